@@ -1,0 +1,25 @@
+#include "app/logging.h"
+
+Q_LOGGING_CATEGORY(lcApp, "app.core")
+Q_LOGGING_CATEGORY(lcHid, "app.hid")
+Q_LOGGING_CATEGORY(lcLight, "app.light")
+Q_LOGGING_CATEGORY(lcXml, "app.xml")
+Q_LOGGING_CATEGORY(lcUi, "app.ui")
+Q_LOGGING_CATEGORY(lcPlatform, "app.platform")
+
+namespace vuq {
+
+QString hexDump(const unsigned char *data, int length)
+{
+    if (!data || length <= 0)
+        return QString();
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char *>(data), length).toHex(' '));
+}
+
+QString hexDump(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toHex(' '));
+}
+
+} // namespace vuq

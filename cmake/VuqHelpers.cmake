@@ -1,0 +1,21 @@
+# Shared CMake helpers: test registration with a private home and platform.
+
+set(VUQ_TEST_RUNNER ${CMAKE_SOURCE_DIR}/tests/run-test.sh)
+
+# vuq_add_test(<name> SOURCES <files...> [X11] [LIBS <libs...>])
+# Builds one test executable linking vuqcore, the simulated devices and the
+# test support library, and registers it with CTest. Every run gets a fresh
+# temporary HOME/XDG tree and the offscreen platform; X11 tests get their own
+# Xvfb server through xvfb-run instead.
+function(vuq_add_test name)
+  cmake_parse_arguments(T "X11" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE vuqtestsupport vuqcore hidsim Qt5::Test ${T_LIBS})
+  set(_mode offscreen)
+  if(T_X11)
+    set(_mode x11)
+  endif()
+  add_test(NAME ${name} COMMAND ${VUQ_TEST_RUNNER} ${_mode} $<TARGET_FILE:${name}>)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+  add_dependencies(${name} vuq_beside_files)
+endfunction()

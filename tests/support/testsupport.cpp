@@ -1,0 +1,38 @@
+#include "testsupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace vuqtest {
+
+QString fixturePath(const QString &relative)
+{
+    return QDir(QStringLiteral(VUQ_TEST_FIXTURES_DIR)).filePath(relative);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+QString copyFixture(const QString &relative, const QTemporaryDir &dir, const QString &name)
+{
+    const QString target = dir.filePath(name.isEmpty() ? QFileInfo(relative).fileName() : name);
+    QFile::remove(target);
+    if (!QFile::copy(fixturePath(relative), target))
+        return QString();
+    QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    return target;
+}
+
+QString binDir()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+} // namespace vuqtest

@@ -1,0 +1,22 @@
+// Shared helpers for the tests: fixture files and private user folders.
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace vuqtest {
+
+// Absolute path of a file below tests/fixtures.
+QString fixturePath(const QString &relative);
+
+// Reads a whole file; an empty array when it cannot be read.
+QByteArray readFile(const QString &path);
+
+// Copies a fixture into dir and returns the copy's path (writable).
+QString copyFixture(const QString &relative, const QTemporaryDir &dir, const QString &name = QString());
+
+// The folder of the running test executable, where the program's
+// "<executable folder>" files are laid out by the build.
+QString binDir();
+
+} // namespace vuqtest
