@@ -1,0 +1,35 @@
+// Start-up of the preloaded simulator: devices from HIDSIM_SCENARIO (a default
+// keyboard without it) and the control channel on HIDSIM_CONTROL.
+#include "hidsim.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+
+__attribute__((constructor)) void startSimulatedBus()
+{
+    try {
+        const char *scenario = std::getenv("HIDSIM_SCENARIO");
+        if (scenario && *scenario)
+            hidsim::loadScenarioFile(scenario);
+        else
+            hidsim::addDevice(hidsim::DeviceConfig::keyboard());
+    } catch (const std::exception &e) {
+        // Running on with other devices than the scenario asks for would mislead.
+        std::fprintf(stderr, "%s\n", e.what());
+        std::_Exit(2);
+    }
+    const char *control = std::getenv("HIDSIM_CONTROL");
+    std::string error;
+    if (control && *control && !hidsim::startControl(control, &error))
+        std::fprintf(stderr, "hidsim control: %s\n", error.c_str());
+}
+
+__attribute__((destructor)) void stopSimulatedBus()
+{
+    hidsim::stopControl();
+}
+
+} // namespace
