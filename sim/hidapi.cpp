@@ -168,9 +168,9 @@ HID_API_EXPORT hid_device *HID_API_CALL hid_open_path(const char *path)
     Bus &b = bus();
     std::lock_guard<std::mutex> lock(b.mutex);
     const SimInterface *iface = nullptr;
-    auto dev = b.findPath(path, &iface);
+    auto dev = b.pluggedAt(path, &iface);
     const std::string failure = std::string("Failed to open a device with path '") + path + "': ";
-    if (!dev || !dev->plugged) {
+    if (!dev) {
         setError(nullptr, failure + "No such file or directory");
         return nullptr;
     }

@@ -72,11 +72,11 @@ std::shared_ptr<SimDevice> Bus::find(const std::string &id)
     return nullptr;
 }
 
-std::shared_ptr<SimDevice> Bus::findPath(const std::string &path, const SimInterface **iface)
+std::shared_ptr<SimDevice> Bus::pluggedAt(const std::string &path, const SimInterface **iface)
 {
     for (auto &dev : devices)
         for (const SimInterface &i : dev->interfaces)
-            if (i.path == path) {
+            if (dev->plugged && i.path == path) {
                 if (iface)
                     *iface = &i;
                 return dev;
@@ -164,6 +164,20 @@ DeviceConfig DeviceConfig::mouse(const std::string &id)
     return c;
 }
 
+DeviceConfig DeviceConfig::bootLoader(const std::string &id)
+{
+    DeviceConfig c;
+    c.id = id;
+    c.kind = Kind::BootLoader;
+    c.pid = 0x3F02;
+    c.interfaceNumber = 0;
+    c.otherInterfaces.clear();
+    c.product = "Boot Loader";
+    c.info.clear();
+    c.buildDate.clear();
+    return c;
+}
+
 // ---- devices ----------------------------------------------------------------
 
 void reset()
@@ -188,7 +202,7 @@ Device addDevice(DeviceConfig config)
         throw std::invalid_argument("hidsim: a device needs an id");
     if (b.find(config.id))
         throw std::invalid_argument("hidsim: the id \"" + config.id + "\" is taken");
-    if (!config.path.empty() && b.findPath(config.path, nullptr))
+    if (config.plugged && !config.path.empty() && b.pluggedAt(config.path, nullptr))
         throw std::invalid_argument("hidsim: the path " + config.path + " is taken");
 
     if (config.path.empty())
@@ -251,7 +265,15 @@ void Device::unplug()
 
 void Device::plug()
 {
-    withDevice(m_id, [](SimDevice &d) { d.plugged = true; });
+    withDevice(m_id, [](SimDevice &d) {
+        if (d.plugged)
+            return;
+        // Another device may have used the path meanwhile (a boot loader on the same node).
+        for (const SimInterface &i : d.interfaces)
+            if (auto other = bus().pluggedAt(i.path, nullptr))
+                throw std::invalid_argument("hidsim: " + i.path + " is taken by \"" + other->state.config.id + "\"");
+        d.plugged = true;
+    });
 }
 
 bool Device::isPlugged() const

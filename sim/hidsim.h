@@ -53,6 +53,7 @@ struct DeviceConfig
 
     static DeviceConfig keyboard(const std::string &id = "kb1");
     static DeviceConfig mouse(const std::string &id = "m1");
+    static DeviceConfig bootLoader(const std::string &id = "bl1");
 };
 
 // One report the program wrote, as the device received it.
@@ -77,7 +78,8 @@ public:
 
     // Leaves the enumeration; every call on a handle opened before fails from now on.
     void unplug();
-    // Comes back on the same path (a new handle must be opened).
+    // Comes back on the same path (a new handle must be opened). Throws when a
+    // plugged device holds one of its paths.
     void plug();
     bool isPlugged() const;
     int openHandles() const;
@@ -109,7 +111,8 @@ private:
 void reset();
 
 // Adds and (unless config.plugged is false) plugs a device. Throws
-// std::invalid_argument for a duplicate id or path.
+// std::invalid_argument for a duplicate id or a path a plugged device holds.
+// Two devices may share a path while no more than one of them is plugged.
 Device addDevice(DeviceConfig config);
 void removeDevice(const std::string &id);
 Device device(const std::string &id);

@@ -62,7 +62,8 @@ struct Bus
     std::string logPath;
 
     std::shared_ptr<SimDevice> find(const std::string &id);
-    std::shared_ptr<SimDevice> findPath(const std::string &path, const SimInterface **iface);
+    // The plugged device that has an interface on `path`.
+    std::shared_ptr<SimDevice> pluggedAt(const std::string &path, const SimInterface **iface);
     std::string freePath() const;
     void openLogFile(const std::string &path);
     void record(const std::string &path, const uint8_t *data, size_t length);
