@@ -3,32 +3,44 @@
 
 #include <QLatin1String>
 
-#include <initializer_list>
-
 namespace {
 
 struct GroupRow
 {
-    std::initializer_list<int> keyCounts;
+    int keyCount;
     int wave;
     int waveRings;
     int radar;
     int musicalRhythm;
 };
 
-// Layout groups by key count; every count not listed takes defaultGroup.
+// The tables of each layout group by key count; every count not listed takes the 104-key group.
 const GroupRow groupRows[] = {
-    { { 21 }, 12, 2, 43, 35 },
-    { { 34 }, 13, 3, 44, 36 },
-    { { 61, 62 }, 14, 4, 45, 33 },
-    { { 63, 65 }, 15, 5, 46, 33 },
-    { { 68 }, 16, 6, 47, 33 },
-    { { 84 }, 17, 7, 48, 33 },
-    { { 87, 88, 91 }, 18, 8, 49, 33 },
-    { { 98 }, 19, 9, 50, 33 },
-    { { 108 }, 11, 1, 42, 33 },
+    { 21, 12, 2, 43, 35 },
+    { 34, 13, 3, 44, 36 },
+    { 61, 14, 4, 45, 33 },
+    { 62, 14, 4, 45, 33 },
+    { 63, 15, 5, 46, 33 },
+    { 65, 15, 5, 46, 33 },
+    { 68, 16, 6, 47, 33 },
+    { 84, 17, 7, 48, 33 },
+    { 87, 18, 8, 49, 33 },
+    { 88, 18, 8, 49, 33 },
+    { 91, 18, 8, 49, 33 },
+    { 98, 19, 9, 50, 33 },
+    { 104, 10, 0, 41, 33 },
+    { 108, 11, 1, 42, 33 },
 };
-const GroupRow defaultGroup = { { 104 }, 10, 0, 41, 33 };
+constexpr int defaultGroupKeyCount = 104;
+
+const GroupRow *groupRow(int keyCount)
+{
+    for (const GroupRow &row : groupRows) {
+        if (row.keyCount == keyCount)
+            return &row;
+    }
+    return nullptr;
+}
 
 struct SideStripRow
 {
@@ -83,13 +95,9 @@ std::optional<QColor> lightColorTables::Table::at(int index) const
 
 lightColorTables::LayoutGroup lightColorTables::layoutGroup(int keyCount)
 {
-    const GroupRow *found = &defaultGroup;
-    for (const GroupRow &row : groupRows) {
-        for (int count : row.keyCounts) {
-            if (count == keyCount)
-                found = &row;
-        }
-    }
+    const GroupRow *found = groupRow(keyCount);
+    if (!found)
+        found = groupRow(defaultGroupKeyCount);
     return { table(found->wave), table(found->waveRings), table(found->radar), table(found->musicalRhythm) };
 }
 
