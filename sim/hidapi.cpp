@@ -188,8 +188,8 @@ HID_API_EXPORT hid_device *HID_API_CALL hid_open_path(const char *path)
     return handle;
 }
 
-HID_API_EXPORT hid_device *HID_API_CALL hid_open(unsigned short vendor_id, unsigned short product_id,
-                                                  const wchar_t * /*serial_number*/)
+HID_API_EXPORT hid_device *HID_API_CALL hid_open(
+    unsigned short vendor_id, unsigned short product_id, const wchar_t * /*serial_number*/)
 {
     std::string path;
     {

@@ -21,8 +21,7 @@ std::shared_ptr<SimDevice> require(Bus &b, const std::string &id)
 }
 
 // Runs `change` on the device under the bus lock.
-template<typename F>
-auto withDevice(const std::string &id, F change)
+template <typename F> auto withDevice(const std::string &id, F change)
 {
     Bus &b = bus();
     std::lock_guard<std::mutex> lock(b.mutex);
@@ -91,8 +90,8 @@ std::string Bus::freePath() const
         if (reservedPaths.count(path))
             continue;
         const bool used = std::any_of(devices.begin(), devices.end(), [&](const auto &dev) {
-            return std::any_of(dev->interfaces.begin(), dev->interfaces.end(),
-                               [&](const SimInterface &i) { return i.path == path; });
+            return std::any_of(
+                dev->interfaces.begin(), dev->interfaces.end(), [&](const SimInterface &i) { return i.path == path; });
         });
         if (!used)
             return path;
@@ -116,11 +115,12 @@ void Bus::record(const std::string &path, const uint8_t *data, size_t length)
 {
     WriteRecord rec { monotonicMicroseconds(), path, Bytes(data, data + length) };
     if (logFile) {
-        std::fprintf(logFile, "%lld %s %s\n", static_cast<long long>(rec.timeUs), path.c_str(),
-                     toHex(rec.data).c_str());
+        std::fprintf(
+            logFile, "%lld %s %s\n", static_cast<long long>(rec.timeUs), path.c_str(), toHex(rec.data).c_str());
         std::fflush(logFile);
     }
-    log.push_back(std::move(rec));
+    if (keepLog)
+        log.push_back(std::move(rec));
 }
 
 void Bus::deliver(SimDevice &device, const Bytes &report, Clock::time_point readyAt)
@@ -129,7 +129,7 @@ void Bus::deliver(SimDevice &device, const Bytes &report, Clock::time_point read
         if (!h->vendor || h->input.size() >= kMaxQueuedReports)
             continue;
         auto at = std::upper_bound(h->input.begin(), h->input.end(), readyAt,
-                                   [](Clock::time_point t, const hid_device::Pending &p) { return t < p.readyAt; });
+            [](Clock::time_point t, const hid_device::Pending &p) { return t < p.readyAt; });
         h->input.insert(at, { readyAt, report });
     }
 }
@@ -217,7 +217,7 @@ Device addDevice(DeviceConfig config)
         if (n != config.interfaceNumber)
             dev->interfaces.push_back({ n, b.freePath(), false });
     std::sort(dev->interfaces.begin(), dev->interfaces.end(),
-              [](const SimInterface &x, const SimInterface &y) { return x.number < y.number; });
+        [](const SimInterface &x, const SimInterface &y) { return x.number < y.number; });
     dev->plugged = config.plugged;
     return Device(config.id);
 }
@@ -356,8 +356,7 @@ std::vector<WriteRecord> writes()
 std::vector<WriteRecord> writesTo(const std::string &path)
 {
     std::vector<WriteRecord> all = writes();
-    all.erase(std::remove_if(all.begin(), all.end(), [&](const WriteRecord &r) { return r.path != path; }),
-              all.end());
+    all.erase(std::remove_if(all.begin(), all.end(), [&](const WriteRecord &r) { return r.path != path; }), all.end());
     return all;
 }
 
@@ -368,8 +367,7 @@ void clearWrites()
     b.log.clear();
 }
 
-bool waitForWrites(const std::function<bool(const std::vector<WriteRecord> &)> &done,
-                   std::chrono::milliseconds timeout)
+bool waitForWrites(const std::function<bool(const std::vector<WriteRecord> &)> &done, std::chrono::milliseconds timeout)
 {
     Bus &b = bus();
     std::unique_lock<std::mutex> lock(b.mutex);
@@ -379,12 +377,12 @@ bool waitForWrites(const std::function<bool(const std::vector<WriteRecord> &)> &
 bool waitForCommand(const std::string &path, uint8_t command, int count, std::chrono::milliseconds timeout)
 {
     return waitForWrites(
-            [&](const std::vector<WriteRecord> &log) {
-                return std::count_if(log.begin(), log.end(), [&](const WriteRecord &r) {
-                           return r.path == path && r.command() == command;
-                       }) >= count;
-            },
-            timeout);
+        [&](const std::vector<WriteRecord> &log) {
+            return std::count_if(log.begin(), log.end(), [&](const WriteRecord &r) {
+                return r.path == path && r.command() == command;
+            }) >= count;
+        },
+        timeout);
 }
 
 void setLogFile(const std::string &path)
@@ -392,6 +390,15 @@ void setLogFile(const std::string &path)
     Bus &b = bus();
     std::lock_guard<std::mutex> lock(b.mutex);
     b.openLogFile(path);
+}
+
+void keepWritesInMemory(bool keep)
+{
+    Bus &b = bus();
+    std::lock_guard<std::mutex> lock(b.mutex);
+    b.keepLog = keep;
+    if (!keep)
+        b.log.clear();
 }
 
 // ---- reports ----------------------------------------------------------------
@@ -407,8 +414,8 @@ Bytes report(uint8_t command, const Bytes &payload, uint8_t lengthByte)
     r[0] = 0x01;
     r[1] = command;
     r[5] = lengthByte;
-    std::copy_n(payload.begin(), std::min<size_t>(payload.size(), kReportSize - kPayloadOffset),
-                r.begin() + kPayloadOffset);
+    std::copy_n(
+        payload.begin(), std::min<size_t>(payload.size(), kReportSize - kPayloadOffset), r.begin() + kPayloadOffset);
     return r;
 }
 

@@ -72,7 +72,10 @@ struct WriteRecord
 class Device
 {
 public:
-    explicit Device(std::string id) : m_id(std::move(id)) { }
+    explicit Device(std::string id)
+        : m_id(std::move(id))
+    {
+    }
     const std::string &id() const { return m_id; }
     std::string path() const;
 
@@ -123,12 +126,14 @@ std::vector<WriteRecord> writes();
 std::vector<WriteRecord> writesTo(const std::string &path);
 void clearWrites();
 // Waits until the predicate holds for the log (checked at every write) or the timeout passes.
-bool waitForWrites(const std::function<bool(const std::vector<WriteRecord> &)> &done,
-                   std::chrono::milliseconds timeout);
+bool waitForWrites(
+    const std::function<bool(const std::vector<WriteRecord> &)> &done, std::chrono::milliseconds timeout);
 // Waits until `path` has received `count` reports of `command` in all.
 bool waitForCommand(const std::string &path, uint8_t command, int count, std::chrono::milliseconds timeout);
 // Also appends each write to this file (the HIDSIM_LOG format); empty: no file.
 void setLogFile(const std::string &path);
+// Whether writes() keeps the reports (default); a long demo run keeps only the file.
+void keepWritesInMemory(bool keep);
 
 // Loads the JSON scenario (adds its devices to the current ones). Throws
 // std::runtime_error naming what is wrong; nothing is added then.

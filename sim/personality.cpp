@@ -16,7 +16,10 @@ Bytes textPayload(const std::string &text, size_t maxBytes = kPayloadSize)
 }
 
 // Confirmations carry only the command: the program matches them by order.
-Bytes confirmation(uint8_t command) { return report(command, {}, 0); }
+Bytes confirmation(uint8_t command)
+{
+    return report(command, {}, 0);
+}
 
 std::vector<Bytes> answerInfo(const DeviceState &state)
 {

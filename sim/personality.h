@@ -27,7 +27,12 @@ struct DeviceState
     std::string serial;
     int handshakeState = 0;
 
-    explicit DeviceState(DeviceConfig c) : config(std::move(c)), serial(config.serial), handshakeState(config.handshakeState) { }
+    explicit DeviceState(DeviceConfig c)
+        : config(std::move(c))
+        , serial(config.serial)
+        , handshakeState(config.handshakeState)
+    {
+    }
 };
 
 // The reports the vendor interface sends back for one written report, in

@@ -10,6 +10,7 @@ namespace {
 
 __attribute__((constructor)) void startSimulatedBus()
 {
+    hidsim::keepWritesInMemory(false); // nobody reads it here, and a demo runs for hours
     try {
         const char *scenario = std::getenv("HIDSIM_SCENARIO");
         if (scenario && *scenario)

@@ -92,9 +92,9 @@ DeviceConfig parseDevice(const cJSON *obj, const std::string &where)
     // The kind chooses the defaults the other fields override.
     const cJSON *kindItem = cJSON_GetObjectItemCaseSensitive(obj, "kind");
     const Kind kind = kindItem ? kindOf(kindItem, where + ".kind") : Kind::Keyboard;
-    DeviceConfig c = kind == Kind::Mouse        ? DeviceConfig::mouse("")
-                   : kind == Kind::BootLoader ? DeviceConfig::bootLoader("")
-                                              : DeviceConfig::keyboard("");
+    DeviceConfig c = kind == Kind::Mouse ? DeviceConfig::mouse("")
+        : kind == Kind::BootLoader       ? DeviceConfig::bootLoader("")
+                                         : DeviceConfig::keyboard("");
 
     const cJSON *f;
     cJSON_ArrayForEach(f, obj)

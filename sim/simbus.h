@@ -42,7 +42,10 @@ struct SimInterface
 
 struct SimDevice
 {
-    explicit SimDevice(DeviceConfig config) : state(std::move(config)) { }
+    explicit SimDevice(DeviceConfig config)
+        : state(std::move(config))
+    {
+    }
 
     DeviceState state;
     std::vector<SimInterface> interfaces; // in interface-number order
@@ -58,6 +61,7 @@ struct Bus
     std::vector<std::shared_ptr<SimDevice>> devices; // in the order added
     std::set<std::string> reservedPaths;
     std::vector<WriteRecord> log;
+    bool keepLog = true;
     FILE *logFile = nullptr;
     std::string logPath;
 

@@ -26,7 +26,7 @@ int enumerate()
     hid_device_info *list = hid_enumerate(0, 0);
     for (hid_device_info *i = list; i; i = i->next)
         std::printf("%04x:%04x %d %s %s/%s\n", i->vendor_id, i->product_id, i->interface_number, i->path,
-                    narrow(i->manufacturer_string).c_str(), narrow(i->product_string).c_str());
+            narrow(i->manufacturer_string).c_str(), narrow(i->product_string).c_str());
     hid_free_enumeration(list);
     return 0;
 }

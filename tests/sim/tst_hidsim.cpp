@@ -19,7 +19,10 @@ const char *const kMousePath = "/dev/hidraw6";
 // An open handle that closes itself.
 struct Handle
 {
-    explicit Handle(const char *path) : dev(hid_open_path(path)) { }
+    explicit Handle(const char *path)
+        : dev(hid_open_path(path))
+    {
+    }
     ~Handle()
     {
         if (dev)
@@ -47,7 +50,7 @@ Bytes read(hid_device *dev, int timeoutMs = 1000)
 QString text(const Bytes &report)
 {
     return QString::fromLatin1(reinterpret_cast<const char *>(report.data()) + 6,
-                               int(qstrnlen(reinterpret_cast<const char *>(report.data()) + 6, 58)));
+        int(qstrnlen(reinterpret_cast<const char *>(report.data()) + 6, 58)));
 }
 
 QString fromWide(const wchar_t *w)
@@ -122,10 +125,10 @@ void TestHidSim::enumerationShowsEveryInterface()
     QStringList vendorPaths;
     for (hid_device_info *i = list; i; i = i->next) {
         seen << QStringLiteral("%1:%2 if%3 %4")
-                        .arg(i->vendor_id, 4, 16, QLatin1Char('0'))
-                        .arg(i->product_id, 4, 16, QLatin1Char('0'))
-                        .arg(i->interface_number)
-                        .arg(QString::fromLatin1(i->path));
+                    .arg(i->vendor_id, 4, 16, QLatin1Char('0'))
+                    .arg(i->product_id, 4, 16, QLatin1Char('0'))
+                    .arg(i->interface_number)
+                    .arg(QString::fromLatin1(i->path));
         if (i->interface_number == 2)
             vendorPaths << QString::fromLatin1(i->path);
         QVERIFY(!QByteArray(i->path).contains("mi_02"));
@@ -135,8 +138,8 @@ void TestHidSim::enumerationShowsEveryInterface()
     // Only the vendor interfaces (number 2) are the program's; the others
     // enumerate beside them on lower free hidraw numbers.
     QCOMPARE(seen,
-             QStringList({ "0416:c345 if0 /dev/hidraw0", "0416:c345 if1 /dev/hidraw1", "0416:c345 if2 /dev/hidraw3",
-                           "0c45:a21c if0 /dev/hidraw2", "0c45:a21c if1 /dev/hidraw4", "0c45:a21c if2 /dev/hidraw6" }));
+        QStringList({ "0416:c345 if0 /dev/hidraw0", "0416:c345 if1 /dev/hidraw1", "0416:c345 if2 /dev/hidraw3",
+            "0c45:a21c if0 /dev/hidraw2", "0c45:a21c if1 /dev/hidraw4", "0c45:a21c if2 /dev/hidraw6" }));
     QCOMPARE(vendorPaths, QStringList({ kKeyboardPath, kMousePath }));
 }
 
@@ -263,7 +266,9 @@ void TestHidSim::effectLists_data()
     QTest::newRow("marker run") << false << 0x02 << QByteArray("a55a") << QByteArray("0001020304a55a0404");
     QTest::newRow("no marker") << false << 0x02 << QByteArray("") << QByteArray("00010203040404");
     QTest::newRow("mouse zones") << true << 0x43 << QByteArray("5a")
-                                 << QByteArray("0001020304050607085a0404" "000102035a0404" "000102035a0404");
+                                 << QByteArray("0001020304050607085a0404"
+                                               "000102035a0404"
+                                               "000102035a0404");
 }
 
 void TestHidSim::effectLists()
@@ -301,7 +306,7 @@ void TestHidSim::confirmationsComeInOrder()
 {
     Handle kb(kKeyboardPath);
     const Bytes sends[] = { hidsim::report(0x18, Bytes(56, 0x11), 0x38), hidsim::report(0x19, Bytes(58, 0x22), 0x3A),
-                            hidsim::report(0x18, Bytes(24, 0x33), 0x18) };
+        hidsim::report(0x18, Bytes(24, 0x33), 0x18) };
     for (const Bytes &r : sends)
         write(kb.dev, r);
     for (uint8_t command : { 0x18, 0x19, 0x18 })
@@ -548,7 +553,10 @@ void TestHidSim::writeLogFile()
     QCOMPARE(fields[0].toLongLong(&ok), qlonglong(hidsim::writes()[0].timeUs));
     QVERIFY(ok);
     QCOMPARE(fields[1], QByteArray(kKeyboardPath));
-    QCOMPARE(fields[2], QByteArray("011600000020" "6162") + QByteArray(112, '0'));
+    QCOMPARE(fields[2],
+        QByteArray("011600000020"
+                   "6162")
+            + QByteArray(112, '0'));
     QCOMPARE(lines[1].split(' ')[2].left(14), QByteArray("01010000000100"));
 }
 

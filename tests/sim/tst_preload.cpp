@@ -86,12 +86,11 @@ void TestPreload::enumeratesTheScenario()
     Probe probe(vuqtest::fixturePath(kKeyboardScenario));
     const QStringList out = probe.run({ QStringLiteral("enumerate") });
     QCOMPARE(probe.process.exitCode(), 0);
-    QCOMPARE(out, QStringList({ "0416:c345 0 /dev/hidraw0 Dulvex/Gaming Keyboard",
-                                "0416:c345 1 /dev/hidraw1 Dulvex/Gaming Keyboard",
-                                "0416:c345 2 /dev/hidraw3 Dulvex/Gaming Keyboard",
-                                "0c45:a21c 0 /dev/hidraw2 Dulvex/Gaming Mouse",
-                                "0c45:a21c 1 /dev/hidraw4 Dulvex/Gaming Mouse",
-                                "0c45:a21c 2 /dev/hidraw6 Dulvex/Gaming Mouse" }));
+    QCOMPARE(out,
+        QStringList(
+            { "0416:c345 0 /dev/hidraw0 Dulvex/Gaming Keyboard", "0416:c345 1 /dev/hidraw1 Dulvex/Gaming Keyboard",
+                "0416:c345 2 /dev/hidraw3 Dulvex/Gaming Keyboard", "0c45:a21c 0 /dev/hidraw2 Dulvex/Gaming Mouse",
+                "0c45:a21c 1 /dev/hidraw4 Dulvex/Gaming Mouse", "0c45:a21c 2 /dev/hidraw6 Dulvex/Gaming Mouse" }));
 }
 
 void TestPreload::defaultKeyboardWithoutScenario()
@@ -117,8 +116,8 @@ void TestPreload::answersAndLogsWrites()
     const QString log = dir.filePath(QStringLiteral("writes.log"));
     Probe probe(vuqtest::fixturePath(kKeyboardScenario), QString(), log);
     const QString info = QString::fromStdString(hidsim::toHex(hidsim::report(0x0D, {}, 0)));
-    const QStringList out = probe.run({ QStringLiteral("talk"), QStringLiteral("/dev/hidraw3"), QStringLiteral("3"),
-                                        QStringLiteral("100"), info });
+    const QStringList out = probe.run(
+        { QStringLiteral("talk"), QStringLiteral("/dev/hidraw3"), QStringLiteral("3"), QStringLiteral("100"), info });
     QCOMPARE(out.size(), 4);
     QCOMPARE(out[0], QStringLiteral("ready"));
     QVERIFY(out[1].startsWith(QLatin1String("read 010d000000")));
@@ -128,8 +127,8 @@ void TestPreload::answersAndLogsWrites()
     const QStringList logged = Probe::lines(vuqtest::readFile(log));
     QCOMPARE(logged.size(), 1);
     QVERIFY(QRegularExpression(QStringLiteral("^\\d+ /dev/hidraw3 ") + info + QLatin1Char('$'))
-                    .match(logged[0])
-                    .hasMatch());
+                .match(logged[0])
+                .hasMatch());
 }
 
 void TestPreload::controlChannelFeedsAndUnplugs()
@@ -137,7 +136,8 @@ void TestPreload::controlChannelFeedsAndUnplugs()
     QTemporaryDir dir;
     const QString fifo = dir.filePath(QStringLiteral("control"));
     Probe probe(vuqtest::fixturePath(kKeyboardScenario), fifo);
-    probe.start({ QStringLiteral("talk"), QStringLiteral("/dev/hidraw6"), QStringLiteral("2"), QStringLiteral("20000") });
+    probe.start(
+        { QStringLiteral("talk"), QStringLiteral("/dev/hidraw6"), QStringLiteral("2"), QStringLiteral("20000") });
     QCOMPARE(probe.nextLine(), QStringLiteral("ready"));
 
     const QByteArray click = QByteArray::fromStdString(hidsim::toHex(hidsim::report(0x40, { 0x01 }, 6)));

@@ -20,10 +20,10 @@ QStringList enumeration()
     hid_device_info *list = hid_enumerate(0, 0);
     for (hid_device_info *i = list; i; i = i->next)
         out << QStringLiteral("%1:%2 %3 %4 %5")
-                        .arg(i->vendor_id, 4, 16, QLatin1Char('0'))
-                        .arg(i->product_id, 4, 16, QLatin1Char('0'))
-                        .arg(i->interface_number)
-                        .arg(QString::fromLatin1(i->path), QString::fromWCharArray(i->product_string));
+                   .arg(i->vendor_id, 4, 16, QLatin1Char('0'))
+                   .arg(i->product_id, 4, 16, QLatin1Char('0'))
+                   .arg(i->interface_number)
+                   .arg(QString::fromLatin1(i->path), QString::fromWCharArray(i->product_string));
     hid_free_enumeration(list);
     return out;
 }
@@ -67,9 +67,9 @@ void TestScenario::loadsKeyboardAndMouse()
 {
     hidsim::loadScenarioFile(vuqtest::fixturePath(QStringLiteral("sim/keyboard-and-mouse.json")).toStdString());
     QCOMPARE(enumeration(),
-             QStringList({ "0416:c345 0 /dev/hidraw0 Gaming Keyboard", "0416:c345 1 /dev/hidraw1 Gaming Keyboard",
-                           "0416:c345 2 /dev/hidraw3 Gaming Keyboard", "0c45:a21c 0 /dev/hidraw2 Gaming Mouse",
-                           "0c45:a21c 1 /dev/hidraw4 Gaming Mouse", "0c45:a21c 2 /dev/hidraw6 Gaming Mouse" }));
+        QStringList({ "0416:c345 0 /dev/hidraw0 Gaming Keyboard", "0416:c345 1 /dev/hidraw1 Gaming Keyboard",
+            "0416:c345 2 /dev/hidraw3 Gaming Keyboard", "0c45:a21c 0 /dev/hidraw2 Gaming Mouse",
+            "0c45:a21c 1 /dev/hidraw4 Gaming Mouse", "0c45:a21c 2 /dev/hidraw6 Gaming Mouse" }));
     QCOMPARE(ask("/dev/hidraw6", 0x0D), QStringLiteral("SN,A1,B2,C3,Kq9,V1.00.01"));
     QCOMPARE(ask("/dev/hidraw3", 0x15), QString());
     QCOMPARE(hidsim::device("kb1").serial(), std::string());
@@ -80,15 +80,15 @@ void TestScenario::defaults_data()
     QTest::addColumn<QString>("json");
     QTest::addColumn<QStringList>("ids");
     QTest::addColumn<QString>("firstInfo");
-    QTest::newRow("no devices field: one keyboard") << "{}" << QStringList { "kb1" }
-                                                   << "M252,A1,B2,C3,Kbx027QQQQ,V1.00.01";
+    QTest::newRow("no devices field: one keyboard")
+        << "{}" << QStringList { "kb1" } << "M252,A1,B2,C3,Kbx027QQQQ,V1.00.01";
     QTest::newRow("empty list: none") << R"({"devices":[]})" << QStringList() << QString();
-    QTest::newRow("empty device: keyboard") << R"({"devices":[{}]})" << QStringList { "kb1" }
-                                           << "M252,A1,B2,C3,Kbx027QQQQ,V1.00.01";
+    QTest::newRow("empty device: keyboard")
+        << R"({"devices":[{}]})" << QStringList { "kb1" } << "M252,A1,B2,C3,Kbx027QQQQ,V1.00.01";
     QTest::newRow("mouse defaults") << R"({"devices":[{"kind":"mouse"},{"kind":"mouse"}]})"
                                     << QStringList { "m1", "m2" } << "SN,A1,B2,C3,Kq9,V1.00.01";
-    QTest::newRow("numeric ids, 0x prefix") << R"({"devices":[{"id":"x","vid":1046,"pid":"0xc345","info":"a,b"}]})"
-                                            << QStringList { "x" } << "a,b";
+    QTest::newRow("numeric ids, 0x prefix")
+        << R"({"devices":[{"id":"x","vid":1046,"pid":"0xc345","info":"a,b"}]})" << QStringList { "x" } << "a,b";
 }
 
 void TestScenario::defaults()
@@ -109,18 +109,30 @@ void TestScenario::errorsAddNothing_data()
 {
     QTest::addColumn<QString>("json");
     QTest::addColumn<QString>("message");
-    QTest::newRow("not JSON") << "{\"devices\":[" << "not valid JSON";
-    QTest::newRow("not an object") << "[]" << "expected an object";
-    QTest::newRow("unknown top field") << R"({"device":[]})" << "device: unknown field";
-    QTest::newRow("devices not a list") << R"({"devices":{}})" << "devices: expected a list";
-    QTest::newRow("misspelt field") << R"({"devices":[{"serail":"x"}]})" << "devices[0].serail: unknown field";
-    QTest::newRow("unknown kind") << R"({"devices":[{},{"kind":"keybaord"}]})" << "unknown kind \"keybaord\"";
-    QTest::newRow("vid not hex") << R"({"devices":[{"vid":"04G6"}]})" << "devices[0].vid: expected four hexadecimal";
-    QTest::newRow("effect out of range") << R"({"devices":[{"keyEffects":[1,256]}]})" << "keyEffects: expected a whole";
-    QTest::newRow("fraction") << R"({"devices":[{"speedMax":1.5}]})" << "speedMax: expected a whole";
-    QTest::newRow("text for a number") << R"({"devices":[{"interface":"2"}]})" << "interface: expected a whole";
-    QTest::newRow("plugged not bool") << R"({"devices":[{"plugged":1}]})" << "expected true or false";
-    QTest::newRow("same id twice") << R"({"devices":[{"id":"a"},{"id":"a"}]})" << "the id \"a\" is taken";
+    QTest::newRow("not JSON") << "{\"devices\":["
+                              << "not valid JSON";
+    QTest::newRow("not an object") << "[]"
+                                   << "expected an object";
+    QTest::newRow("unknown top field") << R"({"device":[]})"
+                                       << "device: unknown field";
+    QTest::newRow("devices not a list") << R"({"devices":{}})"
+                                        << "devices: expected a list";
+    QTest::newRow("misspelt field") << R"({"devices":[{"serail":"x"}]})"
+                                    << "devices[0].serail: unknown field";
+    QTest::newRow("unknown kind") << R"({"devices":[{},{"kind":"keybaord"}]})"
+                                  << "unknown kind \"keybaord\"";
+    QTest::newRow("vid not hex") << R"({"devices":[{"vid":"04G6"}]})"
+                                 << "devices[0].vid: expected four hexadecimal";
+    QTest::newRow("effect out of range") << R"({"devices":[{"keyEffects":[1,256]}]})"
+                                         << "keyEffects: expected a whole";
+    QTest::newRow("fraction") << R"({"devices":[{"speedMax":1.5}]})"
+                              << "speedMax: expected a whole";
+    QTest::newRow("text for a number") << R"({"devices":[{"interface":"2"}]})"
+                                       << "interface: expected a whole";
+    QTest::newRow("plugged not bool") << R"({"devices":[{"plugged":1}]})"
+                                      << "expected true or false";
+    QTest::newRow("same id twice") << R"({"devices":[{"id":"a"},{"id":"a"}]})"
+                                   << "the id \"a\" is taken";
     QTest::newRow("same path twice") << R"({"devices":[{"path":"/dev/hidraw3"},{"path":"/dev/hidraw3"}]})"
                                      << "the path /dev/hidraw3 is taken";
 }
@@ -171,19 +183,30 @@ void TestScenario::controlLines_data()
     QTest::addColumn<QString>("error");
     QTest::addColumn<bool>("plugged");
     QTest::addColumn<int>("queued");
-    QTest::newRow("unplug") << "unplug kb1" << "" << false << 0;
-    QTest::newRow("plug, blanks around") << "  plug   kb1 \r" << "" << true << 0;
+    QTest::newRow("unplug") << "unplug kb1"
+                            << "" << false << 0;
+    QTest::newRow("plug, blanks around") << "  plug   kb1 \r"
+                                         << "" << true << 0;
     QTest::newRow("input") << QString::fromStdString("input kb1 " + key) << "" << true << 1;
-    QTest::newRow("short input") << "input kb1 0104" << "" << true << 1;
-    QTest::newRow("empty line") << "" << "" << true << 0;
-    QTest::newRow("unknown verb") << "press kb1" << "unknown command \"press\"" << true << 0;
-    QTest::newRow("no id") << "unplug" << "usage:" << true << 0;
-    QTest::newRow("extra word") << "unplug kb1 now" << "usage:" << true << 0;
-    QTest::newRow("unknown id") << "unplug kb9" << "no device \"kb9\"" << true << 0;
-    QTest::newRow("odd hex") << "input kb1 010" << "1 to 64 bytes" << true << 0;
-    QTest::newRow("not hex") << "input kb1 01zz" << "1 to 64 bytes" << true << 0;
+    QTest::newRow("short input") << "input kb1 0104"
+                                 << "" << true << 1;
+    QTest::newRow("empty line") << ""
+                                << "" << true << 0;
+    QTest::newRow("unknown verb") << "press kb1"
+                                  << "unknown command \"press\"" << true << 0;
+    QTest::newRow("no id") << "unplug"
+                           << "usage:" << true << 0;
+    QTest::newRow("extra word") << "unplug kb1 now"
+                                << "usage:" << true << 0;
+    QTest::newRow("unknown id") << "unplug kb9"
+                                << "no device \"kb9\"" << true << 0;
+    QTest::newRow("odd hex") << "input kb1 010"
+                             << "1 to 64 bytes" << true << 0;
+    QTest::newRow("not hex") << "input kb1 01zz"
+                             << "1 to 64 bytes" << true << 0;
     QTest::newRow("65 bytes") << QString::fromStdString("input kb1 " + key + "00") << "1 to 64 bytes" << true << 0;
-    QTest::newRow("no report") << "input kb1" << "usage:" << true << 0;
+    QTest::newRow("no report") << "input kb1"
+                               << "usage:" << true << 0;
 }
 
 void TestScenario::controlLines()
