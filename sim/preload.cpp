@@ -4,12 +4,32 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <stdexcept>
 
 namespace {
 
+// Programs the simulated one starts (a key can launch any program) run on the
+// real hidapi, and do not read the control channel.
+void keepChildrenOffTheBus()
+{
+    const char *preload = std::getenv("LD_PRELOAD");
+    if (!preload)
+        return;
+    std::istringstream entries(preload);
+    std::string entry, rest;
+    while (std::getline(entries, entry, ':'))
+        if (!entry.empty() && entry.find("libhidsim_preload") == std::string::npos)
+            rest += (rest.empty() ? "" : ":") + entry;
+    if (rest.empty())
+        unsetenv("LD_PRELOAD");
+    else
+        setenv("LD_PRELOAD", rest.c_str(), 1);
+}
+
 __attribute__((constructor)) void startSimulatedBus()
 {
+    keepChildrenOffTheBus();
     hidsim::keepWritesInMemory(false); // nobody reads it here, and a demo runs for hours
     try {
         const char *scenario = std::getenv("HIDSIM_SCENARIO");

@@ -1,5 +1,6 @@
 // A plain hidapi client for the preload test. Modes:
 //   hidsim_probe enumerate
+//   hidsim_probe environment
 //   hidsim_probe talk <path> <reads> <timeout ms> [<hex report> ...]
 // "talk" opens the path, writes the reports, prints "ready" and then each of up
 // to <reads> reports read (blocking up to the timeout each) as "read <hex>",
@@ -78,10 +79,12 @@ int main(int argc, char **argv)
     int rc = 2;
     if (argc == 2 && std::string(argv[1]) == "enumerate")
         rc = enumerate();
+    else if (argc == 2 && std::string(argv[1]) == "environment")
+        rc = std::printf("LD_PRELOAD=%s\n", std::getenv("LD_PRELOAD") ? std::getenv("LD_PRELOAD") : "") < 0;
     else if (argc >= 5 && std::string(argv[1]) == "talk")
         rc = talk(argc, argv);
     else
-        std::fprintf(stderr, "usage: hidsim_probe enumerate | talk <path> <reads> <timeout ms> [<hex> ...]\n");
+        std::fprintf(stderr, "usage: hidsim_probe enumerate | environment | talk <path> <reads> <timeout ms> [<hex> ...]\n");
     hid_exit();
     return rc;
 }

@@ -78,6 +78,7 @@ private Q_SLOTS:
     void defaultKeyboardWithoutScenario();
     void brokenScenarioStopsTheProgram();
     void answersAndLogsWrites();
+    void childrenRunWithoutTheSimulator();
     void controlChannelFeedsAndUnplugs();
 };
 
@@ -129,6 +130,15 @@ void TestPreload::answersAndLogsWrites()
     QVERIFY(QRegularExpression(QStringLiteral("^\\d+ /dev/hidraw3 ") + info + QLatin1Char('$'))
                 .match(logged[0])
                 .hasMatch());
+}
+
+void TestPreload::childrenRunWithoutTheSimulator()
+{
+    Probe probe({});
+    QProcessEnvironment env = probe.process.processEnvironment();
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral("libm.so.6:") + env.value(QStringLiteral("LD_PRELOAD")));
+    probe.process.setProcessEnvironment(env);
+    QCOMPARE(probe.run({ QStringLiteral("environment") }), QStringList { "LD_PRELOAD=libm.so.6" });
 }
 
 void TestPreload::controlChannelFeedsAndUnplugs()
