@@ -223,6 +223,10 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
         return -1;
     }
     b.record(dev->path, data, length);
+    if (sim->faults.unplugAfterWrites > 0 && --sim->faults.unplugAfterWrites == 0) {
+        b.unplug(*sim);
+        return int(length);
+    }
     if (dev->vendor) {
         const std::vector<Bytes> replies = answerReport(sim->state, data, length);
         if (!replies.empty() && !dropsReplies(sim->faults, data[length > 1 ? 1 : 0])) {

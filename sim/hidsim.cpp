@@ -143,6 +143,13 @@ void Bus::detachHandles(SimDevice &device)
     device.handles.clear();
 }
 
+void Bus::unplug(SimDevice &device)
+{
+    device.plugged = false;
+    detachHandles(device);
+    changed.notify_all();
+}
+
 // ---- configuration --------------------------------------------------------
 
 DeviceConfig DeviceConfig::keyboard(const std::string &id)
@@ -256,11 +263,7 @@ std::string Device::path() const
 
 void Device::unplug()
 {
-    withDevice(m_id, [](SimDevice &d) {
-        d.plugged = false;
-        bus().detachHandles(d);
-        bus().changed.notify_all();
-    });
+    withDevice(m_id, [](SimDevice &d) { bus().unplug(d); });
 }
 
 void Device::plug()
@@ -337,6 +340,11 @@ void Device::setReplyDelay(std::chrono::microseconds delay)
 void Device::dropReplies(uint8_t command, int count, int skip)
 {
     withDevice(m_id, [&](SimDevice &d) { d.faults.drops.push_back({ command, count, skip }); });
+}
+
+void Device::unplugAfterWrites(int count)
+{
+    withDevice(m_id, [&](SimDevice &d) { d.faults.unplugAfterWrites = count; });
 }
 
 void Device::clearFaults()

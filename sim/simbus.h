@@ -24,6 +24,7 @@ struct Faults
     std::string writeError;
     int readFails = 0;
     std::chrono::microseconds replyDelay { 0 };
+    int unplugAfterWrites = 0; // 0: never
     struct Drop
     {
         uint8_t command;
@@ -74,6 +75,7 @@ struct Bus
     // Queues a report on every open handle of the device's vendor interface.
     void deliver(SimDevice &device, const Bytes &report, Clock::time_point readyAt);
     void detachHandles(SimDevice &device);
+    void unplug(SimDevice &device);
 };
 
 // The one bus of the process. Never destroyed: device threads of the program may

@@ -84,7 +84,8 @@ int main(int argc, char **argv)
     else if (argc >= 5 && std::string(argv[1]) == "talk")
         rc = talk(argc, argv);
     else
-        std::fprintf(stderr, "usage: hidsim_probe enumerate | environment | talk <path> <reads> <timeout ms> [<hex> ...]\n");
+        std::fprintf(
+            stderr, "usage: hidsim_probe enumerate | environment | talk <path> <reads> <timeout ms> [<hex> ...]\n");
     hid_exit();
     return rc;
 }

@@ -96,6 +96,7 @@ private Q_SLOTS:
     void unplugFailsOpenHandles();
     void unpluggedDeviceComesBackOnItsPath();
     void unplugWakesBlockedReader();
+    void unplugInTheMiddleOfATransfer();
     void openFailures();
     void writeFailure();
     void readFailure();
@@ -432,6 +433,18 @@ void TestHidSim::unplugWakesBlockedReader()
     hidsim::device("kb1").unplug();
     reader.join();
     QCOMPARE(n, -1);
+}
+
+void TestHidSim::unplugInTheMiddleOfATransfer()
+{
+    Handle h(kKeyboardPath);
+    hidsim::device("kb1").unplugAfterWrites(2);
+    QCOMPARE(write(h.dev, hidsim::report(0x19)), 64);
+    QCOMPARE(write(h.dev, hidsim::report(0x19)), 64); // reached the device, which then left
+    QCOMPARE(write(h.dev, hidsim::report(0x19)), -1);
+    QCOMPARE(read(h.dev, 0), Bytes()); // the first confirmation went with the device
+    QVERIFY(!hidsim::device("kb1").isPlugged());
+    QCOMPARE(hidsim::writesTo(kKeyboardPath).size(), size_t(2));
 }
 
 void TestHidSim::openFailures()
