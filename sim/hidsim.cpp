@@ -339,7 +339,15 @@ void Device::setReplyDelay(std::chrono::microseconds delay)
 
 void Device::dropReplies(uint8_t command, int count, int skip)
 {
-    withDevice(m_id, [&](SimDevice &d) { d.faults.drops.push_back({ command, count, skip }); });
+    withDevice(m_id, [&](SimDevice &d) {
+        auto &drops = d.faults.drops;
+        if (count == 0)
+            drops.erase(
+                std::remove_if(drops.begin(), drops.end(), [&](const Faults::Drop &x) { return x.command == command; }),
+                drops.end());
+        else
+            drops.push_back({ command, count, skip });
+    });
 }
 
 void Device::unplugAfterWrites(int count)

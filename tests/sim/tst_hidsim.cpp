@@ -518,7 +518,7 @@ void TestHidSim::droppedConfirmation()
     write(h.dev, hidsim::report(0x15));
     QCOMPARE(read(h.dev)[1], uint8_t(0x15));
     QVERIFY(read(h.dev, 50).empty());
-    kb.clearFaults();
+    kb.dropReplies(0x0D, 0);
     write(h.dev, hidsim::report(0x0D));
     QCOMPARE(read(h.dev)[1], uint8_t(0x0D));
 }
