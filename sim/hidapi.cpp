@@ -87,6 +87,18 @@ int copyString(const std::string &text, wchar_t *out, size_t maxlen)
     return 0;
 }
 
+int deviceString(hid_device *dev, std::string DeviceConfig::*field, wchar_t *out, size_t maxlen)
+{
+    if (!dev)
+        return -1;
+    std::lock_guard<std::mutex> lock(bus().mutex);
+    if (!dev->device) {
+        setError(dev, kNoDevice);
+        return -1;
+    }
+    return copyString(dev->device->state.config.*field, out, maxlen);
+}
+
 // Consumes one queued drop rule for a write of `command` that has replies;
 // true when those replies are to be dropped.
 bool dropsReplies(Faults &faults, uint8_t command)
@@ -229,7 +241,8 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
     }
     if (dev->vendor) {
         const std::vector<Bytes> replies = answerReport(sim->state, data, length);
-        if (!replies.empty() && !dropsReplies(sim->faults, data[length > 1 ? 1 : 0])) {
+        // Only a report with a command byte is answered.
+        if (!replies.empty() && !dropsReplies(sim->faults, data[1])) {
             const Clock::time_point readyAt = Clock::now() + sim->faults.replyDelay;
             for (const Bytes &reply : replies)
                 b.deliver(*sim, reply, readyAt);
@@ -333,18 +346,12 @@ void HID_API_EXPORT HID_API_CALL hid_close(hid_device *dev)
 
 int HID_API_EXPORT_CALL hid_get_manufacturer_string(hid_device *dev, wchar_t *string, size_t maxlen)
 {
-    if (!dev || !dev->info)
-        return -1;
-    std::lock_guard<std::mutex> lock(bus().mutex);
-    return copyString(dev->device ? dev->device->state.config.manufacturer : std::string(), string, maxlen);
+    return deviceString(dev, &DeviceConfig::manufacturer, string, maxlen);
 }
 
 int HID_API_EXPORT_CALL hid_get_product_string(hid_device *dev, wchar_t *string, size_t maxlen)
 {
-    if (!dev || !dev->info)
-        return -1;
-    std::lock_guard<std::mutex> lock(bus().mutex);
-    return copyString(dev->device ? dev->device->state.config.product : std::string(), string, maxlen);
+    return deviceString(dev, &DeviceConfig::product, string, maxlen);
 }
 
 int HID_API_EXPORT_CALL hid_get_serial_number_string(hid_device *dev, wchar_t *string, size_t maxlen)

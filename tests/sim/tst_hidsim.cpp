@@ -93,6 +93,7 @@ private Q_SLOTS:
     void injectedInputReachesRead();
     void blockingReadWakesForInput();
     void everyHandleReceivesInput();
+    void fullQueueDropsNewerReports();
     void unplugFailsOpenHandles();
     void unpluggedDeviceComesBackOnItsPath();
     void unplugWakesBlockedReader();
@@ -385,6 +386,19 @@ void TestHidSim::everyHandleReceivesInput()
     write(a.dev, hidsim::report(0x0D));
     QCOMPARE(read(b.dev)[1], uint8_t(0x0D));
     QCOMPARE(read(a.dev)[1], uint8_t(0x0D));
+}
+
+void TestHidSim::fullQueueDropsNewerReports()
+{
+    Handle h(kKeyboardPath);
+    for (uint8_t i = 0; i < 70; ++i)
+        hidsim::device("kb1").inject(hidsim::report(0x04, { 0, 0, i }, 9));
+    Bytes last;
+    int n = 0;
+    for (Bytes r; !(r = read(h.dev, 0)).empty(); ++n)
+        last = r;
+    QCOMPARE(n, 64);
+    QCOMPARE(last[8], uint8_t(63));
 }
 
 void TestHidSim::unplugFailsOpenHandles()
