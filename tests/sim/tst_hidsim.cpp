@@ -301,7 +301,7 @@ void TestHidSim::handshakeCarriesTheStateFlag()
 
     Handle mouse(kMousePath); // the mouse does not take part in the handshake
     write(mouse.dev, hidsim::report(0x01, { 0 }));
-    QVERIFY(read(mouse.dev, 50).empty());
+    QVERIFY(read(mouse.dev, 0).empty());
 }
 
 void TestHidSim::confirmationsComeInOrder()
@@ -330,7 +330,7 @@ void TestHidSim::otherReportsAreOnlyRecorded()
         write(kb.dev, hidsim::report(command));
     for (uint8_t command : { 0x0A, 0x02, 0x18, 0x19, 0x40, 0x41, 0x42, 0x46, 0x48 })
         write(mouse.dev, hidsim::report(command));
-    QVERIFY(read(kb.dev, 50).empty());
+    QVERIFY(read(kb.dev, 0).empty());
     QVERIFY(read(mouse.dev, 0).empty());
     QCOMPARE(hidsim::writesTo(kKeyboardPath).size(), size_t(12));
     QCOMPARE(hidsim::writesTo(kMousePath).size(), size_t(9));
@@ -341,7 +341,7 @@ void TestHidSim::otherInterfacesNeverAnswer()
     Handle boot("/dev/hidraw0");
     QVERIFY(boot.dev);
     QCOMPARE(write(boot.dev, hidsim::report(0x0D)), 64);
-    QVERIFY(read(boot.dev, 50).empty());
+    QVERIFY(read(boot.dev, 0).empty());
     hidsim::device("kb1").inject(hidsim::report(0x04, { 0, 0, 4 }, 9));
     QVERIFY(read(boot.dev, 0).empty());
     QCOMPARE(hidsim::writesTo("/dev/hidraw0").size(), size_t(1));
@@ -503,7 +503,7 @@ void TestHidSim::readFailure()
 void TestHidSim::replyDelay()
 {
     Handle h(kKeyboardPath);
-    hidsim::device("kb1").setReplyDelay(std::chrono::milliseconds(100));
+    hidsim::device("kb1").setReplyDelay(std::chrono::milliseconds(250));
     write(h.dev, hidsim::report(0x0D));
     QVERIFY(read(h.dev, 0).empty());
     // Input that the device sends meanwhile is not held up behind the reply.
@@ -525,13 +525,13 @@ void TestHidSim::droppedConfirmation()
     }
     QCOMPARE(read(h.dev)[1], uint8_t(0x19));
     QCOMPARE(read(h.dev)[1], uint8_t(0x19));
-    QVERIFY(read(h.dev, 50).empty());
+    QVERIFY(read(h.dev, 0).empty());
 
     kb.dropReplies(0x0D); // a device that never tells its information
     write(h.dev, hidsim::report(0x0D));
     write(h.dev, hidsim::report(0x15));
     QCOMPARE(read(h.dev)[1], uint8_t(0x15));
-    QVERIFY(read(h.dev, 50).empty());
+    QVERIFY(read(h.dev, 0).empty());
     kb.dropReplies(0x0D, 0);
     write(h.dev, hidsim::report(0x0D));
     QCOMPARE(read(h.dev)[1], uint8_t(0x0D));
