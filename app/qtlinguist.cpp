@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QEvent>
 #include <QMetaEnum>
 #include <QSettings>
 
@@ -62,9 +63,17 @@ bool QtLinguist::loadLanguage(int language)
         return false;
     if (!translator.load(path))
         return false;
-    // Installing again makes Qt send the language-change event to every widget.
-    QCoreApplication::removeTranslator(&translator);
-    return QCoreApplication::installTranslator(&translator);
+    // Every load is followed by one language-change event so that the widgets retranslate.
+    // Qt sends it when it installs a translator, except one without any translated text
+    // (a language not translated yet), which it installs but reports as false.
+    if (!m_installed) {
+        m_installed = true;
+        if (QCoreApplication::installTranslator(&translator))
+            return true;
+    }
+    QEvent changed(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &changed);
+    return true;
 }
 
 namespace vuq {

@@ -43,6 +43,7 @@ public:
 private:
     QTranslator translator;
     QMap<int, QString> languageFileMap;
+    bool m_installed = false;
 };
 
 namespace vuq {

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QSettings>
@@ -59,7 +60,7 @@ DDataManager::DDataManager(const QString &builtInIniPath, const QString &program
     const QString logFolder = QStringLiteral("%1/LogCollect").arg(appDataPath);
     QDir().mkpath(logFolder);
     logCollect = new LogCollectClass();
-    logCollect->openLogFile(logFolder.toLocal8Bit().constData(), 1);
+    logCollect->openLogFile(QFile::encodeName(logFolder).constData(), 1);
     writeLog(vuq::milestoneText(QString::fromLatin1(vuq::MilestoneStartLog)));
 
     QSettings user(QStringLiteral("%1/%2").arg(userConfigPath, QString::fromLatin1(vuq::UserIniName)),
@@ -121,7 +122,8 @@ QString DDataManager::getUserConfigPath() const
 
 void DDataManager::writeLog(const QString &text)
 {
-    logCollect->writeLogLine(text.toLocal8Bit().constData());
+    // The log is UTF-8 whatever the user's locale, so every line of a file reads alike.
+    logCollect->writeLogLine(text.toUtf8().constData());
 }
 
 QFont DDataManager::getFont(int kind) const

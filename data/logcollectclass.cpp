@@ -42,9 +42,11 @@ QByteArray LogCollectClass::stampFor(const QDateTime &when)
 int LogCollectClass::openLogFile(const char *folder, int enable)
 {
     if (enable == 1) {
-        const QByteArray path = QByteArray(folder ? folder : "") + '/'
-            + QFile::encodeName(fileNameFor(m_clock().date()));
-        FILE *opened = std::fopen(path.constData(), "ab+");
+        FILE *opened = nullptr;
+        if (folder && *folder) {
+            const QByteArray path = QByteArray(folder) + '/' + QFile::encodeName(fileNameFor(m_clock().date()));
+            opened = std::fopen(path.constData(), "ab+");
+        }
         if (!opened) {
             std::fputs("The file can not be opened.\n", stdout);
             std::fflush(stdout);

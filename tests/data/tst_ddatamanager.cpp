@@ -273,17 +273,19 @@ void TestDDataManager::startBannerInLog()
     {
         DDataManager store;
         store.writeLog(QStringLiteral("Get hid device info start: [Open_path - Unable to open Hid]"));
+        store.writeLog(QStringLiteral("Tastatur Größe"));
     }
     const QString log = appData() + QStringLiteral("/LogCollect/")
         + LogCollectClass::fileNameFor(QDate::currentDate());
     const QStringList lines = QString::fromUtf8(vuqtest::readFile(log)).split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.size(), 4);
     const QRegularExpression banner(QStringLiteral(
         "^\\d{4}-\\d{1,2}-\\d{1,2} \\d\\d:\\d\\d:\\d\\d__\\*{20}-{20}Start collect log:"
         "\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d \\w+$"));
     QVERIFY2(banner.match(lines[0]).hasMatch(), qPrintable(lines[0]));
     QVERIFY(lines[1].endsWith(QStringLiteral("__Get hid device info start: [Open_path - Unable to open Hid]")));
-    QCOMPARE(lines[2], QString());
+    QVERIFY(lines[2].endsWith(QStringLiteral("__Tastatur Größe")));
+    QCOMPARE(lines[3], QString());
 }
 
 void TestDDataManager::unwritableLogFolder()
