@@ -81,8 +81,7 @@ namespace vuq {
 int applyStartLanguage(QtLinguist &linguist, const QString &userConfigDir, const QLocale &systemLocale)
 {
     const QString key = QStringLiteral("Language/selectLanguageIndex");
-    QSettings user(QStringLiteral("%1/%2").arg(userConfigDir, QString::fromLatin1(UserIniName)),
-                   QSettings::IniFormat);
+    QSettings user(QStringLiteral("%1/%2").arg(userConfigDir, QString::fromLatin1(UserIniName)), QSettings::IniFormat);
     int language = linguist.systemLanguage(systemLocale);
     if (QDir(userConfigDir).exists() && user.contains(key)) {
         const int stored = user.value(key).toInt();

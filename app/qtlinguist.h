@@ -51,7 +51,7 @@ namespace vuq {
 // The start-up language: Language/selectLanguageIndex of the user INI in userConfigDir
 // when that folder exists and the key is present and not -1, else the system's language
 // (of systemLocale). Loads it and writes the number back, whatever the load's outcome.
-int applyStartLanguage(QtLinguist &linguist, const QString &userConfigDir,
-                       const QLocale &systemLocale = QLocale::system());
+int applyStartLanguage(
+    QtLinguist &linguist, const QString &userConfigDir, const QLocale &systemLocale = QLocale::system());
 
 } // namespace vuq

@@ -18,10 +18,26 @@ const int ThemeOther = 4;
 const int ThemeFontPointSize = 10;
 
 const char *const ThemeFiles[] = {
-    ":/images/StyleQss/BlackThemeConfig.ini", ":/images/StyleQss/LightThemeConfig.ini",
-    ":/images/StyleQss/BlueThemeConfig.ini",  ":/images/StyleQss/PinkThemeConfig.ini",
+    ":/images/StyleQss/BlackThemeConfig.ini",
+    ":/images/StyleQss/LightThemeConfig.ini",
+    ":/images/StyleQss/BlueThemeConfig.ini",
+    ":/images/StyleQss/PinkThemeConfig.ini",
     ":/images/StyleQss/OtherThemeConfig.ini",
 };
+
+// Keys of the user INI that the store reads at start.
+const char ThemeKey[] = "Theme/selectThemeIndex";
+const char BgImageKey[] = "ThemeBgImage/BgImageIsUsing";
+const char VersionKey[] = "oldVersion/VersionInfo";
+
+// A key's value; a missing key is written with its default, which is then the value.
+QVariant readOrWriteDefault(QSettings &ini, const QString &key, const QVariant &defaultValue)
+{
+    if (ini.contains(key))
+        return ini.value(key);
+    ini.setValue(key, defaultValue);
+    return defaultValue;
+}
 
 // The family of the built-in font file, added to the font database once per process.
 QString builtInFontFamily()
@@ -63,20 +79,10 @@ DDataManager::DDataManager(const QString &builtInIniPath, const QString &program
     logCollect->openLogFile(QFile::encodeName(logFolder).constData(), 1);
     writeLog(vuq::milestoneText(QString::fromLatin1(vuq::MilestoneStartLog)));
 
-    QSettings user(QStringLiteral("%1/%2").arg(userConfigPath, QString::fromLatin1(vuq::UserIniName)),
-                   QSettings::IniFormat);
-    int theme = 0;
-    if (user.contains(QStringLiteral("Theme/selectThemeIndex")))
-        theme = user.value(QStringLiteral("Theme/selectThemeIndex")).toInt();
-    else
-        user.setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
-
-    if (user.contains(QStringLiteral("ThemeBgImage/BgImageIsUsing"))) {
-        bgImageIsUsing = user.value(QStringLiteral("ThemeBgImage/BgImageIsUsing")).toBool();
-    } else {
-        bgImageIsUsing = false;
-        user.setValue(QStringLiteral("ThemeBgImage/BgImageIsUsing"), false);
-    }
+    QSettings user(
+        QStringLiteral("%1/%2").arg(userConfigPath, QString::fromLatin1(vuq::UserIniName)), QSettings::IniFormat);
+    int theme = readOrWriteDefault(user, QLatin1String(ThemeKey), 0).toInt();
+    bgImageIsUsing = readOrWriteDefault(user, QLatin1String(BgImageKey), false).toBool();
 
     const QSettings builtIn(m_builtInIniPath, QSettings::IniFormat);
     userConfig = builtIn.value(QStringLiteral("MyselfConfig/userConfig"), false).toBool();
@@ -84,7 +90,7 @@ DDataManager::DDataManager(const QString &builtInIniPath, const QString &program
     // The "other" theme is the maker's own and exists only with the folder beside the program.
     if (!userConfig && theme == ThemeOther) {
         theme = 0;
-        user.setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
+        user.setValue(QLatin1String(ThemeKey), 0);
     }
 
     loadThemeConfig(theme);
@@ -99,15 +105,17 @@ DDataManager::DDataManager(const QString &builtInIniPath, const QString &program
 
     defaultFont.setFamily(QString::fromLatin1(vuq::DefaultFontFamily));
 
-    const QString version = builtIn.value(QStringLiteral("AppVersion/Version"), QString::fromLatin1(DefaultVersion)).toString();
+    const QString version
+        = builtIn.value(QStringLiteral("AppVersion/Version"), QString::fromLatin1(DefaultVersion)).toString();
+    // The very first start has seen no version yet, so it counts as a change too.
     QString seen;
-    if (user.contains(QStringLiteral("oldVersion/VersionInfo")))
-        seen = user.value(QStringLiteral("oldVersion/VersionInfo")).toString();
+    if (user.contains(QLatin1String(VersionKey)))
+        seen = user.value(QLatin1String(VersionKey)).toString();
     else
-        user.setValue(QStringLiteral("oldVersion/VersionInfo"), version);
+        user.setValue(QLatin1String(VersionKey), version);
     versionChanged = seen != version;
     if (versionChanged)
-        user.setValue(QStringLiteral("oldVersion/VersionInfo"), version);
+        user.setValue(QLatin1String(VersionKey), version);
 
     lightSynchronize = builtIn.value(QStringLiteral("LightSynchronize/isSynchronize"), false).toBool();
     currentAppIndexNum = builtIn.value(QStringLiteral("AppIndexNum/CurrentAppIndexNum"), 0).toInt();

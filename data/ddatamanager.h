@@ -39,7 +39,7 @@ public:
     // The program uses getInstance(). The built-in INI and the program's folder (where
     // "configDir/" lies; the executable's folder when empty) can be given for a test.
     explicit DDataManager(const QString &builtInIniPath = QString::fromLatin1(vuq::BuiltInIniPath),
-                          const QString &programDir = QString());
+        const QString &programDir = QString());
 
     QString getUserConfigPath() const;
 

@@ -43,8 +43,8 @@ private Q_SLOTS:
 void TestQtLinguist::everyLanguageHasItsFile()
 {
     QtLinguist linguist;
-    const QStringList names = { "Zh_SM",   "Zh_TR",  "English", "Japanese", "Korean", "Russian", "Arabic",
-                                "Spanish", "Portugal", "German", "Italian",  "Polish", "French" };
+    const QStringList names = { "Zh_SM", "Zh_TR", "English", "Japanese", "Korean", "Russian", "Arabic", "Spanish",
+        "Portugal", "German", "Italian", "Polish", "French" };
     for (int language = 1; language <= 13; ++language) {
         const QString expected = vuqtest::binDir() + QStringLiteral("/translation/") + names[language - 1] + ".qm";
         QCOMPARE(linguist.translationPath(language), expected);

@@ -48,6 +48,8 @@ private Q_SLOTS:
     void init();
     void firstStartWritesDefaultsAndVersionCheck();
     void builtInValues();
+    void shippedBuiltInIni_data();
+    void shippedBuiltInIni();
     void otherThemeNeedsUserConfig_data();
     void otherThemeNeedsUserConfig();
     void themeFiles_data();
@@ -84,17 +86,18 @@ void TestDDataManager::firstStartWritesDefaultsAndVersionCheck()
     QVERIFY(!DDataManager().getVersionChanged());
 
     QTemporaryDir dir;
-    const QString updated = writeBuiltIn(dir, { { QStringLiteral("AppVersion/Version"), QStringLiteral("V_2.00.00") } });
+    const QString updated
+        = writeBuiltIn(dir, { { QStringLiteral("AppVersion/Version"), QStringLiteral("V_2.00.00") } });
     QVERIFY(DDataManager(updated).getVersionChanged());
     QCOMPARE(QSettings(userIni(), QSettings::IniFormat).value(QStringLiteral("oldVersion/VersionInfo")).toString(),
-             QStringLiteral("V_2.00.00"));
+        QStringLiteral("V_2.00.00"));
     QVERIFY(!DDataManager(updated).getVersionChanged());
 
     // A built-in INI without a version counts as "V_1.00.00".
     const QString bare = writeBuiltIn(dir, {});
     QVERIFY(DDataManager(bare).getVersionChanged());
     QCOMPARE(QSettings(userIni(), QSettings::IniFormat).value(QStringLiteral("oldVersion/VersionInfo")).toString(),
-             QStringLiteral("V_1.00.00"));
+        QStringLiteral("V_1.00.00"));
 }
 
 void TestDDataManager::builtInValues()
@@ -104,6 +107,16 @@ void TestDDataManager::builtInValues()
     QCOMPARE(shipped.getLightSynchronize(), false);
     QCOMPARE(shipped.getCurrentAppIndexNum(), 2);
     QCOMPARE(shipped.getBgImageIsUsing(), false);
+    {
+        // The texts and links that the about page and the home page show are all there.
+        QSettings ini(QString::fromLatin1(vuq::BuiltInIniPath), QSettings::IniFormat);
+        ini.setIniCodec("UTF-8");
+        QCOMPARE(ini.value(QStringLiteral("AppVersion/BuildPackageDate")).toStringList().size(), 3);
+        QVERIFY(ini.value(QStringLiteral("Copyright/CopyrightStr")).toString().contains(QChar(0x00A9)));
+        for (const char *text : { "CompanyName/ComName", "CompanyLink/ComLink", "MainPageCompanyLink/ComLink",
+                 "MainPageCompanyLinkEN/ComLink", "Web/WebUrl", "Jd/JdUrl", "TaoBao/TaoBaoUrl" })
+            QVERIFY2(!ini.value(QLatin1String(text)).toString().isEmpty(), text);
+    }
 
     QTemporaryDir dir;
     const DDataManager bare(writeBuiltIn(dir, {}));
@@ -111,15 +124,45 @@ void TestDDataManager::builtInValues()
     QCOMPARE(bare.getLightSynchronize(), false);
     QCOMPARE(bare.getCurrentAppIndexNum(), 0);
 
-    const DDataManager custom(writeBuiltIn(dir, { { QStringLiteral("LightSynchronize/isSynchronize"), true },
-                                                  { QStringLiteral("AppIndexNum/CurrentAppIndexNum"), 7 },
-                                                  { QStringLiteral("MyselfConfig/userConfig"), true } }));
+    const DDataManager custom(writeBuiltIn(dir,
+        { { QStringLiteral("LightSynchronize/isSynchronize"), true },
+            { QStringLiteral("AppIndexNum/CurrentAppIndexNum"), 7 },
+            { QStringLiteral("MyselfConfig/userConfig"), true } }));
     QCOMPARE(custom.getUserConfig(), true);
     QCOMPARE(custom.getLightSynchronize(), true);
     QCOMPARE(custom.getCurrentAppIndexNum(), 7);
 
     QSettings(userIni(), QSettings::IniFormat).setValue(QStringLiteral("ThemeBgImage/BgImageIsUsing"), true);
     QCOMPARE(DDataManager().getBgImageIsUsing(), true);
+}
+
+void TestDDataManager::shippedBuiltInIni_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("version") << "AppVersion/Version" << QVariant(QStringLiteral("V_1.04.03"));
+    QTest::newRow("about link frame") << "CompanyLinkFrame/showStatus" << QVariant(true);
+    QTest::newRow("home company link frame") << "MainPageCompanyLinkFrame/showStatus" << QVariant(true);
+    QTest::newRow("local font") << "UseLocalFont/useFontStatus" << QVariant(true);
+    QTest::newRow("home link frame") << "HomeLinkFrame/showStatus" << QVariant(false);
+    QTest::newRow("user config") << "MyselfConfig/userConfig" << QVariant(false);
+    QTest::newRow("light synchronisation") << "LightSynchronize/isSynchronize" << QVariant(false);
+    QTest::newRow("app index") << "AppIndexNum/CurrentAppIndexNum" << QVariant(2);
+}
+
+void TestDDataManager::shippedBuiltInIni()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+
+    QSettings ini(QString::fromLatin1(vuq::BuiltInIniPath), QSettings::IniFormat);
+    ini.setIniCodec("UTF-8");
+    QVERIFY2(ini.contains(key), qPrintable(key));
+    if (value.type() == QVariant::Bool)
+        QCOMPARE(ini.value(key).toBool(), value.toBool());
+    else
+        QCOMPARE(ini.value(key).toString(), value.toString());
 }
 
 void TestDDataManager::otherThemeNeedsUserConfig_data()
@@ -144,12 +187,12 @@ void TestDDataManager::otherThemeNeedsUserConfig()
     QDir().mkpath(appData() + QStringLiteral("/UserConfig"));
     QSettings(userIni(), QSettings::IniFormat).setValue(QStringLiteral("Theme/selectThemeIndex"), storedTheme);
     QTemporaryDir dir;
-    const DDataManager store(writeBuiltIn(dir, { { QStringLiteral("MyselfConfig/userConfig"), userConfig } }),
-                             programDirFixture());
+    const DDataManager store(
+        writeBuiltIn(dir, { { QStringLiteral("MyselfConfig/userConfig"), userConfig } }), programDirFixture());
 
     QCOMPARE(store.getThemeColors().TextDefaultColor, textDefault);
-    QCOMPARE(QSettings(userIni(), QSettings::IniFormat).value(QStringLiteral("Theme/selectThemeIndex")).toInt(),
-             themeAfter);
+    QCOMPARE(
+        QSettings(userIni(), QSettings::IniFormat).value(QStringLiteral("Theme/selectThemeIndex")).toInt(), themeAfter);
 }
 
 void TestDDataManager::themeFiles_data()
@@ -158,13 +201,20 @@ void TestDDataManager::themeFiles_data()
     QTest::addColumn<QString>("checked");
     QTest::addColumn<QString>("mainBg");
 
-    QTest::newRow("0 dark") << 0 << "255,49,53" << "30,30,30";
-    QTest::newRow("1 light") << 1 << "255,49,53" << "240,240,240";
-    QTest::newRow("2 blue") << 2 << "0,0,255" << "100,149,237";
-    QTest::newRow("3 pink") << 3 << "235,0,235" << "255,80,255";
-    QTest::newRow("4 other built in") << 4 << "0,128,255" << "30,30,30";
-    QTest::newRow("7 is dark") << 7 << "255,49,53" << "30,30,30";
-    QTest::newRow("-1 is dark") << -1 << "255,49,53" << "30,30,30";
+    QTest::newRow("0 dark") << 0 << "255,49,53"
+                            << "30,30,30";
+    QTest::newRow("1 light") << 1 << "255,49,53"
+                             << "240,240,240";
+    QTest::newRow("2 blue") << 2 << "0,0,255"
+                            << "100,149,237";
+    QTest::newRow("3 pink") << 3 << "235,0,235"
+                            << "255,80,255";
+    QTest::newRow("4 other built in") << 4 << "0,128,255"
+                                      << "30,30,30";
+    QTest::newRow("7 is dark") << 7 << "255,49,53"
+                               << "30,30,30";
+    QTest::newRow("-1 is dark") << -1 << "255,49,53"
+                                << "30,30,30";
 }
 
 void TestDDataManager::themeFiles()
@@ -184,7 +234,7 @@ void TestDDataManager::themeFiles()
 void TestDDataManager::everyThemeFileIsComplete()
 {
     const QStringList names = { QStringLiteral("Black"), QStringLiteral("Light"), QStringLiteral("Blue"),
-                                QStringLiteral("Pink"), QStringLiteral("Other") };
+        QStringLiteral("Pink"), QStringLiteral("Other") };
     const QRegularExpression colour(QStringLiteral("^\\d{1,3}(\\.\\d{1,3}){2,3}$"));
     for (const QString &name : names) {
         QSettings file(QStringLiteral(":/images/StyleQss/%1ThemeConfig.ini").arg(name), QSettings::IniFormat);
@@ -209,12 +259,18 @@ void TestDDataManager::alphaRule_data()
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");
 
-    QTest::newRow("alpha dropped") << false << "30,30,30,128" << "30,30,30";
-    QTest::newRow("alpha kept with image") << true << "30,30,30,128" << "30,30,30,128";
-    QTest::newRow("opaque") << false << "205,205,205" << "205,205,205";
-    QTest::newRow("opaque with image") << true << "205,205,205" << "205,205,205";
-    QTest::newRow("five parts") << false << "1,2,3,4,5" << "1,2,3,4,5";
-    QTest::newRow("empty") << false << "" << "";
+    QTest::newRow("alpha dropped") << false << "30,30,30,128"
+                                   << "30,30,30";
+    QTest::newRow("alpha kept with image") << true << "30,30,30,128"
+                                           << "30,30,30,128";
+    QTest::newRow("opaque") << false << "205,205,205"
+                            << "205,205,205";
+    QTest::newRow("opaque with image") << true << "205,205,205"
+                                       << "205,205,205";
+    QTest::newRow("five parts") << false << "1,2,3,4,5"
+                                << "1,2,3,4,5";
+    QTest::newRow("empty") << false << ""
+                           << "";
 }
 
 void TestDDataManager::alphaRule()
@@ -275,13 +331,12 @@ void TestDDataManager::startBannerInLog()
         store.writeLog(QStringLiteral("Get hid device info start: [Open_path - Unable to open Hid]"));
         store.writeLog(QStringLiteral("Tastatur Größe"));
     }
-    const QString log = appData() + QStringLiteral("/LogCollect/")
-        + LogCollectClass::fileNameFor(QDate::currentDate());
+    const QString log = appData() + QStringLiteral("/LogCollect/") + LogCollectClass::fileNameFor(QDate::currentDate());
     const QStringList lines = QString::fromUtf8(vuqtest::readFile(log)).split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 4);
-    const QRegularExpression banner(QStringLiteral(
-        "^\\d{4}-\\d{1,2}-\\d{1,2} \\d\\d:\\d\\d:\\d\\d__\\*{20}-{20}Start collect log:"
-        "\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d \\w+$"));
+    const QRegularExpression banner(
+        QStringLiteral("^\\d{4}-\\d{1,2}-\\d{1,2} \\d\\d:\\d\\d:\\d\\d__\\*{20}-{20}Start collect log:"
+                       "\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d \\w+$"));
     QVERIFY2(banner.match(lines[0]).hasMatch(), qPrintable(lines[0]));
     QVERIFY(lines[1].endsWith(QStringLiteral("__Get hid device info start: [Open_path - Unable to open Hid]")));
     QVERIFY(lines[2].endsWith(QStringLiteral("__Tastatur Größe")));

@@ -35,7 +35,7 @@ void TestLogCollectClass::fileNameAndLineFormat()
 
     // The file keeps the name of the day it was opened; it is complete without closing.
     QCOMPARE(vuqtest::readFile(dir.filePath(QStringLiteral("2022-1-5_Log.txt"))),
-             QByteArray("2022-1-5 09:05:07__first\n2022-12-25 23:59:00__after midnight\n"));
+        QByteArray("2022-1-5 09:05:07__first\n2022-12-25 23:59:00__after midnight\n"));
 }
 
 void TestLogCollectClass::secondStartAppends()
@@ -48,7 +48,7 @@ void TestLogCollectClass::secondStartAppends()
         log.writeLogLine(text);
     }
     QCOMPARE(vuqtest::readFile(dir.filePath(QStringLiteral("2022-1-5_Log.txt"))),
-             QByteArray("2022-1-5 09:05:07__one\n2022-1-5 09:05:07__two\n"));
+        QByteArray("2022-1-5 09:05:07__one\n2022-1-5 09:05:07__two\n"));
 }
 
 void TestLogCollectClass::disabledLogDropsLines()
@@ -93,7 +93,7 @@ void TestLogCollectClass::longLineWrittenWhole()
     const QByteArray text(5000, 'x');
     log.writeLogLine(text.constData());
     QCOMPARE(vuqtest::readFile(QFile::decodeName(longFolder) + QStringLiteral("/2022-1-5_Log.txt")),
-             "2022-1-5 09:05:07__" + text + '\n');
+        "2022-1-5 09:05:07__" + text + '\n');
 }
 
 void TestLogCollectClass::milestoneLines_data()
