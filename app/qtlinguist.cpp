@@ -80,7 +80,7 @@ namespace vuq {
 
 int applyStartLanguage(QtLinguist &linguist, const QString &userConfigDir, const QLocale &systemLocale)
 {
-    const QString key = QStringLiteral("Language/selectLanguageIndex");
+    const QString key = QString::fromLatin1(UserIni::SelectLanguageIndex);
     QSettings user(QStringLiteral("%1/%2").arg(userConfigDir, QString::fromLatin1(UserIniName)), QSettings::IniFormat);
     int language = linguist.systemLanguage(systemLocale);
     if (QDir(userConfigDir).exists() && user.contains(key)) {

@@ -25,11 +25,6 @@ const char *const ThemeFiles[] = {
     ":/images/StyleQss/OtherThemeConfig.ini",
 };
 
-// Keys of the user INI that the store reads at start.
-const char ThemeKey[] = "Theme/selectThemeIndex";
-const char BgImageKey[] = "ThemeBgImage/BgImageIsUsing";
-const char VersionKey[] = "oldVersion/VersionInfo";
-
 // A key's value; a missing key is written with its default, which is then the value.
 QVariant readOrWriteDefault(QSettings &ini, const QString &key, const QVariant &defaultValue)
 {
@@ -81,16 +76,16 @@ DDataManager::DDataManager(const QString &builtInIniPath, const QString &program
 
     QSettings user(
         QStringLiteral("%1/%2").arg(userConfigPath, QString::fromLatin1(vuq::UserIniName)), QSettings::IniFormat);
-    int theme = readOrWriteDefault(user, QLatin1String(ThemeKey), 0).toInt();
-    bgImageIsUsing = readOrWriteDefault(user, QLatin1String(BgImageKey), false).toBool();
+    int theme = readOrWriteDefault(user, QLatin1String(vuq::UserIni::SelectThemeIndex), 0).toInt();
+    bgImageIsUsing = readOrWriteDefault(user, QLatin1String(vuq::UserIni::BgImageIsUsing), false).toBool();
 
     const QSettings builtIn(m_builtInIniPath, QSettings::IniFormat);
-    userConfig = builtIn.value(QStringLiteral("MyselfConfig/userConfig"), false).toBool();
+    userConfig = builtIn.value(QLatin1String(vuq::BuiltInIni::UserConfig), false).toBool();
 
     // The "other" theme is the maker's own and exists only with the folder beside the program.
     if (!userConfig && theme == ThemeOther) {
         theme = 0;
-        user.setValue(QLatin1String(ThemeKey), 0);
+        user.setValue(QLatin1String(vuq::UserIni::SelectThemeIndex), 0);
     }
 
     loadThemeConfig(theme);
@@ -106,19 +101,19 @@ DDataManager::DDataManager(const QString &builtInIniPath, const QString &program
     defaultFont.setFamily(QString::fromLatin1(vuq::DefaultFontFamily));
 
     const QString version
-        = builtIn.value(QStringLiteral("AppVersion/Version"), QString::fromLatin1(DefaultVersion)).toString();
+        = builtIn.value(QLatin1String(vuq::BuiltInIni::Version), QString::fromLatin1(DefaultVersion)).toString();
     // The very first start has seen no version yet, so it counts as a change too.
     QString seen;
-    if (user.contains(QLatin1String(VersionKey)))
-        seen = user.value(QLatin1String(VersionKey)).toString();
+    if (user.contains(QLatin1String(vuq::UserIni::VersionInfo)))
+        seen = user.value(QLatin1String(vuq::UserIni::VersionInfo)).toString();
     else
-        user.setValue(QLatin1String(VersionKey), version);
+        user.setValue(QLatin1String(vuq::UserIni::VersionInfo), version);
     versionChanged = seen != version;
     if (versionChanged)
-        user.setValue(QLatin1String(VersionKey), version);
+        user.setValue(QLatin1String(vuq::UserIni::VersionInfo), version);
 
-    lightSynchronize = builtIn.value(QStringLiteral("LightSynchronize/isSynchronize"), false).toBool();
-    currentAppIndexNum = builtIn.value(QStringLiteral("AppIndexNum/CurrentAppIndexNum"), 0).toInt();
+    lightSynchronize = builtIn.value(QLatin1String(vuq::BuiltInIni::IsSynchronize), false).toBool();
+    currentAppIndexNum = builtIn.value(QLatin1String(vuq::BuiltInIni::CurrentAppIndexNum), 0).toInt();
 
     user.sync();
 }

@@ -25,6 +25,40 @@ inline const char BuiltInFontPath[] = ":/images/configDir/EUROPEEXT BOLD.TTF";
 // The family asked for wherever the program wants its plain font (Qt falls back when absent).
 inline const char DefaultFontFamily[] = "Microsoft YaHei";
 
+// Keys of the user INI, as group/key.
+namespace UserIni {
+inline const char SelectThemeIndex[] = "Theme/selectThemeIndex";
+inline const char BgImageIsUsing[] = "ThemeBgImage/BgImageIsUsing";
+inline const char VersionInfo[] = "oldVersion/VersionInfo";
+inline const char SelectLanguageIndex[] = "Language/selectLanguageIndex";
+inline const char IsAutoStart[] = "AutoStart/isAutoStart";
+inline const char IsMinimizeToTray[] = "MinimizeToTray/isMinimizeToTray";
+inline const char IsCloseToTray[] = "CloseToTray/isCloseToTray";
+inline const char MainWinIdNum[] = "MainWinID/MainWinIdNum";
+} // namespace UserIni
+
+// Keys of the built-in INI, as group/key. The texts and links are UTF-8: read them with
+// the INI codec set to UTF-8.
+namespace BuiltInIni {
+inline const char Version[] = "AppVersion/Version";
+inline const char BuildPackageDate[] = "AppVersion/BuildPackageDate";
+inline const char ComName[] = "CompanyName/ComName";
+inline const char CopyrightStr[] = "Copyright/CopyrightStr";
+inline const char ComLink[] = "CompanyLink/ComLink";
+inline const char ComLinkFrameShow[] = "CompanyLinkFrame/showStatus";
+inline const char MainPageComLink[] = "MainPageCompanyLink/ComLink";
+inline const char MainPageComLinkEN[] = "MainPageCompanyLinkEN/ComLink";
+inline const char MainPageComLinkFrameShow[] = "MainPageCompanyLinkFrame/showStatus";
+inline const char UseFontStatus[] = "UseLocalFont/useFontStatus";
+inline const char WebUrl[] = "Web/WebUrl";
+inline const char JdUrl[] = "Jd/JdUrl";
+inline const char TaoBaoUrl[] = "TaoBao/TaoBaoUrl";
+inline const char HomeLinkFrameShow[] = "HomeLinkFrame/showStatus";
+inline const char UserConfig[] = "MyselfConfig/userConfig";
+inline const char IsSynchronize[] = "LightSynchronize/isSynchronize";
+inline const char CurrentAppIndexNum[] = "AppIndexNum/CurrentAppIndexNum";
+} // namespace BuiltInIni
+
 } // namespace vuq
 
 // Created on first use by getInstance() and kept until the process ends. Everything runs on
