@@ -45,6 +45,7 @@ class TestDDataManager : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void firstStartWritesDefaultsAndVersionCheck();
     void builtInValues();
@@ -63,6 +64,15 @@ private Q_SLOTS:
     void unwritableLogFolder();
     void elidedText();
 };
+
+void TestDDataManager::initTestCase()
+{
+    // The application font the program sets before the store exists.
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("Microsoft YaHei"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+}
 
 void TestDDataManager::init()
 {
@@ -307,11 +317,12 @@ void TestDDataManager::fontKinds()
 
     store.setUseLocalFont(true);
     QCOMPARE(store.getFont(0).family(), QStringLiteral("DejaVu Sans"));
-    QCOMPARE(store.getFont(0).pixelSize(), QFont().pixelSize());
+    QCOMPARE(store.getFont(0).pixelSize(), 12);
     QCOMPARE(store.getFont(1).family(), QStringLiteral("Microsoft YaHei"));
     QCOMPARE(store.getFont(1).pointSize(), 10);
     QCOMPARE(store.getFont(1).weight(), int(QFont::Normal));
     QCOMPARE(store.getFont(2).family(), QStringLiteral("Microsoft YaHei"));
+    QCOMPARE(store.getFont(2).pixelSize(), 12);
 
     store.loadThemeConfig(1);
     QCOMPARE(store.getFont(0).family(), QStringLiteral("Microsoft YaHei"));
