@@ -25,7 +25,8 @@ class TextMoveWidget : public QWidget
 {
     Q_OBJECT
 public:
-    enum MoveStyle {
+    // A fixed underlying type: callers may pass any number, which simply stops the text.
+    enum MoveStyle : int {
         MoveBounce = 0,
         MoveLeftToRight = 1,
         MoveRightToLeft = 2,
