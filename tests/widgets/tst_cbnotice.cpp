@@ -22,6 +22,13 @@ protected:
     }
 };
 
+// A toast in a 400 x 300 owner, as the pages and dialogs hold theirs.
+struct OwnedNotice {
+    Owner owner;
+    CbNotice notice{&owner};
+    OwnedNotice() { owner.resize(400, 300); }
+};
+
 QPropertyAnimation *animationOf(CbNotice &notice)
 {
     return notice.findChild<QPropertyAnimation *>();
@@ -71,9 +78,8 @@ void TestCbNotice::boxFitsTextAroundPosition()
     QFETCH(QString, text);
     QFETCH(QPoint, centre);
 
-    Owner owner;
-    owner.resize(400, 300);
-    CbNotice notice(&owner);
+    OwnedNotice owned;
+    CbNotice &notice = owned.notice;
     QVERIFY(notice.isHidden());
     notice.setTextPixelSize(14);
     QCOMPARE(notice.font().pixelSize(), 14);
@@ -89,9 +95,8 @@ void TestCbNotice::boxFitsTextAroundPosition()
 
 void TestCbNotice::nullPositionFallsBackToAnchor()
 {
-    Owner owner;
-    owner.resize(400, 300);
-    CbNotice notice(&owner);
+    OwnedNotice owned;
+    CbNotice &notice = owned.notice;
     const QString text = QStringLiteral("Operate successful");
     const int width = boxWidth(notice.font(), text);
     const QPoint expected(200 - width / 2, 200 - 20);
@@ -124,9 +129,8 @@ void TestCbNotice::parentlessToastSitsOnTheScreen()
 
 void TestCbNotice::newFontShowsFromNextMessage()
 {
-    Owner owner;
-    owner.resize(400, 300);
-    CbNotice notice(&owner);
+    OwnedNotice owned;
+    CbNotice &notice = owned.notice;
     const QString text = QStringLiteral("Set config success");
     notice.showNotice(text, QPoint(200, 100));
     const int before = notice.width();
@@ -146,9 +150,8 @@ void TestCbNotice::newFontShowsFromNextMessage()
 
 void TestCbNotice::opaqueThenFadesThenFinishes()
 {
-    Owner owner;
-    owner.resize(400, 300);
-    CbNotice notice(&owner);
+    OwnedNotice owned;
+    CbNotice &notice = owned.notice;
     QVector<bool> visibleAtFinish;
     connect(&notice, &CbNotice::sigFinished, [&] { visibleAtFinish.append(!notice.isHidden()); });
 
@@ -179,9 +182,8 @@ void TestCbNotice::opaqueThenFadesThenFinishes()
 
 void TestCbNotice::newMessageRestartsTheRun()
 {
-    Owner owner;
-    owner.resize(400, 300);
-    CbNotice notice(&owner);
+    OwnedNotice owned;
+    CbNotice &notice = owned.notice;
     QSignalSpy finished(&notice, &CbNotice::sigFinished);
 
     notice.showNotice(QStringLiteral("first"), QPoint(200, 100));
@@ -211,15 +213,14 @@ void TestCbNotice::clickHidesAtOnce()
     QFETCH(int, x);
     QFETCH(int, ownerPresses);
 
-    Owner owner;
-    owner.resize(400, 300);
-    CbNotice notice(&owner);
+    OwnedNotice owned;
+    CbNotice &notice = owned.notice;
     QSignalSpy finished(&notice, &CbNotice::sigFinished);
     notice.showNotice(QStringLiteral("Set config success"), QPoint(200, 100));
 
     QTest::mousePress(&notice, Qt::LeftButton, {}, QPoint(x, 20));
     QVERIFY(notice.isHidden());
-    QCOMPARE(owner.presses, ownerPresses);
+    QCOMPARE(owned.owner.presses, ownerPresses);
 
     // The run goes on unseen and still ends with its signal.
     QPropertyAnimation *animation = animationOf(notice);
@@ -231,9 +232,8 @@ void TestCbNotice::clickHidesAtOnce()
 
 void TestCbNotice::runsOnItsOwnClock()
 {
-    Owner owner;
-    owner.resize(400, 300);
-    CbNotice notice(&owner);
+    OwnedNotice owned;
+    CbNotice &notice = owned.notice;
     QSignalSpy finished(&notice, &CbNotice::sigFinished);
     notice.showNotice(QStringLiteral("Set config success"), QPoint(200, 100));
     QVERIFY(finished.wait(15000));

@@ -148,25 +148,26 @@ void TextMoveWidget::setMoveStyle(MoveStyle moveStyle)
 void TextMoveWidget::enterEvent(QEvent *event)
 {
     m_hovering = true;
-    if (m_mouseHoverStop) {
-        QFont font = m_label->font();
-        font.setUnderline(true);
-        m_label->setFont(font);
-        setCursor(Qt::PointingHandCursor);
-    }
+    if (m_mouseHoverStop)
+        showHoverLook(true);
     QWidget::enterEvent(event);
 }
 
 void TextMoveWidget::leaveEvent(QEvent *event)
 {
     m_hovering = false;
-    if (m_mouseHoverStop) {
-        QFont font = m_label->font();
-        font.setUnderline(false);
-        m_label->setFont(font);
-        setCursor(Qt::ArrowCursor);
-    }
+    if (m_mouseHoverStop)
+        showHoverLook(false);
     QWidget::leaveEvent(event);
+}
+
+// While paused under the mouse the text looks like a link.
+void TextMoveWidget::showHoverLook(bool on)
+{
+    QFont font = m_label->font();
+    font.setUnderline(on);
+    m_label->setFont(font);
+    setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void TextMoveWidget::resizeEvent(QResizeEvent *event)

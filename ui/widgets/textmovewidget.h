@@ -55,6 +55,8 @@ private Q_SLOTS:
     void updatePos();
 
 private:
+    void showHoverLook(bool on);
+
     QString m_text;
     int m_step;
     int m_interval;
