@@ -45,14 +45,13 @@ void TestArrowWidget::outline_data()
     QTest::addColumn<QRect>("body");
     QTest::addColumn<QPolygon>("arrow");
 
-    QTest::newRow("upper arrow at the default place")
-        << 0 << QSize(200, 120) << 50 << QRect(15, 25, 170, 80)
-        << QPolygon({QPoint(50, 25), QPoint(57, 15), QPoint(65, 25)});
+    QTest::newRow("upper arrow at the default place") << 0 << QSize(200, 120) << 50 << QRect(15, 25, 170, 80)
+                                                      << QPolygon({ QPoint(50, 25), QPoint(57, 15), QPoint(65, 25) });
     QTest::newRow("lower arrow reaches the bottom line")
         << 1 << QSize(200, 200) << 93 << QRect(15, 15, 170, 170)
-        << QPolygon({QPoint(93, 185), QPoint(100, 200), QPoint(108, 185)});
+        << QPolygon({ QPoint(93, 185), QPoint(100, 200), QPoint(108, 185) });
     QTest::newRow("key tip bubble") << 1 << QSize(230, 120) << 108 << QRect(15, 15, 200, 90)
-                                    << QPolygon({QPoint(108, 105), QPoint(115, 120), QPoint(123, 105)});
+                                    << QPolygon({ QPoint(108, 105), QPoint(115, 120), QPoint(123, 105) });
     QTest::newRow("no arrow") << 7 << QSize(60, 60) << 23 << QRect(15, 15, 30, 30) << QPolygon();
     QTest::newRow("negative direction") << -1 << QSize(100, 80) << 50 << QRect(15, 15, 70, 50) << QPolygon();
 }
@@ -216,7 +215,7 @@ void TestArrowWidget::slotOpensMenuBelowButton()
     QCOMPARE(menu->parentWidget(), bubble);
     QCOMPARE(bubble->pos(), button->mapToGlobal(QPoint(15, 30 - 6)) - QPoint(100, 20));
     QCOMPARE(vuq::menuBubblePosition(button, vuq::ProfileRowMenuBubble),
-             button->mapToGlobal(QPoint(15, 15)) - QPoint(100, 10));
+        button->mapToGlobal(QPoint(15, 15)) - QPoint(100, 10));
 }
 
 void TestArrowWidget::slotTakesItsLastBubbleAlong()

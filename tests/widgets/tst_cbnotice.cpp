@@ -23,9 +23,10 @@ protected:
 };
 
 // A toast in a 400 x 300 owner, as the pages and dialogs hold theirs.
-struct OwnedNotice {
+struct OwnedNotice
+{
     Owner owner;
-    CbNotice notice{&owner};
+    CbNotice notice { &owner };
     OwnedNotice() { owner.resize(400, 300); }
 };
 
@@ -171,7 +172,7 @@ void TestCbNotice::opaqueThenFadesThenFinishes()
     QVERIFY(visibleAtFinish.isEmpty());
 
     animation->setCurrentTime(2300);
-    QCOMPARE(visibleAtFinish, QVector<bool>{true});
+    QCOMPARE(visibleAtFinish, QVector<bool> { true });
     QVERIFY(notice.isHidden());
     QCOMPARE(opacityOf(notice), 0.0);
 

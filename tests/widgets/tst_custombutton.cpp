@@ -65,14 +65,22 @@ void TestCustomButton::selectedIconPath_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("resource") << ":/images/device/macroDef.png" << ":/images/device/macroSel.png";
-    QTest::newRow("other folder") << ":/images/deviceLed/StaticDef.png" << ":/images/deviceLed/StaticSel.png";
-    QTest::newRow("dotted folder") << "/tmp/vuqtest.ab12/keyDef.png" << "/tmp/vuqtest.ab12/keySel.png";
-    QTest::newRow("first dot of the name") << "/a/iconDef.v2.png" << "/a/iconSel.v2.png";
-    QTest::newRow("no dot") << ":/images/device/plain" << ":/images/device/plain";
-    QTest::newRow("name too short") << ":/images/ab.png" << ":/images/ab.png";
-    QTest::newRow("bare short name") << "ab.png" << "ab.png";
-    QTest::newRow("three characters") << "Def.png" << "Sel.png";
+    QTest::newRow("resource") << ":/images/device/macroDef.png"
+                              << ":/images/device/macroSel.png";
+    QTest::newRow("other folder") << ":/images/deviceLed/StaticDef.png"
+                                  << ":/images/deviceLed/StaticSel.png";
+    QTest::newRow("dotted folder") << "/tmp/vuqtest.ab12/keyDef.png"
+                                   << "/tmp/vuqtest.ab12/keySel.png";
+    QTest::newRow("first dot of the name") << "/a/iconDef.v2.png"
+                                           << "/a/iconSel.v2.png";
+    QTest::newRow("no dot") << ":/images/device/plain"
+                            << ":/images/device/plain";
+    QTest::newRow("name too short") << ":/images/ab.png"
+                                    << ":/images/ab.png";
+    QTest::newRow("bare short name") << "ab.png"
+                                     << "ab.png";
+    QTest::newRow("three characters") << "Def.png"
+                                      << "Sel.png";
 }
 
 void TestCustomButton::selectedIconPath()
@@ -136,8 +144,8 @@ void TestCustomButton::themeColoursShowOnNextPaint()
     CustomButton button;
     button.resize(200, 40);
     button.setIconAndText(m_defPath, QStringLiteral("Static"));
-    button.setThemeColors({QColor(1, 2, 3), QColor(4, 5, 6), QColor(7, 8, 9), QColor(10, 200, 10),
-                           QColor(200, 10, 200), QStringLiteral("Microsoft YaHei")});
+    button.setThemeColors({ QColor(1, 2, 3), QColor(4, 5, 6), QColor(7, 8, 9), QColor(10, 200, 10),
+        QColor(200, 10, 200), QStringLiteral("Microsoft YaHei") });
     QImage image = renderOf(button);
     QCOMPARE(image.pixelColor(2, 2), QColor(7, 8, 9));
     QVERIFY(holdsColour(image, QRect(48, 10, 130, 30), QColor(10, 200, 10)));

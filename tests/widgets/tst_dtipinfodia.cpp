@@ -10,7 +10,8 @@
 namespace {
 
 // What a receiver of the close signal sees while the signal is delivered.
-struct CloseWatch {
+struct CloseWatch
+{
     QVector<int> resultsSeen;
     QVector<bool> visibleAtSignal;
 
@@ -54,7 +55,7 @@ void TestDTipInfoDia::builtAsPrompt()
     QCOMPARE(button(dialog, "pushButton_SaveChanged")->text(), QStringLiteral("Save"));
     QCOMPARE(button(dialog, "pushButton_Discard")->text(), QStringLiteral("Discard"));
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("label_TipMessage"))->text(),
-             QStringLiteral("Do you want to save the current light mode to the device?"));
+        QStringLiteral("Do you want to save the current light mode to the device?"));
 }
 
 void TestDTipInfoDia::answers_data()
@@ -81,8 +82,8 @@ void TestDTipInfoDia::answers()
 
     QTest::mouseClick(button(dialog, qPrintable(buttonName)), Qt::LeftButton);
     // The signal comes while the prompt is up and before the answer is stored.
-    QCOMPARE(watch.resultsSeen, QVector<int>{0});
-    QCOMPARE(watch.visibleAtSignal, QVector<bool>{true});
+    QCOMPARE(watch.resultsSeen, QVector<int> { 0 });
+    QCOMPARE(watch.visibleAtSignal, QVector<bool> { true });
     QCOMPARE(dialog.getResult(), expected);
     QVERIFY(!dialog.isVisible());
 
@@ -130,7 +131,7 @@ void TestDTipInfoDia::escapeAndCloseMeanStay()
         dialog.close();
 
     // The owner learns of the close and can lift its dimming.
-    QCOMPARE(watch.resultsSeen, QVector<int>{0});
+    QCOMPARE(watch.resultsSeen, QVector<int> { 0 });
     QCOMPARE(dialog.getResult(), 0);
     QVERIFY(!dialog.isVisible());
 }
@@ -145,20 +146,21 @@ void TestDTipInfoDia::themeAppliesAtEachShowing()
     store->loadThemeConfig(0);
     dialog.updateTheme();
     const ThemeColors dark = store->getThemeColors();
-    QVERIFY(buttons->styleSheet().contains(QStringLiteral("background-color: rgb(%1);")
-                                               .arg(dark.DeviceControlDefaultColor)));
+    QVERIFY(buttons->styleSheet().contains(
+        QStringLiteral("background-color: rgb(%1);").arg(dark.DeviceControlDefaultColor)));
     QVERIFY(buttons->styleSheet().contains(QStringLiteral("rgb(%1, 130)").arg(dark.DeviceControlHoverColor)));
-    QVERIFY(title->styleSheet().contains(QStringLiteral("border-bottom: 3px solid rgb(%1);").arg(dark.DeviceBorderColor)));
+    QVERIFY(
+        title->styleSheet().contains(QStringLiteral("border-bottom: 3px solid rgb(%1);").arg(dark.DeviceBorderColor)));
     QVERIFY(title->styleSheet().contains(QStringLiteral("font: 75 13pt \"%1\"").arg(dark.TextFont)));
-    QVERIFY(dialog.styleSheet().contains(QStringLiteral("QDialog#DTipInfoDia{background-color: rgb(%1);}")
-                                             .arg(dark.MainWidgetBgColor)));
+    QVERIFY(dialog.styleSheet().contains(
+        QStringLiteral("QDialog#DTipInfoDia{background-color: rgb(%1);}").arg(dark.MainWidgetBgColor)));
 
     store->loadThemeConfig(1);
     dialog.updateTheme();
     const ThemeColors light = store->getThemeColors();
     QVERIFY(light.DeviceControlDefaultColor != dark.DeviceControlDefaultColor);
-    QVERIFY(buttons->styleSheet().contains(QStringLiteral("background-color: rgb(%1);")
-                                               .arg(light.DeviceControlDefaultColor)));
+    QVERIFY(buttons->styleSheet().contains(
+        QStringLiteral("background-color: rgb(%1);").arg(light.DeviceControlDefaultColor)));
     // The close button keeps the pictures of its form.
     QVERIFY(button(dialog, "pushButton_Close")->styleSheet().contains(QStringLiteral("closeWindowDef.png")));
     store->loadThemeConfig(0);

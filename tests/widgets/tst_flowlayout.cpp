@@ -21,7 +21,7 @@ public:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
     int layoutSpacing(QSizePolicy::ControlType, QSizePolicy::ControlType, Qt::Orientation orientation,
-                      const QStyleOption *, const QWidget *) const override
+        const QStyleOption *, const QWidget *) const override
     {
         return orientation == Qt::Horizontal ? 7 : 9;
     }
@@ -59,23 +59,24 @@ void TestFlowLayout::placesAndWraps_data()
     QTest::addColumn<QVector<QPoint>>("expected");
     QTest::addColumn<int>("height");
 
-    QTest::newRow("ending on the border wraps")
-        << 100 << QMargins() << 0 << QVector<QSize>{{50, 10}, {50, 10}} << QVector<QPoint>{{0, 0}, {0, 10}} << 20;
-    QTest::newRow("one pixel to spare fits")
-        << 101 << QMargins() << 0 << QVector<QSize>{{50, 10}, {50, 10}} << QVector<QPoint>{{0, 0}, {50, 0}} << 10;
+    QTest::newRow("ending on the border wraps") << 100 << QMargins() << 0 << QVector<QSize> { { 50, 10 }, { 50, 10 } }
+                                                << QVector<QPoint> { { 0, 0 }, { 0, 10 } } << 20;
+    QTest::newRow("one pixel to spare fits") << 101 << QMargins() << 0 << QVector<QSize> { { 50, 10 }, { 50, 10 } }
+                                             << QVector<QPoint> { { 0, 0 }, { 50, 0 } } << 10;
     QTest::newRow("gaps and tile margins")
-        << 85 << QMargins(5, 0, 0, 0) << 4 << QVector<QSize>{{30, 20}, {30, 25}, {30, 20}}
-        << QVector<QPoint>{{5, 0}, {39, 0}, {5, 29}} << 49;
-    QTest::newRow("all margins count")
-        << 100 << QMargins(30, 2, 10, 6) << 0 << QVector<QSize>{{40, 10}, {20, 10}, {1, 5}}
-        << QVector<QPoint>{{30, 2}, {30, 12}, {50, 12}} << 28;
+        << 85 << QMargins(5, 0, 0, 0) << 4 << QVector<QSize> { { 30, 20 }, { 30, 25 }, { 30, 20 } }
+        << QVector<QPoint> { { 5, 0 }, { 39, 0 }, { 5, 29 } } << 49;
+    QTest::newRow("all margins count") << 100 << QMargins(30, 2, 10, 6) << 0
+                                       << QVector<QSize> { { 40, 10 }, { 20, 10 }, { 1, 5 } }
+                                       << QVector<QPoint> { { 30, 2 }, { 30, 12 }, { 50, 12 } } << 28;
     QTest::newRow("oversized item stays on its line")
-        << 100 << QMargins() << 0 << QVector<QSize>{{150, 30}} << QVector<QPoint>{{0, 0}} << 30;
+        << 100 << QMargins() << 0 << QVector<QSize> { { 150, 30 } } << QVector<QPoint> { { 0, 0 } } << 30;
     QTest::newRow("item after an oversized one wraps")
-        << 100 << QMargins() << 0 << QVector<QSize>{{150, 30}, {10, 10}} << QVector<QPoint>{{0, 0}, {0, 30}} << 40;
+        << 100 << QMargins() << 0 << QVector<QSize> { { 150, 30 }, { 10, 10 } }
+        << QVector<QPoint> { { 0, 0 }, { 0, 30 } } << 40;
     QTest::newRow("flat items never wrap")
-        << 100 << QMargins() << 0 << QVector<QSize>{{60, 0}, {60, 0}, {10, 5}}
-        << QVector<QPoint>{{0, 0}, {60, 0}, {120, 0}} << 5;
+        << 100 << QMargins() << 0 << QVector<QSize> { { 60, 0 }, { 60, 0 }, { 10, 5 } }
+        << QVector<QPoint> { { 0, 0 }, { 60, 0 }, { 120, 0 } } << 5;
 }
 
 void TestFlowLayout::placesAndWraps()

@@ -30,10 +30,7 @@ public:
     }
 
 public Q_SLOTS:
-    void record()
-    {
-        names.append(QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name()));
-    }
+    void record() { names.append(QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name())); }
 };
 
 QWidget *makeMenu(const QString &kind, int fullMenu)
@@ -80,23 +77,36 @@ void TestPopupMenus::releaseClosesThenTriggers_data()
     QTest::addColumn<QString>("signal");
 
     const int left = Qt::LeftButton;
-    QTest::newRow("onboard create") << "onboard" << "label_CreateNew" << left << "sigProfileCreateNew";
-    QTest::newRow("onboard export") << "onboard" << "label_Export" << left << "sigProfileExport";
-    QTest::newRow("onboard import") << "onboard" << "label_Import" << left << "sigProfileImport";
-    QTest::newRow("onboard delete") << "onboard" << "label_Delete" << left << "sigProfileDelete";
-    QTest::newRow("onboard restore") << "onboard" << "label_Restore" << left << "sigProfileRestore";
-    QTest::newRow("onboard rename") << "onboard" << "label_ModifyNanme" << left << "sigProfileModifyName";
-    QTest::newRow("onboard qwerty") << "onboard" << "label_QWERTY" << left << "sigConfigQWERTY";
-    QTest::newRow("onboard mac") << "onboard" << "label_Mac" << left << "sigConfigMac";
-    QTest::newRow("onboard dvorak") << "onboard" << "label_Dvorak" << left << "sigConfigDvorak";
-    QTest::newRow("onboard clean, right button") << "onboard" << "label_CleanLayer" << int(Qt::RightButton)
-                                                 << "sigConfigCleanLayer";
-    QTest::newRow("macro export") << "macro" << "label_Export" << left << "sigMacroExport";
-    QTest::newRow("macro delete, middle button") << "macro" << "label_Delete" << int(Qt::MiddleButton)
-                                                 << "sigMacroDelete";
-    QTest::newRow("macro rename") << "macro" << "label_ModifyNanme" << left << "sigMacroModifyNanme";
-    QTest::newRow("profile export") << "profile" << "label_Export" << left << "sigProfileExport";
-    QTest::newRow("profile delete") << "profile" << "label_Delete" << left << "sigProfileDelete";
+    QTest::newRow("onboard create") << "onboard"
+                                    << "label_CreateNew" << left << "sigProfileCreateNew";
+    QTest::newRow("onboard export") << "onboard"
+                                    << "label_Export" << left << "sigProfileExport";
+    QTest::newRow("onboard import") << "onboard"
+                                    << "label_Import" << left << "sigProfileImport";
+    QTest::newRow("onboard delete") << "onboard"
+                                    << "label_Delete" << left << "sigProfileDelete";
+    QTest::newRow("onboard restore") << "onboard"
+                                     << "label_Restore" << left << "sigProfileRestore";
+    QTest::newRow("onboard rename") << "onboard"
+                                    << "label_ModifyNanme" << left << "sigProfileModifyName";
+    QTest::newRow("onboard qwerty") << "onboard"
+                                    << "label_QWERTY" << left << "sigConfigQWERTY";
+    QTest::newRow("onboard mac") << "onboard"
+                                 << "label_Mac" << left << "sigConfigMac";
+    QTest::newRow("onboard dvorak") << "onboard"
+                                    << "label_Dvorak" << left << "sigConfigDvorak";
+    QTest::newRow("onboard clean, right button") << "onboard"
+                                                 << "label_CleanLayer" << int(Qt::RightButton) << "sigConfigCleanLayer";
+    QTest::newRow("macro export") << "macro"
+                                  << "label_Export" << left << "sigMacroExport";
+    QTest::newRow("macro delete, middle button") << "macro"
+                                                 << "label_Delete" << int(Qt::MiddleButton) << "sigMacroDelete";
+    QTest::newRow("macro rename") << "macro"
+                                  << "label_ModifyNanme" << left << "sigMacroModifyNanme";
+    QTest::newRow("profile export") << "profile"
+                                    << "label_Export" << left << "sigProfileExport";
+    QTest::newRow("profile delete") << "profile"
+                                    << "label_Delete" << left << "sigProfileDelete";
 }
 
 void TestPopupMenus::releaseClosesThenTriggers()
@@ -112,7 +122,7 @@ void TestPopupMenus::releaseClosesThenTriggers()
     auto *item = menu->findChild<QLabel *>(label);
     QVERIFY(item);
     QTest::mouseRelease(item, Qt::MouseButton(button), {}, item->rect().center());
-    QCOMPARE(log.names, (QStringList{QStringLiteral("sigCloseMenuWidow"), signal}));
+    QCOMPARE(log.names, (QStringList { QStringLiteral("sigCloseMenuWidow"), signal }));
 }
 
 void TestPopupMenus::pressAloneTriggersNothing()
@@ -133,13 +143,13 @@ void TestPopupMenus::itemsShownPerMenu_data()
     QTest::addColumn<QStringList>("shown");
 
     QTest::newRow("onboard full") << "onboard" << 1
-                                  << QStringList{"Create New", "Export", "Import", "Delete", "Restore", "Modify Name",
-                                                 "QWERTY", "Mac", "Dvorak", "Clean layer"};
+                                  << QStringList { "Create New", "Export", "Import", "Delete", "Restore", "Modify Name",
+                                         "QWERTY", "Mac", "Dvorak", "Clean layer" };
     QTest::newRow("onboard short") << "onboard" << 0
-                                   << QStringList{"Create New", "Export", "Import", "Restore", "QWERTY", "Mac",
-                                                  "Dvorak", "Clean layer"};
-    QTest::newRow("macro") << "macro" << 0 << QStringList{"Export", "Delete", "Modify Name"};
-    QTest::newRow("profile") << "profile" << 0 << QStringList{"Export", "Delete"};
+                                   << QStringList { "Create New", "Export", "Import", "Restore", "QWERTY", "Mac",
+                                          "Dvorak", "Clean layer" };
+    QTest::newRow("macro") << "macro" << 0 << QStringList { "Export", "Delete", "Modify Name" };
+    QTest::newRow("profile") << "profile" << 0 << QStringList { "Export", "Delete" };
 }
 
 void TestPopupMenus::itemsShownPerMenu()
@@ -160,14 +170,14 @@ void TestPopupMenus::menuTypeFitsItsBubble_data()
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QSize>("bubble");
 
-    QTest::newRow("profiles") << 1 << 1 << QStringList{"Create New", "Export", "Import", "Delete", "Modify Name"}
+    QTest::newRow("profiles") << 1 << 1 << QStringList { "Create New", "Export", "Import", "Delete", "Modify Name" }
                               << vuq::OnboardProfileMenuBubble.size;
-    QTest::newRow("layouts") << 2 << 0 << QStringList{"QWERTY", "Mac", "Dvorak", "Clean layer"}
+    QTest::newRow("layouts") << 2 << 0 << QStringList { "QWERTY", "Mac", "Dvorak", "Clean layer" }
                              << vuq::OnboardLayoutMenuBubble.size;
-    QTest::newRow("short layouts") << 2 << 2 << QStringList{"QWERTY", "Clean layer"}
+    QTest::newRow("short layouts") << 2 << 2 << QStringList { "QWERTY", "Clean layer" }
                                    << vuq::OnboardShortLayoutMenuBubble.size;
     QTest::newRow("other value, constructor's choice kept")
-        << 0 << 5 << QStringList{"Create New", "Export", "Import", "Restore"} << vuq::OnboardProfileMenuBubble.size;
+        << 0 << 5 << QStringList { "Create New", "Export", "Import", "Restore" } << vuq::OnboardProfileMenuBubble.size;
 }
 
 void TestPopupMenus::menuTypeFitsItsBubble()
@@ -186,7 +196,7 @@ void TestPopupMenus::menuTypeFitsItsBubble()
     // arrow on top, 15 elsewhere): every shown item must fit there.
     const int room = bubble.height() - 25 - 15;
     QVERIFY2(menu.minimumSizeHint().height() <= room,
-             qPrintable(QStringLiteral("%1 > %2").arg(menu.minimumSizeHint().height()).arg(room)));
+        qPrintable(QStringLiteral("%1 > %2").arg(menu.minimumSizeHint().height()).arg(room)));
     const int perItem = (menu.sizeHint().height() - 6) / shown.size();
     QVERIFY(perItem > 10);
 }
@@ -199,13 +209,15 @@ void TestPopupMenus::themedWhenBuilt()
     macroMenuToolWidget macro;
     proFileOperateMenuToolWidget profile;
 
-    QVERIFY(macro.styleSheet().contains(QStringLiteral("\t\t\tQLabel{\t\t\t\tcolor: rgb(%1);\t\t\t\tfont: 75 12pt \"%2\";")
-                                            .arg(dark.MacroListItemTextColor, dark.TextFont)));
-    QVERIFY(macro.styleSheet().contains(QStringLiteral("QLabel:pressed{\t\t\t\tbackground-color: rgb(%1);")
-                                            .arg(dark.MacroListItemSelectedColor)));
-    QVERIFY(profile.styleSheet().contains(QStringLiteral("color: rgb(%1);").arg(dark.DeviceLeftAreaItemTextDefaultColor)));
-    QVERIFY(profile.styleSheet().contains(QStringLiteral("QLabel:hover{\t\t\t\tbackground-color: rgb(%1);")
-                                              .arg(dark.DeviceLeftAreaItemHoverColor)));
+    QVERIFY(
+        macro.styleSheet().contains(QStringLiteral("\t\t\tQLabel{\t\t\t\tcolor: rgb(%1);\t\t\t\tfont: 75 12pt \"%2\";")
+                                        .arg(dark.MacroListItemTextColor, dark.TextFont)));
+    QVERIFY(macro.styleSheet().contains(
+        QStringLiteral("QLabel:pressed{\t\t\t\tbackground-color: rgb(%1);").arg(dark.MacroListItemSelectedColor)));
+    QVERIFY(
+        profile.styleSheet().contains(QStringLiteral("color: rgb(%1);").arg(dark.DeviceLeftAreaItemTextDefaultColor)));
+    QVERIFY(profile.styleSheet().contains(
+        QStringLiteral("QLabel:hover{\t\t\t\tbackground-color: rgb(%1);").arg(dark.DeviceLeftAreaItemHoverColor)));
 
     // A theme change leaves a built menu as it is; the next one takes the new theme.
     store->loadThemeConfig(3);

@@ -76,7 +76,7 @@ void TestTextMoveWidget::nextPos()
     QFETCH(int, expectedX);
     QFETCH(bool, expectedRight);
 
-    const TextMovePos next = vuq::nextTextMovePos(style, TextMovePos{x, right}, textWidth, 100, step);
+    const TextMovePos next = vuq::nextTextMovePos(style, TextMovePos { x, right }, textWidth, 100, step);
     QCOMPARE(next.x, expectedX);
     QCOMPARE(next.movingRight, expectedRight);
 }
@@ -89,7 +89,7 @@ void TestTextMoveWidget::wideTextTurnsAtTheInset()
         pos = vuq::nextTextMovePos(TextMoveWidget::MoveBounce, pos, 200, 100, 3);
         xs.append(pos.x);
     }
-    QCOMPARE(xs, (QVector<int>{3, 6, 9, 12, 9, 6}));
+    QCOMPARE(xs, (QVector<int> { 3, 6, 9, 12, 9, 6 }));
 }
 
 void TestTextMoveWidget::tickMovesTheLabel()

@@ -41,10 +41,10 @@ QPolygon arrowBubbleArrow(int direction, const QSize &size, int arrowPos)
     const int tipX = arrowPos + kArrowTipOffset;
     const int rightX = arrowPos + kArrowWidth;
     if (direction == ArrowUp)
-        return QPolygon({QPoint(arrowPos, kUpperArrowMargin), QPoint(tipX, kShadowMargin),
-                         QPoint(rightX, kUpperArrowMargin)});
+        return QPolygon(
+            { QPoint(arrowPos, kUpperArrowMargin), QPoint(tipX, kShadowMargin), QPoint(rightX, kUpperArrowMargin) });
     if (direction == ArrowDown)
-        return QPolygon({QPoint(arrowPos, h - kShadowMargin), QPoint(tipX, h), QPoint(rightX, h - kShadowMargin)});
+        return QPolygon({ QPoint(arrowPos, h - kShadowMargin), QPoint(tipX, h), QPoint(rightX, h - kShadowMargin) });
     return QPolygon();
 }
 

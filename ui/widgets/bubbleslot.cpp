@@ -21,8 +21,8 @@ ArrowWidget *BubbleSlot::open(int direction, QWidget *parent)
     return m_bubble;
 }
 
-ArrowWidget *BubbleSlot::openMenu(QWidget *parent, QWidget *menu, const QWidget *button,
-                                  const MenuBubblePlacement &placement)
+ArrowWidget *BubbleSlot::openMenu(
+    QWidget *parent, QWidget *menu, const QWidget *button, const MenuBubblePlacement &placement)
 {
     ArrowWidget *bubble = open(ArrowUp, parent);
     menu->setWindowOpacity(1);

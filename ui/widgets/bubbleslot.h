@@ -10,7 +10,8 @@ namespace vuq {
 
 // A menu bubble hangs below its button: its arrow tip points at the button's
 // point (width / 2, height - lift), and its top-left corner is that point minus offset.
-struct MenuBubblePlacement {
+struct MenuBubblePlacement
+{
     QSize size;
     int arrowPos;
     int lift;
@@ -18,16 +19,16 @@ struct MenuBubblePlacement {
 };
 
 // The onboard profile menu (type 1) of the device page.
-inline const MenuBubblePlacement OnboardProfileMenuBubble{{200, 210}, 93, 6, {100, 13}};
+inline const MenuBubblePlacement OnboardProfileMenuBubble { { 200, 210 }, 93, 6, { 100, 13 } };
 // The onboard layout menu: type 0 with every layout, type 2 with QWERTY and Clean layer.
-inline const MenuBubblePlacement OnboardLayoutMenuBubble{{200, 180}, 93, 6, {100, 13}};
-inline const MenuBubblePlacement OnboardShortLayoutMenuBubble{{200, 110}, 93, 6, {100, 13}};
+inline const MenuBubblePlacement OnboardLayoutMenuBubble { { 200, 180 }, 93, 6, { 100, 13 } };
+inline const MenuBubblePlacement OnboardShortLayoutMenuBubble { { 200, 110 }, 93, 6, { 100, 13 } };
 // The operate button of a macro list row.
-inline const MenuBubblePlacement MacroRowMenuBubble{{200, 150}, 93, 6, {100, 20}};
+inline const MenuBubblePlacement MacroRowMenuBubble { { 200, 150 }, 93, 6, { 100, 20 } };
 // The operate button of a profile list row.
-inline const MenuBubblePlacement ProfileRowMenuBubble{{200, 120}, 93, 15, {100, 10}};
+inline const MenuBubblePlacement ProfileRowMenuBubble { { 200, 120 }, 93, 15, { 100, 10 } };
 // The device page's profile more-operations button.
-inline const MenuBubblePlacement ProfileMoreMenuBubble{{240, 220}, 113, 10, {120, 10}};
+inline const MenuBubblePlacement ProfileMoreMenuBubble { { 240, 220 }, 113, 10, { 120, 10 } };
 
 // The global position of a menu bubble below that button.
 QPoint menuBubblePosition(const QWidget *button, const MenuBubblePlacement &placement);
@@ -48,8 +49,7 @@ public:
     ArrowWidget *open(int direction, QWidget *parent);
     // A new bubble with the arrow on top framing the menu below the button,
     // shown and activated. The bubble takes the menu.
-    ArrowWidget *openMenu(QWidget *parent, QWidget *menu, const QWidget *button,
-                          const MenuBubblePlacement &placement);
+    ArrowWidget *openMenu(QWidget *parent, QWidget *menu, const QWidget *button, const MenuBubblePlacement &placement);
     // Null once freed.
     ArrowWidget *bubble() const;
     void hide();

@@ -6,7 +6,8 @@
 #include <QToolButton>
 
 // The colours and caption family a side-menu entry paints with.
-struct CustomButtonColors {
+struct CustomButtonColors
+{
     QColor selectedBgColor;
     QColor hoverBgColor;
     QColor normalBgColor;

@@ -45,16 +45,15 @@ void DTipInfoDia::updateTheme()
     ui->retranslateUi(this);
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     setStyleSheet(QString::fromLatin1(kDialogStyle).arg(theme.MainWidgetBgColor));
-    ui->frame_Title->setStyleSheet(QString::fromLatin1(kTitleStyle)
-                                       .arg(theme.MainWidgetBgColor, theme.DeviceBorderColor, theme.TextCheckedColor,
-                                            theme.TextFont));
+    ui->frame_Title->setStyleSheet(
+        QString::fromLatin1(kTitleStyle)
+            .arg(theme.MainWidgetBgColor, theme.DeviceBorderColor, theme.TextCheckedColor, theme.TextFont));
     ui->frame_Bottom->setStyleSheet(QString::fromLatin1(kBottomStyle).arg(theme.MainWidgetBgColor));
-    ui->label_TipMessage->setStyleSheet(
-        QString::fromLatin1(kMessageStyle).arg(theme.TextCheckedColor, theme.TextFont));
-    ui->frame_3->setStyleSheet(QString::fromLatin1(kButtonsStyle)
-                                   .arg(theme.DeviceBorderColor, theme.DeviceControlDefaultColor,
-                                        theme.DeviceControlHoverColor, theme.TextDefaultColor,
-                                        theme.TextCheckedColor, theme.TextFont));
+    ui->label_TipMessage->setStyleSheet(QString::fromLatin1(kMessageStyle).arg(theme.TextCheckedColor, theme.TextFont));
+    ui->frame_3->setStyleSheet(
+        QString::fromLatin1(kButtonsStyle)
+            .arg(theme.DeviceBorderColor, theme.DeviceControlDefaultColor, theme.DeviceControlHoverColor,
+                theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
 }
 
 void DTipInfoDia::clearResult()

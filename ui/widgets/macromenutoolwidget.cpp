@@ -10,9 +10,9 @@ macroMenuToolWidget::macroMenuToolWidget(QWidget *parent)
 {
     ui->setupUi(this);
     m_items = {
-        {ui->label_Export, &macroMenuToolWidget::sigMacroExport},
-        {ui->label_Delete, &macroMenuToolWidget::sigMacroDelete},
-        {ui->label_ModifyNanme, &macroMenuToolWidget::sigMacroModifyNanme},
+        { ui->label_Export, &macroMenuToolWidget::sigMacroExport },
+        { ui->label_Delete, &macroMenuToolWidget::sigMacroDelete },
+        { ui->label_ModifyNanme, &macroMenuToolWidget::sigMacroModifyNanme },
     };
     vuq::watchMenuItems(this, m_items);
     setStyleSheet(vuq::popupMenuStyleSheet(vuq::macroMenuColors(DDataManager::getInstance()->getThemeColors())));

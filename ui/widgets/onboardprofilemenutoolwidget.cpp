@@ -15,16 +15,16 @@ onboardProfileMenuToolWidget::onboardProfileMenuToolWidget(int fullMenu, QWidget
     }
     using Menu = onboardProfileMenuToolWidget;
     m_items = {
-        {ui->label_CreateNew, &Menu::sigProfileCreateNew},
-        {ui->label_Export, &Menu::sigProfileExport},
-        {ui->label_Import, &Menu::sigProfileImport},
-        {ui->label_Delete, &Menu::sigProfileDelete},
-        {ui->label_Restore, &Menu::sigProfileRestore},
-        {ui->label_ModifyNanme, &Menu::sigProfileModifyName},
-        {ui->label_QWERTY, &Menu::sigConfigQWERTY},
-        {ui->label_Mac, &Menu::sigConfigMac},
-        {ui->label_Dvorak, &Menu::sigConfigDvorak},
-        {ui->label_CleanLayer, &Menu::sigConfigCleanLayer},
+        { ui->label_CreateNew, &Menu::sigProfileCreateNew },
+        { ui->label_Export, &Menu::sigProfileExport },
+        { ui->label_Import, &Menu::sigProfileImport },
+        { ui->label_Delete, &Menu::sigProfileDelete },
+        { ui->label_Restore, &Menu::sigProfileRestore },
+        { ui->label_ModifyNanme, &Menu::sigProfileModifyName },
+        { ui->label_QWERTY, &Menu::sigConfigQWERTY },
+        { ui->label_Mac, &Menu::sigConfigMac },
+        { ui->label_Dvorak, &Menu::sigConfigDvorak },
+        { ui->label_CleanLayer, &Menu::sigConfigCleanLayer },
     };
     vuq::watchMenuItems(this, m_items);
     setStyleSheet(vuq::popupMenuStyleSheet(vuq::deviceMenuColors(DDataManager::getInstance()->getThemeColors())));

@@ -15,9 +15,9 @@ class onboardProfileMenuToolWidget : public QWidget
 public:
     // The groups setMenuType() shows.
     enum MenuType {
-        MenuLayouts = 0,        // the layout group alone
-        MenuProfiles = 1,       // the profile group without "Restore"
-        MenuShortLayouts = 2,   // QWERTY and Clean layer
+        MenuLayouts = 0, // the layout group alone
+        MenuProfiles = 1, // the profile group without "Restore"
+        MenuShortLayouts = 2, // QWERTY and Clean layer
     };
 
     // With fullMenu 0 the menu never offers "Delete" and "Modify Name".

@@ -15,14 +15,14 @@ namespace vuq {
 
 PopupMenuColors deviceMenuColors(const ThemeColors &theme)
 {
-    return {theme.DeviceLeftAreaItemTextDefaultColor, theme.DeviceCenterBgColor, theme.DeviceLeftAreaItemHoverColor,
-            theme.DeviceLeftAreaItemSelectedColor, theme.TextFont};
+    return { theme.DeviceLeftAreaItemTextDefaultColor, theme.DeviceCenterBgColor, theme.DeviceLeftAreaItemHoverColor,
+        theme.DeviceLeftAreaItemSelectedColor, theme.TextFont };
 }
 
 PopupMenuColors macroMenuColors(const ThemeColors &theme)
 {
-    return {theme.MacroListItemTextColor, theme.MacroLeftBgColor, theme.MacroListItemHoverColor,
-            theme.MacroListItemSelectedColor, theme.TextFont};
+    return { theme.MacroListItemTextColor, theme.MacroLeftBgColor, theme.MacroListItemHoverColor,
+        theme.MacroListItemSelectedColor, theme.TextFont };
 }
 
 QString popupMenuStyleSheet(const PopupMenuColors &colors)

@@ -11,7 +11,8 @@ struct ThemeColors;
 namespace vuq {
 
 // The theme texts a popup menu's labels are drawn with.
-struct PopupMenuColors {
+struct PopupMenuColors
+{
     QString text;
     QString background;
     QString hover;
@@ -26,12 +27,10 @@ PopupMenuColors macroMenuColors(const ThemeColors &theme);
 // The menu's own style sheet for its labels in those colours.
 QString popupMenuStyleSheet(const PopupMenuColors &colors);
 
-template <class Menu>
-using MenuItems = QHash<QObject *, void (Menu::*)()>;
+template <class Menu> using MenuItems = QHash<QObject *, void (Menu::*)()>;
 
 // Every label, hidden ones included, reports its events to the menu.
-template <class Menu>
-void watchMenuItems(Menu *menu, const MenuItems<Menu> &items)
+template <class Menu> void watchMenuItems(Menu *menu, const MenuItems<Menu> &items)
 {
     for (auto it = items.cbegin(); it != items.cend(); ++it)
         it.key()->installEventFilter(menu);
@@ -40,8 +39,7 @@ void watchMenuItems(Menu *menu, const MenuItems<Menu> &items)
 // A mouse release of any button on an item closes the menu first and then
 // names the operation, so the opener's bubble is gone when the operation runs.
 // The event is never consumed: the label still receives it.
-template <class Menu>
-void triggerMenuItem(Menu *menu, const MenuItems<Menu> &items, QObject *watched, QEvent *event)
+template <class Menu> void triggerMenuItem(Menu *menu, const MenuItems<Menu> &items, QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::MouseButtonRelease)
         return;

@@ -11,9 +11,9 @@ proFileOperateMenuToolWidget::proFileOperateMenuToolWidget(QWidget *parent)
     ui->setupUi(this);
     ui->label_ModifyNanme->hide();
     m_items = {
-        {ui->label_Export, &proFileOperateMenuToolWidget::sigProfileExport},
-        {ui->label_Delete, &proFileOperateMenuToolWidget::sigProfileDelete},
-        {ui->label_ModifyNanme, &proFileOperateMenuToolWidget::sigProfileModifyNanme},
+        { ui->label_Export, &proFileOperateMenuToolWidget::sigProfileExport },
+        { ui->label_Delete, &proFileOperateMenuToolWidget::sigProfileDelete },
+        { ui->label_ModifyNanme, &proFileOperateMenuToolWidget::sigProfileModifyNanme },
     };
     vuq::watchMenuItems(this, m_items);
     setStyleSheet(vuq::popupMenuStyleSheet(vuq::deviceMenuColors(DDataManager::getInstance()->getThemeColors())));

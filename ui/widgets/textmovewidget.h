@@ -10,7 +10,8 @@ class QTimer;
 namespace vuq {
 
 // Where the moving text stands: its left edge and, when bouncing, its direction.
-struct TextMovePos {
+struct TextMovePos
+{
     int x = 0;
     bool movingRight = true;
 };
