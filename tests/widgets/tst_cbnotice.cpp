@@ -124,7 +124,7 @@ void TestCbNotice::parentlessToastSitsOnTheScreen()
     const QPoint anchor = screen->virtualGeometry().topLeft()
         + QPoint(screen->geometry().width() / 2, screen->geometry().height() * 2 / 3);
     notice.showNotice(QStringLiteral("Set light effect successfully"));
-    QCOMPARE(notice.geometry().center().y(), anchor.y() - 1);
+    QCOMPARE(notice.y(), anchor.y() - 20);
     QCOMPARE(notice.x(), anchor.x() - notice.width() / 2);
 }
 
