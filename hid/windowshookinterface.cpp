@@ -71,8 +71,9 @@ bool installPart(InputCapture &capture, InputCapture::Part part, const char *nam
     vuq::CaptureError error;
     if (capture.install(part, &error))
         return true;
-    qCWarning(lcHid).noquote() << QStringLiteral("Set %1 Hook error, error code=%2").arg(QLatin1String(name)).arg(error.code)
-                               << "-" << error.reason;
+    qCWarning(lcHid).noquote()
+        << QStringLiteral("Set %1 Hook error, error code=%2").arg(QLatin1String(name)).arg(error.code) << "-"
+        << error.reason;
     return false;
 }
 

@@ -201,7 +201,8 @@ void TestWindowsHookInterface::failedInstallLeavesNothingInstalled_data()
 {
     QTest::addColumn<int>("failingPart");
     QTest::addColumn<QString>("message");
-    QTest::newRow("keyboard") << int(InputCapture::Keyboard) << "Set keyboard Hook error, error code=99 - simulated failure";
+    QTest::newRow("keyboard") << int(InputCapture::Keyboard)
+                              << "Set keyboard Hook error, error code=99 - simulated failure";
     QTest::newRow("mouse") << int(InputCapture::Mouse) << "Set mouse Hook error, error code=99 - simulated failure";
 }
 

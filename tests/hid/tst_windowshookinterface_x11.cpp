@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -36,7 +37,7 @@ public:
     {
         const Window root = DefaultRootWindow(m_display);
         m_window = XCreateSimpleWindow(m_display, root, 0, 0, 200, 100, 0, 0, 0);
-        XSelectInput(m_display, m_window, KeyPressMask | StructureNotifyMask);
+        XSelectInput(m_display, m_window, KeyPressMask | ButtonPressMask | StructureNotifyMask);
         XMapWindow(m_display, m_window);
         XEvent event;
         do
@@ -47,23 +48,30 @@ public:
     }
     ~Witness() { XCloseDisplay(m_display); }
 
-    // Every press the server has sent so far.
+    // Every key press the server has sent so far.
     QList<int> presses()
     {
-        XSync(m_display, False);
-        while (XPending(m_display) > 0) {
-            XEvent event;
-            XNextEvent(m_display, &event);
-            if (event.type == KeyPress)
-                m_presses.append(int(event.xkey.keycode));
-        }
+        readEvents();
         return m_presses;
+    }
+
+    QList<int> buttonPresses()
+    {
+        readEvents();
+        return m_buttonPresses;
+    }
+
+    bool capsLocked()
+    {
+        XkbStateRec state;
+        XkbGetState(m_display, XkbUseCoreKbd, &state);
+        return (state.locked_mods & LockMask) != 0;
     }
 
     int grabKeyboard()
     {
-        const int status = XGrabKeyboard(m_display, DefaultRootWindow(m_display), False, GrabModeAsync,
-            GrabModeAsync, CurrentTime);
+        const int status
+            = XGrabKeyboard(m_display, DefaultRootWindow(m_display), False, GrabModeAsync, GrabModeAsync, CurrentTime);
         XSync(m_display, False);
         return status;
     }
@@ -84,9 +92,23 @@ public:
     }
 
 private:
+    void readEvents()
+    {
+        XSync(m_display, False);
+        while (XPending(m_display) > 0) {
+            XEvent event;
+            XNextEvent(m_display, &event);
+            if (event.type == KeyPress)
+                m_presses.append(int(event.xkey.keycode));
+            else if (event.type == ButtonPress)
+                m_buttonPresses.append(int(event.xbutton.button));
+        }
+    }
+
     Display *m_display;
     Window m_window = 0;
     QList<int> m_presses;
+    QList<int> m_buttonPresses;
 };
 
 // Fakes input through XTest, as a user's keyboard and mouse would produce it.
@@ -160,6 +182,7 @@ private Q_SLOTS:
     void keyArrivesAsWindowsKey();
     void clickArrivesAsMessages();
     void keysWithheldUntilStop();
+    void lockKeysStillChangeTheKeyboardState();
     void observesWhenAnotherClientHoldsTheKeyboard();
     void grabEndsWithTheProcess_data();
     void grabEndsWithTheProcess();
@@ -185,9 +208,11 @@ void TestWindowsHookInterfaceX11::init()
     m_clicks.clear();
     m_hook = std::make_unique<WindowsHookInterface>();
     connect(m_hook.get(), &WindowsHookInterface::sigKeyboardRecviveStreamEX, this,
-        [this](int keyCode, int scCode, int flag, int hookFlag) { m_keys.append({ keyCode, scCode, flag, hookFlag }); });
-    connect(m_hook.get(), &WindowsHookInterface::sigMouseRecviveStream, this,
-        [this](int, WPARAM wParam, LPARAM lParam) {
+        [this](int keyCode, int scCode, int flag, int hookFlag) {
+            m_keys.append({ keyCode, scCode, flag, hookFlag });
+        });
+    connect(
+        m_hook.get(), &WindowsHookInterface::sigMouseRecviveStream, this, [this](int, WPARAM wParam, LPARAM lParam) {
             const auto *record = reinterpret_cast<const vuq::MouseEventRecord *>(lParam);
             if (wParam != vuq::MouseMove)
                 m_clicks.append({ int(wParam), QPoint(record->x, record->y) });
@@ -226,6 +251,7 @@ void TestWindowsHookInterfaceX11::keyArrivesAsWindowsKey()
 
 void TestWindowsHookInterfaceX11::clickArrivesAsMessages()
 {
+    Witness witness; // its window covers the point clicked
     QCOMPARE(m_hook->startHook(1), 1);
     m_injector->moveTo(120, 45);
     m_injector->click(1);
@@ -233,6 +259,8 @@ void TestWindowsHookInterfaceX11::clickArrivesAsMessages()
     QTRY_COMPARE_WITH_TIMEOUT(m_clicks.size(), 4, kWaitMs);
     const QPoint at(120, 45);
     QCOMPARE(m_clicks, (QList<QPair<int, QPoint>> { { 513, at }, { 514, at }, { 516, at }, { 517, at } }));
+    // Mouse events are never withheld.
+    QCOMPARE(witness.buttonPresses(), (QList<int> { 1, 3 }));
 }
 
 void TestWindowsHookInterfaceX11::keysWithheldUntilStop()
@@ -248,6 +276,19 @@ void TestWindowsHookInterfaceX11::keysWithheldUntilStop()
     m_injector->tap(XK_b);
     QTRY_COMPARE_WITH_TIMEOUT(witness.presses(), QList<int> { m_injector->keycode(XK_b) }, kWaitMs);
     QCOMPARE(m_keys.size(), 2);
+}
+
+void TestWindowsHookInterfaceX11::lockKeysStillChangeTheKeyboardState()
+{
+    Witness witness;
+    const bool lockedBefore = witness.capsLocked();
+    QCOMPARE(m_hook->startHook(1), 1);
+    m_injector->tap(XK_Caps_Lock);
+    QTRY_COMPARE_WITH_TIMEOUT(m_keys.size(), 2, kWaitMs);
+    QCOMPARE(std::get<0>(m_keys.at(0)), 0x14);
+    QCOMPARE(witness.capsLocked(), !lockedBefore);
+    m_injector->tap(XK_Caps_Lock);
+    QTRY_COMPARE_WITH_TIMEOUT(witness.capsLocked(), lockedBefore, kWaitMs);
 }
 
 void TestWindowsHookInterfaceX11::observesWhenAnotherClientHoldsTheKeyboard()
