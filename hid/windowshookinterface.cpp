@@ -1,3 +1,4 @@
+// The hooks' process-wide state: receiver, held-key table and the rules that report or withhold a key.
 #include "hid/windowshookinterface.h"
 
 #include "app/logging.h"

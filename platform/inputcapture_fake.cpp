@@ -1,3 +1,4 @@
+// Hand-fed capture for tests.
 #include "platform/inputcapture_fake.h"
 
 namespace vuq {
