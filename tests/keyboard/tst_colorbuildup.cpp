@@ -53,7 +53,7 @@ QString text(const QList<double> &positions)
     return parts.join(QLatin1String(", "));
 }
 
-#define COMPARE_POSITIONS(got, expected) \
+#define COMPARE_POSITIONS(got, expected)                                                                               \
     QVERIFY2(samePositions(got, expected), qPrintable(text(got) + QLatin1String(" != ") + text(expected)))
 
 QList<QColor> coloursOf(const QSignalSpy &spy)
@@ -118,8 +118,7 @@ void TestColorBuildUp::stopsSpreadEvenly()
     QList<QPoint> places;
     for (ColorBuildUpSlider *handle : handlesOf(*m_editor))
         places.append(handle->pos());
-    QCOMPARE(places,
-        (QList<QPoint> { { 0, 12 }, { 34, 12 }, { 68, 12 }, { 102, 12 }, { 136, 12 }, { 170, 12 } }));
+    QCOMPARE(places, (QList<QPoint> { { 0, 12 }, { 34, 12 }, { 68, 12 }, { 102, 12 }, { 136, 12 }, { 170, 12 } }));
     QVERIFY(!m_editor->grab().isNull()); // paints one position per pair
 }
 

@@ -103,9 +103,11 @@ void TestSliderToolArea::followsTheTheme()
 {
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     const QString sheet = m_slider->styleSheet();
-    QVERIFY2(sheet.contains("add-page:Horizontal{\tbackground-color: rgb(" + theme.DeviceColorToolSliderTopColor + ");"),
+    QVERIFY2(
+        sheet.contains("add-page:Horizontal{\tbackground-color: rgb(" + theme.DeviceColorToolSliderTopColor + ");"),
         qPrintable(sheet));
-    QVERIFY(sheet.contains("sub-page:Horizontal{\tbackground-color: rgb(" + theme.DeviceColorToolSliderBottomColor + ");"));
+    QVERIFY(
+        sheet.contains("sub-page:Horizontal{\tbackground-color: rgb(" + theme.DeviceColorToolSliderBottomColor + ");"));
     QVERIFY(sheet.contains(QLatin1String("border-image: url(:/images/deviceLed/sliderDef.png);")));
     QVERIFY(!QPixmap(QStringLiteral(":/images/deviceLed/sliderDef.png")).isNull());
 

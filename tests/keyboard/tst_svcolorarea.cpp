@@ -138,11 +138,10 @@ void TestSVColorArea::discPressReportsInOrder()
                             .arg(rgb.blue(), 2, 16, QLatin1Char('0'))
                             .toUpper()
                             .replace(QStringLiteral("HEX"), QStringLiteral("hex"));
-    QCOMPARE(m_log->lines,
-        (QStringList { "press 1", sv, "rgb", hex, "ring 0 0", "press 0" }));
+    QCOMPARE(m_log->lines, (QStringList { "press 1", sv, "rgb", hex, "ring 0 0", "press 0" }));
     const QColor expected = expectedDiscColour(point);
-    QVERIFY2(closeTo(rgb, expected, 8),
-        qPrintable(QStringLiteral("picked %1, drawn %2").arg(rgb.name(), expected.name())));
+    QVERIFY2(
+        closeTo(rgb, expected, 8), qPrintable(QStringLiteral("picked %1, drawn %2").arg(rgb.name(), expected.name())));
 }
 
 void TestSVColorArea::ringPress_data()

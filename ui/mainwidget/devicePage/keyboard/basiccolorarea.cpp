@@ -65,10 +65,10 @@ void BasicColorArea::setAreaType(int type)
     }
 
     using AddSlot = void (BasicColorArea::*)();
-    static const AddSlot addSlots[MaxUserSlots] = { &BasicColorArea::onAddColor01, &BasicColorArea::onAddColor02,
-        &BasicColorArea::onAddColor03, &BasicColorArea::onAddColor04, &BasicColorArea::onAddColor05,
-        &BasicColorArea::onAddColor06, &BasicColorArea::onAddColor07, &BasicColorArea::onAddColor08,
-        &BasicColorArea::onAddColor09 };
+    static const AddSlot addSlots[MaxUserSlots]
+        = { &BasicColorArea::onAddColor01, &BasicColorArea::onAddColor02, &BasicColorArea::onAddColor03,
+              &BasicColorArea::onAddColor04, &BasicColorArea::onAddColor05, &BasicColorArea::onAddColor06,
+              &BasicColorArea::onAddColor07, &BasicColorArea::onAddColor08, &BasicColorArea::onAddColor09 };
     const int slotCount = vuq::swatchSlotCount(type);
     if (slotCount == 0)
         return;

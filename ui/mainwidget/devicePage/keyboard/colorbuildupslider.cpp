@@ -2,6 +2,7 @@
 #include "ui/mainwidget/devicePage/keyboard/colorbuildupslider.h"
 
 #include "app/logging.h"
+#include "ui/mainwidget/devicePage/keyboard/colortoolgeometry.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,8 +10,6 @@
 
 namespace {
 
-constexpr int HandleWidth = 10;
-constexpr int HandleHeight = 20;
 const QPolygon Pointer({ QPoint(5, 20), QPoint(0, 10), QPoint(10, 10) });
 const QRectF Square(QPointF(0, 0), QPointF(10, 10));
 
@@ -20,7 +19,7 @@ ColorBuildUpSlider::ColorBuildUpSlider(int index, QWidget *parent)
     : QWidget(parent)
     , m_index(index)
 {
-    setFixedSize(HandleWidth, HandleHeight);
+    setFixedSize(vuq::GradientHandleWidth, vuq::GradientHandleHeight);
 }
 
 void ColorBuildUpSlider::setColors(const QColor &handleColor, const QColor &stopColor)

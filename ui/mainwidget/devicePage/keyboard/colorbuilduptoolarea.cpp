@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int HandleWidth = 10;
-constexpr int HandleHeight = 20;
 constexpr int BarLeft = 6;
 constexpr int BarTop = 35;
 constexpr int BarHeight = 35;
@@ -50,7 +48,7 @@ void ColorBuildUpToolArea::setStops(const QList<vuq::StopPair> &stops, int count
         handle->setColors(m_stops[j].first, m_stops[j].second);
         connect(handle, &ColorBuildUpSlider::sigSelectSliderStatus, this, &ColorBuildUpToolArea::onSelectSliderStatus);
         m_handles.insert(j, handle);
-        handle->setGeometry(xs[j], vuq::GradientHandleTop, HandleWidth, HandleHeight);
+        handle->setGeometry(xs[j], vuq::GradientHandleTop, vuq::GradientHandleWidth, vuq::GradientHandleHeight);
         handle->show();
         m_colours.append(m_stops[j].second);
     }
@@ -89,7 +87,7 @@ void ColorBuildUpToolArea::mouseMoveEvent(QMouseEvent *event)
     const std::optional<double> ratio = vuq::gradientDragRatio(x, width());
     if (!ratio)
         return;
-    m_currentHandle->setGeometry(x, vuq::GradientHandleTop, HandleWidth, HandleHeight);
+    m_currentHandle->setGeometry(x, vuq::GradientHandleTop, vuq::GradientHandleWidth, vuq::GradientHandleHeight);
     m_currentIndex = m_currentHandle->index();
     m_positions[m_currentIndex] = *ratio;
     reportGradient();

@@ -90,7 +90,7 @@ QList<double> gradientStopPositions(int count)
     if (count <= 0)
         return positions;
     if (count == 1)
-        return {0.0};
+        return { 0.0 };
     const double step = 1.0 / double(count - 1);
     for (int i = 0; i < count - 1; ++i)
         positions.append(i == 0 ? 0.0 : i * step);
@@ -144,10 +144,10 @@ QList<QColor> fixedSwatchColours(int areaType)
         magenta(255, 0, 255), purple(128, 0, 255), blue(0, 0, 255), black(0, 0, 0), white(255, 255, 255);
     switch (areaType) {
     case 0:
-        return {red, orange, yellow, green, cyan, magenta, purple, blue, black, white};
+        return { red, orange, yellow, green, cyan, magenta, purple, blue, black, white };
     case 1:
         // No magenta here, and blue comes before purple.
-        return {red, orange, yellow, green, cyan, blue, purple, black, white};
+        return { red, orange, yellow, green, cyan, blue, purple, black, white };
     default:
         return {};
     }
@@ -157,9 +157,9 @@ QList<int> fixedSwatchRowLengths(int areaType)
 {
     switch (areaType) {
     case 0:
-        return {5, 5};
+        return { 5, 5 };
     case 1:
-        return {9};
+        return { 9 };
     default:
         return {};
     }

@@ -55,6 +55,8 @@ QVector<int> sliderTickPositions(int width, int maximum);
 
 constexpr int GradientBarInset = 12;
 constexpr int GradientHandleTop = 12;
+constexpr int GradientHandleWidth = 10;
+constexpr int GradientHandleHeight = 20;
 
 // Evenly spread stop positions: 0 first, 1 last. A single stop sits at 0; no stops give an empty list.
 QList<double> gradientStopPositions(int count);

@@ -19,8 +19,8 @@ public:
     // Only the title is drawn; it shows at the next repaint.
     void setTexts(const QString &title, const QString &second, const QString &third);
     // Top and bottom colours are theme colour texts "r,g,b[,a]".
-    void setThemeColors(int red, int green, int blue, const QString &topColor, const QString &bottomColor,
-        const QString &fontFamily);
+    void setThemeColors(
+        int red, int green, int blue, const QString &topColor, const QString &bottomColor, const QString &fontFamily);
 
 signals:
     void sigValueChanged(int value);
