@@ -132,12 +132,8 @@ void TestSVColorArea::discPressReportsInOrder()
     QTest::mouseRelease(m_wheel, Qt::MouseButton(button), {}, point);
 
     const QColor rgb = m_log->rgb;
-    const QString hex = QStringLiteral("hex #%1%2%3")
-                            .arg(rgb.red(), 2, 16, QLatin1Char('0'))
-                            .arg(rgb.green(), 2, 16, QLatin1Char('0'))
-                            .arg(rgb.blue(), 2, 16, QLatin1Char('0'))
-                            .toUpper()
-                            .replace(QStringLiteral("HEX"), QStringLiteral("hex"));
+    // Two upper-case hexadecimal digits per component, as "#FF3135".
+    const QString hex = QStringLiteral("hex #") + QString::asprintf("%02X%02X%02X", rgb.red(), rgb.green(), rgb.blue());
     QCOMPARE(m_log->lines, (QStringList { "press 1", sv, "rgb", hex, "ring 0 0", "press 0" }));
     const QColor expected = expectedDiscColour(point);
     QVERIFY2(
