@@ -57,6 +57,10 @@ const KeyDef kKeys[] = {
     {"LAlt", 226, 164, "Alt", nullptr},
     {"Space", 44, 32, "Space", ""},
     {"RAlt", 230, 165, "Alt", nullptr},
+    // The on-screen keyboard names the modifiers for both systems.
+    {"LWinCommand", 227, 91, "Win/Command", "Win"},
+    {"LAltOption", 226, 164, "Alt/Option", "Alt"},
+    {"RAltOption", 230, 165, "Alt/Option", "Alt"},
     {"Fn", -10, -1, "Fn", nullptr},
     {"Menu", 101, 93, "Menu", nullptr},
     {"RCtrl", 228, 163, "Ctrl", nullptr},
@@ -177,7 +181,8 @@ const Family kSoftKeyboardUS = {
     "softUS", 103, false,
     {F_ROW NAV0, "Grave " NUMBERS NAV1 PAD1, QWERTY_ANSI NAV2 PAD2, HOME_ANSI PAD3,
      SHIFT_ANSI " @14 RShift:2.75" NAV4 PAD4,
-     "LCtrl:1.25 LWin:1.25 LAlt:1.25 @6 Space:6.25 @10 RAlt:1.25 @12 x12.5 Menu:1.25 RCtrl:1.25" NAV5 PAD5}};
+     "LCtrl:1.25 LWinCommand:1.25 LAltOption:1.25 @6 Space:6.25 @10 RAltOption:1.25 @12 x12.5 Menu:1.25 RCtrl:1.25"
+     NAV5 PAD5}};
 
 const KeyDef *findKey(const QString &name)
 {
