@@ -39,7 +39,7 @@ QString textOf(const cJSON *object, const char *name)
 QStringList keyboardModels()
 {
     QStringList models;
-    for (const QString &name : QDir(kLayoutFolder).entryList({QStringLiteral("KeyInfo_*.config")}, QDir::Files))
+    for (const QString &name : QDir(kLayoutFolder).entryList({ QStringLiteral("KeyInfo_*.config") }, QDir::Files))
         models << name.mid(8, name.size() - 8 - 7);
     return models;
 }
@@ -58,15 +58,20 @@ bool isBlack(const lightColorTables::Table *table, int row, int column)
 }
 
 // The seven keyboards of the display list: picture size and key count.
-struct DisplayEntry {
+struct DisplayEntry
+{
     const char *model;
     QSize picture;
     int keys;
 };
 const DisplayEntry kDisplayList[] = {
-    {"Kbx027QQQQ", {700, 210}, 104}, {"Kbx028QQQQ", {700, 210}, 104}, {"Kbx062QQQQ", {700, 210}, 104},
-    {"Kbx063Q", {700, 210}, 104},    {"Kbx041QQQQ", {535, 210}, 87},  {"Kbx033QQQQ", {590, 210}, 87},
-    {"Kbx042QQ", {696, 230}, 68},
+    { "Kbx027QQQQ", { 700, 210 }, 104 },
+    { "Kbx028QQQQ", { 700, 210 }, 104 },
+    { "Kbx062QQQQ", { 700, 210 }, 104 },
+    { "Kbx063Q", { 700, 210 }, 104 },
+    { "Kbx041QQQQ", { 535, 210 }, 87 },
+    { "Kbx033QQQQ", { 590, 210 }, 87 },
+    { "Kbx042QQ", { 696, 230 }, 68 },
 };
 
 } // namespace
@@ -130,14 +135,15 @@ void TestLayoutFiles::keyboardFile()
             const int dec = intOf(item, "Dec");
             if (dec == 0) {
                 QVERIFY2(intOf(item, "PosX") == -1 && intOf(item, "PosY") == -1 && intOf(item, "Width") == 0
-                             && intOf(item, "Height") == 0 && intOf(item, "qtDec") == 0
-                             && textOf(item, "Character") == QLatin1String("-"),
-                         where);
+                        && intOf(item, "Height") == 0 && intOf(item, "qtDec") == 0
+                        && textOf(item, "Character") == QLatin1String("-"),
+                    where);
                 continue;
             }
             // A black cell of the group's pictures never falls on a key.
-            for (const lightColorTables::Table *picture : {group.wave, group.waveRings, group.radar})
-                QVERIFY2(!isBlack(picture, row - 1, column), where + " black in table " + QByteArray::number(picture->number()));
+            for (const lightColorTables::Table *picture : { group.wave, group.waveRings, group.radar })
+                QVERIFY2(!isBlack(picture, row - 1, column),
+                    where + " black in table " + QByteArray::number(picture->number()));
             QVERIFY2(isKnownUsage(dec), where);
             QVERIFY2(!usages.contains(dec), where + " repeats " + QByteArray::number(dec));
             usages.insert(dec);
@@ -170,7 +176,7 @@ void TestLayoutFiles::keyboardFile()
     if (side) {
         QCOMPARE(intOf(keyboard, "sideLightHave"), 1);
         const int size = cJSON_GetArraySize(side);
-        QVERIFY2(QList<int>({33, 41, 45, 49, 50}).contains(size), qPrintable(QString::number(size)));
+        QVERIFY2(QList<int>({ 33, 41, 45, 49, 50 }).contains(size), qPrintable(QString::number(size)));
         int valid = 0;
         for (int i = 0; i < size; ++i) {
             const cJSON *led = cJSON_GetArrayItem(side, i);
@@ -210,12 +216,27 @@ void TestLayoutFiles::modelFacts_data()
     QTest::addColumn<int>("sideLeds");
     // Valid side LEDs of the models that take side-strip colours, with each table's length.
     const std::pair<const char *, int> sideStrips[] = {
-        {"Kbx048QQQ", 3},    {"Kbx053QQQQQ", 3},       {"Kbx052QQQQQ", 3},  {"Kbx050QQQQQ", 3},
-        {"Kbx051QQQQQQQ", 3}, {"Kbx049QQQQQQQ", 3},    {"Kbx063Q", 14},     {"Kbx065Q", 14},
-        {"Kbx025QQQ", 14},   {"Kbx039QQQ", 14},        {"Kbx022QQ", 16},    {"Kbx023QQQQ", 16},
-        {"Kbx004QQQQQ", 41}, {"Kbx060", 23},           {"Kbx064QQQQQQQQ", 33}, {"Kbx074QQQQ", 0},
-        {"Kbx083QQQQQ", 33}, {"Kbx076Q", 49},          {"Kb82", 6},         {"Kbx094QQQ", 45},
-        {"Kbx093QQQQQQ", 45},
+        { "Kbx048QQQ", 3 },
+        { "Kbx053QQQQQ", 3 },
+        { "Kbx052QQQQQ", 3 },
+        { "Kbx050QQQQQ", 3 },
+        { "Kbx051QQQQQQQ", 3 },
+        { "Kbx049QQQQQQQ", 3 },
+        { "Kbx063Q", 14 },
+        { "Kbx065Q", 14 },
+        { "Kbx025QQQ", 14 },
+        { "Kbx039QQQ", 14 },
+        { "Kbx022QQ", 16 },
+        { "Kbx023QQQQ", 16 },
+        { "Kbx004QQQQQ", 41 },
+        { "Kbx060", 23 },
+        { "Kbx064QQQQQQQQ", 33 },
+        { "Kbx074QQQQ", 0 },
+        { "Kbx083QQQQQ", 33 },
+        { "Kbx076Q", 49 },
+        { "Kb82", 6 },
+        { "Kbx094QQQ", 45 },
+        { "Kbx093QQQQQQ", 45 },
     };
     for (const auto &strip : sideStrips)
         QTest::newRow(strip.first) << QString::fromLatin1(strip.first) << strip.second;
@@ -239,20 +260,17 @@ void TestLayoutFiles::modelFacts()
 
 void TestLayoutFiles::flagsAcrossTheFiles()
 {
-    const QSet<QString> onboard = {
-        "Kbx004QQQQQ", "Kbx005QQQQ",  "Kbx010QQQ",   "Kbx012QQQQQ", "Kbx014QQQ",      "Kbx015QQQQQ", "Kbx017QQQQQ",
-        "Kbx019QQQ",   "Kbx020QQQQQ", "Kbx024QQQ",   "Kbx040Q",     "Kbx046Q",        "Kbx049QQQQQQQ", "Kbx050QQQQQ",
-        "Kbx051QQQQQQQ", "Kbx054Q",   "Kbx055Q",     "Kbx056QQQ",   "Kbx057QQQQQ",    "Kbx058QQQQQ", "Kbx059Q",
-        "Kbx060",      "Kbx064QQQQQQQQ", "Kbx068QQQQ", "Kbx072Q",   "Kbx074QQQQ",     "Kbx075QQQQ",  "Kbx077",
-        "Kbx078QQ",    "Kbx079QQQ",   "Kbx080QQQQQQ", "Kbx081Q",    "Kb82",           "Kbx083QQQQQ", "Kbx092QQQQQ",
-        "Kbx096QQQQ",  "Kbx098QQ",    "Kbx101QQQ"};
+    const QSet<QString> onboard = { "Kbx004QQQQQ", "Kbx005QQQQ", "Kbx010QQQ", "Kbx012QQQQQ", "Kbx014QQQ", "Kbx015QQQQQ",
+        "Kbx017QQQQQ", "Kbx019QQQ", "Kbx020QQQQQ", "Kbx024QQQ", "Kbx040Q", "Kbx046Q", "Kbx049QQQQQQQ", "Kbx050QQQQQ",
+        "Kbx051QQQQQQQ", "Kbx054Q", "Kbx055Q", "Kbx056QQQ", "Kbx057QQQQQ", "Kbx058QQQQQ", "Kbx059Q", "Kbx060",
+        "Kbx064QQQQQQQQ", "Kbx068QQQQ", "Kbx072Q", "Kbx074QQQQ", "Kbx075QQQQ", "Kbx077", "Kbx078QQ", "Kbx079QQQ",
+        "Kbx080QQQQQQ", "Kbx081Q", "Kb82", "Kbx083QQQQQ", "Kbx092QQQQQ", "Kbx096QQQQ", "Kbx098QQ", "Kbx101QQQ" };
     // The models whose Enter key the keyboard view draws with a notch.
-    const QSet<QString> specialEnter = {
-        "Kbx022QQ",    "Kbx023QQQQ",  "Kbx025QQQ",   "Kbx086QQQQQQQQ", "Kbx105QQQQQQQQQ", "Kbx052QQQQQ",
-        "Kbx053QQQQQ", "Kbx051QQQQQQQ", "Kbx049QQQQQQQ", "Kbx058QQQQQ", "Kbx057QQQQQ",  "Kbx039QQQ",
-        "Kbx034QQQ",   "Kbx032QQQQQQ", "Kbx101QQQ"};
-    const QSet<QString> rounded = {"Kbx048QQQ", "Kbx049QQQQQQQ", "Kbx050QQQQQ",
-                                   "Kbx051QQQQQQQ", "Kbx052QQQQQ", "Kbx053QQQQQ"};
+    const QSet<QString> specialEnter = { "Kbx022QQ", "Kbx023QQQQ", "Kbx025QQQ", "Kbx086QQQQQQQQ", "Kbx105QQQQQQQQQ",
+        "Kbx052QQQQQ", "Kbx053QQQQQ", "Kbx051QQQQQQQ", "Kbx049QQQQQQQ", "Kbx058QQQQQ", "Kbx057QQQQQ", "Kbx039QQQ",
+        "Kbx034QQQ", "Kbx032QQQQQQ", "Kbx101QQQ" };
+    const QSet<QString> rounded
+        = { "Kbx048QQQ", "Kbx049QQQQQQQ", "Kbx050QQQQQ", "Kbx051QQQQQQQ", "Kbx052QQQQQ", "Kbx053QQQQQ" };
     QCOMPARE(onboard.size(), 38);
     QCOMPARE(specialEnter.size(), 15);
 
@@ -332,7 +350,7 @@ void TestLayoutFiles::softKeyboardFile()
 {
     const Json root = parseResource(QStringLiteral("softKeyInfoNormalUS.config"));
     QVERIFY(root);
-    const QList<int> rowSizes = {16, 21, 21, 16, 17, 12};
+    const QList<int> rowSizes = { 16, 21, 21, 16, 17, 12 };
     keyboardLayoutReader reader;
     QFile file(kLayoutFolder + QStringLiteral("softKeyInfoNormalUS.config"));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -359,7 +377,7 @@ void TestLayoutFiles::softKeyboardFile()
     QCOMPARE(names.value(226), QStringLiteral("Alt/Option"));
     QCOMPARE(names.value(227), QStringLiteral("Win/Command"));
     // The names the on-screen keyboard adds have no key of their own: 115 in all.
-    for (int extra : {-10, -20, 231, 215, 251, 100, 50, 137, 135, 139, 138, 136})
+    for (int extra : { -10, -20, 231, 215, 251, 100, 50, 137, 135, 139, 138, 136 })
         QVERIFY(!names.contains(extra));
 }
 
@@ -375,18 +393,23 @@ void TestLayoutFiles::mouseFile()
     QCOMPARE(intOf(mouse, "supportEnableXY"), 1);
     QCOMPARE(textOf(mouse, "flag"), QStringLiteral("true"));
 
-    struct Button {
+    struct Button
+    {
         int dec;
         const char *name;
         int points[6];
     };
     const Button buttons[] = {
-        {1, "Left Click", {325, 45, 260, 25, 170, 25}},    {32, "Dpi Loop", {350, 95, 260, 70, 170, 70}},
-        {16, "Forward_L", {307, 93, 260, 125, 170, 125}},  {8, "Backward_L", {305, 113, 260, 170, 170, 170}},
-        {2, "Right Click", {375, 45, 440, 25, 530, 25}},   {4, "Center Click", {350, 55, 440, 75, 530, 75}},
-        {16, "Forward_R", {390, 90, 440, 125, 530, 125}},  {8, "Backward_R", {392, 110, 440, 170, 530, 170}},
+        { 1, "Left Click", { 325, 45, 260, 25, 170, 25 } },
+        { 32, "Dpi Loop", { 350, 95, 260, 70, 170, 70 } },
+        { 16, "Forward_L", { 307, 93, 260, 125, 170, 125 } },
+        { 8, "Backward_L", { 305, 113, 260, 170, 170, 170 } },
+        { 2, "Right Click", { 375, 45, 440, 25, 530, 25 } },
+        { 4, "Center Click", { 350, 55, 440, 75, 530, 75 } },
+        { 16, "Forward_R", { 390, 90, 440, 125, 530, 125 } },
+        { 8, "Backward_R", { 392, 110, 440, 170, 530, 170 } },
     };
-    const char *pointNames[] = {"PosX01", "PosY01", "PosX02", "PosY02", "PosX03", "PosY03"};
+    const char *pointNames[] = { "PosX01", "PosY01", "PosX02", "PosY02", "PosX03", "PosY03" };
     const cJSON *entries = cJSON_GetObjectItemCaseSensitive(root.get(), "EveryKeyInfo_Row00");
     QCOMPARE(cJSON_GetArraySize(entries), 8);
     for (int i = 0; i < 8; ++i) {
@@ -400,8 +423,8 @@ void TestLayoutFiles::mouseFile()
     }
 
     // Index, x, y, zone of the eight LEDs; ledSlots 9 to 18 are empty.
-    const int leds[8][3] = {{294, 149, 0}, {302, 182, 0}, {329, 205, 0}, {364, 205, 0},
-                            {387, 182, 0}, {347, 156, 2}, {396, 149, 0}, {346, 47, 1}};
+    const int leds[8][3] = { { 294, 149, 0 }, { 302, 182, 0 }, { 329, 205, 0 }, { 364, 205, 0 }, { 387, 182, 0 },
+        { 347, 156, 2 }, { 396, 149, 0 }, { 346, 47, 1 } };
     const cJSON *ledSlots = cJSON_GetObjectItemCaseSensitive(root.get(), "EveryKeyInfo_MouseLight0");
     QCOMPARE(cJSON_GetArraySize(ledSlots), 18);
     for (int i = 0; i < 18; ++i) {

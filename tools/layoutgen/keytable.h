@@ -4,12 +4,13 @@
 #include <QString>
 #include <QStringList>
 
-struct KeyDef {
-    const char *name;    // the name used in the family rows
-    int dec;             // HID usage ID (-10 the Fn key)
-    int qtDec;           // Windows virtual-key code, -1 when the key has none
-    const char *value;   // the Character string of the file (UTF-8)
-    const char *label;   // what the picture shows; nullptr: the value
+struct KeyDef
+{
+    const char *name; // the name used in the family rows
+    int dec; // HID usage ID (-10 the Fn key)
+    int qtDec; // Windows virtual-key code, -1 when the key has none
+    const char *value; // the Character string of the file (UTF-8)
+    const char *label; // what the picture shows; nullptr: the value
 };
 
 const KeyDef *findKey(const QString &name);
@@ -21,7 +22,8 @@ const KeyDef *findKey(const QString &name);
 //                    column, at the current x; ^ lifts it one row (the ISO Enter)
 //   @n               continue in grid column n (the columns skipped hold placeholders)
 //   xN               continue at x = N units
-struct Family {
+struct Family
+{
     const char *name;
     int keyCount;
     bool isoEnter; // the Enter key spans two rows (an L-shaped key)

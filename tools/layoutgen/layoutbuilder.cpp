@@ -85,8 +85,8 @@ double LayoutBuilder::heightUnits() const
 Geometry LayoutBuilder::fit(const QSize &picture, int margin, double maxPitch) const
 {
     Geometry g;
-    const double pitch = std::min({(picture.width() - 2.0 * margin) / widthUnits(),
-                                   (picture.height() - 2.0 * margin) / heightUnits(), maxPitch});
+    const double pitch = std::min({ (picture.width() - 2.0 * margin) / widthUnits(),
+        (picture.height() - 2.0 * margin) / heightUnits(), maxPitch });
     g.pitchX = g.pitchY = pitch;
     g.gapX = g.gapY = pitch >= 30 ? 3 : 2;
     const int contentW = int(std::lround(widthUnits() * pitch)) - g.gapX;

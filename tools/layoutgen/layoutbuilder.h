@@ -8,17 +8,19 @@
 #include <QSize>
 #include <QString>
 
-struct PlacedKey {
+struct PlacedKey
+{
     const KeyDef *key = nullptr;
-    int row = 0;    // grid row 0..5
+    int row = 0; // grid row 0..5
     int column = 0; // grid column 0..21
     double x = 0, y = 0, w = 1, h = 1; // in key units
-    QRect rect;     // in picture pixels
+    QRect rect; // in picture pixels
 };
 
-struct Geometry {
+struct Geometry
+{
     double pitchX = 30, pitchY = 30; // pixels per key unit
-    int gapX = 3, gapY = 3;          // space between neighbouring keys
+    int gapX = 3, gapY = 3; // space between neighbouring keys
     int originX = 0, originY = 0;
 };
 

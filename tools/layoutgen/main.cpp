@@ -49,10 +49,9 @@ QByteArray jsonString(const char *utf8)
 
 QByteArray keyItem(int x, int y, int w, int h, const KeyDef &key)
 {
-    return QByteArray("{\"PosX\": ") + QByteArray::number(x) + ", \"PosY\": " + QByteArray::number(y)
-        + ", \"Width\": " + QByteArray::number(w) + ", \"Height\": " + QByteArray::number(h)
-        + ", \"Dec\": " + QByteArray::number(key.dec) + ", \"qtDec\": " + QByteArray::number(key.qtDec)
-        + ", \"Character\": " + jsonString(key.value) + "}";
+    return QByteArray("{\"PosX\": ") + QByteArray::number(x) + ", \"PosY\": " + QByteArray::number(y) + ", \"Width\": "
+        + QByteArray::number(w) + ", \"Height\": " + QByteArray::number(h) + ", \"Dec\": " + QByteArray::number(key.dec)
+        + ", \"qtDec\": " + QByteArray::number(key.qtDec) + ", \"Character\": " + jsonString(key.value) + "}";
 }
 
 // Empty grid cells: the numbers are written "00" as the format has always had them.
@@ -77,7 +76,8 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return true;
 }
 
-struct SideLed {
+struct SideLed
+{
     int x, y, w, h, side;
 };
 
@@ -89,7 +89,7 @@ QList<SideLed> sideLeds(const ModelRow &model, const QSize &picture)
     const int n = model.sideLeds;
     if (model.roundedLeds) {
         for (int i = 0; i < n; ++i)
-            leds.append({picture.width() - 12 * (n - i) - 8, -9, 7, 7, 3});
+            leds.append({ picture.width() - 12 * (n - i) - 8, -9, 7, 7, 3 });
         return leds;
     }
     const int perSide = n / 4;
@@ -102,17 +102,17 @@ QList<SideLed> sideLeds(const ModelRow &model, const QSize &picture)
     for (int i = 0; i < perSide; ++i) {
         int y, h;
         spread(0, picture.height(), perSide, i, &y, &h);
-        leds.append({-8, y, 5, h, 1});
+        leds.append({ -8, y, 5, h, 1 });
     }
     for (int i = 0; i < bottom; ++i) {
         int x, w;
         spread(0, picture.width(), bottom, i, &x, &w);
-        leds.append({x, picture.height() + 3, w, 5, 4});
+        leds.append({ x, picture.height() + 3, w, 5, 4 });
     }
     for (int i = perSide - 1; i >= 0; --i) {
         int y, h;
         spread(0, picture.height(), perSide, i, &y, &h);
-        leds.append({picture.width() + 3, y, 5, h, 2});
+        leds.append({ picture.width() + 3, y, 5, h, 2 });
     }
     return leds;
 }
@@ -123,7 +123,7 @@ QByteArray sideRow(const ModelRow &model, const QSize &picture)
     QList<QByteArray> items;
     for (int i = 0; i < model.sideSlots; ++i) {
         const bool valid = i < leds.size();
-        const SideLed led = valid ? leds.at(i) : SideLed{-1, -1, 0, 0, 0};
+        const SideLed led = valid ? leds.at(i) : SideLed { -1, -1, 0, 0, 0 };
         QByteArray item = "{\"PosX\": " + QByteArray::number(led.x) + ", \"PosY\": " + QByteArray::number(led.y)
             + ", \"Width\": " + QByteArray::number(led.w) + ", \"Height\": " + QByteArray::number(led.h)
             + ", \"Index\": " + QByteArray::number(i + 1) + ", \"validStatus\": " + (valid ? "1" : "0")
@@ -136,8 +136,7 @@ QByteArray sideRow(const ModelRow &model, const QSize &picture)
     return arrayMember("EveryKeyInfo_Row00", items, false);
 }
 
-QByteArray keyboardFile(const ModelRow &model, const Family &family, const LayoutBuilder &layout,
-                        const QSize &picture)
+QByteArray keyboardFile(const ModelRow &model, const Family &family, const LayoutBuilder &layout, const QSize &picture)
 {
     const bool sideLightHave = model.sideSlots > 0 || model.sideFlagOnly;
     auto flag = [](bool on) { return on ? QByteArray("1") : QByteArray("0"); };
@@ -189,21 +188,27 @@ QByteArray softKeyboardFile(const LayoutBuilder &layout)
 // The mouse's file: its button callouts and LED slots.
 QByteArray mouseFile()
 {
-    struct Button {
+    struct Button
+    {
         int p1x, p1y, p2x, p2y, p3x, p3y, index, dec;
         const char *name;
     };
     const Button buttons[] = {
-        {325, 45, 260, 25, 170, 25, 0, 1, "Left Click"},     {350, 95, 260, 70, 170, 70, 1, 32, "Dpi Loop"},
-        {307, 93, 260, 125, 170, 125, 2, 16, "Forward_L"},   {305, 113, 260, 170, 170, 170, 3, 8, "Backward_L"},
-        {375, 45, 440, 25, 530, 25, 4, 2, "Right Click"},    {350, 55, 440, 75, 530, 75, 5, 4, "Center Click"},
-        {390, 90, 440, 125, 530, 125, 6, 16, "Forward_R"},   {392, 110, 440, 170, 530, 170, 7, 8, "Backward_R"},
+        { 325, 45, 260, 25, 170, 25, 0, 1, "Left Click" },
+        { 350, 95, 260, 70, 170, 70, 1, 32, "Dpi Loop" },
+        { 307, 93, 260, 125, 170, 125, 2, 16, "Forward_L" },
+        { 305, 113, 260, 170, 170, 170, 3, 8, "Backward_L" },
+        { 375, 45, 440, 25, 530, 25, 4, 2, "Right Click" },
+        { 350, 55, 440, 75, 530, 75, 5, 4, "Center Click" },
+        { 390, 90, 440, 125, 530, 125, 6, 16, "Forward_R" },
+        { 392, 110, 440, 170, 530, 170, 7, 8, "Backward_R" },
     };
-    struct Led {
+    struct Led
+    {
         int x, y, zone;
     };
-    const Led leds[] = {{294, 149, 0}, {302, 182, 0}, {329, 205, 0}, {364, 205, 0},
-                        {387, 182, 0}, {347, 156, 2}, {396, 149, 0}, {346, 47, 1}};
+    const Led leds[] = { { 294, 149, 0 }, { 302, 182, 0 }, { 329, 205, 0 }, { 364, 205, 0 }, { 387, 182, 0 },
+        { 347, 156, 2 }, { 396, 149, 0 }, { 346, 47, 1 } };
     constexpr int kLedSlots = 18;
 
     QByteArray out = "{\n\t\"Mouse\": {\n\t\t\"MouseIntroduction\": \"8Key\",\n\t\t\"sideLightHave\": 0,\n"
@@ -212,22 +217,22 @@ QByteArray mouseFile()
     QList<QByteArray> items;
     for (const Button &b : buttons) {
         items.append("{\"PosX01\": " + QByteArray::number(b.p1x) + ", \"PosY01\": " + QByteArray::number(b.p1y)
-                     + ", \"PosX02\": " + QByteArray::number(b.p2x) + ", \"PosY02\": " + QByteArray::number(b.p2y)
-                     + ", \"PosX03\": " + QByteArray::number(b.p3x) + ", \"PosY03\": " + QByteArray::number(b.p3y)
-                     + ", \"Index\": " + QByteArray::number(b.index) + ", \"Dec\": " + QByteArray::number(b.dec)
-                     + ", \"qtDec\": " + QByteArray::number(b.index) + ", \"Character\": " + jsonString(b.name) + "}");
+            + ", \"PosX02\": " + QByteArray::number(b.p2x) + ", \"PosY02\": " + QByteArray::number(b.p2y)
+            + ", \"PosX03\": " + QByteArray::number(b.p3x) + ", \"PosY03\": " + QByteArray::number(b.p3y)
+            + ", \"Index\": " + QByteArray::number(b.index) + ", \"Dec\": " + QByteArray::number(b.dec)
+            + ", \"qtDec\": " + QByteArray::number(b.index) + ", \"Character\": " + jsonString(b.name) + "}");
     }
     out += arrayMember("EveryKeyInfo_Row00", items, false);
     items.clear();
     for (int i = 0; i < kLedSlots; ++i) {
         const bool valid = i < int(std::size(leds));
-        const Led led = valid ? leds[i] : Led{-1, -1, 3};
+        const Led led = valid ? leds[i] : Led { -1, -1, 3 };
         const int extent = valid ? 10 : 0;
         items.append("{\"PosX\": " + QByteArray::number(led.x) + ", \"PosY\": " + QByteArray::number(led.y)
-                     + ", \"Width\": " + QByteArray::number(extent) + ", \"Height\": " + QByteArray::number(extent)
-                     + ", \"Index\": " + QByteArray::number(i + 1) + ", \"validStatus\": " + (valid ? "1" : "0")
-                     + ", \"SidePosition\": " + QByteArray::number(led.zone) + ", \"Mark\": \"0x"
-                     + QByteArray::number(i + 1).rightJustified(2, '0') + "\"}");
+            + ", \"Width\": " + QByteArray::number(extent) + ", \"Height\": " + QByteArray::number(extent)
+            + ", \"Index\": " + QByteArray::number(i + 1) + ", \"validStatus\": " + (valid ? "1" : "0")
+            + ", \"SidePosition\": " + QByteArray::number(led.zone) + ", \"Mark\": \"0x"
+            + QByteArray::number(i + 1).rightJustified(2, '0') + "\"}");
     }
     out += arrayMember("EveryKeyInfo_MouseLight0", items, true);
     return out + "}\n";
@@ -273,7 +278,7 @@ int main(int argc, char **argv)
         if (!writeFile(layouts.filePath(name), keyboardFile(model, *family, layout, picture)))
             return 1;
         written << name;
-        const EnterNotch notch = family->isoEnter ? EnterNotch{model.notchX, model.notchY} : EnterNotch{};
+        const EnterNotch notch = family->isoEnter ? EnterNotch { model.notchX, model.notchY } : EnterNotch {};
         const QString png = pictures.filePath(QStringLiteral("Keyboard_%1.png").arg(QLatin1String(model.model)));
         if (!renderKeyboard(picture, layout.keys(), notch).save(png, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(png));

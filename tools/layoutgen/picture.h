@@ -5,7 +5,8 @@
 
 #include <QImage>
 
-struct EnterNotch {
+struct EnterNotch
+{
     int x = 0; // width of the upper part's overhang on the left
     int y = 0; // height of the upper part
 };

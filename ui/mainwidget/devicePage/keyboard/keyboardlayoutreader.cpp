@@ -99,8 +99,7 @@ bool keyboardLayoutReader::parseKeyboardInfo(const QByteArray &text)
             continue;
         const int size = cJSON_GetArraySize(row);
         if (n > 0 && size > kGridColumns)
-            qCDebug(lcUi) << name << "holds" << size << "items; those past column" << kGridColumns - 1
-                          << "are ignored";
+            qCDebug(lcUi) << name << "holds" << size << "items; those past column" << kGridColumns - 1 << "are ignored";
         for (int i = 0; i < size; ++i) {
             const cJSON *item = cJSON_GetArrayItem(row, i);
             if (!cJSON_IsObject(item))

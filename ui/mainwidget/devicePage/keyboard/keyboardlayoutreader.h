@@ -8,20 +8,22 @@
 struct cJSON;
 
 // One item of the key rows EveryKeyInfo_Row01 to EveryKeyInfo_Row06.
-struct keyboardKeyItem {
-    int row = 0;    // grid row: the layout row number minus 1
+struct keyboardKeyItem
+{
+    int row = 0; // grid row: the layout row number minus 1
     int column = 0; // the item's index in its row, 0 to 21
     int posX = 0;
     int posY = 0;
     int width = 0;
     int height = 0;
-    int dec = 0;   // HID usage ID; -10 the Fn key, 0 a placeholder
+    int dec = 0; // HID usage ID; -10 the Fn key, 0 a placeholder
     int qtDec = 0; // Windows virtual-key code, -1 where the key has none
     QString character; // the caption as displayed (see keyboardLayoutReader::captionText)
 };
 
 // One item of EveryKeyInfo_Row00, the side LEDs.
-struct sideLightItem {
+struct sideLightItem
+{
     int posX = 0;
     int posY = 0;
     int width = 0;
@@ -31,13 +33,14 @@ struct sideLightItem {
     int isDrawRounded = 0; // the file's value; the view honours it only for some models
 };
 
-struct keyboardLayoutInfo {
+struct keyboardLayoutInfo
+{
     bool loaded = false; // the text was parsed; the view builds and announces the layout
     bool sideLightHave = false;
     bool supportOnboard = false;
     bool specialEnterKey = false;
     QList<sideLightItem> sideLights; // file order
-    QList<keyboardKeyItem> keys;     // row by row, each row in array order
+    QList<keyboardKeyItem> keys; // row by row, each row in array order
 };
 
 class keyboardLayoutReader
