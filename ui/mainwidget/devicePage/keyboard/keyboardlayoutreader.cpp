@@ -23,6 +23,16 @@ bool flagMember(const cJSON *object, const char *name)
     return cJSON_IsNumber(item) && item->valuedouble == 1.0;
 }
 
+// Key and side-LED items place their rectangle with the same four members.
+template <typename Item>
+void readRect(const cJSON *object, Item *item)
+{
+    item->posX = intMember(object, "PosX");
+    item->posY = intMember(object, "PosY");
+    item->width = intMember(object, "Width");
+    item->height = intMember(object, "Height");
+}
+
 // A model name only ever names a file; one that could leave the folder is refused.
 bool isSafeModelName(const QString &model)
 {
@@ -106,10 +116,7 @@ bool keyboardLayoutReader::parseKeyboardInfo(const QByteArray &text)
                 continue;
             if (n == 0) {
                 sideLightItem led;
-                led.posX = intMember(item, "PosX");
-                led.posY = intMember(item, "PosY");
-                led.width = intMember(item, "Width");
-                led.height = intMember(item, "Height");
+                readRect(item, &led);
                 led.index = intMember(item, "Index");
                 led.validStatus = intMember(item, "validStatus");
                 led.isDrawRounded = intMember(item, "isDrawRounded");
@@ -121,10 +128,7 @@ bool keyboardLayoutReader::parseKeyboardInfo(const QByteArray &text)
             keyboardKeyItem key;
             key.row = n - 1;
             key.column = i;
-            key.posX = intMember(item, "PosX");
-            key.posY = intMember(item, "PosY");
-            key.width = intMember(item, "Width");
-            key.height = intMember(item, "Height");
+            readRect(item, &key);
             key.dec = intMember(item, "Dec");
             key.qtDec = intMember(item, "qtDec");
             key.character = captionText(cJSON_GetObjectItem(item, "Character"));
