@@ -39,8 +39,10 @@ TiXmlElement *findNthByValue(TiXmlElement *parent, const char *value, const char
 XmlDocument::XmlDocument(const char *path)
     : m_path(path ? QFile::decodeName(path) : QString())
 {
-    if (path && *path)
-        m_doc.LoadFile(path, TIXML_ENCODING_UTF8);
+    // A document that did not parse whole may hold a partial tree; saving that
+    // would lose the rest of the file, so it counts as having no root.
+    if (path && *path && !m_doc.LoadFile(path, TIXML_ENCODING_UTF8))
+        m_doc.Clear();
 }
 
 std::string XmlDocument::print() const
