@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <string>
 
 namespace vuq {
 
@@ -26,6 +27,15 @@ template<std::size_t N> void setRecordText(char (&field)[N], const QByteArray &s
 template<std::size_t N> void setRecordText(char (&field)[N], const QString &src)
 {
     copyRecordText(field, N, src.toUtf8().constData());
+}
+
+// The text of a field, never read past the field's end when its terminator is missing.
+template<std::size_t N> std::string fieldText(const char (&field)[N])
+{
+    std::size_t length = 0;
+    while (length < N && field[length])
+        ++length;
+    return std::string(field, length);
 }
 
 // Length of the longest prefix of text, at most limit bytes, that ends on a

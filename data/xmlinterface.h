@@ -142,6 +142,20 @@ public:
     bool setDpiUsingIndex(const char *path, const char *profile, int value);
     bool updateDpiUsingIndex(const char *path, const char *profile, int value);
 
+    // ---- macro events (the events of a root entry `macro`, found by value) ----
+    // An event is selected by its mark: with second 0 the first event carrying
+    // it (the press), otherwise the second (the release).
+    bool addMacroItems(const char *path, const QList<MacroEventInfo> &events, const char *macro);
+    void getMacroItems(const char *path, const char *macro, QList<MacroEventInfo> &events);
+    // Rewrites delay, type, keyCode and codeName; mark and operateExplain stay.
+    bool modifyMacroItem(const char *path, const char *macro, const char *mark, int second,
+                         const MacroEventInfo &event);
+    // Moves the event one place (up 1, down 0). An event never passes its own
+    // partner (same mark, other direction), so a release stays after its press.
+    bool moveMacroItem(const char *path, const char *macro, const char *mark, int up, int second);
+    // Removes every event with an attribute containing pattern; an empty pattern removes nothing.
+    bool deleteMacroItems(const char *path, const char *macro, const char *pattern);
+
     // ---- the same operations as some pages call them: the extra text
     // argument (a name or caption) is not used ----
     bool deleteNodeByValue(const char *path, const char *value, const char *unusedName);
@@ -159,4 +173,10 @@ public:
     bool addBindMacro(const char *path, const char *profile, const char *macroIndex, const char *macroName,
                       const QList<MacroEventInfo> &events);
     bool deleteBindMacro(const char *path, const char *profile, const char *macroIndex, const char *unusedName);
+    bool addMacroItems(const char *path, const QList<MacroEventInfo> &events, const char *macro,
+                       const char *unusedName);
+    void getMacroItems(const char *path, const char *macro, const char *unusedName, QList<MacroEventInfo> &events);
+    bool modifyMacroItem(const char *path, const char *macro, const char *unusedName, const char *mark, int second,
+                         const MacroEventInfo &event);
+    bool deleteMacroItems(const char *path, const char *macro, const char *unusedName, const char *pattern);
 };
