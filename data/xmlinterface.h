@@ -8,9 +8,11 @@
 #include "data/customlightkeyinfo.h"
 #include "data/dpiinfo.h"
 #include "data/functionsettinginfo.h"
+#include "data/hidlistinfo.h"
 #include "data/macroeventinfo.h"
 #include "data/macronameinfo.h"
 #include "data/profileinfo.h"
+#include "data/supporthidinfo.h"
 
 #include <QList>
 #include <QObject>
@@ -155,6 +157,13 @@ public:
     bool moveMacroItem(const char *path, const char *macro, const char *mark, int up, int second);
     // Removes every event with an attribute containing pattern; an empty pattern removes nothing.
     bool deleteMacroItems(const char *path, const char *macro, const char *pattern);
+
+    // ---- device lists and custom-light defaults (read only) ----
+    // One record per child element of the root, whatever its name, in document order.
+    void readHidList(const char *path, QList<HidListInfo> &list);
+    void readSupportHidList(const char *path, QList<SupportHidInfo> &list);
+    // The key items of the default file's `customLed` whose `index` equals entry.
+    void getDefaultCustomLightItems(const char *path, const char *entry, QList<CustomLightKeyInfo> &list);
 
     // ---- the same operations as some pages call them: the extra text
     // argument (a name or caption) is not used ----

@@ -122,11 +122,8 @@ bool xmlInterface::addBindMacro(const char *path, const char *profile, const QLi
     auto *copy = new TiXmlElement("macro");
     copy->SetAttribute("index", orEmpty(macroIndex));
     copy->SetAttribute("name", orEmpty(macroName));
-    for (const MacroEventInfo &event : events) {
-        auto *item = new TiXmlElement("item");
-        writeRecord(*item, event);
-        copy->LinkEndChild(item);
-    }
+    for (const MacroEventInfo &event : events)
+        appendRecordItem(*copy, event);
     bound->LinkEndChild(copy);
     return doc.save();
 }
@@ -147,11 +144,7 @@ void xmlInterface::getBindMacroItems(const char *path, const char *profile, cons
 {
     XmlDocument doc(path);
     TiXmlElement *copy = findByValue(profileChild(doc, profile, "bindMacro"), macroIndex, "index");
-    for (TiXmlElement *e = copy ? copy->FirstChildElement() : nullptr; e; e = e->NextSiblingElement()) {
-        MacroEventInfo event;
-        readRecord(*e, event);
-        events.append(event);
-    }
+    appendRecords(copy, events);
 }
 
 // ---- game-mode switches ----------------------------------------------------

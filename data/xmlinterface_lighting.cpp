@@ -58,22 +58,11 @@ TiXmlElement *customLightEntry(XmlDocument &doc, const char *profile, const char
     return findByAttribute(childElement(config, "customLight"), "index", lightIndex);
 }
 
-template<typename Record> void appendRecords(TiXmlElement *parent, QList<Record> &list)
-{
-    for (TiXmlElement *e = parent ? parent->FirstChildElement() : nullptr; e; e = e->NextSiblingElement()) {
-        Record record;
-        readRecord(*e, record);
-        list.append(record);
-    }
-}
-
 template<typename Record> bool appendItem(XmlDocument &doc, TiXmlElement *parent, const Record &record)
 {
     if (!parent)
         return false;
-    auto *item = new TiXmlElement("item");
-    writeRecord(*item, record);
-    parent->LinkEndChild(item);
+    appendRecordItem(*parent, record);
     return doc.save();
 }
 

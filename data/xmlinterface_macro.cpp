@@ -59,23 +59,15 @@ bool xmlInterface::addMacroItems(const char *path, const QList<MacroEventInfo> &
     TiXmlElement *entry = findMacro(doc, macro);
     if (!entry)
         return false;
-    for (const MacroEventInfo &event : events) {
-        auto *item = new TiXmlElement("item");
-        writeRecord(*item, event);
-        entry->LinkEndChild(item);
-    }
+    for (const MacroEventInfo &event : events)
+        appendRecordItem(*entry, event);
     return doc.save();
 }
 
 void xmlInterface::getMacroItems(const char *path, const char *macro, QList<MacroEventInfo> &events)
 {
     XmlDocument doc(path);
-    TiXmlElement *entry = findMacro(doc, macro);
-    for (TiXmlElement *e = entry ? entry->FirstChildElement() : nullptr; e; e = e->NextSiblingElement()) {
-        MacroEventInfo event;
-        readRecord(*e, event);
-        events.append(event);
-    }
+    appendRecords(findMacro(doc, macro), events);
 }
 
 bool xmlInterface::modifyMacroItem(const char *path, const char *macro, const char *mark, int second,

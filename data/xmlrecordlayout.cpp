@@ -109,6 +109,17 @@ const Field macroEventFields[] = {
     VUQ_TEXT(MacroEventInfo, keyCode), VUQ_TEXT(MacroEventInfo, codeName), VUQ_TEXT(MacroEventInfo, operateExplain),
 };
 
+const Field hidListFields[] = {
+    VUQ_TEXT(HidListInfo, hidType),     VUQ_TEXT(HidListInfo, addTime), VUQ_INT(HidListInfo, transparentImg),
+    VUQ_INT(HidListInfo, SizeWidth),    VUQ_INT(HidListInfo, SizeHeight), VUQ_TEXT(HidListInfo, hidName),
+    VUQ_INT(HidListInfo, keyNum),       VUQ_TEXT(HidListInfo, productName), VUQ_TEXT(HidListInfo, likeName),
+};
+
+const Field supportHidFields[] = {
+    VUQ_TEXT(SupportHidInfo, hidType), VUQ_TEXT(SupportHidInfo, addTime), VUQ_TEXT(SupportHidInfo, Vid),
+    VUQ_TEXT(SupportHidInfo, Pid),     VUQ_INT(SupportHidInfo, type),     VUQ_TEXT(SupportHidInfo, nucName),
+};
+
 #undef VUQ_TEXT
 #undef VUQ_INT
 
@@ -123,6 +134,8 @@ void readRecord(const TiXmlElement &e, CustomLightInfo &r) { readFields(e, &r, c
 void readRecord(const TiXmlElement &e, CustomLightKeyInfo &r) { readFields(e, &r, customLightKeyFields); }
 void readRecord(const TiXmlElement &e, DpiInfo &r) { readFields(e, &r, dpiFields); }
 void readRecord(const TiXmlElement &e, MacroEventInfo &r) { readFields(e, &r, macroEventFields); }
+void readRecord(const TiXmlElement &e, HidListInfo &r) { readFields(e, &r, hidListFields); }
+void readRecord(const TiXmlElement &e, SupportHidInfo &r) { readFields(e, &r, supportHidFields); }
 
 void writeRecord(TiXmlElement &e, const colorInfoData &r) { writeFields(e, &r, colorFields); }
 void writeRecord(TiXmlElement &e, const CustomColorInfo &r) { writeFields(e, &r, customColorFields); }

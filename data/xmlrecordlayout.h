@@ -8,10 +8,14 @@
 #include "data/customlightkeyinfo.h"
 #include "data/dpiinfo.h"
 #include "data/functionsettinginfo.h"
+#include "data/hidlistinfo.h"
 #include "data/macroeventinfo.h"
 #include "data/profileinfo.h"
+#include "data/supporthidinfo.h"
 
-class TiXmlElement;
+#include <tinyxml.h>
+
+#include <QList>
 
 namespace vuq {
 
@@ -29,6 +33,8 @@ void readRecord(const TiXmlElement &element, CustomLightInfo &record);
 void readRecord(const TiXmlElement &element, CustomLightKeyInfo &record);
 void readRecord(const TiXmlElement &element, DpiInfo &record);
 void readRecord(const TiXmlElement &element, MacroEventInfo &record);
+void readRecord(const TiXmlElement &element, HidListInfo &record);
+void readRecord(const TiXmlElement &element, SupportHidInfo &record);
 
 // Writers set every attribute of the record in the order the file lists them
 // (a DPI stage writes index before selectStatus); existing attributes keep
@@ -38,5 +44,24 @@ void writeRecord(TiXmlElement &element, const CustomColorInfo &record);
 void writeRecord(TiXmlElement &element, const CustomLightKeyInfo &record);
 void writeRecord(TiXmlElement &element, const DpiInfo &record);
 void writeRecord(TiXmlElement &element, const MacroEventInfo &record);
+
+// One record per child element of parent (any element name), in document
+// order; each starts zero-filled. Nothing is appended when parent is null.
+template<typename Record> void appendRecords(const TiXmlElement *parent, QList<Record> &list)
+{
+    for (const TiXmlElement *e = parent ? parent->FirstChildElement() : nullptr; e; e = e->NextSiblingElement()) {
+        Record record {};
+        readRecord(*e, record);
+        list.append(record);
+    }
+}
+
+// Appends an element `item` carrying the record to parent.
+template<typename Record> void appendRecordItem(TiXmlElement &parent, const Record &record)
+{
+    auto *item = new TiXmlElement("item");
+    writeRecord(*item, record);
+    parent.LinkEndChild(item);
+}
 
 } // namespace vuq
