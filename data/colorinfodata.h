@@ -3,8 +3,8 @@
 
 struct colorInfoData
 {
-    int ledKeyboardOrSide = 0;  // 0 light0, 1 light1, 2 light2
-    int ledType = 0;            // effect number
+    int ledKeyboardOrSide = 0; // 0 light0, 1 light1, 2 light2
+    int ledType = 0; // effect number
     int ledBrightness = 0;
     int ledSpeed = 0;
     int ledModeR = 0;

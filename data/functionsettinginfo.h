@@ -3,8 +3,8 @@
 
 struct FunctionSettingInfo
 {
-    char feature1[8] = {};  // Alt+Tab; on a mouse profile the report rate
-    char feature2[8] = {};  // Alt+F4
-    char feature3[8] = {};  // Shift+Tab
-    char feature4[8] = {};  // Windows keys
+    char feature1[8] = {}; // Alt+Tab; on a mouse profile the report rate
+    char feature2[8] = {}; // Alt+F4
+    char feature3[8] = {}; // Shift+Tab
+    char feature4[8] = {}; // Windows keys
 };

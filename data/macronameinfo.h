@@ -4,5 +4,5 @@
 struct MacroNameInfo
 {
     int index = 0;
-    char name[48] = {};  // UTF-8, at most 47 bytes
+    char name[48] = {}; // UTF-8, at most 47 bytes
 };

@@ -4,7 +4,7 @@
 struct ProfileInfo
 {
     char index[8] = {};
-    char name[128] = {};  // UTF-8
+    char name[128] = {}; // UTF-8
     char proFileAppName[256] = {};
     char proFileAppIco[256] = {};
 };

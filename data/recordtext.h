@@ -13,24 +13,24 @@ namespace vuq {
 // on a UTF-8 character boundary, so the field never holds half a character.
 void copyRecordText(char *field, std::size_t size, const char *src);
 
-template<std::size_t N> void setRecordText(char (&field)[N], const char *src)
+template <std::size_t N> void setRecordText(char (&field)[N], const char *src)
 {
     copyRecordText(field, N, src);
 }
 
-template<std::size_t N> void setRecordText(char (&field)[N], const QByteArray &src)
+template <std::size_t N> void setRecordText(char (&field)[N], const QByteArray &src)
 {
     copyRecordText(field, N, src.constData());
 }
 
 // Captions and names are stored as UTF-8.
-template<std::size_t N> void setRecordText(char (&field)[N], const QString &src)
+template <std::size_t N> void setRecordText(char (&field)[N], const QString &src)
 {
     copyRecordText(field, N, src.toUtf8().constData());
 }
 
 // The text of a field, never read past the field's end when its terminator is missing.
-template<std::size_t N> std::string fieldText(const char (&field)[N])
+template <std::size_t N> std::string fieldText(const char (&field)[N])
 {
     std::size_t length = 0;
     while (length < N && field[length])

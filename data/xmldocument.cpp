@@ -3,6 +3,7 @@
 #include "app/logging.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <climits>
@@ -41,17 +42,8 @@ XmlDocument::XmlDocument(const char *path)
 {
     // A document that did not parse whole may hold a partial tree; saving that
     // would lose the rest of the file, so it counts as having no root.
-    if (path && *path && !m_doc.LoadFile(path, TIXML_ENCODING_UTF8))
+    if (path && *path && (!QFileInfo(m_path).isFile() || !m_doc.LoadFile(path, TIXML_ENCODING_UTF8)))
         m_doc.Clear();
-}
-
-std::string XmlDocument::print() const
-{
-    TiXmlPrinter printer;
-    printer.SetIndent(indentUnit);
-    printer.SetLineBreak("\n");
-    m_doc.Accept(&printer);
-    return printer.Str();
 }
 
 bool XmlDocument::save()
@@ -157,6 +149,11 @@ bool hasAttributeValue(const TiXmlElement *element, const char *value)
 TiXmlElement *findProfile(TiXmlElement *root, const char *profile)
 {
     return findByValue(root, profile, "index");
+}
+
+TiXmlElement *profileChild(TiXmlElement *root, const char *profile, const char *name)
+{
+    return name ? childElement(findProfile(root, profile), name) : nullptr;
 }
 
 } // namespace vuq

@@ -15,18 +15,15 @@ public:
     explicit XmlDocument(const char *path);
 
     TiXmlElement *root() { return m_doc.RootElement(); }
-    TiXmlDocument &document() { return m_doc; }
-
-    // The printed form, exactly as saved: declaration line, four spaces of
-    // indentation per level, empty elements closed with " />", LF line ends.
-    std::string print() const;
 
     // Writes a temporary file beside the target and renames it over the old
     // file, so a reader never meets a half-written file and a failed save
     // leaves the old one whole. Refuses a document without a root.
     bool save();
 
-    // Writes a document that was built in memory to path (same atomic rules).
+    // Writes a document that was built in memory to path (same atomic rules),
+    // in TinyXML's printed form: declaration line, four spaces of indentation
+    // per level, empty elements closed with " />", LF line ends.
     static bool saveTo(const TiXmlDocument &doc, const char *path);
 
 private:
@@ -60,6 +57,8 @@ bool hasAttributeValue(const TiXmlElement *element, const char *value);
 
 // A profile ("config") by value, its `index` preferred.
 TiXmlElement *findProfile(TiXmlElement *root, const char *profile);
+// The first child element named name of that profile.
+TiXmlElement *profileChild(TiXmlElement *root, const char *profile, const char *name);
 
 // Texts handed in may be null; they are stored as empty.
 inline const char *orEmpty(const char *text)

@@ -14,7 +14,7 @@ using namespace vuq;
 
 namespace {
 
-constexpr std::size_t listTextField = 64;  // index-list texts: 63 bytes and the terminator
+constexpr std::size_t listTextField = 64; // index-list texts: 63 bytes and the terminator
 
 QString listText(const char *text)
 {
@@ -40,8 +40,8 @@ xmlInterface::IndexNameList indexList(TiXmlElement *root)
             continue;
         entries.push_back({ readInt(e->Attribute("index")), index, listText(e->Attribute("name")) });
     }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry &a, const Entry &b) { return a.number < b.number; });
+    std::stable_sort(
+        entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.number < b.number; });
     xmlInterface::IndexNameList list;
     for (const Entry &e : entries)
         list.append(qMakePair(e.index, e.name));
@@ -172,8 +172,8 @@ bool xmlInterface::findNodeByValue(const char *path, const char *value)
 
 // ---- profile entries -------------------------------------------------------
 
-bool xmlInterface::addProfileConfig(const char *path, const char *index, const char *name, const char *appName,
-                                    const char *appIco, int deviceType)
+bool xmlInterface::addProfileConfig(
+    const char *path, const char *index, const char *name, const char *appName, const char *appIco, int deviceType)
 {
     XmlDocument doc(path);
     if (!doc.root())
@@ -213,8 +213,8 @@ void xmlInterface::getProfileInfo(const char *path, const char *profile, Profile
         readRecord(*config, info);
 }
 
-bool xmlInterface::setProfileInfo(const char *path, const char *profile, const char *name, const char *appName,
-                                  const char *appIco)
+bool xmlInterface::setProfileInfo(
+    const char *path, const char *profile, const char *name, const char *appName, const char *appIco)
 {
     XmlDocument doc(path);
     TiXmlElement *config = findProfile(doc.root(), profile);
@@ -282,14 +282,14 @@ bool xmlInterface::setNodeName(const char *path, const char *value, const char *
     return setNodeName(path, value, name);
 }
 
-bool xmlInterface::setProfileInfo(const char *path, const char *profile, const char *, const char *name,
-                                  const char *appName, const char *appIco)
+bool xmlInterface::setProfileInfo(
+    const char *path, const char *profile, const char *, const char *name, const char *appName, const char *appIco)
 {
     return setProfileInfo(path, profile, name, appName, appIco);
 }
 
-bool xmlInterface::exportProfileConfig(const char *path, const char *destPath, const char *profile, const char *,
-                                       bool renumber)
+bool xmlInterface::exportProfileConfig(
+    const char *path, const char *destPath, const char *profile, const char *, bool renumber)
 {
     return exportProfileConfig(path, destPath, profile, renumber);
 }
@@ -299,8 +299,8 @@ bool xmlInterface::importProfileConfig(const char *path, const char *sourcePath,
     return importProfileConfig(path, sourcePath, profile);
 }
 
-bool xmlInterface::copyProfileConfig(const char *path, int newIndex, const char *sourcePath, const char *profile,
-                                     const char *)
+bool xmlInterface::copyProfileConfig(
+    const char *path, int newIndex, const char *sourcePath, const char *profile, const char *)
 {
     return copyProfileConfig(path, newIndex, sourcePath, profile);
 }
@@ -310,8 +310,8 @@ bool xmlInterface::deleteCustomKey(const char *path, const char *profile, const 
     return deleteCustomKey(path, profile, keyCode);
 }
 
-bool xmlInterface::addBindMacro(const char *path, const char *profile, const char *macroIndex,
-                                const char *macroName, const QList<MacroEventInfo> &events)
+bool xmlInterface::addBindMacro(const char *path, const char *profile, const char *macroIndex, const char *macroName,
+    const QList<MacroEventInfo> &events)
 {
     return addBindMacro(path, profile, events, macroIndex, macroName);
 }

@@ -63,11 +63,11 @@ public:
 
     // ---- profile entries ----
     // deviceType 1 is a mouse, anything else a keyboard.
-    bool addProfileConfig(const char *path, const char *index, const char *name, const char *appName,
-                          const char *appIco, int deviceType);
+    bool addProfileConfig(
+        const char *path, const char *index, const char *name, const char *appName, const char *appIco, int deviceType);
     void getProfileInfo(const char *path, const char *profile, ProfileInfo &info);
-    bool setProfileInfo(const char *path, const char *profile, const char *name, const char *appName,
-                        const char *appIco);
+    bool setProfileInfo(
+        const char *path, const char *profile, const char *name, const char *appName, const char *appIco);
     // Appends a copy of this file's profile to destPath's root; with renumber
     // the copy's index is the profile's number plus one. True when copied and saved.
     bool exportProfileConfig(const char *path, const char *destPath, const char *profile, bool renumber);
@@ -78,7 +78,7 @@ public:
 
     // ---- key assignments ----
     bool addCustomKey(const char *path, const char *profile, const char *keyCode, const char *keyChar,
-                      const char *operateType, const char *repeatNum, const char *mode, const char *value);
+        const char *operateType, const char *repeatNum, const char *mode, const char *value);
     bool deleteCustomKey(const char *path, const char *profile, const char *keyCode);
     void getCustomKey(const char *path, const char *profile, const char *keyCode, CustomKeyInfo &info);
     bool isCustomKeyExist(const char *path, const char *profile, const char *keyCode);
@@ -89,14 +89,14 @@ public:
 
     // ---- bound macro copies ----
     bool addBindMacro(const char *path, const char *profile, const QList<MacroEventInfo> &events,
-                      const char *macroIndex, const char *macroName);
+        const char *macroIndex, const char *macroName);
     bool deleteBindMacro(const char *path, const char *profile, const char *macroIndex);
-    void getBindMacroItems(const char *path, const char *profile, const char *macroIndex,
-                           QList<MacroEventInfo> &events);
+    void getBindMacroItems(
+        const char *path, const char *profile, const char *macroIndex, QList<MacroEventInfo> &events);
 
     // ---- game-mode switches ----
     bool setFunctionSetting(const char *path, const char *profile, const char *feature1, const char *feature2,
-                            const char *feature3, const char *feature4);
+        const char *feature3, const char *feature4);
     void getFunctionSetting(const char *path, const char *profile, FunctionSettingInfo &info);
     int getFunctionFeature(const char *path, const char *profile, int n);
     bool setFunctionFeature(const char *path, const char *profile, int n, int value);
@@ -122,16 +122,16 @@ public:
     bool deleteCustomColor(const char *path, const char *profile, const char *index);
 
     // ---- custom lightings (profile and entry found by their `index` only) ----
-    bool addCustomLight(const char *path, const char *profile, const char *index, const char *name,
-                        const char *isUsing, int usingFlagIndex);
-    bool addCustomLightItem(const char *path, const char *profile, const char *lightIndex,
-                            const CustomLightKeyInfo &info);
+    bool addCustomLight(const char *path, const char *profile, const char *index, const char *name, const char *isUsing,
+        int usingFlagIndex);
+    bool addCustomLightItem(
+        const char *path, const char *profile, const char *lightIndex, const CustomLightKeyInfo &info);
     void getCustomLightList(const char *path, const char *profile, QList<CustomLightInfo> &list);
-    void getCustomLightItems(const char *path, const char *profile, const char *lightIndex,
-                             QList<CustomLightKeyInfo> &list);
+    void getCustomLightItems(
+        const char *path, const char *profile, const char *lightIndex, QList<CustomLightKeyInfo> &list);
     bool setCustomLightName(const char *path, const char *profile, const char *lightIndex, const char *name);
-    bool setCustomLightUsing(const char *path, const char *profile, const char *lightIndex, const char *isUsing,
-                             int usingFlagIndex);
+    bool setCustomLightUsing(
+        const char *path, const char *profile, const char *lightIndex, const char *isUsing, int usingFlagIndex);
     // Index of the first entry whose usingFlagIndex is 0 or 1; -1 when none.
     int getFirstFlaggedCustomLight(const char *path, const char *profile);
     bool clearCustomLightItems(const char *path, const char *profile, const char *lightIndex);
@@ -150,8 +150,8 @@ public:
     bool addMacroItems(const char *path, const QList<MacroEventInfo> &events, const char *macro);
     void getMacroItems(const char *path, const char *macro, QList<MacroEventInfo> &events);
     // Rewrites delay, type, keyCode and codeName; mark and operateExplain stay.
-    bool modifyMacroItem(const char *path, const char *macro, const char *mark, int second,
-                         const MacroEventInfo &event);
+    bool modifyMacroItem(
+        const char *path, const char *macro, const char *mark, int second, const MacroEventInfo &event);
     // Moves the event one place (up 1, down 0). An event never passes its own
     // partner (same mark, other direction), so a release stays after its press.
     bool moveMacroItem(const char *path, const char *macro, const char *mark, int up, int second);
@@ -170,22 +170,22 @@ public:
     bool deleteNodeByValue(const char *path, const char *value, const char *unusedName);
     bool setNodeName(const char *path, const char *value, const char *unusedName, const char *name);
     bool setProfileInfo(const char *path, const char *profile, const char *unusedOldName, const char *name,
-                        const char *appName, const char *appIco);
-    bool exportProfileConfig(const char *path, const char *destPath, const char *profile, const char *unusedName,
-                             bool renumber);
+        const char *appName, const char *appIco);
+    bool exportProfileConfig(
+        const char *path, const char *destPath, const char *profile, const char *unusedName, bool renumber);
     // Guards the bool form against a text passed where renumber belongs.
     bool exportProfileConfig(const char *, const char *, const char *, const char *) = delete;
     bool importProfileConfig(const char *path, const char *sourcePath, const char *profile, const char *unusedName);
-    bool copyProfileConfig(const char *path, int newIndex, const char *sourcePath, const char *profile,
-                           const char *unusedName);
+    bool copyProfileConfig(
+        const char *path, int newIndex, const char *sourcePath, const char *profile, const char *unusedName);
     bool deleteCustomKey(const char *path, const char *profile, const char *keyCode, const char *unusedCaption);
     bool addBindMacro(const char *path, const char *profile, const char *macroIndex, const char *macroName,
-                      const QList<MacroEventInfo> &events);
+        const QList<MacroEventInfo> &events);
     bool deleteBindMacro(const char *path, const char *profile, const char *macroIndex, const char *unusedName);
-    bool addMacroItems(const char *path, const QList<MacroEventInfo> &events, const char *macro,
-                       const char *unusedName);
+    bool addMacroItems(
+        const char *path, const QList<MacroEventInfo> &events, const char *macro, const char *unusedName);
     void getMacroItems(const char *path, const char *macro, const char *unusedName, QList<MacroEventInfo> &events);
     bool modifyMacroItem(const char *path, const char *macro, const char *unusedName, const char *mark, int second,
-                         const MacroEventInfo &event);
+        const MacroEventInfo &event);
     bool deleteMacroItems(const char *path, const char *macro, const char *unusedName, const char *pattern);
 };

@@ -11,11 +11,6 @@ using namespace vuq;
 
 namespace {
 
-TiXmlElement *profileChild(XmlDocument &doc, const char *profile, const char *name)
-{
-    return childElement(findProfile(doc.root(), profile), name);
-}
-
 bool isEqual(const char *a, const char *b)
 {
     return a && b && std::strcmp(a, b) == 0;
@@ -43,10 +38,10 @@ TiXmlElement *firstCarrying(TiXmlElement *parent, const std::string &attribute)
 // ---- key assignments -------------------------------------------------------
 
 bool xmlInterface::addCustomKey(const char *path, const char *profile, const char *keyCode, const char *keyChar,
-                                const char *operateType, const char *repeatNum, const char *mode, const char *value)
+    const char *operateType, const char *repeatNum, const char *mode, const char *value)
 {
     XmlDocument doc(path);
-    TiXmlElement *keys = profileChild(doc, profile, "macro");
+    TiXmlElement *keys = profileChild(doc.root(), profile, "macro");
     if (!keys)
         return false;
     auto *item = new TiXmlElement("item");
@@ -63,7 +58,7 @@ bool xmlInterface::addCustomKey(const char *path, const char *profile, const cha
 bool xmlInterface::deleteCustomKey(const char *path, const char *profile, const char *keyCode)
 {
     XmlDocument doc(path);
-    TiXmlElement *keys = profileChild(doc, profile, "macro");
+    TiXmlElement *keys = profileChild(doc.root(), profile, "macro");
     TiXmlElement *item = findByAttribute(keys, "keyCode", keyCode);
     if (!item)
         return false;
@@ -74,28 +69,28 @@ bool xmlInterface::deleteCustomKey(const char *path, const char *profile, const 
 void xmlInterface::getCustomKey(const char *path, const char *profile, const char *keyCode, CustomKeyInfo &info)
 {
     XmlDocument doc(path);
-    if (TiXmlElement *item = findByAttribute(profileChild(doc, profile, "macro"), "keyCode", keyCode))
+    if (TiXmlElement *item = findByAttribute(profileChild(doc.root(), profile, "macro"), "keyCode", keyCode))
         readRecord(*item, info);
 }
 
 bool xmlInterface::isCustomKeyExist(const char *path, const char *profile, const char *keyCode)
 {
     XmlDocument doc(path);
-    return findByAttribute(profileChild(doc, profile, "macro"), "keyCode", keyCode) != nullptr;
+    return findByAttribute(profileChild(doc.root(), profile, "macro"), "keyCode", keyCode) != nullptr;
 }
 
 void xmlInterface::getCustomKeyCodeList(const char *path, const char *profile, QStringList &list)
 {
     XmlDocument doc(path);
-    TiXmlElement *keys = profileChild(doc, profile, "macro");
+    TiXmlElement *keys = profileChild(doc.root(), profile, "macro");
     for (TiXmlElement *e = keys ? keys->FirstChildElement() : nullptr; e; e = e->NextSiblingElement()) {
         if (const char *code = e->Attribute("keyCode"))
             list.append(QString::fromUtf8(code));
     }
 }
 
-int xmlInterface::countCustomKeysByValue(const char *path, const char *profile, const char *operateType,
-                                         const char *value)
+int xmlInterface::countCustomKeysByValue(
+    const char *path, const char *profile, const char *operateType, const char *value)
 {
     XmlDocument doc(path);
     TiXmlElement *config = findProfile(doc.root(), profile);
@@ -113,10 +108,10 @@ int xmlInterface::countCustomKeysByValue(const char *path, const char *profile, 
 // ---- bound macro copies ----------------------------------------------------
 
 bool xmlInterface::addBindMacro(const char *path, const char *profile, const QList<MacroEventInfo> &events,
-                                const char *macroIndex, const char *macroName)
+    const char *macroIndex, const char *macroName)
 {
     XmlDocument doc(path);
-    TiXmlElement *bound = profileChild(doc, profile, "bindMacro");
+    TiXmlElement *bound = profileChild(doc.root(), profile, "bindMacro");
     if (!bound)
         return false;
     auto *copy = new TiXmlElement("macro");
@@ -131,7 +126,7 @@ bool xmlInterface::addBindMacro(const char *path, const char *profile, const QLi
 bool xmlInterface::deleteBindMacro(const char *path, const char *profile, const char *macroIndex)
 {
     XmlDocument doc(path);
-    TiXmlElement *bound = profileChild(doc, profile, "bindMacro");
+    TiXmlElement *bound = profileChild(doc.root(), profile, "bindMacro");
     TiXmlElement *copy = findByValue(bound, macroIndex, "index");
     if (!copy)
         return false;
@@ -139,21 +134,21 @@ bool xmlInterface::deleteBindMacro(const char *path, const char *profile, const 
     return doc.save();
 }
 
-void xmlInterface::getBindMacroItems(const char *path, const char *profile, const char *macroIndex,
-                                     QList<MacroEventInfo> &events)
+void xmlInterface::getBindMacroItems(
+    const char *path, const char *profile, const char *macroIndex, QList<MacroEventInfo> &events)
 {
     XmlDocument doc(path);
-    TiXmlElement *copy = findByValue(profileChild(doc, profile, "bindMacro"), macroIndex, "index");
+    TiXmlElement *copy = findByValue(profileChild(doc.root(), profile, "bindMacro"), macroIndex, "index");
     appendRecords(copy, events);
 }
 
 // ---- game-mode switches ----------------------------------------------------
 
-bool xmlInterface::setFunctionSetting(const char *path, const char *profile, const char *feature1,
-                                      const char *feature2, const char *feature3, const char *feature4)
+bool xmlInterface::setFunctionSetting(const char *path, const char *profile, const char *feature1, const char *feature2,
+    const char *feature3, const char *feature4)
 {
     XmlDocument doc(path);
-    TiXmlElement *function = profileChild(doc, profile, "function");
+    TiXmlElement *function = profileChild(doc.root(), profile, "function");
     if (!function)
         return false;
     TiXmlElement *old = function->FirstChildElement();
@@ -171,7 +166,7 @@ bool xmlInterface::setFunctionSetting(const char *path, const char *profile, con
 void xmlInterface::getFunctionSetting(const char *path, const char *profile, FunctionSettingInfo &info)
 {
     XmlDocument doc(path);
-    TiXmlElement *function = profileChild(doc, profile, "function");
+    TiXmlElement *function = profileChild(doc.root(), profile, "function");
     if (TiXmlElement *setting = function ? function->FirstChildElement() : nullptr)
         readRecord(*setting, info);
 }
@@ -180,7 +175,7 @@ int xmlInterface::getFunctionFeature(const char *path, const char *profile, int 
 {
     XmlDocument doc(path);
     const std::string name = featureName(n);
-    TiXmlElement *setting = firstCarrying(profileChild(doc, profile, "function"), name);
+    TiXmlElement *setting = firstCarrying(profileChild(doc.root(), profile, "function"), name);
     return setting ? readInt(setting->Attribute(name.c_str())) : 0;
 }
 
@@ -188,7 +183,7 @@ bool xmlInterface::setFunctionFeature(const char *path, const char *profile, int
 {
     XmlDocument doc(path);
     const std::string name = featureName(n);
-    TiXmlElement *setting = firstCarrying(profileChild(doc, profile, "function"), name);
+    TiXmlElement *setting = firstCarrying(profileChild(doc.root(), profile, "function"), name);
     if (!setting)
         return false;
     setting->SetAttribute(name, value);

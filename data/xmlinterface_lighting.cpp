@@ -22,14 +22,9 @@ const char *lightElementName(int area)
     }
 }
 
-TiXmlElement *profileChild(XmlDocument &doc, const char *profile, const char *name)
-{
-    return name ? childElement(findProfile(doc.root(), profile), name) : nullptr;
-}
-
 TiXmlElement *lightElement(XmlDocument &doc, const char *profile, int area)
 {
-    return profileChild(doc, profile, lightElementName(area));
+    return profileChild(doc.root(), profile, lightElementName(area));
 }
 
 TiXmlElement *lightItem(XmlDocument &doc, const char *profile, int area, int ledType)
@@ -58,7 +53,7 @@ TiXmlElement *customLightEntry(XmlDocument &doc, const char *profile, const char
     return findByAttribute(childElement(config, "customLight"), "index", lightIndex);
 }
 
-template<typename Record> bool appendItem(XmlDocument &doc, TiXmlElement *parent, const Record &record)
+template <typename Record> bool appendItem(XmlDocument &doc, TiXmlElement *parent, const Record &record)
 {
     if (!parent)
         return false;
@@ -86,8 +81,7 @@ bool xmlInterface::getLightItem(const char *path, const char *profile, int area,
     return true;
 }
 
-bool xmlInterface::setLightItem(const char *path, const char *profile, int area, int ledType,
-                                const colorInfoData &data)
+bool xmlInterface::setLightItem(const char *path, const char *profile, int area, int ledType, const colorInfoData &data)
 {
     XmlDocument doc(path);
     TiXmlElement *item = lightItem(doc, profile, area, ledType);
@@ -162,19 +156,19 @@ bool xmlInterface::setLightLinkStatus(const char *path, const char *profile, int
 bool xmlInterface::addCustomColor(const char *path, const char *profile, const CustomColorInfo &info)
 {
     XmlDocument doc(path);
-    return appendItem(doc, profileChild(doc, profile, "customColor"), info);
+    return appendItem(doc, profileChild(doc.root(), profile, "customColor"), info);
 }
 
 void xmlInterface::getCustomColorList(const char *path, const char *profile, QList<CustomColorInfo> &list)
 {
     XmlDocument doc(path);
-    appendRecords(profileChild(doc, profile, "customColor"), list);
+    appendRecords(profileChild(doc.root(), profile, "customColor"), list);
 }
 
 bool xmlInterface::deleteCustomColor(const char *path, const char *profile, const char *index)
 {
     XmlDocument doc(path);
-    TiXmlElement *swatches = profileChild(doc, profile, "customColor");
+    TiXmlElement *swatches = profileChild(doc.root(), profile, "customColor");
     TiXmlElement *item = findByAttribute(swatches, "index", index);
     if (!item)
         return false;
@@ -184,8 +178,8 @@ bool xmlInterface::deleteCustomColor(const char *path, const char *profile, cons
 
 // ---- custom lightings ------------------------------------------------------
 
-bool xmlInterface::addCustomLight(const char *path, const char *profile, const char *index, const char *name,
-                                  const char *isUsing, int usingFlagIndex)
+bool xmlInterface::addCustomLight(
+    const char *path, const char *profile, const char *index, const char *name, const char *isUsing, int usingFlagIndex)
 {
     XmlDocument doc(path);
     TiXmlElement *lights = childElement(findByAttribute(doc.root(), "index", profile), "customLight");
@@ -200,8 +194,8 @@ bool xmlInterface::addCustomLight(const char *path, const char *profile, const c
     return doc.save();
 }
 
-bool xmlInterface::addCustomLightItem(const char *path, const char *profile, const char *lightIndex,
-                                      const CustomLightKeyInfo &info)
+bool xmlInterface::addCustomLightItem(
+    const char *path, const char *profile, const char *lightIndex, const CustomLightKeyInfo &info)
 {
     XmlDocument doc(path);
     return appendItem(doc, customLightEntry(doc, profile, lightIndex), info);
@@ -213,15 +207,14 @@ void xmlInterface::getCustomLightList(const char *path, const char *profile, QLi
     appendRecords(childElement(findByAttribute(doc.root(), "index", profile), "customLight"), list);
 }
 
-void xmlInterface::getCustomLightItems(const char *path, const char *profile, const char *lightIndex,
-                                       QList<CustomLightKeyInfo> &list)
+void xmlInterface::getCustomLightItems(
+    const char *path, const char *profile, const char *lightIndex, QList<CustomLightKeyInfo> &list)
 {
     XmlDocument doc(path);
     appendRecords(customLightEntry(doc, profile, lightIndex), list);
 }
 
-bool xmlInterface::setCustomLightName(const char *path, const char *profile, const char *lightIndex,
-                                      const char *name)
+bool xmlInterface::setCustomLightName(const char *path, const char *profile, const char *lightIndex, const char *name)
 {
     XmlDocument doc(path);
     TiXmlElement *entry = customLightEntry(doc, profile, lightIndex);
@@ -231,8 +224,8 @@ bool xmlInterface::setCustomLightName(const char *path, const char *profile, con
     return doc.save();
 }
 
-bool xmlInterface::setCustomLightUsing(const char *path, const char *profile, const char *lightIndex,
-                                       const char *isUsing, int usingFlagIndex)
+bool xmlInterface::setCustomLightUsing(
+    const char *path, const char *profile, const char *lightIndex, const char *isUsing, int usingFlagIndex)
 {
     XmlDocument doc(path);
     TiXmlElement *entry = customLightEntry(doc, profile, lightIndex);
@@ -271,19 +264,19 @@ bool xmlInterface::clearCustomLightItems(const char *path, const char *profile, 
 bool xmlInterface::addDpiItem(const char *path, const char *profile, const DpiInfo &info)
 {
     XmlDocument doc(path);
-    return appendItem(doc, profileChild(doc, profile, "dpi"), info);
+    return appendItem(doc, profileChild(doc.root(), profile, "dpi"), info);
 }
 
 void xmlInterface::getDpiList(const char *path, const char *profile, QList<DpiInfo> &list)
 {
     XmlDocument doc(path);
-    appendRecords(profileChild(doc, profile, "dpi"), list);
+    appendRecords(profileChild(doc.root(), profile, "dpi"), list);
 }
 
 bool xmlInterface::setDpiItem(const char *path, const char *profile, int index, const DpiInfo &info)
 {
     XmlDocument doc(path);
-    TiXmlElement *stage = findByNumber(profileChild(doc, profile, "dpi"), "index", index);
+    TiXmlElement *stage = findByNumber(profileChild(doc.root(), profile, "dpi"), "index", index);
     if (!stage)
         return false;
     writeRecord(*stage, info);
@@ -293,13 +286,13 @@ bool xmlInterface::setDpiItem(const char *path, const char *profile, int index, 
 int xmlInterface::getDpiUsingIndex(const char *path, const char *profile)
 {
     XmlDocument doc(path);
-    return intAttribute(profileChild(doc, profile, "dpi"), "usingIndex", 1);
+    return intAttribute(profileChild(doc.root(), profile, "dpi"), "usingIndex", 1);
 }
 
 bool xmlInterface::setDpiUsingIndex(const char *path, const char *profile, int value)
 {
     XmlDocument doc(path);
-    return setIntAttribute(doc, profileChild(doc, profile, "dpi"), "usingIndex", value);
+    return setIntAttribute(doc, profileChild(doc.root(), profile, "dpi"), "usingIndex", value);
 }
 
 bool xmlInterface::updateDpiUsingIndex(const char *path, const char *profile, int value)

@@ -70,8 +70,8 @@ void xmlInterface::getMacroItems(const char *path, const char *macro, QList<Macr
     appendRecords(findMacro(doc, macro), events);
 }
 
-bool xmlInterface::modifyMacroItem(const char *path, const char *macro, const char *mark, int second,
-                                   const MacroEventInfo &event)
+bool xmlInterface::modifyMacroItem(
+    const char *path, const char *macro, const char *mark, int second, const MacroEventInfo &event)
 {
     XmlDocument doc(path);
     TiXmlElement *item = selectEvent(findMacro(doc, macro), mark, second);
@@ -124,8 +124,7 @@ bool xmlInterface::deleteMacroItems(const char *path, const char *macro, const c
 
 // ---- the forms with an unused text argument ------------------------------
 
-bool xmlInterface::addMacroItems(const char *path, const QList<MacroEventInfo> &events, const char *macro,
-                                 const char *)
+bool xmlInterface::addMacroItems(const char *path, const QList<MacroEventInfo> &events, const char *macro, const char *)
 {
     return addMacroItems(path, events, macro);
 }
@@ -135,8 +134,8 @@ void xmlInterface::getMacroItems(const char *path, const char *macro, const char
     getMacroItems(path, macro, events);
 }
 
-bool xmlInterface::modifyMacroItem(const char *path, const char *macro, const char *, const char *mark, int second,
-                                   const MacroEventInfo &event)
+bool xmlInterface::modifyMacroItem(
+    const char *path, const char *macro, const char *, const char *mark, int second, const MacroEventInfo &event)
 {
     return modifyMacroItem(path, macro, mark, second, event);
 }

@@ -18,10 +18,18 @@ struct Field
     std::size_t size;
 };
 
-#define VUQ_TEXT(Type, member) Field{ #member, offsetof(Type, member), sizeof(Type::member) }
-#define VUQ_INT(Type, member) Field{ #member, offsetof(Type, member), 0 }
+#define VUQ_TEXT(Type, member)                                                                                         \
+    Field                                                                                                              \
+    {                                                                                                                  \
+#member, offsetof(Type, member), sizeof(Type::member)                                                          \
+    }
+#define VUQ_INT(Type, member)                                                                                          \
+    Field                                                                                                              \
+    {                                                                                                                  \
+#member, offsetof(Type, member), 0                                                                             \
+    }
 
-template<std::size_t N> void readFields(const TiXmlElement &element, void *record, const Field (&fields)[N])
+template <std::size_t N> void readFields(const TiXmlElement &element, void *record, const Field (&fields)[N])
 {
     auto *bytes = static_cast<char *>(record);
     for (const TiXmlAttribute *a = element.FirstAttribute(); a; a = a->Next()) {
@@ -37,7 +45,7 @@ template<std::size_t N> void readFields(const TiXmlElement &element, void *recor
     }
 }
 
-template<std::size_t N> void writeFields(TiXmlElement &element, const void *record, const Field (&fields)[N])
+template <std::size_t N> void writeFields(TiXmlElement &element, const void *record, const Field (&fields)[N])
 {
     const auto *bytes = static_cast<const char *>(record);
     for (const Field &f : fields) {
@@ -52,8 +60,12 @@ template<std::size_t N> void writeFields(TiXmlElement &element, const void *reco
 }
 
 const Field customKeyFields[] = {
-    VUQ_TEXT(CustomKeyInfo, keyCode), VUQ_TEXT(CustomKeyInfo, keyChar), VUQ_TEXT(CustomKeyInfo, operateType),
-    VUQ_TEXT(CustomKeyInfo, repeatNum), VUQ_TEXT(CustomKeyInfo, mode), VUQ_TEXT(CustomKeyInfo, Value),
+    VUQ_TEXT(CustomKeyInfo, keyCode),
+    VUQ_TEXT(CustomKeyInfo, keyChar),
+    VUQ_TEXT(CustomKeyInfo, operateType),
+    VUQ_TEXT(CustomKeyInfo, repeatNum),
+    VUQ_TEXT(CustomKeyInfo, mode),
+    VUQ_TEXT(CustomKeyInfo, Value),
 };
 
 const Field profileFields[] = {
@@ -71,17 +83,29 @@ const Field functionFields[] = {
 };
 
 const Field colorFields[] = {
-    VUQ_INT(colorInfoData, ledKeyboardOrSide), VUQ_INT(colorInfoData, ledType), VUQ_INT(colorInfoData, ledBrightness),
-    VUQ_INT(colorInfoData, ledSpeed),          VUQ_INT(colorInfoData, ledModeR), VUQ_INT(colorInfoData, ledModeG),
-    VUQ_INT(colorInfoData, ledModeB),          VUQ_INT(colorInfoData, ledBgR),   VUQ_INT(colorInfoData, ledBgG),
-    VUQ_INT(colorInfoData, ledBgB),            VUQ_INT(colorInfoData, ledDirection),
-    VUQ_INT(colorInfoData, ledModeType),       VUQ_INT(colorInfoData, ledOpenOrClose),
+    VUQ_INT(colorInfoData, ledKeyboardOrSide),
+    VUQ_INT(colorInfoData, ledType),
+    VUQ_INT(colorInfoData, ledBrightness),
+    VUQ_INT(colorInfoData, ledSpeed),
+    VUQ_INT(colorInfoData, ledModeR),
+    VUQ_INT(colorInfoData, ledModeG),
+    VUQ_INT(colorInfoData, ledModeB),
+    VUQ_INT(colorInfoData, ledBgR),
+    VUQ_INT(colorInfoData, ledBgG),
+    VUQ_INT(colorInfoData, ledBgB),
+    VUQ_INT(colorInfoData, ledDirection),
+    VUQ_INT(colorInfoData, ledModeType),
+    VUQ_INT(colorInfoData, ledOpenOrClose),
     VUQ_INT(colorInfoData, ledUpdate),
 };
 
 const Field customColorFields[] = {
-    VUQ_INT(CustomColorInfo, index),  VUQ_INT(CustomColorInfo, actionStatus), VUQ_INT(CustomColorInfo, colorR),
-    VUQ_INT(CustomColorInfo, colorG), VUQ_INT(CustomColorInfo, colorB),       VUQ_INT(CustomColorInfo, transparentNum),
+    VUQ_INT(CustomColorInfo, index),
+    VUQ_INT(CustomColorInfo, actionStatus),
+    VUQ_INT(CustomColorInfo, colorR),
+    VUQ_INT(CustomColorInfo, colorG),
+    VUQ_INT(CustomColorInfo, colorB),
+    VUQ_INT(CustomColorInfo, transparentNum),
 };
 
 const Field customLightFields[] = {
@@ -92,32 +116,56 @@ const Field customLightFields[] = {
 };
 
 const Field customLightKeyFields[] = {
-    VUQ_TEXT(CustomLightKeyInfo, keyCode), VUQ_TEXT(CustomLightKeyInfo, codeName),
-    VUQ_INT(CustomLightKeyInfo, indexX),   VUQ_INT(CustomLightKeyInfo, indexY),
-    VUQ_INT(CustomLightKeyInfo, colorR),   VUQ_INT(CustomLightKeyInfo, colorG),
-    VUQ_INT(CustomLightKeyInfo, colorB),   VUQ_INT(CustomLightKeyInfo, transparentNum),
+    VUQ_TEXT(CustomLightKeyInfo, keyCode),
+    VUQ_TEXT(CustomLightKeyInfo, codeName),
+    VUQ_INT(CustomLightKeyInfo, indexX),
+    VUQ_INT(CustomLightKeyInfo, indexY),
+    VUQ_INT(CustomLightKeyInfo, colorR),
+    VUQ_INT(CustomLightKeyInfo, colorG),
+    VUQ_INT(CustomLightKeyInfo, colorB),
+    VUQ_INT(CustomLightKeyInfo, transparentNum),
 };
 
 // The file's order: index first.
 const Field dpiFields[] = {
-    VUQ_INT(DpiInfo, index), VUQ_INT(DpiInfo, selectStatus), VUQ_INT(DpiInfo, isXY),      VUQ_INT(DpiInfo, dpiX),
-    VUQ_INT(DpiInfo, dpiY),  VUQ_INT(DpiInfo, dpiColorR),    VUQ_INT(DpiInfo, dpiColorG), VUQ_INT(DpiInfo, dpiColorB),
+    VUQ_INT(DpiInfo, index),
+    VUQ_INT(DpiInfo, selectStatus),
+    VUQ_INT(DpiInfo, isXY),
+    VUQ_INT(DpiInfo, dpiX),
+    VUQ_INT(DpiInfo, dpiY),
+    VUQ_INT(DpiInfo, dpiColorR),
+    VUQ_INT(DpiInfo, dpiColorG),
+    VUQ_INT(DpiInfo, dpiColorB),
 };
 
 const Field macroEventFields[] = {
-    VUQ_TEXT(MacroEventInfo, mark),    VUQ_TEXT(MacroEventInfo, delay),    VUQ_TEXT(MacroEventInfo, type),
-    VUQ_TEXT(MacroEventInfo, keyCode), VUQ_TEXT(MacroEventInfo, codeName), VUQ_TEXT(MacroEventInfo, operateExplain),
+    VUQ_TEXT(MacroEventInfo, mark),
+    VUQ_TEXT(MacroEventInfo, delay),
+    VUQ_TEXT(MacroEventInfo, type),
+    VUQ_TEXT(MacroEventInfo, keyCode),
+    VUQ_TEXT(MacroEventInfo, codeName),
+    VUQ_TEXT(MacroEventInfo, operateExplain),
 };
 
 const Field hidListFields[] = {
-    VUQ_TEXT(HidListInfo, hidType),     VUQ_TEXT(HidListInfo, addTime), VUQ_INT(HidListInfo, transparentImg),
-    VUQ_INT(HidListInfo, SizeWidth),    VUQ_INT(HidListInfo, SizeHeight), VUQ_TEXT(HidListInfo, hidName),
-    VUQ_INT(HidListInfo, keyNum),       VUQ_TEXT(HidListInfo, productName), VUQ_TEXT(HidListInfo, likeName),
+    VUQ_TEXT(HidListInfo, hidType),
+    VUQ_TEXT(HidListInfo, addTime),
+    VUQ_INT(HidListInfo, transparentImg),
+    VUQ_INT(HidListInfo, SizeWidth),
+    VUQ_INT(HidListInfo, SizeHeight),
+    VUQ_TEXT(HidListInfo, hidName),
+    VUQ_INT(HidListInfo, keyNum),
+    VUQ_TEXT(HidListInfo, productName),
+    VUQ_TEXT(HidListInfo, likeName),
 };
 
 const Field supportHidFields[] = {
-    VUQ_TEXT(SupportHidInfo, hidType), VUQ_TEXT(SupportHidInfo, addTime), VUQ_TEXT(SupportHidInfo, Vid),
-    VUQ_TEXT(SupportHidInfo, Pid),     VUQ_INT(SupportHidInfo, type),     VUQ_TEXT(SupportHidInfo, nucName),
+    VUQ_TEXT(SupportHidInfo, hidType),
+    VUQ_TEXT(SupportHidInfo, addTime),
+    VUQ_TEXT(SupportHidInfo, Vid),
+    VUQ_TEXT(SupportHidInfo, Pid),
+    VUQ_INT(SupportHidInfo, type),
+    VUQ_TEXT(SupportHidInfo, nucName),
 };
 
 #undef VUQ_TEXT
@@ -125,22 +173,70 @@ const Field supportHidFields[] = {
 
 } // namespace
 
-void readRecord(const TiXmlElement &e, CustomKeyInfo &r) { readFields(e, &r, customKeyFields); }
-void readRecord(const TiXmlElement &e, ProfileInfo &r) { readFields(e, &r, profileFields); }
-void readRecord(const TiXmlElement &e, FunctionSettingInfo &r) { readFields(e, &r, functionFields); }
-void readRecord(const TiXmlElement &e, colorInfoData &r) { readFields(e, &r, colorFields); }
-void readRecord(const TiXmlElement &e, CustomColorInfo &r) { readFields(e, &r, customColorFields); }
-void readRecord(const TiXmlElement &e, CustomLightInfo &r) { readFields(e, &r, customLightFields); }
-void readRecord(const TiXmlElement &e, CustomLightKeyInfo &r) { readFields(e, &r, customLightKeyFields); }
-void readRecord(const TiXmlElement &e, DpiInfo &r) { readFields(e, &r, dpiFields); }
-void readRecord(const TiXmlElement &e, MacroEventInfo &r) { readFields(e, &r, macroEventFields); }
-void readRecord(const TiXmlElement &e, HidListInfo &r) { readFields(e, &r, hidListFields); }
-void readRecord(const TiXmlElement &e, SupportHidInfo &r) { readFields(e, &r, supportHidFields); }
+void readRecord(const TiXmlElement &e, CustomKeyInfo &r)
+{
+    readFields(e, &r, customKeyFields);
+}
+void readRecord(const TiXmlElement &e, ProfileInfo &r)
+{
+    readFields(e, &r, profileFields);
+}
+void readRecord(const TiXmlElement &e, FunctionSettingInfo &r)
+{
+    readFields(e, &r, functionFields);
+}
+void readRecord(const TiXmlElement &e, colorInfoData &r)
+{
+    readFields(e, &r, colorFields);
+}
+void readRecord(const TiXmlElement &e, CustomColorInfo &r)
+{
+    readFields(e, &r, customColorFields);
+}
+void readRecord(const TiXmlElement &e, CustomLightInfo &r)
+{
+    readFields(e, &r, customLightFields);
+}
+void readRecord(const TiXmlElement &e, CustomLightKeyInfo &r)
+{
+    readFields(e, &r, customLightKeyFields);
+}
+void readRecord(const TiXmlElement &e, DpiInfo &r)
+{
+    readFields(e, &r, dpiFields);
+}
+void readRecord(const TiXmlElement &e, MacroEventInfo &r)
+{
+    readFields(e, &r, macroEventFields);
+}
+void readRecord(const TiXmlElement &e, HidListInfo &r)
+{
+    readFields(e, &r, hidListFields);
+}
+void readRecord(const TiXmlElement &e, SupportHidInfo &r)
+{
+    readFields(e, &r, supportHidFields);
+}
 
-void writeRecord(TiXmlElement &e, const colorInfoData &r) { writeFields(e, &r, colorFields); }
-void writeRecord(TiXmlElement &e, const CustomColorInfo &r) { writeFields(e, &r, customColorFields); }
-void writeRecord(TiXmlElement &e, const CustomLightKeyInfo &r) { writeFields(e, &r, customLightKeyFields); }
-void writeRecord(TiXmlElement &e, const DpiInfo &r) { writeFields(e, &r, dpiFields); }
-void writeRecord(TiXmlElement &e, const MacroEventInfo &r) { writeFields(e, &r, macroEventFields); }
+void writeRecord(TiXmlElement &e, const colorInfoData &r)
+{
+    writeFields(e, &r, colorFields);
+}
+void writeRecord(TiXmlElement &e, const CustomColorInfo &r)
+{
+    writeFields(e, &r, customColorFields);
+}
+void writeRecord(TiXmlElement &e, const CustomLightKeyInfo &r)
+{
+    writeFields(e, &r, customLightKeyFields);
+}
+void writeRecord(TiXmlElement &e, const DpiInfo &r)
+{
+    writeFields(e, &r, dpiFields);
+}
+void writeRecord(TiXmlElement &e, const MacroEventInfo &r)
+{
+    writeFields(e, &r, macroEventFields);
+}
 
 } // namespace vuq

@@ -47,7 +47,7 @@ void writeRecord(TiXmlElement &element, const MacroEventInfo &record);
 
 // One record per child element of parent (any element name), in document
 // order; each starts zero-filled. Nothing is appended when parent is null.
-template<typename Record> void appendRecords(const TiXmlElement *parent, QList<Record> &list)
+template <typename Record> void appendRecords(const TiXmlElement *parent, QList<Record> &list)
 {
     for (const TiXmlElement *e = parent ? parent->FirstChildElement() : nullptr; e; e = e->NextSiblingElement()) {
         Record record {};
@@ -57,7 +57,7 @@ template<typename Record> void appendRecords(const TiXmlElement *parent, QList<R
 }
 
 // Appends an element `item` carrying the record to parent.
-template<typename Record> void appendRecordItem(TiXmlElement &parent, const Record &record)
+template <typename Record> void appendRecordItem(TiXmlElement &parent, const Record &record)
 {
     auto *item = new TiXmlElement("item");
     writeRecord(*item, record);

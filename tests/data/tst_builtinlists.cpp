@@ -78,10 +78,10 @@ void TestBuiltInLists::displayList()
         QVERIFY(qstrlen(r.likeName) > 0);
     }
     // Seven keyboards, and the mouse, whose pages are 700 x 210.
-    QCOMPARE(rows, QStringList({ "keyboard|Kbx027QQQQ|700x210|104|0", "keyboard|Kbx028QQQQ|700x210|104|0",
-                                 "keyboard|Kbx062QQQQ|700x210|104|0", "keyboard|Kbx063Q|700x210|104|0",
-                                 "keyboard|Kbx041QQQQ|535x210|87|0", "keyboard|Kbx033QQQQ|590x210|87|0",
-                                 "keyboard|Kbx042QQ|696x230|68|0", "mouse|Kq9|700x210|8|0" }));
+    QCOMPARE(rows,
+        QStringList({ "keyboard|Kbx027QQQQ|700x210|104|0", "keyboard|Kbx028QQQQ|700x210|104|0",
+            "keyboard|Kbx062QQQQ|700x210|104|0", "keyboard|Kbx063Q|700x210|104|0", "keyboard|Kbx041QQQQ|535x210|87|0",
+            "keyboard|Kbx033QQQQ|590x210|87|0", "keyboard|Kbx042QQ|696x230|68|0", "mouse|Kq9|700x210|8|0" }));
 }
 
 void TestBuiltInLists::supportList()
@@ -92,8 +92,9 @@ void TestBuiltInLists::supportList()
     QStringList rows;
     for (const SupportHidInfo &r : list)
         rows << format(r);
-    QCOMPARE(rows, QStringList({ "keyboard|0416|B23C|0|NUC121", "keyboard|0416|C345|0|M252", "mouse|0C45|A21C|1|Kq9",
-                                 "keyboard|2E88|B30A|0|M252 HUADA" }));
+    QCOMPARE(rows,
+        QStringList({ "keyboard|0416|B23C|0|NUC121", "keyboard|0416|C345|0|M252", "mouse|0C45|A21C|1|Kq9",
+            "keyboard|2E88|B30A|0|M252 HUADA" }));
 }
 
 void TestBuiltInLists::unfamiliarNamesAndAttributeOrderReadTheSame()
@@ -102,11 +103,12 @@ void TestBuiltInLists::unfamiliarNamesAndAttributeOrderReadTheSame()
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("list.xml")));
     QFile f(QFile::decodeName(path));
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("<devices>"
-            "<model likeName=\"Nano\" keyNum=\"68\" hidName=\"Kbx042QQ\" extra=\"x\" SizeHeight=\"230\" SizeWidth=\"696\""
-            " transparentImg=\"1\" addTime=\"now\" hidType=\"keyboard\" productName=\"Vuq\"/>"
-            "<entry nucName=\"M252\" type=\"0\" Pid=\"C345\" Vid=\"0416\" hidType=\"keyboard\"/>"
-            "</devices>");
+    f.write(
+        "<devices>"
+        "<model likeName=\"Nano\" keyNum=\"68\" hidName=\"Kbx042QQ\" extra=\"x\" SizeHeight=\"230\" SizeWidth=\"696\""
+        " transparentImg=\"1\" addTime=\"now\" hidType=\"keyboard\" productName=\"Vuq\"/>"
+        "<entry nucName=\"M252\" type=\"0\" Pid=\"C345\" Vid=\"0416\" hidType=\"keyboard\"/>"
+        "</devices>");
     f.close();
     QList<HidListInfo> models;
     m_xml.readHidList(path, models);
@@ -168,10 +170,10 @@ void TestBuiltInLists::defaultFileByKeyCount()
     QCOMPARE(captions(wasd).join(QLatin1Char(',')), preset1);
     for (const CustomLightKeyInfo &k : letters)
         QCOMPARE(QStringLiteral("%1,%2,%3,%4").arg(k.colorR).arg(k.colorG).arg(k.colorB).arg(k.transparentNum),
-                 QStringLiteral("0,0,255,128"));
+            QStringLiteral("0,0,255,128"));
     for (const CustomLightKeyInfo &k : wasd)
         QCOMPARE(QStringLiteral("%1,%2,%3,%4").arg(k.colorR).arg(k.colorG).arg(k.colorB).arg(k.transparentNum),
-                 QStringLiteral("255,0,0,128"));
+            QStringLiteral("255,0,0,128"));
 }
 
 void TestBuiltInLists::letterRowsOfTheBaseFile()
@@ -184,9 +186,9 @@ void TestBuiltInLists::letterRowsOfTheBaseFile()
     for (const CustomLightKeyInfo &k : letters)
         cells << QStringLiteral("%1@%2,%3").arg(QString::fromUtf8(k.keyCode)).arg(k.indexX).arg(k.indexY);
     QCOMPARE(cells.join(QLatin1Char(' ')),
-             QStringLiteral("20@2,1 26@2,2 8@2,3 21@2,4 23@2,5 28@2,6 24@2,7 12@2,8 18@2,9 19@2,10 47@2,11 48@2,12 "
-                            "49@2,14 4@3,2 22@3,3 7@3,4 9@3,5 10@3,6 11@3,7 13@3,8 14@3,9 15@3,10 51@3,11 52@3,12 "
-                            "29@4,2 27@4,3 6@4,4 25@4,5 5@4,6 17@4,7 16@4,8 54@4,9 55@4,10 56@4,11"));
+        QStringLiteral("20@2,1 26@2,2 8@2,3 21@2,4 23@2,5 28@2,6 24@2,7 12@2,8 18@2,9 19@2,10 47@2,11 48@2,12 "
+                       "49@2,14 4@3,2 22@3,3 7@3,4 9@3,5 10@3,6 11@3,7 13@3,8 14@3,9 15@3,10 51@3,11 52@3,12 "
+                       "29@4,2 27@4,3 6@4,4 25@4,5 5@4,6 17@4,7 16@4,8 54@4,9 55@4,10 56@4,11"));
     QList<CustomLightKeyInfo> wasd;
     m_xml.getDefaultCustomLightItems(defaults.path(), "1", wasd);
     QStringList arrows;

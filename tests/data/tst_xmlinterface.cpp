@@ -159,7 +159,7 @@ void TestXmlInterface::createReplacesAnExistingFile()
 {
     QVERIFY(m_xml.createXmlFile(m_profiles));
     QCOMPARE(vuqtest::readFile(QFile::decodeName(m_profiles)),
-             QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\" />\n"));
+        QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\" />\n"));
     // A folder that does not exist gets no file.
     QVERIFY(!m_xml.createXmlFile(path("missing/new.xml")));
     QVERIFY(!QFile::exists(QFile::decodeName(path("missing/new.xml"))));
@@ -197,8 +197,8 @@ void TestXmlInterface::indexListIsNumericFirstDuplicateKept_data()
     QTest::newRow("numeric order") << QByteArray("<e index=\"1\" name=\"a\"/><e index=\"10\" name=\"b\"/>"
                                                  "<e index=\"2\" name=\"c\"/>")
                                    << "1:a,2:c,10:b";
-    QTest::newRow("first duplicate kept") << QByteArray("<e index=\"3\" name=\"first\"/><e index=\"3\" name=\"second\"/>")
-                                          << "3:first";
+    QTest::newRow("first duplicate kept")
+        << QByteArray("<e index=\"3\" name=\"first\"/><e index=\"3\" name=\"second\"/>") << "3:first";
     QTest::newRow("not a number counts as 0, missing attributes empty")
         << QByteArray("<e index=\"4\" name=\"x\"/><e index=\"abc\" name=\"y\"/><e/>") << "abc:y,:,4:x";
     QTest::newRow("any element name") << QByteArray("<macro index=\"2\" name=\"M2\"/><config index=\"1\" name=\"P\"/>")
@@ -274,9 +274,9 @@ void TestXmlInterface::exportAndCopyNumbering_data()
     QTest::newRow("export of a missing profile") << XmlChange([this](xmlInterface &x, const char *t) {
         return x.exportProfileConfig(m_profiles, t, "9", false);
     }) << false << "1:Old";
-    QTest::newRow("copy of a missing profile") << XmlChange([this](xmlInterface &x, const char *t) {
-        return x.copyProfileConfig(t, 7, m_profiles, "9");
-    }) << false << "1:Old";
+    QTest::newRow("copy of a missing profile")
+        << XmlChange([this](xmlInterface &x, const char *t) { return x.copyProfileConfig(t, 7, m_profiles, "9"); })
+        << false << "1:Old";
     QTest::newRow("export into a missing file") << XmlChange([this](xmlInterface &x, const char *t) {
         return x.exportProfileConfig(m_profiles, QByteArray(t) + ".none", "3", false);
     }) << false << "1:Old";
@@ -310,11 +310,13 @@ void TestXmlInterface::changes_data()
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("after");
 
-    const QByteArray config3 = "    <config index=\"3\" name=\"Game\" proFileAppName=\"game.exe\" proFileAppIco=\"game.ico\">\n"
-                               "        <light0 usingIndex=\"7\" ledOpenOrClose=\"1\" SynchronizeStatus=\"1\" />\n"
-                               "    </config>\n";
-    const QByteArray key4 = "            <item keyCode=\"4\" keyChar=\"A\" operateType=\"1\" repeatNum=\"1\" mode=\"0\" "
-                            "Value=\"3\" />\n";
+    const QByteArray config3
+        = "    <config index=\"3\" name=\"Game\" proFileAppName=\"game.exe\" proFileAppIco=\"game.ico\">\n"
+          "        <light0 usingIndex=\"7\" ledOpenOrClose=\"1\" SynchronizeStatus=\"1\" />\n"
+          "    </config>\n";
+    const QByteArray key4
+        = "            <item keyCode=\"4\" keyChar=\"A\" operateType=\"1\" repeatNum=\"1\" mode=\"0\" "
+          "Value=\"3\" />\n";
     const QByteArray lightItem5 = "<item ledKeyboardOrSide=\"0\" ledType=\"5\" ledBrightness=\"4\" ledSpeed=\"1\" "
                                   "ledModeR=\"1\" ledModeG=\"2\" ledModeB=\"3\" ledBgR=\"4\" ledBgG=\"5\" ledBgB=\"6\" "
                                   "ledDirection=\"1\" ledModeType=\"0\" ledOpenOrClose=\"1\" ledUpdate=\"0\" />";
@@ -326,8 +328,9 @@ void TestXmlInterface::changes_data()
                              "codeName=\"A\" operateExplain=\"up\" />\n"
                              "            </macro>\n"
                              "        </bindMacro>\n";
-    const QByteArray swatch0 = "            <item index=\"0\" actionStatus=\"1\" colorR=\"10\" colorG=\"20\" colorB=\"30\" "
-                               "transparentNum=\"255\" />\n";
+    const QByteArray swatch0
+        = "            <item index=\"0\" actionStatus=\"1\" colorR=\"10\" colorG=\"20\" colorB=\"30\" "
+          "transparentNum=\"255\" />\n";
     const QByteArray led2 = "<customLed index=\"2\" name=\"Custom 3\" isUsing=\"UnUsing\" usingFlagIndex=\"-1\" />";
     const QByteArray stage2 = "<item index=\"2\" selectStatus=\"1\" isXY=\"1\" dpiX=\"1500\" dpiY=\"1200\" "
                               "dpiColorR=\"255\" dpiColorG=\"255\" dpiColorB=\"0\" />";
@@ -338,28 +341,29 @@ void TestXmlInterface::changes_data()
     // root and root entries
     QTest::newRow("setProfileIndex") << XmlChange([](xmlInterface &x, const char *p) {
         return x.setProfileIndex(p, 5);
-    }) << true << QByteArray("<Parameters profileIndex=\"2\">") << QByteArray("<Parameters profileIndex=\"5\">");
-    QTest::newRow("deleteNodeByValue takes the index, not the name \"3\"") << XmlChange([](xmlInterface &x, const char *p) {
-        return x.deleteNodeByValue(p, "3", "unused");
-    }) << true << config3 << QByteArray();
+    }) << true << QByteArray("<Parameters profileIndex=\"2\">")
+                                     << QByteArray("<Parameters profileIndex=\"5\">");
+    QTest::newRow("deleteNodeByValue takes the index, not the name \"3\"")
+        << XmlChange([](xmlInterface &x, const char *p) { return x.deleteNodeByValue(p, "3", "unused"); }) << true
+        << config3 << QByteArray();
     QTest::newRow("setNodeName") << XmlChange([](xmlInterface &x, const char *p) {
         return x.setNodeName(p, "2", "Mouse");
-    }) << true << QByteArray("<config index=\"2\" name=\"3\"") << QByteArray("<config index=\"2\" name=\"Mouse\"");
+    }) << true << QByteArray("<config index=\"2\" name=\"3\"")
+                                 << QByteArray("<config index=\"2\" name=\"Mouse\"");
     QTest::newRow("addMacroNode") << XmlChange([](xmlInterface &x, const char *p) {
         return x.addMacroNode(p, "4", "Macro4");
-    }) << true << QByteArray("</Parameters>") << QByteArray("    <macro index=\"4\" name=\"Macro4\" />\n</Parameters>");
-    unchanged("deleteNodeByValue of a missing entry", [](xmlInterface &x, const char *p) {
-        return x.deleteNodeByValue(p, "9");
-    });
+    }) << true << QByteArray("</Parameters>")
+                                  << QByteArray("    <macro index=\"4\" name=\"Macro4\" />\n</Parameters>");
+    unchanged("deleteNodeByValue of a missing entry",
+        [](xmlInterface &x, const char *p) { return x.deleteNodeByValue(p, "9"); });
 
     // profile entries
     QTest::newRow("setProfileInfo") << XmlChange([](xmlInterface &x, const char *p) {
         return x.setProfileInfo(p, "1", "Work", "Home", "a.exe", "a.ico");
     }) << true << QByteArray("name=\"Work\" proFileAppName=\"\" proFileAppIco=\"\"")
                                     << QByteArray("name=\"Home\" proFileAppName=\"a.exe\" proFileAppIco=\"a.ico\"");
-    unchanged("setProfileInfo of a missing profile", [](xmlInterface &x, const char *p) {
-        return x.setProfileInfo(p, "9", "Home", "", "");
-    });
+    unchanged("setProfileInfo of a missing profile",
+        [](xmlInterface &x, const char *p) { return x.setProfileInfo(p, "9", "Home", "", ""); });
 
     // key assignments
     QTest::newRow("addCustomKey") << XmlChange([](xmlInterface &x, const char *p) {
@@ -371,23 +375,22 @@ void TestXmlInterface::changes_data()
     QTest::newRow("deleteCustomKey") << XmlChange([](xmlInterface &x, const char *p) {
         return x.deleteCustomKey(p, "1", "4", "A");
     }) << true << key4 << QByteArray();
-    unchanged("deleteCustomKey of a missing key", [](xmlInterface &x, const char *p) {
-        return x.deleteCustomKey(p, "1", "9");
-    });
-    unchanged("addCustomKey without a key element", [](xmlInterface &x, const char *p) {
-        return x.addCustomKey(p, "3", "6", "C", "2", "1", "0", "1");
-    });
+    unchanged("deleteCustomKey of a missing key",
+        [](xmlInterface &x, const char *p) { return x.deleteCustomKey(p, "1", "9"); });
+    unchanged("addCustomKey without a key element",
+        [](xmlInterface &x, const char *p) { return x.addCustomKey(p, "3", "6", "C", "2", "1", "0", "1"); });
 
     // bound macro copies
     QTest::newRow("addBindMacro") << XmlChange([](xmlInterface &x, const char *p) {
         return x.addBindMacro(p, "2", { keyEvent("ffeeddccbbaa9988", "0", "5", "down") }, "5", "Macro5");
     }) << true << QByteArray("<bindMacro />")
-                                  << QByteArray("<bindMacro>\n"
-                                                "            <macro index=\"5\" name=\"Macro5\">\n"
-                                                "                <item mark=\"ffeeddccbbaa9988\" delay=\"0\" type=\"key\" "
-                                                "keyCode=\"5\" codeName=\"A\" operateExplain=\"down\" />\n"
-                                                "            </macro>\n"
-                                                "        </bindMacro>");
+                                  << QByteArray(
+                                         "<bindMacro>\n"
+                                         "            <macro index=\"5\" name=\"Macro5\">\n"
+                                         "                <item mark=\"ffeeddccbbaa9988\" delay=\"0\" type=\"key\" "
+                                         "keyCode=\"5\" codeName=\"A\" operateExplain=\"down\" />\n"
+                                         "            </macro>\n"
+                                         "        </bindMacro>");
     QTest::newRow("deleteBindMacro") << XmlChange([](xmlInterface &x, const char *p) {
         return x.deleteBindMacro(p, "1", "3", "Macro3");
     }) << true << bound << QByteArray("        <bindMacro />\n");
@@ -399,112 +402,113 @@ void TestXmlInterface::changes_data()
         << QByteArray("feature1=\"0\" feature2=\"1\" feature3=\"0\" feature4=\"0\"");
     QTest::newRow("setFunctionFeature") << XmlChange([](xmlInterface &x, const char *p) {
         return x.setFunctionFeature(p, "2", 0, 4);
-    }) << true << QByteArray("<Setting feature1=\"2\"") << QByteArray("<Setting feature1=\"4\"");
-    unchanged("setFunctionFeature beyond feature4", [](xmlInterface &x, const char *p) {
-        return x.setFunctionFeature(p, "1", 4, 1);
-    });
-    unchanged("setFunctionSetting without a function element", [](xmlInterface &x, const char *p) {
-        return x.setFunctionSetting(p, "3", "0", "0", "0", "0");
-    });
+    }) << true << QByteArray("<Setting feature1=\"2\"")
+                                        << QByteArray("<Setting feature1=\"4\"");
+    unchanged("setFunctionFeature beyond feature4",
+        [](xmlInterface &x, const char *p) { return x.setFunctionFeature(p, "1", 4, 1); });
+    unchanged("setFunctionSetting without a function element",
+        [](xmlInterface &x, const char *p) { return x.setFunctionSetting(p, "3", "0", "0", "0", "0"); });
 
     // lighting
     QTest::newRow("addLightItem") << XmlChange([](xmlInterface &x, const char *p) {
         return x.addLightItem(p, "2", colour(2, 3, 9));
     }) << true << QByteArray("<light2 usingIndex=\"2\" linkStatus=\"0\" />")
-                                  << QByteArray("<light2 usingIndex=\"2\" linkStatus=\"0\">\n"
-                                                "            <item ledKeyboardOrSide=\"2\" ledType=\"3\" ledBrightness=\"3\" "
-                                                "ledSpeed=\"2\" ledModeR=\"9\" ledModeG=\"0\" ledModeB=\"0\" ledBgR=\"0\" "
-                                                "ledBgG=\"0\" ledBgB=\"0\" ledDirection=\"0\" ledModeType=\"1\" "
-                                                "ledOpenOrClose=\"0\" ledUpdate=\"0\" />\n"
-                                                "        </light2>");
-    unchanged("addLightItem to target 3", [](xmlInterface &x, const char *p) {
-        return x.addLightItem(p, "1", colour(3, 3, 9));
-    });
+                                  << QByteArray(
+                                         "<light2 usingIndex=\"2\" linkStatus=\"0\">\n"
+                                         "            <item ledKeyboardOrSide=\"2\" ledType=\"3\" ledBrightness=\"3\" "
+                                         "ledSpeed=\"2\" ledModeR=\"9\" ledModeG=\"0\" ledModeB=\"0\" ledBgR=\"0\" "
+                                         "ledBgG=\"0\" ledBgB=\"0\" ledDirection=\"0\" ledModeType=\"1\" "
+                                         "ledOpenOrClose=\"0\" ledUpdate=\"0\" />\n"
+                                         "        </light2>");
+    unchanged("addLightItem to target 3",
+        [](xmlInterface &x, const char *p) { return x.addLightItem(p, "1", colour(3, 3, 9)); });
     QTest::newRow("setLightItem") << XmlChange([](xmlInterface &x, const char *p) {
         return x.setLightItem(p, "1", 0, 5, colour(0, 6, 7));
     }) << true << lightItem5
-                                  << QByteArray("<item ledKeyboardOrSide=\"0\" ledType=\"6\" ledBrightness=\"3\" "
-                                                "ledSpeed=\"2\" ledModeR=\"7\" ledModeG=\"0\" ledModeB=\"0\" ledBgR=\"0\" "
-                                                "ledBgG=\"0\" ledBgB=\"0\" ledDirection=\"0\" ledModeType=\"1\" "
-                                                "ledOpenOrClose=\"0\" ledUpdate=\"0\" />");
-    unchanged("setLightItem of a missing effect", [](xmlInterface &x, const char *p) {
-        return x.setLightItem(p, "1", 0, 9, colour(0, 9, 1));
-    });
-    QTest::newRow("setLightItemOpenOrClose") << XmlChange([](xmlInterface &x, const char *p) {
-        return x.setLightItemOpenOrClose(p, "1", 0, 5, 0);
-    }) << true << lightItem5 << QByteArray(lightItem5).replace("ledOpenOrClose=\"1\"", "ledOpenOrClose=\"0\"");
-    QTest::newRow("setLightOpenOrClose") << XmlChange([](xmlInterface &x, const char *p) {
-        return x.setLightOpenOrClose(p, "1", 1);
-    }) << true << QByteArray("<light0 usingIndex=\"2\" ledOpenOrClose=\"0\" SynchronizeStatus=\"0\">")
-                                         << QByteArray("<light0 usingIndex=\"2\" ledOpenOrClose=\"1\" SynchronizeStatus=\"0\">");
-    QTest::newRow("setSynchronizeStatus") << XmlChange([](xmlInterface &x, const char *p) {
-        return x.setSynchronizeStatus(p, "1", 1);
-    }) << true << QByteArray("<light0 usingIndex=\"2\" ledOpenOrClose=\"0\" SynchronizeStatus=\"0\">")
-                                          << QByteArray("<light0 usingIndex=\"2\" ledOpenOrClose=\"0\" SynchronizeStatus=\"1\">");
+                                  << QByteArray(
+                                         "<item ledKeyboardOrSide=\"0\" ledType=\"6\" ledBrightness=\"3\" "
+                                         "ledSpeed=\"2\" ledModeR=\"7\" ledModeG=\"0\" ledModeB=\"0\" ledBgR=\"0\" "
+                                         "ledBgG=\"0\" ledBgB=\"0\" ledDirection=\"0\" ledModeType=\"1\" "
+                                         "ledOpenOrClose=\"0\" ledUpdate=\"0\" />");
+    unchanged("setLightItem of a missing effect",
+        [](xmlInterface &x, const char *p) { return x.setLightItem(p, "1", 0, 9, colour(0, 9, 1)); });
+    QTest::newRow("setLightItemOpenOrClose")
+        << XmlChange([](xmlInterface &x, const char *p) { return x.setLightItemOpenOrClose(p, "1", 0, 5, 0); }) << true
+        << lightItem5 << QByteArray(lightItem5).replace("ledOpenOrClose=\"1\"", "ledOpenOrClose=\"0\"");
+    QTest::newRow("setLightOpenOrClose")
+        << XmlChange([](xmlInterface &x, const char *p) { return x.setLightOpenOrClose(p, "1", 1); }) << true
+        << QByteArray("<light0 usingIndex=\"2\" ledOpenOrClose=\"0\" SynchronizeStatus=\"0\">")
+        << QByteArray("<light0 usingIndex=\"2\" ledOpenOrClose=\"1\" SynchronizeStatus=\"0\">");
+    QTest::newRow("setSynchronizeStatus")
+        << XmlChange([](xmlInterface &x, const char *p) { return x.setSynchronizeStatus(p, "1", 1); }) << true
+        << QByteArray("<light0 usingIndex=\"2\" ledOpenOrClose=\"0\" SynchronizeStatus=\"0\">")
+        << QByteArray("<light0 usingIndex=\"2\" ledOpenOrClose=\"0\" SynchronizeStatus=\"1\">");
     QTest::newRow("setLightUsingIndex") << XmlChange([](xmlInterface &x, const char *p) {
         return x.setLightUsingIndex(p, "1", 1, 9);
-    }) << true << QByteArray("<light1 usingIndex=\"1\">") << QByteArray("<light1 usingIndex=\"9\">");
+    }) << true << QByteArray("<light1 usingIndex=\"1\">")
+                                        << QByteArray("<light1 usingIndex=\"9\">");
     QTest::newRow("setLightLinkStatus") << XmlChange([](xmlInterface &x, const char *p) {
         return x.setLightLinkStatus(p, "2", 1, 0);
     }) << true << QByteArray("<light1 usingIndex=\"2\" linkStatus=\"1\" />")
                                         << QByteArray("<light1 usingIndex=\"2\" linkStatus=\"0\" />");
-    QTest::newRow("setLightLinkStatus adds the attribute") << XmlChange([](xmlInterface &x, const char *p) {
-        return x.setLightLinkStatus(p, "1", 2, 1);
-    }) << true << QByteArray("<light2 usingIndex=\"2\" />") << QByteArray("<light2 usingIndex=\"2\" linkStatus=\"1\" />");
+    QTest::newRow("setLightLinkStatus adds the attribute")
+        << XmlChange([](xmlInterface &x, const char *p) { return x.setLightLinkStatus(p, "1", 2, 1); }) << true
+        << QByteArray("<light2 usingIndex=\"2\" />") << QByteArray("<light2 usingIndex=\"2\" linkStatus=\"1\" />");
 
     // colour swatches
     QTest::newRow("addCustomColor") << XmlChange([](xmlInterface &x, const char *p) {
         return x.addCustomColor(p, "1", CustomColorInfo { 2, 1, 7, 8, 9, 100 });
     }) << true << QByteArray("transparentNum=\"128\" />\n        </customColor>")
-                                    << QByteArray("transparentNum=\"128\" />\n"
-                                                  "            <item index=\"2\" actionStatus=\"1\" colorR=\"7\" colorG=\"8\" "
-                                                  "colorB=\"9\" transparentNum=\"100\" />\n"
-                                                  "        </customColor>");
+                                    << QByteArray(
+                                           "transparentNum=\"128\" />\n"
+                                           "            <item index=\"2\" actionStatus=\"1\" colorR=\"7\" colorG=\"8\" "
+                                           "colorB=\"9\" transparentNum=\"100\" />\n"
+                                           "        </customColor>");
     QTest::newRow("deleteCustomColor") << XmlChange([](xmlInterface &x, const char *p) {
         return x.deleteCustomColor(p, "1", "0");
     }) << true << swatch0 << QByteArray();
-    unchanged("deleteCustomColor of a missing swatch", [](xmlInterface &x, const char *p) {
-        return x.deleteCustomColor(p, "1", "7");
-    });
+    unchanged("deleteCustomColor of a missing swatch",
+        [](xmlInterface &x, const char *p) { return x.deleteCustomColor(p, "1", "7"); });
 
     // custom lightings
     QTest::newRow("addCustomLight") << XmlChange([](xmlInterface &x, const char *p) {
         return x.addCustomLight(p, "1", "3", "Custom 4", "UnUsing", -1);
     }) << true << led2
-                                    << led2 + "\n            <customLed index=\"3\" name=\"Custom 4\" isUsing=\"UnUsing\" "
-                                              "usingFlagIndex=\"-1\" />";
-    unchanged("addCustomLight finds the profile by index only", [](xmlInterface &x, const char *p) {
-        return x.addCustomLight(p, "Work", "3", "Custom 4", "UnUsing", -1);
-    });
+                                    << led2
+            + "\n            <customLed index=\"3\" name=\"Custom 4\" isUsing=\"UnUsing\" "
+              "usingFlagIndex=\"-1\" />";
+    unchanged("addCustomLight finds the profile by index only",
+        [](xmlInterface &x, const char *p) { return x.addCustomLight(p, "Work", "3", "Custom 4", "UnUsing", -1); });
     QTest::newRow("addCustomLightItem") << XmlChange([](xmlInterface &x, const char *p) {
         CustomLightKeyInfo key { "4", "A", 3, 2, 255, 0, 0, 128 };
         return x.addCustomLightItem(p, "1", "2", key);
     }) << true << led2
                                         << QByteArray(led2).replace(" />", ">")
-            + "\n                <item keyCode=\"4\" codeName=\"A\" indexX=\"3\" indexY=\"2\" colorR=\"255\" colorG=\"0\" "
+            + "\n                <item keyCode=\"4\" codeName=\"A\" indexX=\"3\" indexY=\"2\" colorR=\"255\" "
+              "colorG=\"0\" "
               "colorB=\"0\" transparentNum=\"128\" />\n"
               "            </customLed>";
-    unchanged("addCustomLightItem to a missing lighting", [](xmlInterface &x, const char *p) {
-        return x.addCustomLightItem(p, "1", "4", CustomLightKeyInfo {});
-    });
+    unchanged("addCustomLightItem to a missing lighting",
+        [](xmlInterface &x, const char *p) { return x.addCustomLightItem(p, "1", "4", CustomLightKeyInfo {}); });
     QTest::newRow("setCustomLightName") << XmlChange([](xmlInterface &x, const char *p) {
         return x.setCustomLightName(p, "1", "2", "Mine");
     }) << true << led2 << QByteArray(led2).replace("Custom 3", "Mine");
     QTest::newRow("setCustomLightUsing") << XmlChange([](xmlInterface &x, const char *p) {
         return x.setCustomLightUsing(p, "1", "2", "Using", 1);
-    }) << true << led2 << QByteArray(led2).replace("\"UnUsing\" usingFlagIndex=\"-1\"", "\"Using\" usingFlagIndex=\"1\"");
-    QTest::newRow("clearCustomLightItems") << XmlChange([](xmlInterface &x, const char *p) {
-        return x.clearCustomLightItems(p, "1", "0");
-    }) << true
-                                           << QByteArray("usingFlagIndex=\"0\">\n"
-                                                         "                <item keyCode=\"20\" codeName=\"Q\" indexX=\"2\" "
-                                                         "indexY=\"1\" colorR=\"0\" colorG=\"0\" colorB=\"255\" "
-                                                         "transparentNum=\"128\" />\n"
-                                                         "                <item keyCode=\"26\" codeName=\"W\" indexX=\"2\" "
-                                                         "indexY=\"2\" colorR=\"0\" colorG=\"0\" colorB=\"255\" "
-                                                         "transparentNum=\"128\" />\n"
-                                                         "            </customLed>")
-                                           << QByteArray("usingFlagIndex=\"0\" />");
+    }) << true << led2
+                                         << QByteArray(led2).replace(
+                                                "\"UnUsing\" usingFlagIndex=\"-1\"", "\"Using\" usingFlagIndex=\"1\"");
+    QTest::newRow("clearCustomLightItems")
+        << XmlChange([](xmlInterface &x, const char *p) { return x.clearCustomLightItems(p, "1", "0"); }) << true
+        << QByteArray("usingFlagIndex=\"0\">\n"
+                      "                <item keyCode=\"20\" codeName=\"Q\" indexX=\"2\" "
+                      "indexY=\"1\" colorR=\"0\" colorG=\"0\" colorB=\"255\" "
+                      "transparentNum=\"128\" />\n"
+                      "                <item keyCode=\"26\" codeName=\"W\" indexX=\"2\" "
+                      "indexY=\"2\" colorR=\"0\" colorG=\"0\" colorB=\"255\" "
+                      "transparentNum=\"128\" />\n"
+                      "            </customLed>")
+        << QByteArray("usingFlagIndex=\"0\" />");
 
     // DPI stages
     QTest::newRow("addDpiItem") << XmlChange([](xmlInterface &x, const char *p) {
@@ -521,18 +525,18 @@ void TestXmlInterface::changes_data()
                                                    << QByteArray("<item index=\"2\" selectStatus=\"0\" isXY=\"0\" "
                                                                  "dpiX=\"1000\" dpiY=\"1000\" dpiColorR=\"1\" "
                                                                  "dpiColorG=\"2\" dpiColorB=\"3\" />");
-    unchanged("setDpiItem of a missing stage", [](xmlInterface &x, const char *p) {
-        return x.setDpiItem(p, "2", 9, DpiInfo {});
-    });
+    unchanged("setDpiItem of a missing stage",
+        [](xmlInterface &x, const char *p) { return x.setDpiItem(p, "2", 9, DpiInfo {}); });
     QTest::newRow("setDpiUsingIndex") << XmlChange([](xmlInterface &x, const char *p) {
         return x.setDpiUsingIndex(p, "2", 5);
-    }) << true << QByteArray("<dpi usingIndex=\"3\">") << QByteArray("<dpi usingIndex=\"5\">");
+    }) << true << QByteArray("<dpi usingIndex=\"3\">")
+                                      << QByteArray("<dpi usingIndex=\"5\">");
     QTest::newRow("updateDpiUsingIndex") << XmlChange([](xmlInterface &x, const char *p) {
         return x.updateDpiUsingIndex(p, "2", 6);
-    }) << true << QByteArray("<dpi usingIndex=\"3\">") << QByteArray("<dpi usingIndex=\"6\">");
-    unchanged("addDpiItem without a dpi element", [](xmlInterface &x, const char *p) {
-        return x.addDpiItem(p, "3", DpiInfo {});
-    });
+    }) << true << QByteArray("<dpi usingIndex=\"3\">")
+                                         << QByteArray("<dpi usingIndex=\"6\">");
+    unchanged("addDpiItem without a dpi element",
+        [](xmlInterface &x, const char *p) { return x.addDpiItem(p, "3", DpiInfo {}); });
 }
 
 void TestXmlInterface::changes()
@@ -554,137 +558,209 @@ void TestXmlInterface::reads_data()
 {
     QTest::addColumn<XmlRead>("read");
     QTest::addColumn<QString>("expected");
-    const auto row = [](const char *what, XmlRead read, const QString &expected) {
-        QTest::newRow(what) << read << expected;
-    };
+    const auto row
+        = [](const char *what, XmlRead read, const QString &expected) { QTest::newRow(what) << read << expected; };
     // root and profiles
-    row("getProfileIndex", [](xmlInterface &x, const char *p) { return QString::number(x.getProfileIndex(p)); }, "2");
-    row("getProfileInfo", [](xmlInterface &x, const char *p) {
-        ProfileInfo info;
-        x.getProfileInfo(p, "3", info);
-        return format(info);
-    }, "3|Game|game.exe|game.ico");
-    row("getProfileList", [](xmlInterface &x, const char *p) {
-        xmlInterface::IndexNameList list;
-        x.getProfileList(p, list);
-        return pairs(list);
-    }, "1:Work,2:3,3:Game");
-    row("findNodeByValue", [](xmlInterface &x, const char *p) {
-        return yesNo(x.findNodeByValue(p, "Game")) + yesNo(x.findNodeByValue(p, "gam"));
-    }, "truefalse");
-    row("getNodeIndexAndName by index", [](xmlInterface &x, const char *p) {
-        MacroNameInfo info;
-        x.getNodeIndexAndName(p, "2", info);
-        return QString::number(info.index) + QLatin1Char(':') + QString::fromUtf8(info.name);
-    }, "2:3");
+    row(
+        "getProfileIndex", [](xmlInterface &x, const char *p) { return QString::number(x.getProfileIndex(p)); }, "2");
+    row(
+        "getProfileInfo",
+        [](xmlInterface &x, const char *p) {
+            ProfileInfo info;
+            x.getProfileInfo(p, "3", info);
+            return format(info);
+        },
+        "3|Game|game.exe|game.ico");
+    row(
+        "getProfileList",
+        [](xmlInterface &x, const char *p) {
+            xmlInterface::IndexNameList list;
+            x.getProfileList(p, list);
+            return pairs(list);
+        },
+        "1:Work,2:3,3:Game");
+    row(
+        "findNodeByValue",
+        [](xmlInterface &x, const char *p) {
+            return yesNo(x.findNodeByValue(p, "Game")) + yesNo(x.findNodeByValue(p, "gam"));
+        },
+        "truefalse");
+    row(
+        "getNodeIndexAndName by index",
+        [](xmlInterface &x, const char *p) {
+            MacroNameInfo info;
+            x.getNodeIndexAndName(p, "2", info);
+            return QString::number(info.index) + QLatin1Char(':') + QString::fromUtf8(info.name);
+        },
+        "2:3");
 
     // key assignments
-    row("getCustomKey", [](xmlInterface &x, const char *p) {
-        CustomKeyInfo key = unsetKey();
-        x.getCustomKey(p, "1", "5", key);
-        return format(key);
-    }, "5|B|0|1|0|3");
-    row("getCustomKey of an unassigned key keeps the preset", [](xmlInterface &x, const char *p) {
-        CustomKeyInfo key = unsetKey();
-        x.getCustomKey(p, "1", "9", key);
-        return format(key);
-    }, "-1|-1|-1|-1|-1|-1");
-    row("isCustomKeyExist", [](xmlInterface &x, const char *p) {
-        return yesNo(x.isCustomKeyExist(p, "1", "4")) + yesNo(x.isCustomKeyExist(p, "2", "4"));
-    }, "truefalse");
-    row("getCustomKeyCodeList", [](xmlInterface &x, const char *p) {
-        QStringList codes;
-        x.getCustomKeyCodeList(p, "1", codes);
-        return codes.join(QLatin1Char(','));
-    }, "4,5");
+    row(
+        "getCustomKey",
+        [](xmlInterface &x, const char *p) {
+            CustomKeyInfo key = unsetKey();
+            x.getCustomKey(p, "1", "5", key);
+            return format(key);
+        },
+        "5|B|0|1|0|3");
+    row(
+        "getCustomKey of an unassigned key keeps the preset",
+        [](xmlInterface &x, const char *p) {
+            CustomKeyInfo key = unsetKey();
+            x.getCustomKey(p, "1", "9", key);
+            return format(key);
+        },
+        "-1|-1|-1|-1|-1|-1");
+    row(
+        "isCustomKeyExist",
+        [](xmlInterface &x, const char *p) {
+            return yesNo(x.isCustomKeyExist(p, "1", "4")) + yesNo(x.isCustomKeyExist(p, "2", "4"));
+        },
+        "truefalse");
+    row(
+        "getCustomKeyCodeList",
+        [](xmlInterface &x, const char *p) {
+            QStringList codes;
+            x.getCustomKeyCodeList(p, "1", codes);
+            return codes.join(QLatin1Char(','));
+        },
+        "4,5");
     // Profile 1 binds macro 3 to key 4 and remaps key 5 to the usage 3: only the macro counts.
-    row("countCustomKeysByValue counts one kind", [](xmlInterface &x, const char *p) {
-        return QStringList { QString::number(x.countCustomKeysByValue(p, "1", "1", "3")),
-                             QString::number(x.countCustomKeysByValue(p, "1", "0", "3")),
-                             QString::number(x.countCustomKeysByValue(p, "1", "1", "9")),
-                             QString::number(x.countCustomKeysByValue(p, "3", "1", "3")),
-                             QString::number(x.countCustomKeysByValue(p, "9", "1", "3")) }
-            .join(QLatin1Char(','));
-    }, "1,1,0,0,-1");
+    row(
+        "countCustomKeysByValue counts one kind",
+        [](xmlInterface &x, const char *p) {
+            return QStringList { QString::number(x.countCustomKeysByValue(p, "1", "1", "3")),
+                QString::number(x.countCustomKeysByValue(p, "1", "0", "3")),
+                QString::number(x.countCustomKeysByValue(p, "1", "1", "9")),
+                QString::number(x.countCustomKeysByValue(p, "3", "1", "3")),
+                QString::number(x.countCustomKeysByValue(p, "9", "1", "3")) }
+                .join(QLatin1Char(','));
+        },
+        "1,1,0,0,-1");
 
     // bound macro copies and game-mode switches
-    row("getBindMacroItems", [](xmlInterface &x, const char *p) {
-        QList<MacroEventInfo> events;
-        x.getBindMacroItems(p, "1", "3", events);
-        return format(events);
-    }, "0a1b2c3d4e5f6a7b|0|key|4|A|down;0a1b2c3d4e5f6a7b|50|key|4|A|up");
-    row("getFunctionSetting", [](xmlInterface &x, const char *p) {
-        FunctionSettingInfo info;
-        x.getFunctionSetting(p, "1", info);
-        return format(info);
-    }, "1|0|1|1");
-    row("getFunctionFeature", [](xmlInterface &x, const char *p) {
-        return QStringList { QString::number(x.getFunctionFeature(p, "2", 0)),
-                             QString::number(x.getFunctionFeature(p, "1", 2)),
-                             QString::number(x.getFunctionFeature(p, "3", 0)),
-                             QString::number(x.getFunctionFeature(p, "1", 4)) }
-            .join(QLatin1Char(','));
-    }, "2,1,0,0");
+    row(
+        "getBindMacroItems",
+        [](xmlInterface &x, const char *p) {
+            QList<MacroEventInfo> events;
+            x.getBindMacroItems(p, "1", "3", events);
+            return format(events);
+        },
+        "0a1b2c3d4e5f6a7b|0|key|4|A|down;0a1b2c3d4e5f6a7b|50|key|4|A|up");
+    row(
+        "getFunctionSetting",
+        [](xmlInterface &x, const char *p) {
+            FunctionSettingInfo info;
+            x.getFunctionSetting(p, "1", info);
+            return format(info);
+        },
+        "1|0|1|1");
+    row(
+        "getFunctionFeature",
+        [](xmlInterface &x, const char *p) {
+            return QStringList { QString::number(x.getFunctionFeature(p, "2", 0)),
+                QString::number(x.getFunctionFeature(p, "1", 2)), QString::number(x.getFunctionFeature(p, "3", 0)),
+                QString::number(x.getFunctionFeature(p, "1", 4)) }
+                .join(QLatin1Char(','));
+        },
+        "2,1,0,0");
 
     // lighting
-    row("getLightItem", [](xmlInterface &x, const char *p) {
-        colorInfoData data = colour(9, 9, 9);
-        const bool found = x.getLightItem(p, "1", 0, 5, data);
-        return yesNo(found) + QLatin1Char(':') + format(data);
-    }, "true:0,5,4,1,1,2,3,4,5,6,1,0,1,0");
-    row("getLightItem of a missing effect", [](xmlInterface &x, const char *p) {
-        colorInfoData data = colour(9, 9, 9);
-        const bool found = x.getLightItem(p, "1", 1, 2, data);
-        return yesNo(found) + QLatin1Char(':') + format(data);
-    }, "false:9,9,3,2,9,0,0,0,0,0,0,1,0,0");
-    row("isLightItemExist", [](xmlInterface &x, const char *p) {
-        return yesNo(x.isLightItemExist(p, "1", 1, 1)) + yesNo(x.isLightItemExist(p, "1", 3, 1));
-    }, "truefalse");
-    row("light switches", [](xmlInterface &x, const char *p) {
-        return QStringList { QString::number(x.getLightOpenOrClose(p, "3")), QString::number(x.getLightOpenOrClose(p, "2")),
-                             QString::number(x.getSynchronizeStatus(p, "3")), QString::number(x.getSynchronizeStatus(p, "1")) }
-            .join(QLatin1Char(','));
-    }, "1,0,1,0");
-    row("getLightUsingIndex", [](xmlInterface &x, const char *p) {
-        return QStringList { QString::number(x.getLightUsingIndex(p, "1", 1)), QString::number(x.getLightUsingIndex(p, "3", 0)),
-                             QString::number(x.getLightUsingIndex(p, "3", 2)) }
-            .join(QLatin1Char(','));
-    }, "1,7,1");
-    row("getLightLinkStatus", [](xmlInterface &x, const char *p) {
-        return QString::number(x.getLightLinkStatus(p, "2", 1)) + QString::number(x.getLightLinkStatus(p, "1", 1));
-    }, "10");
+    row(
+        "getLightItem",
+        [](xmlInterface &x, const char *p) {
+            colorInfoData data = colour(9, 9, 9);
+            const bool found = x.getLightItem(p, "1", 0, 5, data);
+            return yesNo(found) + QLatin1Char(':') + format(data);
+        },
+        "true:0,5,4,1,1,2,3,4,5,6,1,0,1,0");
+    row(
+        "getLightItem of a missing effect",
+        [](xmlInterface &x, const char *p) {
+            colorInfoData data = colour(9, 9, 9);
+            const bool found = x.getLightItem(p, "1", 1, 2, data);
+            return yesNo(found) + QLatin1Char(':') + format(data);
+        },
+        "false:9,9,3,2,9,0,0,0,0,0,0,1,0,0");
+    row(
+        "isLightItemExist",
+        [](xmlInterface &x, const char *p) {
+            return yesNo(x.isLightItemExist(p, "1", 1, 1)) + yesNo(x.isLightItemExist(p, "1", 3, 1));
+        },
+        "truefalse");
+    row(
+        "light switches",
+        [](xmlInterface &x, const char *p) {
+            return QStringList { QString::number(x.getLightOpenOrClose(p, "3")),
+                QString::number(x.getLightOpenOrClose(p, "2")), QString::number(x.getSynchronizeStatus(p, "3")),
+                QString::number(x.getSynchronizeStatus(p, "1")) }
+                .join(QLatin1Char(','));
+        },
+        "1,0,1,0");
+    row(
+        "getLightUsingIndex",
+        [](xmlInterface &x, const char *p) {
+            return QStringList { QString::number(x.getLightUsingIndex(p, "1", 1)),
+                QString::number(x.getLightUsingIndex(p, "3", 0)), QString::number(x.getLightUsingIndex(p, "3", 2)) }
+                .join(QLatin1Char(','));
+        },
+        "1,7,1");
+    row(
+        "getLightLinkStatus",
+        [](xmlInterface &x, const char *p) {
+            return QString::number(x.getLightLinkStatus(p, "2", 1)) + QString::number(x.getLightLinkStatus(p, "1", 1));
+        },
+        "10");
 
     // swatches, custom lightings, DPI stages
-    row("getCustomColorList", [](xmlInterface &x, const char *p) {
-        QList<CustomColorInfo> list;
-        x.getCustomColorList(p, "1", list);
-        return format(list);
-    }, "0,1,10,20,30,255;1,0,40,50,60,128");
-    row("getCustomLightList", [](xmlInterface &x, const char *p) {
-        QList<CustomLightInfo> list;
-        x.getCustomLightList(p, "1", list);
-        x.getCustomLightList(p, "Work", list);  // by index only: adds nothing
-        return format(list);
-    }, "0|Alphabets|Using|0;2|Custom 3|UnUsing|-1");
-    row("getCustomLightItems", [](xmlInterface &x, const char *p) {
-        QList<CustomLightKeyInfo> list;
-        x.getCustomLightItems(p, "1", "0", list);
-        return format(list);
-    }, "20|Q|2,1,0,0,255,128;26|W|2,2,0,0,255,128");
-    row("getFirstFlaggedCustomLight", [](xmlInterface &x, const char *p) {
-        return QStringList { QString::number(x.getFirstFlaggedCustomLight(p, "1")),
-                             QString::number(x.getFirstFlaggedCustomLight(p, "2")),
-                             QString::number(x.getFirstFlaggedCustomLight(p, "3")) }
-            .join(QLatin1Char(','));
-    }, "0,-1,-1");
-    row("getDpiList", [](xmlInterface &x, const char *p) {
-        QList<DpiInfo> list;
-        x.getDpiList(p, "2", list);
-        return format(list);
-    }, "1,1,0,800,800,255,0,0;2,1,1,1500,1200,255,255,0");
-    row("getDpiUsingIndex", [](xmlInterface &x, const char *p) {
-        return QString::number(x.getDpiUsingIndex(p, "2")) + QString::number(x.getDpiUsingIndex(p, "1"));
-    }, "31");
+    row(
+        "getCustomColorList",
+        [](xmlInterface &x, const char *p) {
+            QList<CustomColorInfo> list;
+            x.getCustomColorList(p, "1", list);
+            return format(list);
+        },
+        "0,1,10,20,30,255;1,0,40,50,60,128");
+    row(
+        "getCustomLightList",
+        [](xmlInterface &x, const char *p) {
+            QList<CustomLightInfo> list;
+            x.getCustomLightList(p, "1", list);
+            x.getCustomLightList(p, "Work", list); // by index only: adds nothing
+            return format(list);
+        },
+        "0|Alphabets|Using|0;2|Custom 3|UnUsing|-1");
+    row(
+        "getCustomLightItems",
+        [](xmlInterface &x, const char *p) {
+            QList<CustomLightKeyInfo> list;
+            x.getCustomLightItems(p, "1", "0", list);
+            return format(list);
+        },
+        "20|Q|2,1,0,0,255,128;26|W|2,2,0,0,255,128");
+    row(
+        "getFirstFlaggedCustomLight",
+        [](xmlInterface &x, const char *p) {
+            return QStringList { QString::number(x.getFirstFlaggedCustomLight(p, "1")),
+                QString::number(x.getFirstFlaggedCustomLight(p, "2")),
+                QString::number(x.getFirstFlaggedCustomLight(p, "3")) }
+                .join(QLatin1Char(','));
+        },
+        "0,-1,-1");
+    row(
+        "getDpiList",
+        [](xmlInterface &x, const char *p) {
+            QList<DpiInfo> list;
+            x.getDpiList(p, "2", list);
+            return format(list);
+        },
+        "1,1,0,800,800,255,0,0;2,1,1,1500,1200,255,255,0");
+    row(
+        "getDpiUsingIndex",
+        [](xmlInterface &x, const char *p) {
+            return QString::number(x.getDpiUsingIndex(p, "2")) + QString::number(x.getDpiUsingIndex(p, "1"));
+        },
+        "31");
 }
 
 void TestXmlInterface::reads()
@@ -713,8 +789,9 @@ void TestXmlInterface::integersReadAsC()
     QFETCH(QByteArray, text);
     QFETCH(int, value);
     const QByteArray file = path("dpi.xml");
-    writeText(file, "<Parameters><config index=\"1\"><dpi usingIndex=\"" + text + "\"><item dpiX=\"" + text
-                        + "\"/></dpi></config></Parameters>");
+    writeText(file,
+        "<Parameters><config index=\"1\"><dpi usingIndex=\"" + text + "\"><item dpiX=\"" + text
+            + "\"/></dpi></config></Parameters>");
     QList<DpiInfo> stages;
     m_xml.getDpiList(file, "1", stages);
     QCOMPARE(stages.size(), 1);
@@ -730,7 +807,8 @@ void TestXmlInterface::failureDefaults_data()
     QTest::addColumn<QByteArray>("profile");
     QTest::newRow("missing file") << QByteArray() << QByteArray("1");
     QTest::newRow("empty file") << QByteArray("") << QByteArray("1");
-    QTest::newRow("broken file") << QByteArray("<Parameters profileIndex=\"4\"><config index=\"1\">") << QByteArray("1");
+    QTest::newRow("broken file") << QByteArray("<Parameters profileIndex=\"4\"><config index=\"1\">")
+                                 << QByteArray("1");
     QTest::newRow("declaration only") << QByteArray("<?xml version=\"1.0\" ?>\n") << QByteArray("1");
     QTest::newRow("missing profile") << QByteArray("<Parameters><config index=\"1\" /></Parameters>")
                                      << QByteArray("9");
@@ -810,7 +888,7 @@ void TestXmlInterface::longTextsAreCutOnACharacterBoundary()
 
     ProfileInfo info;
     m_xml.getProfileInfo(m_profiles, "1", info);
-    QCOMPARE(QByteArray(info.name), name.left(126));  // 127 bytes would split a character
+    QCOMPARE(QByteArray(info.name), name.left(126)); // 127 bytes would split a character
 
     QList<CustomLightInfo> lights;
     m_xml.getCustomLightList(m_profiles, "1", lights);

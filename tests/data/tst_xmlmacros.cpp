@@ -13,8 +13,8 @@
 
 namespace {
 
-MacroEventInfo makeEvent(const QByteArray &mark, const char *delay, const char *code, const char *caption,
-                         const char *direction)
+MacroEventInfo makeEvent(
+    const QByteArray &mark, const char *delay, const char *code, const char *caption, const char *direction)
 {
     MacroEventInfo e;
     vuq::setRecordText(e.mark, mark);
@@ -81,8 +81,8 @@ void TestXmlMacros::pressAndReleaseShareANewMark()
     QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{16}$")).match(QString::fromLatin1(mark)).hasMatch(), mark);
     QVERIFY(vuq::newMacroEventMark() != mark);
 
-    QVERIFY(m_xml.addMacroItems(m_macros, { makeEvent(mark, "0", "6", "C", "down"), makeEvent(mark, "30", "6", "C", "up") },
-                                "2", "Macro2"));
+    QVERIFY(m_xml.addMacroItems(
+        m_macros, { makeEvent(mark, "0", "6", "C", "down"), makeEvent(mark, "30", "6", "C", "up") }, "2", "Macro2"));
     const QList<MacroEventInfo> list = events("2");
     QCOMPARE(list.size(), 2);
     QCOMPARE(QByteArray(list[0].mark), mark);
@@ -102,9 +102,9 @@ void TestXmlMacros::newLibraryAndMacroList()
     m_xml.getMacroList(library, list);
     QCOMPARE(list, (xmlInterface::IndexNameList { { "1", "Macro1" }, { "2", "Fire" } }));
     QCOMPARE(vuqtest::readFile(QFile::decodeName(library)),
-             QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\">\n"
-                        "    <macro index=\"1\" name=\"Macro1\" />\n    <macro index=\"2\" name=\"Fire\" />\n"
-                        "</Parameters>\n"));
+        QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\">\n"
+                   "    <macro index=\"1\" name=\"Macro1\" />\n    <macro index=\"2\" name=\"Fire\" />\n"
+                   "</Parameters>\n"));
 }
 
 void TestXmlMacros::findsMacroByIndexBeforeName()
@@ -182,8 +182,7 @@ void TestXmlMacros::deleteMacroItems_data()
     QTest::addColumn<QByteArray>("pattern");
     QTest::addColumn<bool>("deleted");
     QTest::addColumn<QString>("result");
-    QTest::newRow("a mark removes both events of the pair") << QByteArray("2222222222222222") << true
-                                                            << "A+,A-,L+,L-";
+    QTest::newRow("a mark removes both events of the pair") << QByteArray("2222222222222222") << true << "A+,A-,L+,L-";
     QTest::newRow("an empty pattern removes nothing") << QByteArray("") << false << "A+,B+,A-,B-,L+,L-";
     QTest::newRow("no match") << QByteArray("ffffffffffffffff") << false << "A+,B+,A-,B-,L+,L-";
 }

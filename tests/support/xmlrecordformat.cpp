@@ -40,7 +40,7 @@ QString format(const FunctionSettingInfo &r)
 QString format(const colorInfoData &r)
 {
     return ints({ r.ledKeyboardOrSide, r.ledType, r.ledBrightness, r.ledSpeed, r.ledModeR, r.ledModeG, r.ledModeB,
-                  r.ledBgR, r.ledBgG, r.ledBgB, r.ledDirection, r.ledModeType, r.ledOpenOrClose, r.ledUpdate });
+        r.ledBgR, r.ledBgG, r.ledBgB, r.ledDirection, r.ledModeType, r.ledOpenOrClose, r.ledUpdate });
 }
 
 QString format(const CustomColorInfo &r)

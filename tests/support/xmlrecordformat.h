@@ -29,7 +29,7 @@ QString format(const DpiInfo &r);
 QString format(const MacroEventInfo &r);
 
 // Records of a list joined by ';'.
-template<typename Record> QString format(const QList<Record> &list)
+template <typename Record> QString format(const QList<Record> &list)
 {
     QStringList parts;
     for (const Record &r : list)
