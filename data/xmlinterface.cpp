@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,12 +56,24 @@ TiXmlElement *appendElement(TiXmlElement *parent, const char *name)
     return element;
 }
 
-// Appends a copy of source to root, its `index` replaced by newIndex.
-void appendRenumbered(TiXmlElement *root, const TiXmlElement &source, int newIndex)
+// Appends a copy of sourcePath's profile, with everything beneath it, to
+// targetPath's root; newIndex(targetRoot) gives the copy's index, or nullopt
+// to keep it. The source file is not changed.
+template <typename NewIndex>
+bool copyProfileInto(const char *sourcePath, const char *profile, const char *targetPath, NewIndex newIndex)
 {
-    TiXmlNode *copy = root->InsertEndChild(source);
-    if (copy && copy->ToElement())
-        copy->ToElement()->SetAttribute("index", newIndex);
+    XmlDocument source(sourcePath);
+    const TiXmlElement *config = findProfile(source.root(), profile);
+    if (!config)
+        return false;
+    XmlDocument target(targetPath);
+    if (!target.root())
+        return false;
+    const std::optional<int> index = newIndex(target.root());
+    TiXmlNode *copy = target.root()->InsertEndChild(*config);
+    if (index && copy && copy->ToElement())
+        copy->ToElement()->SetAttribute("index", *index);
+    return target.save();
 }
 
 } // namespace
@@ -228,46 +241,22 @@ bool xmlInterface::setProfileInfo(
 
 bool xmlInterface::exportProfileConfig(const char *path, const char *destPath, const char *profile, bool renumber)
 {
-    XmlDocument source(path);
-    const TiXmlElement *config = findProfile(source.root(), profile);
-    if (!config)
-        return false;
-    XmlDocument dest(destPath);
-    if (!dest.root())
-        return false;
-    if (renumber)
-        appendRenumbered(dest.root(), *config, readInt(profile) + 1);
-    else
-        dest.root()->InsertEndChild(*config);
-    return dest.save();
+    return copyProfileInto(path, profile, destPath, [&](TiXmlElement *) -> std::optional<int> {
+        return renumber ? std::optional<int>(readInt(profile) + 1) : std::nullopt;
+    });
 }
 
 bool xmlInterface::importProfileConfig(const char *path, const char *sourcePath, const char *profile)
 {
-    XmlDocument source(sourcePath);
-    const TiXmlElement *config = findProfile(source.root(), profile);
-    if (!config)
-        return false;
-    XmlDocument doc(path);
-    if (!doc.root())
-        return false;
-    const IndexNameList existing = indexList(doc.root());
-    const int newIndex = existing.isEmpty() ? 0 : readInt(existing.last().first.toUtf8().constData()) + 1;
-    appendRenumbered(doc.root(), *config, newIndex);
-    return doc.save();
+    return copyProfileInto(sourcePath, profile, path, [](TiXmlElement *root) -> std::optional<int> {
+        const IndexNameList existing = indexList(root);
+        return existing.isEmpty() ? 0 : readInt(existing.last().first.toUtf8().constData()) + 1;
+    });
 }
 
 bool xmlInterface::copyProfileConfig(const char *path, int newIndex, const char *sourcePath, const char *profile)
 {
-    XmlDocument source(sourcePath);
-    const TiXmlElement *config = findProfile(source.root(), profile);
-    if (!config)
-        return false;
-    XmlDocument doc(path);
-    if (!doc.root())
-        return false;
-    appendRenumbered(doc.root(), *config, newIndex);
-    return doc.save();
+    return copyProfileInto(sourcePath, profile, path, [=](TiXmlElement *) -> std::optional<int> { return newIndex; });
 }
 
 // ---- the forms with an unused text argument ------------------------------
