@@ -31,9 +31,11 @@
 //
 // Reading operations on a missing file, root or entry return their default and
 // leave output records untouched; list outputs are appended to. Changing
-// operations return true when the file was written; they never create a
-// missing file (only createXmlFile does), and a save replaces the file
-// atomically, so a failed save leaves the old file whole.
+// operations return true only when their change was made and the file
+// written; when the file, root, entry or element they work on is missing they
+// write nothing and return false, so a missing file is never created (only
+// createXmlFile does that). A save replaces the file atomically, so a failed
+// save leaves the old file whole.
 class xmlInterface : public QObject
 {
     Q_OBJECT
