@@ -1,0 +1,161 @@
+// Which device changes start scans, and when: supported and boot-loader IDs, the settle wait, one scan at a
+// time, follow-ups for changes during a scan.
+#include "ui/mainwidget/devicechangefilter.h"
+#include "ui/mainwidget/hotplugscheduler.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cstring>
+
+using namespace vuq;
+
+namespace {
+
+constexpr int kArrival = 11;
+constexpr int kRemoval = 12;
+
+SupportHidInfo entry(const char *vid, const char *pid)
+{
+    SupportHidInfo info {};
+    std::strncpy(info.Vid, vid, sizeof info.Vid - 1);
+    std::strncpy(info.Pid, pid, sizeof info.Pid - 1);
+    return info;
+}
+
+// The built-in list's order.
+QList<SupportHidInfo> supportedList()
+{
+    return { entry("0416", "B23C"), entry("0416", "C345"), entry("0C45", "A21C"), entry("2E88", "B30A") };
+}
+
+QList<int> kinds(const QSignalSpy &spy)
+{
+    QList<int> result;
+    for (const QList<QVariant> &args : spy)
+        result.append(args.value(0).toInt());
+    return result;
+}
+
+} // namespace
+
+class TestHotPlugScheduler : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void supportedEntry_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("index");
+        QTest::newRow("hidraw keyboard") << "\\\\?\\HID#VID_0416&PID_C345#/sys/devices/x/0003:0416:C345.0004" << 1;
+        QTest::newRow("any letter case") << "\\\\?\\usb#vid_0c45&pid_a21c#5&1" << 2;
+        QTest::newRow("first entry wins") << "VID_0416&PID_B23C and C345" << 0;
+        QTest::newRow("vendor of one entry, product of another") << "\\\\?\\HID#VID_2E88&PID_C345#x" << -1;
+        QTest::newRow("product of the mouse, vendor of a keyboard") << "\\\\?\\HID#VID_0416&PID_A21C#x" << -1;
+        QTest::newRow("unsupported") << "\\\\?\\USB#VID_046D&PID_C52B#x" << -1;
+        QTest::newRow("empty path") << "" << -1;
+    }
+
+    void supportedEntry()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, index);
+        QCOMPARE(supportedEntryIndex(path, supportedList()), index);
+    }
+
+    void emptyEntriesMatchNothing()
+    {
+        QCOMPARE(supportedEntryIndex(QStringLiteral("\\\\?\\HID#VID_0416&PID_C345#x"), { entry("", "") }), -1);
+        QCOMPARE(supportedEntryIndex(QStringLiteral("anything"), {}), -1);
+    }
+
+    void bootLoader_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("bootLoader");
+        QTest::newRow("0416:3F00") << "\\\\?\\HID#VID_0416&PID_3F00#x" << true;
+        QTest::newRow("0416:3F02 lower case") << "\\\\?\\hid#vid_0416&pid_3f02#x" << true;
+        QTest::newRow("0C45:6565") << "\\\\?\\USB#VID_0C45&PID_6565#x" << true;
+        QTest::newRow("0C45:4560") << "\\\\?\\USB#VID_0C45&PID_4560#x" << true;
+        QTest::newRow("rows mixed") << "\\\\?\\USB#VID_0416&PID_6565#x" << false;
+        QTest::newRow("application mode") << "\\\\?\\HID#VID_0416&PID_C345#x" << false;
+    }
+
+    void bootLoader()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, bootLoader);
+        QCOMPARE(isBootLoaderPath(path), bootLoader);
+    }
+
+    void changeWaitsThenScansOnce()
+    {
+        HotPlugScheduler scheduler;
+        scheduler.setSettleDelay(20);
+        QSignalSpy requested(&scheduler, &HotPlugScheduler::scanRequested);
+        scheduler.deviceChanged(kArrival);
+        QCOMPARE(requested.count(), 0); // never at once: the device settles first
+        QVERIFY(!scheduler.isScanning());
+        scheduler.deviceChanged(kArrival); // the other interfaces of the same device
+        QVERIFY(requested.wait());
+        QCOMPARE(kinds(requested), QList<int>({ kArrival }));
+        QVERIFY(scheduler.isScanning());
+        QCOMPARE(scheduler.scanKind(), kArrival);
+
+        scheduler.scanHandled();
+        QVERIFY(!scheduler.isScanning());
+        QVERIFY(!requested.wait(100));
+        QCOMPARE(requested.count(), 1);
+    }
+
+    // The scan runs from the request until its results were handled; a change meanwhile is scanned for after.
+    void changeDuringScanGetsFollowUp()
+    {
+        HotPlugScheduler scheduler;
+        scheduler.setSettleDelay(0);
+        QSignalSpy requested(&scheduler, &HotPlugScheduler::scanRequested);
+        scheduler.deviceChanged(kRemoval);
+        QVERIFY(requested.wait());
+        scheduler.deviceChanged(kArrival);
+        scheduler.deviceChanged(kArrival);
+        QVERIFY(!requested.wait(50));
+        QCOMPARE(scheduler.scanKind(), kRemoval); // the running scan's kind is kept
+        QVERIFY(scheduler.hasPendingChanges());
+
+        scheduler.scanHandled();
+        QVERIFY(requested.wait());
+        QCOMPARE(kinds(requested), QList<int>({ kRemoval, kArrival }));
+        QCOMPARE(scheduler.scanKind(), kArrival);
+        scheduler.scanHandled();
+        QVERIFY(!scheduler.hasPendingChanges());
+        QVERIFY(!requested.wait(50));
+    }
+
+    void mixedChangesScanEachKindInOrder()
+    {
+        HotPlugScheduler scheduler;
+        scheduler.setSettleDelay(0);
+        QSignalSpy requested(&scheduler, &HotPlugScheduler::scanRequested);
+        scheduler.deviceChanged(kArrival);
+        scheduler.deviceChanged(kRemoval);
+        scheduler.deviceChanged(kArrival);
+        QVERIFY(requested.wait());
+        scheduler.scanHandled();
+        QVERIFY(requested.wait());
+        scheduler.scanHandled();
+        QCOMPARE(kinds(requested), QList<int>({ kArrival, kRemoval }));
+    }
+
+    void handledWithoutScanChangesNothing()
+    {
+        HotPlugScheduler scheduler;
+        scheduler.setSettleDelay(0);
+        QSignalSpy requested(&scheduler, &HotPlugScheduler::scanRequested);
+        scheduler.scanHandled();
+        QVERIFY(!scheduler.isScanning());
+        QVERIFY(!requested.wait(50));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHotPlugScheduler)
+#include "tst_hotplugscheduler.moc"
