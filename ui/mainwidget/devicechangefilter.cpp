@@ -1,7 +1,7 @@
 // Matching device-interface paths against the supported IDs and the boot-loader IDs.
 #include "ui/mainwidget/devicechangefilter.h"
 
-#include "hid/bootloaderids.h"
+#include "hid/deviceids.h"
 
 namespace vuq {
 
