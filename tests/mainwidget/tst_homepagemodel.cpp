@@ -1,8 +1,8 @@
 // The home page's rules without widgets: arrangement by device count, built-in links,
 // company link text, tile picture and names.
+#include "testsupport.h"
 #include "ui/mainwidget/devicetilemodel.h"
 #include "ui/mainwidget/homepagemodel.h"
-#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,18 +64,16 @@ void TestHomePageModel::links_data()
 
     QTest::newRow("empty file: fallbacks, both hidden")
         << QVariantMap() << QStringList { web, jd, tb, web, web } << false << false;
-    QTest::newRow("all keys")
-        << QVariantMap { { "Web/WebUrl", "https://w.test/" }, { "Jd/JdUrl", "https://jd.test/" },
-               { "TaoBao/TaoBaoUrl", "https://tb.test/" }, { "HomeLinkFrame/showStatus", true },
-               { "MainPageCompanyLinkFrame/showStatus", true }, { "MainPageCompanyLink/ComLink", "https://c.test/" },
-               { "MainPageCompanyLinkEN/ComLink", "https://c.test/en" } }
-        << QStringList { "https://w.test/", "https://jd.test/", "https://tb.test/", "https://c.test/",
-               "https://c.test/en" }
-        << true << true;
-    QTest::newRow("company addresses ignored while the line is off")
-        << QVariantMap { { "MainPageCompanyLinkFrame/showStatus", false },
-               { "MainPageCompanyLink/ComLink", "https://c.test/" } }
-        << QStringList { web, jd, tb, web, web } << false << false;
+    QTest::newRow("all keys") << QVariantMap { { "Web/WebUrl", "https://w.test/" }, { "Jd/JdUrl", "https://jd.test/" },
+        { "TaoBao/TaoBaoUrl", "https://tb.test/" }, { "HomeLinkFrame/showStatus", true },
+        { "MainPageCompanyLinkFrame/showStatus", true }, { "MainPageCompanyLink/ComLink", "https://c.test/" },
+        { "MainPageCompanyLinkEN/ComLink", "https://c.test/en" } }
+                              << QStringList { "https://w.test/", "https://jd.test/", "https://tb.test/",
+                                     "https://c.test/", "https://c.test/en" }
+                              << true << true;
+    QTest::newRow("company addresses ignored while the line is off") << QVariantMap {
+        { "MainPageCompanyLinkFrame/showStatus", false }, { "MainPageCompanyLink/ComLink", "https://c.test/" }
+    } << QStringList { web, jd, tb, web, web } << false << false;
     QTest::newRow("only the English company address")
         << QVariantMap { { "MainPageCompanyLinkFrame/showStatus", true },
                { "MainPageCompanyLinkEN/ComLink", "https://c.test/en" } }
@@ -177,9 +175,15 @@ void TestHomePageModel::tileText_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("productName");
     QTest::addColumn<QString>("deviceName");
-    QTest::newRow("both names") << "Kbx104" << "VUQ" << "K104 Pro";
-    QTest::newRow("product only") << "Kbx060" << "VUQ" << "Kbx060";
-    QTest::newRow("unknown model") << "Hid Name" << "" << "Hid Name";
+    QTest::newRow("both names") << "Kbx104"
+                                << "VUQ"
+                                << "K104 Pro";
+    QTest::newRow("product only") << "Kbx060"
+                                  << "VUQ"
+                                  << "Kbx060";
+    QTest::newRow("unknown model") << "Hid Name"
+                                   << ""
+                                   << "Hid Name";
 }
 
 void TestHomePageModel::tileText()

@@ -37,8 +37,8 @@ QString devicePicturePath(const QString &appDir, const QString &model)
     return QString::fromLatin1(GenericDevicePicture);
 }
 
-DeviceTileText deviceTileText(const QString &model, const QMap<QString, QString> &productNames,
-    const QMap<QString, QString> &likeNames)
+DeviceTileText deviceTileText(
+    const QString &model, const QMap<QString, QString> &productNames, const QMap<QString, QString> &likeNames)
 {
     DeviceTileText text;
     text.productName = productNames.value(model);

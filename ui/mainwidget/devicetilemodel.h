@@ -41,7 +41,7 @@ struct DeviceTileText
     QString deviceName; // the model's like name, or the model name itself
 };
 
-DeviceTileText deviceTileText(const QString &model, const QMap<QString, QString> &productNames,
-    const QMap<QString, QString> &likeNames);
+DeviceTileText deviceTileText(
+    const QString &model, const QMap<QString, QString> &productNames, const QMap<QString, QString> &likeNames);
 
 } // namespace vuq

@@ -47,8 +47,8 @@ HomeLinks readHomeLinks(const QString &iniPath)
     return links;
 }
 
-QString companyLinkText(const QString &pattern, const QString &address, const QString &colour,
-    const QString &fontFamily)
+QString companyLinkText(
+    const QString &pattern, const QString &address, const QString &colour, const QString &fontFamily)
 {
     return pattern.arg(address, colour, fontFamily);
 }

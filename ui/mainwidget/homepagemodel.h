@@ -1,6 +1,7 @@
 // What the home page decides without widgets: its arrangement by device count, its links, its company line.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace vuq {
@@ -40,13 +41,13 @@ HomeLinks readHomeLinks(const QString &iniPath);
 
 // The untranslated rich text of a company link label: %1 the address, %2 the link colour,
 // %3 the font family.
-inline const char CompanyLinkTemplate[]
-    = "<span style=\"font-family:\"%3\";font-size:14pt; color:#ff6666;\"></span><a href=\"Company|%1|\">"
-      "<span style=\"font-size:14pt; text-decoration:underline; color:rgb(%2);\">%1</span>";
+inline const char CompanyLinkTemplate[] = QT_TRANSLATE_NOOP("DHomePage",
+    "<span style=\"font-family:\"%3\";font-size:14pt; color:#ff6666;\"></span><a href=\"Company|%1|\">"
+    "<span style=\"font-size:14pt; text-decoration:underline; color:rgb(%2);\">%1</span>");
 
 // Fills a (possibly translated) company link template in one pass, so that a "%" inside the
 // address is never taken for a placeholder.
-QString companyLinkText(const QString &pattern, const QString &address, const QString &colour,
-    const QString &fontFamily);
+QString companyLinkText(
+    const QString &pattern, const QString &address, const QString &colour, const QString &fontFamily);
 
 } // namespace vuq
