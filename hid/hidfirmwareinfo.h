@@ -17,3 +17,5 @@ struct HidFirmwareInfo
 };
 
 Q_DECLARE_METATYPE(HidFirmwareInfo)
+
+static_assert(sizeof(HidFirmwareInfo) == 768, "HidFirmwareInfo keeps the width of the firmware record");
