@@ -286,7 +286,12 @@ void MainHidInterFace::readPass(hid_device *handle, int timeoutMs)
 {
     unsigned char buffer[kReportSize] = {};
     const int read = hid_read_timeout(handle, buffer, kReportSize, timeoutMs);
-    if (read <= 0)
+    if (read < 0) {
+        // A device that has gone fails at once; without the pause the thread would spin until it is closed.
+        std::this_thread::sleep_for(std::chrono::milliseconds(kIdleReadTimeoutMs));
+        return;
+    }
+    if (read == 0)
         return;
     qCDebug(lcHid).noquote() << "read" << hexDump(buffer, kReportSize);
     if (buffer[kOffsetCommand] == cmd::SerialNumber) {
