@@ -19,3 +19,7 @@ function(vuq_add_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT 300)
   add_dependencies(${name} vuq_beside_files)
 endfunction()
+
+# Prefix for running our own build-time tools (they may be built with the
+# sanitizers; Qt's platform plugins keep a few allocations until exit).
+set(VUQ_RUN_TOOL ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen)

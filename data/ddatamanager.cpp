@@ -1,0 +1,297 @@
+#include "data/ddatamanager.h"
+
+#include "data/logcollectclass.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+const char DefaultVersion[] = "V_1.00.00";
+const int ThemeOther = 4;
+const int ThemeFontPointSize = 10;
+
+const char *const ThemeFiles[] = {
+    ":/images/StyleQss/BlackThemeConfig.ini",
+    ":/images/StyleQss/LightThemeConfig.ini",
+    ":/images/StyleQss/BlueThemeConfig.ini",
+    ":/images/StyleQss/PinkThemeConfig.ini",
+    ":/images/StyleQss/OtherThemeConfig.ini",
+};
+
+// A key's value; a missing key is written with its default, which is then the value.
+QVariant readOrWriteDefault(QSettings &ini, const QString &key, const QVariant &defaultValue)
+{
+    if (ini.contains(key))
+        return ini.value(key);
+    ini.setValue(key, defaultValue);
+    return defaultValue;
+}
+
+// The family of the built-in font file, added to the font database once per process.
+QString builtInFontFamily()
+{
+    static const QString family = [] {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(vuq::BuiltInFontPath));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (families.isEmpty()) {
+            qDebug() << "Failed to load font.";
+            return QString();
+        }
+        return families.first();
+    }();
+    return family;
+}
+
+} // namespace
+
+DDataManager *DDataManager::getInstance()
+{
+    static DDataManager *instance = new DDataManager();
+    return instance;
+}
+
+DDataManager::DDataManager(const QString &builtInIniPath, const QString &programDir)
+    : m_builtInIniPath(builtInIniPath)
+    , m_programDir(programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir)
+{
+    // A fresh account may lack the XDG data folder itself, so the whole path is made.
+    appDataPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(appDataPath);
+
+    userConfigPath = QStringLiteral("%1/UserConfig").arg(appDataPath);
+    QDir().mkpath(userConfigPath);
+
+    const QString logFolder = QStringLiteral("%1/LogCollect").arg(appDataPath);
+    QDir().mkpath(logFolder);
+    logCollect = new LogCollectClass();
+    logCollect->openLogFile(QFile::encodeName(logFolder).constData(), 1);
+    writeLog(vuq::milestoneText(QString::fromLatin1(vuq::MilestoneStartLog)));
+
+    QSettings user(
+        QStringLiteral("%1/%2").arg(userConfigPath, QString::fromLatin1(vuq::UserIniName)), QSettings::IniFormat);
+    int theme = readOrWriteDefault(user, QLatin1String(vuq::UserIni::SelectThemeIndex), 0).toInt();
+    bgImageIsUsing = readOrWriteDefault(user, QLatin1String(vuq::UserIni::BgImageIsUsing), false).toBool();
+
+    const QSettings builtIn(m_builtInIniPath, QSettings::IniFormat);
+    userConfig = builtIn.value(QLatin1String(vuq::BuiltInIni::UserConfig), false).toBool();
+
+    // The "other" theme is the maker's own and exists only with the folder beside the program.
+    if (!userConfig && theme == ThemeOther) {
+        theme = 0;
+        user.setValue(QLatin1String(vuq::UserIni::SelectThemeIndex), 0);
+    }
+
+    loadThemeConfig(theme);
+
+    localFont.setFamily(QString::fromLatin1(vuq::DefaultFontFamily));
+    const QString family = builtInFontFamily();
+    if (!family.isEmpty())
+        localFont.setFamily(family);
+    appFont = localFont;
+
+    textFont = QFont(themeColors.TextFont, ThemeFontPointSize, QFont::Normal);
+
+    defaultFont.setFamily(QString::fromLatin1(vuq::DefaultFontFamily));
+
+    const QString version
+        = builtIn.value(QLatin1String(vuq::BuiltInIni::Version), QString::fromLatin1(DefaultVersion)).toString();
+    // The very first start has seen no version yet, so it counts as a change too.
+    QString seen;
+    if (user.contains(QLatin1String(vuq::UserIni::VersionInfo)))
+        seen = user.value(QLatin1String(vuq::UserIni::VersionInfo)).toString();
+    else
+        user.setValue(QLatin1String(vuq::UserIni::VersionInfo), version);
+    versionChanged = seen != version;
+    if (versionChanged)
+        user.setValue(QLatin1String(vuq::UserIni::VersionInfo), version);
+
+    lightSynchronize = builtIn.value(QLatin1String(vuq::BuiltInIni::IsSynchronize), false).toBool();
+    currentAppIndexNum = builtIn.value(QLatin1String(vuq::BuiltInIni::CurrentAppIndexNum), 0).toInt();
+
+    user.sync();
+}
+
+QString DDataManager::getUserConfigPath() const
+{
+    return userConfigPath;
+}
+
+void DDataManager::writeLog(const QString &text)
+{
+    // The log is UTF-8 whatever the user's locale, so every line of a file reads alike.
+    logCollect->writeLogLine(text.toUtf8().constData());
+}
+
+QFont DDataManager::getFont(int kind) const
+{
+    if (!useLocalFont)
+        return defaultFont;
+    switch (kind) {
+    case 0:
+        return appFont;
+    case 1:
+        return textFont;
+    default:
+        return defaultFont;
+    }
+}
+
+void DDataManager::setUseLocalFont(bool use)
+{
+    useLocalFont = use;
+}
+
+bool DDataManager::getUseLocalFont() const
+{
+    return useLocalFont;
+}
+
+ThemeColors DDataManager::getThemeColors() const
+{
+    return themeColors;
+}
+
+QString DDataManager::themeFilePath(int theme) const
+{
+    if (theme == ThemeOther && userConfig)
+        return m_programDir + QStringLiteral("/configDir/OtherThemeConfig.ini");
+    if (theme < 0 || theme > ThemeOther)
+        theme = 0;
+    return QString::fromLatin1(ThemeFiles[theme]);
+}
+
+void DDataManager::loadThemeConfig(int theme)
+{
+    QSettings file(themeFilePath(theme), QSettings::IniFormat);
+    file.setIniCodec("UTF-8");
+
+    ThemeColors loaded;
+    for (const vuq::ThemeColorKey &key : vuq::themeColorKeys()) {
+        QString text = file.value(QStringLiteral("ThemeColor/") + QLatin1String(key.name)).toString();
+        if (key.field != &ThemeColors::TextFont)
+            text = toRgbString(text.replace(QLatin1Char('.'), QLatin1Char(',')));
+        loaded.*key.field = text;
+    }
+    themeColors = loaded;
+
+    appFont = QFont(themeColors.TextFont, ThemeFontPointSize, QFont::Bold, false);
+    textFont = QFont(themeColors.TextFont, ThemeFontPointSize, QFont::Normal, false);
+}
+
+QString DDataManager::toRgbString(const QString &colour) const
+{
+    if (bgImageIsUsing)
+        return colour;
+    if (colour.count(QLatin1Char(',')) == 3)
+        return colour.left(colour.lastIndexOf(QLatin1Char(',')));
+    return colour;
+}
+
+bool DDataManager::getBgImageIsUsing() const
+{
+    return bgImageIsUsing;
+}
+
+void DDataManager::setBgImageIsUsing(bool use)
+{
+    bgImageIsUsing = use;
+}
+
+bool DDataManager::getUserConfig() const
+{
+    return userConfig;
+}
+
+bool DDataManager::getVersionChanged() const
+{
+    return versionChanged;
+}
+
+bool DDataManager::getLightSynchronize() const
+{
+    return lightSynchronize;
+}
+
+int DDataManager::getCurrentAppIndexNum() const
+{
+    return currentAppIndexNum;
+}
+
+void DDataManager::setHidNameList(const QStringList &list)
+{
+    hidNameList = list;
+}
+
+void DDataManager::setLikeNameMap(const QMap<QString, QString> &map)
+{
+    likeNameMap = map;
+}
+
+void DDataManager::setProductNameMap(const QMap<QString, QString> &map)
+{
+    productNameMap = map;
+}
+
+void DDataManager::setKeyNumMap(const QMap<QString, int> &map)
+{
+    keyNumMap = map;
+}
+
+void DDataManager::setHidListInfoMap(const QMap<QString, HidListInfo> &map)
+{
+    hidListInfoMap = map;
+}
+
+void DDataManager::setSupportHidList(const QList<SupportHidInfo> &list)
+{
+    supportHidList = list;
+}
+
+QStringList DDataManager::getHidNameList() const
+{
+    return hidNameList;
+}
+
+QMap<QString, QString> DDataManager::getLikeNameMap() const
+{
+    return likeNameMap;
+}
+
+QMap<QString, QString> DDataManager::getProductNameMap() const
+{
+    return productNameMap;
+}
+
+QMap<QString, int> DDataManager::getKeyNumMap() const
+{
+    return keyNumMap;
+}
+
+QMap<QString, HidListInfo> DDataManager::getHidListInfoMap() const
+{
+    return hidListInfoMap;
+}
+
+QList<SupportHidInfo> DDataManager::getSupportHidList() const
+{
+    return supportHidList;
+}
+
+QString DDataManager::elidedText(const QFont &font, const QString &text, int maxWidth) const
+{
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(text) < maxWidth)
+        return text;
+    const QString elided = metrics.elidedText(text, Qt::ElideRight, maxWidth);
+    // Qt keeps a text that exactly fits; here a text as wide as the limit is elided too.
+    if (elided == text)
+        return metrics.elidedText(text, Qt::ElideRight, maxWidth - 1);
+    return elided;
+}

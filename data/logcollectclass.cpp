@@ -1,0 +1,82 @@
+#include "data/logcollectclass.h"
+
+#include <QFile>
+#include <QLocale>
+
+LogCollectClass::LogCollectClass(QObject *parent)
+    : QObject(parent)
+    , m_clock([] { return QDateTime::currentDateTime(); })
+{
+}
+
+LogCollectClass::~LogCollectClass()
+{
+    if (file)
+        std::fclose(file);
+}
+
+void LogCollectClass::setClock(std::function<QDateTime()> clock)
+{
+    m_clock = std::move(clock);
+}
+
+QString LogCollectClass::fileNameFor(const QDate &date)
+{
+    return QStringLiteral("%1-%2-%3_Log.txt").arg(date.year()).arg(date.month()).arg(date.day());
+}
+
+QByteArray LogCollectClass::stampFor(const QDateTime &when)
+{
+    const QDate d = when.date();
+    const QTime t = when.time();
+    return QStringLiteral("%1-%2-%3 %4:%5:%6__")
+        .arg(d.year())
+        .arg(d.month())
+        .arg(d.day())
+        .arg(t.hour(), 2, 10, QLatin1Char('0'))
+        .arg(t.minute(), 2, 10, QLatin1Char('0'))
+        .arg(t.second(), 2, 10, QLatin1Char('0'))
+        .toLatin1();
+}
+
+int LogCollectClass::openLogFile(const char *folder, int enable)
+{
+    if (enable == 1) {
+        FILE *opened = nullptr;
+        if (folder && *folder) {
+            const QByteArray path = QByteArray(folder) + '/' + QFile::encodeName(fileNameFor(m_clock().date()));
+            opened = std::fopen(path.constData(), "ab+");
+        }
+        if (!opened) {
+            std::fputs("The file can not be opened.\n", stdout);
+            std::fflush(stdout);
+            return OpenFailed;
+        }
+        if (file)
+            std::fclose(file);
+        file = opened;
+    }
+    enabled = enable;
+    return 0;
+}
+
+void LogCollectClass::writeLogLine(const char *text)
+{
+    if (enabled == 0 || !file)
+        return;
+    QByteArray line = stampFor(m_clock());
+    line += text ? text : "";
+    line += '\n';
+    std::fwrite(line.constData(), 1, size_t(line.size()), file);
+    std::fflush(file);
+}
+
+namespace vuq {
+
+QString milestoneText(const QString &event, const QDateTime &when)
+{
+    return QStringLiteral("********************--------------------") + event
+        + QLocale::system().toString(when, QStringLiteral("yyyy/MM/dd hh:mm:ss ddd"));
+}
+
+} // namespace vuq

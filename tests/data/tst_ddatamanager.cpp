@@ -1,0 +1,388 @@
+// The settings store: first-start defaults, the version check, themes, the alpha rule,
+// fonts and the start banner in the daily log.
+#include "data/ddatamanager.h"
+#include "data/logcollectclass.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFontInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace {
+
+QString appData()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString userIni()
+{
+    return appData() + QStringLiteral("/UserConfig/DulvexConfig.ini");
+}
+
+// A built-in INI of the test's own: the shipped keys the store reads, overridden by `values`.
+QString writeBuiltIn(const QTemporaryDir &dir, const QVariantMap &values)
+{
+    const QString path = dir.filePath(QStringLiteral("builtin.ini"));
+    QFile::remove(path);
+    QSettings ini(path, QSettings::IniFormat);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        ini.setValue(it.key(), it.value());
+    ini.sync();
+    return path;
+}
+
+QString programDirFixture()
+{
+    return vuqtest::fixturePath(QStringLiteral("settings/programDir"));
+}
+
+} // namespace
+
+class TestDDataManager : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void firstStartWritesDefaultsAndVersionCheck();
+    void builtInValues();
+    void shippedBuiltInIni_data();
+    void shippedBuiltInIni();
+    void otherThemeNeedsUserConfig_data();
+    void otherThemeNeedsUserConfig();
+    void themeFiles_data();
+    void themeFiles();
+    void everyThemeFileIsComplete();
+    void alphaRule_data();
+    void alphaRule();
+    void alphaRuleFollowsBackgroundImage();
+    void fontKinds();
+    void startBannerInLog();
+    void unwritableLogFolder();
+    void elidedText();
+};
+
+void TestDDataManager::initTestCase()
+{
+    // The application font the program sets before the store exists.
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("Microsoft YaHei"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+}
+
+void TestDDataManager::init()
+{
+    QDir(appData()).removeRecursively();
+}
+
+void TestDDataManager::firstStartWritesDefaultsAndVersionCheck()
+{
+    {
+        DDataManager store;
+        QVERIFY(store.getVersionChanged());
+        QCOMPARE(store.getUserConfigPath(), appData() + QStringLiteral("/UserConfig"));
+    }
+    {
+        const QSettings ini(userIni(), QSettings::IniFormat);
+        QCOMPARE(ini.allKeys().size(), 3);
+        QCOMPARE(ini.value(QStringLiteral("Theme/selectThemeIndex")).toString(), QStringLiteral("0"));
+        QCOMPARE(ini.value(QStringLiteral("ThemeBgImage/BgImageIsUsing")).toString(), QStringLiteral("false"));
+        QCOMPARE(ini.value(QStringLiteral("oldVersion/VersionInfo")).toString(), QStringLiteral("V_1.04.03"));
+    }
+    QVERIFY(!DDataManager().getVersionChanged());
+
+    QTemporaryDir dir;
+    const QString updated
+        = writeBuiltIn(dir, { { QStringLiteral("AppVersion/Version"), QStringLiteral("V_2.00.00") } });
+    QVERIFY(DDataManager(updated).getVersionChanged());
+    QCOMPARE(QSettings(userIni(), QSettings::IniFormat).value(QStringLiteral("oldVersion/VersionInfo")).toString(),
+        QStringLiteral("V_2.00.00"));
+    QVERIFY(!DDataManager(updated).getVersionChanged());
+
+    // A built-in INI without a version counts as "V_1.00.00".
+    const QString bare = writeBuiltIn(dir, {});
+    QVERIFY(DDataManager(bare).getVersionChanged());
+    QCOMPARE(QSettings(userIni(), QSettings::IniFormat).value(QStringLiteral("oldVersion/VersionInfo")).toString(),
+        QStringLiteral("V_1.00.00"));
+}
+
+void TestDDataManager::builtInValues()
+{
+    const DDataManager shipped;
+    QCOMPARE(shipped.getUserConfig(), false);
+    QCOMPARE(shipped.getLightSynchronize(), false);
+    QCOMPARE(shipped.getCurrentAppIndexNum(), 2);
+    QCOMPARE(shipped.getBgImageIsUsing(), false);
+    {
+        // The texts and links that the about page and the home page show are all there.
+        QSettings ini(QString::fromLatin1(vuq::BuiltInIniPath), QSettings::IniFormat);
+        ini.setIniCodec("UTF-8");
+        QCOMPARE(ini.value(QStringLiteral("AppVersion/BuildPackageDate")).toStringList().size(), 3);
+        QVERIFY(ini.value(QStringLiteral("Copyright/CopyrightStr")).toString().contains(QChar(0x00A9)));
+        for (const char *text : { "CompanyName/ComName", "CompanyLink/ComLink", "MainPageCompanyLink/ComLink",
+                 "MainPageCompanyLinkEN/ComLink", "Web/WebUrl", "Jd/JdUrl", "TaoBao/TaoBaoUrl" })
+            QVERIFY2(!ini.value(QLatin1String(text)).toString().isEmpty(), text);
+    }
+
+    QTemporaryDir dir;
+    const DDataManager bare(writeBuiltIn(dir, {}));
+    QCOMPARE(bare.getUserConfig(), false);
+    QCOMPARE(bare.getLightSynchronize(), false);
+    QCOMPARE(bare.getCurrentAppIndexNum(), 0);
+
+    const DDataManager custom(writeBuiltIn(dir,
+        { { QStringLiteral("LightSynchronize/isSynchronize"), true },
+            { QStringLiteral("AppIndexNum/CurrentAppIndexNum"), 7 },
+            { QStringLiteral("MyselfConfig/userConfig"), true } }));
+    QCOMPARE(custom.getUserConfig(), true);
+    QCOMPARE(custom.getLightSynchronize(), true);
+    QCOMPARE(custom.getCurrentAppIndexNum(), 7);
+
+    QSettings(userIni(), QSettings::IniFormat).setValue(QStringLiteral("ThemeBgImage/BgImageIsUsing"), true);
+    QCOMPARE(DDataManager().getBgImageIsUsing(), true);
+}
+
+void TestDDataManager::shippedBuiltInIni_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("version") << "AppVersion/Version" << QVariant(QStringLiteral("V_1.04.03"));
+    QTest::newRow("about link frame") << "CompanyLinkFrame/showStatus" << QVariant(true);
+    QTest::newRow("home company link frame") << "MainPageCompanyLinkFrame/showStatus" << QVariant(true);
+    QTest::newRow("local font") << "UseLocalFont/useFontStatus" << QVariant(true);
+    QTest::newRow("home link frame") << "HomeLinkFrame/showStatus" << QVariant(false);
+    QTest::newRow("user config") << "MyselfConfig/userConfig" << QVariant(false);
+    QTest::newRow("light synchronisation") << "LightSynchronize/isSynchronize" << QVariant(false);
+    QTest::newRow("app index") << "AppIndexNum/CurrentAppIndexNum" << QVariant(2);
+}
+
+void TestDDataManager::shippedBuiltInIni()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+
+    QSettings ini(QString::fromLatin1(vuq::BuiltInIniPath), QSettings::IniFormat);
+    ini.setIniCodec("UTF-8");
+    QVERIFY2(ini.contains(key), qPrintable(key));
+    if (value.type() == QVariant::Bool)
+        QCOMPARE(ini.value(key).toBool(), value.toBool());
+    else
+        QCOMPARE(ini.value(key).toString(), value.toString());
+}
+
+void TestDDataManager::otherThemeNeedsUserConfig_data()
+{
+    QTest::addColumn<bool>("userConfig");
+    QTest::addColumn<int>("storedTheme");
+    QTest::addColumn<int>("themeAfter");
+    QTest::addColumn<QString>("textDefault");
+
+    QTest::newRow("other without userConfig") << false << 4 << 0 << "205,205,205";
+    QTest::newRow("other with userConfig") << true << 4 << 4 << "1,2,3";
+    QTest::newRow("light without userConfig") << false << 1 << 1 << "140,140,140";
+}
+
+void TestDDataManager::otherThemeNeedsUserConfig()
+{
+    QFETCH(bool, userConfig);
+    QFETCH(int, storedTheme);
+    QFETCH(int, themeAfter);
+    QFETCH(QString, textDefault);
+
+    QDir().mkpath(appData() + QStringLiteral("/UserConfig"));
+    QSettings(userIni(), QSettings::IniFormat).setValue(QStringLiteral("Theme/selectThemeIndex"), storedTheme);
+    QTemporaryDir dir;
+    const DDataManager store(
+        writeBuiltIn(dir, { { QStringLiteral("MyselfConfig/userConfig"), userConfig } }), programDirFixture());
+
+    QCOMPARE(store.getThemeColors().TextDefaultColor, textDefault);
+    QCOMPARE(
+        QSettings(userIni(), QSettings::IniFormat).value(QStringLiteral("Theme/selectThemeIndex")).toInt(), themeAfter);
+}
+
+void TestDDataManager::themeFiles_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("mainBg");
+
+    QTest::newRow("0 dark") << 0 << "255,49,53"
+                            << "30,30,30";
+    QTest::newRow("1 light") << 1 << "255,49,53"
+                             << "240,240,240";
+    QTest::newRow("2 blue") << 2 << "0,0,255"
+                            << "100,149,237";
+    QTest::newRow("3 pink") << 3 << "235,0,235"
+                            << "255,80,255";
+    QTest::newRow("4 other built in") << 4 << "0,128,255"
+                                      << "30,30,30";
+    QTest::newRow("7 is dark") << 7 << "255,49,53"
+                               << "30,30,30";
+    QTest::newRow("-1 is dark") << -1 << "255,49,53"
+                                << "30,30,30";
+}
+
+void TestDDataManager::themeFiles()
+{
+    QFETCH(int, theme);
+    QFETCH(QString, checked);
+    QFETCH(QString, mainBg);
+
+    DDataManager store;
+    store.loadThemeConfig(theme);
+    const ThemeColors colours = store.getThemeColors();
+    QCOMPARE(colours.TextCheckedColor, checked);
+    QCOMPARE(colours.MainWidgetBgColor, mainBg);
+    QCOMPARE(colours.TextFont, QStringLiteral("Microsoft YaHei"));
+}
+
+void TestDDataManager::everyThemeFileIsComplete()
+{
+    const QStringList names = { QStringLiteral("Black"), QStringLiteral("Light"), QStringLiteral("Blue"),
+        QStringLiteral("Pink"), QStringLiteral("Other") };
+    const QRegularExpression colour(QStringLiteral("^\\d{1,3}(\\.\\d{1,3}){2,3}$"));
+    for (const QString &name : names) {
+        QSettings file(QStringLiteral(":/images/StyleQss/%1ThemeConfig.ini").arg(name), QSettings::IniFormat);
+        file.setIniCodec("UTF-8");
+        QStringList keys = file.allKeys();
+        QCOMPARE(keys.size(), vuq::ThemeColorKeyCount);
+        for (const vuq::ThemeColorKey &key : vuq::themeColorKeys()) {
+            const QString value = file.value(QStringLiteral("ThemeColor/") + QLatin1String(key.name)).toString();
+            if (key.field == &ThemeColors::TextFont)
+                continue;
+            QVERIFY2(colour.match(value).hasMatch(), qPrintable(name + QLatin1Char(' ') + key.name + '=' + value));
+        }
+    }
+    // The record follows the file's key order: first and last.
+    QCOMPARE(QLatin1String(vuq::themeColorKeys().front().name), QLatin1String("TextDefaultColor"));
+    QCOMPARE(QLatin1String(vuq::themeColorKeys().back().name), QLatin1String("TextFont"));
+}
+
+void TestDDataManager::alphaRule_data()
+{
+    QTest::addColumn<bool>("bgImage");
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("out");
+
+    QTest::newRow("alpha dropped") << false << "30,30,30,128"
+                                   << "30,30,30";
+    QTest::newRow("alpha kept with image") << true << "30,30,30,128"
+                                           << "30,30,30,128";
+    QTest::newRow("opaque") << false << "205,205,205"
+                            << "205,205,205";
+    QTest::newRow("opaque with image") << true << "205,205,205"
+                                       << "205,205,205";
+    QTest::newRow("five parts") << false << "1,2,3,4,5"
+                                << "1,2,3,4,5";
+    QTest::newRow("empty") << false << ""
+                           << "";
+}
+
+void TestDDataManager::alphaRule()
+{
+    QFETCH(bool, bgImage);
+    QFETCH(QString, in);
+    QFETCH(QString, out);
+
+    DDataManager store;
+    store.setBgImageIsUsing(bgImage);
+    QCOMPARE(store.toRgbString(in), out);
+}
+
+void TestDDataManager::alphaRuleFollowsBackgroundImage()
+{
+    DDataManager store;
+    QCOMPARE(store.getThemeColors().MainWidgetBgColor, QStringLiteral("30,30,30"));
+    const ThemeColors before = store.getThemeColors();
+
+    store.setBgImageIsUsing(true);
+    store.loadThemeConfig(0);
+    QCOMPARE(store.getThemeColors().MainWidgetBgColor, QStringLiteral("30,30,30,128"));
+    QCOMPARE(store.getThemeColors().TextDefaultColor, QStringLiteral("205,205,205"));
+    // A copy taken earlier does not follow the store.
+    QCOMPARE(before.MainWidgetBgColor, QStringLiteral("30,30,30"));
+}
+
+void TestDDataManager::fontKinds()
+{
+    DDataManager store;
+    QCOMPARE(store.getUseLocalFont(), false);
+    for (int kind : { 0, 1, 2, -1 })
+        QCOMPARE(store.getFont(kind).family(), QStringLiteral("Microsoft YaHei"));
+
+    store.setUseLocalFont(true);
+    QCOMPARE(store.getFont(0).family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(store.getFont(0).pixelSize(), 12);
+    QCOMPARE(store.getFont(1).family(), QStringLiteral("Microsoft YaHei"));
+    QCOMPARE(store.getFont(1).pointSize(), 10);
+    QCOMPARE(store.getFont(1).weight(), int(QFont::Normal));
+    QCOMPARE(store.getFont(2).family(), QStringLiteral("Microsoft YaHei"));
+    QCOMPARE(store.getFont(2).pixelSize(), 12);
+
+    store.loadThemeConfig(1);
+    QCOMPARE(store.getFont(0).family(), QStringLiteral("Microsoft YaHei"));
+    QCOMPARE(store.getFont(0).pointSize(), 10);
+    QCOMPARE(store.getFont(0).weight(), int(QFont::Bold));
+    QCOMPARE(store.getFont(1).weight(), int(QFont::Normal));
+
+    store.setUseLocalFont(false);
+    QCOMPARE(store.getFont(0), store.getFont(7));
+    QCOMPARE(store.getFont(1), store.getFont(7));
+}
+
+void TestDDataManager::startBannerInLog()
+{
+    {
+        DDataManager store;
+        store.writeLog(QStringLiteral("Get hid device info start: [Open_path - Unable to open Hid]"));
+        store.writeLog(QStringLiteral("Tastatur Größe"));
+    }
+    const QString log = appData() + QStringLiteral("/LogCollect/") + LogCollectClass::fileNameFor(QDate::currentDate());
+    const QStringList lines = QString::fromUtf8(vuqtest::readFile(log)).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 4);
+    const QRegularExpression banner(
+        QStringLiteral("^\\d{4}-\\d{1,2}-\\d{1,2} \\d\\d:\\d\\d:\\d\\d__\\*{20}-{20}Start collect log:"
+                       "\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d \\w+$"));
+    QVERIFY2(banner.match(lines[0]).hasMatch(), qPrintable(lines[0]));
+    QVERIFY(lines[1].endsWith(QStringLiteral("__Get hid device info start: [Open_path - Unable to open Hid]")));
+    QVERIFY(lines[2].endsWith(QStringLiteral("__Tastatur Größe")));
+    QCOMPARE(lines[3], QString());
+}
+
+void TestDDataManager::unwritableLogFolder()
+{
+    QDir().mkpath(appData());
+    QFile blocker(appData() + QStringLiteral("/LogCollect"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    DDataManager store;
+    store.writeLog(QStringLiteral("dropped"));
+    QCOMPARE(blocker.size(), 0);
+    QVERIFY(QFile::exists(userIni()));
+    QCOMPARE(store.getThemeColors().TextCheckedColor, QStringLiteral("255,49,53"));
+}
+
+void TestDDataManager::elidedText()
+{
+    const DDataManager store;
+    const QFont font(QStringLiteral("DejaVu Sans"), 10);
+    const QString text = QStringLiteral("Gaming Keyboard");
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+
+    QCOMPARE(store.elidedText(font, text, width + 1), text);
+    const QString atWidth = store.elidedText(font, text, width);
+    QVERIFY2(atWidth.endsWith(QChar(0x2026)), qPrintable(atWidth));
+    QVERIFY(QFontMetrics(font).horizontalAdvance(atWidth) <= width);
+    const QString narrow = store.elidedText(font, text, width / 2);
+    QVERIFY(narrow.endsWith(QChar(0x2026)));
+    QVERIFY(QFontMetrics(font).horizontalAdvance(narrow) <= width / 2);
+}
+
+QTEST_MAIN(TestDDataManager)
+#include "tst_ddatamanager.moc"

@@ -1,0 +1,125 @@
+// The daily log: file name, line format, appending, the enable flag, failures and milestones.
+#include "data/logcollectclass.h"
+#include "testsupport.h"
+
+#include <QtTest>
+
+namespace {
+
+const QDateTime FixedTime(QDate(2022, 1, 5), QTime(9, 5, 7));
+
+} // namespace
+
+class TestLogCollectClass : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void fileNameAndLineFormat();
+    void secondStartAppends();
+    void disabledLogDropsLines();
+    void unopenableFolder();
+    void longLineWrittenWhole();
+    void milestoneLines_data();
+    void milestoneLines();
+};
+
+void TestLogCollectClass::fileNameAndLineFormat()
+{
+    QTemporaryDir dir;
+    LogCollectClass log;
+    log.setClock([] { return FixedTime; });
+    QCOMPARE(log.openLogFile(QFile::encodeName(dir.path()).constData(), 1), 0);
+    log.writeLogLine("first");
+    log.setClock([] { return QDateTime(QDate(2022, 12, 25), QTime(23, 59, 0)); });
+    log.writeLogLine("after midnight");
+
+    // The file keeps the name of the day it was opened; it is complete without closing.
+    QCOMPARE(vuqtest::readFile(dir.filePath(QStringLiteral("2022-1-5_Log.txt"))),
+        QByteArray("2022-1-5 09:05:07__first\n2022-12-25 23:59:00__after midnight\n"));
+}
+
+void TestLogCollectClass::secondStartAppends()
+{
+    QTemporaryDir dir;
+    for (const char *text : { "one", "two" }) {
+        LogCollectClass log;
+        log.setClock([] { return FixedTime; });
+        QCOMPARE(log.openLogFile(QFile::encodeName(dir.path()).constData(), 1), 0);
+        log.writeLogLine(text);
+    }
+    QCOMPARE(vuqtest::readFile(dir.filePath(QStringLiteral("2022-1-5_Log.txt"))),
+        QByteArray("2022-1-5 09:05:07__one\n2022-1-5 09:05:07__two\n"));
+}
+
+void TestLogCollectClass::disabledLogDropsLines()
+{
+    QTemporaryDir dir;
+    for (int enable : { 0, 2 }) {
+        LogCollectClass log;
+        QCOMPARE(log.openLogFile(QFile::encodeName(dir.path()).constData(), enable), 0);
+        log.writeLogLine("dropped");
+    }
+    LogCollectClass neverOpened;
+    neverOpened.writeLogLine("dropped");
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+void TestLogCollectClass::unopenableFolder()
+{
+    QTemporaryDir dir;
+    // A plain file where the folder should be defeats every user, root included.
+    const QString notAFolder = dir.filePath(QStringLiteral("LogCollect"));
+    QFile blocker(notAFolder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    LogCollectClass log;
+    QCOMPARE(log.openLogFile(QFile::encodeName(notAFolder).constData(), 1), LogCollectClass::OpenFailed);
+    log.writeLogLine("dropped");
+    QCOMPARE(blocker.size(), 0);
+    QCOMPARE(log.openLogFile(nullptr, 1), LogCollectClass::OpenFailed);
+    QCOMPARE(log.openLogFile("", 1), LogCollectClass::OpenFailed);
+}
+
+void TestLogCollectClass::longLineWrittenWhole()
+{
+    QTemporaryDir dir;
+    LogCollectClass log;
+    log.setClock([] { return FixedTime; });
+    const QByteArray longFolder = QFile::encodeName(dir.filePath(QString(200, QLatin1Char('d'))));
+    QVERIFY(QDir().mkpath(QFile::decodeName(longFolder)));
+    QCOMPARE(log.openLogFile(longFolder.constData(), 1), 0);
+
+    const QByteArray text(5000, 'x');
+    log.writeLogLine(text.constData());
+    QCOMPARE(vuqtest::readFile(QFile::decodeName(longFolder) + QStringLiteral("/2022-1-5_Log.txt")),
+        "2022-1-5 09:05:07__" + text + '\n');
+}
+
+void TestLogCollectClass::milestoneLines_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("line");
+
+    // The tests run in the C locale: English short day names. 5 January 2022 is a Wednesday.
+    QTest::newRow("start") << QString::fromLatin1(vuq::MilestoneStartLog)
+                           << "********************--------------------Start collect log:2022/01/05 09:05:07 Wed";
+    QTest::newRow("into main window") << QString::fromLatin1(vuq::MilestoneMainInit)
+                                      << "********************--------------------Into DMainWidget INIT:2022/01/05 "
+                                         "09:05:07 Wed";
+    QTest::newRow("main window built") << QString::fromLatin1(vuq::MilestoneMainInitEnd)
+                                       << "********************--------------------END DMainWidget INIT:2022/01/05 "
+                                          "09:05:07 Wed";
+    QTest::newRow("stop") << QString::fromLatin1(vuq::MilestoneStopLog)
+                          << "********************--------------------*** Stop collect log:2022/01/05 09:05:07 Wed";
+}
+
+void TestLogCollectClass::milestoneLines()
+{
+    QFETCH(QString, event);
+    QFETCH(QString, line);
+    QCOMPARE(vuq::milestoneText(event, FixedTime), line);
+}
+
+QTEST_GUILESS_MAIN(TestLogCollectClass)
+#include "tst_logcollectclass.moc"
