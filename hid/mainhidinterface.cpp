@@ -48,7 +48,9 @@ QString hidErrorText(hid_device *handle)
 } // namespace
 
 MainHidInterFace::MainHidInterFace(int threadIndex, QString strHidName, QObject *parent)
-    : QThread(parent), m_threadIndex(threadIndex), m_strHidName(strHidName)
+    : QThread(parent)
+    , m_threadIndex(threadIndex)
+    , m_strHidName(strHidName)
 {
     registerMetaTypes();
     m_libraryHeld = acquireHidLibrary();
@@ -76,12 +78,12 @@ int MainHidInterFace::hidOpenPath(int vid, int pid, QString path)
 {
     Q_UNUSED(vid);
     Q_UNUSED(pid);
-    m_path = path;
     qCDebug(lcHid) << "________________________ MainHidInterFace hidOpenPath:" << path;
     if (m_open || isRunning()) {
         qCWarning(lcHid) << "device is still open" << m_path;
         return -1;
     }
+    m_path = path;
     if (!m_libraryHeld)
         m_libraryHeld = acquireHidLibrary();
     hid_device *handle = m_libraryHeld ? hid_open_path(path.toLatin1().constData()) : nullptr;
