@@ -1,0 +1,392 @@
+// The hidapi 0.13 C functions, played by the simulated devices. Each behaves as
+// the Linux hidraw backend does: per-handle input queues, "/dev/hidrawN" paths,
+// hid_error() never returning null.
+#include "simbus.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+
+using namespace hidsim;
+
+namespace {
+
+constexpr const wchar_t *kSuccess = L"Success";
+constexpr const char *kNoDevice = "No such device";
+constexpr const char *kIoError = "Input/output error";
+
+thread_local std::wstring t_globalError;
+
+void setError(hid_device *dev, const std::string &text)
+{
+    (dev ? dev->error : t_globalError) = widen(text);
+}
+
+wchar_t *copyWide(const std::string &text)
+{
+    const std::wstring w = widen(text);
+    auto *out = static_cast<wchar_t *>(std::calloc(w.size() + 1, sizeof(wchar_t)));
+    if (out)
+        std::wmemcpy(out, w.c_str(), w.size());
+    return out;
+}
+
+// Usage page and usage of an interface: the vendor page for the protocol
+// interface, the boot keyboard on 0 and consumer controls on the others.
+void usageOf(const SimInterface &iface, unsigned short *page, unsigned short *usage)
+{
+    if (iface.vendor) {
+        *page = 0xFF00;
+        *usage = 0x01;
+    } else if (iface.number == 0) {
+        *page = 0x01;
+        *usage = 0x06;
+    } else {
+        *page = 0x0C;
+        *usage = 0x01;
+    }
+}
+
+hid_device_info *makeInfo(const SimDevice &dev, const SimInterface &iface)
+{
+    const DeviceConfig &c = dev.state.config;
+    auto *info = static_cast<hid_device_info *>(std::calloc(1, sizeof(hid_device_info)));
+    if (!info)
+        return nullptr;
+    info->path = strdup(iface.path.c_str());
+    info->vendor_id = c.vid;
+    info->product_id = c.pid;
+    info->serial_number = copyWide("");
+    info->release_number = 0x0100;
+    info->manufacturer_string = copyWide(c.manufacturer);
+    info->product_string = copyWide(c.product);
+    usageOf(iface, &info->usage_page, &info->usage);
+    info->interface_number = iface.number;
+    info->bus_type = HID_API_BUS_USB;
+    return info;
+}
+
+void freeInfo(hid_device_info *info)
+{
+    std::free(info->path);
+    std::free(info->serial_number);
+    std::free(info->manufacturer_string);
+    std::free(info->product_string);
+    std::free(info);
+}
+
+int copyString(const std::string &text, wchar_t *out, size_t maxlen)
+{
+    if (!out || maxlen == 0)
+        return -1;
+    const std::wstring w = widen(text);
+    const size_t n = std::min(w.size(), maxlen - 1);
+    std::wmemcpy(out, w.c_str(), n);
+    out[n] = L'\0';
+    return 0;
+}
+
+int deviceString(hid_device *dev, std::string DeviceConfig::*field, wchar_t *out, size_t maxlen)
+{
+    if (!dev)
+        return -1;
+    std::lock_guard<std::mutex> lock(bus().mutex);
+    if (!dev->device) {
+        setError(dev, kNoDevice);
+        return -1;
+    }
+    return copyString(dev->device->state.config.*field, out, maxlen);
+}
+
+// Consumes one queued drop rule for a write of `command` that has replies;
+// true when those replies are to be dropped.
+bool dropsReplies(Faults &faults, uint8_t command)
+{
+    for (auto it = faults.drops.begin(); it != faults.drops.end(); ++it) {
+        if (it->command != command)
+            continue;
+        if (it->skip > 0) {
+            --it->skip;
+            return false;
+        }
+        if (it->count > 0 && --it->count == 0)
+            faults.drops.erase(it);
+        return true;
+    }
+    return false;
+}
+
+// Takes one unit of a fault counter: -1 is "always", 0 "never".
+bool takeFault(int &counter)
+{
+    if (counter == 0)
+        return false;
+    if (counter > 0)
+        --counter;
+    return true;
+}
+
+} // namespace
+
+extern "C" {
+
+int HID_API_EXPORT HID_API_CALL hid_init(void)
+{
+    bus();
+    return 0;
+}
+
+int HID_API_EXPORT HID_API_CALL hid_exit(void)
+{
+    return 0;
+}
+
+struct hid_device_info HID_API_EXPORT *HID_API_CALL hid_enumerate(unsigned short vendor_id, unsigned short product_id)
+{
+    Bus &b = bus();
+    std::lock_guard<std::mutex> lock(b.mutex);
+    hid_device_info *head = nullptr, **tail = &head;
+    for (const auto &dev : b.devices) {
+        const DeviceConfig &c = dev->state.config;
+        if (!dev->plugged || (vendor_id && vendor_id != c.vid) || (product_id && product_id != c.pid))
+            continue;
+        for (const SimInterface &iface : dev->interfaces) {
+            if (hid_device_info *info = makeInfo(*dev, iface)) {
+                *tail = info;
+                tail = &info->next;
+            }
+        }
+    }
+    t_globalError = head ? L"" : L"No HID devices found in the system.";
+    return head;
+}
+
+void HID_API_EXPORT HID_API_CALL hid_free_enumeration(struct hid_device_info *devs)
+{
+    while (devs) {
+        hid_device_info *next = devs->next;
+        freeInfo(devs);
+        devs = next;
+    }
+}
+
+HID_API_EXPORT hid_device *HID_API_CALL hid_open_path(const char *path)
+{
+    if (!path) {
+        setError(nullptr, "Failed to open a device with path '(null)': Invalid argument");
+        return nullptr;
+    }
+    Bus &b = bus();
+    std::lock_guard<std::mutex> lock(b.mutex);
+    const SimInterface *iface = nullptr;
+    auto dev = b.pluggedAt(path, &iface);
+    const std::string failure = std::string("Failed to open a device with path '") + path + "': ";
+    if (!dev) {
+        setError(nullptr, failure + "No such file or directory");
+        return nullptr;
+    }
+    if (takeFault(dev->faults.openFails)) {
+        setError(nullptr, failure + "Permission denied");
+        return nullptr;
+    }
+    auto *handle = new hid_device;
+    handle->device = dev;
+    handle->path = iface->path;
+    handle->vendor = iface->vendor;
+    handle->info = makeInfo(*dev, *iface);
+    dev->handles.insert(handle);
+    t_globalError.clear();
+    return handle;
+}
+
+HID_API_EXPORT hid_device *HID_API_CALL hid_open(
+    unsigned short vendor_id, unsigned short product_id, const wchar_t * /*serial_number*/)
+{
+    std::string path;
+    {
+        Bus &b = bus();
+        std::lock_guard<std::mutex> lock(b.mutex);
+        for (const auto &dev : b.devices)
+            if (path.empty() && dev->plugged && dev->state.config.vid == vendor_id
+                && dev->state.config.pid == product_id)
+                path = dev->interfaces.front().path;
+    }
+    if (path.empty()) {
+        setError(nullptr, "No HID devices with requested VID/PID found in the system.");
+        return nullptr;
+    }
+    return hid_open_path(path.c_str());
+}
+
+int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *data, size_t length)
+{
+    if (!dev || !data || length == 0)
+        return -1;
+    Bus &b = bus();
+    std::lock_guard<std::mutex> lock(b.mutex);
+    SimDevice *sim = dev->device.get();
+    if (!sim) {
+        setError(dev, kNoDevice);
+        return -1;
+    }
+    if (takeFault(sim->faults.writeFails)) {
+        setError(dev, sim->faults.writeError.empty() ? kIoError : sim->faults.writeError);
+        return -1;
+    }
+    b.record(dev->path, data, length);
+    if (sim->faults.unplugAfterWrites > 0 && --sim->faults.unplugAfterWrites == 0) {
+        b.unplug(*sim);
+        return int(length);
+    }
+    if (dev->vendor) {
+        const std::vector<Bytes> replies = answerReport(sim->state, data, length);
+        // Only a report with a command byte is answered.
+        if (!replies.empty() && !dropsReplies(sim->faults, data[1])) {
+            const Clock::time_point readyAt = Clock::now() + sim->faults.replyDelay;
+            for (const Bytes &reply : replies)
+                b.deliver(*sim, reply, readyAt);
+        }
+    }
+    b.changed.notify_all();
+    dev->error.clear();
+    return int(length);
+}
+
+int HID_API_EXPORT HID_API_CALL hid_read_timeout(hid_device *dev, unsigned char *data, size_t length, int milliseconds)
+{
+    if (!dev || !data)
+        return -1;
+    Bus &b = bus();
+    std::unique_lock<std::mutex> lock(b.mutex);
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(milliseconds, 0));
+    for (;;) {
+        SimDevice *sim = dev->device.get();
+        if (!sim) {
+            setError(dev, kNoDevice);
+            return -1;
+        }
+        if (takeFault(sim->faults.readFails)) {
+            setError(dev, kIoError);
+            return -1;
+        }
+        const Clock::time_point now = Clock::now();
+        if (!dev->input.empty() && dev->input.front().readyAt <= now) {
+            const Bytes report = std::move(dev->input.front().data);
+            dev->input.pop_front();
+            const size_t n = std::min(length, report.size());
+            std::memcpy(data, report.data(), n);
+            dev->error.clear();
+            return int(n);
+        }
+        if (milliseconds == 0 || (milliseconds > 0 && now >= deadline))
+            return 0;
+        Clock::time_point wakeAt = milliseconds > 0 ? deadline : Clock::time_point::max();
+        if (!dev->input.empty())
+            wakeAt = std::min(wakeAt, dev->input.front().readyAt);
+        if (wakeAt == Clock::time_point::max())
+            b.changed.wait(lock);
+        else
+            b.changed.wait_until(lock, wakeAt);
+    }
+}
+
+int HID_API_EXPORT HID_API_CALL hid_read(hid_device *dev, unsigned char *data, size_t length)
+{
+    if (!dev)
+        return -1;
+    bool nonblocking;
+    {
+        std::lock_guard<std::mutex> lock(bus().mutex);
+        nonblocking = dev->nonblocking;
+    }
+    return hid_read_timeout(dev, data, length, nonblocking ? 0 : -1);
+}
+
+int HID_API_EXPORT HID_API_CALL hid_set_nonblocking(hid_device *dev, int nonblock)
+{
+    if (!dev)
+        return -1;
+    std::lock_guard<std::mutex> lock(bus().mutex);
+    dev->nonblocking = nonblock != 0;
+    return 0;
+}
+
+int HID_API_EXPORT HID_API_CALL hid_send_feature_report(hid_device *dev, const unsigned char *, size_t)
+{
+    setError(dev, "Feature reports are not supported by this device");
+    return -1;
+}
+
+int HID_API_EXPORT HID_API_CALL hid_get_feature_report(hid_device *dev, unsigned char *, size_t)
+{
+    setError(dev, "Feature reports are not supported by this device");
+    return -1;
+}
+
+int HID_API_EXPORT HID_API_CALL hid_get_input_report(hid_device *dev, unsigned char *, size_t)
+{
+    setError(dev, "hid_get_input_report: not supported by hidraw");
+    return -1;
+}
+
+void HID_API_EXPORT HID_API_CALL hid_close(hid_device *dev)
+{
+    if (!dev)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(bus().mutex);
+        if (dev->device)
+            dev->device->handles.erase(dev);
+    }
+    if (dev->info)
+        freeInfo(dev->info);
+    delete dev;
+}
+
+int HID_API_EXPORT_CALL hid_get_manufacturer_string(hid_device *dev, wchar_t *string, size_t maxlen)
+{
+    return deviceString(dev, &DeviceConfig::manufacturer, string, maxlen);
+}
+
+int HID_API_EXPORT_CALL hid_get_product_string(hid_device *dev, wchar_t *string, size_t maxlen)
+{
+    return deviceString(dev, &DeviceConfig::product, string, maxlen);
+}
+
+int HID_API_EXPORT_CALL hid_get_serial_number_string(hid_device *dev, wchar_t *string, size_t maxlen)
+{
+    if (!dev)
+        return -1;
+    return copyString("", string, maxlen);
+}
+
+int HID_API_EXPORT_CALL hid_get_indexed_string(hid_device *dev, int, wchar_t *, size_t)
+{
+    setError(dev, "hid_get_indexed_string: not supported by hidraw");
+    return -1;
+}
+
+struct hid_device_info HID_API_EXPORT *HID_API_CALL hid_get_device_info(hid_device *dev)
+{
+    return dev ? dev->info : nullptr;
+}
+
+HID_API_EXPORT const wchar_t *HID_API_CALL hid_error(hid_device *dev)
+{
+    const std::wstring &error = dev ? dev->error : t_globalError;
+    return error.empty() ? kSuccess : error.c_str();
+}
+
+HID_API_EXPORT const struct hid_api_version *HID_API_CALL hid_version(void)
+{
+    static const hid_api_version version { 0, 13, 1 };
+    return &version;
+}
+
+HID_API_EXPORT const char *HID_API_CALL hid_version_str(void)
+{
+    return "0.13.1";
+}
+
+} // extern "C"

@@ -1,0 +1,160 @@
+// Test-side control of the simulated HID devices that stand in for libhidapi.
+//
+// The program under test calls the ordinary hidapi C functions; this header is
+// what a test (or the preload library's scenario and control channel) uses to
+// put devices on the simulated bus, feed them input, break them and read back
+// every report the program wrote. Everything here is thread-safe.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace hidsim {
+
+constexpr int kReportSize = 64;
+constexpr int kPayloadOffset = 6;
+
+using Bytes = std::vector<uint8_t>;
+
+enum class Kind {
+    Keyboard,
+    Mouse,
+    BootLoader, // enumerates and records writes; answers nothing yet
+};
+
+// One simulated USB device. The vendor interface carries the protocol; the
+// other interfaces enumerate beside it (like the boot keyboard and the media
+// keys of a real one) and only record what is written to them.
+struct DeviceConfig
+{
+    std::string id;
+    Kind kind = Kind::Keyboard;
+    uint16_t vid = 0x0416;
+    uint16_t pid = 0xC345;
+    int interfaceNumber = 2;
+    std::vector<int> otherInterfaces { 0, 1 };
+    std::string path; // "/dev/hidrawN" of the vendor interface; empty: the lowest free number
+    std::string manufacturer = "Dulvex";
+    std::string product = "Gaming Keyboard";
+    std::string info = "M252,A1,B2,C3,Kbx027QQQQ,V1.00.01";
+    std::string buildDate = "Jan 15 2022,08:00:00"; // empty: 0x0D gets no second report
+    std::string serial; // answered to 0x15; 32 characters is a valid one
+    Bytes keyEffects { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16 };
+    Bytes sideEffects { 0, 1, 2, 3, 4 };
+    std::vector<Bytes> mouseEffects { { 0, 1, 2, 3, 4, 5, 6, 7, 8 }, { 0, 1, 2, 3 }, { 0, 1, 2, 3 } };
+    Bytes markers { 0xA5 }; // the run that ends every effect list
+    int speedMax = 4;
+    int brightnessMax = 4;
+    int handshakeState = 0; // byte 6 of the handshake reply; 1: game-mode switch on
+    bool plugged = true;
+
+    static DeviceConfig keyboard(const std::string &id = "kb1");
+    static DeviceConfig mouse(const std::string &id = "m1");
+    static DeviceConfig bootLoader(const std::string &id = "bl1");
+};
+
+// One report the program wrote, as the device received it.
+struct WriteRecord
+{
+    int64_t timeUs = 0; // monotonic clock
+    std::string path;
+    Bytes data;
+
+    uint8_t command() const { return data.size() > 1 ? data[1] : 0; }
+    uint8_t at(size_t i) const { return i < data.size() ? data[i] : 0; }
+};
+
+// A handle on one simulated device, by id. Cheap to copy; every call throws
+// std::invalid_argument when the device no longer exists.
+class Device
+{
+public:
+    explicit Device(std::string id)
+        : m_id(std::move(id))
+    {
+    }
+    const std::string &id() const { return m_id; }
+    std::string path() const;
+
+    // Leaves the enumeration; every call on a handle opened before fails from now on.
+    void unplug();
+    // Comes back on the same path (a new handle must be opened). Throws when a
+    // plugged device holds one of its paths.
+    void plug();
+    bool isPlugged() const;
+    int openHandles() const;
+
+    // Queues an input report (padded to 64 bytes) on every open handle of the
+    // vendor interface. Reports sent while no handle is open are lost, as with hidraw.
+    void inject(const Bytes &report);
+
+    void setHandshakeState(int state);
+    void setSerial(const std::string &serial);
+    std::string serial() const;
+
+    // Faults. A count of -1 means "until cleared", 0 clears.
+    void failOpens(int count = -1);
+    void failWrites(int count = -1, const std::string &errorText = "Input/output error");
+    void failReads(int count = -1);
+    void setReplyDelay(std::chrono::microseconds delay);
+    // The next `count` writes of `command` that would be answered get no answer,
+    // after `skip` such writes were answered normally.
+    void dropReplies(uint8_t command, int count = -1, int skip = 0);
+    // The device leaves right after the `count`-th write from now reached it
+    // (a cable pulled in the middle of a transfer); that write gets no answer.
+    void unplugAfterWrites(int count);
+    void clearFaults();
+
+private:
+    std::string m_id;
+};
+
+// Removes every device, clears the write log and the faults, and reads
+// HIDSIM_LOG again. Open handles of removed devices fail from then on.
+void reset();
+
+// Adds and (unless config.plugged is false) plugs a device. Throws
+// std::invalid_argument for a duplicate id or a path a plugged device holds.
+// Two devices may share a path while no more than one of them is plugged.
+Device addDevice(DeviceConfig config);
+void removeDevice(const std::string &id);
+Device device(const std::string &id);
+std::vector<std::string> deviceIds();
+
+// The write log: every report that reached a device, in order.
+std::vector<WriteRecord> writes();
+std::vector<WriteRecord> writesTo(const std::string &path);
+void clearWrites();
+// Waits until the predicate holds for the log (checked at every write) or the timeout passes.
+bool waitForWrites(
+    const std::function<bool(const std::vector<WriteRecord> &)> &done, std::chrono::milliseconds timeout);
+// Waits until `path` has received `count` reports of `command` in all.
+bool waitForCommand(const std::string &path, uint8_t command, int count, std::chrono::milliseconds timeout);
+// Also appends each write to this file (the HIDSIM_LOG format); empty: no file.
+void setLogFile(const std::string &path);
+// Whether writes() keeps the reports (default); a long demo run keeps only the file.
+void keepWritesInMemory(bool keep);
+
+// Loads the JSON scenario (adds its devices to the current ones). Throws
+// std::runtime_error naming what is wrong; nothing is added then.
+void loadScenario(const std::string &json);
+void loadScenarioFile(const std::string &path);
+
+// Carries out one control line ("plug <id>", "unplug <id>", "input <id> <hex>").
+// Returns an empty text on success, else what was wrong.
+std::string applyControlLine(const std::string &line);
+// Listens for control lines on a FIFO at `path` (created when missing) until stopControl().
+bool startControl(const std::string &path, std::string *error = nullptr);
+void stopControl();
+
+// A 64-byte report: 0x01, command, three zeros, the length byte (the payload's
+// size unless given), the payload from byte 6, zeros.
+Bytes report(uint8_t command, const Bytes &payload = {});
+Bytes report(uint8_t command, const Bytes &payload, uint8_t lengthByte);
+std::string toHex(const Bytes &bytes);
+bool fromHex(const std::string &text, Bytes *out);
+
+} // namespace hidsim

@@ -1,0 +1,105 @@
+// The simulated bus shared by the hidapi functions and the control API: devices,
+// open handles and the write log, all under one lock.
+#pragma once
+
+#include "personality.h"
+
+#include <hidapi.h>
+
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <set>
+
+namespace hidsim {
+
+using Clock = std::chrono::steady_clock;
+
+struct Faults
+{
+    int openFails = 0;
+    int writeFails = 0;
+    std::string writeError;
+    int readFails = 0;
+    std::chrono::microseconds replyDelay { 0 };
+    int unplugAfterWrites = 0; // 0: never
+    struct Drop
+    {
+        uint8_t command;
+        int count;
+        int skip;
+    };
+    std::vector<Drop> drops;
+};
+
+struct SimInterface
+{
+    int number;
+    std::string path;
+    bool vendor;
+};
+
+struct SimDevice
+{
+    explicit SimDevice(DeviceConfig config)
+        : state(std::move(config))
+    {
+    }
+
+    DeviceState state;
+    std::vector<SimInterface> interfaces; // in interface-number order
+    bool plugged = false;
+    Faults faults;
+    std::set<hid_device *> handles;
+};
+
+struct Bus
+{
+    std::mutex mutex;
+    std::condition_variable changed; // input queued, device gone, report written
+    std::vector<std::shared_ptr<SimDevice>> devices; // in the order added
+    std::set<std::string> reservedPaths;
+    std::vector<WriteRecord> log;
+    bool keepLog = true;
+    FILE *logFile = nullptr;
+    std::string logPath;
+
+    std::shared_ptr<SimDevice> find(const std::string &id);
+    // The plugged device that has an interface on `path`.
+    std::shared_ptr<SimDevice> pluggedAt(const std::string &path, const SimInterface **iface);
+    std::string freePath() const;
+    void openLogFile(const std::string &path);
+    void record(const std::string &path, const uint8_t *data, size_t length);
+    // Queues a report on every open handle of the device's vendor interface.
+    void deliver(SimDevice &device, const Bytes &report, Clock::time_point readyAt);
+    void detachHandles(SimDevice &device);
+    void unplug(SimDevice &device);
+};
+
+// The one bus of the process. Never destroyed: device threads of the program may
+// still call into hidapi while the process exits.
+Bus &bus();
+
+int64_t monotonicMicroseconds();
+std::wstring widen(const std::string &utf8);
+
+} // namespace hidsim
+
+// An open handle, as hidapi hands it out.
+struct hid_device_
+{
+    std::shared_ptr<hidsim::SimDevice> device; // null once the device was unplugged or removed
+    std::string path;
+    bool vendor = false;
+    bool nonblocking = false;
+    struct Pending
+    {
+        hidsim::Clock::time_point readyAt;
+        hidsim::Bytes data;
+    };
+    std::deque<Pending> input; // ordered by readyAt
+    std::wstring error;
+    hid_device_info *info = nullptr;
+};

@@ -1,0 +1,117 @@
+// A floating bubble that frames pop-up content, with an optional arrow pointing at its opener.
+#include "ui/widgets/arrowwidget.h"
+
+#include "data/ddatamanager.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QPainter>
+
+namespace {
+// Room around the body for the drop shadow; the upper arrow needs 10 more.
+constexpr int kShadowMargin = 15;
+constexpr int kUpperArrowMargin = 25;
+constexpr int kArrowWidth = 15;
+constexpr int kArrowTipOffset = 7;
+constexpr int kCornerRadius = 5;
+constexpr int kInitialArrowPos = 50;
+constexpr qreal kWindowOpacity = 0.9;
+constexpr qreal kShadowBlur = 15;
+
+// "r,g,b" or "r,g,b,a" from the theme, always opaque.
+QColor opaqueColor(const QString &text)
+{
+    const QStringList fields = text.split(QLatin1Char(','));
+    return QColor(fields.value(0).toInt(), fields.value(1).toInt(), fields.value(2).toInt(), 255);
+}
+} // namespace
+
+namespace vuq {
+
+QRect arrowBubbleBody(int direction, const QSize &size)
+{
+    const int top = direction == ArrowUp ? kUpperArrowMargin : kShadowMargin;
+    return QRect(kShadowMargin, top, size.width() - 2 * kShadowMargin, size.height() - top - kShadowMargin);
+}
+
+QPolygon arrowBubbleArrow(int direction, const QSize &size, int arrowPos)
+{
+    const int h = size.height();
+    const int tipX = arrowPos + kArrowTipOffset;
+    const int rightX = arrowPos + kArrowWidth;
+    if (direction == ArrowUp)
+        return QPolygon(
+            { QPoint(arrowPos, kUpperArrowMargin), QPoint(tipX, kShadowMargin), QPoint(rightX, kUpperArrowMargin) });
+    if (direction == ArrowDown)
+        return QPolygon({ QPoint(arrowPos, h - kShadowMargin), QPoint(tipX, h), QPoint(rightX, h - kShadowMargin) });
+    return QPolygon();
+}
+
+QPainterPath arrowBubblePath(int direction, const QSize &size, int arrowPos)
+{
+    QPainterPath path;
+    path.addRoundedRect(arrowBubbleBody(direction, size), kCornerRadius, kCornerRadius);
+    const QPolygon arrow = arrowBubbleArrow(direction, size, arrowPos);
+    if (!arrow.isEmpty())
+        path.addPolygon(arrow);
+    return path;
+}
+
+} // namespace vuq
+
+ArrowWidget::ArrowWidget(int direction, QWidget *parent)
+    : QDialog(parent)
+    , m_arrowPos(kInitialArrowPos)
+    , m_arrowDirection(-1)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
+    setWindowOpacity(kWindowOpacity);
+
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setOffset(0, 0);
+    shadow->setColor(Qt::gray);
+    shadow->setBlurRadius(kShadowBlur);
+    setGraphicsEffect(shadow);
+
+    installEventFilter(this);
+    m_arrowDirection = direction;
+    m_bubbleColor = opaqueColor(DDataManager::getInstance()->getThemeColors().AllBgColor);
+}
+
+void ArrowWidget::setWidgetSize(int width, int height)
+{
+    setFixedSize(width, height);
+}
+
+void ArrowWidget::setArrowPos(int x)
+{
+    m_arrowPos = x;
+}
+
+void ArrowWidget::setCenterWidget(QWidget *content)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setSpacing(0);
+    const int top = m_arrowDirection == vuq::ArrowUp ? kUpperArrowMargin : kShadowMargin;
+    layout->setContentsMargins(kShadowMargin, top, kShadowMargin, kShadowMargin);
+    layout->addWidget(content);
+}
+
+void ArrowWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_bubbleColor);
+    painter.drawPath(vuq::arrowBubblePath(m_arrowDirection, size(), m_arrowPos));
+}
+
+// A click anywhere else takes the activation away, which dismisses the bubble.
+bool ArrowWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this && event->type() == QEvent::WindowDeactivate)
+        hide();
+    return QDialog::eventFilter(watched, event);
+}

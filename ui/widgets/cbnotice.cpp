@@ -1,0 +1,179 @@
+// A toast: one line in a rounded box, opaque for a while, then fading out by itself.
+#include "ui/widgets/cbnotice.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QScreen>
+
+namespace {
+constexpr int kBoxHeight = 40;
+constexpr int kShowTimeMs = 1300;
+constexpr int kFadeTimeMs = 1000;
+// The box is as wide as the text plus this padding.
+constexpr int kTextPadding = 36;
+constexpr int kCornerRadius = 22;
+constexpr int kInitialPixelSize = 20;
+// A press this close to the left border is taken by the toast itself.
+constexpr int kConsumedPressWidth = 5;
+} // namespace
+
+CbNotice::CbNotice(QWidget *parent)
+    : QWidget(parent)
+    , m_height(kBoxHeight)
+    , m_showTime(kShowTimeMs)
+    , m_fadeTime(kFadeTimeMs)
+    , m_textColor(255, 49, 53, 255)
+    , m_boxColor(25, 25, 25, 200)
+    , m_animation(nullptr)
+    , m_effect(nullptr)
+{
+    if (!parent) {
+        // A free-standing toast sits in the lower middle of the primary screen.
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const QSize screenSize = screen ? screen->geometry().size() : QSize();
+        const QPoint origin = screen ? screen->virtualGeometry().topLeft() : QPoint();
+        m_anchor = origin + QPoint(screenSize.width() / 2, screenSize.height() * 2 / 3);
+        setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+
+    m_effect = new QGraphicsOpacityEffect(this);
+    setFont(QFont(QStringLiteral("Microsoft YaHei")));
+    setTextPixelSize(kInitialPixelSize);
+    setGraphicsEffect(m_effect);
+    m_effect->setOpacity(1.0);
+
+    m_animation = new QPropertyAnimation(m_effect, "opacity", this);
+    m_animation->setEasingCurve(QEasingCurve::Linear);
+    connect(m_animation, &QPropertyAnimation::finished, this, &CbNotice::onHideAnimotionFinish);
+    hide();
+}
+
+CbNotice::~CbNotice()
+{
+    // The animation drives the effect, so it goes first.
+    delete m_animation;
+    delete m_effect;
+}
+
+// A child toast is centred two thirds down its owner, measured when it is needed
+// so that an owner laid out after building the toast still gets a sensible point.
+QPoint CbNotice::anchorPoint() const
+{
+    const QWidget *owner = parentWidget();
+    if (!owner)
+        return m_anchor;
+    return QPoint(owner->width() / 2, owner->height() * 2 / 3);
+}
+
+void CbNotice::showNotice()
+{
+    hide();
+    fitToText();
+    const QPoint centre = anchorPoint();
+    move(centre.x() - width() / 2, centre.y() - height() / 2);
+    startRun();
+}
+
+void CbNotice::showNotice(QString text)
+{
+    showNotice(text, QPoint());
+}
+
+void CbNotice::showNotice(QString text, QPoint pos)
+{
+    hide();
+    m_text = text;
+    fitToText();
+    const QPoint centre = pos.isNull() ? anchorPoint() : pos;
+    move(centre.x() - width() / 2, centre.y() - height() / 2);
+    startRun();
+}
+
+void CbNotice::setBoxColor(const QColor &color)
+{
+    m_boxColor = color;
+    update();
+}
+
+void CbNotice::setTextColor(QColor color)
+{
+    m_textColor = color;
+    update();
+}
+
+void CbNotice::setTextFont(QFont font)
+{
+    setFont(font);
+}
+
+void CbNotice::setTextPixelSize(int pixelSize)
+{
+    QFont sized = font();
+    sized.setPixelSize(pixelSize);
+    setFont(sized);
+    update();
+}
+
+void CbNotice::onHideAnimotionFinish()
+{
+    emit sigFinished();
+    hide();
+}
+
+void CbNotice::onActiveHideAnimation()
+{
+    m_animation->start();
+}
+
+// The box is measured in the current font at every showing, so a new font
+// shows from the next message on.
+void CbNotice::fitToText()
+{
+    setFixedSize(fontMetrics().horizontalAdvance(m_text) + kTextPadding, m_height);
+}
+
+// The animation runs from 2.3 to 0 over the whole 2300 ms; the effect clamps
+// everything above 1, so the toast stays opaque for the show time and then
+// fades linearly over the fade time.
+void CbNotice::startRun()
+{
+    // A stopped run does not count as finished: only the last message signals.
+    if (m_animation->state() == QAbstractAnimation::Running)
+        m_animation->stop();
+    show();
+    raise();
+    activateWindow();
+    m_effect->setOpacity(1.0);
+    m_animation->setStartValue(qreal(m_fadeTime + m_showTime) / 1000);
+    m_animation->setDuration(m_showTime + m_fadeTime);
+    m_animation->setEndValue(0.0);
+    m_animation->start(QAbstractAnimation::KeepWhenStopped);
+    update();
+}
+
+void CbNotice::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_boxColor);
+    painter.drawRoundedRect(QRect(0, 0, width(), height()), kCornerRadius, kCornerRadius, Qt::AbsoluteSize);
+    painter.setPen(m_textColor);
+    painter.setFont(font());
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, m_text);
+}
+
+// A press outside the left strip still reaches the owner; either way the toast
+// goes at once, while its run ends unseen and still signals.
+void CbNotice::mousePressEvent(QMouseEvent *event)
+{
+    if (event->x() > kConsumedPressWidth)
+        QWidget::mousePressEvent(event);
+    else
+        event->accept();
+    hide();
+}

@@ -1,0 +1,53 @@
+// A toast: one line in a rounded box, opaque for a while, then fading out by itself.
+#pragma once
+
+#include "ui/widgets/cbnoticeinterface.h"
+
+#include <QColor>
+#include <QWidget>
+
+class QGraphicsOpacityEffect;
+class QPropertyAnimation;
+
+class CbNotice : public QWidget, public CbNoticeInterface
+{
+    Q_OBJECT
+public:
+    explicit CbNotice(QWidget *parent = nullptr);
+    ~CbNotice() override;
+
+    void showNotice() override;
+    void showNotice(QString text) override;
+    void showNotice(QString text, QPoint pos) override;
+
+    void setBoxColor(const QColor &color);
+    void setTextColor(QColor color);
+    void setTextFont(QFont font);
+    void setTextPixelSize(int pixelSize);
+
+Q_SIGNALS:
+    void sigFinished();
+
+public Q_SLOTS:
+    void onHideAnimotionFinish();
+    void onActiveHideAnimation();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QPoint anchorPoint() const;
+    void fitToText();
+    void startRun();
+
+    int m_height;
+    int m_showTime;
+    int m_fadeTime;
+    QColor m_textColor;
+    QColor m_boxColor;
+    QPoint m_anchor;
+    QString m_text;
+    QPropertyAnimation *m_animation;
+    QGraphicsOpacityEffect *m_effect;
+};

@@ -1,0 +1,54 @@
+// An entry of a vertical side menu: icon, bold caption and a normal, hover and selected look.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QToolButton>
+
+// The colours and caption family a side-menu entry paints with.
+struct CustomButtonColors
+{
+    QColor selectedBgColor;
+    QColor hoverBgColor;
+    QColor normalBgColor;
+    QColor normalTextColor;
+    QColor selectedTextColor;
+    QString fontFamily;
+};
+
+namespace vuq {
+
+// The selected-state picture of an entry: ".../macroDef.png" gives ".../macroSel.png".
+// The three characters before the file name's first dot become "Sel"; a name
+// without such a dot keeps the path unchanged.
+QString selectedIconPath(const QString &iconPath);
+
+} // namespace vuq
+
+class CustomButton : public QToolButton
+{
+    Q_OBJECT
+public:
+    explicit CustomButton(QWidget *parent = nullptr);
+
+    void setIconAndText(QString iconPath, QString text);
+    void setSelectStatus(bool selected);
+    void setThemeColors(CustomButtonColors colors);
+
+protected:
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_iconPath;
+    QString m_caption;
+    bool m_selected;
+    bool m_hovered;
+    QColor m_selectedBgColor;
+    QColor m_hoverBgColor;
+    QColor m_normalBgColor;
+    QColor m_normalTextColor;
+    QColor m_selectedTextColor;
+    QString m_fontFamily;
+};

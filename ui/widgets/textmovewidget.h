@@ -1,0 +1,73 @@
+// One line of text that a timer moves across the widget: back and forth or round the edge.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+
+namespace vuq {
+
+// Where the moving text stands: its left edge and, when bouncing, its direction.
+struct TextMovePos
+{
+    int x = 0;
+    bool movingRight = true;
+};
+
+// One tick of the movement for a move style (see TextMoveWidget::MoveStyle).
+// An unknown style leaves the position as it is.
+TextMovePos nextTextMovePos(int moveStyle, TextMovePos pos, int textWidth, int widgetWidth, int step);
+
+} // namespace vuq
+
+class TextMoveWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    // A fixed underlying type: callers may pass any number, which simply stops the text.
+    enum MoveStyle : int {
+        MoveBounce = 0,
+        MoveLeftToRight = 1,
+        MoveRightToLeft = 2,
+    };
+    Q_ENUM(MoveStyle)
+
+    explicit TextMoveWidget(QWidget *parent = nullptr);
+    ~TextMoveWidget() override;
+
+public Q_SLOTS:
+    void setText(QString text);
+    void setTextFont(QString textFont, int textFontSize);
+    void setStep(int step);
+    void setInterval(int interval);
+    void setMouseHoverStop(bool mouseHoverStop);
+    void setForeground(QColor foreground);
+    void setBackground(QColor background);
+    void setMoveStyle(MoveStyle moveStyle);
+
+protected:
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private Q_SLOTS:
+    void updatePos();
+
+private:
+    void showHoverLook(bool on);
+
+    QString m_text;
+    int m_step;
+    int m_interval;
+    bool m_mouseHoverStop;
+    QColor m_foreground;
+    QColor m_background;
+    MoveStyle m_moveStyle;
+    bool m_hovering;
+    vuq::TextMovePos m_pos;
+    int m_y;
+    QLabel *m_label;
+    QTimer *m_timer;
+};
