@@ -355,6 +355,11 @@ void Device::unplugAfterWrites(int count)
     withDevice(m_id, [&](SimDevice &d) { d.faults.unplugAfterWrites = count; });
 }
 
+void Device::sendBuildDateOnly(int count)
+{
+    withDevice(m_id, [&](SimDevice &d) { d.faults.buildDateOnly = count; });
+}
+
 void Device::clearFaults()
 {
     withDevice(m_id, [](SimDevice &d) { d.faults = Faults(); });

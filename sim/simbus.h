@@ -23,6 +23,7 @@ struct Faults
     int writeFails = 0;
     std::string writeError;
     int readFails = 0;
+    int buildDateOnly = 0; // answers to 0x0D that carry only the build-date report
     std::chrono::microseconds replyDelay { 0 };
     int unplugAfterWrites = 0; // 0: never
     struct Drop
