@@ -67,7 +67,7 @@ struct Link
 void runEventLoopFor(int seconds)
 {
     QEventLoop loop;
-    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
@@ -76,6 +76,7 @@ void measureCpu(benchmark::State &state, bool stream)
     for (auto _ : state) {
         Link link;
         QTimer frames;
+        frames.setTimerType(Qt::PreciseTimer);
         int framesOffered = 0;
         QObject::connect(&frames, &QTimer::timeout, [&] {
             for (int i = 0; i < kKeyboardFramePackets; ++i) {
