@@ -79,6 +79,7 @@ private Q_SLOTS:
     void closedLinkRefusesWork();
     void closeEndsTheThreadAndTheHandshake();
     void closeAfterTheDeviceVanished();
+    void closeNeverFreesTheHandleDuringAWrite();
 
 private:
     // Opens a transport on the simulated device; the thread is started by the test.
@@ -353,6 +354,25 @@ void TestMainHidInterface::closeAfterTheDeviceVanished()
     QCOMPARE(m_transport->hidClose(), 0);
     QVERIFY(m_transport->isFinished());
     QVERIFY(!m_transport->isHidOpen());
+}
+
+void TestMainHidInterface::closeNeverFreesTheHandleDuringAWrite()
+{
+    QVERIFY(open(kKeyboardPath, kKeyboardModel));
+    m_transport->start();
+    QTRY_VERIFY(countWritten(kKeyboardPath, cmd::SerialNumber) >= 1);
+    hidsim::device("kb1").stallWrites(std::chrono::milliseconds(2500));
+    const Report effect = makeReport(cmd::KeyEffect, 8);
+    m_transport->writeCmdData(effect.data(), kReportSize);
+    QTRY_VERIFY(countWritten(kKeyboardPath, cmd::KeyEffect) == 1); // the thread is inside that write now
+
+    // Close gives up waiting after its bound; the handle stays open until the write returns.
+    QCOMPARE(m_transport->hidClose(), 0);
+    QVERIFY(!m_transport->isHidOpen());
+    QVERIFY(m_transport->isRunning());
+    QCOMPARE(hidsim::device("kb1").openHandles(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(m_transport->isFinished(), 5000);
+    QCOMPARE(hidsim::device("kb1").openHandles(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestMainHidInterface)
