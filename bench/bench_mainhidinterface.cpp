@@ -95,7 +95,8 @@ void measureCpu(benchmark::State &state, bool stream)
         const auto start = std::chrono::steady_clock::now();
         runEventLoopFor(kMeasureSeconds);
         const qint64 after = threadCpuNs(kThreadName);
-        const double wallNs = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+        const double wallNs
+            = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
         frames.stop();
         if (before < 0 || after < 0) {
             state.SkipWithError("the device thread's CPU time cannot be read");
@@ -139,9 +140,9 @@ void BM_CommandDelay(benchmark::State &state)
         Report report = makeReport(cmd::KeyEffect, 8);
         report[kOffsetPayload] = ++tag;
         hidsim::clearWrites();
-        const int64_t queuedUs = std::chrono::duration_cast<std::chrono::microseconds>(
-                                     std::chrono::steady_clock::now().time_since_epoch())
-                                     .count();
+        const int64_t queuedUs
+            = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                  .count();
         link.transport->writeCmdData(report.data(), kReportSize);
         int64_t receivedUs = -1;
         hidsim::waitForWrites(

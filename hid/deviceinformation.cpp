@@ -54,9 +54,18 @@ HidFirmwareInfo firmwareInfoFromText(const QString &text, const QString &path)
 QString firmwareBuildDate(const QString &buildDateText)
 {
     static const QStringList months = {
-        QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"),
-        QStringLiteral("May"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aug"),
-        QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec"),
+        QStringLiteral("Jan"),
+        QStringLiteral("Feb"),
+        QStringLiteral("Mar"),
+        QStringLiteral("Apr"),
+        QStringLiteral("May"),
+        QStringLiteral("Jun"),
+        QStringLiteral("Jul"),
+        QStringLiteral("Aug"),
+        QStringLiteral("Sep"),
+        QStringLiteral("Oct"),
+        QStringLiteral("Nov"),
+        QStringLiteral("Dec"),
     };
     const int comma = buildDateText.lastIndexOf(kComma);
     const QString datePart = comma >= 0 ? buildDateText.left(comma) : buildDateText;
@@ -64,8 +73,8 @@ QString firmwareBuildDate(const QString &buildDateText)
     const QString year = datePart.right(4);
     const QString day = datePart.mid(4, 2).remove(QLatin1Char(' '));
     const int month = months.indexOf(buildDateText.left(3)) + 1;
-    return year + QLatin1Char('/') + QString::number(month > 0 ? month : 1) + QLatin1Char('/') + day
-        + QLatin1Char(' ') + timePart;
+    return year + QLatin1Char('/') + QString::number(month > 0 ? month : 1) + QLatin1Char('/') + day + QLatin1Char(' ')
+        + timePart;
 }
 
 QString informationKeyText(const QString &numberedText)

@@ -9,8 +9,7 @@
 namespace vuq {
 
 // Copies the text's Latin-1 bytes into the field, cut to its width less one byte, zero-terminated.
-template<size_t N>
-void setFixedText(char (&field)[N], const QString &text)
+template <size_t N> void setFixedText(char (&field)[N], const QString &text)
 {
     const QByteArray bytes = text.toLatin1();
     const size_t length = std::min(static_cast<size_t>(bytes.size()), N - 1);
@@ -19,8 +18,7 @@ void setFixedText(char (&field)[N], const QString &text)
 }
 
 // The field's text up to its first zero byte (or its whole width).
-template<size_t N>
-QString fixedText(const char (&field)[N])
+template <size_t N> QString fixedText(const char (&field)[N])
 {
     return QString::fromLatin1(field, static_cast<int>(strnlen(field, N)));
 }

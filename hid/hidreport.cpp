@@ -15,7 +15,7 @@ bool isMarker(unsigned char byte)
 
 Report makeReport(unsigned char command, unsigned char length)
 {
-    Report report{};
+    Report report {};
     report[kOffsetReportId] = kReportId;
     report[kOffsetCommand] = command;
     report[kOffsetLength] = length;

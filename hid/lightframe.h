@@ -9,7 +9,13 @@ namespace vuq {
 
 // Keyboards whose side strip has 41 to 50 LEDs and so needs a third side-strip packet per frame.
 constexpr std::array<const char *, 7> kElevenPacketFrameModels = {
-    "Kbx076Q", "Kbx094QQQ", "Kbx093QQQQQQ", "Kbx004QQQQQ", "Kbx072Q", "Kbx077", "Kbx083QQQQQ",
+    "Kbx076Q",
+    "Kbx094QQQ",
+    "Kbx093QQQQQQ",
+    "Kbx004QQQQQ",
+    "Kbx072Q",
+    "Kbx077",
+    "Kbx083QQQQQ",
 };
 
 constexpr int kKeyboardFramePackets = 10; // 8 key-grid packets and 2 side-strip packets

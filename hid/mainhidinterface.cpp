@@ -97,7 +97,8 @@ int MainHidInterFace::hidOpenPath(int vid, int pid, QString path)
     m_open = true;
     const Report inquiry = buildSerialInquiryReport();
     writeCmdData(inquiry.data(), kReportSize);
-    qCDebug(lcHid) << "----------------------------------------- *** Inquire [Device SN  0x15] Successful *** ---------- ";
+    qCDebug(lcHid)
+        << "----------------------------------------- *** Inquire [Device SN  0x15] Successful *** ---------- ";
     m_ShakeHandsRunNum = 0;
     if (m_shakeHandsTimer)
         m_shakeHandsTimer->start();

@@ -103,7 +103,7 @@ private:
     void publishScanResults();
 
     hid_device_ *m_handle = nullptr;
-    std::atomic<bool> m_open{false};
+    std::atomic<bool> m_open { false };
     QString m_path;
 
     // Scan state (only the scanning thread touches it; the results are published under m_resultLock).
@@ -117,16 +117,16 @@ private:
     QMap<QString, InformationEntry> m_informationEntries;
     QMap<QString, HidFirmwareInfo> m_firmwareInfos;
     QStringList m_hidNameList;
-    std::atomic<bool> m_scanning{false};
+    std::atomic<bool> m_scanning { false };
 
     const int m_threadIndex;
     const QString m_strHidName;
-    std::atomic<int> m_deviceType{vuq::kDeviceTypeKeyboard};
+    std::atomic<int> m_deviceType { vuq::kDeviceTypeKeyboard };
     QString m_deviceSn;
-    std::atomic<bool> m_lightSendEnabled{false};
+    std::atomic<bool> m_lightSendEnabled { false };
     QTimer *m_shakeHandsTimer = nullptr;
     int m_ShakeHandsRunNum = 0;
-    std::atomic<bool> m_appMode{true};
+    std::atomic<bool> m_appMode { true };
     bool m_readPhase = false;
 
     QMutex m_commandLock;

@@ -161,7 +161,8 @@ QString MainHidInterFace::getHidDeviceInfo(QString path)
         handle = hid_open_path(path.toLatin1().constData());
     if (!handle) {
         qCDebug(lcHid) << "\nUnable to open Hid\n";
-        DDataManager::getInstance()->writeLog(QStringLiteral("Get hid device info start: [Open_path - Unable to open Hid]"));
+        DDataManager::getInstance()->writeLog(
+            QStringLiteral("Get hid device info start: [Open_path - Unable to open Hid]"));
         return kOpenError;
     }
     for (int exchange = 0; exchange < kInformationExchanges; ++exchange) {
@@ -199,7 +200,7 @@ bool MainHidInterFace::informationExchange(hid_device *handle, const QString &pa
     if (readBefore(handle, buildDate, clock) <= 0)
         return true;
     const QString date = firmwareBuildDate(QString::fromLatin1(reportText(buildDate, kOffsetPayload)));
-    const InformationEntry entry{informationKeyText(numbered), informationValueText(numbered, date)};
+    const InformationEntry entry { informationKeyText(numbered), informationValueText(numbered, date) };
     qCDebug(lcHid) << "------------------------------- Key:" << entry.key << "  Value:" << entry.value;
     m_informationEntries.insert(path, entry);
     return true;

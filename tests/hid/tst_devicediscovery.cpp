@@ -20,7 +20,7 @@ const QString kRetryLine = QStringLiteral("Get hid device info start: [ReadFile 
 
 SupportHidInfo supportEntry(const char *vid, const char *pid, int type, const char *nucName)
 {
-    SupportHidInfo entry{};
+    SupportHidInfo entry {};
     qstrncpy(entry.Vid, vid, sizeof(entry.Vid));
     qstrncpy(entry.Pid, pid, sizeof(entry.Pid));
     qstrncpy(entry.nucName, nucName, sizeof(entry.nucName));
@@ -62,8 +62,8 @@ QStringList models(const QList<hidStructInfo> &list)
 // Every line of the daily log files written so far.
 QString dailyLog()
 {
-    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                      + QStringLiteral("/LogCollect"));
+    const QDir folder(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/LogCollect"));
     QString text;
     for (const QFileInfo &file : folder.entryInfoList(QDir::Files)) {
         QFile log(file.absoluteFilePath());
@@ -122,7 +122,7 @@ void TestDeviceDiscovery::init()
 {
     hidsim::reset();
     m_scanner = std::make_unique<MainHidInterFace>(0, QStringLiteral("mainThread"));
-    m_scanner->setHidNameList({QStringLiteral("Kbx027QQQQ"), QStringLiteral("Kbx028QQQQ"), QStringLiteral("Kq9")});
+    m_scanner->setHidNameList({ QStringLiteral("Kbx027QQQQ"), QStringLiteral("Kbx028QQQQ"), QStringLiteral("Kq9") });
 }
 
 void TestDeviceDiscovery::scan(int kind)
@@ -140,12 +140,12 @@ void TestDeviceDiscovery::fullScanListsEveryVendorInterfaceInPathOrder()
     hidsim::addDevice(keyboard("kb1", kKeyboardPath));
     bool scanningWhenDone = false;
     connect(m_scanner.get(), &MainHidInterFace::sigGetHidListSuccessful, this,
-            [&] { scanningWhenDone = m_scanner->isScanning(); });
+        [&] { scanningWhenDone = m_scanner->isScanning(); });
     scan(kScanFull);
     QVERIFY(scanningWhenDone);
 
     const QList<hidStructInfo> list = m_scanner->getHidStructInfoList();
-    QCOMPARE(paths(list), (QStringList{kKeyboardPath, kMousePath}));
+    QCOMPARE(paths(list), (QStringList { kKeyboardPath, kMousePath }));
     const hidStructInfo &kb = list.at(0);
     QCOMPARE(kb.vid, 0x0416);
     QCOMPARE(kb.pid, 0xC345);
@@ -159,9 +159,9 @@ void TestDeviceDiscovery::fullScanListsEveryVendorInterfaceInPathOrder()
     QCOMPARE(fixedText(ms.chipName), QStringLiteral("SNA1B2C3"));
     QCOMPARE(ms.type, 1);
 
-    const QMap<QString, QString> expectedMap{
-        {QStringLiteral("1-SNA1B2C3,Kq9"), QStringLiteral("V1.00.01---2022/1/15 08:00:00")},
-        {QStringLiteral("2-M252A1B2C3,Kbx027QQQQ"), QStringLiteral("V1.00.01---2022/1/15 08:00:00")},
+    const QMap<QString, QString> expectedMap {
+        { QStringLiteral("1-SNA1B2C3,Kq9"), QStringLiteral("V1.00.01---2022/1/15 08:00:00") },
+        { QStringLiteral("2-M252A1B2C3,Kbx027QQQQ"), QStringLiteral("V1.00.01---2022/1/15 08:00:00") },
     };
     QCOMPARE(m_scanner->getFirmwareInfoMap(), expectedMap);
 
@@ -206,7 +206,7 @@ void TestDeviceDiscovery::firstSupportEntryGivesTheType()
 {
     const QList<SupportHidInfo> builtIn = DDataManager::getInstance()->getSupportHidList();
     DDataManager::getInstance()->setSupportHidList(
-        {supportEntry("0416", "C345", 1, "first"), supportEntry("0416", "C345", 0, "second")});
+        { supportEntry("0416", "C345", 1, "first"), supportEntry("0416", "C345", 0, "second") });
     hidsim::addDevice(keyboard("kb1", kKeyboardPath));
     scan(kScanFull);
     DDataManager::getInstance()->setSupportHidList(builtIn);
@@ -220,7 +220,7 @@ void TestDeviceDiscovery::unknownModelKeepsItsFirmwareData()
     QVERIFY(m_scanner->getHidStructInfoList().isEmpty());
     QCOMPARE(m_scanner->getHidFirmwareInfoList().size(), 1);
     QCOMPARE(fixedText(m_scanner->getHidFirmwareInfoList().at(0).hidName), QStringLiteral("Kbx999"));
-    QCOMPARE(m_scanner->getFirmwareInfoMap().keys(), QStringList{QStringLiteral("1-M252A1B2C3,Kbx999")});
+    QCOMPARE(m_scanner->getFirmwareInfoMap().keys(), QStringList { QStringLiteral("1-M252A1B2C3,Kbx999") });
 }
 
 void TestDeviceDiscovery::buildDateAnswerIsAskedAgain()
@@ -229,7 +229,7 @@ void TestDeviceDiscovery::buildDateAnswerIsAskedAgain()
     hidsim::device("kb1").sendBuildDateOnly(1);
     scan(kScanFull);
     QCOMPARE(informationRequests(kKeyboardPath), 2);
-    QCOMPARE(models(m_scanner->getHidStructInfoList()), QStringList{QStringLiteral("Kbx027QQQQ")});
+    QCOMPARE(models(m_scanner->getHidStructInfoList()), QStringList { QStringLiteral("Kbx027QQQQ") });
     QVERIFY(dailyLog().contains(kRetryLine));
 
     // A device that only ever answers with its build date is asked a bounded number of times.
@@ -254,7 +254,7 @@ void TestDeviceDiscovery::unansweredQueryDropsTheDevice()
     config.buildDate.clear();
     hidsim::addDevice(config);
     scan(kScanFull);
-    QCOMPARE(models(m_scanner->getHidStructInfoList()), QStringList{QStringLiteral("Kbx027QQQQ")});
+    QCOMPARE(models(m_scanner->getHidStructInfoList()), QStringList { QStringLiteral("Kbx027QQQQ") });
     QCOMPARE(fixedText(m_scanner->getHidStructInfoList().at(0).chipName), QString());
     QVERIFY(m_scanner->getFirmwareInfoMap().isEmpty());
     QCOMPARE(m_scanner->getHidFirmwareInfoList().size(), 1);
@@ -288,7 +288,7 @@ void TestDeviceDiscovery::arrivalAndRemovalScans()
 {
     hidsim::addDevice(keyboard("kb1", kKeyboardPath));
     scan(kScanFull);
-    QCOMPARE(paths(m_scanner->getHidStructInfoList()), QStringList{kKeyboardPath});
+    QCOMPARE(paths(m_scanner->getHidStructInfoList()), QStringList { kKeyboardPath });
 
     // Nothing new: nothing is asked, and no failure reaches the daily log.
     const QString logBefore = dailyLog();
@@ -298,21 +298,21 @@ void TestDeviceDiscovery::arrivalAndRemovalScans()
 
     hidsim::addDevice(mouse());
     scan(kScanArrival);
-    QCOMPARE(paths(m_scanner->getHidStructInfoList()), (QStringList{kKeyboardPath, kMousePath}));
-    QCOMPARE(models(m_scanner->getHidStructInfoList()), (QStringList{"Kbx027QQQQ", "Kq9"}));
+    QCOMPARE(paths(m_scanner->getHidStructInfoList()), (QStringList { kKeyboardPath, kMousePath }));
+    QCOMPARE(models(m_scanner->getHidStructInfoList()), (QStringList { "Kbx027QQQQ", "Kq9" }));
     QCOMPARE(informationRequests(kKeyboardPath), 1);
     QVERIFY(m_scanner->getFirmwareInfoMap().contains(QStringLiteral("2-SNA1B2C3,Kq9")));
 
     hidsim::device("kb1").unplug();
     scan(kScanRemoval);
-    QCOMPARE(paths(m_scanner->getHidStructInfoList()), QStringList{kMousePath});
+    QCOMPARE(paths(m_scanner->getHidStructInfoList()), QStringList { kMousePath });
     QCOMPARE(m_scanner->getHidFirmwareInfoList().size(), 1);
-    QCOMPARE(m_scanner->getFirmwareInfoMap().keys(), QStringList{QStringLiteral("2-SNA1B2C3,Kq9")});
+    QCOMPARE(m_scanner->getFirmwareInfoMap().keys(), QStringList { QStringLiteral("2-SNA1B2C3,Kq9") });
 
     // The keyboard comes back on its path and is asked again.
     hidsim::device("kb1").plug();
     scan(kScanArrival);
-    QCOMPARE(paths(m_scanner->getHidStructInfoList()), (QStringList{kKeyboardPath, kMousePath}));
+    QCOMPARE(paths(m_scanner->getHidStructInfoList()), (QStringList { kKeyboardPath, kMousePath }));
     QCOMPARE(informationRequests(kKeyboardPath), 2);
 }
 
@@ -323,8 +323,8 @@ void TestDeviceDiscovery::twoDevicesArriveInOneScan()
     hidsim::addDevice(keyboard("kb2", kSecondKeyboardPath, "Kbx028QQQQ"));
     hidsim::addDevice(keyboard("kb1", kKeyboardPath));
     scan(kScanArrival);
-    QCOMPARE(paths(m_scanner->getHidStructInfoList()), (QStringList{kKeyboardPath, kSecondKeyboardPath}));
-    QCOMPARE(models(m_scanner->getHidStructInfoList()), (QStringList{"Kbx027QQQQ", "Kbx028QQQQ"}));
+    QCOMPARE(paths(m_scanner->getHidStructInfoList()), (QStringList { kKeyboardPath, kSecondKeyboardPath }));
+    QCOMPARE(models(m_scanner->getHidStructInfoList()), (QStringList { "Kbx027QQQQ", "Kbx028QQQQ" }));
     QCOMPARE(m_scanner->getFirmwareInfoMap().size(), 2);
 
     // Both leave in one scan: both are gone from the results.

@@ -28,10 +28,12 @@ void TestDeviceInformation::answer_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("chip");
 
-    QTest::newRow("third query") << 3 << "CH,02,KY,ZZ,Model7,V1.2" << true << "Model7" << "3-CH02KYZZ,Model7"
+    QTest::newRow("third query") << 3 << "CH,02,KY,ZZ,Model7,V1.2" << true << "Model7"
+                                 << "3-CH02KYZZ,Model7"
                                  << "CH02KYZZ";
     QTest::newRow("keyboard") << 1 << "M252,A1,B2,C3,Kbx027QQQQ,V1.00.01" << true << "Kbx027QQQQ"
-                              << "1-M252A1B2C3,Kbx027QQQQ" << "M252A1B2C3";
+                              << "1-M252A1B2C3,Kbx027QQQQ"
+                              << "M252A1B2C3";
 }
 
 void TestDeviceInformation::answer()
@@ -68,10 +70,14 @@ void TestDeviceInformation::buildDate_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("date");
-    QTest::newRow("day below 10") << "Mar  9 2021,10:11:12" << "2021/3/9 10:11:12";
-    QTest::newRow("December") << "Dec 25 2020,23:59:59" << "2020/12/25 23:59:59";
-    QTest::newRow("January") << "Jan 15 2022,08:00:00" << "2022/1/15 08:00:00";
-    QTest::newRow("unknown month") << "Foo 15 2022,08:00:00" << "2022/1/15 08:00:00";
+    QTest::newRow("day below 10") << "Mar  9 2021,10:11:12"
+                                  << "2021/3/9 10:11:12";
+    QTest::newRow("December") << "Dec 25 2020,23:59:59"
+                              << "2020/12/25 23:59:59";
+    QTest::newRow("January") << "Jan 15 2022,08:00:00"
+                             << "2022/1/15 08:00:00";
+    QTest::newRow("unknown month") << "Foo 15 2022,08:00:00"
+                                   << "2022/1/15 08:00:00";
 }
 
 void TestDeviceInformation::buildDate()
@@ -84,14 +90,14 @@ void TestDeviceInformation::firmwareFields()
 {
     const QString numbered = numberedInformationText(3, QStringLiteral("CH,02,KY,ZZ,Model7,V1.2"));
     QCOMPARE(informationValueText(numbered, firmwareBuildDate(QStringLiteral("Jan 15 2022,08:00:00"))),
-             QStringLiteral("V1.2---2022/1/15 08:00:00"));
+        QStringLiteral("V1.2---2022/1/15 08:00:00"));
 
-    const HidFirmwareInfo info = firmwareInfoFromText(QStringLiteral("CH,02,KY,ZZ,Model7,V1.2"),
-                                                      QStringLiteral("/dev/hidraw3"));
-    const QStringList fields = {fixedText(info.chipName), fixedText(info.code1), fixedText(info.code2),
-                                fixedText(info.code3),    fixedText(info.hidName), fixedText(info.version),
-                                fixedText(info.hidPath),  fixedText(info.newVersion)};
-    QCOMPARE(fields, (QStringList{"CH", "02", "KY", "ZZ", "Model7", "V1.2", "/dev/hidraw3", ""}));
+    const HidFirmwareInfo info
+        = firmwareInfoFromText(QStringLiteral("CH,02,KY,ZZ,Model7,V1.2"), QStringLiteral("/dev/hidraw3"));
+    const QStringList fields
+        = { fixedText(info.chipName), fixedText(info.code1), fixedText(info.code2), fixedText(info.code3),
+              fixedText(info.hidName), fixedText(info.version), fixedText(info.hidPath), fixedText(info.newVersion) };
+    QCOMPARE(fields, (QStringList { "CH", "02", "KY", "ZZ", "Model7", "V1.2", "/dev/hidraw3", "" }));
 
     // A field longer than its width is cut and still terminated.
     const HidFirmwareInfo longOne = firmwareInfoFromText(QString(200, QLatin1Char('a')), QString());

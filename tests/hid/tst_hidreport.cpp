@@ -60,8 +60,8 @@ void TestHidReport::builtReports_data()
 {
     QTest::addColumn<QByteArray>("report");
     QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("handshake app mode") << bytes(buildHandshakeReport(true)) << padded("010100000001" "00");
-    QTest::newRow("handshake onboard mode") << bytes(buildHandshakeReport(false)) << padded("010100000001" "01");
+    QTest::newRow("handshake app mode") << bytes(buildHandshakeReport(true)) << padded("01010000000100");
+    QTest::newRow("handshake onboard mode") << bytes(buildHandshakeReport(false)) << padded("01010000000101");
     QTest::newRow("serial inquiry") << bytes(buildSerialInquiryReport()) << padded("0115");
     QTest::newRow("information query") << bytes(buildInformationQueryReport()) << padded("010d");
     QTest::newRow("header with length") << bytes(makeReport(cmd::KeyState, 9)) << padded("010400000009");
@@ -93,10 +93,10 @@ void TestHidReport::effectList_data()
     QTest::addColumn<int>("brightness");
     QTest::addColumn<int>("next");
 
-    QTest::newRow("one marker") << QByteArray("000102a50504") << QList<int>{0, 1, 2} << 5 << 4 << 12;
-    QTest::newRow("marker run counts once") << QByteArray("0001a55a0504") << QList<int>{0, 1} << 5 << 4 << 12;
-    QTest::newRow("other marker") << QByteArray("075a0302") << QList<int>{7} << 3 << 2 << 10;
-    QTest::newRow("no effects") << QByteArray("a50403") << QList<int>{} << 4 << 3 << 9;
+    QTest::newRow("one marker") << QByteArray("000102a50504") << QList<int> { 0, 1, 2 } << 5 << 4 << 12;
+    QTest::newRow("marker run counts once") << QByteArray("0001a55a0504") << QList<int> { 0, 1 } << 5 << 4 << 12;
+    QTest::newRow("other marker") << QByteArray("075a0302") << QList<int> { 7 } << 3 << 2 << 10;
+    QTest::newRow("no effects") << QByteArray("a50403") << QList<int> {} << 4 << 3 << 9;
 
     // Without a marker every byte up to the end is an effect number and the levels stay 0.
     QByteArray all;
@@ -113,8 +113,7 @@ void TestHidReport::effectList_data()
     QTest::newRow("marker in last byte") << tail.toHex() << repeated(1, kPayloadSize - 1) << 0 << 0 << kReportSize;
     QByteArray speedOnly(kPayloadSize - 2, '\x02');
     speedOnly.append("\x5a\x09", 2);
-    QTest::newRow("speed in last byte") << speedOnly.toHex() << repeated(2, kPayloadSize - 2) << 9 << 0
-                                        << kReportSize;
+    QTest::newRow("speed in last byte") << speedOnly.toHex() << repeated(2, kPayloadSize - 2) << 9 << 0 << kReportSize;
 }
 
 void TestHidReport::effectList()
@@ -133,23 +132,26 @@ void TestHidReport::mouseEffectLists()
 {
     const Report report = replyWithPayload(cmd::MouseEffectLists, "000102a5040400015a030200a50101");
     const MouseEffectLists lists = parseMouseEffectLists(report.data());
-    QCOMPARE(lists.around.lightTypeList, (QList<int>{0, 1, 2}));
+    QCOMPARE(lists.around.lightTypeList, (QList<int> { 0, 1, 2 }));
     QCOMPARE(lists.around.speedMax, 4);
     QCOMPARE(lists.around.brightnessMax, 4);
-    QCOMPARE(lists.scroll.lightTypeList, (QList<int>{0, 1}));
+    QCOMPARE(lists.scroll.lightTypeList, (QList<int> { 0, 1 }));
     QCOMPARE(lists.scroll.speedMax, 3);
     QCOMPARE(lists.scroll.brightnessMax, 2);
-    QCOMPARE(lists.logo.lightTypeList, (QList<int>{0}));
+    QCOMPARE(lists.logo.lightTypeList, (QList<int> { 0 }));
     QCOMPARE(lists.logo.speedMax, 1);
     QCOMPARE(lists.logo.brightnessMax, 1);
 
     // A double marker in the first group: the speed is the byte after the run.
-    const Report doubled = replyWithPayload(cmd::MouseEffectLists, "0001a55a0403" "02a50201" "03a50100");
+    const Report doubled = replyWithPayload(cmd::MouseEffectLists,
+        "0001a55a0403"
+        "02a50201"
+        "03a50100");
     const MouseEffectLists second = parseMouseEffectLists(doubled.data());
-    QCOMPARE(second.around.lightTypeList, (QList<int>{0, 1}));
+    QCOMPARE(second.around.lightTypeList, (QList<int> { 0, 1 }));
     QCOMPARE(second.around.speedMax, 4);
-    QCOMPARE(second.scroll.lightTypeList, (QList<int>{2}));
-    QCOMPARE(second.logo.lightTypeList, (QList<int>{3}));
+    QCOMPARE(second.scroll.lightTypeList, (QList<int> { 2 }));
+    QCOMPARE(second.logo.lightTypeList, (QList<int> { 3 }));
     QCOMPARE(second.logo.speedMax, 1);
 }
 

@@ -92,7 +92,7 @@ void TestLightQueue::latePacketsAreDroppedUntilTheFrameIsSent()
     queue.afterWrite();
     // Sending has begun: packets of the next frame are dropped, not delayed.
     QCOMPARE(offerPackets(queue, 3, 10, true, 100), 0);
-    QCOMPARE(drain(queue), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    QCOMPARE(drain(queue), (QList<int> { 1, 2, 3, 4, 5, 6, 7, 8, 9 }));
     // Once the queue is empty the next packet starts a new frame.
     QCOMPARE(offerPackets(queue, 10, 10, true, 200), 10);
     QCOMPARE(drain(queue).first(), 200);
@@ -108,7 +108,7 @@ void TestLightQueue::disabledSendingHoldsAndRefuses()
     QCOMPARE(offerPackets(queue, 2, 2, false), 0);
     QCOMPARE(queue.size(), 2);
     // Enabled again, the packets already queued go out.
-    QCOMPARE(drain(queue), (QList<int>{0, 1}));
+    QCOMPARE(drain(queue), (QList<int> { 0, 1 }));
 }
 
 void TestLightQueue::clearRequestIsServedAfterTheNextWrite()
@@ -117,7 +117,7 @@ void TestLightQueue::clearRequestIsServedAfterTheNextWrite()
     offerPackets(queue, 10, 10);
     queue.requestClear();
     QCOMPARE(queue.size(), 10);
-    QCOMPARE(drain(queue), (QList<int>{0}));
+    QCOMPARE(drain(queue), (QList<int> { 0 }));
     QCOMPARE(queue.size(), 0);
     // The request was cleared with it: the next frame is sent whole.
     offerPackets(queue, 10, 10);

@@ -134,7 +134,7 @@ void TestMainHidInterface::offerLighting(int count, unsigned char command)
 void TestMainHidInterface::settle(const char *deviceId)
 {
     for (int i = 0; i < 2; ++i) {
-        const hidsim::Bytes marker = hidsim::report(cmd::DeviceIgnored, {uint8_t(++m_marker)});
+        const hidsim::Bytes marker = hidsim::report(cmd::DeviceIgnored, { uint8_t(++m_marker) });
         hidsim::device(deviceId).inject(marker);
         QTRY_VERIFY(m_sink->hasReport(bytesOf(marker)));
     }
@@ -151,7 +151,7 @@ void TestMainHidInterface::openInquiresSerialFirstThenHandshakes()
     for (const hidsim::WriteRecord &record : hidsim::writesTo(kKeyboardPath)) {
         QCOMPARE(int(record.data.size()), kReportSize);
         if (record.command() == cmd::Handshake)
-            QCOMPARE(bytesOf(record.data), bytesOf(hidsim::report(cmd::Handshake, {0}, 1)));
+            QCOMPARE(bytesOf(record.data), bytesOf(hidsim::report(cmd::Handshake, { 0 }, 1)));
     }
     QVERIFY(m_transport->isHidOpen());
 }
@@ -182,7 +182,7 @@ void TestMainHidInterface::commandsGoBeforeWaitingLighting()
     m_transport->start();
     QTRY_VERIFY(countWritten(kKeyboardPath, cmd::ColourFrame) >= kKeyboardFramePackets);
     const QList<int> commands = commandsWritten(kKeyboardPath);
-    QCOMPARE(commands.mid(0, 3), (QList<int>{cmd::SerialNumber, cmd::KeyEffect, cmd::ColourFrame}));
+    QCOMPARE(commands.mid(0, 3), (QList<int> { cmd::SerialNumber, cmd::KeyEffect, cmd::ColourFrame }));
     QCOMPARE(lightingWritten(kKeyboardPath), range(kKeyboardFramePackets));
 }
 
@@ -253,7 +253,7 @@ void TestMainHidInterface::clearRequestDropsTheRestAfterTheNextWrite()
     m_transport->start();
     QTRY_VERIFY(countWritten(kKeyboardPath, cmd::ColourFrame) >= 1);
     settle();
-    QCOMPARE(lightingWritten(kKeyboardPath), QList<int>{0});
+    QCOMPARE(lightingWritten(kKeyboardPath), QList<int> { 0 });
 
     // The request is served once: the next frame goes out whole, and clearing at once empties a frame.
     offerLighting(kKeyboardFramePackets);

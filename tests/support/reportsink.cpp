@@ -31,7 +31,7 @@ void ReportSink::onHidDataArrived(unsigned char *data, int length, int threadInd
 void ReportSink::onHidSnGetOver(void *handle, unsigned char *data, QString strHidName)
 {
     serialReplies.append(
-        {handle, QByteArray(reinterpret_cast<const char *>(data), vuq::kReportSize), strHidName, data});
+        { handle, QByteArray(reinterpret_cast<const char *>(data), vuq::kReportSize), strHidName, data });
     delete[] data;
 }
 
