@@ -42,40 +42,56 @@ void TestKeyAssignmentTip::texts_data()
     QTest::addColumn<QString>("kindText");
     QTest::addColumn<QString>("detail");
 
-    QTest::newRow("nothing stored") << QByteArray("-1") << QByteArray("-1") << QByteArray("-1") << "Default" << "Q";
-    QTest::newRow("remap") << QByteArray("0") << QByteArray() << QByteArray("5") << "Remap key" << "B";
+    QTest::newRow("nothing stored") << QByteArray("-1") << QByteArray("-1") << QByteArray("-1") << "Default"
+                                    << "Q";
+    QTest::newRow("remap") << QByteArray("0") << QByteArray() << QByteArray("5") << "Remap key"
+                           << "B";
     QTest::newRow("remap to an unknown key") << QByteArray("0") << QByteArray() << QByteArray("99") << "Remap key"
                                              << "";
     QTest::newRow("macro played once") << QByteArray("1") << QByteArray("1") << QByteArray("3") << "Macro"
                                        << "Play once";
     QTest::newRow("macro while pressed") << QByteArray("1") << QByteArray("4") << QByteArray() << "Macro"
                                          << "Play while assigned key is pressed";
-    QTest::newRow("macro of unknown mode") << QByteArray("1") << QByteArray("9") << QByteArray() << "Macro" << "";
+    QTest::newRow("macro of unknown mode") << QByteArray("1") << QByteArray("9") << QByteArray() << "Macro"
+                                           << "";
     QTest::newRow("combination") << QByteArray("2") << QByteArray() << QByteArray("3,4") << "key combination"
                                  << "L_CTRL+L_SHIFT+A";
-    QTest::newRow("combination without modifiers") << QByteArray("2") << QByteArray() << QByteArray("0,4")
-                                                   << "key combination" << "A";
-    QTest::newRow("combination of an unknown key") << QByteArray("2") << QByteArray() << QByteArray("136,99")
-                                                   << "key combination" << "L_WIN+R_WIN";
-    QTest::newRow("combination without a key") << QByteArray("2") << QByteArray() << QByteArray("64")
-                                               << "key combination" << "R_ALT";
-    QTest::newRow("combination beyond eight bits") << QByteArray("2") << QByteArray() << QByteArray("257,5")
-                                                   << "key combination" << "L_CTRL+B";
-    QTest::newRow("multimedia") << QByteArray("3") << QByteArray() << QByteArray("12") << "Multimedia" << "Email";
-    QTest::newRow("multimedia 7") << QByteArray("3") << QByteArray() << QByteArray("7") << "Multimedia" << "";
+    QTest::newRow("combination without modifiers")
+        << QByteArray("2") << QByteArray() << QByteArray("0,4") << "key combination"
+        << "A";
+    QTest::newRow("combination of an unknown key")
+        << QByteArray("2") << QByteArray() << QByteArray("136,99") << "key combination"
+        << "L_WIN+R_WIN";
+    QTest::newRow("combination without a key")
+        << QByteArray("2") << QByteArray() << QByteArray("64") << "key combination"
+        << "R_ALT";
+    QTest::newRow("combination beyond eight bits")
+        << QByteArray("2") << QByteArray() << QByteArray("257,5") << "key combination"
+        << "L_CTRL+B";
+    QTest::newRow("multimedia") << QByteArray("3") << QByteArray() << QByteArray("12") << "Multimedia"
+                                << "Email";
+    QTest::newRow("multimedia 7") << QByteArray("3") << QByteArray() << QByteArray("7") << "Multimedia"
+                                  << "";
     QTest::newRow("mouse") << QByteArray("4") << QByteArray() << QByteArray("5") << "Mouse"
                            << "Mouse left side key-Go";
-    QTest::newRow("mouse 7") << QByteArray("4") << QByteArray() << QByteArray("7") << "Mouse" << "";
-    QTest::newRow("disable") << QByteArray("5") << QByteArray() << QByteArray("0") << "Disable" << "Disable";
+    QTest::newRow("mouse 7") << QByteArray("4") << QByteArray() << QByteArray("7") << "Mouse"
+                             << "";
+    QTest::newRow("disable") << QByteArray("5") << QByteArray() << QByteArray("0") << "Disable"
+                             << "Disable";
     QTest::newRow("text") << QByteArray("6") << QByteArray() << QByteArray("h\xc3\xa9llo") << "Text"
                           << QStringLiteral("héllo");
-    QTest::newRow("launch") << QByteArray("8") << QByteArray() << QByteArray("/usr/bin/xterm")
-                            << "Launch application" << "/usr/bin/xterm";
-    QTest::newRow("shortcut 7") << QByteArray("9") << QByteArray() << QByteArray("7") << "Shortcuts" << "Stick";
-    QTest::newRow("shortcut 1") << QByteArray("9") << QByteArray() << QByteArray("1") << "Shortcuts" << "";
-    QTest::newRow("unknown kind 10") << QByteArray("10") << QByteArray() << QByteArray() << "Unknow" << "Q";
-    QTest::newRow("kind 11") << QByteArray("11") << QByteArray() << QByteArray() << "Default" << "Q";
-    QTest::newRow("kind not a number") << QByteArray("x2") << QByteArray() << QByteArray("5") << "Remap key" << "B";
+    QTest::newRow("launch") << QByteArray("8") << QByteArray() << QByteArray("/usr/bin/xterm") << "Launch application"
+                            << "/usr/bin/xterm";
+    QTest::newRow("shortcut 7") << QByteArray("9") << QByteArray() << QByteArray("7") << "Shortcuts"
+                                << "Stick";
+    QTest::newRow("shortcut 1") << QByteArray("9") << QByteArray() << QByteArray("1") << "Shortcuts"
+                                << "";
+    QTest::newRow("unknown kind 10") << QByteArray("10") << QByteArray() << QByteArray() << "Unknow"
+                                     << "Q";
+    QTest::newRow("kind 11") << QByteArray("11") << QByteArray() << QByteArray() << "Default"
+                             << "Q";
+    QTest::newRow("kind not a number") << QByteArray("x2") << QByteArray() << QByteArray("5") << "Remap key"
+                                       << "B";
 }
 
 void TestKeyAssignmentTip::texts()
@@ -117,22 +133,35 @@ void TestKeyAssignmentTip::toolReadsTheProfile_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("detail");
     const QString other = QStringLiteral("Kbx029Q");
-    QTest::newRow("combination") << other << 4 << "key combination" << "L_CTRL+L_SHIFT+A";
-    QTest::newRow("remap") << other << 5 << "Remap key" << "A";
-    QTest::newRow("macro") << other << 6 << "Macro" << "Continous playback on/off";
-    QTest::newRow("multimedia") << other << 7 << "Multimedia" << "Play/Pause";
-    QTest::newRow("mouse") << other << 8 << "Mouse" << "Mouse left side key-Back";
-    QTest::newRow("disable") << other << 9 << "Disable" << "Disable";
+    QTest::newRow("combination") << other << 4 << "key combination"
+                                 << "L_CTRL+L_SHIFT+A";
+    QTest::newRow("remap") << other << 5 << "Remap key"
+                           << "A";
+    QTest::newRow("macro") << other << 6 << "Macro"
+                           << "Continous playback on/off";
+    QTest::newRow("multimedia") << other << 7 << "Multimedia"
+                                << "Play/Pause";
+    QTest::newRow("mouse") << other << 8 << "Mouse"
+                           << "Mouse left side key-Back";
+    QTest::newRow("disable") << other << 9 << "Disable"
+                             << "Disable";
     QTest::newRow("text") << other << 10 << "Text" << QStringLiteral("héllo");
-    QTest::newRow("switch profile") << other << 11 << "Switch profile" << "Profile:Gaming";
-    QTest::newRow("launch") << other << 12 << "Launch application" << "/usr/bin/xterm";
-    QTest::newRow("shortcut") << other << 13 << "Shortcuts" << "Stick";
-    QTest::newRow("unknown") << other << 14 << "Unknow" << "key";
-    QTest::newRow("no assignment") << other << 30 << "Default" << "key";
-    QTest::newRow("Escape elsewhere") << other << 41 << "Disable" << "Disable";
+    QTest::newRow("switch profile") << other << 11 << "Switch profile"
+                                    << "Profile:Gaming";
+    QTest::newRow("launch") << other << 12 << "Launch application"
+                            << "/usr/bin/xterm";
+    QTest::newRow("shortcut") << other << 13 << "Shortcuts"
+                              << "Stick";
+    QTest::newRow("unknown") << other << 14 << "Unknow"
+                             << "key";
+    QTest::newRow("no assignment") << other << 30 << "Default"
+                                   << "key";
+    QTest::newRow("Escape elsewhere") << other << 41 << "Disable"
+                                      << "Disable";
     QTest::newRow("Escape on Kbx005QQQQ") << QStringLiteral("Kbx005QQQQ") << 41 << "Disable"
                                           << "Cannot be remapped";
-    QTest::newRow("Fn") << other << -10 << "Remap key" << "Cannot be remapped";
+    QTest::newRow("Fn") << other << -10 << "Remap key"
+                        << "Cannot be remapped";
 }
 
 void TestKeyAssignmentTip::toolReadsTheProfile()

@@ -283,7 +283,8 @@ void TestKeyboardKeyWidgets::pictureFromTheProgramFolder()
     const QImage before = paintedOnWhite(&page);
 
     page.setKeyboardImage(QStringLiteral("Kbx029Q"), 104);
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/images/hidImages/Keyboard_Kbx029Q.png");
+    const QString path
+        = QCoreApplication::applicationDirPath() + QStringLiteral("/images/hidImages/Keyboard_Kbx029Q.png");
     QVERIFY(QFile::exists(path));
     QCOMPARE(frame->styleSheet(), QStringLiteral("QFrame#frame{border-image: url(\"%1\");}").arg(path));
     page.show();

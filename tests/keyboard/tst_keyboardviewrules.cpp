@@ -219,8 +219,8 @@ void TestKeyboardViewRules::keyLooks_data()
         << state({ "custom", "hovered" }, dimBlack) << QList<KeyLook> { { kTransparent, kCustomOutline } };
     QTest::newRow("custom light: lit key outlined in its colour")
         << state({ "custom" }, lit) << QList<KeyLook> { { lit, lit } };
-    QTest::newRow("custom light: lit picked key") << state({ "custom", "picked" }, lit)
-                                                  << QList<KeyLook> { { lit, kCustomOutline } };
+    QTest::newRow("custom light: lit picked key")
+        << state({ "custom", "picked" }, lit) << QList<KeyLook> { { lit, kCustomOutline } };
 }
 
 void TestKeyboardViewRules::keyLooks()

@@ -23,8 +23,7 @@ QString tr(const char *text)
 }
 
 // A text from a table by index; empty for an index outside it or an empty entry.
-template <std::size_t N>
-QString tableText(const std::array<const char *, N> &table, int index)
+template <std::size_t N> QString tableText(const std::array<const char *, N> &table, int index)
 {
     if (index < 0 || index >= static_cast<int>(N) || !*table[static_cast<std::size_t>(index)])
         return QString();
@@ -36,13 +35,13 @@ const std::array<const char *, 5> kMacroModes = { "", QT_TRANSLATE_NOOP("keyboar
     QT_TRANSLATE_NOOP("keyboardKeyTool", "Continous playback on/off"),
     QT_TRANSLATE_NOOP("keyboardKeyTool", "Play while assigned key is pressed") };
 
-const std::array<const char *, 13> kMultimedia = { QT_TRANSLATE_NOOP("keyboardKeyTool", "Volume Up"),
-    QT_TRANSLATE_NOOP("keyboardKeyTool", "Volume Down"), QT_TRANSLATE_NOOP("keyboardKeyTool", "Mute"),
-    QT_TRANSLATE_NOOP("keyboardKeyTool", "Play/Pause"), QT_TRANSLATE_NOOP("keyboardKeyTool", "Next track"),
-    QT_TRANSLATE_NOOP("keyboardKeyTool", "Prev track"), QT_TRANSLATE_NOOP("keyboardKeyTool", "Stop"), "",
-    QT_TRANSLATE_NOOP("keyboardKeyTool", "Player"), QT_TRANSLATE_NOOP("keyboardKeyTool", "Calculator"),
-    QT_TRANSLATE_NOOP("keyboardKeyTool", "Computer"), QT_TRANSLATE_NOOP("keyboardKeyTool", "Browser"),
-    QT_TRANSLATE_NOOP("keyboardKeyTool", "Email") };
+const std::array<const char *, 13> kMultimedia
+    = { QT_TRANSLATE_NOOP("keyboardKeyTool", "Volume Up"), QT_TRANSLATE_NOOP("keyboardKeyTool", "Volume Down"),
+          QT_TRANSLATE_NOOP("keyboardKeyTool", "Mute"), QT_TRANSLATE_NOOP("keyboardKeyTool", "Play/Pause"),
+          QT_TRANSLATE_NOOP("keyboardKeyTool", "Next track"), QT_TRANSLATE_NOOP("keyboardKeyTool", "Prev track"),
+          QT_TRANSLATE_NOOP("keyboardKeyTool", "Stop"), "", QT_TRANSLATE_NOOP("keyboardKeyTool", "Player"),
+          QT_TRANSLATE_NOOP("keyboardKeyTool", "Calculator"), QT_TRANSLATE_NOOP("keyboardKeyTool", "Computer"),
+          QT_TRANSLATE_NOOP("keyboardKeyTool", "Browser"), QT_TRANSLATE_NOOP("keyboardKeyTool", "Email") };
 
 const std::array<const char *, 7> kMouseFunctions = { QT_TRANSLATE_NOOP("keyboardKeyTool", "Mouse Left"),
     QT_TRANSLATE_NOOP("keyboardKeyTool", "Mouse Center"), QT_TRANSLATE_NOOP("keyboardKeyTool", "Mouse Right"),

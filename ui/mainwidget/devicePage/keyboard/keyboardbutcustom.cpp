@@ -292,10 +292,9 @@ void keyboardButCustom::drawEnterKey(QPainter &painter, const vuq::KeyLook &look
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(look.fill);
+    painter.drawRoundedRect(QRect(2, 2, w - 4, ny - 3), kEnterFillRoundness, kEnterFillRoundness, Qt::RelativeSize);
     painter.drawRoundedRect(
-        QRect(2, 2, w - 4, ny - 3), kEnterFillRoundness, kEnterFillRoundness, Qt::RelativeSize);
-    painter.drawRoundedRect(QRect(nx + 1, ny - 1, w - nx - 3, h - ny - 1), kEnterFillRoundness,
-        kEnterFillRoundness, Qt::RelativeSize);
+        QRect(nx + 1, ny - 1, w - nx - 3, h - ny - 1), kEnterFillRoundness, kEnterFillRoundness, Qt::RelativeSize);
 }
 
 bool keyboardButCustom::isLShaped() const

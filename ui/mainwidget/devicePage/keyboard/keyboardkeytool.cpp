@@ -48,8 +48,8 @@ keyboardKeyTool::keyboardKeyTool(QWidget *parent)
     layout->addWidget(m_detail);
 }
 
-void keyboardKeyTool::setXmlInfo(const char *profilePath, const char *macroPath, xmlInterface *xml,
-    int profileIndex, const QMap<int, QString> &keyNames)
+void keyboardKeyTool::setXmlInfo(const char *profilePath, const char *macroPath, xmlInterface *xml, int profileIndex,
+    const QMap<int, QString> &keyNames)
 {
     m_profilePath = QByteArray(profilePath ? profilePath : "");
     m_macroPath = QByteArray(macroPath ? macroPath : "");
@@ -87,9 +87,9 @@ void keyboardKeyTool::setKeyInfo(const QString &modelName, int keyDec, const QSt
             m_xml->getProfileInfo(m_profilePath.constData(), index.constData(), profile);
         return QString::fromUtf8(fieldBytes(profile.name));
     };
-    const vuq::KeyAssignmentTip tip = vuq::keyAssignmentTip(
-        { fieldBytes(info.operateType), fieldBytes(info.mode), fieldBytes(info.Value) }, modelName, keyDec,
-        keyCharacter, m_keyNames, profileName);
+    const vuq::KeyAssignmentTip tip
+        = vuq::keyAssignmentTip({ fieldBytes(info.operateType), fieldBytes(info.mode), fieldBytes(info.Value) },
+            modelName, keyDec, keyCharacter, m_keyNames, profileName);
     m_kind->setText(tip.kind);
     // The label's style sheet sets its font only once it is polished.
     m_detail->ensurePolished();

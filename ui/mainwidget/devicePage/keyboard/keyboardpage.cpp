@@ -51,8 +51,8 @@ keyboardPage::keyboardPage(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setSpacing(0);
-    layout->setContentsMargins(vuq::KeyboardViewOrigin, vuq::KeyboardViewOrigin, vuq::KeyboardViewOrigin,
-        vuq::KeyboardViewOrigin);
+    layout->setContentsMargins(
+        vuq::KeyboardViewOrigin, vuq::KeyboardViewOrigin, vuq::KeyboardViewOrigin, vuq::KeyboardViewOrigin);
     m_frame = new QFrame(this);
     m_frame->setObjectName(QStringLiteral("frame"));
     m_frame->setFrameShape(QFrame::StyledPanel);
@@ -163,8 +163,7 @@ void keyboardPage::buildFromLayout(const keyboardLayoutInfo &layout)
     applyKeyColors();
 }
 
-void keyboardPage::addSideLight(
-    int posX, int posY, int width, int height, int index, int validStatus, int drawRounded)
+void keyboardPage::addSideLight(int posX, int posY, int width, int height, int index, int validStatus, int drawRounded)
 {
     auto *led = new sideLightButtonCustom(this);
     led->setButtonSize(width, height);
@@ -398,9 +397,7 @@ void keyboardPage::onDragArea(int startX, int startY, int endX, int endY)
     }
 }
 
-void keyboardPage::onDragAreaMousePress()
-{
-}
+void keyboardPage::onDragAreaMousePress() { }
 
 void keyboardPage::onCustomButMouseEnter()
 {
