@@ -368,8 +368,13 @@ void TestKeyboardPage::tipsAreDeletedWhenHiddenOrReplaced()
 void TestKeyboardPage::noTipsOnTheLightPage()
 {
     const LoadedView v = loadView(QStringLiteral("Kbx029Q"));
+    keyboardButCustom *a = v.key(kDecA);
+    enter(a);
+    QPointer<ArrowWidget> open = v.view->currentKeyTip();
     v.view->setLightPageStatus(true);
-    enter(v.key(kDecA));
+    leave(a); // the tip opened before the switch still goes
+    QVERIFY(!open);
+    enter(a);
     QCOMPARE(v.view->currentKeyTip(), nullptr);
 }
 

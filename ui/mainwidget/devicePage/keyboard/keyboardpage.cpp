@@ -427,9 +427,8 @@ void keyboardPage::onCustomButMouseEnter()
     bubble->show();
 }
 
+// Also on the light page: a tip opened just before the page switched must not stay behind.
 void keyboardPage::onCustomButMouseLeave()
 {
-    if (m_lightPage)
-        return;
     closeKeyTip();
 }

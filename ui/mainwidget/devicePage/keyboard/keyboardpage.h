@@ -32,6 +32,10 @@ public:
 
     // Builds the view from the model's layout file; called once per view.
     void setKeyboardName(const QString &model);
+    // Reads "KeyInfo_<model>.config" (built in, or from "configDir" beside the program when the
+    // built-in setting MyselfConfig/userConfig is on) and builds the widgets; a missing or
+    // unreadable file builds nothing and announces nothing.
+    void loadKeyboardInfo(const QString &model);
     // The form the device page uses; the key count has no effect.
     void setKeyboardName(const QString &model, int keyCount);
     // Handed on to every key tip; the store is kept, not owned.
@@ -83,7 +87,6 @@ private Q_SLOTS:
     void onDragAreaMousePress();
 
 private:
-    void loadKeyboardInfo(const QString &model);
     void buildFromLayout(const keyboardLayoutInfo &layout);
     void addSideLight(int posX, int posY, int width, int height, int index, int validStatus, int drawRounded);
     void forgetKey(QObject *key);
