@@ -128,6 +128,11 @@ void TestKeyboardPage::buildsTheGridFromTheLayout()
     QVERIFY(v.view->getSideLightHave());
     QVERIFY(!v.view->getSupportOnboard());
     QCOMPARE(v.view->getSideLightButtonList().size(), 33);
+
+    // Loaded again, the view holds one set of widgets.
+    v.view->setKeyboardName(QStringLiteral("Kbx022QQ"));
+    QCOMPARE(v.view->getSideLightButtonList().size(), 33);
+    QCOMPARE(v.view->findChildren<keyboardButCustom *>().size(), keyboardPage::kRows * keyboardPage::kColumns);
 }
 
 void TestKeyboardPage::specialEnterOnlyWhereTheFileSaysSo()

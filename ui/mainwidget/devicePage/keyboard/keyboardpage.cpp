@@ -118,6 +118,10 @@ void keyboardPage::buildFromLayout(const keyboardLayoutInfo &layout)
     m_sideLightHave = layout.sideLightHave;
     m_supportOnboard = layout.supportOnboard;
     m_specialEnterKey = layout.specialEnterKey;
+    // A view shows one model; should a layout be loaded again, it starts from an empty view.
+    forEachGridKey([](keyboardButCustom *key) { delete key; });
+    qDeleteAll(m_sideLights);
+    m_sideLights.clear();
     m_keyMap.clear();
 
     const bool roundedModel = vuq::modelHasRoundedSideLights(m_model);
@@ -153,7 +157,7 @@ void keyboardPage::buildFromLayout(const keyboardLayoutInfo &layout)
         connect(key, &keyboardButCustom::sigCustomButMouseEnter, this, &keyboardPage::onCustomButMouseEnter);
         connect(key, &keyboardButCustom::sigCustomButMouseLeave, this, &keyboardPage::onCustomButMouseLeave);
         connect(key, &QObject::destroyed, this, &keyboardPage::forgetKey);
-        // A second layout is never loaded into one view; a key found in the slot is replaced.
+        // A file repeating a cell keeps its last item there.
         delete keyButtons[item.row][item.column];
         keyButtons[item.row][item.column] = key;
         key->show();
