@@ -25,7 +25,8 @@ bool flagMember(const cJSON *object, const char *name)
 }
 
 // Key and side-LED items place their rectangle with the same four members.
-template <typename Item> void readRect(const cJSON *object, Item *item)
+template <typename Item>
+void readRect(const cJSON *object, Item *item)
 {
     item->posX = intMember(object, "PosX");
     item->posY = intMember(object, "PosY");
