@@ -1,6 +1,8 @@
 // One key of the on-screen keyboard.
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 
+#include "ui/mainwidget/devicePage/keyboard/keyboardviewrules.h"
+
 #include <QPainter>
 #include <QRegion>
 

@@ -1,8 +1,6 @@
 // One key of the on-screen keyboard: a transparent button that marks its state or shows its light colour.
 #pragma once
 
-#include "ui/mainwidget/devicePage/keyboard/keyboardviewrules.h"
-
 #include <QColor>
 #include <QList>
 #include <QToolButton>
