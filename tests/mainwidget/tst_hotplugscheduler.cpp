@@ -3,10 +3,10 @@
 #include "ui/mainwidget/devicechangefilter.h"
 #include "ui/mainwidget/hotplugscheduler.h"
 
+#include "testsupport.h"
+
 #include <QSignalSpy>
 #include <QtTest>
-
-#include <cstring>
 
 using namespace vuq;
 
@@ -15,18 +15,11 @@ namespace {
 constexpr int kArrival = 11;
 constexpr int kRemoval = 12;
 
-SupportHidInfo entry(const char *vid, const char *pid)
-{
-    SupportHidInfo info {};
-    std::strncpy(info.Vid, vid, sizeof info.Vid - 1);
-    std::strncpy(info.Pid, pid, sizeof info.Pid - 1);
-    return info;
-}
-
 // The built-in list's order.
 QList<SupportHidInfo> supportedList()
 {
-    return { entry("0416", "B23C"), entry("0416", "C345"), entry("0C45", "A21C"), entry("2E88", "B30A") };
+    return { vuqtest::supportEntry("0416", "B23C"), vuqtest::supportEntry("0416", "C345"),
+        vuqtest::supportEntry("0C45", "A21C"), vuqtest::supportEntry("2E88", "B30A") };
 }
 
 QList<int> kinds(const QSignalSpy &spy)
@@ -65,7 +58,9 @@ private Q_SLOTS:
 
     void emptyEntriesMatchNothing()
     {
-        QCOMPARE(supportedEntryIndex(QStringLiteral("\\\\?\\HID#VID_0416&PID_C345#x"), { entry("", "") }), -1);
+        QCOMPARE(
+            supportedEntryIndex(QStringLiteral("\\\\?\\HID#VID_0416&PID_C345#x"), { vuqtest::supportEntry("", "") }),
+            -1);
         QCOMPARE(supportedEntryIndex(QStringLiteral("anything"), {}), -1);
     }
 

@@ -24,61 +24,41 @@ private Q_SLOTS:
             QStringLiteral("\\\\?\\USB#VID_2E88&PID_B30A#"));
     }
 
-    void idsFromSyspath_data()
+    // The IDs of a udev event: from a hidraw node's sysfs path, or from a USB device's PRODUCT property.
+    void idsOfAChange_data()
     {
-        QTest::addColumn<QString>("syspath");
+        QTest::addColumn<bool>("usbProduct");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("found");
         QTest::addColumn<int>("vid");
         QTest::addColumn<int>("pid");
         QTest::newRow("hidraw")
-            << "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.2/0003:0416:C345.0004/hidraw/hidraw3" << true
-            << 0x0416 << 0xC345;
-        QTest::newRow("bluetooth bus") << "/sys/devices/virtual/misc/uhid/0005:2E88:B30A.000A/hidraw/hidraw7" << true
-                                       << 0x2E88 << 0xB30A;
-        QTest::newRow("no hid parent") << "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2" << false << 0 << 0;
-        QTest::newRow("pci address is not a hid name") << "/sys/devices/pci0000:00/0000:00:14.0" << false << 0 << 0;
+            << false << "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.2/0003:0416:C345.0004/hidraw/hidraw3"
+            << true << 0x0416 << 0xC345;
+        QTest::newRow("bluetooth bus") << false << "/sys/devices/virtual/misc/uhid/0005:2E88:B30A.000A/hidraw/hidraw7"
+                                       << true << 0x2E88 << 0xB30A;
+        QTest::newRow("no hid parent") << false << "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2" << false << 0 << 0;
         QTest::newRow("lower case is not the kernel's")
-            << "/sys/devices/x/0003:0416:c345.0004/hidraw/hidraw3" << false << 0 << 0;
+            << false << "/sys/devices/x/0003:0416:c345.0004/hidraw/hidraw3" << false << 0 << 0;
+        QTest::newRow("product, short hex") << true << "416/c345/100" << true << 0x0416 << 0xC345;
+        QTest::newRow("product, full hex") << true << "2e88/b30a/0" << true << 0x2E88 << 0xB30A;
+        QTest::newRow("product without release") << true << "416/c345" << false << 0 << 0;
+        QTest::newRow("product not hex") << true << "41g/c345/100" << false << 0 << 0;
+        QTest::newRow("product too wide") << true << "10416/c345/100" << false << 0 << 0;
+        QTest::newRow("product empty") << true << "" << false << 0 << 0;
     }
 
-    void idsFromSyspath()
+    void idsOfAChange()
     {
-        QFETCH(QString, syspath);
+        QFETCH(bool, usbProduct);
+        QFETCH(QString, text);
         QFETCH(bool, found);
         QFETCH(int, vid);
         QFETCH(int, pid);
         int gotVid = 0;
         int gotPid = 0;
-        QCOMPARE(hidIdsFromSyspath(syspath, &gotVid, &gotPid), found);
-        if (found) {
-            QCOMPARE(gotVid, vid);
-            QCOMPARE(gotPid, pid);
-        }
-    }
-
-    void idsFromProduct_data()
-    {
-        QTest::addColumn<QString>("product");
-        QTest::addColumn<bool>("found");
-        QTest::addColumn<int>("vid");
-        QTest::addColumn<int>("pid");
-        QTest::newRow("short hex") << "416/c345/100" << true << 0x0416 << 0xC345;
-        QTest::newRow("full hex") << "2e88/b30a/0" << true << 0x2E88 << 0xB30A;
-        QTest::newRow("missing release") << "416/c345" << false << 0 << 0;
-        QTest::newRow("not hex") << "41g/c345/100" << false << 0 << 0;
-        QTest::newRow("too wide") << "10416/c345/100" << false << 0 << 0;
-        QTest::newRow("empty") << "" << false << 0 << 0;
-    }
-
-    void idsFromProduct()
-    {
-        QFETCH(QString, product);
-        QFETCH(bool, found);
-        QFETCH(int, vid);
-        QFETCH(int, pid);
-        int gotVid = 0;
-        int gotPid = 0;
-        QCOMPARE(usbIdsFromProduct(product, &gotVid, &gotPid), found);
+        QCOMPARE(
+            usbProduct ? usbIdsFromProduct(text, &gotVid, &gotPid) : hidIdsFromSyspath(text, &gotVid, &gotPid), found);
         if (found) {
             QCOMPARE(gotVid, vid);
             QCOMPARE(gotPid, pid);

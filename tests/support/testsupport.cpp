@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include <cstring>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -33,6 +35,14 @@ QString copyFixture(const QString &relative, const QTemporaryDir &dir, const QSt
 QString binDir()
 {
     return QCoreApplication::applicationDirPath();
+}
+
+SupportHidInfo supportEntry(const char *vid, const char *pid)
+{
+    SupportHidInfo info {};
+    std::strncpy(info.Vid, vid, sizeof info.Vid - 1);
+    std::strncpy(info.Pid, pid, sizeof info.Pid - 1);
+    return info;
 }
 
 } // namespace vuqtest

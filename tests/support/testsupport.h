@@ -1,6 +1,8 @@
 // Shared helpers for the tests: fixture files and private user folders.
 #pragma once
 
+#include "data/supporthidinfo.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -18,5 +20,8 @@ QString copyFixture(const QString &relative, const QTemporaryDir &dir, const QSt
 // The folder of the running test executable, where the program's
 // "<executable folder>" files are laid out by the build.
 QString binDir();
+
+// An entry of the supported-device list with only its vendor and product ID texts set.
+SupportHidInfo supportEntry(const char *vid, const char *pid);
 
 } // namespace vuqtest

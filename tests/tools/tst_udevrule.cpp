@@ -8,19 +8,9 @@
 
 #include <QtTest>
 
-#include <cstring>
-
 using namespace vuq;
 
 namespace {
-
-SupportHidInfo entry(const char *vid, const char *pid)
-{
-    SupportHidInfo info {};
-    std::strncpy(info.Vid, vid, sizeof info.Vid - 1);
-    std::strncpy(info.Pid, pid, sizeof info.Pid - 1);
-    return info;
-}
 
 QList<SupportHidInfo> builtInList()
 {
@@ -76,7 +66,8 @@ private Q_SLOTS:
 
     void lowerCaseAndRepeatedIdsAreWrittenOnce()
     {
-        const QString rule = udevRuleText({ entry("0c45", "a21c"), entry("0C45", "A21C") }, nullptr);
+        const QString rule
+            = udevRuleText({ vuqtest::supportEntry("0c45", "a21c"), vuqtest::supportEntry("0C45", "A21C") }, nullptr);
         QCOMPARE(rule.count(QLatin1String("KERNELS==\"0003:0C45:A21C.*\"")), 1);
     }
 
@@ -101,8 +92,10 @@ private Q_SLOTS:
         QFETCH(QString, vid);
         QFETCH(QString, pid);
         QStringList problems;
-        const QString rule = udevRuleText(
-            { entry(vid.toLatin1().constData(), pid.toLatin1().constData()), entry("2E88", "B30A") }, &problems);
+        const QString rule
+            = udevRuleText({ vuqtest::supportEntry(vid.toLatin1().constData(), pid.toLatin1().constData()),
+                               vuqtest::supportEntry("2E88", "B30A") },
+                &problems);
         QCOMPARE(problems.size(), 1);
         QVERIFY(rule.contains(QLatin1String("KERNELS==\"0003:2E88:B30A.*\"")));
         QCOMPARE(rule.count(QLatin1String("GOTO=\"vuqgamingkeyboard_vendor\"")), 1);
