@@ -3,6 +3,7 @@
 
 #include "app/logging.h"
 #include "data/ddatamanager.h"
+#include "hid/deviceids.h"
 #include "hid/deviceinformation.h"
 #include "hid/fixedtext.h"
 
@@ -24,7 +25,6 @@ constexpr int kInformationWaitMs = 250;
 constexpr int kInformationExchanges = 3;
 // The vendor interface is interface 2: Windows paths carry "mi_02", hidraw paths only the interface number.
 const QString kVendorInterfaceTag = QStringLiteral("mi_02");
-constexpr int kVendorInterfaceNumber = 2;
 
 bool isVendorInterface(const hid_device_info &device)
 {
