@@ -17,7 +17,7 @@ if [ "$mode" = x11 ]; then
   # Always a private server: the hook tests grab the keyboard and inject keys.
   unset DISPLAY
   command -v xvfb-run >/dev/null || { echo "xvfb-run is missing"; exit 1; }
-  xvfb-run -a -s "-screen 0 1600x1000x24 -nolisten tcp" "$@"
+  xvfb-run -a -s "-screen 0 1600x1000x24 -nolisten tcp -noreset" "$@"
   exit $?
 fi
 export QT_QPA_PLATFORM=offscreen
