@@ -1,0 +1,124 @@
+// The built program started in a private home: first start, a second start, the hidden start at
+// login and a marker left by a killed instance.
+#include "programrun.h"
+#include "testsupport.h"
+
+#include <QSettings>
+#include <QtTest>
+
+namespace {
+
+const QString kInitStart = QStringLiteral("Into DMainWidget INIT:");
+const QString kInitEnd = QStringLiteral("END DMainWidget INIT:");
+const QString kRaised = QStringLiteral("a later start brought the main window to the front");
+const QString kHidden = QStringLiteral("the main window stays in the tray");
+
+int indexOf(const QStringList &lines, const QString &text)
+{
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines.at(i).contains(text))
+            return i;
+    return -1;
+}
+
+} // namespace
+
+class TestProgramStart : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void firstStartSetsUpAndSecondStartHandsOver();
+    void startAtLogin_data();
+    void startAtLogin();
+    void markerOfKilledInstanceDoesNotBlock();
+};
+
+void TestProgramStart::firstStartSetsUpAndSecondStartHandsOver()
+{
+    vuqtest::ProgramHome home;
+    vuqtest::ProgramRun first(home);
+    first.start();
+    QVERIFY(home.waitForLog(kInitEnd));
+
+    const QStringList log = home.logLines();
+    const int started = indexOf(log, QStringLiteral("********************--------------------Start collect log:"));
+    const int into = indexOf(log, QStringLiteral("********************--------------------") + kInitStart);
+    const int end = indexOf(log, QStringLiteral("********************--------------------") + kInitEnd);
+    QVERIFY2(started >= 0 && started < into && into < end, qPrintable(log.join(QLatin1Char('\n'))));
+
+    const QSettings ini(home.userIniPath(), QSettings::IniFormat);
+    for (const char *key : { "AutoStart/isAutoStart", "MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray" })
+        QVERIFY2(ini.value(QLatin1String(key)).toBool(), key);
+    QVERIFY(ini.value(QStringLiteral("MainWinID/MainWinIdNum")).toULongLong() != 0);
+    QVERIFY(ini.contains(QStringLiteral("Language/selectLanguageIndex")));
+
+    const QString entry = QString::fromUtf8(vuqtest::readFile(home.autoStartEntryPath()));
+    QVERIFY2(entry.contains(QStringLiteral("\nExec=\"%1/VuqGamingKeyboard\" --AutoUp\n").arg(vuqtest::binDir())),
+        qPrintable(entry));
+
+    vuqtest::ProgramRun second(home);
+    second.start({ QStringLiteral("one"), QStringLiteral("last") });
+    QCOMPARE(second.waitForExit(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(first.errorOutput().contains(kRaised), 30000);
+    // The second start built no window of its own.
+    QCOMPARE(home.logLines().filter(kInitStart).size(), 1);
+    QCOMPARE(first.process.state(), QProcess::Running);
+}
+
+void TestProgramStart::startAtLogin_data()
+{
+    QTest::addColumn<bool>("autoStart");
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("auto start on") << true << true;
+    QTest::newRow("auto start off") << false << false;
+}
+
+void TestProgramStart::startAtLogin()
+{
+    QFETCH(bool, autoStart);
+    QFETCH(bool, hidden);
+    vuqtest::ProgramHome home;
+    {
+        QSettings ini(home.userIniPath(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("AutoStart/isAutoStart"), autoStart);
+    }
+    vuqtest::ProgramRun first(home);
+    first.start({ QStringLiteral("--AutoUp") });
+    QVERIFY(home.waitForLog(kInitEnd));
+    // A second start is answered only from the event loop, after the window was shown or hidden.
+    vuqtest::ProgramRun second(home);
+    second.start();
+    QCOMPARE(second.waitForExit(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(first.errorOutput().contains(kRaised), 30000);
+    const QString out = first.errorOutput();
+    QCOMPARE(out.contains(kHidden), hidden);
+    if (hidden)
+        QVERIFY(out.indexOf(kHidden) < out.indexOf(kRaised));
+    // A key that exists is left as the user set it.
+    QCOMPARE(
+        QSettings(home.userIniPath(), QSettings::IniFormat).value(QStringLiteral("AutoStart/isAutoStart")).toBool(),
+        autoStart);
+}
+
+void TestProgramStart::markerOfKilledInstanceDoesNotBlock()
+{
+    vuqtest::ProgramHome home;
+    vuqtest::ProgramRun killed(home);
+    killed.start();
+    QVERIFY(home.waitForLog(kInitEnd));
+    killed.kill();
+
+    vuqtest::ProgramRun next(home);
+    next.start();
+    QVERIFY2(home.waitForLog(kInitEnd, 2), qPrintable(next.errorOutput()));
+    QCOMPARE(next.process.state(), QProcess::Running);
+    QVERIFY(next.errorOutput().contains(QStringLiteral("took over the instance marker")));
+
+    vuqtest::ProgramRun third(home);
+    third.start();
+    QCOMPARE(third.waitForExit(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(next.errorOutput().contains(kRaised), 30000);
+}
+
+QTEST_GUILESS_MAIN(TestProgramStart)
+#include "tst_programstart.moc"
