@@ -23,8 +23,8 @@ namespace {
 constexpr int kConnectWaitMs = 500;
 constexpr int kWriteWaitMs = 30000;
 constexpr int kReadWaitMs = 1000;
-// A start that finds the marker held by a live process that does not answer yet (an instance
-// still starting) knocks again this often, this far apart, before it gives up.
+// A start that finds the instance lock held by a process that does not answer yet knocks again
+// this often, this far apart, before it gives up.
 constexpr int kStartingInstanceRetries = 20;
 constexpr unsigned long kRetryPauseMs = 300;
 constexpr int kApplicationFontPixels = 12;
@@ -33,13 +33,12 @@ const char kAutoUpArgument[] = "AutoUp";
 
 } // namespace
 
-DAppllication::DAppllication(
-    const QString &id, int &argc, char **argv, bool alreadyRunning, vuq::SingleInstance *marker)
+DAppllication::DAppllication(const QString &id, int &argc, char **argv, bool alreadyRunning, vuq::SingleInstance *lock)
     : QApplication(argc, argv)
-    , m_markerHeldElsewhere(alreadyRunning)
-    , m_marker(marker)
+    , m_lockHeldElsewhere(alreadyRunning)
+    , m_lock(lock)
 {
-    // The id names the instance for a single-application base; the marker and the socket do that here.
+    // The id names the instance for a single-application base; the lock and the socket do that here.
     Q_UNUSED(id)
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
@@ -54,16 +53,16 @@ DAppllication::DAppllication(
     if (!alreadyRunning)
         initApp();
     initLocalConnection();
-    // A start that took over the marker of an ended instance goes on as the first instance.
-    if (alreadyRunning && !m_markerHeldElsewhere && !isRunning)
+    // A start that took the lock of an instance that ended goes on as the first instance.
+    if (alreadyRunning && !m_lockHeldElsewhere && !isRunning)
         initApp();
-    if (!m_markerHeldElsewhere && !isRunning)
+    if (!m_lockHeldElsewhere && !isRunning)
         showLoginWidget();
 }
 
 bool DAppllication::isAlreadyRunning() const
 {
-    return isRunning || m_markerHeldElsewhere;
+    return isRunning || m_lockHeldElsewhere;
 }
 
 DAppllication *DAppllication::instance()
@@ -105,20 +104,20 @@ void DAppllication::initLocalConnection()
 
     if (connectToRunningInstance())
         return;
-    if (m_markerHeldElsewhere) {
-        // The marker is there but nobody answers: its instance ended without removing it, or is
-        // still starting. The first is taken over; the second is waited for.
+    if (m_lockHeldElsewhere) {
+        // The lock is held but nobody answers: an instance that is still starting, or one that
+        // ended a moment ago. Knock again until it answers or the lock is free.
         for (int attempt = 0; attempt < kStartingInstanceRetries; ++attempt) {
-            if (m_marker && m_marker->reclaim()) {
-                m_markerHeldElsewhere = false;
+            if (m_lock && m_lock->reclaim()) {
+                m_lockHeldElsewhere = false;
                 break;
             }
             if (connectToRunningInstance())
                 return;
             QThread::msleep(kRetryPauseMs);
         }
-        if (m_markerHeldElsewhere) {
-            qCWarning(lcApp) << "another instance holds the instance marker but does not answer; ending";
+        if (m_lockHeldElsewhere) {
+            qCWarning(lcApp) << "another instance holds the instance lock but does not answer; ending";
             return;
         }
     }

@@ -22,13 +22,12 @@ class DAppllication : public QApplication
 {
     Q_OBJECT
 public:
-    // alreadyRunning: the instance marker existed at start. marker, when given, is the one
-    // main() holds; it is taken over when the instance that left it no longer answers.
-    DAppllication(
-        const QString &id, int &argc, char **argv, bool alreadyRunning, vuq::SingleInstance *marker = nullptr);
+    // alreadyRunning: the instance lock was held at start. lock, when given, is the lock
+    // main() keeps; it is taken when the instance that held it ends without answering.
+    DAppllication(const QString &id, int &argc, char **argv, bool alreadyRunning, vuq::SingleInstance *lock = nullptr);
 
     // True when this process is not the instance: another one answered (and got this start's
-    // last argument), or it holds the marker without answering. main() then ends with 1.
+    // last argument), or one holds the lock without ever answering. main() then ends with 1.
     bool isAlreadyRunning() const;
     static DAppllication *instance();
     // Loads and installs the translation of a QtLinguist::Language number.
@@ -54,6 +53,6 @@ private:
     QString serverName;
     QWidget *activeWidget = nullptr;
 
-    bool m_markerHeldElsewhere = false;
-    vuq::SingleInstance *m_marker = nullptr;
+    bool m_lockHeldElsewhere = false;
+    vuq::SingleInstance *m_lock = nullptr;
 };

@@ -16,15 +16,15 @@ int main(int argc, char *argv[])
     vuq::installCrashReport(
         QStringLiteral("%1/dump").arg(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
 
-    // Lives until main() returns, so the marker exists exactly as long as this instance runs.
-    vuq::SingleInstance marker(QStringLiteral("VuqGamingKeyboard1.0"));
-    const bool alreadyRunning = !marker.create();
+    // Lives until main() returns, so the lock is held exactly as long as this instance runs.
+    vuq::SingleInstance lock(QStringLiteral("VuqGamingKeyboard1.0"));
+    const bool alreadyRunning = !lock.create();
     if (alreadyRunning)
         qDebug() << "--------------- EXE already runing -----------------";
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 
-    DAppllication app(QStringLiteral("VuqGamingKeyboard1.0.0.0"), argc, argv, alreadyRunning, &marker);
+    DAppllication app(QStringLiteral("VuqGamingKeyboard1.0.0.0"), argc, argv, alreadyRunning, &lock);
     if (app.isAlreadyRunning())
         return 1;
     return app.exec();

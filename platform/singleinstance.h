@@ -1,33 +1,36 @@
-// One running instance per user: a one-byte marker segment, and the per-user name of the local socket.
+// One running instance per user: an instance lock, and the per-user name of the local socket.
 #pragma once
 
-#include <QSharedMemory>
 #include <QString>
 
 namespace vuq {
 
-// The marker lives exactly as long as the process that created it holds this object. A process
-// that was killed leaves its segment behind; reclaim() takes over such a segment once nobody
-// answers on the local socket any more.
+// The lock is held exactly as long as the process that took it holds this object (or lives:
+// the system releases it when the process ends in any way, so a killed instance never leaves a
+// lock that blocks the next start).
 class SingleInstance
 {
 public:
-    // The key is made private to the user (another user's instance is never seen).
+    // The lock file "<key>.lock" lies where localServerName puts names: private to the user.
     explicit SingleInstance(const QString &key);
+    ~SingleInstance();
+    SingleInstance(const SingleInstance &) = delete;
+    SingleInstance &operator=(const SingleInstance &) = delete;
 
-    // True when this process created the marker and is the first instance.
+    // True when this process took the lock and is the first instance (also when no lock file
+    // can be made at all: the local socket still finds a running instance).
     bool create();
-    // Removes a marker that no process is attached to any more and creates it anew; false when
-    // another process still holds it (an instance that is still starting).
+    // Tries again after the running instance did not answer: true when it has ended since.
     bool reclaim();
-    bool isOwner() const;
+    bool isOwner() const { return m_fd >= 0; }
 
     // The full socket path of a local server name, private to this user: inside the user's
     // runtime folder, or in the temporary folder with the user's id appended.
     static QString localServerName(const QString &name);
 
 private:
-    QSharedMemory m_memory;
+    QString m_path;
+    int m_fd = -1;
 };
 
 } // namespace vuq

@@ -3,8 +3,13 @@
 #include "app/logging.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace vuq {
@@ -19,35 +24,42 @@ QString userSuffix()
 } // namespace
 
 SingleInstance::SingleInstance(const QString &key)
-    : m_memory(key + userSuffix())
+    : m_path(localServerName(key) + QStringLiteral(".lock"))
 {
+}
+
+SingleInstance::~SingleInstance()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
 bool SingleInstance::create()
 {
-    if (m_memory.create(1, QSharedMemory::ReadWrite))
+    if (isOwner())
         return true;
-    qCDebug(lcPlatform) << "instance marker not created:" << m_memory.errorString();
-    return false;
+    // Close-on-exec: programs the instance starts must not inherit its lock.
+    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        // Refusing to start for want of a lock file would be worse than a second instance.
+        qCWarning(lcPlatform) << "running without the instance lock:" << m_path << std::strerror(errno);
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        qCDebug(lcPlatform) << "instance lock held by another process:" << m_path;
+        ::close(fd);
+        return false;
+    }
+    m_fd = fd;
+    return true;
 }
 
 bool SingleInstance::reclaim()
 {
-    if (m_memory.isAttached())
-        return true;
-    // Detaching the last attachment removes a System V segment, so a segment whose creator was
-    // killed disappears here; one that a live process holds stays.
-    if (m_memory.attach())
-        m_memory.detach();
-    const bool created = create();
-    if (created)
-        qCInfo(lcPlatform) << "took over the instance marker of an instance that ended";
-    return created;
-}
-
-bool SingleInstance::isOwner() const
-{
-    return m_memory.isAttached();
+    const bool taken = create();
+    if (taken)
+        qCInfo(lcPlatform) << "took the instance lock after the running instance ended";
+    return taken;
 }
 
 QString SingleInstance::localServerName(const QString &name)

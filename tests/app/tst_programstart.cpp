@@ -1,5 +1,6 @@
 // The built program started in a private home: first start, a second start, the hidden start at
-// login and a marker left by a killed instance.
+// login, a killed instance and an instance that never answers.
+#include "platform/singleinstance.h"
 #include "programrun.h"
 #include "testsupport.h"
 
@@ -30,7 +31,8 @@ private Q_SLOTS:
     void firstStartSetsUpAndSecondStartHandsOver();
     void startAtLogin_data();
     void startAtLogin();
-    void markerOfKilledInstanceDoesNotBlock();
+    void killedInstanceDoesNotBlock();
+    void silentLockHolderEndsTheStart();
 };
 
 void TestProgramStart::firstStartSetsUpAndSecondStartHandsOver()
@@ -100,7 +102,7 @@ void TestProgramStart::startAtLogin()
         autoStart);
 }
 
-void TestProgramStart::markerOfKilledInstanceDoesNotBlock()
+void TestProgramStart::killedInstanceDoesNotBlock()
 {
     vuqtest::ProgramHome home;
     vuqtest::ProgramRun killed(home);
@@ -112,12 +114,28 @@ void TestProgramStart::markerOfKilledInstanceDoesNotBlock()
     next.start();
     QVERIFY2(home.waitForLog(kInitEnd, 2), qPrintable(next.errorOutput()));
     QCOMPARE(next.process.state(), QProcess::Running);
-    QVERIFY(next.errorOutput().contains(QStringLiteral("took over the instance marker")));
 
     vuqtest::ProgramRun third(home);
     third.start();
     QCOMPARE(third.waitForExit(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(next.errorOutput().contains(kRaised), 30000);
+}
+
+void TestProgramStart::silentLockHolderEndsTheStart()
+{
+    vuqtest::ProgramHome home;
+    // This test process holds the program's lock but never answers on its socket.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.root() + QStringLiteral("/runtime")));
+    vuq::SingleInstance holder(QStringLiteral("VuqGamingKeyboard1.0"));
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    QVERIFY(holder.create());
+
+    vuqtest::ProgramRun start(home);
+    start.start();
+    QCOMPARE(start.waitForExit(), 1);
+    QVERIFY(start.errorOutput().contains(QStringLiteral("does not answer; ending")));
+    QVERIFY(home.logLines().filter(kInitStart).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestProgramStart)

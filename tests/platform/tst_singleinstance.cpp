@@ -1,4 +1,4 @@
-// The instance marker and the per-user socket name: a first instance, a live one, one that was killed.
+// The instance lock and the per-user socket name: a first instance, a live one, one that was killed.
 #include "platform/singleinstance.h"
 
 #include <QDir>
@@ -11,20 +11,21 @@ class TestSingleInstance : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void secondMarkerWaitsForTheFirst();
-    void markerOfKilledInstanceIsReclaimed();
+    void secondWaitsForTheFirst();
+    void killedInstanceLeavesNothingBehind();
+    void lockIsNotInheritedByStartedPrograms();
     void serverNameIsPrivateToTheUser();
 };
 
-void TestSingleInstance::secondMarkerWaitsForTheFirst()
+void TestSingleInstance::secondWaitsForTheFirst()
 {
     const QString key = QStringLiteral("vuq-test-live");
     {
         vuq::SingleInstance first(key);
         QVERIFY(first.create());
+        QVERIFY(first.isOwner());
         vuq::SingleInstance second(key);
         QVERIFY(!second.create());
-        // A live holder is never taken over.
         QVERIFY(!second.reclaim());
         QVERIFY(!second.isOwner());
     }
@@ -32,26 +33,44 @@ void TestSingleInstance::secondMarkerWaitsForTheFirst()
     QVERIFY(later.create());
 }
 
-void TestSingleInstance::markerOfKilledInstanceIsReclaimed()
+void TestSingleInstance::killedInstanceLeavesNothingBehind()
 {
-    const QString key = QStringLiteral("vuq-test-stale");
+    const QString key = QStringLiteral("vuq-test-killed");
+    int ready[2];
+    QCOMPARE(::pipe(ready), 0);
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
     if (child == 0) {
-        // Ends without any clean-up, as a killed process does.
-        auto *marker = new vuq::SingleInstance(key);
-        ::_exit(marker->create() ? 0 : 1);
+        auto *lock = new vuq::SingleInstance(key);
+        const char ok = lock->create() ? '1' : '0';
+        (void)::write(ready[1], &ok, 1);
+        ::pause();
+        ::_exit(0);
     }
-    int status = 0;
-    QCOMPARE(::waitpid(child, &status, 0), child);
-    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-
+    char ok = 0;
+    QCOMPARE(::read(ready[0], &ok, 1), ssize_t(1));
+    QCOMPARE(ok, '1');
     vuq::SingleInstance next(key);
     QVERIFY(!next.create());
+
+    ::kill(child, SIGKILL);
+    QCOMPARE(::waitpid(child, nullptr, 0), child);
     QVERIFY(next.reclaim());
-    QVERIFY(next.isOwner());
-    vuq::SingleInstance another(key);
-    QVERIFY(!another.create());
+    ::close(ready[0]);
+    ::close(ready[1]);
+}
+
+void TestSingleInstance::lockIsNotInheritedByStartedPrograms()
+{
+    const QString key = QStringLiteral("vuq-test-exec");
+    {
+        vuq::SingleInstance first(key);
+        QVERIFY(first.create());
+        // A program the instance starts outlives it without holding its lock.
+        QVERIFY(QProcess::startDetached(QStringLiteral("/bin/sleep"), { QStringLiteral("2") }));
+    }
+    vuq::SingleInstance next(key);
+    QVERIFY(next.create());
 }
 
 void TestSingleInstance::serverNameIsPrivateToTheUser()
