@@ -9,6 +9,8 @@
 #include "data/xmlinterface.h"
 #include "platform/autostart.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/dhomepage.h"
+#include "ui/mainwidget/dlinkagepage.h"
 #include "ui/mainwidget/macro/dmacropage.h"
 
 #include <QButtonGroup>
@@ -198,6 +200,14 @@ void DMainWidget::createPages()
     connect(
         m_devicePage, &DDevicePage::sigCloseWindowForThis_DevicePage, this, &DMainWidget::onCloseWindowForThis_Main);
 
+    m_homePage = new DHomePage(ui->page_Home);
+    ui->page_Home->layout()->addWidget(m_homePage);
+    connect(m_devicePage, &DDevicePage::sigHidDeviceListUpdate, m_homePage, &DHomePage::sigHidDeviceListUpdateHome);
+    // The window switches to the device tab before the device page opens the device.
+    connect(m_homePage, &DHomePage::sigHomePage, this, &DMainWidget::onHomePageDeviceItemClick);
+    connect(m_homePage, &DHomePage::sigHomePage, m_devicePage, &DDevicePage::sigHomePageDeviceItemClicked);
+    m_homePage->updateDeviceList(m_devicePage->getHidStructInfoList());
+
     m_macroPage = new DMacroPage(ui->page_Macro);
     ui->page_Macro->layout()->addWidget(m_macroPage);
     m_macroPage->setXmlInterface(m_macroFilePath, m_xml);
@@ -205,6 +215,9 @@ void DMainWidget::createPages()
         &DDevicePage::sigMacroListHaveChangedSendToDevice);
     connect(m_macroPage, &DMacroPage::sigHookKeyboardRecviveStream, m_devicePage,
         &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
+
+    m_linkagePage = new DLinkagePage(ui->page_Linkage);
+    ui->page_Linkage->layout()->addWidget(m_linkagePage);
 }
 
 void DMainWidget::onCurIndexChanged(int selIndex)

@@ -7,6 +7,7 @@
 #include "data/logcollectclass.h"
 #include "data/themecolors.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/dhomepage.h"
 #include "ui/mainwidget/macro/dmacropage.h"
 #include "ui/settings/dsettingsdia.h"
 
@@ -168,12 +169,14 @@ void DMainWidget::omUpdataAllUI()
     m_quitAction->setText(tr("Quit(&Q)"));
     m_devicePage->updataAllUI();
     m_macroPage->updataAllUI();
+    m_homePage->updataAllUI();
 }
 
 void DMainWidget::onChangAppTheme(int themeIndex)
 {
     qDebug() << "------------------------selThemeIndex:" << themeIndex;
     applyTheme(themeIndex);
+    m_homePage->changAppTheme();
     m_macroPage->changAppTheme();
     m_devicePage->changAppTheme();
 }

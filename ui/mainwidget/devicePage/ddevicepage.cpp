@@ -36,9 +36,9 @@ void DDevicePage::updataAllUI() { }
 
 void DDevicePage::changAppTheme() { }
 
-void DDevicePage::closeAllLinks() { }
-
 void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
 {
+    if (!knownHidPaths.contains(hidPath) || hidPath == m_currentHidPath)
+        return;
     m_currentHidPath = hidPath;
 }

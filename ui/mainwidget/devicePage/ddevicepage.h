@@ -1,8 +1,13 @@
 // The device page: the hub of the connected devices, their links, and the opened device's settings.
 #pragma once
 
+#include "hid/hidstructinfo.h"
+
 #include <QByteArray>
+#include <QList>
+#include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class xmlInterface;
@@ -21,6 +26,21 @@ public:
     // The window over which the page places its prompts and overlays.
     void setMainWidget(QWidget *mainWidget);
 
+    // The last scan's devices (empty before the first scan).
+    QList<hidStructInfo> getHidStructInfoList() const { return hidStructInfoList; }
+    // Takes a scan's result and re-emits it (sigHidDeviceListUpdate). True when the page had no
+    // devices yet and registered every device of this scan; false when it only recorded the scan,
+    // and the caller then reports the arrival or removal with deviceHaveChanged.
+    bool loadHidList(QList<hidStructInfo> list);
+    // Applies the one arrival (inserted) or removal that the last recorded scan shows against the
+    // registered devices. The text is not used.
+    void deviceHaveChanged(bool inserted, QString hidPath);
+    void createKeyboardLink(hidStructInfo info);
+    // The HID path of the opened device; empty when none.
+    QString getCurrentHidPath() const { return m_currentHidPath; }
+    // The devices the page has registered, in order of registration.
+    QStringList getKnownHidPaths() const { return knownHidPaths; }
+
     // Unsaved lighting changes of the lighting editor.
     bool getPendingChangeFlag() const { return m_lightChangedFlag; }
     int askSaveLightChanges();
@@ -34,6 +54,7 @@ public:
     void closeAllLinks();
 
 Q_SIGNALS:
+    void sigHidDeviceListUpdate(QList<hidStructInfo> list);
     void sigHomePageDeviceItemClicked(QString hidPath);
     void sigMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     void sigHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
@@ -43,6 +64,18 @@ public Q_SLOTS:
     void onHomePageDeviceItemClicked(QString hidPath);
 
 private:
+    void addDevice(const hidStructInfo &info);
+    void removeDevice(const QString &hidPath);
+    int deviceType(const QString &hidPath) const;
+
+    QList<hidStructInfo> hidStructInfoList;
+    QMap<QString, hidStructInfo> hidStructInfoMap;
+    QStringList scannedHidPaths;
+    QStringList knownHidPaths;
+    // The type of every registered device, kept after it left the last scan.
+    QMap<QString, int> knownDeviceTypes;
+    bool deviceListLoaded = false;
+    int linkIndexCounter = 0;
     QByteArray macroFilePath;
     xmlInterface *xml = nullptr;
     QWidget *m_mainWidget = nullptr;
