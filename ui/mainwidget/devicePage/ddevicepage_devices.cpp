@@ -12,6 +12,15 @@ QString pathOf(const hidStructInfo &info)
     return QString::fromUtf8(info.hidPath);
 }
 
+// The first path of `paths` that `others` does not hold; empty when there is none.
+QString firstMissing(const QStringList &paths, const QStringList &others)
+{
+    for (const QString &path : paths)
+        if (!others.contains(path))
+            return path;
+    return QString();
+}
+
 } // namespace
 
 bool DDevicePage::loadHidList(QList<hidStructInfo> list)
@@ -53,13 +62,7 @@ void DDevicePage::deviceHaveChanged(bool inserted, QString hidPath)
                     "****************************** --------------------------------------------";
         // A device that is registered already (the arrival of another interface of it) gets no
         // second link on the same path.
-        QString arrived;
-        for (const QString &path : qAsConst(scannedHidPaths)) {
-            if (!knownHidPaths.contains(path)) {
-                arrived = path;
-                break;
-            }
-        }
+        const QString arrived = firstMissing(scannedHidPaths, knownHidPaths);
         if (arrived.isEmpty())
             return;
         qDebug() << "------------------------------------------ InsertHidPath FindHidPath:" << arrived;
@@ -71,13 +74,7 @@ void DDevicePage::deviceHaveChanged(bool inserted, QString hidPath)
 
     qDebug() << "------------------------------------------ ****************************** Keyboard [ OutPut ] "
                 "****************************** --------------------------------------------";
-    QString removed;
-    for (const QString &path : qAsConst(knownHidPaths)) {
-        if (!scannedHidPaths.contains(path)) {
-            removed = path;
-            break;
-        }
-    }
+    const QString removed = firstMissing(knownHidPaths, scannedHidPaths);
     if (removed.isEmpty())
         return;
     qDebug() << "------------------------------------------OutPutHidPath FindHidPath:" << removed;
