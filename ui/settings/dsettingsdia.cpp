@@ -8,7 +8,6 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     : QDialog(parent)
     , m_notice(new CbNotice(this))
 {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
 }
 
 void DSettingsDia::setFirmwareInfoMap(const QMap<QString, QString> &map)
