@@ -1,0 +1,311 @@
+#include "data/xmlinterface.h"
+
+#include "data/recordtext.h"
+#include "data/xmldocument.h"
+#include "data/xmlrecordlayout.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace vuq;
+
+namespace {
+
+constexpr std::size_t listTextField = 64; // index-list texts: 63 bytes and the terminator
+
+QString listText(const char *text)
+{
+    const char *t = orEmpty(text);
+    return QString::fromUtf8(t, static_cast<int>(utf8PrefixLength(t, listTextField - 1)));
+}
+
+// The root's entries as (index, name), the first of equal index texts kept,
+// ordered by the index's number ("2" before "10"; not a number counts as 0).
+xmlInterface::IndexNameList indexList(TiXmlElement *root)
+{
+    struct Entry
+    {
+        int number;
+        QString index;
+        QString name;
+    };
+    std::vector<Entry> entries;
+    std::map<QString, bool> seen;
+    for (TiXmlElement *e = root ? root->FirstChildElement() : nullptr; e; e = e->NextSiblingElement()) {
+        const QString index = listText(e->Attribute("index"));
+        if (!seen.emplace(index, true).second)
+            continue;
+        entries.push_back({ readInt(e->Attribute("index")), index, listText(e->Attribute("name")) });
+    }
+    std::stable_sort(
+        entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.number < b.number; });
+    xmlInterface::IndexNameList list;
+    for (const Entry &e : entries)
+        list.append(qMakePair(e.index, e.name));
+    return list;
+}
+
+TiXmlElement *appendElement(TiXmlElement *parent, const char *name)
+{
+    auto *element = new TiXmlElement(name);
+    parent->LinkEndChild(element);
+    return element;
+}
+
+// Appends a copy of sourcePath's profile, with everything beneath it, to
+// targetPath's root; newIndex(targetRoot) gives the copy's index, or nullopt
+// to keep it. The source file is not changed.
+template <typename NewIndex>
+bool copyProfileInto(const char *sourcePath, const char *profile, const char *targetPath, NewIndex newIndex)
+{
+    XmlDocument source(sourcePath);
+    const TiXmlElement *config = findProfile(source.root(), profile);
+    if (!config)
+        return false;
+    XmlDocument target(targetPath);
+    if (!target.root())
+        return false;
+    const std::optional<int> index = newIndex(target.root());
+    TiXmlNode *copy = target.root()->InsertEndChild(*config);
+    if (index && copy && copy->ToElement())
+        copy->ToElement()->SetAttribute("index", *index);
+    return target.save();
+}
+
+} // namespace
+
+xmlInterface::xmlInterface(QObject *parent)
+    : QObject(parent)
+{
+}
+
+xmlInterface::~xmlInterface() = default;
+
+// ---- file creation and root ------------------------------------------------
+
+bool xmlInterface::createXmlFile(const char *path)
+{
+    TiXmlDocument doc;
+    doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+    auto *root = new TiXmlElement("Parameters");
+    root->SetAttribute("profileIndex", "1");
+    doc.LinkEndChild(root);
+    return XmlDocument::saveTo(doc, path);
+}
+
+int xmlInterface::getProfileIndex(const char *path)
+{
+    XmlDocument doc(path);
+    const char *value = attributeText(doc.root(), "profileIndex");
+    return value ? readInt(value) : 1;
+}
+
+bool xmlInterface::setProfileIndex(const char *path, int index)
+{
+    XmlDocument doc(path);
+    if (!doc.root())
+        return false;
+    doc.root()->SetAttribute("profileIndex", index);
+    return doc.save();
+}
+
+// ---- root entries by value -------------------------------------------------
+
+bool xmlInterface::deleteNodeByValue(const char *path, const char *value)
+{
+    XmlDocument doc(path);
+    TiXmlElement *entry = findByValue(doc.root(), value, "index");
+    if (!entry)
+        return false;
+    doc.root()->RemoveChild(entry);
+    return doc.save();
+}
+
+bool xmlInterface::setNodeName(const char *path, const char *value, const char *name)
+{
+    XmlDocument doc(path);
+    TiXmlElement *entry = findByValue(doc.root(), value, "index");
+    if (!entry)
+        return false;
+    entry->SetAttribute("name", orEmpty(name));
+    return doc.save();
+}
+
+void xmlInterface::getNodeIndexAndName(const char *path, const char *value, MacroNameInfo &info)
+{
+    XmlDocument doc(path);
+    TiXmlElement *entry = findByValue(doc.root(), value, "index");
+    if (!entry)
+        return;
+    // The attribute that matched: the entry's index when that is the match.
+    const TiXmlAttribute *matched = nullptr;
+    for (const TiXmlAttribute *a = entry->FirstAttribute(); a; a = a->Next()) {
+        if (std::strcmp(a->Value(), value) == 0 && (!matched || std::strcmp(a->Name(), "index") == 0)) {
+            matched = a;
+            if (std::strcmp(a->Name(), "index") == 0)
+                break;
+        }
+    }
+    info.index = readInt(value);
+    if (matched && matched->Next())
+        setRecordText(info.name, matched->Next()->Value());
+}
+
+void xmlInterface::getProfileList(const char *path, IndexNameList &list)
+{
+    XmlDocument doc(path);
+    list.append(indexList(doc.root()));
+}
+
+void xmlInterface::getMacroList(const char *path, IndexNameList &list)
+{
+    getProfileList(path, list);
+}
+
+bool xmlInterface::addMacroNode(const char *path, const char *index, const char *name)
+{
+    XmlDocument doc(path);
+    if (!doc.root())
+        return false;
+    TiXmlElement *entry = appendElement(doc.root(), "macro");
+    entry->SetAttribute("index", orEmpty(index));
+    entry->SetAttribute("name", orEmpty(name));
+    return doc.save();
+}
+
+bool xmlInterface::findNodeByValue(const char *path, const char *value)
+{
+    XmlDocument doc(path);
+    return findByValue(doc.root(), value, "index") != nullptr;
+}
+
+// ---- profile entries -------------------------------------------------------
+
+bool xmlInterface::addProfileConfig(
+    const char *path, const char *index, const char *name, const char *appName, const char *appIco, int deviceType)
+{
+    XmlDocument doc(path);
+    if (!doc.root())
+        return false;
+    const bool mouse = deviceType == 1;
+    TiXmlElement *config = appendElement(doc.root(), "config");
+    config->SetAttribute("index", orEmpty(index));
+    config->SetAttribute("name", orEmpty(name));
+    config->SetAttribute("proFileAppName", orEmpty(appName));
+    config->SetAttribute("proFileAppIco", orEmpty(appIco));
+
+    TiXmlElement *light0 = appendElement(config, "light0");
+    light0->SetAttribute("usingIndex", "2");
+    light0->SetAttribute("ledOpenOrClose", "0");
+    light0->SetAttribute("SynchronizeStatus", "0");
+    for (const char *zone : { "light1", "light2" }) {
+        TiXmlElement *light = appendElement(config, zone);
+        light->SetAttribute("usingIndex", "2");
+        if (mouse)
+            light->SetAttribute("linkStatus", "0");
+    }
+    for (const char *child : { "customColor", "customLight", "ribbon", "onboardBinding", "macro", "dpi" })
+        appendElement(config, child);
+    TiXmlElement *setting = appendElement(appendElement(config, "function"), "Setting");
+    setting->SetAttribute("feature1", "0");
+    setting->SetAttribute("feature2", "0");
+    setting->SetAttribute("feature3", "0");
+    setting->SetAttribute("feature4", "1");
+    appendElement(config, "bindMacro");
+    return doc.save();
+}
+
+void xmlInterface::getProfileInfo(const char *path, const char *profile, ProfileInfo &info)
+{
+    XmlDocument doc(path);
+    if (TiXmlElement *config = findProfile(doc.root(), profile))
+        readRecord(*config, info);
+}
+
+bool xmlInterface::setProfileInfo(
+    const char *path, const char *profile, const char *name, const char *appName, const char *appIco)
+{
+    XmlDocument doc(path);
+    TiXmlElement *config = findProfile(doc.root(), profile);
+    if (!config)
+        return false;
+    config->SetAttribute("name", orEmpty(name));
+    config->SetAttribute("proFileAppName", orEmpty(appName));
+    config->SetAttribute("proFileAppIco", orEmpty(appIco));
+    return doc.save();
+}
+
+bool xmlInterface::exportProfileConfig(const char *path, const char *destPath, const char *profile, bool renumber)
+{
+    return copyProfileInto(path, profile, destPath, [&](TiXmlElement *) -> std::optional<int> {
+        return renumber ? std::optional<int>(readInt(profile) + 1) : std::nullopt;
+    });
+}
+
+bool xmlInterface::importProfileConfig(const char *path, const char *sourcePath, const char *profile)
+{
+    return copyProfileInto(sourcePath, profile, path, [](TiXmlElement *root) -> std::optional<int> {
+        const IndexNameList existing = indexList(root);
+        return existing.isEmpty() ? 0 : readInt(existing.last().first.toUtf8().constData()) + 1;
+    });
+}
+
+bool xmlInterface::copyProfileConfig(const char *path, int newIndex, const char *sourcePath, const char *profile)
+{
+    return copyProfileInto(sourcePath, profile, path, [=](TiXmlElement *) -> std::optional<int> { return newIndex; });
+}
+
+// ---- the forms with an unused text argument ------------------------------
+
+bool xmlInterface::deleteNodeByValue(const char *path, const char *value, const char *)
+{
+    return deleteNodeByValue(path, value);
+}
+
+bool xmlInterface::setNodeName(const char *path, const char *value, const char *, const char *name)
+{
+    return setNodeName(path, value, name);
+}
+
+bool xmlInterface::setProfileInfo(
+    const char *path, const char *profile, const char *, const char *name, const char *appName, const char *appIco)
+{
+    return setProfileInfo(path, profile, name, appName, appIco);
+}
+
+bool xmlInterface::exportProfileConfig(
+    const char *path, const char *destPath, const char *profile, const char *, bool renumber)
+{
+    return exportProfileConfig(path, destPath, profile, renumber);
+}
+
+bool xmlInterface::importProfileConfig(const char *path, const char *sourcePath, const char *profile, const char *)
+{
+    return importProfileConfig(path, sourcePath, profile);
+}
+
+bool xmlInterface::copyProfileConfig(
+    const char *path, int newIndex, const char *sourcePath, const char *profile, const char *)
+{
+    return copyProfileConfig(path, newIndex, sourcePath, profile);
+}
+
+bool xmlInterface::deleteCustomKey(const char *path, const char *profile, const char *keyCode, const char *)
+{
+    return deleteCustomKey(path, profile, keyCode);
+}
+
+bool xmlInterface::addBindMacro(const char *path, const char *profile, const char *macroIndex, const char *macroName,
+    const QList<MacroEventInfo> &events)
+{
+    return addBindMacro(path, profile, events, macroIndex, macroName);
+}
+
+bool xmlInterface::deleteBindMacro(const char *path, const char *profile, const char *macroIndex, const char *)
+{
+    return deleteBindMacro(path, profile, macroIndex);
+}

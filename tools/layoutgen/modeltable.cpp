@@ -1,0 +1,84 @@
+#include "modeltable.h"
+
+const char kMouseModel[] = "Kq9";
+const QSize kMousePicture(120, 216);
+
+namespace {
+
+// The notch of the L-shaped Enter key as the keyboard view draws it.
+constexpr int kNotchDefaultX = 10, kNotchDefaultY = 30;
+
+const QSize kFit;
+
+} // namespace
+
+const QList<ModelRow> &keyboardModels()
+{
+    // clang-format off
+    static const QList<ModelRow> rows = {
+        // model              family side slots flagOnly onboard rounded notch      shape picture
+        {"Kb82",              "98",   6, 33, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx004QQQQQ",       "87",  41, 41, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx005QQQQ",        "34",   0,  0, false, true,  false, 0, 0,   false, QSize(245, 210)},
+        {"Kbx010QQQ",         "104",  0,  0, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx012QQQQQ",       "87",   0,  0, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx014QQQ",         "87",   0,  0, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx015QQQQQ",       "87",   0,  0, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx017QQQQQ",       "104",  0,  0, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx019QQQ",         "108",  0,  0, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx020QQQQQ",       "104",  0,  0, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx022QQ",          "88",  16, 33, false, false, false, 9, 23,  false, kFit},
+        {"Kbx023QQQQ",        "105", 16, 33, false, false, false, 9, 23,  false, kFit},
+        {"Kbx024QQQ",         "61",   0,  0, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx025QQQ",         "62",  14, 33, false, false, false, 9, 23,  false, kFit},
+        {"Kbx027QQQQ",        "104",  0,  0, false, false, false, 0, 0,   false, QSize(700, 210)},
+        {"Kbx028QQQQ",        "104",  0,  0, false, false, false, 0, 0,   false, QSize(700, 210)},
+        {"Kbx029Q",           "104",  0,  0, false, false, false, 0, 0,   false, kFit},
+        {"Kbx032QQQQQQ",      "105",  0,  0, false, false, false, 8, 26,  false, kFit},
+        {"Kbx033QQQQ",        "87",   0,  0, false, false, false, 0, 0,   false, QSize(590, 210)},
+        {"Kbx034QQQ",         "88",   0,  0, false, false, false, 8, 22,  false, kFit},
+        {"Kbx039QQQ",         "88",  14, 33, false, false, false, 8, 22,  false, kFit},
+        {"Kbx040Q",           "87",   0,  0, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx041QQQQ",        "87",   0,  0, false, false, false, 0, 0,   false, QSize(535, 210)},
+        {"Kbx042QQ",          "68",   0,  0, false, false, false, 0, 0,   false, QSize(696, 230)},
+        {"Kbx046Q",           "87",   0,  0, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx048QQQ",         "87",   3, 33, false, false, true,  0, 0,   false, kFit},
+        {"Kbx049QQQQQQQ",     "88",   3, 33, false, true,  true,  9, 23,  false, kFit},
+        {"Kbx050QQQQQ",       "87",   3, 33, false, true,  true,  0, 0,   false, kFit},
+        {"Kbx051QQQQQQQ",     "88",   3, 33, false, true,  true,  9, 23,  false, kFit},
+        {"Kbx052QQQQQ",       "88",   3, 33, false, false, true,  9, 23,  false, kFit},
+        {"Kbx053QQQQQ",       "88",   3, 33, false, false, true,  9, 23,  false, kFit},
+        {"Kbx054Q",           "104",  0,  0, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx055Q",           "104",  0,  0, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx056QQQ",         "98",   0,  0, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx057QQQQQ",       "88",   0,  0, false, true,  false, 10, 28, false, kFit},
+        {"Kbx058QQQQQ",       "88",   0,  0, false, true,  false, 10, 28, false, kFit},
+        {"Kbx059Q",           "87",   0,  0, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx060",            "21",  23, 33, false, true,  false, 0, 0,   false, QSize(145, 210)},
+        {"Kbx062QQQQ",        "104",  0,  0, false, false, false, 0, 0,   false, QSize(700, 210)},
+        {"Kbx063Q",           "104", 14, 33, false, false, false, 0, 0,   false, QSize(700, 210)},
+        {"Kbx064QQQQQQQQ",    "104", 33, 33, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx065Q",           "65",  14, 33, false, false, false, 0, 0,   false, kFit},
+        {"Kbx068QQQQ",        "68",   0,  0, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx072Q",           "98",  50, 50, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx074QQQQ",        "104",  0,  0, true,  true,  false, 0, 0,   false, kFit},
+        {"Kbx075QQQQ",        "87",   0,  0, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx076Q",           "108", 49, 49, false, false, false, 0, 0,   false, kFit},
+        {"Kbx077",            "87",  50, 50, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx078QQ",          "104",  0,  0, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx079QQQ",         "98",   0,  0, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx080QQQQQQ",      "104",  0,  0, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx081Q",           "87",   0,  0, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx083QQQQQ",       "84",  33, 33, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx086QQQQQQQQ",    "105",  0,  0, false, false, false, 9, 23,  false, kFit},
+        {"Kbx092QQQQQ",       "98",   0,  0, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx093QQQQQQ",      "104", 45, 45, false, false, false, 0, 0,   false, kFit},
+        {"Kbx094QQQ",         "108", 45, 45, false, false, false, 0, 0,   false, kFit},
+        {"Kbx096QQQQ",        "98",   0,  0, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx098QQ",          "98",   0,  0, false, true,  false, 0, 0,   false, kFit},
+        {"Kbx101QQQ",         "88",   0,  0, false, true,  false, kNotchDefaultX, kNotchDefaultY, true, kFit},
+        {"Kbx105QQQQQQQQQ",   "62",   0,  0, false, false, false, 9, 23,  false, kFit},
+    };
+    // clang-format on
+    return rows;
+}

@@ -1,0 +1,214 @@
+// The circular colour picker.
+#include "ui/mainwidget/devicePage/keyboard/svcolorarea.h"
+
+#include "ui/mainwidget/devicePage/keyboard/colortoolgeometry.h"
+
+#include <QConicalGradient>
+#include <QImage>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadialGradient>
+
+namespace {
+
+constexpr int PictureMargin = 20;
+constexpr double HueStartAngle = -140.0;
+// The white centre is 8 pixels smaller in radius than the hue disc.
+constexpr int WhiteCentreShrink = 16;
+
+constexpr int RingDiameter = 140;
+constexpr int RingPenWidth = 6;
+// The ring's gradient turns around (70, 70), not the ring's own centre.
+constexpr double RingGradientCentre = 70.0;
+constexpr double RingGradientAngle = 83.0;
+
+const QRect MarkerRect(-10, -78, 16, 16);
+const QColor DefaultAccentColor(255, 49, 53);
+const QColor MarkerLightColor(250, 250, 250);
+
+} // namespace
+
+SVColorArea::SVColorArea(QWidget *parent)
+    : QWidget(parent)
+    , m_accentColor(DefaultAccentColor)
+    , m_lightColor(MarkerLightColor)
+{
+    setFixedSize(vuq::WheelWidgetSize, vuq::WheelWidgetSize);
+    renderWheelPicture();
+}
+
+void SVColorArea::setHue(int h)
+{
+    m_hue = h;
+    update();
+}
+
+void SVColorArea::setSaturation(int s)
+{
+    m_saturation = s;
+    update();
+}
+
+void SVColorArea::setValue(int v)
+{
+    m_value = v;
+    update();
+}
+
+void SVColorArea::setHsv(int h, int s, int v)
+{
+    m_hue = h;
+    m_saturation = s;
+    m_value = v;
+    update();
+}
+
+void SVColorArea::setColor(const QColor &color)
+{
+    m_hue = color.hue();
+    m_saturation = color.saturation();
+    m_value = color.value();
+    emit svChangedSignal(m_hue, m_saturation, m_value);
+    update();
+}
+
+void SVColorArea::resetRingValue()
+{
+    m_ringValue = vuq::RingMinimum;
+    update();
+}
+
+void SVColorArea::setAccentColor(const QColor &color)
+{
+    m_accentColor = color;
+    update();
+}
+
+void SVColorArea::hueChangedSlot(int hue)
+{
+    m_hue = hue;
+    emit svChangedSignal(m_hue, m_saturation, m_value);
+    update();
+}
+
+void SVColorArea::print2()
+{
+    const QColor colour = vuq::pickedColour(sampleRendering(m_pickPoint));
+    emit sigGetRGB(colour.red(), colour.green(), colour.blue());
+    emit sigGetHexRGB(vuq::upperHexRgb(colour));
+}
+
+void SVColorArea::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint point = event->pos();
+    emit sigMouseIsPress(true);
+    if (vuq::isInsideWheelDisc(point)) {
+        m_pressedInside = true;
+        m_saturation = vuq::wheelSaturationAt(point);
+        m_value = vuq::wheelValueAt(point);
+        emit svChangedSignal(m_hue, m_saturation, m_value);
+        m_pickPoint = point;
+        print2();
+        m_ringValue = vuq::RingMinimum;
+        update();
+    } else {
+        m_pressedInside = false;
+        setRingValueFrom(point);
+    }
+}
+
+void SVColorArea::mouseReleaseEvent(QMouseEvent *)
+{
+    emit sigMouseIsPress(false);
+}
+
+void SVColorArea::mouseMoveEvent(QMouseEvent *event)
+{
+    // A drag that began inside the disc never picks again nor turns the ring.
+    if (m_pressedInside)
+        return;
+    setRingValueFrom(event->pos());
+}
+
+void SVColorArea::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintScene(painter);
+    painter.end();
+    emit sigMoveingStatus(int(m_ringValue), int(vuq::wheelMarkerRotation(m_ringValue)));
+}
+
+void SVColorArea::renderWheelPicture()
+{
+    const int s = vuq::WheelDiscSize;
+    const double centre = s / 2.0 + PictureMargin;
+    m_wheelPicture = QPixmap(s + PictureMargin, s + PictureMargin);
+    m_wheelPicture.fill(Qt::transparent);
+
+    QPainter painter(&m_wheelPicture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+
+    QConicalGradient hues(centre, centre, HueStartAngle);
+    hues.setColorAt(0.00, QColor(0, 255, 0));
+    hues.setColorAt(0.16, QColor(0, 255, 255));
+    hues.setColorAt(0.32, QColor(0, 0, 255));
+    hues.setColorAt(0.48, QColor(255, 0, 255));
+    hues.setColorAt(0.64, QColor(255, 0, 0));
+    hues.setColorAt(0.80, QColor(255, 255, 0));
+    hues.setColorAt(1.00, QColor(0, 255, 0));
+    painter.setBrush(hues);
+    painter.drawEllipse(PictureMargin, PictureMargin, s, s);
+
+    const double whiteRadius = (s - WhiteCentreShrink) / 2.0;
+    QRadialGradient white(QPointF(centre, centre), whiteRadius, QPointF(centre, centre));
+    white.setColorAt(0, QColor(255, 255, 255, 255));
+    white.setColorAt(1, QColor(255, 255, 255, 0));
+    painter.setBrush(white);
+    painter.drawEllipse(s / 2 - 32, s / 2 - 32, s - WhiteCentreShrink, s - WhiteCentreShrink);
+}
+
+void SVColorArea::paintScene(QPainter &painter) const
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawPixmap(0, 0, m_wheelPicture);
+
+    QConicalGradient ringShade(RingGradientCentre, RingGradientCentre, RingGradientAngle);
+    ringShade.setColorAt(0, QColor(255, 255, 255));
+    ringShade.setColorAt(1, QColor(0, 0, 0));
+    painter.setPen(QPen(QBrush(ringShade), RingPenWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.setBrush(Qt::NoBrush);
+    const int ringOffset = (vuq::WheelWidgetSize - RingDiameter) / 2;
+    painter.drawEllipse(ringOffset, ringOffset, RingDiameter, RingDiameter);
+
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.translate(vuq::WheelDiscCentre, vuq::WheelDiscCentre);
+    painter.rotate(vuq::wheelMarkerRotation(m_ringValue));
+    QLinearGradient markerShade(0, 0, 16, 16);
+    markerShade.setColorAt(0, m_accentColor);
+    markerShade.setColorAt(1, m_lightColor);
+    painter.setBrush(markerShade);
+    painter.drawEllipse(MarkerRect);
+    painter.restore();
+}
+
+QColor SVColorArea::sampleRendering(QPoint point) const
+{
+    if (!rect().contains(point))
+        return QColor();
+    // Rendered apart from paintEvent so that sampling reports no ring value.
+    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(palette().color(backgroundRole()));
+    QPainter painter(&image);
+    paintScene(painter);
+    painter.end();
+    return image.pixelColor(point);
+}
+
+void SVColorArea::setRingValueFrom(QPoint point)
+{
+    m_ringValue = vuq::wheelRingValueAt(point);
+    update();
+}
