@@ -133,7 +133,7 @@ void DDeviceKeyboardLink::parseMouseHidData(const unsigned char *data)
 void DDeviceKeyboardLink::handleMouseReport(const unsigned char *data)
 {
     if (m_hidInterface->writeCmdData(data, kReportSize) < 0)
-        qCWarning(lcHid) << "USB serial port [Write MouseKey] Failed ...";
+        qCWarning(lcHid) << "mouse report not sent back: the device is closed" << modelName();
 }
 
 void DDeviceKeyboardLink::decodeKeyReport(const unsigned char *data)

@@ -7,33 +7,37 @@
 
 namespace vuq {
 
+namespace {
+
+Report withPayload(unsigned char command, unsigned char length, const unsigned char *payload, int size)
+{
+    Report report = makeReport(command, length);
+    std::memcpy(report.data() + kOffsetPayload, payload, static_cast<size_t>(size));
+    return report;
+}
+
+} // namespace
+
 Report buildSerialNumberReport(const QByteArray &serial)
 {
-    Report report = makeReport(cmd::WriteSerialNumber, kSerialNumberLengthByte);
-    const int length = std::min(serial.size(), kSerialNumberLength);
-    std::memcpy(report.data() + kOffsetPayload, serial.constData(), static_cast<size_t>(length));
-    return report;
+    return withPayload(cmd::WriteSerialNumber, kSerialNumberLengthByte,
+        reinterpret_cast<const unsigned char *>(serial.constData()), std::min(serial.size(), kSerialNumberLength));
 }
 
 Report buildSixKeyReport(const unsigned char *keys)
 {
-    Report report = makeReport(cmd::KeyState, kKeyStateLength);
-    std::memcpy(report.data() + kOffsetPayload, keys, kBootReportSize);
-    return report;
+    return withPayload(cmd::KeyState, kKeyStateLength, keys, kBootReportSize);
 }
 
 Report buildFullKeyReport(const unsigned char *inbound)
 {
-    Report report = makeReport(cmd::ExtendedKeyState, kExtendedKeyAnswerLength);
-    std::memcpy(report.data() + kOffsetPayload, inbound + kOffsetPayload, kExtendedKeyStateSize);
-    return report;
+    return withPayload(
+        cmd::ExtendedKeyState, kExtendedKeyAnswerLength, inbound + kOffsetPayload, kExtendedKeyStateSize);
 }
 
 Report buildMultimediaReport(const unsigned char *bits)
 {
-    Report report = makeReport(cmd::Multimedia, kMultimediaLength);
-    std::memcpy(report.data() + kOffsetPayload, bits, kMultimediaSize);
-    return report;
+    return withPayload(cmd::Multimedia, kMultimediaLength, bits, kMultimediaSize);
 }
 
 Report buildMouseKeyReport(const unsigned char *state)

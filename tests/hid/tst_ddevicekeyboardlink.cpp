@@ -62,6 +62,23 @@ QList<int> commandsWritten(const std::string &path)
     return list;
 }
 
+hidStructInfo deviceRecord(const std::string &path, const QString &model, int type)
+{
+    hidStructInfo info;
+    setFixedText(info.hidPath, QString::fromStdString(path));
+    setFixedText(info.hidName, model);
+    info.type = type;
+    return info;
+}
+
+// A keyboard that is plausible and correct, with a valid serial number.
+hidsim::DeviceConfig saneKeyboard()
+{
+    hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard();
+    config.serial = kSerial32;
+    return config;
+}
+
 // Stands in for the keyboard lighting engine and the key widgets of the keyboard view.
 struct EffectRecorder : KeyEffectTarget
 {
@@ -108,8 +125,11 @@ private Q_SLOTS:
     void teardownWhileReportsArrive();
 
 private:
+    void addDevice(const hidsim::DeviceConfig &config);
+    // Connects a link to the device with the test's profile file; the link is not ready yet.
+    DDeviceKeyboardLink *connectLink(const QString &upgradeSn = QString());
     // Adds the device, connects a link to it and waits until the link has its effect lists.
-    DDeviceKeyboardLink *connectLink(hidsim::DeviceConfig config, bool waitReady = true);
+    DDeviceKeyboardLink *connectReady(const hidsim::DeviceConfig &config);
     // Injects a report and returns the next report of answerCommand the link writes (empty on timeout).
     QByteArray answerTo(const QByteArray &reportHex, uint8_t answerCommand);
     QByteArray keyAnswer(const QByteArray &payloadHex);
@@ -122,6 +142,7 @@ private:
     std::unique_ptr<DDeviceKeyboardLink> m_link;
     std::unique_ptr<hidsim::Device> m_device;
     std::string m_path;
+    bool m_mouse = false;
 };
 
 void TestDDeviceKeyboardLink::init()
@@ -137,22 +158,27 @@ void TestDDeviceKeyboardLink::cleanup()
     m_device.reset();
 }
 
-DDeviceKeyboardLink *TestDDeviceKeyboardLink::connectLink(hidsim::DeviceConfig config, bool waitReady)
+void TestDDeviceKeyboardLink::addDevice(const hidsim::DeviceConfig &config)
 {
-    const bool mouse = config.kind == hidsim::Kind::Mouse;
     m_device = std::make_unique<hidsim::Device>(hidsim::addDevice(config));
     m_path = m_device->path();
-    hidStructInfo info;
-    info.vid = config.vid;
-    info.pid = config.pid;
-    setFixedText(info.hidPath, QString::fromStdString(m_path));
-    setFixedText(info.hidName, mouse ? QStringLiteral("Kq9") : kModel);
-    info.type = mouse ? 1 : 0;
+    m_mouse = config.kind == hidsim::Kind::Mouse;
+}
+
+DDeviceKeyboardLink *TestDDeviceKeyboardLink::connectLink(const QString &upgradeSn)
+{
     m_link = std::make_unique<DDeviceKeyboardLink>(1);
-    m_link->connectHid(info);
-    if (waitReady)
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(m_link->isLightInfoReady(), kWaitMs); }();
+    m_link->setUpgradeSn(upgradeSn);
+    m_link->connectHid(deviceRecord(m_path, m_mouse ? QStringLiteral("Kq9") : kModel, m_mouse ? 1 : 0));
     m_link->setProfileXml(&m_xml, m_profilePath.constData());
+    return m_link.get();
+}
+
+DDeviceKeyboardLink *TestDDeviceKeyboardLink::connectReady(const hidsim::DeviceConfig &config)
+{
+    addDevice(config);
+    connectLink();
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(m_link->isLightInfoReady(), kWaitMs); }();
     return m_link.get();
 }
 
@@ -210,14 +236,8 @@ void TestDDeviceKeyboardLink::serialNumberRule()
     QFETCH(QString, expected);
     hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard();
     config.serial = stored.toStdString();
-    m_device = std::make_unique<hidsim::Device>(hidsim::addDevice(config));
-    m_path = m_device->path();
-    hidStructInfo info;
-    setFixedText(info.hidPath, QString::fromStdString(m_path));
-    setFixedText(info.hidName, kModel);
-    m_link = std::make_unique<DDeviceKeyboardLink>(3);
-    m_link->setUpgradeSn(upgradeSn);
-    m_link->connectHid(info);
+    addDevice(config);
+    connectLink(upgradeSn);
     QTRY_VERIFY_WITH_TIMEOUT(m_link->isLightInfoReady(), kWaitMs);
 
     const QString serial = m_link->getDeviceSnInfo();
@@ -240,14 +260,13 @@ void TestDDeviceKeyboardLink::serialNumberRule()
 
 void TestDDeviceKeyboardLink::keyboardEffectListsAndReadyOrder()
 {
-    hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard();
-    config.serial = kSerial32;
+    hidsim::DeviceConfig config = saneKeyboard();
     config.keyEffects = { 0, 1, 2 };
     config.sideEffects = { 0, 3, 4 };
     config.markers = { 0xA5, 0x5A, 0xA5 };
     config.speedMax = 5;
     config.brightnessMax = 4;
-    DDeviceKeyboardLink *link = connectLink(config);
+    DDeviceKeyboardLink *link = connectReady(config);
 
     QVERIFY(link->isLightInfoLoaded());
     QCOMPARE(link->getKeyboardLightTypeList().lightTypeList, QList<int>({ 0, 1, 2 }));
@@ -262,15 +281,9 @@ void TestDDeviceKeyboardLink::keyboardEffectListsAndReadyOrder()
 
 void TestDDeviceKeyboardLink::readyWaitsForTheSideList()
 {
-    hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard();
-    config.serial = kSerial32;
-    m_device = std::make_unique<hidsim::Device>(hidsim::addDevice(config));
+    addDevice(saneKeyboard());
     m_device->dropReplies(cmd::SideEffectList);
-    m_path = m_device->path();
-    hidStructInfo info;
-    setFixedText(info.hidPath, QString::fromStdString(m_path));
-    m_link = std::make_unique<DDeviceKeyboardLink>(1);
-    m_link->connectHid(info);
+    connectLink();
 
     QTRY_VERIFY_WITH_TIMEOUT(countWrites(m_path, cmd::SideEffectList) == 1, kWaitMs);
     QVERIFY(!m_link->getKeyboardLightTypeList().lightTypeList.isEmpty());
@@ -287,7 +300,7 @@ void TestDDeviceKeyboardLink::mouseEffectListsAndReportLoop()
     config.markers = { 0xA5, 0x5A };
     config.speedMax = 4;
     config.brightnessMax = 3;
-    DDeviceKeyboardLink *link = connectLink(config);
+    DDeviceKeyboardLink *link = connectReady(config);
 
     QCOMPARE(link->getMouseAroundLightTypeList().lightTypeList, QList<int>({ 0, 1, 2 }));
     QCOMPARE(link->getMouseScrollLightTypeList().lightTypeList, QList<int>({ 0, 1 }));
@@ -309,13 +322,9 @@ void TestDDeviceKeyboardLink::mouseEffectListsAndReportLoop()
 
 void TestDDeviceKeyboardLink::openFailureLeavesTheLinkUnready()
 {
-    hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard();
-    m_device = std::make_unique<hidsim::Device>(hidsim::addDevice(config));
+    addDevice(hidsim::DeviceConfig::keyboard());
     m_device->failOpens();
-    hidStructInfo info;
-    setFixedText(info.hidPath, QString::fromStdString(m_device->path()));
-    m_link = std::make_unique<DDeviceKeyboardLink>(1);
-    m_link->connectHid(info);
+    connectLink();
 
     QVERIFY(m_link->getHidInterface());
     QVERIFY(!m_link->getHidInterface()->isRunning());
@@ -338,9 +347,7 @@ void TestDDeviceKeyboardLink::unassignedKeysPassThrough_data()
 void TestDDeviceKeyboardLink::unassignedKeysPassThrough()
 {
     QFETCH(QByteArrayList, reports);
-    hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard();
-    config.serial = kSerial32;
-    connectLink(config);
+    connectReady(saneKeyboard());
     m_link->setCurrentProfileIndex(2);
     for (const QByteArray &payload : reports)
         QCOMPARE(keyAnswer(payload), payload);
@@ -376,9 +383,7 @@ void TestDDeviceKeyboardLink::gameMode()
     QFETCH(int, profile);
     QFETCH(QByteArray, keys);
     QFETCH(QByteArray, expected);
-    hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard();
-    config.serial = kSerial32;
-    connectLink(config);
+    connectReady(saneKeyboard());
     m_link->setCurrentProfileIndex(profile);
     setGameModeGate(gate);
     QCOMPARE(keyAnswer(keys), expected);
@@ -389,10 +394,9 @@ void TestDDeviceKeyboardLink::gameMode()
 // The gate follows the latest handshake reply with a payload; a reply without one changes nothing.
 void TestDDeviceKeyboardLink::gameModeFollowsTheHandshake()
 {
-    hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard();
-    config.serial = kSerial32;
+    hidsim::DeviceConfig config = saneKeyboard();
     config.handshakeState = 1;
-    connectLink(config);
+    connectReady(config);
     // The handshake timer runs on this thread: wait with the event loop turning.
     QVERIFY(QTest::qWaitFor([&] { return countWrites(m_path, cmd::Handshake) > 0; }, kWaitMs));
     QCOMPARE(keyAnswer("04002b0000000000"), QByteArray("0400000000000000"));
@@ -409,9 +413,7 @@ void TestDDeviceKeyboardLink::gameModeFollowsTheHandshake()
 
 void TestDDeviceKeyboardLink::extendedKeyStateIsAnswered()
 {
-    hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard();
-    config.serial = kSerial32;
-    connectLink(config);
+    connectReady(saneKeyboard());
     QByteArray inbound = "010500000015";
     for (int i = kOffsetPayload; i < kReportSize; ++i)
         inbound += QByteArray::number(0x80 + i, 16);
@@ -441,9 +443,7 @@ void TestDDeviceKeyboardLink::heldMediaKeys()
 {
     QFETCH(QByteArrayList, reports);
     QFETCH(QByteArrayList, answers);
-    hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard();
-    config.serial = kSerial32;
-    connectLink(config);
+    connectReady(saneKeyboard());
     for (int i = 0; i < reports.size(); ++i)
         QCOMPARE(mediaAnswer(reports.at(i)), answers.at(i));
 }
@@ -451,9 +451,7 @@ void TestDDeviceKeyboardLink::heldMediaKeys()
 // A key withheld when pressed is freed by its release, even when its assignment went away in between.
 void TestDDeviceKeyboardLink::heldKeyFreedWhenItsAssignmentChanges()
 {
-    hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard();
-    config.serial = kSerial32;
-    connectLink(config);
+    connectReady(saneKeyboard());
     QCOMPARE(mediaAnswer("010000"), QByteArray("000000"));
     QVERIFY(m_xml.deleteCustomKey(m_profilePath.constData(), "1", "128"));
     QCOMPARE(mediaAnswer("000000"), QByteArray("000000"));
@@ -478,9 +476,7 @@ void TestDDeviceKeyboardLink::keyDrivenLighting()
 {
     QFETCH(int, effect);
     QFETCH(QList<QPoint>, expected);
-    hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard();
-    config.serial = kSerial32;
-    connectLink(config);
+    connectReady(saneKeyboard());
     EffectRecorder engine;
     KeyWidget keyA { 3, 2 };
     m_link->setKeyButtonMap(QMap<int, KeyWidget *> { { 4, &keyA } });
@@ -496,9 +492,7 @@ void TestDDeviceKeyboardLink::keyDrivenLighting()
 
 void TestDDeviceKeyboardLink::onboardModeOnlyLights()
 {
-    hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard();
-    config.serial = kSerial32;
-    connectLink(config);
+    connectReady(saneKeyboard());
     EffectRecorder engine;
     KeyWidget keyTab { 2, 0 };
     m_link->setKeyButtonMap(QMap<int, KeyWidget *> { { 0x2b, &keyTab } });
@@ -531,9 +525,7 @@ void TestDDeviceKeyboardLink::onboardModeOnlyLights()
 // Deleting a link closes its device and releases the reports still on their way, whatever the device does.
 void TestDDeviceKeyboardLink::teardownWhileReportsArrive()
 {
-    hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard();
-    config.serial = kSerial32;
-    connectLink(config);
+    connectReady(saneKeyboard());
     for (int i = 0; i < 40; ++i)
         m_device->inject(fromHex(i % 2 ? "010400000009"
                                          "0000040000000000"
