@@ -520,6 +520,9 @@ void TestDDeviceKeyboardLink::onboardModeOnlyLights()
     QCOMPARE(keyAnswer("04002b0000000000"), QByteArray("0000000000000000"));
     QCOMPARE(keyAnswer("0000000000000000"), QByteArray("0000000000000000"));
     QCOMPARE(keyAnswer("04002b0000000000"), QByteArray("04002b0000000000"));
+    QCOMPARE(countWrites(m_path, cmd::KeyState), 3);
+    QCOMPARE(countWrites(m_path, cmd::ExtendedKeyState), 0);
+    QCOMPARE(countWrites(m_path, cmd::Multimedia), 0);
 }
 
 // Deleting a link closes its device and releases the reports still on their way, whatever the device does.
