@@ -11,7 +11,6 @@
 #include "hid/keyreportdiff.h"
 #include "hid/mainhidinterface.h"
 
-#include <cstdlib>
 #include <cstring>
 
 using namespace vuq;
@@ -40,6 +39,15 @@ bool isKeyDriven(int effect)
     default:
         return false;
     }
+}
+
+// A kind that is not a number (a damaged file) reads as no assignment rather than as kind 0.
+int assignmentKind(const CustomKeyInfo &info)
+{
+    bool ok = false;
+    const QByteArray text(info.operateType, static_cast<int>(strnlen(info.operateType, sizeof info.operateType)));
+    const int kind = text.trimmed().toInt(&ok);
+    return ok ? kind : kNoAssignment;
 }
 
 template <size_t N> void presetUnset(char (&field)[N])
@@ -180,7 +188,7 @@ bool DDeviceKeyboardLink::runCustomKeyEvent(int command, int group, int keyCode,
         return false;
 
     CustomKeyInfo info;
-    const int kind = readCustomKey(keyCode, info) ? std::atoi(info.operateType) : kNoAssignment;
+    const int kind = readCustomKey(keyCode, info) ? assignmentKind(info) : kNoAssignment;
     if (kind == kNoAssignment || !runAssignment(kind, info, command, keyCode, pressed)) {
         if (command == cmd::KeyState)
             setSixKeyBuf(keyCode, pressed);

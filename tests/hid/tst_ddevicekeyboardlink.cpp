@@ -335,20 +335,26 @@ void TestDDeviceKeyboardLink::openFailureLeavesTheLinkUnready()
 
 void TestDDeviceKeyboardLink::unassignedKeysPassThrough_data()
 {
+    QTest::addColumn<int>("profile");
     QTest::addColumn<QByteArrayList>("reports"); // payloads of successive key reports; each is echoed unchanged
-    QTest::newRow("all zero") << QByteArrayList { "0000000000000000" };
+
+    QTest::newRow("all zero") << 2 << QByteArrayList { "0000000000000000" };
     QTest::newRow("press, chord, release")
-        << QByteArrayList { "0000040000000000", "0200040500000000", "0200050000000000", "0000000000000000" };
+        << 2 << QByteArrayList { "0000040000000000", "0200040500000000", "0200050000000000", "0000000000000000" };
     QTest::newRow("six keys and every modifier")
-        << QByteArrayList { "ff00040506070809", "ff00040506070800", "0000000000000000" };
-    QTest::newRow("unchanged report is answered again") << QByteArrayList { "0000040000000000", "0000040000000000" };
+        << 2 << QByteArrayList { "ff00040506070809", "ff00040506070800", "0000000000000000" };
+    QTest::newRow("unchanged report is answered again")
+        << 2 << QByteArrayList { "0000040000000000", "0000040000000000" };
+    // Profile 1 stores key 6 with a kind that is not a number.
+    QTest::newRow("damaged assignment") << 1 << QByteArrayList { "0000060000000000", "0000000000000000" };
 }
 
 void TestDDeviceKeyboardLink::unassignedKeysPassThrough()
 {
+    QFETCH(int, profile);
     QFETCH(QByteArrayList, reports);
     connectReady(saneKeyboard());
-    m_link->setCurrentProfileIndex(2);
+    m_link->setCurrentProfileIndex(profile);
     for (const QByteArray &payload : reports)
         QCOMPARE(keyAnswer(payload), payload);
 }
