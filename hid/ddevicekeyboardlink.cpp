@@ -28,9 +28,10 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(int linkIndex, QObject *parent)
 DDeviceKeyboardLink::~DDeviceKeyboardLink()
 {
     m_closing = true;
-    if (m_hidInterface)
-        m_hidInterface->hidClose();
-    // The device thread has ended: what it sent before lies in the event queue and is only released now.
+    m_cmdSend.reset();
+    // Closes the device and waits for the device thread to end, also one held up in a stuck write.
+    m_hidInterface.reset();
+    // What the device thread sent before it ended lies in the event queue: the report copies are released here.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
