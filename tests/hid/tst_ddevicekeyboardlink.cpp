@@ -122,6 +122,7 @@ private Q_SLOTS:
     void keyDrivenLighting_data();
     void keyDrivenLighting();
     void onboardModeOnlyLights();
+    void teardownWhileReportsArrive_data();
     void teardownWhileReportsArrive();
 
 private:
@@ -532,15 +533,26 @@ void TestDDeviceKeyboardLink::onboardModeOnlyLights()
 }
 
 // Deleting a link closes its device and releases the reports still on their way, whatever the device does.
+void TestDDeviceKeyboardLink::teardownWhileReportsArrive_data()
+{
+    QTest::addColumn<bool>("deviceLeaves");
+    QTest::newRow("device present") << false;
+    QTest::newRow("device left in the middle") << true;
+}
+
 void TestDDeviceKeyboardLink::teardownWhileReportsArrive()
 {
+    QFETCH(bool, deviceLeaves);
     connectReady(saneKeyboard());
+    const QByteArray press = "010400000009"
+                             "0000040000000000";
+    const QByteArray release = "010400000009"
+                               "0000000000000000";
     for (int i = 0; i < 40; ++i)
-        m_device->inject(fromHex(i % 2 ? "010400000009"
-                                         "0000040000000000"
-                                       : "010400000009"
-                                         "0000000000000000"));
+        m_device->inject(fromHex(i % 2 ? press : release));
     QVERIFY(QTest::qWaitFor([&] { return countWrites(m_path, cmd::KeyState) > 0; }, kWaitMs));
+    if (deviceLeaves)
+        m_device->unplug();
     QPointer<MainHidInterFace> transport = m_link->getHidInterface();
     m_link.reset();
     QVERIFY(transport.isNull());
