@@ -6,6 +6,7 @@
 #include "hid/fixedtext.h"
 #include "hid/hidreport.h"
 #include "hid/mainhidinterface.h"
+#include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 
 #include <QCoreApplication>
 
@@ -171,6 +172,15 @@ void DDeviceKeyboardLink::setUpgradeSn(QString sn)
 void DDeviceKeyboardLink::setOnboardMode(int mode)
 {
     m_onboardMode = mode;
+}
+
+void DDeviceKeyboardLink::setKeyButtonMap(QMap<int, keyboardButCustom *> map)
+{
+    m_keyPositions.clear();
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        if (it.value())
+            m_keyPositions.insert(it.key(), QPoint(it.value()->getColumn(), it.value()->getRow()));
+    }
 }
 
 void DDeviceKeyboardLink::setKeyboardLedType(int type)

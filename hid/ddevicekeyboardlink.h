@@ -18,6 +18,7 @@
 #include <memory>
 
 class DDeviceHidCmdSend;
+class keyboardButCustom;
 class MainHidInterFace;
 class mouseLightDealMain;
 class xmlInterface;
@@ -42,8 +43,9 @@ public:
     void setUpgradeSn(QString sn);
     // 1: the device works from its onboard profiles and key reports only drive reactive lighting; 0: software mode.
     void setOnboardMode(int mode);
-    // Key code -> key widget of the keyboard view; only each widget's grid position (getRow, getColumn) is kept.
-    template <class KeyWidget> void setKeyButtonMap(const QMap<int, KeyWidget *> &map);
+    // Key code -> key widget of the keyboard view. Only each widget's grid position is kept, so a view rebuilt
+    // later leaves nothing dangling; the device page hands the map again with the new widgets.
+    void setKeyButtonMap(QMap<int, keyboardButCustom *> map);
     void setKeyboardLedType(int type);
     // The keyboard lighting engine; not owned.
     void setLightDealMain(vuq::KeyEffectTarget *engine);
@@ -138,12 +140,3 @@ private:
     QString m_upgradeSn;
     bool m_closing = false;
 };
-
-template <class KeyWidget> void DDeviceKeyboardLink::setKeyButtonMap(const QMap<int, KeyWidget *> &map)
-{
-    m_keyPositions.clear();
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        if (it.value())
-            m_keyPositions.insert(it.key(), QPoint(it.value()->getColumn(), it.value()->getRow()));
-    }
-}

@@ -6,6 +6,7 @@
 #include "hid/hidreport.h"
 #include "hid/linkreports.h"
 #include "hid/mainhidinterface.h"
+#include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 
 #include "hidsim.h"
 #include "testsupport.h"
@@ -79,20 +80,20 @@ hidsim::DeviceConfig saneKeyboard()
     return config;
 }
 
-// Stands in for the keyboard lighting engine and the key widgets of the keyboard view.
+// Stands in for the keyboard lighting engine.
 struct EffectRecorder : KeyEffectTarget
 {
     QList<QPoint> triggers; // (row, column)
     void triggerKeyEffect(int row, int column) override { triggers.append(QPoint(row, column)); }
 };
 
-struct KeyWidget
+// A key widget of the keyboard view at a grid position.
+std::unique_ptr<keyboardButCustom> keyAt(int row, int column)
 {
-    int row;
-    int column;
-    int getRow() const { return row; }
-    int getColumn() const { return column; }
-};
+    auto key = std::make_unique<keyboardButCustom>();
+    key->setRowColumn(row, column);
+    return key;
+}
 
 } // namespace
 
@@ -485,8 +486,8 @@ void TestDDeviceKeyboardLink::keyDrivenLighting()
     QFETCH(QList<QPoint>, expected);
     connectReady(saneKeyboard());
     EffectRecorder engine;
-    KeyWidget keyA { 3, 2 };
-    m_link->setKeyButtonMap(QMap<int, KeyWidget *> { { 4, &keyA } });
+    const auto keyA = keyAt(3, 2);
+    m_link->setKeyButtonMap({ { 4, keyA.get() } });
     m_link->setLightDealMain(&engine);
     m_link->setKeyboardLedType(effect);
 
@@ -501,8 +502,8 @@ void TestDDeviceKeyboardLink::onboardModeOnlyLights()
 {
     connectReady(saneKeyboard());
     EffectRecorder engine;
-    KeyWidget keyTab { 2, 0 };
-    m_link->setKeyButtonMap(QMap<int, KeyWidget *> { { 0x2b, &keyTab } });
+    const auto keyTab = keyAt(2, 0);
+    m_link->setKeyButtonMap({ { 0x2b, keyTab.get() } });
     m_link->setLightDealMain(&engine);
     m_link->setKeyboardLedType(6);
     m_link->setOnboardMode(1);
@@ -559,5 +560,5 @@ void TestDDeviceKeyboardLink::teardownWhileReportsArrive()
     QCOMPARE(m_device->openHandles(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestDDeviceKeyboardLink)
+QTEST_MAIN(TestDDeviceKeyboardLink)
 #include "tst_ddevicekeyboardlink.moc"
