@@ -461,6 +461,7 @@ void TestDDeviceKeyboardLink::heldKeyFreedWhenItsAssignmentChanges()
 {
     connectReady(saneKeyboard());
     QCOMPARE(mediaAnswer("010000"), QByteArray("000000"));
+    QCOMPARE(countWrites(m_path, cmd::KeyState), 1); // a key the program carries out may change the key report
     QVERIFY(m_xml.deleteCustomKey(m_profilePath.constData(), "1", "128"));
     QCOMPARE(mediaAnswer("000000"), QByteArray("000000"));
     QCOMPARE(mediaAnswer("010000"), QByteArray("010000"));
