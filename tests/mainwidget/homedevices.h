@@ -1,0 +1,66 @@
+// Device records and the settings store as the home page tests need them.
+#pragma once
+
+#include "data/ddatamanager.h"
+#include "hid/hidstructinfo.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QList>
+#include <QStandardPaths>
+#include <QString>
+
+#include <cstring>
+
+namespace hometest {
+
+template <size_t N> void setField(char (&field)[N], const QByteArray &text)
+{
+    std::memset(field, 0, N);
+    std::memcpy(field, text.constData(), std::min(static_cast<size_t>(text.size()), N - 1));
+}
+
+inline hidStructInfo device(const QByteArray &path, const QByteArray &model, int type = 0)
+{
+    hidStructInfo info;
+    info.vid = 0x1a2c;
+    info.pid = 0x0e24;
+    setField(info.hidPath, path);
+    setField(info.manufacturer, "Vuq");
+    setField(info.product, "Gaming Keyboard");
+    setField(info.hidName, model);
+    info.type = type;
+    return info;
+}
+
+// n keyboards with the paths "path-1" .. "path-n".
+inline QList<hidStructInfo> devices(int n, const QByteArray &model = "Kbx104")
+{
+    QList<hidStructInfo> list;
+    for (int i = 1; i <= n; ++i)
+        list.append(device("path-" + QByteArray::number(i), model));
+    return list;
+}
+
+// A first start of the store with the program's application font and two known models.
+inline DDataManager *freshStore()
+{
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("Microsoft YaHei"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+    DDataManager *store = DDataManager::getInstance();
+    store->setUseLocalFont(true);
+    store->setProductNameMap({ { "Kbx104", "VUQ" }, { "Kbx060", "VUQ" } });
+    store->setLikeNameMap({ { "Kbx104", "K104 Pro" } });
+    return store;
+}
+
+// Lets the deferred deletions of replaced tiles happen.
+inline void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace hometest

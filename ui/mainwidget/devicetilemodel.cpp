@@ -1,0 +1,50 @@
+// The tile's picture and name rules.
+#include "ui/mainwidget/devicetilemodel.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace vuq {
+
+int devicePictureWidth(int type, const QString &model)
+{
+    for (const PictureWidthRule &rule : PictureWidthRules) {
+        if (rule.type == type && (!rule.model || model == QLatin1String(rule.model)))
+            return rule.width;
+    }
+    return KeepPictureWidth;
+}
+
+namespace {
+
+// Letters, digits and a few joiners, never a path separator, a quote or a leading dot: the
+// name ends up in a file path and inside a style sheet.
+bool isPlainModelName(const QString &model)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_+-][A-Za-z0-9 _.+-]*$"));
+    return plain.match(model).hasMatch();
+}
+
+} // namespace
+
+QString devicePicturePath(const QString &appDir, const QString &model)
+{
+    if (isPlainModelName(model)) {
+        const QString path = appDir + QStringLiteral("/images/hidImages/Keyboard_") + model + QStringLiteral(".png");
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return QString::fromLatin1(GenericDevicePicture);
+}
+
+DeviceTileText deviceTileText(
+    const QString &model, const QMap<QString, QString> &productNames, const QMap<QString, QString> &likeNames)
+{
+    DeviceTileText text;
+    text.productName = productNames.value(model);
+    const QString likeName = likeNames.value(model);
+    text.deviceName = likeName.isEmpty() ? model : likeName;
+    return text;
+}
+
+} // namespace vuq

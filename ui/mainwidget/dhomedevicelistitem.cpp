@@ -1,0 +1,84 @@
+// The tile: theme colours at construction, picture and names from the device record.
+#include "ui/mainwidget/dhomedevicelistitem.h"
+#include "ui_dhomedevicelistitem.h"
+
+#include "data/ddatamanager.h"
+#include "ui/mainwidget/devicetilemodel.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include <cstring>
+
+namespace {
+
+constexpr int NameFontPointSize = 14;
+
+// The record's fixed fields hold UTF-8 text up to the first zero byte.
+template <size_t N> QString utf8Field(const char (&field)[N])
+{
+    return QString::fromUtf8(field, static_cast<int>(strnlen(field, N)));
+}
+
+} // namespace
+
+DHomeDeviceListItem::DHomeDeviceListItem(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::DHomeDeviceListItem)
+{
+    ui->setupUi(this);
+    const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
+    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: rgb(%1); border-radius:15px;}\t\t\t\t\t\t"
+                                            "QFrame#frame:hover{\tborder: 1px solid rgb(%2);\t}\t")
+                                 .arg(theme.HomeDeviceItemBgColor, theme.HomeDeviceItemBorderColor));
+    ui->frame_3->setStyleSheet(QStringLiteral("QLabel#label_ProductName{ color: rgb(%1); }\t\t\t\t\t\t\t"
+                                              "QLabel#label_DeviceName{  color: rgb(%2); }\t")
+                                   .arg(theme.HomeDeviceItemProductTextColor, theme.HomeDeviceItemNameTextColor));
+}
+
+DHomeDeviceListItem::~DHomeDeviceListItem()
+{
+    delete ui;
+}
+
+void DHomeDeviceListItem::setHidStructInfo(const hidStructInfo &info)
+{
+    m_vid = info.vid;
+    m_pid = info.pid;
+    m_hidPath = utf8Field(info.hidPath);
+    m_manufacturer = utf8Field(info.manufacturer);
+    m_product = utf8Field(info.product);
+    m_hidName = utf8Field(info.hidName);
+    m_type = info.type;
+
+    // Quoted, so that a program folder with spaces or brackets still names the picture.
+    const QString picture = vuq::devicePicturePath(QCoreApplication::applicationDirPath(), m_hidName);
+    ui->frame_DeviceLogo->setStyleSheet(
+        QStringLiteral("QFrame#frame_DeviceLogo{border-image: url(\"%1\");}").arg(picture));
+    const int width = vuq::devicePictureWidth(m_type, m_hidName);
+    if (width != vuq::KeepPictureWidth)
+        ui->frame_DeviceLogo->setFixedWidth(width);
+
+    DDataManager *store = DDataManager::getInstance();
+    QFont productFont = store->getFont(0);
+    productFont.setPointSize(NameFontPointSize);
+    QFont nameFont = store->getFont(1);
+    nameFont.setPointSize(NameFontPointSize);
+    ui->label_DeviceName->setFont(nameFont);
+
+    const vuq::DeviceTileText text
+        = vuq::deviceTileText(m_hidName, store->getProductNameMap(), store->getLikeNameMap());
+    if (text.productName.isEmpty()) {
+        ui->label_ProductName->hide();
+    } else {
+        ui->label_ProductName->setFont(productFont);
+        ui->label_ProductName->setText(text.productName);
+    }
+    ui->label_DeviceName->setText(text.deviceName);
+}
+
+void DHomeDeviceListItem::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    emit sigHomeDeviceListItemMouseClicked(m_hidPath);
+}

@@ -1,0 +1,33 @@
+// The grid of device tiles on the home page, rebuilt from each device list.
+#pragma once
+
+#include "hid/hidstructinfo.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class FlowLayout;
+
+namespace Ui {
+class DHomeDeviceListWidget;
+}
+
+class DHomeDeviceListWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DHomeDeviceListWidget(QWidget *parent = nullptr);
+    ~DHomeDeviceListWidget() override;
+
+    // Replaces every tile by one tile per device, in list order. The old tiles leave the
+    // layout at once and are deleted when control returns to the event loop.
+    void setHidStructInfoList(const QList<hidStructInfo> &list);
+
+signals:
+    void sigHidStructInfoListWidget(QString hidPath);
+
+private:
+    Ui::DHomeDeviceListWidget *ui;
+    FlowLayout *m_flowLayout;
+};
