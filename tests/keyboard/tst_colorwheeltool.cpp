@@ -1,6 +1,7 @@
 // The lighting editor panel: new settings, targets, per-effect controls, report gating, colours and OK.
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 
+#include "data/ddatamanager.h"
 #include "data/xmlinterface.h"
 #include "testsupport.h"
 #include "ui/mainwidget/devicePage/keyboard/basiccolorarea.h"
@@ -99,6 +100,7 @@ private slots:
     void rgbFields_data();
     void rgbFields();
     void swatches();
+    void themeFillsTheTemplates();
 
 private:
     void openDevice(int deviceType, const QString &fixture, int speedMax = 4, int brightnessMax = 4);
@@ -743,6 +745,26 @@ void TestColorWheelTool::swatches()
     QList<CustomColorInfo> list;
     m_xml.getCustomColorList(m_pathBytes.constData(), "1", list);
     QCOMPARE(vuqtest::format(list), QStringLiteral("0,1,4,5,6,128;5,1,1,2,3,128"));
+}
+
+void TestColorWheelTool::themeFillsTheTemplates()
+{
+    DDataManager *data = DDataManager::getInstance();
+    data->loadThemeConfig(1);
+    const ThemeColors theme = data->getThemeColors();
+    m_panel->updateTheme();
+    data->loadThemeConfig(0);
+
+    QVERIFY(
+        m_panel->styleSheet().startsWith(QStringLiteral("QLabel{\tcolor: rgb(%1);\tfont: 75 11pt \"%2\";}\tQLineEdit{")
+                                             .arg(theme.TextDefaultColor, theme.TextFont)));
+    QVERIFY(child<QWidget>("frame_5")->styleSheet().contains(
+        QStringLiteral("QPushButton:hover{\tbackground-color: rgb(%1, 130);").arg(theme.DeviceControlHoverColor)));
+    // The top colour of a new panel, red, with the theme's accent around the checked button.
+    const QString top = child<QWidget>("pushButton_beforeColor")->styleSheet();
+    QVERIFY(top.startsWith(QLatin1String("\t\tQPushButton\t\t{\t\t\tbackground-color: rgb(255, 0, 0);")));
+    QVERIFY(top.endsWith(
+        QStringLiteral("QPushButton::checked\t\t{\t\t\tborder: 2px solid rgb(%1);\t\t}").arg(theme.TextCheckedColor)));
 }
 
 QTEST_MAIN(TestColorWheelTool)

@@ -5,6 +5,7 @@
 #include "data/ddatamanager.h"
 #include "data/xmlinterface.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeleffects.h"
+#include "ui/mainwidget/devicePage/keyboard/keyboardviewrules.h"
 #include "ui/mainwidget/devicePage/keyboard/slidertoolarea.h"
 #include "ui/mainwidget/devicePage/keyboard/svcolorarea.h"
 #include "ui_colorwheeltool.h"
@@ -39,12 +40,6 @@ const char OkCancelStyle[] = "QPushButton{\tborder-radius:8px;\tborder: 1px soli
                              "\tQPushButton:hover{\tbackground-color: rgb(%3, 130);\tborder: 1px solid rgb(%5);}"
                              "\tQPushButton:pressed{\tcolor: rgb(%5);\tbackground-color: rgb(%3);"
                              "\tborder: 1px solid rgb(%5);}";
-
-// The red, green and blue numbers of a theme colour text "r,g,b[,a]".
-int themeColourField(const QString &text, int field)
-{
-    return text.split(QLatin1Char(',')).value(field).trimmed().toInt();
-}
 
 } // namespace
 
@@ -281,8 +276,7 @@ void ColorWheelTool::updateTheme()
 {
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     m_checkedColor = theme.TextCheckedColor;
-    m_svColorArea->setAccentColor(QColor(themeColourField(theme.TextCheckedColor, 0),
-        themeColourField(theme.TextCheckedColor, 1), themeColourField(theme.TextCheckedColor, 2), 255));
+    m_svColorArea->setAccentColor(vuq::opaqueThemeColor(theme.TextCheckedColor));
     styleColourButton(ui->pushButton_beforeColor, m_ledModeR, m_ledModeG, m_ledModeB);
     styleColourButton(ui->pushButton_afterColor, m_ledBgR, m_ledBgG, m_ledBgB);
 
@@ -292,9 +286,9 @@ void ColorWheelTool::updateTheme()
         QString::fromLatin1(OkCancelStyle)
             .arg(theme.DeviceBorderColor, theme.DeviceControlDefaultColor, theme.DeviceControlHoverColor,
                 theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
-    const QString &text = theme.DeviceColorToolSliderTextColor;
+    const QColor sliderText = vuq::opaqueThemeColor(theme.DeviceColorToolSliderTextColor);
     for (SliderToolArea *slider : { m_brightnessSlider, m_speedSlider })
-        slider->setThemeColors(themeColourField(text, 0), themeColourField(text, 1), themeColourField(text, 2),
+        slider->setThemeColors(sliderText.red(), sliderText.green(), sliderText.blue(),
             theme.DeviceColorToolSliderTopColor, theme.DeviceColorToolSliderBottomColor, theme.TextFont);
 }
 
