@@ -99,22 +99,28 @@ void ColorWheelTool::createColourTools()
     ui->horizontalLayout->addWidget(m_colorBuildUpToolArea);
     ui->frame_colorBuildUp->hide();
 
-    m_brightnessSlider = new SliderToolArea(ui->frame_SliderBrightness);
-    m_brightnessSlider->setFixedSize(SliderWidth, SliderHeight);
-    m_brightnessSlider->setMaximum(InitialLevelMaximum);
-    m_brightnessSlider->setValue(InitialLevel);
-    m_brightnessSlider->setTexts(tr("Brightness"), tr("Dark"), tr("Bright"));
-    ui->horizontalLayout_5->addWidget(m_brightnessSlider);
+    m_brightnessSlider = addLevelSlider(ui->frame_SliderBrightness, ui->horizontalLayout_5);
     connect(
         m_brightnessSlider, &SliderToolArea::sigValueChanged, this, &ColorWheelTool::onBrightnessSliderValueChanged);
-
-    m_speedSlider = new SliderToolArea(ui->frame_SliderSpeed);
-    m_speedSlider->setFixedSize(SliderWidth, SliderHeight);
-    m_speedSlider->setMaximum(InitialLevelMaximum);
-    m_speedSlider->setValue(InitialLevel);
-    m_speedSlider->setTexts(tr("Speed"), tr("Slow"), tr("Fast"));
-    ui->horizontalLayout_4->addWidget(m_speedSlider);
+    m_speedSlider = addLevelSlider(ui->frame_SliderSpeed, ui->horizontalLayout_4);
     connect(m_speedSlider, &SliderToolArea::sigValueChanged, this, &ColorWheelTool::onSpeedSliderValueChanged);
+    setSliderTexts();
+}
+
+SliderToolArea *ColorWheelTool::addLevelSlider(QFrame *frame, QLayout *layout)
+{
+    auto *slider = new SliderToolArea(frame);
+    slider->setFixedSize(SliderWidth, SliderHeight);
+    slider->setMaximum(InitialLevelMaximum);
+    slider->setValue(InitialLevel);
+    layout->addWidget(slider);
+    return slider;
+}
+
+void ColorWheelTool::setSliderTexts()
+{
+    m_brightnessSlider->setTexts(tr("Brightness"), tr("Dark"), tr("Bright"));
+    m_speedSlider->setTexts(tr("Speed"), tr("Slow"), tr("Fast"));
 }
 
 void ColorWheelTool::createButtonGroups()
@@ -268,8 +274,7 @@ void ColorWheelTool::clearCustomColors()
 void ColorWheelTool::retranslateSliders()
 {
     ui->retranslateUi(this);
-    m_brightnessSlider->setTexts(tr("Brightness"), tr("Dark"), tr("Bright"));
-    m_speedSlider->setTexts(tr("Speed"), tr("Slow"), tr("Fast"));
+    setSliderTexts();
 }
 
 void ColorWheelTool::updateTheme()

@@ -13,6 +13,8 @@
 #include <optional>
 
 class QButtonGroup;
+class QFrame;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class SVColorArea;
@@ -126,6 +128,9 @@ private:
     // ---- construction (colorwheeltool.cpp) ----
     void createColourTools();
     void createButtonGroups();
+    // A level slider from 0 to 4 at 3, placed in the frame's layout.
+    SliderToolArea *addLevelSlider(QFrame *frame, QLayout *layout);
+    void setSliderTexts();
 
     // ---- reports and the store (colorwheeltool.cpp) ----
     void onLightConfigChanged(int reportKind);
