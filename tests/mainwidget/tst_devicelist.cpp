@@ -1,7 +1,10 @@
 // The device page's list of connected devices: the first scan, arrivals, removals and the opened device.
+#include "hid/ddevicekeyboardlink.h"
+#include "hidsim.h"
 #include "homedevices.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -17,6 +20,7 @@ private Q_SLOTS:
     void arrivals();
     void removals();
     void scanWithoutChangeChangesNothing();
+    void linksFollowTheDevices();
 };
 
 void TestDeviceList::firstScan_data()
@@ -111,6 +115,49 @@ void TestDeviceList::scanWithoutChangeChangesNothing()
     page.deviceHaveChanged(false, QStringLiteral("hidPath"));
     QCOMPARE(page.getKnownHidPaths(), QStringList({ "path-1" }));
     QCOMPARE(page.getCurrentHidPath(), QStringLiteral("path-1"));
+}
+
+void TestDeviceList::linksFollowTheDevices()
+{
+    hometest::freshStore();
+    hidsim::reset();
+    hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard("kb1");
+    config.path = "/dev/hidraw3";
+    config.serial = "0123456789ABCDEF0123456789ABCDEF";
+    hidsim::Device keyboard = hidsim::addDevice(config);
+    const hidStructInfo record = device("/dev/hidraw3", "Kbx104");
+
+    DDevicePage page;
+    QVERIFY(page.loadHidList({ record }));
+    QPointer<DDeviceKeyboardLink> link = page.getKeyboardLink(QStringLiteral("/dev/hidraw3"));
+    QVERIFY(link);
+    QCOMPARE(keyboard.openHandles(), 1);
+    // The link has learnt the serial number before the page went on.
+    QCOMPARE(link->getDeviceSnInfo(), QStringLiteral("0123456789ABCDEF0123456789ABCDEF"));
+
+    // An arrival scan that shows the same device again opens it no second time.
+    QVERIFY(!page.loadHidList({ record }));
+    page.deviceHaveChanged(true, QStringLiteral("hidPath"));
+    QCOMPARE(page.getKeyboardLink(QStringLiteral("/dev/hidraw3")), link.data());
+    QCOMPARE(keyboard.openHandles(), 1);
+
+    // The device leaves: its handle is closed at once, the link deleted and forgotten.
+    keyboard.unplug();
+    QVERIFY(!page.loadHidList({}));
+    page.deviceHaveChanged(false, QStringLiteral("hidPath"));
+    QVERIFY(!page.getKeyboardLink(QStringLiteral("/dev/hidraw3")));
+    QCOMPARE(keyboard.openHandles(), 0);
+    hometest::flushDeletes();
+    QVERIFY(link.isNull());
+
+    // It comes back: a new link opens it.
+    keyboard.plug();
+    QVERIFY(page.loadHidList({ record }));
+    QVERIFY(page.getKeyboardLink(QStringLiteral("/dev/hidraw3")));
+    QCOMPARE(keyboard.openHandles(), 1);
+    page.closeAllLinks();
+    QCOMPARE(keyboard.openHandles(), 0);
+    QVERIFY(!page.getKeyboardLink(QStringLiteral("/dev/hidraw3")));
 }
 
 QTEST_MAIN(TestDeviceList)

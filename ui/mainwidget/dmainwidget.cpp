@@ -7,6 +7,7 @@
 #include "data/ddatamanager.h"
 #include "data/logcollectclass.h"
 #include "data/xmlinterface.h"
+#include "hid/mainhidinterface.h"
 #include "platform/autostart.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dhomepage.h"
@@ -109,6 +110,15 @@ DMainWidget::DMainWidget(QWidget *parent)
 
     createPages();
     m_devicePage->setMainWidget(this);
+
+    // The first full scan runs here, on this thread: its result reaches the device page and the
+    // home page before the constructor returns.
+    m_scanInterface = new MainHidInterFace(0, QStringLiteral("mainThread"));
+    m_scanInterface->setHidNameList(store->getHidNameList());
+    connect(m_scanInterface, &MainHidInterFace::sigGetHidListSuccessful, this, &DMainWidget::onGetHidListSuccessful);
+    m_scanKind = vuq::kScanFull;
+    m_scanInterface->getHidList(vuq::kScanFull);
+
     // Whatever ends the event loop, no device thread outlives it.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &DMainWidget::closeDeviceLinks);
 
@@ -130,6 +140,7 @@ DMainWidget::~DMainWidget()
 {
     delete ui;
     delete[] m_macroFilePath;
+    delete m_scanInterface;
 }
 
 void DMainWidget::loadDeviceLists()
@@ -288,6 +299,19 @@ void DMainWidget::onHidDeviceConnectChanging_Remove(QString hidPath)
     Q_UNUSED(hidPath)
 }
 
-void DMainWidget::onGetHidListSuccessful() { }
+void DMainWidget::onGetHidListSuccessful()
+{
+    const QList<hidStructInfo> list = m_scanInterface->getHidStructInfoList();
+    const bool rebuilt = m_devicePage->loadHidList(list);
+    if (!rebuilt && m_scanPending) {
+        if (m_scanKind == vuq::kScanArrival)
+            m_devicePage->deviceHaveChanged(true, QStringLiteral("hidPath"));
+        else if (m_scanKind == vuq::kScanRemoval)
+            m_devicePage->deviceHaveChanged(false, QStringLiteral("hidPath"));
+        m_scanPending = false;
+    }
+    if (DDataManager::getInstance()->getVersionChanged())
+        checkUpgradeableDevices(0);
+}
 
 void DMainWidget::registerDeviceNotify() { }

@@ -6,6 +6,11 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(this, &DDevicePage::sigHomePageDeviceItemClicked, this, &DDevicePage::onHomePageDeviceItemClicked);
 }
 
+DDevicePage::~DDevicePage()
+{
+    closeAllLinks();
+}
+
 void DDevicePage::setXmlInterface(const char *path, xmlInterface *store)
 {
     macroFilePath = QByteArray(path);

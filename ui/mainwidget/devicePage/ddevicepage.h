@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class DDeviceKeyboardLink;
 class xmlInterface;
 
 class DDevicePage : public QWidget
@@ -20,6 +21,7 @@ public:
     enum SaveAnswer { AnswerStay = 0, AnswerSave = 1, AnswerDiscard = 2 };
 
     explicit DDevicePage(QWidget *parent = nullptr);
+    ~DDevicePage() override;
 
     // The macro library's path (local 8-bit encoding, copied) and the shared XML store.
     void setXmlInterface(const char *macroFilePath, xmlInterface *xml);
@@ -38,6 +40,8 @@ public:
     void createKeyboardLink(hidStructInfo info);
     // The HID path of the opened device; empty when none.
     QString getCurrentHidPath() const { return m_currentHidPath; }
+    // The link of a registered device; null for any other path.
+    DDeviceKeyboardLink *getKeyboardLink(const QString &hidPath) const { return keyboardLinkMap.value(hidPath); }
     // The devices the page has registered, in order of registration.
     QStringList getKnownHidPaths() const { return knownHidPaths; }
 
@@ -62,6 +66,12 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void onHomePageDeviceItemClicked(QString hidPath);
+    void onCustomEventChangProfile(int changeProfileIndex);
+    void onMouseTriggeredDPIkey();
+    void onMouseActivatesSniperKey(bool set);
+    void onRuningOnboard0x19Cmd();
+    void onRuningOnboard0x18Cmd();
+    void onRuningMouse0x47Cmd();
 
 private:
     void addDevice(const hidStructInfo &info);
@@ -76,6 +86,13 @@ private:
     QMap<QString, int> knownDeviceTypes;
     bool deviceListLoaded = false;
     int linkIndexCounter = 0;
+    // One link per registered device; a link is deleted when its device leaves.
+    QMap<QString, DDeviceKeyboardLink *> keyboardLinkMap;
+    int currentProfileIndex = 1;
+    bool m_sniperOn = false;
+    bool m_onboardMacroConfirmed = false;
+    bool m_onboardKeyConfirmed = false;
+    bool m_mouseKeyTableConfirmed = false;
     QByteArray macroFilePath;
     xmlInterface *xml = nullptr;
     QWidget *m_mainWidget = nullptr;
