@@ -22,6 +22,18 @@ int indexOf(const QStringList &lines, const QString &text)
     return -1;
 }
 
+// The commands of the reports each device received, from the simulator's write log.
+QMap<QString, QString> commandsByDevice(const QString &writeLog)
+{
+    QMap<QString, QString> commands;
+    for (const QString &line : QString::fromLatin1(vuqtest::readFile(writeLog)).split(QLatin1Char('\n'))) {
+        const QStringList fields = line.split(QLatin1Char(' '));
+        if (fields.size() == 3)
+            commands[fields.at(1)] += fields.at(2).mid(2, 2) + QLatin1Char(' ');
+    }
+    return commands;
+}
+
 } // namespace
 
 class TestProgramStart : public QObject
@@ -33,6 +45,7 @@ private Q_SLOTS:
     void startAtLogin();
     void killedInstanceDoesNotBlock();
     void silentLockHolderEndsTheStart();
+    void keyboardsAreOpenedDuringTheStart();
 };
 
 void TestProgramStart::firstStartSetsUpAndSecondStartHandsOver()
@@ -136,6 +149,34 @@ void TestProgramStart::silentLockHolderEndsTheStart()
     QCOMPARE(start.waitForExit(), 1);
     QVERIFY(start.errorOutput().contains(QStringLiteral("does not answer; ending")));
     QVERIFY(home.logLines().filter(kInitStart).isEmpty());
+}
+
+void TestProgramStart::keyboardsAreOpenedDuringTheStart()
+{
+    vuqtest::ProgramHome home;
+    const QString writeLog = home.root() + QStringLiteral("/writes.log");
+    vuqtest::ProgramRun run(home);
+    run.useSimulator(vuqtest::fixturePath(QStringLiteral("app/two-keyboards.json")), QString(), writeLog);
+    run.start();
+    QVERIFY2(home.waitForLog(kInitEnd), qPrintable(run.errorOutput()));
+
+    // By the end of the main window's construction the scan asked each keyboard for its
+    // information (0d) and each link asked for the serial number (15) before anything else.
+    const QMap<QString, QString> atInitEnd = commandsByDevice(writeLog);
+    QCOMPARE(atInitEnd.keys(), QStringList({ "/dev/hidraw3", "/dev/hidraw7" }));
+    for (const QString &commands : atInitEnd) {
+        QVERIFY2(commands.startsWith(QStringLiteral("0d ")), qPrintable(commands));
+        QVERIFY2(commands.section(QStringLiteral("0d "), -1).startsWith(QStringLiteral("15 ")), qPrintable(commands));
+    }
+    // Then each link keeps up the handshake (01), a report every 700 ms.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        commandsByDevice(writeLog).value(QStringLiteral("/dev/hidraw3")).count(QStringLiteral("01 ")) >= 2
+            && commandsByDevice(writeLog).value(QStringLiteral("/dev/hidraw7")).count(QStringLiteral("01 ")) >= 2,
+        30000);
+    for (const QString &commands : commandsByDevice(writeLog))
+        QVERIFY2(
+            commands.indexOf(QStringLiteral("15 ")) < commands.indexOf(QStringLiteral("01 ")), qPrintable(commands));
+    QCOMPARE(run.process.state(), QProcess::Running);
 }
 
 QTEST_GUILESS_MAIN(TestProgramStart)
