@@ -6,6 +6,7 @@
 #include "data/ddatamanager.h"
 #include "data/logcollectclass.h"
 #include "data/themecolors.h"
+#include "hid/mainhidinterface.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dhomepage.h"
 #include "ui/mainwidget/macro/dmacropage.h"
@@ -143,6 +144,7 @@ void DMainWidget::on_pushButton_Setting_clicked()
     // Released when it closes, as it is created anew for every opening.
     auto *dialog = new DSettingsDia(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFirmwareInfoMap(m_scanInterface->getFirmwareInfoMap());
     connect(dialog, &DSettingsDia::sigSettingsWindowClose, this, &DMainWidget::onSettingsWindowClose);
     connect(dialog, &DSettingsDia::sigUpdataAllUI, this, &DMainWidget::omUpdataAllUI);
     connect(dialog, &DSettingsDia::sigChangAppTheme, this, &DMainWidget::onChangAppTheme);
