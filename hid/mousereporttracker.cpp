@@ -36,11 +36,15 @@ void MouseReportTracker::prepareEcho(unsigned char *report, const MouseSendState
     const unsigned char buttons = report[kOffsetButtons];
     if (buttons == 0)
         return;
-    report[kOffsetButtons] = static_cast<unsigned char>(buttons & ~m_handled);
+    unsigned char echoed = static_cast<unsigned char>(buttons & ~m_handled);
     if (override) {
-        report[kOffsetButtons] = override->buttons();
-        report[kOffsetWheel] = override->wheel();
+        // Buttons the user holds besides the one carrying the function keep working (a click while the
+        // sniper key is held).
+        echoed |= override->buttons();
+        if (override->wheel() != 0)
+            report[kOffsetWheel] = override->wheel();
     }
+    report[kOffsetButtons] = echoed;
 }
 
 } // namespace vuq

@@ -35,9 +35,9 @@ public:
     unsigned char handled() const { return m_handled; }
     unsigned char previousButtons() const { return m_previous; }
 
-    // Turns the mouse's 64-byte report into the echo, in place: a report with buttons loses the withheld
-    // ones, and while override is given its button and wheel bytes replace the mouse's. A report without
-    // buttons goes back as it came.
+    // Turns the mouse's 64-byte report into the echo, in place. A report with buttons loses the withheld
+    // ones; while override is given, its buttons join the others and its wheel step, when it has one,
+    // replaces the mouse's. A report without buttons goes back as it came.
     void prepareEcho(unsigned char *report, const MouseSendState *override) const;
 
 private:

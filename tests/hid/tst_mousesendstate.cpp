@@ -159,8 +159,22 @@ private Q_SLOTS:
         QTest::addColumn<int>("echoButtons");
         QTest::addColumn<int>("echoWheel");
         QTest::newRow("button held: the override's bytes") << 0x08 << 0x00 << 0x00 << 0x01;
+        QTest::newRow("another button kept") << 0x0A << 0x00 << 0x02 << 0x01;
         QTest::newRow("wheel only: unchanged") << 0x00 << 0xFF << 0x00 << 0xFF;
         QTest::newRow("empty: unchanged") << 0x00 << 0x00 << 0x00 << 0x00;
+    }
+
+    void echoWithButtonOverride()
+    {
+        MouseSendState override;
+        override.applyFunction(MouseSendState::LeftButton, true);
+        MouseReportTracker tracker;
+        tracker.update(0x08, 0);
+        tracker.setHandled(0x08);
+        auto report = mouseReport(0x0A, 0xFF); // right button and a scroll of the mouse's own
+        tracker.prepareEcho(report.data(), &override);
+        QCOMPARE(int(report[6]), 0x03);
+        QCOMPARE(int(report[11]), 0xFF);
     }
 
     void echoWithOverride()
