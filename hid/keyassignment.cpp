@@ -74,8 +74,7 @@ int fieldNumber(const char *text, int fallback)
 
 int assignmentKind(const CustomKeyInfo &info)
 {
-    const int kind = numberOf(QByteArray::fromStdString(fieldText(info.operateType)), KindUnknown);
-    return kind >= KindDefault && kind <= KindShortcut ? kind : KindUnknown;
+    return numberOf(QByteArray::fromStdString(fieldText(info.operateType)), KindDefault);
 }
 
 QVector<int> combinationUsages(const QByteArray &value)

@@ -22,7 +22,6 @@ enum AssignmentKind : int {
     KindProfileSwitch = 7,
     KindLaunchApplication = 8,
     KindShortcut = 9,
-    KindUnknown = -2, // a text that is not a number: nothing is carried out
 };
 
 // Macro play modes (`mode` of a macro assignment).
@@ -36,7 +35,8 @@ constexpr int kShortcutCloseWindow = 0;
 // A record field read as a decimal number; a text that is not one gives fallback.
 int fieldNumber(const char *text, int fallback = 0);
 
-// The kind of a looked-up record; a record the profile does not hold reads "-1", the default kind.
+// The kind of a looked-up record. A record the profile does not hold reads "-1", and a kind that is not a
+// number (a damaged file) reads the same: the key keeps its own function.
 int assignmentKind(const CustomKeyInfo &info);
 
 // "mask,usage": the modifier usages of the mask's bits 0 to 7 in bit order, then the key. A missing or
