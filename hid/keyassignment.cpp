@@ -1,7 +1,6 @@
 #include "hid/keyassignment.h"
 
 #include "data/customkeyinfo.h"
-#include "data/recordtext.h"
 
 #include <QList>
 
@@ -58,30 +57,25 @@ constexpr std::array<MultimediaFunction, 13> kMultimediaFunctions = { {
     { WebByte, 0x01 },
 } };
 
-int numberOf(const QByteArray &text, int fallback)
+} // namespace
+
+int fieldNumber(const QByteArray &text, int fallback)
 {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     return ok ? value : fallback;
 }
 
-} // namespace
-
-int fieldNumber(const char *text, int fallback)
-{
-    return text ? numberOf(QByteArray(text), fallback) : fallback;
-}
-
 int assignmentKind(const CustomKeyInfo &info)
 {
-    return numberOf(QByteArray::fromStdString(fieldText(info.operateType)), KindDefault);
+    return fieldNumber(info.operateType, KindDefault);
 }
 
 QVector<int> combinationUsages(const QByteArray &value)
 {
     const QList<QByteArray> parts = value.split(',');
-    const int mask = numberOf(parts.value(0), 0);
-    const int key = numberOf(parts.value(1), 0);
+    const int mask = fieldNumber(parts.value(0), 0);
+    const int key = fieldNumber(parts.value(1), 0);
     QVector<int> usages;
     for (int bit = 0; bit < kModifierCount; ++bit) {
         if (mask > 0 && (mask & (1 << bit)))

@@ -2,8 +2,12 @@
 // multimedia byte of a function, the paste chord of a text.
 #pragma once
 
+#include "data/recordtext.h"
+
 #include <QByteArray>
 #include <QVector>
+
+#include <cstddef>
 
 struct CustomKeyInfo;
 
@@ -32,8 +36,14 @@ constexpr int kUsageV = 0x19;
 // The shortcut that closes the active window; on the program's own window it minimises the program instead.
 constexpr int kShortcutCloseWindow = 0;
 
-// A record field read as a decimal number; a text that is not one gives fallback.
-int fieldNumber(const char *text, int fallback = 0);
+// A text read as a decimal number; a text that is not one gives fallback.
+int fieldNumber(const QByteArray &text, int fallback = 0);
+
+// A record field read the same way, never past the field's end.
+template <std::size_t N> int fieldNumber(const char (&field)[N], int fallback = 0)
+{
+    return fieldNumber(QByteArray::fromStdString(fieldText(field)), fallback);
+}
 
 // The kind of a looked-up record. A record the profile does not hold reads "-1", and a kind that is not a
 // number (a damaged file) reads the same: the key keeps its own function.

@@ -26,23 +26,18 @@ constexpr std::array<MouseMessagePair, 3> kMouseMessages = { {
     { 519, 520, MouseSendState::Middle },
 } };
 
-QByteArray text(const std::string &field)
-{
-    return QByteArray::fromStdString(field);
-}
-
 } // namespace
 
 int macroStepDelayMs(const MacroEventInfo &event)
 {
-    const int delay = fieldNumber(text(fieldText(event.delay)).constData(), 0);
+    const int delay = fieldNumber(event.delay, 0);
     return delay > kLongestShortDelayMs ? delay : kShortestStepDelayMs;
 }
 
 std::optional<MacroStep> macroStep(const MacroEventInfo &event)
 {
-    const QByteArray type = text(fieldText(event.type));
-    const int code = fieldNumber(text(fieldText(event.keyCode)).constData(), 0);
+    const QByteArray type = QByteArray::fromStdString(fieldText(event.type));
+    const int code = fieldNumber(event.keyCode, 0);
     const bool down = fieldText(event.operateExplain) == "down";
     if (type.contains("key"))
         return MacroStep { MacroStep::Key, code, down ? 1 : 0 };

@@ -36,7 +36,6 @@ public:
     void stopAndWait();
 
     QObject *owner() const { return m_owner; }
-    bool isToggled() const { return m_toggled; }
 
 Q_SIGNALS:
     // sendType 0 a key usage, 1 a mouse button value (1 left, 2 right, 4 middle); keyFlags 1 down, 0 up.
