@@ -23,3 +23,19 @@ endfunction()
 # Prefix for running our own build-time tools (they may be built with the
 # sanitizers; Qt's platform plugins keep a few allocations until exit).
 set(VUQ_RUN_TOOL ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen)
+
+# vuq_restart_autogen_on_new_files(<target> <globbed sources>)
+# When a glob brings new files (a merge, a new class) the moc step of the
+# target keeps its old list and new Q_OBJECT classes fail to link: start it
+# afresh whenever the list changes.
+function(vuq_restart_autogen_on_new_files target sources)
+  string(REPLACE ";" "\n" _list "${sources}")
+  set(_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  if(EXISTS ${_file})
+    file(READ ${_file} _old)
+    if(NOT _old STREQUAL _list)
+      file(REMOVE_RECURSE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen)
+    endif()
+  endif()
+  file(WRITE ${_file} "${_list}")
+endfunction()

@@ -17,6 +17,5 @@ struct hidStructInfo
 };
 
 Q_DECLARE_METATYPE(hidStructInfo)
-Q_DECLARE_METATYPE(QList<hidStructInfo>)
 
 static_assert(sizeof(hidStructInfo) == 652, "hidStructInfo keeps the width of the scan record");

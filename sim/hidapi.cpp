@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <cwchar>
 
 using namespace hidsim;
@@ -224,7 +225,7 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
     if (!dev || !data || length == 0)
         return -1;
     Bus &b = bus();
-    std::lock_guard<std::mutex> lock(b.mutex);
+    std::unique_lock<std::mutex> lock(b.mutex);
     SimDevice *sim = dev->device.get();
     if (!sim) {
         setError(dev, kNoDevice);
@@ -235,12 +236,27 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
         return -1;
     }
     b.record(dev->path, data, length);
+    if (takeFault(sim->faults.stallWrites)) {
+        // A write to a device that stops answering: the report is out, but the call blocks while other
+        // threads go on.
+        const std::chrono::milliseconds stall = sim->faults.stallTime;
+        lock.unlock();
+        std::this_thread::sleep_for(stall);
+        lock.lock();
+        sim = dev->device.get();
+        if (!sim) {
+            setError(dev, kNoDevice);
+            return -1;
+        }
+    }
     if (sim->faults.unplugAfterWrites > 0 && --sim->faults.unplugAfterWrites == 0) {
         b.unplug(*sim);
         return int(length);
     }
     if (dev->vendor) {
-        const std::vector<Bytes> replies = answerReport(sim->state, data, length);
+        std::vector<Bytes> replies = answerReport(sim->state, data, length);
+        if (replies.size() == 2 && length > 1 && data[1] == cmd::kInfo && takeFault(sim->faults.buildDateOnly))
+            replies.erase(replies.begin());
         // Only a report with a command byte is answered.
         if (!replies.empty() && !dropsReplies(sim->faults, data[1])) {
             const Clock::time_point readyAt = Clock::now() + sim->faults.replyDelay;

@@ -355,6 +355,19 @@ void Device::unplugAfterWrites(int count)
     withDevice(m_id, [&](SimDevice &d) { d.faults.unplugAfterWrites = count; });
 }
 
+void Device::stallWrites(std::chrono::milliseconds duration, int count)
+{
+    withDevice(m_id, [&](SimDevice &d) {
+        d.faults.stallWrites = count;
+        d.faults.stallTime = duration;
+    });
+}
+
+void Device::sendBuildDateOnly(int count)
+{
+    withDevice(m_id, [&](SimDevice &d) { d.faults.buildDateOnly = count; });
+}
+
 void Device::clearFaults()
 {
     withDevice(m_id, [](SimDevice &d) { d.faults = Faults(); });

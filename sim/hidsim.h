@@ -103,6 +103,12 @@ public:
     // The next `count` writes of `command` that would be answered get no answer,
     // after `skip` such writes were answered normally.
     void dropReplies(uint8_t command, int count = -1, int skip = 0);
+    // The next `count` writes reach the device but block for `duration` before they return (they fail when
+    // the device left meanwhile).
+    void stallWrites(std::chrono::milliseconds duration, int count = 1);
+    // The next `count` information requests (0x0D) are answered with the build-date report alone, as a
+    // device does whose information report was lost.
+    void sendBuildDateOnly(int count = -1);
     // The device leaves right after the `count`-th write from now reached it
     // (a cable pulled in the middle of a transfer); that write gets no answer.
     void unplugAfterWrites(int count);

@@ -23,8 +23,11 @@ struct Faults
     int writeFails = 0;
     std::string writeError;
     int readFails = 0;
+    int buildDateOnly = 0; // answers to 0x0D that carry only the build-date report
     std::chrono::microseconds replyDelay { 0 };
     int unplugAfterWrites = 0; // 0: never
+    int stallWrites = 0; // writes that block for stallTime before they complete
+    std::chrono::milliseconds stallTime { 0 };
     struct Drop
     {
         uint8_t command;

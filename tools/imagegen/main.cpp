@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -247,6 +248,7 @@ int main(int argc, char **argv)
     }
     const QDir out(QString::fromLocal8Bit(argv[2]));
     QStringList paths;
+    QHash<QString, QString> seen;
     int lineNo = 0;
     QTextStream in(&list);
     while (!in.atEnd()) {
@@ -259,6 +261,16 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s:%d: cannot parse \"%s\"\n", argv[1], lineNo, qPrintable(line));
             return 1;
         }
+        // Branches merged as a union may bring the same line twice.
+        if (seen.contains(e.path)) {
+            if (seen.value(e.path) != line) {
+                std::fprintf(stderr, "%s:%d: %s is listed twice with different drawings\n", argv[1], lineNo,
+                             qPrintable(e.path));
+                return 1;
+            }
+            continue;
+        }
+        seen.insert(e.path, line);
         const QString target = out.filePath(e.path);
         QDir().mkpath(QFileInfo(target).path());
         if (!render(e).save(target, "PNG")) {

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/keyboard/keyboardlayoutreader.h"
 
 #include "app/logging.h"
+#include "ui/mainwidget/devicePage/keyboard/keyboardviewrules.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -31,13 +32,6 @@ void readRect(const cJSON *object, Item *item)
     item->posY = intMember(object, "PosY");
     item->width = intMember(object, "Width");
     item->height = intMember(object, "Height");
-}
-
-// A model name only ever names a file; one that could leave the folder is refused.
-bool isSafeModelName(const QString &model)
-{
-    return !model.isEmpty() && !model.contains(QLatin1Char('/')) && !model.contains(QLatin1Char('\\'))
-        && !model.contains(QChar(0));
 }
 
 } // namespace
@@ -72,7 +66,7 @@ QString keyboardLayoutReader::layoutPath(const QString &fileName) const
 bool keyboardLayoutReader::loadKeyboardInfo(const QString &model)
 {
     m_info = keyboardLayoutInfo();
-    if (!isSafeModelName(model)) {
+    if (!vuq::isPlainModelName(model)) {
         qCWarning(lcUi) << "refusing layout for model name" << model;
         return false;
     }

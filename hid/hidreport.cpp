@@ -1,0 +1,77 @@
+#include "hid/hidreport.h"
+
+namespace vuq {
+
+namespace {
+
+constexpr unsigned char kHandshakeLength = 1;
+
+bool isMarker(unsigned char byte)
+{
+    return byte == kEffectListMarkerA || byte == kEffectListMarkerB;
+}
+
+} // namespace
+
+Report makeReport(unsigned char command, unsigned char length)
+{
+    Report report {};
+    report[kOffsetReportId] = kReportId;
+    report[kOffsetCommand] = command;
+    report[kOffsetLength] = length;
+    return report;
+}
+
+Report buildHandshakeReport(bool appMode)
+{
+    Report report = makeReport(cmd::Handshake, kHandshakeLength);
+    report[kOffsetPayload] = appMode ? 0 : 1;
+    return report;
+}
+
+Report buildSerialInquiryReport()
+{
+    return makeReport(cmd::SerialNumber);
+}
+
+Report buildInformationQueryReport()
+{
+    return makeReport(cmd::Information);
+}
+
+QByteArray reportText(const unsigned char *report, int offset, int maxLength)
+{
+    QByteArray text;
+    for (int i = offset; i < kReportSize && i - offset < maxLength && report[i] != 0; ++i)
+        text.append(static_cast<char>(report[i]));
+    return text;
+}
+
+LightTypeListInfo parseEffectList(const unsigned char *report, int offset, int *next)
+{
+    LightTypeListInfo list;
+    int i = offset;
+    while (i < kReportSize && !isMarker(report[i]))
+        list.lightTypeList.append(report[i++]);
+    while (i < kReportSize && isMarker(report[i]))
+        ++i;
+    if (i < kReportSize)
+        list.speedMax = report[i++];
+    if (i < kReportSize)
+        list.brightnessMax = report[i++];
+    if (next)
+        *next = i;
+    return list;
+}
+
+MouseEffectLists parseMouseEffectLists(const unsigned char *report)
+{
+    MouseEffectLists lists;
+    int next = kOffsetPayload;
+    lists.around = parseEffectList(report, next, &next);
+    lists.scroll = parseEffectList(report, next, &next);
+    lists.logo = parseEffectList(report, next, &next);
+    return lists;
+}
+
+} // namespace vuq

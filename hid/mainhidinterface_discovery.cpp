@@ -1,0 +1,235 @@
+// The discovery half of MainHidInterFace: enumeration, the information query and the scan results.
+#include "hid/mainhidinterface.h"
+
+#include "app/logging.h"
+#include "data/ddatamanager.h"
+#include "hid/deviceinformation.h"
+#include "hid/fixedtext.h"
+
+#include <hidapi.h>
+
+#include <QElapsedTimer>
+
+using namespace vuq;
+
+namespace {
+
+const QString kUnknownModel = QStringLiteral("Hid Name");
+const QString kNoAnswer = QStringLiteral("Keyboard Name");
+const QString kOpenError = QStringLiteral("Open error");
+constexpr int kOpenAttempts = 4;
+// The device answers the information request within this time, with two reports.
+constexpr int kInformationWaitMs = 250;
+// A build-date report read in place of the information report makes the query ask again, this often at most.
+constexpr int kInformationExchanges = 3;
+// The vendor interface is interface 2: Windows paths carry "mi_02", hidraw paths only the interface number.
+const QString kVendorInterfaceTag = QStringLiteral("mi_02");
+constexpr int kVendorInterfaceNumber = 2;
+
+bool isVendorInterface(const hid_device_info &device)
+{
+    return device.interface_number == kVendorInterfaceNumber
+        || QString::fromLatin1(device.path).contains(kVendorInterfaceTag, Qt::CaseInsensitive);
+}
+
+int hexId(const char *text)
+{
+    return QString::fromLatin1(text).toInt(nullptr, 16);
+}
+
+const SupportHidInfo *supportEntryFor(const QList<SupportHidInfo> &supported, const hid_device_info &device)
+{
+    for (const SupportHidInfo &entry : supported) {
+        if (hexId(entry.Vid) == device.vendor_id && hexId(entry.Pid) == device.product_id)
+            return &entry;
+    }
+    return nullptr;
+}
+
+QString wideText(const wchar_t *text)
+{
+    return text ? QString::fromWCharArray(text) : QString();
+}
+
+hidStructInfo scannedDevice(const hid_device_info &device, int type)
+{
+    hidStructInfo info;
+    info.vid = device.vendor_id;
+    info.pid = device.product_id;
+    setFixedText(info.hidPath, QString::fromLatin1(device.path));
+    setFixedText(info.manufacturer, wideText(device.manufacturer_string));
+    setFixedText(info.product, wideText(device.product_string));
+    setFixedText(info.hidName, kUnknownModel);
+    info.type = type;
+    return info;
+}
+
+// Reads one report, waiting no later than the deadline; the read's result.
+int readBefore(hid_device *handle, unsigned char *report, const QElapsedTimer &clock)
+{
+    const int remaining = static_cast<int>(qMax<qint64>(0, kInformationWaitMs - clock.elapsed()));
+    return hid_read_timeout(handle, report, kReportSize, remaining);
+}
+
+} // namespace
+
+void MainHidInterFace::getHidList(int kind)
+{
+    m_scanning = true;
+    if (kind == kScanFull) {
+        m_foundDevices.clear();
+        m_informationEntries.clear();
+        m_firmwareInfos.clear();
+    }
+    const QList<SupportHidInfo> supported = DDataManager::getInstance()->getSupportHidList();
+    QStringList foundPaths;
+    hid_device_info *devices = hid_enumerate(0, 0);
+    for (const hid_device_info *device = devices; device; device = device->next) {
+        if (!device->path || !isVendorInterface(*device))
+            continue;
+        const SupportHidInfo *entry = supportEntryFor(supported, *device);
+        if (!entry)
+            continue;
+        qCDebug(lcHid) << "-------------------------- ************** vidNum:" << device->vendor_id
+                       << " pidNum : " << device->product_id << "  nucName:" << entry->nucName;
+        const QString path = QString::fromLatin1(device->path);
+        foundPaths.append(path);
+        const bool isNew = kind == kScanFull || (kind == kScanArrival && !m_previousPaths.contains(path));
+        if (isNew)
+            m_foundDevices.insert(path, scannedDevice(*device, entry->type));
+    }
+    hid_free_enumeration(devices);
+
+    if (kind == kScanFull) {
+        for (const QString &path : qAsConst(foundPaths))
+            queryAndKeep(path);
+    } else if (kind == kScanArrival) {
+        // Every new device is asked, so two devices plugged in together both get their model name.
+        for (const QString &path : qAsConst(foundPaths)) {
+            if (!m_previousPaths.contains(path))
+                queryAndKeep(path);
+        }
+    } else if (kind == kScanRemoval) {
+        for (const QString &path : qAsConst(m_previousPaths)) {
+            if (foundPaths.contains(path))
+                continue;
+            m_foundDevices.remove(path);
+            m_informationEntries.remove(path);
+            m_firmwareInfos.remove(path);
+        }
+    }
+
+    publishScanResults();
+    m_previousPaths = foundPaths;
+    emit sigGetHidListSuccessful();
+    m_scanning = false;
+    qCDebug(lcHid).noquote() << "\n\n---------------------------------------------------- ***** [ Main_thread Get hid "
+                                "list over ] ****** ----------------------------------------------------\n\n";
+}
+
+void MainHidInterFace::queryAndKeep(const QString &path)
+{
+    ++m_queryCount;
+    const QString model = getHidDeviceInfo(path);
+    auto device = m_foundDevices.find(path);
+    if (device == m_foundDevices.end())
+        return;
+    if (!m_hidNameList.contains(model)) {
+        m_foundDevices.erase(device);
+        return;
+    }
+    setFixedText(device->hidName, model);
+    setFixedText(device->chipName, chipNameFromKeyText(m_informationEntries.value(path).key));
+}
+
+void MainHidInterFace::publishScanResults()
+{
+    QMap<QString, QString> firmwareInfoMap;
+    for (const InformationEntry &entry : qAsConst(m_informationEntries))
+        firmwareInfoMap.insert(entry.key, entry.value);
+    QMutexLocker locker(&m_resultLock);
+    m_hidStructInfoList = m_foundDevices.values();
+    m_hidFirmwareInfoList = m_firmwareInfos.values();
+    m_firmwareInfoMap = firmwareInfoMap;
+}
+
+QString MainHidInterFace::getHidDeviceInfo(QString path)
+{
+    QString model = kNoAnswer;
+    hid_device *handle = nullptr;
+    for (int attempt = 0; attempt < kOpenAttempts && !handle; ++attempt)
+        handle = hid_open_path(path.toLatin1().constData());
+    if (!handle) {
+        qCDebug(lcHid) << "\nUnable to open Hid\n";
+        DDataManager::getInstance()->writeLog(
+            QStringLiteral("Get hid device info start: [Open_path - Unable to open Hid]"));
+        return kOpenError;
+    }
+    for (int exchange = 0; exchange < kInformationExchanges; ++exchange) {
+        if (informationExchange(handle, path, &model))
+            break;
+    }
+    hid_close(handle);
+    return model;
+}
+
+bool MainHidInterFace::informationExchange(hid_device *handle, const QString &path, QString *model)
+{
+    const Report request = buildInformationQueryReport();
+    if (hid_write(handle, request.data(), kReportSize) < 0) {
+        qCWarning(lcHid) << "information request failed" << path << wideText(hid_error(handle));
+        return true;
+    }
+    hid_set_nonblocking(handle, 1);
+    QElapsedTimer clock;
+    clock.start();
+    unsigned char answer[kReportSize] = {};
+    if (readBefore(handle, answer, clock) <= 0 || answer[kOffsetCommand] != cmd::Information)
+        return true;
+    const QString text = QString::fromLatin1(reportText(answer, kOffsetPayload));
+    const QString numbered = numberedInformationText(m_queryCount, text);
+    if (!isInformationText(numbered)) {
+        DDataManager::getInstance()->writeLog(
+            QStringLiteral("Get hid device info start: [ReadFile 0x0d - Read_InfoError goto Loop]"));
+        return false;
+    }
+    *model = informationModelName(numbered);
+    m_firmwareInfos.insert(path, firmwareInfoFromText(text, path));
+
+    unsigned char buildDate[kReportSize] = {};
+    if (readBefore(handle, buildDate, clock) <= 0)
+        return true;
+    const QString date = firmwareBuildDate(QString::fromLatin1(reportText(buildDate, kOffsetPayload)));
+    const InformationEntry entry { informationKeyText(numbered), informationValueText(numbered, date) };
+    qCDebug(lcHid) << "------------------------------- Key:" << entry.key << "  Value:" << entry.value;
+    m_informationEntries.insert(path, entry);
+    return true;
+}
+
+void MainHidInterFace::setHidNameList(QStringList list)
+{
+    m_hidNameList = list;
+}
+
+QList<hidStructInfo> MainHidInterFace::getHidStructInfoList()
+{
+    QMutexLocker locker(&m_resultLock);
+    return m_hidStructInfoList;
+}
+
+QList<HidFirmwareInfo> MainHidInterFace::getHidFirmwareInfoList()
+{
+    QMutexLocker locker(&m_resultLock);
+    return m_hidFirmwareInfoList;
+}
+
+QMap<QString, QString> MainHidInterFace::getFirmwareInfoMap()
+{
+    QMutexLocker locker(&m_resultLock);
+    return m_firmwareInfoMap;
+}
+
+bool MainHidInterFace::isScanning()
+{
+    return m_scanning;
+}

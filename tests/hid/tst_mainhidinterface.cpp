@@ -1,0 +1,379 @@
+// The transport against a simulated keyboard and mouse: open, handshake, queues, frame gate, replies, close.
+#include "hid/hidreport.h"
+#include "hid/lightframe.h"
+#include "hid/mainhidinterface.h"
+#include "hidsim.h"
+#include "reportsink.h"
+
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace vuq;
+
+namespace {
+
+const char *const kKeyboardPath = "/dev/hidraw3";
+const char *const kMousePath = "/dev/hidraw6";
+const QString kKeyboardModel = QStringLiteral("Kbx027QQQQ");
+
+QByteArray bytesOf(const hidsim::Bytes &bytes)
+{
+    return QByteArray(reinterpret_cast<const char *>(bytes.data()), static_cast<int>(bytes.size()));
+}
+
+// Commands of every report the device at path received, in order.
+QList<int> commandsWritten(const char *path)
+{
+    QList<int> commands;
+    for (const hidsim::WriteRecord &record : hidsim::writesTo(path))
+        commands.append(record.command());
+    return commands;
+}
+
+// The packet numbers (byte 4) of the lighting packets the device at path received, in order.
+QList<int> lightingWritten(const char *path, unsigned char command = cmd::ColourFrame)
+{
+    QList<int> tags;
+    for (const hidsim::WriteRecord &record : hidsim::writesTo(path)) {
+        if (record.command() == command)
+            tags.append(record.at(kOffsetIndex));
+    }
+    return tags;
+}
+
+// The event loop keeps running while the tests wait, so the handshake timer ticks.
+int countWritten(const char *path, unsigned char command)
+{
+    return commandsWritten(path).count(command);
+}
+
+QList<int> range(int count)
+{
+    QList<int> list;
+    for (int i = 0; i < count; ++i)
+        list.append(i);
+    return list;
+}
+
+} // namespace
+
+class TestMainHidInterface : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void openInquiresSerialFirstThenHandshakes();
+    void handshakeCarriesTheMode();
+    void commandsGoBeforeWaitingLighting();
+    void frameGate_data();
+    void frameGate();
+    void incompleteFrameIsHeldBack();
+    void disabledSendingHoldsQueuedPackets();
+    void clearRequestDropsTheRestAfterTheNextWrite();
+    void failedLightingWriteIsReported();
+    void serialReplyArrivesThroughBothSignals();
+    void closedLinkRefusesWork();
+    void closeEndsTheThreadAndTheHandshake();
+    void closeAfterTheDeviceVanished();
+    void closeNeverFreesTheHandleDuringAWrite();
+
+private:
+    // Opens a transport on the simulated device; the thread is started by the test.
+    MainHidInterFace *open(const char *path, const QString &model, int type = kDeviceTypeKeyboard);
+    void offerLighting(int count, unsigned char command = cmd::ColourFrame);
+    // Returns once the device thread has gone through at least one whole write pass with no command waiting:
+    // two input reports are read one after the other, and a write pass lies between any two read passes.
+    void settle(const char *deviceId = "kb1");
+
+    std::unique_ptr<MainHidInterFace> m_transport;
+    std::unique_ptr<vuqtest::ReportSink> m_sink;
+    int m_marker = 0;
+};
+
+void TestMainHidInterface::init()
+{
+    hidsim::reset();
+    hidsim::DeviceConfig keyboard = hidsim::DeviceConfig::keyboard("kb1");
+    keyboard.path = kKeyboardPath;
+    hidsim::addDevice(keyboard);
+    hidsim::DeviceConfig mouse = hidsim::DeviceConfig::mouse("m1");
+    mouse.path = kMousePath;
+    hidsim::addDevice(mouse);
+}
+
+void TestMainHidInterface::cleanup()
+{
+    m_sink.reset();
+    m_transport.reset();
+}
+
+MainHidInterFace *TestMainHidInterface::open(const char *path, const QString &model, int type)
+{
+    m_transport = std::make_unique<MainHidInterFace>(7, model);
+    m_sink = std::make_unique<vuqtest::ReportSink>(m_transport.get());
+    m_transport->setDeviceType(type);
+    m_transport->setLightSendEnabled(true);
+    if (m_transport->hidOpenPath(0x0416, 0xB23C, QString::fromLatin1(path)) != 0)
+        return nullptr;
+    return m_transport.get();
+}
+
+void TestMainHidInterface::offerLighting(int count, unsigned char command)
+{
+    for (int i = 0; i < count; ++i) {
+        Report packet = makeReport(command, 54);
+        packet[kOffsetIndex] = static_cast<unsigned char>(i);
+        QCOMPARE(m_transport->writeLightData(packet.data(), kReportSize), 0);
+    }
+}
+
+void TestMainHidInterface::settle(const char *deviceId)
+{
+    for (int i = 0; i < 2; ++i) {
+        const hidsim::Bytes marker = hidsim::report(cmd::DeviceIgnored, { uint8_t(++m_marker) });
+        hidsim::device(deviceId).inject(marker);
+        QTRY_VERIFY(m_sink->hasReport(bytesOf(marker)));
+    }
+}
+
+void TestMainHidInterface::openInquiresSerialFirstThenHandshakes()
+{
+    QVERIFY(open(kKeyboardPath, kKeyboardModel));
+    m_transport->start();
+    QTRY_VERIFY(countWritten(kKeyboardPath, cmd::Handshake) >= 2);
+    const QList<int> commands = commandsWritten(kKeyboardPath);
+    QCOMPARE(commands.first(), int(cmd::SerialNumber));
+    QCOMPARE(commands.count(cmd::SerialNumber), 1);
+    for (const hidsim::WriteRecord &record : hidsim::writesTo(kKeyboardPath)) {
+        QCOMPARE(int(record.data.size()), kReportSize);
+        if (record.command() == cmd::Handshake)
+            QCOMPARE(bytesOf(record.data), bytesOf(hidsim::report(cmd::Handshake, { 0 }, 1)));
+    }
+    QVERIFY(m_transport->isHidOpen());
+}
+
+void TestMainHidInterface::handshakeCarriesTheMode()
+{
+    QVERIFY(open(kKeyboardPath, kKeyboardModel));
+    m_transport->start();
+    m_transport->onShakeHandsRuning();
+    QTRY_VERIFY(countWritten(kKeyboardPath, cmd::Handshake) >= 1);
+    QCOMPARE(hidsim::writesTo(kKeyboardPath).back().at(kOffsetPayload), uint8_t(0));
+
+    m_transport->setAppMode(false);
+    const int before = commandsWritten(kKeyboardPath).count(cmd::Handshake);
+    m_transport->onShakeHandsRuning();
+    QTRY_VERIFY(countWritten(kKeyboardPath, cmd::Handshake) >= before + 1);
+    QCOMPARE(hidsim::writesTo(kKeyboardPath).back().at(kOffsetPayload), uint8_t(1));
+    // The device's handshake replies come back as input reports.
+    QTRY_VERIFY(m_sink->countCommand(cmd::Handshake) >= 2);
+}
+
+void TestMainHidInterface::commandsGoBeforeWaitingLighting()
+{
+    QVERIFY(open(kKeyboardPath, kKeyboardModel));
+    offerLighting(kKeyboardFramePackets);
+    const Report effect = makeReport(cmd::KeyEffect, 8);
+    QCOMPARE(m_transport->writeCmdData(effect.data(), kReportSize), 0);
+    m_transport->start();
+    QTRY_VERIFY(countWritten(kKeyboardPath, cmd::ColourFrame) >= kKeyboardFramePackets);
+    const QList<int> commands = commandsWritten(kKeyboardPath);
+    QCOMPARE(commands.mid(0, 3), (QList<int> { cmd::SerialNumber, cmd::KeyEffect, cmd::ColourFrame }));
+    QCOMPARE(lightingWritten(kKeyboardPath), range(kKeyboardFramePackets));
+}
+
+void TestMainHidInterface::frameGate_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("offered");
+    QTest::addColumn<int>("written");
+    QTest::newRow("keyboard: 11th dropped") << kDeviceTypeKeyboard << kKeyboardModel << 11 << 10;
+    QTest::newRow("long side strip: 12th dropped") << kDeviceTypeKeyboard << QStringLiteral("Kbx077") << 12 << 11;
+    QTest::newRow("mouse: third dropped") << kDeviceTypeMouse << QStringLiteral("Kq9") << 3 << 2;
+}
+
+void TestMainHidInterface::frameGate()
+{
+    QFETCH(int, type);
+    QFETCH(QString, model);
+    QFETCH(int, offered);
+    QFETCH(int, written);
+    const char *path = type == kDeviceTypeMouse ? kMousePath : kKeyboardPath;
+    const unsigned char command = type == kDeviceTypeMouse ? cmd::MouseColourFrame : cmd::ColourFrame;
+    QVERIFY(open(path, model, type));
+    offerLighting(offered, command);
+    m_transport->start();
+    QTRY_VERIFY(countWritten(path, command) >= written);
+    settle(type == kDeviceTypeMouse ? "m1" : "kb1");
+    QCOMPARE(lightingWritten(path, command), range(written));
+}
+
+void TestMainHidInterface::incompleteFrameIsHeldBack()
+{
+    QVERIFY(open(kKeyboardPath, kKeyboardModel));
+    m_transport->start();
+    offerLighting(kKeyboardFramePackets - 1);
+    settle();
+    QVERIFY(lightingWritten(kKeyboardPath).isEmpty());
+
+    Report last = makeReport(cmd::ColourFrame, 54);
+    last[kOffsetIndex] = kKeyboardFramePackets - 1;
+    m_transport->writeLightData(last.data(), kReportSize);
+    QTRY_VERIFY(countWritten(kKeyboardPath, cmd::ColourFrame) >= kKeyboardFramePackets);
+    QCOMPARE(lightingWritten(kKeyboardPath), range(kKeyboardFramePackets));
+}
+
+void TestMainHidInterface::disabledSendingHoldsQueuedPackets()
+{
+    QVERIFY(open(kKeyboardPath, kKeyboardModel));
+    offerLighting(kKeyboardFramePackets);
+    m_transport->setLightSendEnabled(false);
+    m_transport->start();
+    settle();
+    QVERIFY(lightingWritten(kKeyboardPath).isEmpty());
+
+    // Offered while disabled: not queued, so the frame still holds its ten packets.
+    offerLighting(3);
+    m_transport->setLightSendEnabled(true);
+    QTRY_VERIFY(countWritten(kKeyboardPath, cmd::ColourFrame) >= kKeyboardFramePackets);
+    settle();
+    QCOMPARE(lightingWritten(kKeyboardPath), range(kKeyboardFramePackets));
+}
+
+void TestMainHidInterface::clearRequestDropsTheRestAfterTheNextWrite()
+{
+    QVERIFY(open(kKeyboardPath, kKeyboardModel));
+    offerLighting(kKeyboardFramePackets);
+    m_transport->requestClearLightQueue();
+    m_transport->start();
+    QTRY_VERIFY(countWritten(kKeyboardPath, cmd::ColourFrame) >= 1);
+    settle();
+    QCOMPARE(lightingWritten(kKeyboardPath), QList<int> { 0 });
+
+    // The request is served once: the next frame goes out whole, and clearing at once empties a frame.
+    offerLighting(kKeyboardFramePackets);
+    QTRY_VERIFY(countWritten(kKeyboardPath, cmd::ColourFrame) >= 1 + kKeyboardFramePackets);
+    m_transport->setLightSendEnabled(false);
+    offerLighting(kKeyboardFramePackets);
+    m_transport->setLightSendEnabled(true);
+    offerLighting(kKeyboardFramePackets - 1);
+    m_transport->clearLightQueue();
+    settle();
+    QCOMPARE(lightingWritten(kKeyboardPath).size(), 1 + kKeyboardFramePackets);
+}
+
+void TestMainHidInterface::failedLightingWriteIsReported()
+{
+    QVERIFY(open(kKeyboardPath, kKeyboardModel));
+    QSignalSpy errors(m_transport.get(), &MainHidInterFace::sigHidWriteErrorInfo);
+    offerLighting(kKeyboardFramePackets);
+    // The serial inquiry and the first two lighting packets fail; only the lighting failures are reported.
+    hidsim::device("kb1").failWrites(3, "Broken pipe");
+    m_transport->start();
+    QTRY_COMPARE(errors.count(), 2);
+    QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("hid_write lightData ERROR:[-1] Broken pipe"));
+    QTRY_VERIFY(countWritten(kKeyboardPath, cmd::ColourFrame) >= kKeyboardFramePackets - 2);
+    QCOMPARE(lightingWritten(kKeyboardPath), range(kKeyboardFramePackets).mid(2));
+}
+
+void TestMainHidInterface::serialReplyArrivesThroughBothSignals()
+{
+    hidsim::device("kb1").setSerial(std::string(32, 'S'));
+    QVERIFY(open(kKeyboardPath, kKeyboardModel));
+    m_transport->start();
+    QTRY_COMPARE(m_sink->serialReplies.size(), 1);
+    QTRY_COMPARE(m_sink->countCommand(cmd::SerialNumber), 1);
+
+    const vuqtest::ReportSink::SerialReply &reply = m_sink->serialReplies.first();
+    QCOMPARE(reply.handle, static_cast<void *>(m_transport.get()));
+    QCOMPARE(reply.hidName, kKeyboardModel);
+    QCOMPARE(reply.data.mid(kOffsetPayload, 32), QByteArray(32, 'S'));
+    const int index = m_sink->reports.indexOf(reply.data);
+    QVERIFY(index >= 0);
+    QCOMPARE(m_sink->lengths.at(index), kReportSize);
+    QCOMPARE(m_sink->threadIndexes.at(index), 7);
+    QVERIFY(m_sink->copies.at(index) != reply.copy);
+}
+
+void TestMainHidInterface::closedLinkRefusesWork()
+{
+    MainHidInterFace transport(1, kKeyboardModel);
+    const Report report = buildHandshakeReport(true);
+    QCOMPARE(transport.writeCmdData(report.data(), kReportSize), -1);
+    QCOMPARE(transport.writeLightData(report.data(), kReportSize), -1);
+    QVERIFY(!transport.isHidOpen());
+
+    QCOMPARE(transport.hidOpenPath(0x0416, 0xB23C, QStringLiteral("/dev/hidraw99")), -1);
+    hidsim::device("kb1").failOpens(1);
+    QCOMPARE(transport.hidOpenPath(0x0416, 0xB23C, QString::fromLatin1(kKeyboardPath)), -1);
+    QVERIFY(!transport.isHidOpen());
+    QCOMPARE(transport.writeCmdData(report.data(), kReportSize), -1);
+
+    QSignalSpy opened(&transport, &MainHidInterFace::sigOpenHidSuccessful);
+    QCOMPARE(transport.hidOpenPath(0x0416, 0xB23C, QString::fromLatin1(kKeyboardPath)), 0);
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(transport.writeCmdData(report.data(), kReportSize), 0);
+    QCOMPARE(transport.hidClose(), 0);
+    QCOMPARE(transport.writeCmdData(report.data(), kReportSize), -1);
+    QCOMPARE(transport.writeLightData(report.data(), kReportSize), -1);
+}
+
+void TestMainHidInterface::closeEndsTheThreadAndTheHandshake()
+{
+    QVERIFY(open(kKeyboardPath, kKeyboardModel));
+    m_transport->start();
+    QTRY_VERIFY(countWritten(kKeyboardPath, cmd::Handshake) >= 1);
+    QCOMPARE(m_transport->hidClose(), 0);
+    QVERIFY(m_transport->isFinished());
+    QVERIFY(!m_transport->isHidOpen());
+    QCOMPARE(hidsim::device("kb1").openHandles(), 0);
+    QTimer *handshake = m_transport->findChild<QTimer *>();
+    QVERIFY(handshake);
+    QVERIFY(!handshake->isActive());
+
+    // It can be opened again.
+    QCOMPARE(m_transport->hidOpenPath(0x0416, 0xB23C, QString::fromLatin1(kKeyboardPath)), 0);
+    m_transport->start();
+    QTRY_VERIFY(countWritten(kKeyboardPath, cmd::SerialNumber) >= 2);
+}
+
+void TestMainHidInterface::closeAfterTheDeviceVanished()
+{
+    QVERIFY(open(kKeyboardPath, kKeyboardModel));
+    QSignalSpy errors(m_transport.get(), &MainHidInterFace::sigHidWriteErrorInfo);
+    m_transport->start();
+    QTRY_VERIFY(countWritten(kKeyboardPath, cmd::SerialNumber) >= 1);
+    hidsim::device("kb1").unplug();
+    offerLighting(kKeyboardFramePackets);
+    QTRY_VERIFY(!errors.isEmpty());
+    QCOMPARE(m_transport->hidClose(), 0);
+    QVERIFY(m_transport->isFinished());
+    QVERIFY(!m_transport->isHidOpen());
+}
+
+void TestMainHidInterface::closeNeverFreesTheHandleDuringAWrite()
+{
+    QVERIFY(open(kKeyboardPath, kKeyboardModel));
+    m_transport->start();
+    QTRY_VERIFY(countWritten(kKeyboardPath, cmd::SerialNumber) >= 1);
+    hidsim::device("kb1").stallWrites(std::chrono::milliseconds(2500));
+    const Report effect = makeReport(cmd::KeyEffect, 8);
+    m_transport->writeCmdData(effect.data(), kReportSize);
+    QTRY_VERIFY(countWritten(kKeyboardPath, cmd::KeyEffect) == 1); // the thread is inside that write now
+
+    // Close gives up waiting after its bound; the handle stays open until the write returns.
+    QCOMPARE(m_transport->hidClose(), 0);
+    QVERIFY(!m_transport->isHidOpen());
+    QVERIFY(m_transport->isRunning());
+    QCOMPARE(hidsim::device("kb1").openHandles(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(m_transport->isFinished(), 5000);
+    QCOMPARE(hidsim::device("kb1").openHandles(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestMainHidInterface)
+#include "tst_mainhidinterface.moc"

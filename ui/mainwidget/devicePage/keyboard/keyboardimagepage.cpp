@@ -1,0 +1,71 @@
+// The picture of the opened keyboard model.
+#include "ui/mainwidget/devicePage/keyboard/keyboardimagepage.h"
+
+#include "ui/mainwidget/devicePage/keyboard/keyboardviewrules.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+
+namespace {
+
+constexpr int kMargin = 10;
+const char kPageStyle[] = "QWidget#keyboardImagePage{\n\tborder: 1px solid rgb(255, 0, 0);\n"
+                          "\t/*background-color: rgb(43, 186, 43);*/\n}\n\n"
+                          "QFrame#frame{\n\tborder: 1px solid rgb(255, 0, 0);\n}";
+
+// A path inside a quoted style-sheet url.
+QString quotedUrl(QString path)
+{
+    path.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return QLatin1Char('"') + path + QLatin1Char('"');
+}
+
+} // namespace
+
+keyboardImagePage::keyboardImagePage(QWidget *parent)
+    : QWidget(parent)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("keyboardImagePage"));
+    resize(588, 315);
+    setWindowTitle(QCoreApplication::translate("keyboardImagePage", "Form"));
+    setStyleSheet(QLatin1String(kPageStyle));
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setObjectName(QStringLiteral("horizontalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+
+    m_frame = new QFrame(this);
+    m_frame->setObjectName(QStringLiteral("frame"));
+    m_frame->setFrameShape(QFrame::StyledPanel);
+    m_frame->setFrameShadow(QFrame::Raised);
+    auto *frameLayout = new QHBoxLayout(m_frame);
+    frameLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
+    frameLayout->setSpacing(0);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_frame);
+}
+
+QString keyboardImagePage::keyboardImagePath(const QString &model)
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/images/hidImages/Keyboard_") + model
+        + QStringLiteral(".png");
+}
+
+void keyboardImagePage::setKeyboardImage(const QString &model)
+{
+    // The model comes from the device; a name that would leave the picture folder shows nothing.
+    if (!vuq::isPlainModelName(model)) {
+        m_frame->setStyleSheet(QString());
+        return;
+    }
+    m_frame->setStyleSheet(
+        QStringLiteral("QFrame#frame{border-image: url(%1);}").arg(quotedUrl(keyboardImagePath(model))));
+}
+
+void keyboardImagePage::setKeyboardImage(const QString &model, int)
+{
+    setKeyboardImage(model);
+}

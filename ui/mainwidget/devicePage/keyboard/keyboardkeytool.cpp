@@ -1,0 +1,112 @@
+// The content of a key's hover bubble.
+#include "ui/mainwidget/devicePage/keyboard/keyboardkeytool.h"
+
+#include "data/ddatamanager.h"
+#include "data/profileinfo.h"
+#include "data/recordtext.h"
+#include "data/xmlinterface.h"
+#include "ui/mainwidget/devicePage/keyboard/keyassignmenttip.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kLabelWidth = 200;
+constexpr int kLabelHeight = 34;
+constexpr int kBottomMargin = 12;
+constexpr int kDetailMaxWidth = 140;
+const char kBigLabelStyle[] = "color: rgb(245, 245, 245); font: 75 14pt \"Microsoft YaHei\";";
+const char kKindLabelStyle[] = "color: rgb(245, 245, 245); font: 75 12pt \"Microsoft YaHei\";";
+
+QLabel *makeLabel(QWidget *parent, const QString &text, const char *style)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFixedSize(kLabelWidth, kLabelHeight);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QLatin1String(style));
+    return label;
+}
+
+template <std::size_t N> QByteArray fieldBytes(const char (&field)[N])
+{
+    return QByteArray::fromStdString(vuq::fieldText(field));
+}
+
+} // namespace
+
+keyboardKeyTool::keyboardKeyTool(QWidget *parent)
+    : QWidget(parent)
+{
+    m_keyName = makeLabel(this, QString(), kBigLabelStyle);
+    m_kind = makeLabel(this, tr("Default"), kKindLabelStyle);
+    m_detail = makeLabel(this, QStringLiteral("ABC666666CFK"), kBigLabelStyle);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, kBottomMargin);
+    layout->addWidget(m_keyName);
+    layout->addWidget(m_kind);
+    layout->addWidget(m_detail);
+}
+
+void keyboardKeyTool::setXmlInfo(const char *profilePath, const char *macroPath, xmlInterface *xml, int profileIndex,
+    const QMap<int, QString> &keyNames)
+{
+    m_profilePath = QByteArray(profilePath ? profilePath : "");
+    m_macroPath = QByteArray(macroPath ? macroPath : "");
+    m_xml = xml;
+    m_profileIndex = profileIndex;
+    m_keyNames = keyNames;
+}
+
+void keyboardKeyTool::setLabelStyle(const QString &styleSheet)
+{
+    m_keyName->setStyleSheet(styleSheet);
+    m_detail->setStyleSheet(styleSheet);
+}
+
+void keyboardKeyTool::setKeyInfo(const QString &modelName, int keyDec, const QString &keyCharacter)
+{
+    m_keyName->setText(keyCharacter);
+
+    CustomKeyInfo info;
+    vuq::setRecordText(info.keyCode, "-1");
+    vuq::setRecordText(info.keyChar, "-1");
+    vuq::setRecordText(info.operateType, "-1");
+    vuq::setRecordText(info.repeatNum, "-1");
+    vuq::setRecordText(info.mode, "-1");
+    vuq::setRecordText(info.Value, "-1");
+    if (m_xml) {
+        m_xml->getCustomKey(m_profilePath.constData(), QByteArray::number(m_profileIndex).constData(),
+            QByteArray::number(keyDec).constData(), info);
+    }
+    m_lastAssignment = info;
+
+    const auto profileName = [this](const QByteArray &index) {
+        ProfileInfo profile;
+        if (m_xml)
+            m_xml->getProfileInfo(m_profilePath.constData(), index.constData(), profile);
+        return QString::fromUtf8(fieldBytes(profile.name));
+    };
+    const vuq::KeyAssignmentTip tip
+        = vuq::keyAssignmentTip({ fieldBytes(info.operateType), fieldBytes(info.mode), fieldBytes(info.Value) },
+            modelName, keyDec, keyCharacter, m_keyNames, profileName);
+    m_kind->setText(tip.kind);
+    // The label's style sheet sets its font only once it is polished.
+    m_detail->ensurePolished();
+    m_detail->setText(DDataManager::getInstance()->elidedText(m_detail->font(), tip.detail, kDetailMaxWidth));
+}
+
+QString keyboardKeyTool::keyNameText() const
+{
+    return m_keyName->text();
+}
+
+QString keyboardKeyTool::kindText() const
+{
+    return m_kind->text();
+}
+
+QString keyboardKeyTool::detailText() const
+{
+    return m_detail->text();
+}

@@ -1,0 +1,124 @@
+// Decisions of the keyboard view kept apart from its widgets.
+#include "ui/mainwidget/devicePage/keyboard/keyboardviewrules.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+
+namespace vuq {
+
+namespace {
+
+struct NotchRow
+{
+    const char *model;
+    EnterNotch notch;
+};
+
+// clang-format off
+const std::array<NotchRow, 14> kNotchTable = { {
+    { "Kbx022QQ", { 9, 23 } },        { "Kbx023QQQQ", { 9, 23 } },    { "Kbx025QQQ", { 9, 23 } },
+    { "Kbx086QQQQQQQQ", { 9, 23 } },  { "Kbx105QQQQQQQQQ", { 9, 23 } }, { "Kbx052QQQQQ", { 9, 23 } },
+    { "Kbx053QQQQQ", { 9, 23 } },     { "Kbx051QQQQQQQ", { 9, 23 } }, { "Kbx049QQQQQQQ", { 9, 23 } },
+    { "Kbx058QQQQQ", { 10, 28 } },    { "Kbx057QQQQQ", { 10, 28 } },
+    { "Kbx039QQQ", { 8, 22 } },       { "Kbx034QQQ", { 8, 22 } },
+    { "Kbx032QQQQQQ", { 8, 26 } },
+} };
+// clang-format on
+constexpr EnterNotch kDefaultNotch { 10, 30 };
+
+const std::array<const char *, 6> kRoundedSideLightModels
+    = { "Kbx048QQQ", "Kbx049QQQQQQQ", "Kbx050QQQQQ", "Kbx051QQQQQQQ", "Kbx052QQQQQ", "Kbx053QQQQQ" };
+
+// Keys of ModelWithFixedKeys that a click in key mode leaves alone.
+constexpr std::array<int, 3> kFixedKeysOfModel = { 38, 39, KeyDecEscape };
+
+} // namespace
+
+QString fixedKeyCaption(int keyDec)
+{
+    switch (keyDec) {
+    case KeyDecQuote:
+    case 504:
+        return QStringLiteral("' \"");
+    case 135:
+        return QStringLiteral("\\-");
+    case 136:
+        return QStringLiteral("カタカナ/ひらかな");
+    case 137:
+        return QStringLiteral("￥|-");
+    case 138:
+        return QStringLiteral("変換 ");
+    case 139:
+        return QStringLiteral("無変換");
+    case 144:
+        return QCoreApplication::translate("keyboardPage", "한영");
+    case 145:
+        return QCoreApplication::translate("keyboardPage", "한자");
+    default:
+        return QString();
+    }
+}
+
+EnterNotch enterNotchForModel(const QString &model)
+{
+    for (const NotchRow &row : kNotchTable) {
+        if (model == QLatin1String(row.model))
+            return row.notch;
+    }
+    return kDefaultNotch;
+}
+
+QPolygon enterKeyMask(int width, int height, const EnterNotch &notch)
+{
+    return QPolygon({ QPoint(0, notch.y + 3), QPoint(notch.x - 3, notch.y + 3), QPoint(notch.x - 3, height),
+        QPoint(width, height), QPoint(width, 0), QPoint(0, 0), QPoint(0, notch.y) });
+}
+
+bool modelHasRoundedSideLights(const QString &model)
+{
+    return std::any_of(kRoundedSideLightModels.begin(), kRoundedSideLightModels.end(),
+        [&](const char *name) { return model == QLatin1String(name); });
+}
+
+bool keyClickIgnored(const QString &model, int keyDec, const QString &caption, bool isCurrentKey)
+{
+    if (isCurrentKey)
+        return true;
+    if (QString(caption).remove(QLatin1Char('"')) == QLatin1String("Fn"))
+        return true;
+    return model == QLatin1String(ModelWithFixedKeys)
+        && std::find(kFixedKeysOfModel.begin(), kFixedKeysOfModel.end(), keyDec) != kFixedKeysOfModel.end();
+}
+
+bool keyCannotBeRemapped(const QString &model, int keyDec)
+{
+    return keyDec == KeyDecFn || (model == QLatin1String(ModelWithFixedKeys) && keyDec == KeyDecEscape);
+}
+
+bool dragPicksPoint(const QPoint &testPoint, const QPoint &start, const QPoint &end)
+{
+    const auto within = [](int v, int a, int b) { return v >= std::min(a, b) && v <= std::max(a, b); };
+    return within(testPoint.x(), start.x(), end.x()) && within(testPoint.y(), start.y(), end.y());
+}
+
+QPoint keyDragTestPoint(int x, int y)
+{
+    return QPoint(x + KeyboardViewOrigin, y + KeyboardViewOrigin);
+}
+
+QColor opaqueThemeColor(const QString &text)
+{
+    const QStringList fields = text.split(QLatin1Char(','));
+    return QColor(fields.value(0).toInt(), fields.value(1).toInt(), fields.value(2).toInt(), 255);
+}
+
+bool isPlainModelName(const QString &model)
+{
+    return !model.isEmpty() && !model.contains(QLatin1Char('/')) && !model.contains(QLatin1Char('\\'))
+        && !model.contains(QChar(0));
+}
+
+} // namespace vuq

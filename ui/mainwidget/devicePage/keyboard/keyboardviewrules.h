@@ -1,0 +1,62 @@
+// Decisions of the keyboard view kept apart from its widgets: captions, the Enter notch, picking and clicks.
+#pragma once
+
+#include <QColor>
+#include <QPolygon>
+#include <QRect>
+#include <QString>
+
+namespace vuq {
+
+// Layout coordinates are shifted by the view's 10-pixel margins.
+constexpr int KeyboardViewOrigin = 10;
+
+// HID usage IDs the view treats specially.
+constexpr int KeyDecFn = -10;
+constexpr int KeyDecPlaceholder = 0;
+constexpr int KeyDecEnter = 40;
+constexpr int KeyDecEscape = 41;
+constexpr int KeyDecQuote = 52;
+
+// The one model with keys that cannot be assigned (usage IDs 38, 39 and 41).
+inline const char ModelWithFixedKeys[] = "Kbx005QQQQ";
+
+// A caption that replaces the layout file's on every model; empty when the key has none.
+QString fixedKeyCaption(int keyDec);
+
+// The L-shaped Enter key: the overhang's width on the left and the upper part's height.
+struct EnterNotch
+{
+    int x;
+    int y;
+};
+EnterNotch enterNotchForModel(const QString &model);
+
+// The outline that clips drawing and clicks of an L-shaped Enter key of width x height;
+// the bottom-left notch lies outside it (odd-even filling).
+QPolygon enterKeyMask(int width, int height, const EnterNotch &notch);
+
+// Whether the side LEDs of this model may be drawn with rounded ends.
+bool modelHasRoundedSideLights(const QString &model);
+
+// A key click in key mode that neither selects nor reports the key.
+bool keyClickIgnored(const QString &model, int keyDec, const QString &caption, bool isCurrentKey);
+
+// Keys whose tip says they cannot be assigned and uses the accent colour.
+bool keyCannotBeRemapped(const QString &model, int keyDec);
+
+// A drag picks a key when its test point lies in the rectangle spanned by the two corners,
+// edges included, whichever corner comes first.
+bool dragPicksPoint(const QPoint &testPoint, const QPoint &start, const QPoint &end);
+
+// The test point of a key at (x, y) in the view, in the drag overlay's coordinates.
+// It is kept 10 pixels further right and down than the key's corner: picks depend on it.
+QPoint keyDragTestPoint(int x, int y);
+
+// "r,g,b" or "r,g,b,a" of a theme entry as an opaque colour.
+QColor opaqueThemeColor(const QString &text);
+
+// A model name only ever names a file; one with a path separator is refused.
+bool isPlainModelName(const QString &model);
+
+} // namespace vuq
