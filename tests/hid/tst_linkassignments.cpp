@@ -69,7 +69,7 @@ private:
     // Presses the key alone and releases it again.
     bool tap(int key) { return m_sim->pressKeys({ key }) && m_sim->pressKeys({}); }
 
-    // Plays the macro key's trigger and waits until at least `passes` passes went out.
+    // Waits until at least `passes` whole passes of the click macro went out since the index.
     bool waitForPasses(int since, int passes)
     {
         return QTest::qWaitFor(
