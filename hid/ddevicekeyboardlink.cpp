@@ -208,7 +208,7 @@ void DDeviceKeyboardLink::setMouseLogoLedType(int type)
     m_mouseLogoLedType = type;
 }
 
-void DDeviceKeyboardLink::setMouseLightDealMain(mouseLightDealMain *engine)
+void DDeviceKeyboardLink::setMouseLightDealMain(MouseEffectTarget *engine)
 {
     m_mouseLightDealMain = engine;
 }

@@ -7,11 +7,15 @@
 #include "hid/keyeffecttarget.h"
 #include "hid/keysendbuffer.h"
 #include "hid/lighttypelistinfo.h"
+#include "hid/mouseeffecttarget.h"
+#include "hid/mousereporttracker.h"
+#include "hid/mousesendstate.h"
 
 #include <QByteArray>
 #include <QMap>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -20,7 +24,7 @@
 class DDeviceHidCmdSend;
 class keyboardButCustom;
 class MainHidInterFace;
-class mouseLightDealMain;
+class playMacroThread;
 class xmlInterface;
 struct CustomKeyInfo;
 
@@ -53,7 +57,7 @@ public:
     void setMouseScrollLedType(int type);
     void setMouseLogoLedType(int type);
     // The mouse lighting engine; not owned.
-    void setMouseLightDealMain(mouseLightDealMain *engine);
+    void setMouseLightDealMain(vuq::MouseEffectTarget *engine);
 
     MainHidInterFace *getHidInterface() const;
     QString getDeviceSnInfo() const;
@@ -74,6 +78,28 @@ public:
     // Presses (1) or releases (0) a usage in the key report the program sends; does not send.
     void setSixKeyBuf(int usage, int pressed);
 
+    // The kinds of assignment, shared by the keyboard's keys and the mouse's buttons. Key reports are not
+    // sent here; the multimedia and mouse functions send their own reports.
+    // Starts or stops a playback of a macro bound in the current profile; toggled and held playbacks are
+    // kept by key code until they are stopped.
+    void runMacroEvent(int mode, int count, int macroIndex, int keyCode, int pressed);
+    // "mask,usage": the mask's modifiers and then the key, pressed or released in that order.
+    void runKeyCombination(QString text, int pressed);
+    void runMultimediaKey(int function, int pressed);
+    void runMouseKey(int function, int pressed);
+    // Fills the clipboard on a press and holds Left Control and V for the press.
+    void runTextKey(QString text, int pressed);
+    void emitChangProfile(int profileIndex, int pressed);
+    // Starts the file on a press; nothing in the path is read as arguments.
+    void runProgram(QString path, int pressed);
+    void runShortcutKey(int shortcut, int pressed);
+
+    // One press (1) or release (0) of the mouse's button with that code (1, 2, 4, 8, 16, 32).
+    void runMouseCustomKeyEvent(int buttonCode, int pressed);
+    // A mouse function carried by one of the mouse's own buttons: changes the buttons and wheel echoed to the
+    // mouse, or switches the sniper DPI.
+    void runMouseButtonFunction(int function, int pressed);
+
 Q_SIGNALS:
     void sigCustomEventChangProfile(int changeProfileIndex);
     void sigMouseTriggeredDPIkey();
@@ -89,6 +115,10 @@ public Q_SLOTS:
     // The link owns every report copy it receives and releases it once handled.
     void onHidDataArrived(unsigned char *data, int length, int threadIndex);
     void onHidSNDataArrived(void *handle, unsigned char *data, QString strHidName);
+    // One step of a playing macro: a key into the program's key report (0x04), or a mouse button (0x13).
+    void onPlayMacroKeyDecSend(int sendType, int keyDec, int keyFlags);
+    // A playback ended: every key of the program's key report is released.
+    void onThreadFinished();
 
 private:
     void parseHidData(const unsigned char *data);
@@ -107,6 +137,11 @@ private:
     // here, so that the key keeps its own function.
     bool runAssignment(int kind, const CustomKeyInfo &info, int command, int keyCode, int pressed);
     QString modelName() const;
+    // Carries out a kind other than the mouse function for a key or button; true when it changed the
+    // program's key report, which it does not send.
+    bool runKind(int kind, const CustomKeyInfo &info, int keyCode, int pressed);
+    playMacroThread *startMacro(int mode, int count, int macroIndex, int pressed);
+    void triggerMouseEffects(int buttonCode, int pressed);
 
     const int m_linkIndex;
     std::unique_ptr<MainHidInterFace> m_hidInterface;
@@ -132,11 +167,17 @@ private:
     int m_keyboardLedType = -1;
     vuq::KeyEffectTarget *m_lightDealMain = nullptr;
     QMap<int, QPoint> m_keyPositions; // key code -> (column, row)
-    mouseLightDealMain *m_mouseLightDealMain = nullptr;
+    vuq::MouseEffectTarget *m_mouseLightDealMain = nullptr;
     int m_mouseAroundLedType = 2;
     int m_mouseScrollLedType = 2;
     int m_mouseLogoLedType = 2;
     int m_onboardMode = 0;
     QString m_upgradeSn;
     bool m_closing = false;
+    // Key code -> a toggled or held playback still running.
+    QMap<int, QPointer<playMacroThread>> m_macroThreads;
+    vuq::MouseSendState m_mouseSendState;
+    vuq::MouseReportTracker m_mouseReportTracker;
+    // True while one of the mouse's own buttons holds a mouse function.
+    bool m_mouseOverride = false;
 };

@@ -8,6 +8,7 @@
 #include "hid/ddevicehidcmdsend.h"
 #include "hid/gamemodefilter.h"
 #include "hid/hidreport.h"
+#include "hid/keyassignment.h"
 #include "hid/keyreportdiff.h"
 #include "hid/mainhidinterface.h"
 
@@ -18,7 +19,6 @@ using namespace vuq;
 namespace {
 
 constexpr int kNoAssignment = -1;
-constexpr int kKindDisable = 5;
 constexpr int kKeyReportGroup = -1;
 constexpr int kOnboardMode = 1;
 constexpr unsigned char kGameModeOn = 1;
@@ -39,15 +39,6 @@ bool isKeyDriven(int effect)
     default:
         return false;
     }
-}
-
-// A kind that is not a number (a damaged file) reads as no assignment rather than as kind 0.
-int assignmentKind(const CustomKeyInfo &info)
-{
-    bool ok = false;
-    const QByteArray text(info.operateType, static_cast<int>(strnlen(info.operateType, sizeof info.operateType)));
-    const int kind = text.trimmed().toInt(&ok);
-    return ok ? kind : kNoAssignment;
 }
 
 template <size_t N> void presetUnset(char (&field)[N])
@@ -137,13 +128,6 @@ void DDeviceKeyboardLink::parseMouseHidData(const unsigned char *data)
     }
 }
 
-// Every button keeps its own function for now: the report goes back to the mouse as it came.
-void DDeviceKeyboardLink::handleMouseReport(const unsigned char *data)
-{
-    if (m_hidInterface->writeCmdData(data, kReportSize) < 0)
-        qCWarning(lcHid) << "mouse report not sent back: the device is closed" << modelName();
-}
-
 void DDeviceKeyboardLink::decodeKeyReport(const unsigned char *data)
 {
     const unsigned char *current = data + kOffsetPayload;
@@ -199,15 +183,6 @@ bool DDeviceKeyboardLink::runCustomKeyEvent(int command, int group, int keyCode,
     if (command == cmd::Multimedia)
         m_cmdSend->writeSixKey(m_keySendBuffer.data());
     return true;
-}
-
-bool DDeviceKeyboardLink::runAssignment(int kind, const CustomKeyInfo &info, int command, int keyCode, int pressed)
-{
-    Q_UNUSED(info);
-    Q_UNUSED(command);
-    Q_UNUSED(keyCode);
-    Q_UNUSED(pressed);
-    return kind == kKindDisable;
 }
 
 void DDeviceKeyboardLink::setSixKeyBuf(int usage, int pressed)
