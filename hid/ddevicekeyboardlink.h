@@ -10,6 +10,7 @@
 #include "hid/mouseeffecttarget.h"
 #include "hid/mousereporttracker.h"
 #include "hid/mousesendstate.h"
+#include "hid/pressedkeys.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -71,9 +72,9 @@ public:
     bool isLightInfoLoaded() const;
 
     // One press (1) or release (0) found in a report: lights a key-driven effect, then, in software mode, carries
-    // out the key's assignment from the current profile. command 0x04 with group -1 for the key report, 0x06
-    // with a HeldKeyGroup number for the held-key report. True when the program carried the key out itself, so
-    // that a held key is withheld from the keyboard.
+    // out the key's assignment from the current profile; a release undoes what its press did. The command is 0x04
+    // with group -1 for the key report, 0x06 with a HeldKeyGroup number for the held-key report. True when the
+    // program carried the key out itself, so that a held key is withheld from the keyboard.
     bool runCustomKeyEvent(int command, int group, int keyCode, int pressed);
     // Presses (1) or releases (0) a usage in the key report the program sends; does not send.
     void setSixKeyBuf(int usage, int pressed);
@@ -133,6 +134,10 @@ private:
     void markLightInfoReady();
     void triggerKeyEffect(int keyCode, int pressed);
     bool readCustomKey(int keyCode, CustomKeyInfo &info) const;
+    // On a press the key's assignment from the current profile, remembered while the key is held; on a
+    // release what its press carried out, so that a profile switch or an edit in between cannot leave keys
+    // held. A release without a remembered press passes the key through.
+    vuq::PressedAssignment pressedAssignment(const vuq::PressedKeys::Key &key, int pressed);
     // Carries out an assignment other than the key's own function. False when the kind is not carried out
     // here, so that the key keeps its own function.
     bool runAssignment(int kind, const CustomKeyInfo &info, int command, int keyCode, int pressed);
@@ -180,4 +185,5 @@ private:
     vuq::MouseReportTracker m_mouseReportTracker;
     // True while one of the mouse's own buttons holds a mouse function.
     bool m_mouseOverride = false;
+    vuq::PressedKeys m_pressedKeys;
 };

@@ -46,6 +46,16 @@ template <size_t N> void presetUnset(char (&field)[N])
     std::strncpy(field, "-1", N);
 }
 
+void presetUnset(CustomKeyInfo &info)
+{
+    presetUnset(info.keyCode);
+    presetUnset(info.keyChar);
+    presetUnset(info.operateType);
+    presetUnset(info.repeatNum);
+    presetUnset(info.mode);
+    presetUnset(info.Value);
+}
+
 } // namespace
 
 void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int threadIndex)
@@ -166,13 +176,18 @@ void DDeviceKeyboardLink::decodeHeldKeys(const unsigned char *data)
 
 bool DDeviceKeyboardLink::runCustomKeyEvent(int command, int group, int keyCode, int pressed)
 {
-    Q_UNUSED(group);
     triggerKeyEffect(keyCode, pressed);
-    if (m_onboardMode == kOnboardMode)
+    const PressedKeys::Key key { command, group, keyCode };
+    if (m_onboardMode == kOnboardMode) {
+        // The keyboard carries its keys out itself; a key released now is no longer held by the program.
+        if (pressed != 1)
+            m_pressedKeys.forget(key);
         return false;
+    }
 
-    CustomKeyInfo info;
-    const int kind = readCustomKey(keyCode, info) ? assignmentKind(info) : kNoAssignment;
+    const PressedAssignment assignment = pressedAssignment(key, pressed);
+    const int kind = assignment.kind;
+    const CustomKeyInfo &info = assignment.info;
     if (kind == kNoAssignment || !runAssignment(kind, info, command, keyCode, pressed)) {
         if (command == cmd::KeyState)
             setSixKeyBuf(keyCode, pressed);
@@ -207,15 +222,24 @@ void DDeviceKeyboardLink::triggerKeyEffect(int keyCode, int pressed)
     }
 }
 
+PressedAssignment DDeviceKeyboardLink::pressedAssignment(const PressedKeys::Key &key, int pressed)
+{
+    PressedAssignment assignment;
+    if (pressed == 1) {
+        if (readCustomKey(key.code, assignment.info))
+            assignment.kind = assignmentKind(assignment.info);
+        m_pressedKeys.remember(key, assignment);
+    } else if (!m_pressedKeys.take(key, assignment)) {
+        presetUnset(assignment.info);
+        assignment.kind = kNoAssignment;
+    }
+    return assignment;
+}
+
 // False when there is no profile to look in; a key without an item reads as kind -1 either way.
 bool DDeviceKeyboardLink::readCustomKey(int keyCode, CustomKeyInfo &info) const
 {
-    presetUnset(info.keyCode);
-    presetUnset(info.keyChar);
-    presetUnset(info.operateType);
-    presetUnset(info.repeatNum);
-    presetUnset(info.mode);
-    presetUnset(info.Value);
+    presetUnset(info);
     if (!m_xml || m_profilePath.isEmpty())
         return false;
     m_xml->getCustomKey(m_profilePath.constData(), QByteArray::number(m_currentProfileIndex).constData(),

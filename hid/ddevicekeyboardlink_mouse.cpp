@@ -15,6 +15,8 @@ using namespace vuq;
 namespace {
 
 constexpr unsigned char kWheelStepUp = 0x01;
+// The group under which the mouse's buttons are held.
+constexpr int kMouseButtons = 0;
 
 // Mouse-zone effects that follow the buttons.
 constexpr int kAroundSpeedRespond = 8;
@@ -55,9 +57,9 @@ void DDeviceKeyboardLink::runMouseCustomKeyEvent(int buttonCode, int pressed)
 {
     triggerMouseEffects(buttonCode, pressed);
 
-    CustomKeyInfo info;
-    readCustomKey(buttonCode, info);
-    const int kind = assignmentKind(info);
+    const PressedAssignment assignment = pressedAssignment({ cmd::MouseReport, kMouseButtons, buttonCode }, pressed);
+    const int kind = assignment.kind;
+    const CustomKeyInfo &info = assignment.info;
     if (kind == KindDefault) {
         if (buttonCode == MouseReportTracker::kDpiButton && pressed == 1) {
             qCDebug(lcHid) << "----------------------- *** [DPI is pressed] *** -----------------------";

@@ -156,6 +156,65 @@ private Q_SLOTS:
         QCOMPARE(m_sim->sentSince(before).last(), QStringLiteral("04:00001d0000000000"));
     }
 
+    // A release undoes what its press did, whatever the profile says by the release: the key switches
+    // profile, or its assignment becomes the calculator key, while it is held.
+    void releaseFollowsThePress_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("change"); // "", "switch" or "edit"
+        QTest::addColumn<QStringList>("sent");
+        const QStringList remapped { "04:0000050000000000", kNoKeys };
+        QTest::newRow("remap, one profile") << int(RemapToB) << QString() << remapped;
+        QTest::newRow("remap, profile switched") << int(RemapToB) << QStringLiteral("switch") << remapped;
+        QTest::newRow("remap, assignment edited") << int(RemapToB) << QStringLiteral("edit") << remapped;
+        QTest::newRow("combination, profile switched")
+            << int(CombinationCtrlAltA) << QStringLiteral("switch") << QStringList { "04:0500040000000000", kNoKeys };
+        QTest::newRow("multimedia, profile switched") << int(Calculator) << QStringLiteral("switch")
+                                                      << QStringList { "06:000004", kNoKeys, "06:000000", kNoKeys };
+        QTest::newRow("unassigned, assigned while held")
+            << 0x1D << QStringLiteral("edit") << QStringList { "04:00001d0000000000", kNoKeys };
+    }
+
+    void releaseFollowsThePress()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, change);
+        QFETCH(QStringList, sent);
+        const int before = m_sim->sentCount();
+        QVERIFY(m_sim->pressKeys({ key }));
+        if (change == QLatin1String("switch")) {
+            link()->setCurrentProfileIndex(2);
+        } else if (change == QLatin1String("edit")) {
+            xmlInterface xml;
+            const QByteArray code = QByteArray::number(key);
+            xml.deleteCustomKey(m_sim->profilePath().constData(), "1", code.constData());
+            QVERIFY(xml.addCustomKey(m_sim->profilePath().constData(), "1", code.constData(), "X", "3", "1", "1", "9"));
+        }
+        QVERIFY(m_sim->pressKeys({}));
+        QCOMPARE(m_sim->sentSince(before), sent);
+    }
+
+    // A media key remapped to Space, released after a profile switch, takes Space out of the key report.
+    void heldMediaKeyReleasedAsPressed()
+    {
+        const int before = m_sim->sentCount();
+        QVERIFY(m_sim->injectAndWait(hidsim::report(0x06, { 0x01, 0, 0 }, 3), 0x06));
+        link()->setCurrentProfileIndex(2);
+        QVERIFY(m_sim->injectAndWait(hidsim::report(0x06, { 0, 0, 0 }, 3), 0x06));
+        QCOMPARE(m_sim->sentSince(before), QStringList({ "04:00002c0000000000", "06:000000", kNoKeys, "06:000000" }));
+    }
+
+    // The release of a while-held macro's key stops it also when the profile changed while it played.
+    void heldMacroStopsAfterProfileSwitch()
+    {
+        const int before = m_sim->sentCount();
+        QVERIFY(m_sim->pressKeys({ MacroWhileHeld }));
+        QVERIFY(waitForPasses(before, 1));
+        link()->setCurrentProfileIndex(2);
+        QVERIFY(m_sim->pressKeys({}));
+        QTRY_VERIFY(link()->findChildren<playMacroThread *>().isEmpty());
+    }
+
     void profileSwitchAndLaunchOnPressOnly()
     {
         QSignalSpy switched(link(), &DDeviceKeyboardLink::sigCustomEventChangProfile);

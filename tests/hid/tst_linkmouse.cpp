@@ -139,12 +139,14 @@ private Q_SLOTS:
         QCOMPARE(m_sim->sentSince(before), QStringList { echo(Left, 0) });
     }
 
-    // A profile switch between press and release leaves no button withheld for good.
+    // A profile switch between press and release leaves neither the button withheld nor its key held.
     void profileSwitchWhileHeld()
     {
         QVERIFY(m_sim->moveMouse(RightToA));
         link()->setCurrentProfileIndex(2);
+        const int released = m_sim->sentCount();
         QVERIFY(m_sim->moveMouse(0));
+        QCOMPARE(m_sim->sentSince(released), QStringList({ kNoKeys, echo(0, 0) }));
         const int before = m_sim->sentCount();
         QVERIFY(m_sim->moveMouse(RightToA));
         QCOMPARE(m_sim->sentSince(before), QStringList { echo(RightToA, 0) });
