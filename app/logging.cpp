@@ -13,8 +13,7 @@ QString hexDump(const unsigned char *data, int length)
 {
     if (!data || length <= 0)
         return QString();
-    return QString::fromLatin1(
-        QByteArray(reinterpret_cast<const char *>(data), length).toHex(' '));
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(data), length).toHex(' '));
 }
 
 QString hexDump(const QByteArray &bytes)

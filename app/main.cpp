@@ -1,15 +1,31 @@
 // Program entry point.
-#include <QApplication>
-#include <QIcon>
-#include <QLabel>
+#include "app/dappllication.h"
+#include "platform/crashreport.h"
+#include "platform/singleinstance.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QLabel window(QStringLiteral("VuqGamingKeyboard"));
-    window.setWindowTitle(QStringLiteral("VuqGamingKeyboard"));
-    window.setWindowIcon(QIcon(QStringLiteral(":/images/appIcon.png")));
-    window.resize(1280, 800);
-    window.show();
+    // The application-data folder is known before the application object exists.
+    if (argc > 0)
+        QCoreApplication::setApplicationName(QFileInfo(QFile::decodeName(argv[0])).fileName());
+    vuq::installCrashReport(
+        QStringLiteral("%1/dump").arg(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+
+    // Lives until main() returns, so the lock is held exactly as long as this instance runs.
+    vuq::SingleInstance lock(QStringLiteral("VuqGamingKeyboard1.0"));
+    const bool alreadyRunning = !lock.create();
+    if (alreadyRunning)
+        qDebug() << "--------------- EXE already runing -----------------";
+
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+
+    DAppllication app(QStringLiteral("VuqGamingKeyboard1.0.0.0"), argc, argv, alreadyRunning, &lock);
+    if (app.isAlreadyRunning())
+        return 1;
     return app.exec();
 }

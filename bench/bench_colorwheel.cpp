@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QImage>
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 static void BM_WheelRepaint(benchmark::State &state)
@@ -27,12 +29,4 @@ static void BM_WheelConstruction(benchmark::State &state)
 }
 BENCHMARK(BM_WheelConstruction);
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VUQ_BENCHMARK_MAIN_WITH_WIDGETS()

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QImage>
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 static void lightTick(benchmark::State &state, bool refresh)
@@ -57,12 +59,4 @@ static void BM_LitViewPaint(benchmark::State &state)
 }
 BENCHMARK(BM_LitViewPaint);
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VUQ_BENCHMARK_MAIN_WITH_WIDGETS()

@@ -1,0 +1,199 @@
+#include "app/dappllication.h"
+
+#include "app/dloginwidget.h"
+#include "app/logging.h"
+#include "app/qtlinguist.h"
+#include "data/ddatamanager.h"
+#include "platform/singleinstance.h"
+#include "ui/mainwidget/dmainwidget.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace {
+
+constexpr int kConnectWaitMs = 500;
+constexpr int kWriteWaitMs = 30000;
+constexpr int kReadWaitMs = 1000;
+// A start that finds the instance lock held by a process that does not answer yet knocks again
+// this often, this far apart, before it gives up.
+constexpr int kStartingInstanceRetries = 20;
+constexpr unsigned long kRetryPauseMs = 300;
+constexpr int kApplicationFontPixels = 12;
+const char kApplicationVersion[] = "1.0.0.0";
+const char kAutoUpArgument[] = "AutoUp";
+
+} // namespace
+
+DAppllication::DAppllication(const QString &id, int &argc, char **argv, bool alreadyRunning, vuq::SingleInstance *lock)
+    : QApplication(argc, argv)
+    , m_lockHeldElsewhere(alreadyRunning)
+    , m_lock(lock)
+{
+    // The id names the instance for a single-application base; the lock and the socket do that here.
+    Q_UNUSED(id)
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    qsrand(uint(QDateTime::currentMSecsSinceEpoch() & 0xFFFFFFFF));
+    QT_WARNING_POP
+
+    QFont font = QApplication::font();
+    font.setFamily(QString::fromLatin1(vuq::DefaultFontFamily));
+    font.setPixelSize(kApplicationFontPixels);
+    QApplication::setFont(font);
+
+    if (!alreadyRunning)
+        initApp();
+    initLocalConnection();
+    // A start that took the lock of an instance that ended goes on as the first instance.
+    if (alreadyRunning && !m_lockHeldElsewhere && !isRunning)
+        initApp();
+    if (!m_lockHeldElsewhere && !isRunning)
+        showLoginWidget();
+}
+
+bool DAppllication::isAlreadyRunning() const
+{
+    return isRunning || m_lockHeldElsewhere;
+}
+
+DAppllication *DAppllication::instance()
+{
+    return static_cast<DAppllication *>(QCoreApplication::instance());
+}
+
+bool DAppllication::setLanguage(int language)
+{
+    return getLinguist()->loadLanguage(language);
+}
+
+QtLinguist *DAppllication::getLinguist()
+{
+    if (!linguist)
+        linguist = new QtLinguist(this);
+    return linguist;
+}
+
+void DAppllication::initApp()
+{
+    setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    setApplicationVersion(QString::fromLatin1(kApplicationVersion));
+    setQuitOnLastWindowClosed(true);
+
+    const QString userConfig
+        = QStringLiteral("%1/UserConfig").arg(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    vuq::applyStartLanguage(*getLinguist(), userConfig);
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+}
+
+void DAppllication::initLocalConnection()
+{
+    isRunning = false;
+    localServer = nullptr;
+    activeWidget = nullptr;
+    serverName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    qDebug() << serverName;
+
+    if (connectToRunningInstance())
+        return;
+    if (m_lockHeldElsewhere) {
+        // The lock is held but nobody answers: an instance that is still starting, or one that
+        // ended a moment ago. Knock again until it answers or the lock is free.
+        for (int attempt = 0; attempt < kStartingInstanceRetries; ++attempt) {
+            if (m_lock && m_lock->reclaim()) {
+                m_lockHeldElsewhere = false;
+                break;
+            }
+            if (connectToRunningInstance())
+                return;
+            QThread::msleep(kRetryPauseMs);
+        }
+        if (m_lockHeldElsewhere) {
+            qCWarning(lcApp) << "another instance holds the instance lock but does not answer; ending";
+            return;
+        }
+    }
+    startLocalServer();
+}
+
+bool DAppllication::connectToRunningInstance()
+{
+    QLocalSocket socket;
+    socket.connectToServer(vuq::SingleInstance::localServerName(serverName), QIODevice::ReadWrite);
+    if (!socket.waitForConnected(kConnectWaitMs))
+        return false;
+    isRunning = true;
+    const QStringList args = QCoreApplication::arguments();
+    const QString message = args.size() >= 2 ? args.last() : QString();
+    socket.write(message.toUtf8());
+    socket.flush();
+    socket.waitForBytesWritten(kWriteWaitMs);
+    return true;
+}
+
+void DAppllication::startLocalServer()
+{
+    localServer = new QLocalServer(this);
+    localServer->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(localServer, &QLocalServer::newConnection, this, &DAppllication::newLocalConnection);
+    const QString name = vuq::SingleInstance::localServerName(serverName);
+    if (!localServer->listen(name) && localServer->serverError() == QAbstractSocket::AddressInUseError) {
+        QLocalServer::removeServer(name);
+        localServer->listen(name);
+    }
+    if (!localServer->isListening())
+        qCWarning(lcApp) << "later starts cannot reach this instance:" << localServer->errorString();
+}
+
+void DAppllication::newLocalConnection()
+{
+    QLocalSocket *socket = localServer->nextPendingConnection();
+    if (!socket)
+        return;
+    // What a later start sends has no meaning here; only its arrival counts.
+    socket->waitForReadyRead(kReadWaitMs);
+    delete socket;
+    if (!activeWidget)
+        return;
+    activeWidget->raise();
+    activeWidget->activateWindow();
+    activeWidget->setWindowState((activeWidget->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    activeWidget->show();
+    qCInfo(lcApp) << "a later start brought the main window to the front";
+}
+
+void DAppllication::showLoginWidget()
+{
+    loginWidget = new DLoginWidget();
+    connect(loginWidget, &DLoginWidget::sigLoginFinished, this, &DAppllication::onLoginFinished, Qt::DirectConnection);
+    loginWidget->on_pushButton_Login_clicked();
+}
+
+void DAppllication::onLoginFinished(bool bok)
+{
+    if (!bok)
+        return;
+    loginWidget->fadeOut();
+    mainWidget = new DMainWidget(nullptr);
+    mainWidget->activateWindow();
+    mainWidget->show();
+    activeWidget = mainWidget;
+
+    const QSettings user(QStringLiteral("%1/%2").arg(
+                             DDataManager::getInstance()->getUserConfigPath(), QString::fromLatin1(vuq::UserIniName)),
+        QSettings::IniFormat);
+    const bool autoStart = user.value(QLatin1String(vuq::UserIni::IsAutoStart), false).toBool();
+    const QString commandLine = QCoreApplication::arguments().join(QLatin1Char(' '));
+    if (autoStart && commandLine.contains(QLatin1String(kAutoUpArgument))) {
+        mainWidget->hide();
+        qCInfo(lcApp) << "started at login: the main window stays in the tray";
+    }
+}

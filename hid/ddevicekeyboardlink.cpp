@@ -1,0 +1,259 @@
+// The device controller's connection half: opening, serial number, effect lists, setters and getters.
+#include "hid/ddevicekeyboardlink.h"
+
+#include "app/logging.h"
+#include "hid/ddevicehidcmdsend.h"
+#include "hid/fixedtext.h"
+#include "hid/hidreport.h"
+#include "hid/mainhidinterface.h"
+#include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
+
+#include <QCoreApplication>
+
+using namespace vuq;
+
+namespace {
+
+// The transport opens by path; every device is opened with this one pair.
+constexpr int kOpenVendorId = 0x0416;
+constexpr int kOpenProductId = 0xB23C;
+
+} // namespace
+
+DDeviceKeyboardLink::DDeviceKeyboardLink(int linkIndex, QObject *parent)
+    : QObject(parent)
+    , m_linkIndex(linkIndex)
+{
+}
+
+DDeviceKeyboardLink::~DDeviceKeyboardLink()
+{
+    m_closing = true;
+    m_cmdSend.reset();
+    // Closes the device and waits for the device thread to end, also one held up in a stuck write.
+    m_hidInterface.reset();
+    // What the device thread sent before it ended lies in the event queue: the report copies are released here.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void DDeviceKeyboardLink::connectHid(hidStructInfo info)
+{
+    if (m_hidInterface) {
+        qCWarning(lcHid) << "link" << m_linkIndex << "is already connected to" << fixedText(m_hidInfo.hidPath);
+        return;
+    }
+    m_hidInfo = info;
+    m_hidInterface = std::make_unique<MainHidInterFace>(m_linkIndex, modelName());
+    MainHidInterFace *transport = m_hidInterface.get();
+    connect(transport, &MainHidInterFace::sigOpenHidSuccessful, this, &DDeviceKeyboardLink::onOpenHidSuccessful);
+    connect(transport, &MainHidInterFace::sigHidDataArrived, this, &DDeviceKeyboardLink::onHidDataArrived);
+    connect(transport, &MainHidInterFace::sigHidSnGetOver, this, &DDeviceKeyboardLink::onHidSNDataArrived);
+    connect(transport, &MainHidInterFace::sigHidWriteErrorInfo, this, &DDeviceKeyboardLink::onHidWriteErrorInfo);
+
+    const QString path = fixedText(m_hidInfo.hidPath);
+    if (transport->hidOpenPath(kOpenVendorId, kOpenProductId, path) == 0) {
+        qCDebug(lcHid).noquote() << "------------------------- *** Open hid device successful *** "
+                                    "--------------------------hidInfo.hidPath:"
+                                 << path;
+        transport->start(QThread::InheritPriority);
+    } else {
+        qCWarning(lcHid) << "------------------------- *** Open hid device failed *** --------------------------"
+                         << path;
+    }
+    m_cmdSend = std::make_unique<DDeviceHidCmdSend>();
+    m_cmdSend->setHidInterface(transport);
+}
+
+void DDeviceKeyboardLink::onOpenHidSuccessful()
+{
+    qCDebug(lcHid).noquote() << "USB serial port [Open] successful ..."
+                             << " Connect hidName:" << modelName();
+}
+
+void DDeviceKeyboardLink::onHidWriteErrorInfo(QString errorInfo)
+{
+    qCWarning(lcHid).noquote() << errorInfo;
+}
+
+void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, unsigned char *data, QString strHidName)
+{
+    Q_UNUSED(handle);
+    Q_UNUSED(strHidName);
+    const std::unique_ptr<unsigned char[]> report(data);
+    if (m_closing || !m_cmdSend)
+        return;
+    const QString reported = QString::fromLatin1(reportText(data, kOffsetPayload, kSerialNumberLength));
+    if (reported.size() == kSerialNumberLength) {
+        m_deviceSn = reported;
+    } else {
+        // The device has no serial number yet (or lost it in a firmware update): it gets one.
+        m_deviceSn = m_cmdSend->writeSn(m_upgradeSn);
+        qCDebug(lcHid) << "device" << modelName() << "reported the serial number" << reported << "and was given"
+                       << m_deviceSn;
+    }
+    m_hidInterface->setDeviceSn(m_deviceSn);
+    if (m_hidInfo.type == kDeviceTypeKeyboard)
+        m_cmdSend->inquireLightMode();
+    else if (m_hidInfo.type == kDeviceTypeMouse)
+        m_cmdSend->checkMouseLightModeList();
+}
+
+void DDeviceKeyboardLink::takeKeyboardList(const unsigned char *data)
+{
+    qCDebug(lcHid) << "---------- *** Recvive [Light Mode Info] Successful *** ---------- ";
+    m_keyboardLightTypeList = parseEffectList(data, kOffsetPayload);
+    qCDebug(lcHid).noquote() << "-------------[Keyboard] hidName:" << modelName()
+                             << " lightTypeList Num:" << m_keyboardLightTypeList.lightTypeList.size()
+                             << "  SpeedMax:" << m_keyboardLightTypeList.speedMax
+                             << "  BrightnessMax:" << m_keyboardLightTypeList.brightnessMax;
+    m_cmdSend->inquireSideLightMode();
+}
+
+void DDeviceKeyboardLink::takeSideList(const unsigned char *data)
+{
+    qCDebug(lcHid) << "---------- *** Recvive [Light Mode Info] Successful *** ---------- ";
+    m_sideLightTypeList = parseEffectList(data, kOffsetPayload);
+    qCDebug(lcHid).noquote() << "-------------[Side] hidName:" << modelName()
+                             << "lightTypeList Num:" << m_sideLightTypeList.lightTypeList.size()
+                             << "  SpeedMax:" << m_sideLightTypeList.speedMax
+                             << "  BrightnessMax:" << m_sideLightTypeList.brightnessMax;
+    markLightInfoReady();
+}
+
+void DDeviceKeyboardLink::takeMouseLists(const unsigned char *data)
+{
+    const MouseEffectLists lists = parseMouseEffectLists(data);
+    m_mouseAroundLightTypeList = lists.around;
+    m_mouseScrollLightTypeList = lists.scroll;
+    m_mouseLogoLightTypeList = lists.logo;
+    const struct
+    {
+        const char *prefix;
+        const LightTypeListInfo &list;
+    } logged[] = {
+        { "----------------------------------- 01 lightTypeList.size:", lists.around },
+        { "----------------------------------- 02 scrollLightTypeList.size:", lists.scroll },
+        { "----------------------------------- 03 logoLightTypeList.size:", lists.logo },
+    };
+    for (const auto &line : logged) {
+        qCDebug(lcHid).noquote() << line.prefix << line.list.lightTypeList.size() << " Speed:" << line.list.speedMax
+                                 << "Brightness" << line.list.brightnessMax;
+    }
+    markLightInfoReady();
+}
+
+void DDeviceKeyboardLink::markLightInfoReady()
+{
+    m_lightInfoReady = true;
+    m_lightInfoLoaded = true;
+}
+
+QString DDeviceKeyboardLink::modelName() const
+{
+    return fixedText(m_hidInfo.hidName);
+}
+
+void DDeviceKeyboardLink::setProfileXml(xmlInterface *xml, const char *profilePath)
+{
+    m_xml = xml;
+    m_profilePath = QByteArray(profilePath ? profilePath : "");
+}
+
+void DDeviceKeyboardLink::setCurrentProfileIndex(int index)
+{
+    m_currentProfileIndex = index;
+}
+
+void DDeviceKeyboardLink::setUpgradeSn(QString sn)
+{
+    m_upgradeSn = sn;
+}
+
+void DDeviceKeyboardLink::setOnboardMode(int mode)
+{
+    m_onboardMode = mode;
+}
+
+void DDeviceKeyboardLink::setKeyButtonMap(QMap<int, keyboardButCustom *> map)
+{
+    m_keyPositions.clear();
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        if (it.value())
+            m_keyPositions.insert(it.key(), QPoint(it.value()->getColumn(), it.value()->getRow()));
+    }
+}
+
+void DDeviceKeyboardLink::setKeyboardLedType(int type)
+{
+    m_keyboardLedType = type;
+}
+
+void DDeviceKeyboardLink::setLightDealMain(KeyEffectTarget *engine)
+{
+    m_lightDealMain = engine;
+}
+
+void DDeviceKeyboardLink::setMouseAroundLedType(int type)
+{
+    m_mouseAroundLedType = type;
+}
+
+void DDeviceKeyboardLink::setMouseScrollLedType(int type)
+{
+    m_mouseScrollLedType = type;
+}
+
+void DDeviceKeyboardLink::setMouseLogoLedType(int type)
+{
+    m_mouseLogoLedType = type;
+}
+
+void DDeviceKeyboardLink::setMouseLightDealMain(MouseEffectTarget *engine)
+{
+    m_mouseLightDealMain = engine;
+}
+
+MainHidInterFace *DDeviceKeyboardLink::getHidInterface() const
+{
+    return m_hidInterface.get();
+}
+
+QString DDeviceKeyboardLink::getDeviceSnInfo() const
+{
+    return m_deviceSn;
+}
+
+LightTypeListInfo DDeviceKeyboardLink::getKeyboardLightTypeList() const
+{
+    return m_keyboardLightTypeList;
+}
+
+LightTypeListInfo DDeviceKeyboardLink::getSideLightTypeList() const
+{
+    return m_sideLightTypeList;
+}
+
+LightTypeListInfo DDeviceKeyboardLink::getMouseAroundLightTypeList() const
+{
+    return m_mouseAroundLightTypeList;
+}
+
+LightTypeListInfo DDeviceKeyboardLink::getMouseScrollLightTypeList() const
+{
+    return m_mouseScrollLightTypeList;
+}
+
+LightTypeListInfo DDeviceKeyboardLink::getMouseLogoLightTypeList() const
+{
+    return m_mouseLogoLightTypeList;
+}
+
+bool DDeviceKeyboardLink::isLightInfoReady() const
+{
+    return m_lightInfoReady;
+}
+
+bool DDeviceKeyboardLink::isLightInfoLoaded() const
+{
+    return m_lightInfoLoaded;
+}

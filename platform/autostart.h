@@ -1,0 +1,15 @@
+// Start at login: the desktop's autostart entry of the program.
+#pragma once
+
+#include <QString>
+
+namespace vuq {
+
+// "$XDG_CONFIG_HOME/autostart/<name>.desktop".
+QString autoStartEntryPath(const QString &name);
+
+// Writes the entry that starts programPath with the one argument at login, replacing an older
+// one. False when the file could not be written.
+bool writeAutoStartEntry(const QString &name, const QString &programPath, const QString &argument);
+
+} // namespace vuq

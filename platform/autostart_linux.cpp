@@ -1,0 +1,69 @@
+#include "platform/autostart.h"
+
+#include "app/logging.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace vuq {
+
+namespace {
+
+// One argument of an Exec line: in double quotes with ", `, $ and \ escaped, and then, because
+// the whole value is a desktop-entry string, every backslash doubled once more; a literal %
+// is written %%.
+QString execArgument(const QString &argument)
+{
+    QString quoted;
+    quoted.reserve(argument.size() + 2);
+    for (const QChar c : argument) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\');
+        quoted += c;
+    }
+    quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    quoted.replace(QLatin1Char('%'), QLatin1String("%%"));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+// A desktop-entry string value on one line.
+QString singleLine(QString text)
+{
+    return text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+}
+
+} // namespace
+
+QString autoStartEntryPath(const QString &name)
+{
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QStringLiteral("%1/autostart/%2.desktop").arg(config, name);
+}
+
+bool writeAutoStartEntry(const QString &name, const QString &programPath, const QString &argument)
+{
+    const QString path = autoStartEntryPath(name);
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        qCWarning(lcPlatform) << "autostart entry not written:" << path << file.errorString();
+        return false;
+    }
+    const QString text = QStringLiteral("[Desktop Entry]\n"
+                                        "Type=Application\n"
+                                        "Name=%1\n"
+                                        "Exec=%2 %3\n"
+                                        "Terminal=false\n"
+                                        "X-GNOME-Autostart-enabled=true\n")
+                             .arg(singleLine(name), execArgument(singleLine(programPath)), argument);
+    file.write(text.toUtf8());
+    if (!file.commit()) {
+        qCWarning(lcPlatform) << "autostart entry not written:" << path << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace vuq

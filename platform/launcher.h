@@ -1,0 +1,25 @@
+// Starts the program, or opens the file, that a key assignment names.
+#pragma once
+
+#include <QString>
+
+namespace vuq {
+
+class Launcher
+{
+public:
+    virtual ~Launcher() = default;
+
+    // The path names one file; nothing in it is read as arguments or handed to a shell. An executable file
+    // is started detached, any other existing file is opened with the desktop's handler for it. False when
+    // the start could not be handed over (no such file, the program would not start).
+    virtual bool launch(const QString &path) = 0;
+};
+
+// The process-wide launcher: the one set by setLauncher, otherwise the platform's own.
+Launcher &launcher();
+
+// Replaces the process-wide launcher (tests); nullptr returns to the platform's own. Not owned.
+void setLauncher(Launcher *replacement);
+
+} // namespace vuq

@@ -1,0 +1,22 @@
+// Recording launcher for tests.
+#include "platform/launcher_fake.h"
+
+namespace vuq {
+
+FakeLauncher::FakeLauncher()
+{
+    setLauncher(this);
+}
+
+FakeLauncher::~FakeLauncher()
+{
+    setLauncher(nullptr);
+}
+
+bool FakeLauncher::launch(const QString &path)
+{
+    launched.append(path);
+    return m_result;
+}
+
+} // namespace vuq

@@ -1,0 +1,183 @@
+// The built program started in a private home: first start, a second start, the hidden start at
+// login, a killed instance and an instance that never answers.
+#include "platform/singleinstance.h"
+#include "programrun.h"
+#include "testsupport.h"
+
+#include <QSettings>
+#include <QtTest>
+
+namespace {
+
+const QString kInitStart = QStringLiteral("Into DMainWidget INIT:");
+const QString kInitEnd = QStringLiteral("END DMainWidget INIT:");
+const QString kRaised = QStringLiteral("a later start brought the main window to the front");
+const QString kHidden = QStringLiteral("the main window stays in the tray");
+
+int indexOf(const QStringList &lines, const QString &text)
+{
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines.at(i).contains(text))
+            return i;
+    return -1;
+}
+
+// The commands of the reports each device received, from the simulator's write log.
+QMap<QString, QString> commandsByDevice(const QString &writeLog)
+{
+    QMap<QString, QString> commands;
+    for (const QString &line : QString::fromLatin1(vuqtest::readFile(writeLog)).split(QLatin1Char('\n'))) {
+        const QStringList fields = line.split(QLatin1Char(' '));
+        if (fields.size() == 3)
+            commands[fields.at(1)] += fields.at(2).mid(2, 2) + QLatin1Char(' ');
+    }
+    return commands;
+}
+
+} // namespace
+
+class TestProgramStart : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void firstStartSetsUpAndSecondStartHandsOver();
+    void startAtLogin_data();
+    void startAtLogin();
+    void killedInstanceDoesNotBlock();
+    void silentLockHolderEndsTheStart();
+    void keyboardsAreOpenedDuringTheStart();
+};
+
+void TestProgramStart::firstStartSetsUpAndSecondStartHandsOver()
+{
+    vuqtest::ProgramHome home;
+    vuqtest::ProgramRun first(home);
+    first.start();
+    QVERIFY(home.waitForLog(kInitEnd));
+
+    const QStringList log = home.logLines();
+    const int started = indexOf(log, QStringLiteral("********************--------------------Start collect log:"));
+    const int into = indexOf(log, QStringLiteral("********************--------------------") + kInitStart);
+    const int end = indexOf(log, QStringLiteral("********************--------------------") + kInitEnd);
+    QVERIFY2(started >= 0 && started < into && into < end, qPrintable(log.join(QLatin1Char('\n'))));
+
+    const QSettings ini(home.userIniPath(), QSettings::IniFormat);
+    for (const char *key : { "AutoStart/isAutoStart", "MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray" })
+        QVERIFY2(ini.value(QLatin1String(key)).toBool(), key);
+    QVERIFY(ini.value(QStringLiteral("MainWinID/MainWinIdNum")).toULongLong() != 0);
+    QVERIFY(ini.contains(QStringLiteral("Language/selectLanguageIndex")));
+
+    const QString entry = QString::fromUtf8(vuqtest::readFile(home.autoStartEntryPath()));
+    QVERIFY2(entry.contains(QStringLiteral("\nExec=\"%1/VuqGamingKeyboard\" --AutoUp\n").arg(vuqtest::binDir())),
+        qPrintable(entry));
+
+    vuqtest::ProgramRun second(home);
+    second.start({ QStringLiteral("one"), QStringLiteral("last") });
+    QCOMPARE(second.waitForExit(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(first.errorOutput().contains(kRaised), 30000);
+    // The second start built no window of its own.
+    QCOMPARE(home.logLines().filter(kInitStart).size(), 1);
+    QCOMPARE(first.process.state(), QProcess::Running);
+}
+
+void TestProgramStart::startAtLogin_data()
+{
+    QTest::addColumn<bool>("autoStart");
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("auto start on") << true << true;
+    QTest::newRow("auto start off") << false << false;
+}
+
+void TestProgramStart::startAtLogin()
+{
+    QFETCH(bool, autoStart);
+    QFETCH(bool, hidden);
+    vuqtest::ProgramHome home;
+    {
+        QSettings ini(home.userIniPath(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("AutoStart/isAutoStart"), autoStart);
+    }
+    vuqtest::ProgramRun first(home);
+    first.start({ QStringLiteral("--AutoUp") });
+    QVERIFY(home.waitForLog(kInitEnd));
+    // A second start is answered only from the event loop, after the window was shown or hidden.
+    vuqtest::ProgramRun second(home);
+    second.start();
+    QCOMPARE(second.waitForExit(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(first.errorOutput().contains(kRaised), 30000);
+    const QString out = first.errorOutput();
+    QCOMPARE(out.contains(kHidden), hidden);
+    if (hidden)
+        QVERIFY(out.indexOf(kHidden) < out.indexOf(kRaised));
+    // A key that exists is left as the user set it.
+    QCOMPARE(
+        QSettings(home.userIniPath(), QSettings::IniFormat).value(QStringLiteral("AutoStart/isAutoStart")).toBool(),
+        autoStart);
+}
+
+void TestProgramStart::killedInstanceDoesNotBlock()
+{
+    vuqtest::ProgramHome home;
+    vuqtest::ProgramRun killed(home);
+    killed.start();
+    QVERIFY(home.waitForLog(kInitEnd));
+    killed.kill();
+
+    vuqtest::ProgramRun next(home);
+    next.start();
+    QVERIFY2(home.waitForLog(kInitEnd, 2), qPrintable(next.errorOutput()));
+    QCOMPARE(next.process.state(), QProcess::Running);
+
+    vuqtest::ProgramRun third(home);
+    third.start();
+    QCOMPARE(third.waitForExit(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(next.errorOutput().contains(kRaised), 30000);
+}
+
+void TestProgramStart::silentLockHolderEndsTheStart()
+{
+    vuqtest::ProgramHome home;
+    // This test process holds the program's lock but never answers on its socket.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.root() + QStringLiteral("/runtime")));
+    vuq::SingleInstance holder(QStringLiteral("VuqGamingKeyboard1.0"));
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    QVERIFY(holder.create());
+
+    vuqtest::ProgramRun start(home);
+    start.start();
+    QCOMPARE(start.waitForExit(), 1);
+    QVERIFY(start.errorOutput().contains(QStringLiteral("does not answer; ending")));
+    QVERIFY(home.logLines().filter(kInitStart).isEmpty());
+}
+
+void TestProgramStart::keyboardsAreOpenedDuringTheStart()
+{
+    vuqtest::ProgramHome home;
+    const QString writeLog = home.root() + QStringLiteral("/writes.log");
+    vuqtest::ProgramRun run(home);
+    run.useSimulator(vuqtest::fixturePath(QStringLiteral("app/two-keyboards.json")), QString(), writeLog);
+    run.start();
+    QVERIFY2(home.waitForLog(kInitEnd), qPrintable(run.errorOutput()));
+
+    // By the end of the main window's construction the scan asked each keyboard for its
+    // information (0d) and each link asked for the serial number (15) before anything else.
+    const QMap<QString, QString> atInitEnd = commandsByDevice(writeLog);
+    QCOMPARE(atInitEnd.keys(), QStringList({ "/dev/hidraw3", "/dev/hidraw7" }));
+    for (const QString &commands : atInitEnd) {
+        QVERIFY2(commands.startsWith(QStringLiteral("0d ")), qPrintable(commands));
+        QVERIFY2(commands.section(QStringLiteral("0d "), -1).startsWith(QStringLiteral("15 ")), qPrintable(commands));
+    }
+    // Then each link keeps up the handshake (01), a report every 700 ms.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        commandsByDevice(writeLog).value(QStringLiteral("/dev/hidraw3")).count(QStringLiteral("01 ")) >= 2
+            && commandsByDevice(writeLog).value(QStringLiteral("/dev/hidraw7")).count(QStringLiteral("01 ")) >= 2,
+        30000);
+    for (const QString &commands : commandsByDevice(writeLog))
+        QVERIFY2(
+            commands.indexOf(QStringLiteral("15 ")) < commands.indexOf(QStringLiteral("01 ")), qPrintable(commands));
+    QCOMPARE(run.process.state(), QProcess::Running);
+}
+
+QTEST_GUILESS_MAIN(TestProgramStart)
+#include "tst_programstart.moc"

@@ -1,0 +1,565 @@
+// The device controller against the simulated keyboard and mouse: serial numbers, effect lists, the key report
+// loop, game mode, the held-key report, onboard mode and teardown.
+#include "data/xmlinterface.h"
+#include "hid/ddevicekeyboardlink.h"
+#include "hid/fixedtext.h"
+#include "hid/hidreport.h"
+#include "hid/linkreports.h"
+#include "hid/mainhidinterface.h"
+#include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
+
+#include "hidsim.h"
+#include "testsupport.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace vuq;
+
+namespace {
+
+constexpr int kWaitMs = 5000;
+const QString kModel = QStringLiteral("Kbx027QQQQ");
+const std::string kSerial32 = "0123456789abcdef0123456789ABCDEF";
+
+QByteArray toBytes(const hidsim::Bytes &data)
+{
+    return QByteArray(reinterpret_cast<const char *>(data.data()), static_cast<int>(data.size()));
+}
+
+hidsim::Bytes fromHex(const QByteArray &hex)
+{
+    const QByteArray bytes = QByteArray::fromHex(hex);
+    return hidsim::Bytes(bytes.begin(), bytes.end());
+}
+
+int countWrites(const std::string &path, uint8_t command)
+{
+    int count = 0;
+    for (const hidsim::WriteRecord &record : hidsim::writesTo(path))
+        count += record.command() == command ? 1 : 0;
+    return count;
+}
+
+QList<QByteArray> writesOf(const std::string &path, uint8_t command)
+{
+    QList<QByteArray> list;
+    for (const hidsim::WriteRecord &record : hidsim::writesTo(path))
+        if (record.command() == command)
+            list.append(toBytes(record.data));
+    return list;
+}
+
+// Commands written to the device other than the periodic handshake, in order.
+QList<int> commandsWritten(const std::string &path)
+{
+    QList<int> list;
+    for (const hidsim::WriteRecord &record : hidsim::writesTo(path))
+        if (record.command() != cmd::Handshake)
+            list.append(record.command());
+    return list;
+}
+
+hidStructInfo deviceRecord(const std::string &path, const QString &model, int type)
+{
+    hidStructInfo info;
+    setFixedText(info.hidPath, QString::fromStdString(path));
+    setFixedText(info.hidName, model);
+    info.type = type;
+    return info;
+}
+
+// A keyboard that is plausible and correct, with a valid serial number.
+hidsim::DeviceConfig saneKeyboard()
+{
+    hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard();
+    config.serial = kSerial32;
+    return config;
+}
+
+// Stands in for the keyboard lighting engine.
+struct EffectRecorder : KeyEffectTarget
+{
+    QList<QPoint> triggers; // (row, column)
+    void triggerKeyEffect(int row, int column) override { triggers.append(QPoint(row, column)); }
+};
+
+// A key widget of the keyboard view at a grid position.
+std::unique_ptr<keyboardButCustom> keyAt(int row, int column)
+{
+    auto key = std::make_unique<keyboardButCustom>();
+    key->setRowColumn(row, column);
+    return key;
+}
+
+} // namespace
+
+class TestDDeviceKeyboardLink : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void serialNumberRule_data();
+    void serialNumberRule();
+    void keyboardEffectListsAndReadyOrder();
+    void readyWaitsForTheSideList();
+    void mouseEffectListsAndReportLoop();
+    void openFailureLeavesTheLinkUnready();
+
+    void unassignedKeysPassThrough_data();
+    void unassignedKeysPassThrough();
+    void gameMode_data();
+    void gameMode();
+    void gameModeFollowsTheHandshake();
+    void extendedKeyStateIsAnswered();
+    void heldMediaKeys_data();
+    void heldMediaKeys();
+    void heldKeyFreedWhenItsAssignmentChanges();
+    void keyDrivenLighting_data();
+    void keyDrivenLighting();
+    void onboardModeOnlyLights();
+    void teardownWhileReportsArrive_data();
+    void teardownWhileReportsArrive();
+
+private:
+    void addDevice(const hidsim::DeviceConfig &config);
+    // Connects a link to the device with the test's profile file; the link is not ready yet.
+    DDeviceKeyboardLink *connectLink(const QString &upgradeSn = QString());
+    // Adds the device, connects a link to it and waits until the link has its effect lists.
+    DDeviceKeyboardLink *connectReady(const hidsim::DeviceConfig &config);
+    // Injects a report and returns the next report of answerCommand the link writes (empty on timeout).
+    QByteArray answerTo(const QByteArray &reportHex, uint8_t answerCommand);
+    QByteArray keyAnswer(const QByteArray &payloadHex);
+    QByteArray mediaAnswer(const QByteArray &payloadHex);
+    void setGameModeGate(int state);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    xmlInterface m_xml;
+    QByteArray m_profilePath;
+    std::unique_ptr<DDeviceKeyboardLink> m_link;
+    std::unique_ptr<hidsim::Device> m_device;
+    std::string m_path;
+    bool m_mouse = false;
+};
+
+void TestDDeviceKeyboardLink::init()
+{
+    hidsim::reset();
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_profilePath = vuqtest::copyFixture("link/dulvexProFile.xml", *m_dir).toLocal8Bit();
+}
+
+void TestDDeviceKeyboardLink::cleanup()
+{
+    m_link.reset();
+    m_device.reset();
+}
+
+void TestDDeviceKeyboardLink::addDevice(const hidsim::DeviceConfig &config)
+{
+    m_device = std::make_unique<hidsim::Device>(hidsim::addDevice(config));
+    m_path = m_device->path();
+    m_mouse = config.kind == hidsim::Kind::Mouse;
+}
+
+DDeviceKeyboardLink *TestDDeviceKeyboardLink::connectLink(const QString &upgradeSn)
+{
+    m_link = std::make_unique<DDeviceKeyboardLink>(1);
+    m_link->setUpgradeSn(upgradeSn);
+    m_link->connectHid(deviceRecord(m_path, m_mouse ? QStringLiteral("Kq9") : kModel, m_mouse ? 1 : 0));
+    m_link->setProfileXml(&m_xml, m_profilePath.constData());
+    return m_link.get();
+}
+
+DDeviceKeyboardLink *TestDDeviceKeyboardLink::connectReady(const hidsim::DeviceConfig &config)
+{
+    addDevice(config);
+    connectLink();
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(m_link->isLightInfoReady(), kWaitMs); }();
+    return m_link.get();
+}
+
+QByteArray TestDDeviceKeyboardLink::answerTo(const QByteArray &reportHex, uint8_t answerCommand)
+{
+    const int before = countWrites(m_path, answerCommand);
+    m_device->inject(fromHex(reportHex));
+    if (!QTest::qWaitFor([&] { return countWrites(m_path, answerCommand) > before; }, kWaitMs))
+        return QByteArray();
+    return writesOf(m_path, answerCommand).at(before);
+}
+
+QByteArray TestDDeviceKeyboardLink::keyAnswer(const QByteArray &payloadHex)
+{
+    return answerTo("010400000009" + payloadHex, cmd::KeyState).mid(kOffsetPayload, kBootReportSize).toHex();
+}
+
+QByteArray TestDDeviceKeyboardLink::mediaAnswer(const QByteArray &payloadHex)
+{
+    return answerTo("010600000003" + payloadHex, cmd::Multimedia).mid(kOffsetPayload, kMultimediaSize).toHex();
+}
+
+// A handshake reply, injected as the keyboard sends it every 700 ms; a key report after it finds the gate set.
+void TestDDeviceKeyboardLink::setGameModeGate(int state)
+{
+    m_device->inject(hidsim::report(cmd::Handshake, { static_cast<uint8_t>(state) }));
+}
+
+void TestDDeviceKeyboardLink::serialNumberRule_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("upgradeSn");
+    QTest::addColumn<QString>("expected"); // empty: a new random one
+
+    QTest::newRow("31 characters: a new one") << QString::fromStdString(kSerial32.substr(0, 31)) << ""
+                                              << "";
+    QTest::newRow("32 characters: kept") << QString::fromStdString(kSerial32) << ""
+                                         << QString::fromStdString(kSerial32);
+    QTest::newRow("33 characters: the first 32 are read")
+        << QString::fromStdString(kSerial32 + "Z") << "" << QString::fromStdString(kSerial32);
+    QTest::newRow("none: a new one") << ""
+                                     << ""
+                                     << "";
+    QTest::newRow("none, after an upgrade: the old one") << ""
+                                                         << "fedcba9876543210fedcba9876543210"
+                                                         << "fedcba9876543210fedcba9876543210";
+    QTest::newRow("32 characters, after an upgrade: kept")
+        << QString::fromStdString(kSerial32) << "fedcba9876543210fedcba9876543210" << QString::fromStdString(kSerial32);
+}
+
+void TestDDeviceKeyboardLink::serialNumberRule()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, upgradeSn);
+    QFETCH(QString, expected);
+    hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard();
+    config.serial = stored.toStdString();
+    addDevice(config);
+    connectLink(upgradeSn);
+    QTRY_VERIFY_WITH_TIMEOUT(m_link->isLightInfoReady(), kWaitMs);
+
+    const QString serial = m_link->getDeviceSnInfo();
+    const bool written = stored.size() < kSerialNumberLength;
+    if (expected.isEmpty())
+        QVERIFY2(QRegularExpression("^[0-9a-f]{32}$").match(serial).hasMatch(), qPrintable(serial));
+    else
+        QCOMPARE(serial, expected);
+    QCOMPARE(m_link->getHidInterface()->getDeviceSn(), serial);
+    QCOMPARE(countWrites(m_path, cmd::WriteSerialNumber), written ? 1 : 0);
+    if (written) {
+        QCOMPARE(QString::fromStdString(m_device->serial()), serial);
+        QCOMPARE(writesOf(m_path, cmd::WriteSerialNumber).first().toHex(),
+            QByteArray("011600000020" + serial.toLatin1().toHex()).leftJustified(2 * kReportSize, '0'));
+    }
+    // The effect lists are asked for once the serial number is settled.
+    const QList<int> commands = commandsWritten(m_path);
+    QCOMPARE(commands.indexOf(cmd::KeyEffectList), commands.indexOf(cmd::SerialNumber) + (written ? 2 : 1));
+}
+
+void TestDDeviceKeyboardLink::keyboardEffectListsAndReadyOrder()
+{
+    hidsim::DeviceConfig config = saneKeyboard();
+    config.keyEffects = { 0, 1, 2 };
+    config.sideEffects = { 0, 3, 4 };
+    config.markers = { 0xA5, 0x5A, 0xA5 };
+    config.speedMax = 5;
+    config.brightnessMax = 4;
+    DDeviceKeyboardLink *link = connectReady(config);
+
+    QVERIFY(link->isLightInfoLoaded());
+    QCOMPARE(link->getKeyboardLightTypeList().lightTypeList, QList<int>({ 0, 1, 2 }));
+    QCOMPARE(link->getKeyboardLightTypeList().speedMax, 5);
+    QCOMPARE(link->getKeyboardLightTypeList().brightnessMax, 4);
+    QCOMPARE(link->getSideLightTypeList().lightTypeList, QList<int>({ 0, 3, 4 }));
+    QCOMPARE(link->getSideLightTypeList().speedMax, 5);
+    QCOMPARE(link->getSideLightTypeList().brightnessMax, 4);
+    QVERIFY(link->getMouseAroundLightTypeList().lightTypeList.isEmpty());
+    QCOMPARE(commandsWritten(m_path), QList<int>({ cmd::SerialNumber, cmd::KeyEffectList, cmd::SideEffectList }));
+}
+
+void TestDDeviceKeyboardLink::readyWaitsForTheSideList()
+{
+    addDevice(saneKeyboard());
+    m_device->dropReplies(cmd::SideEffectList);
+    connectLink();
+
+    QTRY_VERIFY_WITH_TIMEOUT(countWrites(m_path, cmd::SideEffectList) == 1, kWaitMs);
+    QVERIFY(!m_link->getKeyboardLightTypeList().lightTypeList.isEmpty());
+    QVERIFY(!m_link->isLightInfoReady());
+    QVERIFY(!m_link->isLightInfoLoaded());
+    QVERIFY(m_link->getSideLightTypeList().lightTypeList.isEmpty());
+}
+
+void TestDDeviceKeyboardLink::mouseEffectListsAndReportLoop()
+{
+    hidsim::DeviceConfig config = hidsim::DeviceConfig::mouse();
+    config.serial = kSerial32;
+    config.mouseEffects = { { 0, 1, 2 }, { 0, 1 }, { 0 } };
+    config.markers = { 0xA5, 0x5A };
+    config.speedMax = 4;
+    config.brightnessMax = 3;
+    DDeviceKeyboardLink *link = connectReady(config);
+
+    QCOMPARE(link->getMouseAroundLightTypeList().lightTypeList, QList<int>({ 0, 1, 2 }));
+    QCOMPARE(link->getMouseScrollLightTypeList().lightTypeList, QList<int>({ 0, 1 }));
+    QCOMPARE(link->getMouseLogoLightTypeList().lightTypeList, QList<int>({ 0 }));
+    QCOMPARE(link->getMouseLogoLightTypeList().speedMax, 4);
+    QCOMPARE(link->getMouseLogoLightTypeList().brightnessMax, 3);
+    QVERIFY(link->getKeyboardLightTypeList().lightTypeList.isEmpty());
+    QCOMPARE(commandsWritten(m_path), QList<int>({ cmd::SerialNumber, cmd::MouseEffectLists }));
+
+    // Buttons without assignment go back to the mouse as they came; key-table confirmations are signalled.
+    const QByteArray click = "014000000006"
+                             "0100000000ff"
+        + QByteArray(2 * 52, '0');
+    QCOMPARE(answerTo(click, cmd::MouseReport).toHex(), click);
+    QSignalSpy confirmed(link, &DDeviceKeyboardLink::sigRuningMouse0x47Cmd);
+    m_device->inject(hidsim::report(cmd::MouseKeyTable));
+    QVERIFY(confirmed.wait(kWaitMs));
+}
+
+void TestDDeviceKeyboardLink::openFailureLeavesTheLinkUnready()
+{
+    addDevice(hidsim::DeviceConfig::keyboard());
+    m_device->failOpens();
+    connectLink();
+
+    QVERIFY(m_link->getHidInterface());
+    QVERIFY(!m_link->getHidInterface()->isRunning());
+    QVERIFY(!m_link->isLightInfoReady());
+    QVERIFY(m_link->getDeviceSnInfo().isEmpty());
+    QVERIFY(hidsim::writes().empty());
+}
+
+void TestDDeviceKeyboardLink::unassignedKeysPassThrough_data()
+{
+    QTest::addColumn<int>("profile");
+    QTest::addColumn<QByteArrayList>("reports"); // payloads of successive key reports; each is echoed unchanged
+
+    QTest::newRow("all zero") << 2 << QByteArrayList { "0000000000000000" };
+    QTest::newRow("press, chord, release")
+        << 2 << QByteArrayList { "0000040000000000", "0200040500000000", "0200050000000000", "0000000000000000" };
+    QTest::newRow("six keys and every modifier")
+        << 2 << QByteArrayList { "ff00040506070809", "ff00040506070800", "0000000000000000" };
+    QTest::newRow("unchanged report is answered again")
+        << 2 << QByteArrayList { "0000040000000000", "0000040000000000" };
+    // Profile 1 stores key 6 with a kind that is not a number.
+    QTest::newRow("damaged assignment") << 1 << QByteArrayList { "0000060000000000", "0000000000000000" };
+}
+
+void TestDDeviceKeyboardLink::unassignedKeysPassThrough()
+{
+    QFETCH(int, profile);
+    QFETCH(QByteArrayList, reports);
+    connectReady(saneKeyboard());
+    m_link->setCurrentProfileIndex(profile);
+    for (const QByteArray &payload : reports)
+        QCOMPARE(keyAnswer(payload), payload);
+}
+
+void TestDDeviceKeyboardLink::gameMode_data()
+{
+    QTest::addColumn<int>("gate");
+    QTest::addColumn<int>("profile");
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<QByteArray>("expected");
+
+    // Profile 1 has every game-mode switch on, profile 2 every one off.
+    QTest::newRow("Alt+Tab loses Tab") << 1 << 1 << QByteArray("04002b0000000000") << QByteArray("0400000000000000");
+    QTest::newRow("Alt+F4 loses F4") << 1 << 1 << QByteArray("40003d0000000000") << QByteArray("4000000000000000");
+    QTest::newRow("Shift+Tab loses Tab") << 1 << 1 << QByteArray("02002b0400000000") << QByteArray("0200040000000000");
+    QTest::newRow("lone Windows key cleared")
+        << 1 << 1 << QByteArray("0800000000000000") << QByteArray("0000000000000000");
+    QTest::newRow("Windows+Shift kept") << 1 << 1 << QByteArray("0a00000000000000") << QByteArray("0a00000000000000");
+    QTest::newRow("gate off: Alt+Tab kept")
+        << 0 << 1 << QByteArray("04002b0000000000") << QByteArray("04002b0000000000");
+    QTest::newRow("gate off: Windows kept")
+        << 0 << 1 << QByteArray("0800000000000000") << QByteArray("0800000000000000");
+    QTest::newRow("switches off: Alt+F4 kept")
+        << 1 << 2 << QByteArray("04003d0000000000") << QByteArray("04003d0000000000");
+    QTest::newRow("disabled key never sent")
+        << 0 << 1 << QByteArray("0000290400000000") << QByteArray("0000040000000000");
+}
+
+void TestDDeviceKeyboardLink::gameMode()
+{
+    QFETCH(int, gate);
+    QFETCH(int, profile);
+    QFETCH(QByteArray, keys);
+    QFETCH(QByteArray, expected);
+    connectReady(saneKeyboard());
+    m_link->setCurrentProfileIndex(profile);
+    setGameModeGate(gate);
+    QCOMPARE(keyAnswer(keys), expected);
+    // The keyboard's own report is not filtered: releasing the chord releases it all.
+    QCOMPARE(keyAnswer("0000000000000000"), QByteArray("0000000000000000"));
+}
+
+// The gate follows the latest handshake reply with a payload; a reply without one changes nothing.
+void TestDDeviceKeyboardLink::gameModeFollowsTheHandshake()
+{
+    hidsim::DeviceConfig config = saneKeyboard();
+    config.handshakeState = 1;
+    connectReady(config);
+    // The handshake timer runs on this thread: wait with the event loop turning.
+    QVERIFY(QTest::qWaitFor([&] { return countWrites(m_path, cmd::Handshake) > 0; }, kWaitMs));
+    QCOMPARE(keyAnswer("04002b0000000000"), QByteArray("0400000000000000"));
+    QCOMPARE(keyAnswer("0000000000000000"), QByteArray("0000000000000000"));
+
+    m_device->inject(hidsim::report(cmd::Handshake, { 0 }, 0));
+    QCOMPARE(keyAnswer("04002b0000000000"), QByteArray("0400000000000000"));
+    QCOMPARE(keyAnswer("0000000000000000"), QByteArray("0000000000000000"));
+
+    m_device->setHandshakeState(0);
+    setGameModeGate(0);
+    QCOMPARE(keyAnswer("04002b0000000000"), QByteArray("04002b0000000000"));
+}
+
+void TestDDeviceKeyboardLink::extendedKeyStateIsAnswered()
+{
+    connectReady(saneKeyboard());
+    QByteArray inbound = "010500000015";
+    for (int i = kOffsetPayload; i < kReportSize; ++i)
+        inbound += QByteArray::number(0x80 + i, 16);
+    const QByteArray answer = answerTo(inbound, cmd::ExtendedKeyState);
+    QCOMPARE(answer.toHex(),
+        QByteArray("010500000015" + inbound.mid(2 * kOffsetPayload, 2 * kExtendedKeyStateSize))
+            .leftJustified(2 * kReportSize, '0'));
+}
+
+void TestDDeviceKeyboardLink::heldMediaKeys_data()
+{
+    QTest::addColumn<QByteArrayList>("reports"); // media, web, tools bitmaps
+    QTest::addColumn<QByteArrayList>("answers");
+
+    // In profile 1 the key 128 (Volume+, media bits 0 and 7) is disabled; the other keys have no assignment.
+    QTest::newRow("press, second press, release") << QByteArrayList { "010000", "030000", "020000", "000000" }
+                                                  << QByteArrayList { "000000", "020000", "020000", "000000" };
+    QTest::newRow("bit 7 shares code 128 with bit 0") << QByteArrayList { "800000", "810000", "010000", "000000" }
+                                                      << QByteArrayList { "000000", "000000", "000000", "000000" };
+    QTest::newRow("unassigned keys of every group")
+        << QByteArrayList { "040104", "040104", "000000" } << QByteArrayList { "040104", "040104", "000000" };
+    QTest::newRow("withheld again after release")
+        << QByteArrayList { "030000", "000000", "010000" } << QByteArrayList { "020000", "000000", "000000" };
+}
+
+void TestDDeviceKeyboardLink::heldMediaKeys()
+{
+    QFETCH(QByteArrayList, reports);
+    QFETCH(QByteArrayList, answers);
+    connectReady(saneKeyboard());
+    for (int i = 0; i < reports.size(); ++i)
+        QCOMPARE(mediaAnswer(reports.at(i)), answers.at(i));
+}
+
+// A key withheld when pressed is freed by its release, even when its assignment went away in between.
+void TestDDeviceKeyboardLink::heldKeyFreedWhenItsAssignmentChanges()
+{
+    connectReady(saneKeyboard());
+    QCOMPARE(mediaAnswer("010000"), QByteArray("000000"));
+    QCOMPARE(countWrites(m_path, cmd::KeyState), 1); // a key the program carries out may change the key report
+    QVERIFY(m_xml.deleteCustomKey(m_profilePath.constData(), "1", "128"));
+    QCOMPARE(mediaAnswer("000000"), QByteArray("000000"));
+    QCOMPARE(mediaAnswer("010000"), QByteArray("010000"));
+    QCOMPARE(mediaAnswer("000000"), QByteArray("000000"));
+}
+
+void TestDDeviceKeyboardLink::keyDrivenLighting_data()
+{
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<QList<QPoint>>("expected"); // (row, column) per trigger
+
+    // Key 4 (A) sits at row 3, column 2; key 5 has no widget. A press and release of each.
+    QTest::newRow("static: nothing") << 0 << QList<QPoint>();
+    QTest::newRow("reactive: at the key") << 6 << QList<QPoint> { QPoint(3, 2) };
+    QTest::newRow("cross: at the key") << 11 << QList<QPoint> { QPoint(3, 2) };
+    QTest::newRow("speed respond: presses with a widget and every release")
+        << 12 << QList<QPoint> { QPoint(0, 0), QPoint(0, 0), QPoint(0, 0) };
+}
+
+void TestDDeviceKeyboardLink::keyDrivenLighting()
+{
+    QFETCH(int, effect);
+    QFETCH(QList<QPoint>, expected);
+    connectReady(saneKeyboard());
+    EffectRecorder engine;
+    const auto keyA = keyAt(3, 2);
+    m_link->setKeyButtonMap({ { 4, keyA.get() } });
+    m_link->setLightDealMain(&engine);
+    m_link->setKeyboardLedType(effect);
+
+    keyAnswer("0000040000000000");
+    keyAnswer("0000000000000000");
+    keyAnswer("0000050000000000");
+    keyAnswer("0000000000000000");
+    QCOMPARE(engine.triggers, expected);
+}
+
+void TestDDeviceKeyboardLink::onboardModeOnlyLights()
+{
+    connectReady(saneKeyboard());
+    EffectRecorder engine;
+    const auto keyTab = keyAt(2, 0);
+    m_link->setKeyButtonMap({ { 0x2b, keyTab.get() } });
+    m_link->setLightDealMain(&engine);
+    m_link->setKeyboardLedType(6);
+    m_link->setOnboardMode(1);
+    QSignalSpy keyTable(m_link.get(), &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd);
+
+    setGameModeGate(1); // ignored in onboard mode
+    m_device->inject(fromHex("010400000009"
+                             "04002b0000000000"));
+    m_device->inject(fromHex("010500000015"
+                             "01"));
+    m_device->inject(fromHex("010600000003"
+                             "010000"));
+    m_device->inject(hidsim::report(cmd::OnboardKeyTable));
+    QVERIFY(keyTable.wait(kWaitMs));
+    QCOMPARE(engine.triggers, QList<QPoint> { QPoint(2, 0) });
+    QCOMPARE(countWrites(m_path, cmd::KeyState), 0);
+    QCOMPARE(countWrites(m_path, cmd::ExtendedKeyState), 0);
+    QCOMPARE(countWrites(m_path, cmd::Multimedia), 0);
+
+    // Back in software mode the keyboard's held keys stay known, and the gate was not opened.
+    m_link->setOnboardMode(0);
+    QCOMPARE(keyAnswer("04002b0000000000"), QByteArray("0000000000000000"));
+    QCOMPARE(keyAnswer("0000000000000000"), QByteArray("0000000000000000"));
+    QCOMPARE(keyAnswer("04002b0000000000"), QByteArray("04002b0000000000"));
+    QCOMPARE(countWrites(m_path, cmd::KeyState), 3);
+    QCOMPARE(countWrites(m_path, cmd::ExtendedKeyState), 0);
+    QCOMPARE(countWrites(m_path, cmd::Multimedia), 0);
+}
+
+// Deleting a link closes its device and releases the reports still on their way, whatever the device does.
+void TestDDeviceKeyboardLink::teardownWhileReportsArrive_data()
+{
+    QTest::addColumn<bool>("deviceLeaves");
+    QTest::newRow("device present") << false;
+    QTest::newRow("device left in the middle") << true;
+}
+
+void TestDDeviceKeyboardLink::teardownWhileReportsArrive()
+{
+    QFETCH(bool, deviceLeaves);
+    connectReady(saneKeyboard());
+    const QByteArray press = "010400000009"
+                             "0000040000000000";
+    const QByteArray release = "010400000009"
+                               "0000000000000000";
+    for (int i = 0; i < 40; ++i)
+        m_device->inject(fromHex(i % 2 ? press : release));
+    QVERIFY(QTest::qWaitFor([&] { return countWrites(m_path, cmd::KeyState) > 0; }, kWaitMs));
+    if (deviceLeaves)
+        m_device->unplug();
+    QPointer<MainHidInterFace> transport = m_link->getHidInterface();
+    m_link.reset();
+    QVERIFY(transport.isNull());
+    QCOMPARE(m_device->openHandles(), 0);
+}
+
+QTEST_MAIN(TestDDeviceKeyboardLink)
+#include "tst_ddevicekeyboardlink.moc"

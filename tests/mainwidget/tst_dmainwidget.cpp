@@ -1,0 +1,109 @@
+// The main window in-process: its pages and tabs, the theme applied at construction and the orderly quit.
+#include "data/ddatamanager.h"
+#include "homedevices.h"
+#include "testsupport.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/dhomepage.h"
+#include "ui/mainwidget/dmainwidget.h"
+#include "ui/mainwidget/macro/dmacropage.h"
+
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+class TestDMainWidget : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void builtWithPagesAndTheme();
+    void tabsSwitchPages();
+    void tileClickOpensDeviceTab();
+    void quitEndsTheEventLoopWithZero();
+
+private:
+    QString shownPage() const { return stack()->currentWidget()->objectName(); }
+    QStackedWidget *stack() const { return window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Main")); }
+    QPushButton *button(const char *name) const { return window->findChild<QPushButton *>(QLatin1String(name)); }
+
+    DMainWidget *window = nullptr;
+};
+
+void TestDMainWidget::initTestCase()
+{
+    hometest::freshStore();
+    window = new DMainWidget();
+    window->show();
+}
+
+void TestDMainWidget::builtWithPagesAndTheme()
+{
+    QVERIFY(button("pushButton_Linkage")->isHidden());
+    QCOMPARE(shownPage(), QStringLiteral("page_Home"));
+    QVERIFY(button("pushButton_Home")->isChecked());
+    QVERIFY(window->findChild<DHomePage *>());
+    QVERIFY(window->findChild<DDevicePage *>());
+    QVERIFY(window->findChild<DMacroPage *>());
+    QVERIFY(window->minimumSize() == QSize(1280, 715) || window->minimumSize() == QSize(1550, 850));
+    QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+
+    // The saved theme (none: the dark one) restyled the title bar last.
+    const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
+    const QString tabs = window->findChild<QWidget *>(QStringLiteral("frame_ChangPage"))->styleSheet();
+    QVERIFY2(tabs.contains(QStringLiteral("rgb(%1)").arg(colors.TextDefaultColor)), qPrintable(tabs));
+    QVERIFY(button("pushButton")->styleSheet().contains(QStringLiteral("leftTopLogo_Black.png")));
+}
+
+void TestDMainWidget::tabsSwitchPages()
+{
+    auto *macro = window->findChild<DMacroPage *>();
+    button("pushButton_Macro")->click();
+    QCOMPARE(shownPage(), QStringLiteral("page_Macro"));
+    QVERIFY(macro->isPageActive());
+
+    // Leaving the macro tab stops a recording that runs.
+    macro->switchRecordStatus();
+    button("pushButton_Device")->click();
+    QCOMPARE(shownPage(), QStringLiteral("page_Device"));
+    QVERIFY(!macro->isPageActive());
+    QVERIFY(!macro->isRecording());
+
+    // The tab that is shown already changes nothing.
+    window->onCurIndexChanged(DMainWidget::TabDevice);
+    QCOMPARE(shownPage(), QStringLiteral("page_Device"));
+
+    button("pushButton_Home")->click();
+    QCOMPARE(shownPage(), QStringLiteral("page_Home"));
+}
+
+void TestDMainWidget::tileClickOpensDeviceTab()
+{
+    auto *devices = window->findChild<DDevicePage *>();
+    auto *home = window->findChild<DHomePage *>();
+    QSignalSpy homeList(home, &DHomePage::sigHidDeviceListUpdateHome);
+    QVERIFY(devices->loadHidList({ hometest::device("kb", "Kbx104"), hometest::device("m", "Kq9", 1) }));
+    QCOMPARE(homeList.size(), 1);
+    QCOMPARE(devices->getCurrentHidPath(), QStringLiteral("m"));
+
+    emit home->sigHomePage(QStringLiteral("kb"));
+    QCOMPARE(shownPage(), QStringLiteral("page_Device"));
+    QVERIFY(button("pushButton_Device")->isChecked());
+    QCOMPARE(devices->getCurrentHidPath(), QStringLiteral("kb"));
+    button("pushButton_Home")->click();
+}
+
+void TestDMainWidget::quitEndsTheEventLoopWithZero()
+{
+    QTimer::singleShot(0, window, &DMainWidget::onQuitApp);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!window->isVisible());
+    const QDir logs(DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/../LogCollect"));
+    QByteArray log;
+    for (const QString &file : logs.entryList({ QStringLiteral("*_Log.txt") }, QDir::Files))
+        log += vuqtest::readFile(logs.filePath(file));
+    QVERIFY(log.contains("********************--------------------*** Stop collect log:"));
+}
+
+QTEST_MAIN(TestDMainWidget)
+#include "tst_dmainwidget.moc"

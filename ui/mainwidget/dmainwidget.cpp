@@ -1,0 +1,317 @@
+#include "ui/mainwidget/dmainwidget.h"
+
+#include "ui_dmainwidget.h"
+
+#include "app/logging.h"
+#include "data/builtinfile.h"
+#include "data/ddatamanager.h"
+#include "data/logcollectclass.h"
+#include "data/xmlinterface.h"
+#include "hid/mainhidinterface.h"
+#include "platform/autostart.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/dhomepage.h"
+#include "ui/mainwidget/dlinkagepage.h"
+#include "ui/mainwidget/macro/dmacropage.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int kMacroPathBufferSize = 256;
+constexpr int kTitleFontPointSize = 16;
+const char kLogoPath[] = ":/images/dulvexLogo.png";
+const char kAutoUpArgument[] = "--AutoUp";
+
+// Minimum window size by the primary screen's available area.
+QSize minimumWindowSize()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize available = screen ? screen->availableGeometry().size() : QSize();
+    if (available.width() > 1920 || available.height() > 1080)
+        return QSize(1550, 850);
+    return QSize(1280, 715);
+}
+
+} // namespace
+
+DMainWidget::DMainWidget(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::DMainWidget)
+{
+    DDataManager *store = DDataManager::getInstance();
+
+    ui->setupUi(this);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
+    setMinimumSize(minimumWindowSize());
+
+    for (QWidget *w : { static_cast<QWidget *>(ui->frame_Bg), static_cast<QWidget *>(ui->frame_Title),
+             static_cast<QWidget *>(ui->frame_Main), static_cast<QWidget *>(ui->stackedWidget_Main) })
+        w->setMouseTracking(true);
+    m_leftButtonHeld = false;
+    m_resizeRegion = 8;
+    setMouseTracking(true);
+    setCursor(Qt::ArrowCursor);
+    installEventFilter(this);
+    ui->frame_Title->installEventFilter(this);
+    ui->frame_Main->installEventFilter(this);
+
+    store->writeLog(vuq::milestoneText(QString::fromLatin1(vuq::MilestoneMainInit)));
+
+    ui->pushButton_Linkage->hide();
+
+    QSettings builtIn(QString::fromLatin1(vuq::BuiltInIniPath), QSettings::IniFormat);
+    builtIn.setIniCodec("UTF-8");
+    store->setUseLocalFont(builtIn.value(QLatin1String(vuq::BuiltInIni::UseFontStatus), false).toBool());
+    m_companyName = builtIn.value(QLatin1String(vuq::BuiltInIni::ComName), QStringLiteral("CompanyName")).toString();
+    setWindowTitle(m_companyName);
+
+    QFont titleFont = store->getFont(0);
+    titleFont.setPointSize(kTitleFontPointSize);
+    ui->label_AppName->setFont(titleFont);
+    ui->label_AppName->setText(m_companyName);
+
+    ui->appLogo->setStyleSheet(
+        QStringLiteral("QPushButton{border-image: url(%1);}").arg(QString::fromLatin1(kLogoPath)));
+    setWindowIcon(QIcon(QString::fromLatin1(kLogoPath)));
+
+    // The pages copy the macro library's path from this buffer; a path longer than the usual
+    // 255 bytes gets a buffer of its own size rather than being cut.
+    const QByteArray macroPath = QFile::encodeName(store->getUserConfigPath() + QStringLiteral("/dulvexMacro.xml"));
+    m_macroFilePath = new char[std::max(kMacroPathBufferSize, int(macroPath.size()) + 1)]();
+    std::memcpy(m_macroFilePath, macroPath.constData(), size_t(macroPath.size()));
+    m_xml = new xmlInterface(this);
+    if (!QFileInfo(QFile::decodeName(macroPath)).isFile())
+        m_xml->createXmlFile(m_macroFilePath);
+
+    loadDeviceLists();
+    writeFirstStartSettings();
+
+    createTrayIcon();
+    registerDeviceNotify();
+
+    m_tabGroup = new QButtonGroup(this);
+    m_tabGroup->addButton(ui->pushButton_Home, TabHome);
+    m_tabGroup->addButton(ui->pushButton_Device, TabDevice);
+    m_tabGroup->addButton(ui->pushButton_Macro, TabMacro);
+    m_tabGroup->addButton(ui->pushButton_Linkage, TabLinkage);
+    ui->pushButton_Home->setChecked(true);
+    connect(m_tabGroup, &QButtonGroup::idClicked, this, &DMainWidget::onCurIndexChanged);
+
+    createPages();
+    m_devicePage->setMainWidget(this);
+
+    // The first full scan runs here, on this thread: its result reaches the device page and the
+    // home page before the constructor returns.
+    m_scanInterface = new MainHidInterFace(0, QStringLiteral("mainThread"));
+    m_scanInterface->setHidNameList(store->getHidNameList());
+    connect(m_scanInterface, &MainHidInterFace::sigGetHidListSuccessful, this, &DMainWidget::onGetHidListSuccessful);
+    m_scanKind = vuq::kScanFull;
+    m_scanInterface->getHidList(vuq::kScanFull);
+
+    // Whatever ends the event loop, no device thread outlives it.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &DMainWidget::closeDeviceLinks);
+
+    connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
+    connect(
+        this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this, &DMainWidget::onHidDeviceConnectChanging_Remove);
+
+    store->writeLog(vuq::milestoneText(QString::fromLatin1(vuq::MilestoneMainInitEnd)));
+
+    const QSettings userIni(m_userIniPath, QSettings::IniFormat);
+    onChangAppTheme(userIni.value(QLatin1String(vuq::UserIni::SelectThemeIndex), 0).toInt());
+
+    std::printf("----------------------------------*** Dulvex Runing ***--------------------------------\n");
+    std::fflush(stdout);
+    qDebug() << "---------------- *** Win *** ----------------";
+}
+
+DMainWidget::~DMainWidget()
+{
+    delete ui;
+    delete[] m_macroFilePath;
+    delete m_scanInterface;
+}
+
+void DMainWidget::loadDeviceLists()
+{
+    DDataManager *store = DDataManager::getInstance();
+    const bool fromConfigDir = store->getUserConfig();
+
+    QList<HidListInfo> hidList;
+    {
+        const vuq::BuiltInFile file(QStringLiteral("hidList.xml"), fromConfigDir);
+        m_xml->readHidList(file.path().constData(), hidList);
+    }
+    QStringList names;
+    QMap<QString, QString> likeNames;
+    QMap<QString, QString> productNames;
+    QMap<QString, int> keyNums;
+    QMap<QString, HidListInfo> records;
+    for (const HidListInfo &info : qAsConst(hidList)) {
+        const QString name = QString::fromUtf8(info.hidName);
+        names.append(name);
+        likeNames.insert(name, QString::fromUtf8(info.likeName));
+        productNames.insert(name, QString::fromUtf8(info.productName));
+        keyNums.insert(name, info.keyNum);
+        records.insert(name, info);
+    }
+    store->setHidNameList(names);
+    store->setLikeNameMap(likeNames);
+    store->setProductNameMap(productNames);
+    store->setKeyNumMap(keyNums);
+    store->setHidListInfoMap(records);
+
+    QList<SupportHidInfo> supported;
+    {
+        const vuq::BuiltInFile file(QStringLiteral("hidListSupport.xml"), fromConfigDir);
+        m_xml->readSupportHidList(file.path().constData(), supported);
+    }
+    store->setSupportHidList(supported);
+    qDebug() << "---------------------------- *** Get supportHid Over *** --------------------------------";
+}
+
+void DMainWidget::writeFirstStartSettings()
+{
+    m_userIniPath = QStringLiteral("%1/%2").arg(
+        DDataManager::getInstance()->getUserConfigPath(), QString::fromLatin1(vuq::UserIniName));
+    m_userSettings = new QSettings(m_userIniPath, QSettings::IniFormat, this);
+    const QSettings existing(m_userIniPath, QSettings::IniFormat);
+
+    if (!existing.contains(QLatin1String(vuq::UserIni::IsAutoStart))) {
+        m_userSettings->setValue(QLatin1String(vuq::UserIni::IsAutoStart), true);
+        vuq::writeAutoStartEntry(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath(),
+            QString::fromLatin1(kAutoUpArgument));
+    }
+    if (!existing.contains(QLatin1String(vuq::UserIni::IsMinimizeToTray)))
+        m_userSettings->setValue(QLatin1String(vuq::UserIni::IsMinimizeToTray), true);
+    if (!existing.contains(QLatin1String(vuq::UserIni::IsCloseToTray)))
+        m_userSettings->setValue(QLatin1String(vuq::UserIni::IsCloseToTray), true);
+    // Asking for the handle creates the native window.
+    m_userSettings->setValue(QLatin1String(vuq::UserIni::MainWinIdNum), qulonglong(winId()));
+    // On disk now: a start that ends abnormally keeps its first-start settings.
+    m_userSettings->sync();
+}
+
+void DMainWidget::createPages()
+{
+    m_devicePage = new DDevicePage(ui->page_Device);
+    ui->page_Device->layout()->addWidget(m_devicePage);
+    m_devicePage->setXmlInterface(m_macroFilePath, m_xml);
+    connect(
+        m_devicePage, &DDevicePage::sigCloseWindowForThis_DevicePage, this, &DMainWidget::onCloseWindowForThis_Main);
+
+    m_homePage = new DHomePage(ui->page_Home);
+    ui->page_Home->layout()->addWidget(m_homePage);
+    connect(m_devicePage, &DDevicePage::sigHidDeviceListUpdate, m_homePage, &DHomePage::sigHidDeviceListUpdateHome);
+    // The window switches to the device tab before the device page opens the device.
+    connect(m_homePage, &DHomePage::sigHomePage, this, &DMainWidget::onHomePageDeviceItemClick);
+    connect(m_homePage, &DHomePage::sigHomePage, m_devicePage, &DDevicePage::sigHomePageDeviceItemClicked);
+    m_homePage->updateDeviceList(m_devicePage->getHidStructInfoList());
+
+    m_macroPage = new DMacroPage(ui->page_Macro);
+    ui->page_Macro->layout()->addWidget(m_macroPage);
+    m_macroPage->setXmlInterface(m_macroFilePath, m_xml);
+    connect(m_macroPage, &DMacroPage::sigMacroListHaveChanged, m_devicePage,
+        &DDevicePage::sigMacroListHaveChangedSendToDevice);
+    connect(m_macroPage, &DMacroPage::sigHookKeyboardRecviveStream, m_devicePage,
+        &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
+
+    m_linkagePage = new DLinkagePage(ui->page_Linkage);
+    ui->page_Linkage->layout()->addWidget(m_linkagePage);
+}
+
+void DMainWidget::onCurIndexChanged(int selIndex)
+{
+    if (selIndex == m_currentTab)
+        return;
+    if (m_devicePage->getPendingChangeFlag()) {
+        const int answer = m_devicePage->askSaveLightChanges();
+        if (answer == DDevicePage::AnswerStay) {
+            ui->pushButton_Device->setChecked(true);
+            return;
+        }
+        if (answer == DDevicePage::AnswerSave) {
+            ui->pushButton_Device->setChecked(true);
+            m_devicePage->saveLightChanges();
+            m_devicePage->clearLightChangedFlag();
+            return;
+        }
+        m_devicePage->clearLightChangedFlag();
+    }
+    m_currentTab = selIndex;
+    m_macroPage->setPageActive(false);
+    stopMacroRecording();
+
+    switch (selIndex) {
+    case TabHome:
+        ui->stackedWidget_Main->setCurrentWidget(ui->page_Home);
+        break;
+    case TabDevice:
+        ui->stackedWidget_Main->setCurrentWidget(ui->page_Device);
+        m_devicePage->loadCurrentDeviceView();
+        break;
+    case TabMacro:
+        m_macroPage->setPageActive(true);
+        m_macroPage->loadKeyboardInfo();
+        m_macroPage->loadMacroList();
+        ui->stackedWidget_Main->setCurrentWidget(ui->page_Macro);
+        break;
+    case TabLinkage:
+        ui->stackedWidget_Main->setCurrentWidget(ui->page_Linkage);
+        break;
+    default:
+        break;
+    }
+}
+
+void DMainWidget::onHomePageDeviceItemClick(QString hidPath)
+{
+    Q_UNUSED(hidPath)
+    m_currentTab = TabDevice;
+    ui->pushButton_Device->setChecked(true);
+    ui->stackedWidget_Main->setCurrentWidget(ui->page_Device);
+}
+
+void DMainWidget::stopMacroRecording()
+{
+    if (m_macroPage && m_macroPage->isRecording())
+        m_macroPage->switchRecordStatus();
+}
+
+void DMainWidget::onHidDeviceConnectChanging_Into(QString hidPath)
+{
+    Q_UNUSED(hidPath)
+}
+
+void DMainWidget::onHidDeviceConnectChanging_Remove(QString hidPath)
+{
+    Q_UNUSED(hidPath)
+}
+
+void DMainWidget::onGetHidListSuccessful()
+{
+    const QList<hidStructInfo> list = m_scanInterface->getHidStructInfoList();
+    const bool rebuilt = m_devicePage->loadHidList(list);
+    if (!rebuilt && m_scanPending) {
+        if (m_scanKind == vuq::kScanArrival)
+            m_devicePage->deviceHaveChanged(true, QStringLiteral("hidPath"));
+        else if (m_scanKind == vuq::kScanRemoval)
+            m_devicePage->deviceHaveChanged(false, QStringLiteral("hidPath"));
+        m_scanPending = false;
+    }
+    if (DDataManager::getInstance()->getVersionChanged())
+        checkUpgradeableDevices(0);
+}
+
+void DMainWidget::registerDeviceNotify() { }

@@ -1,0 +1,118 @@
+// The program's one top-level window: title bar with tabs, the four pages, the tray icon and the program's end.
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+namespace Ui {
+class DMainWidget;
+}
+
+class DDevicePage;
+class DHomePage;
+class DLinkagePage;
+class DMacroPage;
+class MainHidInterFace;
+class QAction;
+class QButtonGroup;
+class QMenu;
+class QSettings;
+class xmlInterface;
+
+// Built once, without parent, by the application object. Its constructor sets the program up:
+// device lists, first-start settings, pages, and the first full device scan, whose result has
+// reached the device page and the home page when the constructor returns.
+class DMainWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    // Tab ids of the tab buttons and pages.
+    enum TabId { TabHome = 10, TabDevice = 11, TabMacro = 12, TabLinkage = 13 };
+
+    explicit DMainWidget(QWidget *parent = nullptr);
+    ~DMainWidget() override;
+
+    // Firmware check after a scan (origin 0) or asked for in the settings (origin 1).
+    bool checkUpgradeableDevices(int origin);
+
+Q_SIGNALS:
+    void sigHidDeviceConnectChanging_Into(QString hidPath);
+    void sigHidDeviceConnectChanging_Remove(QString hidPath);
+
+public Q_SLOTS:
+    void onCurIndexChanged(int selIndex);
+    void onHomePageDeviceItemClick(QString hidPath);
+    void onHidDeviceConnectChanging_Into(QString hidPath);
+    void onHidDeviceConnectChanging_Remove(QString hidPath);
+    void onGetHidListSuccessful();
+    void onSettingsWindowClose();
+    void omUpdataAllUI();
+    void onMinApp();
+    // The one orderly end of the program: stop line in the log, the window closed, every device
+    // link closed and its threads joined, then the event loop ends with exit code 0.
+    void onQuitApp();
+    void onCloseWindowForThis_Main();
+    void onChangAppTheme(int themeIndex);
+    void iconActivated(QSystemTrayIcon::ActivationReason reason);
+    void onUpdateFirmwareWindowOpen();
+    void onUpdateFirmwareWindowClose();
+    void ontheHidIntoFirmwareUpgrade();
+    void onFirmwareUpgradeCheck();
+    void onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName);
+
+private Q_SLOTS:
+    void on_pushButton_Close_clicked();
+    void on_pushButton_Min_clicked();
+    void on_pushButton_Setting_clicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createPages();
+    void stopMacroRecording();
+    void registerDeviceNotify();
+    void createTrayMenu();
+    void createTrayIcon();
+    void applyTheme(int themeIndex);
+    void loadDeviceLists();
+    void writeFirstStartSettings();
+    void closeDeviceLinks();
+
+    Ui::DMainWidget *ui;
+    bool m_scanPending = false;
+    int m_scanKind = 10;
+    QPoint m_dragOffset;
+    bool m_dragging = false;
+    bool m_leftButtonHeld = false;
+    int m_resizeRegion = 8;
+    int m_currentTab = TabHome;
+    QWidget *m_settingsOverlay = nullptr;
+    QWidget *m_upgradeOverlay = nullptr;
+    MainHidInterFace *m_scanInterface = nullptr;
+    char *m_macroFilePath = nullptr;
+    xmlInterface *m_xml = nullptr;
+    QSystemTrayIcon *m_trayIcon = nullptr;
+    QMenu *m_trayMenu = nullptr;
+    QAction *m_minimizeAction = nullptr;
+    QAction *m_maximizeAction = nullptr;
+    QAction *m_restoreAction = nullptr;
+    QAction *m_quitAction = nullptr;
+    QString m_companyName;
+    QString m_userIniPath;
+    QSettings *m_userSettings = nullptr;
+    DHomePage *m_homePage = nullptr;
+    DDevicePage *m_devicePage = nullptr;
+    DMacroPage *m_macroPage = nullptr;
+    DLinkagePage *m_linkagePage = nullptr;
+    QButtonGroup *m_tabGroup = nullptr;
+
+    // Firmware update state.
+    int m_upgradeOrigin = 0;
+    int m_upgradeRestartCount = 0;
+    int m_testNum = 0;
+};

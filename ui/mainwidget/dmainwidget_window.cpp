@@ -1,0 +1,233 @@
+// The main window's tray icon, theme, settings dialog and the end of the program.
+#include "ui/mainwidget/dmainwidget.h"
+
+#include "ui_dmainwidget.h"
+
+#include "data/ddatamanager.h"
+#include "data/logcollectclass.h"
+#include "data/themecolors.h"
+#include "hid/mainhidinterface.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/dhomepage.h"
+#include "ui/mainwidget/macro/dmacropage.h"
+#include "ui/settings/dsettingsdia.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMenu>
+#include <QSettings>
+
+namespace {
+
+constexpr int kTabFontPointSize = 14;
+constexpr int kTitleFontPointSize = 16;
+
+// Theme names used in image file names; empty for an unknown index.
+QString themeName(int themeIndex)
+{
+    static const char *const names[] = { "Black", "Light", "Blue", "Pink", "Other" };
+    if (themeIndex < 0 || themeIndex >= int(sizeof names / sizeof names[0]))
+        return QString();
+    return QString::fromLatin1(names[themeIndex]);
+}
+
+} // namespace
+
+bool DMainWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->frame_Main && event->type() == QEvent::Enter)
+        setCursor(Qt::ArrowCursor);
+    return QWidget::eventFilter(watched, event);
+}
+
+void DMainWidget::closeEvent(QCloseEvent *event)
+{
+    if (m_trayIcon)
+        m_trayIcon->hide();
+    QWidget::closeEvent(event);
+}
+
+void DMainWidget::createTrayMenu()
+{
+    m_minimizeAction = new QAction(tr("Minimize(&N)"), this);
+    connect(m_minimizeAction, &QAction::triggered, this, &DMainWidget::onMinApp);
+    m_maximizeAction = new QAction(tr("Maximize(&X)"), this);
+    connect(m_maximizeAction, &QAction::triggered, this, &QWidget::showMaximized);
+    m_restoreAction = new QAction(tr("Revert(&R)"), this);
+    connect(m_restoreAction, &QAction::triggered, this, &QWidget::showNormal);
+    m_quitAction = new QAction(QIcon(QStringLiteral(":/images/mainpage/closeWindowSel.png")), tr("Quit(&Q)"), this);
+    connect(m_quitAction, &QAction::triggered, this, &DMainWidget::onQuitApp);
+
+    m_trayMenu = new QMenu(this);
+    m_trayMenu->addAction(m_minimizeAction);
+    m_trayMenu->addAction(m_maximizeAction);
+    m_trayMenu->addAction(m_restoreAction);
+    m_trayMenu->addSeparator();
+    m_trayMenu->addAction(m_quitAction);
+}
+
+void DMainWidget::createTrayIcon()
+{
+    createTrayMenu();
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    m_trayIcon = new QSystemTrayIcon(QIcon(QStringLiteral(":/images/trayLogo.ico")), this);
+    m_trayIcon->setToolTip(m_companyName);
+    m_trayIcon->setContextMenu(m_trayMenu);
+    m_trayIcon->show();
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &DMainWidget::iconActivated);
+}
+
+void DMainWidget::iconActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger)
+        showNormal();
+}
+
+void DMainWidget::onMinApp()
+{
+    hide();
+}
+
+void DMainWidget::on_pushButton_Min_clicked()
+{
+    stopMacroRecording();
+    showMinimized();
+}
+
+void DMainWidget::onCloseWindowForThis_Main()
+{
+    showMinimized();
+}
+
+void DMainWidget::on_pushButton_Close_clicked()
+{
+    stopMacroRecording();
+    const QSettings user(m_userIniPath, QSettings::IniFormat);
+    if (user.value(QLatin1String(vuq::UserIni::IsCloseToTray), false).toBool()) {
+        hide();
+        return;
+    }
+    onQuitApp();
+}
+
+void DMainWidget::onQuitApp()
+{
+    DDataManager::getInstance()->writeLog(vuq::milestoneText(QString::fromLatin1(vuq::MilestoneStopLog)));
+    close();
+    closeDeviceLinks();
+    QCoreApplication::exit(0);
+}
+
+void DMainWidget::closeDeviceLinks()
+{
+    if (m_devicePage)
+        m_devicePage->closeAllLinks();
+}
+
+void DMainWidget::on_pushButton_Setting_clicked()
+{
+    stopMacroRecording();
+    if (!m_settingsOverlay) {
+        m_settingsOverlay = new QWidget(this);
+        m_settingsOverlay->setObjectName(QStringLiteral("widget"));
+        m_settingsOverlay->setWindowFlags(Qt::FramelessWindowHint);
+        m_settingsOverlay->setStyleSheet(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 100);}"));
+        m_settingsOverlay->setAttribute(Qt::WA_StyledBackground);
+    }
+    m_settingsOverlay->setGeometry(rect());
+    m_settingsOverlay->show();
+    m_settingsOverlay->raise();
+
+    // Released when it closes, as it is created anew for every opening.
+    auto *dialog = new DSettingsDia(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFirmwareInfoMap(m_scanInterface->getFirmwareInfoMap());
+    connect(dialog, &DSettingsDia::sigSettingsWindowClose, this, &DMainWidget::onSettingsWindowClose);
+    connect(dialog, &DSettingsDia::sigUpdataAllUI, this, &DMainWidget::omUpdataAllUI);
+    connect(dialog, &DSettingsDia::sigChangAppTheme, this, &DMainWidget::onChangAppTheme);
+    connect(dialog, &DSettingsDia::sigFirmwareUpgradeCheck, this, &DMainWidget::onFirmwareUpgradeCheck);
+    dialog->move(x() + (width() - dialog->width()) / 2, y() + (height() - dialog->height()) / 2);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->exec();
+}
+
+void DMainWidget::onSettingsWindowClose()
+{
+    if (m_settingsOverlay)
+        m_settingsOverlay->hide();
+}
+
+void DMainWidget::omUpdataAllUI()
+{
+    ui->retranslateUi(this);
+    setWindowTitle(m_companyName);
+    ui->label_AppName->setText(m_companyName);
+    m_minimizeAction->setText(tr("Minimize(&N)"));
+    m_maximizeAction->setText(tr("Maximize(&X)"));
+    m_restoreAction->setText(tr("Revert(&R)"));
+    m_quitAction->setText(tr("Quit(&Q)"));
+    m_devicePage->updataAllUI();
+    m_macroPage->updataAllUI();
+    m_homePage->updataAllUI();
+}
+
+void DMainWidget::onChangAppTheme(int themeIndex)
+{
+    qDebug() << "------------------------selThemeIndex:" << themeIndex;
+    applyTheme(themeIndex);
+    m_homePage->changAppTheme();
+    m_macroPage->changAppTheme();
+    m_devicePage->changAppTheme();
+}
+
+void DMainWidget::applyTheme(int themeIndex)
+{
+    DDataManager *store = DDataManager::getInstance();
+    const ThemeColors colors = store->getThemeColors();
+    QSettings builtIn(QString::fromLatin1(vuq::BuiltInIniPath), QSettings::IniFormat);
+    builtIn.setIniCodec("UTF-8");
+    store->setUseLocalFont(builtIn.value(QLatin1String(vuq::BuiltInIni::UseFontStatus), false).toBool());
+
+    QFont titleFont = store->getFont(0);
+    titleFont.setPointSize(kTitleFontPointSize);
+    ui->label_AppName->setFont(titleFont);
+    ui->label_AppName->setStyleSheet(
+        QStringLiteral("QLabel#label_AppName{color: rgb(%1);}").arg(colors.TextCheckedColor));
+
+    ui->frame_ChangPage->setStyleSheet(
+        QStringLiteral("QPushButton{color: rgb(%1); background: transparent; border: none;}"
+                       "QPushButton::unchecked{color: rgb(%1); border: none;}"
+                       "QPushButton::hover{color: rgb(%2); border: none;}"
+                       "QPushButton::pressed{color: rgb(%3); border: none;}"
+                       "QPushButton::checked{color: rgb(%3); border: none; border-bottom: 3px solid rgb(%3);}")
+            .arg(colors.TextDefaultColor, colors.TextHoverColor, colors.TextCheckedColor));
+    QFont tabFont = store->getFont(0);
+    tabFont.setPointSize(kTabFontPointSize);
+    for (QWidget *tab : { ui->pushButton_Home, ui->pushButton_Device, ui->pushButton_Macro, ui->pushButton_Linkage })
+        tab->setFont(tabFont);
+
+    const QString name = themeName(themeIndex);
+    ui->pushButton->setStyleSheet(
+        QStringLiteral("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_%1.png);}").arg(name));
+
+    if (store->getBgImageIsUsing()) {
+        const QString dir = QCoreApplication::applicationDirPath();
+        ui->frame_Title->setStyleSheet(
+            QStringLiteral("QFrame#frame_Title{border-image:url(%1/images/bgImageTitle_%2.png);}").arg(dir, name));
+        ui->frame_Main->setStyleSheet(
+            QStringLiteral("QFrame#frame_Main{border-image:url(%1/images/bgImageMain_%2.png);}").arg(dir, name));
+        return;
+    }
+    ui->frame_Title->setStyleSheet(
+        QStringLiteral("QFrame#frame_Title{background-color: qlineargradient(spread:pad, x1:0.388273, y1:1, "
+                       "x2:0.446909, y2:0, stop:0 rgba(%1, 255), stop:1 rgba(%2, 255));}")
+            .arg(colors.MainWidgetTitleColorStart, colors.MainWidgetTitleColorStop));
+    ui->frame_Bg->setStyleSheet(
+        QStringLiteral("QFrame#frame_Bg{border: none; border:1px solid rgb(%1);background-color: rgb(%2);}")
+            .arg(colors.MainWidgetBorderColor, colors.MainWidgetBgColor));
+    ui->frame_Main->setStyleSheet(
+        QStringLiteral("QFrame#frame_Main{\tbackground-color:rgb(%1); }").arg(colors.MainWidgetBgColor));
+}
