@@ -138,6 +138,7 @@ DMainWidget::DMainWidget(QWidget *parent)
 
 DMainWidget::~DMainWidget()
 {
+    waitForHotPlugScan();
     delete ui;
     delete[] m_macroFilePath;
     delete m_scanInterface;
@@ -288,30 +289,3 @@ void DMainWidget::stopMacroRecording()
     if (m_macroPage && m_macroPage->isRecording())
         m_macroPage->switchRecordStatus();
 }
-
-void DMainWidget::onHidDeviceConnectChanging_Into(QString hidPath)
-{
-    Q_UNUSED(hidPath)
-}
-
-void DMainWidget::onHidDeviceConnectChanging_Remove(QString hidPath)
-{
-    Q_UNUSED(hidPath)
-}
-
-void DMainWidget::onGetHidListSuccessful()
-{
-    const QList<hidStructInfo> list = m_scanInterface->getHidStructInfoList();
-    const bool rebuilt = m_devicePage->loadHidList(list);
-    if (!rebuilt && m_scanPending) {
-        if (m_scanKind == vuq::kScanArrival)
-            m_devicePage->deviceHaveChanged(true, QStringLiteral("hidPath"));
-        else if (m_scanKind == vuq::kScanRemoval)
-            m_devicePage->deviceHaveChanged(false, QStringLiteral("hidPath"));
-        m_scanPending = false;
-    }
-    if (DDataManager::getInstance()->getVersionChanged())
-        checkUpgradeableDevices(0);
-}
-
-void DMainWidget::registerDeviceNotify() { }

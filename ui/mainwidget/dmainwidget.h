@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QSystemTrayIcon>
 #include <QWidget>
@@ -16,7 +17,14 @@ class DHomePage;
 class DLinkagePage;
 class DMacroPage;
 class MainHidInterFace;
+namespace vuq {
+class DeviceNotifier;
+class HotPlugScheduler;
+} // namespace vuq
+
 class QAction;
+class QMouseEvent;
+class QThread;
 class QButtonGroup;
 class QMenu;
 class QSettings;
@@ -65,10 +73,14 @@ public Q_SLOTS:
 
 private Q_SLOTS:
     void on_pushButton_Close_clicked();
+    void on_pushButton_Max_clicked();
     void on_pushButton_Min_clicked();
     void on_pushButton_Setting_clicked();
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -82,6 +94,14 @@ private:
     void loadDeviceLists();
     void writeFirstStartSettings();
     void closeDeviceLinks();
+    void updateResizeRegion(const QPoint &globalPos);
+
+    // Hot plug: notifications in, scans on a short-lived worker thread.
+    void onDeviceInterfaceArrived(const QString &interfacePath);
+    void onDeviceInterfaceRemoved(const QString &interfacePath);
+    void startHotPlugScan(int scanKind);
+    void runHotPlugScan();
+    void waitForHotPlugScan();
 
     Ui::DMainWidget *ui;
     bool m_scanPending = false;
@@ -110,6 +130,9 @@ private:
     DMacroPage *m_macroPage = nullptr;
     DLinkagePage *m_linkagePage = nullptr;
     QButtonGroup *m_tabGroup = nullptr;
+    vuq::DeviceNotifier *m_deviceNotifier = nullptr;
+    vuq::HotPlugScheduler *m_hotPlug = nullptr;
+    QPointer<QThread> m_hotPlugWorker;
 
     // Firmware update state.
     int m_upgradeOrigin = 0;

@@ -25,7 +25,12 @@ void DMainWidget::onUpdateFirmwareWindowOpen() { }
 
 void DMainWidget::onUpdateFirmwareWindowClose() { }
 
-void DMainWidget::ontheHidIntoFirmwareUpgrade() { }
+void DMainWidget::ontheHidIntoFirmwareUpgrade()
+{
+    // The boot-loader transfer comes with the firmware update; until then no boot loader is looked for.
+    qDebug() << "-------------------------- ******** [ Hid into update firmware ] ******** --------------------------";
+    qDebug() << "Not find the upgrade device !";
+}
 
 void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName)
 {

@@ -94,6 +94,11 @@ void DMainWidget::onMinApp()
 void DMainWidget::on_pushButton_Min_clicked()
 {
     stopMacroRecording();
+    const QSettings user(m_userIniPath, QSettings::IniFormat);
+    if (m_trayIcon && user.value(QLatin1String(vuq::UserIni::IsMinimizeToTray), false).toBool()) {
+        hide();
+        return;
+    }
     showMinimized();
 }
 
@@ -107,7 +112,11 @@ void DMainWidget::on_pushButton_Close_clicked()
     stopMacroRecording();
     const QSettings user(m_userIniPath, QSettings::IniFormat);
     if (user.value(QLatin1String(vuq::UserIni::IsCloseToTray), false).toBool()) {
-        hide();
+        // Without a tray a hidden window could not be brought back.
+        if (m_trayIcon)
+            hide();
+        else
+            showMinimized();
         return;
     }
     onQuitApp();

@@ -1,0 +1,183 @@
+// The main window following devices: arrivals and removals from the device notifications reach the device
+// page and the home page, a boot-loader arrival reaches the firmware update, changes during a scan are not lost.
+#include "ui/mainwidget/dmainwidget.h"
+
+#include "hid/hidstructinfo.h"
+#include "platform/devicenotifier_fake.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/dhomedevicelistitem.h"
+#include "ui/mainwidget/dhomedevicelistwidget.h"
+#include "ui/mainwidget/dhomepage.h"
+
+#include "hidsim.h"
+
+#include <QElapsedTimer>
+#include <QLayout>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kKeyboardVid = 0x0416;
+constexpr int kKeyboardPid = 0xC345;
+// Every step waits for its event; a scan costs at least 250 ms per device it asks.
+constexpr int kWaitMs = 20000;
+
+hidsim::DeviceConfig keyboard(const std::string &id, const std::string &path)
+{
+    hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard(id);
+    config.path = path;
+    return config;
+}
+
+// Debug lines the window writes, collected while a test runs.
+QStringList g_debugLines;
+QtMessageHandler g_previousHandler = nullptr;
+
+void collectDebug(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    g_debugLines.append(message);
+    g_previousHandler(type, context, message);
+}
+
+} // namespace
+
+class TestDMainWidgetHotPlug : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { g_previousHandler = qInstallMessageHandler(collectDebug); }
+    void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
+
+    void init()
+    {
+        hidsim::reset();
+        g_debugLines.clear();
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_source.reset();
+    }
+
+    void keyboardComesAndGoes()
+    {
+        startWindow();
+        QCOMPARE(devicePaths(), QStringList());
+
+        hidsim::Device kb = hidsim::addDevice(keyboard("kb1", "/dev/hidraw3"));
+        notifier()->arrive(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw3"));
+        QTRY_COMPARE_WITH_TIMEOUT(devicePaths(), QStringList({ "/dev/hidraw3" }), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(tileCount(), 1, kWaitMs);
+
+        hidsim::Device second = hidsim::addDevice(keyboard("kb2", "/dev/hidraw7"));
+        notifier()->arrive(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw7"));
+        QTRY_COMPARE_WITH_TIMEOUT(devicePaths(), QStringList({ "/dev/hidraw3", "/dev/hidraw7" }), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(tileCount(), 2, kWaitMs);
+        QTRY_VERIFY(g_debugLines.filter(QStringLiteral("InsertHidPath")).size() == 1); // the page was told
+
+        kb.unplug();
+        notifier()->remove(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw3"));
+        QTRY_COMPARE_WITH_TIMEOUT(devicePaths(), QStringList({ "/dev/hidraw7" }), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(tileCount(), 1, kWaitMs);
+        QTRY_VERIFY(g_debugLines.filter(QStringLiteral("OutPutHidPath")).size() == 1);
+    }
+
+    void otherDevicesStartNoScan()
+    {
+        startWindow();
+        hidsim::addDevice(keyboard("kb1", "/dev/hidraw3"));
+        // Vendor of one supported entry, product of another: not a supported device.
+        notifier()->arrive(0x2E88, kKeyboardPid, QStringLiteral("/dev/hidraw3"));
+        notifier()->arrive(0x046D, 0xC52B, QStringLiteral("/dev/hidraw4"));
+        QTest::qWait(1000);
+        QCOMPARE(devicePaths(), QStringList());
+        QCOMPARE(g_debugLines.filter(QStringLiteral("******** Path:")).size(), 2); // both were logged
+    }
+
+    // The keyboard is plugged in while the scan for another one still runs: the follow-up scan finds it.
+    void changeDuringScanIsPickedUp()
+    {
+        startWindow();
+        hidsim::Device first = hidsim::addDevice(keyboard("kb1", "/dev/hidraw3"));
+        // Its answer takes a while, so the scan is still running when the second keyboard comes.
+        first.setReplyDelay(std::chrono::milliseconds(200));
+        notifier()->arrive(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw3"));
+        QTRY_VERIFY_WITH_TIMEOUT(informationAsked("/dev/hidraw3"), kWaitMs);
+
+        hidsim::addDevice(keyboard("kb2", "/dev/hidraw7"));
+        notifier()->arrive(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw7"));
+        QTRY_COMPARE_WITH_TIMEOUT(devicePaths(), QStringList({ "/dev/hidraw3", "/dev/hidraw7" }), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(tileCount(), 2, kWaitMs);
+    }
+
+    void bootLoaderReachesTheFirmwareUpdate()
+    {
+        startWindow();
+        QElapsedTimer clock;
+        clock.start();
+        notifier()->arrive(0x0416, 0x3F02, QStringLiteral("/dev/hidraw5"));
+        const QString entry = QStringLiteral("[ Hid into update firmware ]");
+        QTRY_VERIFY_WITH_TIMEOUT(!g_debugLines.filter(entry).isEmpty(), kWaitMs);
+        QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(g_debugLines.filter(entry).size(), 1);
+
+        g_debugLines.clear();
+        notifier()->remove(0x0416, 0x3F02, QStringLiteral("/dev/hidraw5"));
+        QTest::qWait(1500);
+        QVERIFY(g_debugLines.filter(entry).isEmpty()); // a removal does nothing
+    }
+
+private:
+    void startWindow()
+    {
+        m_source = std::make_unique<vuq::FakeDeviceNotifierSource>();
+        m_window = std::make_unique<DMainWidget>();
+        QVERIFY(notifier());
+        QVERIFY(notifier()->isStarted());
+    }
+
+    static bool informationAsked(const std::string &path)
+    {
+        for (const hidsim::WriteRecord &write : hidsim::writesTo(path)) {
+            if (write.command() == 0x0D)
+                return true;
+        }
+        return false;
+    }
+
+    vuq::FakeDeviceNotifier *notifier() const { return m_source->latest(); }
+
+    QStringList devicePaths() const
+    {
+        QStringList paths;
+        for (const hidStructInfo &info : m_window->findChild<DDevicePage *>()->getHidStructInfoList())
+            paths.append(QString::fromLatin1(info.hidPath));
+        return paths;
+    }
+
+    int tileCount() const
+    {
+        // With no device the home page shows its notice and leaves the last tiles behind it.
+        const auto *pages
+            = m_window->findChild<DHomePage *>()->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        if (pages->currentWidget()->objectName() != QLatin1String("page_DeviceListShow"))
+            return 0;
+        int tiles = 0;
+        for (const DHomeDeviceListWidget *list : m_window->findChildren<DHomeDeviceListWidget *>()) {
+            const QLayout *layout = list->layout();
+            for (int i = 0; layout && i < layout->count(); ++i)
+                tiles += qobject_cast<DHomeDeviceListItem *>(layout->itemAt(i)->widget()) ? 1 : 0;
+        }
+        return tiles;
+    }
+
+    std::unique_ptr<vuq::FakeDeviceNotifierSource> m_source;
+    std::unique_ptr<DMainWidget> m_window;
+};
+
+QTEST_MAIN(TestDMainWidgetHotPlug)
+#include "tst_dmainwidget_hotplug.moc"

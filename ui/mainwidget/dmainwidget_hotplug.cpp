@@ -1,0 +1,107 @@
+// The main window's part in hot plug: device notifications, the scans they lead to, and the firmware update
+// of a device that arrives in boot-loader mode.
+#include "ui/mainwidget/dmainwidget.h"
+
+#include "app/logging.h"
+#include "data/ddatamanager.h"
+#include "hid/mainhidinterface.h"
+#include "platform/devicenotifier.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/devicechangefilter.h"
+#include "ui/mainwidget/hotplugscheduler.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+// A device that arrives in boot-loader mode is given this long before the firmware update looks for it.
+constexpr int kBootLoaderStartDelayMs = 1000;
+// The device page works out for itself which path came or went; it is handed this text.
+const QString kChangedPathText = QStringLiteral("hidPath");
+
+} // namespace
+
+void DMainWidget::registerDeviceNotify()
+{
+    m_hotPlug = new vuq::HotPlugScheduler(this);
+    connect(m_hotPlug, &vuq::HotPlugScheduler::scanRequested, this, &DMainWidget::startHotPlugScan);
+    // No scan outlives the event loop; it ends before the device links are closed.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &DMainWidget::waitForHotPlugScan);
+
+    m_deviceNotifier = vuq::createDeviceNotifier().release();
+    m_deviceNotifier->setParent(this);
+    connect(m_deviceNotifier, &vuq::DeviceNotifier::deviceArrived, this, &DMainWidget::onDeviceInterfaceArrived);
+    connect(m_deviceNotifier, &vuq::DeviceNotifier::deviceRemoved, this, &DMainWidget::onDeviceInterfaceRemoved);
+    if (!m_deviceNotifier->start())
+        qDebug() << "------------------------ Register device notification failed: no hot plug";
+}
+
+void DMainWidget::onDeviceInterfaceArrived(const QString &interfacePath)
+{
+    qDebug() << "-------------------------- ******** Path:" << interfacePath;
+    if (vuq::supportedEntryIndex(interfacePath, DDataManager::getInstance()->getSupportHidList()) >= 0)
+        emit sigHidDeviceConnectChanging_Into(interfacePath);
+    if (vuq::isBootLoaderPath(interfacePath)) {
+        m_upgradeRestartCount = 0;
+        QTimer::singleShot(kBootLoaderStartDelayMs, Qt::PreciseTimer, this, &DMainWidget::ontheHidIntoFirmwareUpgrade);
+    }
+}
+
+void DMainWidget::onDeviceInterfaceRemoved(const QString &interfacePath)
+{
+    if (vuq::supportedEntryIndex(interfacePath, DDataManager::getInstance()->getSupportHidList()) >= 0)
+        emit sigHidDeviceConnectChanging_Remove(interfacePath);
+}
+
+void DMainWidget::onHidDeviceConnectChanging_Into(QString hidPath)
+{
+    Q_UNUSED(hidPath) // the scan finds for itself which device came
+    m_hotPlug->deviceChanged(vuq::kScanArrival);
+}
+
+void DMainWidget::onHidDeviceConnectChanging_Remove(QString hidPath)
+{
+    Q_UNUSED(hidPath)
+    m_hotPlug->deviceChanged(vuq::kScanRemoval);
+}
+
+void DMainWidget::startHotPlugScan(int scanKind)
+{
+    m_scanKind = scanKind;
+    m_hotPlugWorker = QThread::create([this] { runHotPlugScan(); });
+    connect(m_hotPlugWorker, &QThread::finished, m_hotPlugWorker, &QObject::deleteLater);
+    m_hotPlugWorker->start();
+}
+
+void DMainWidget::runHotPlugScan()
+{
+    m_scanPending = true;
+    m_scanInterface->getHidList(m_scanKind);
+}
+
+void DMainWidget::waitForHotPlugScan()
+{
+    if (m_hotPlugWorker)
+        m_hotPlugWorker->wait();
+}
+
+void DMainWidget::onGetHidListSuccessful()
+{
+    const QList<hidStructInfo> devices = m_scanInterface->getHidStructInfoList();
+    const bool builtFromScratch = m_devicePage->loadHidList(devices);
+    if (!builtFromScratch && m_scanPending) {
+        // m_scanKind is the completed scan's: no other scan starts before this handler has finished.
+        if (m_scanKind == vuq::kScanArrival)
+            m_devicePage->deviceHaveChanged(true, kChangedPathText);
+        else if (m_scanKind == vuq::kScanRemoval)
+            m_devicePage->deviceHaveChanged(false, kChangedPathText);
+        m_scanPending = false;
+    }
+    if (DDataManager::getInstance()->getVersionChanged())
+        checkUpgradeableDevices(0);
+    if (m_hotPlug)
+        m_hotPlug->scanHandled();
+}
