@@ -130,6 +130,39 @@ private Q_SLOTS:
         QCOMPARE(m_window->cursor().shape(), Qt::ArrowCursor);
     }
 
+    void trayBringsTheWindowBack_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("click") << int(QSystemTrayIcon::Trigger) << true;
+        QTest::newRow("double click") << int(QSystemTrayIcon::DoubleClick) << true;
+        QTest::newRow("context menu") << int(QSystemTrayIcon::Context) << false;
+        QTest::newRow("middle click") << int(QSystemTrayIcon::MiddleClick) << false;
+    }
+
+    void trayBringsTheWindowBack()
+    {
+        QFETCH(int, reason);
+        QFETCH(bool, shown);
+        m_window->hide();
+        m_window->iconActivated(QSystemTrayIcon::ActivationReason(reason));
+        QCOMPARE(m_window->isVisible(), shown);
+        if (shown)
+            QVERIFY(!m_window->isMaximized() && !m_window->isMinimized());
+    }
+
+    // The tray's maximise leaves the button's images alone; the button then restores.
+    void trayMaximiseThenButtonRestores()
+    {
+        auto *button = m_window->findChild<QPushButton *>(QStringLiteral("pushButton_Max"));
+        const QString images = button->styleSheet();
+        trayAction("Maximize(&X)")->trigger();
+        QTRY_VERIFY(m_window->isMaximized());
+        QCOMPARE(button->styleSheet(), images);
+        button->click();
+        QTRY_VERIFY(!m_window->isMaximized());
+    }
+
     // Without a tray (offscreen, most bare X servers) a hidden window could not come back.
     void closeToTrayWithoutTrayMinimises()
     {
@@ -158,17 +191,22 @@ private Q_SLOTS:
 
     void trayQuitQuitsWithZero()
     {
-        QAction *quit = nullptr;
-        for (QAction *action : m_window->findChildren<QAction *>()) {
-            if (action->text() == QLatin1String("Quit(&Q)"))
-                quit = action;
-        }
+        QAction *quit = trayAction("Quit(&Q)");
         QVERIFY(quit);
         QCOMPARE(runUntilExit([quit] { quit->trigger(); }), 0);
         QVERIFY(!m_window->isVisible());
     }
 
 private:
+    QAction *trayAction(const char *text) const
+    {
+        for (QAction *action : m_window->findChildren<QAction *>()) {
+            if (action->text() == QLatin1String(text))
+                return action;
+        }
+        return nullptr;
+    }
+
     void send(QEvent::Type type, const QPoint &local, Qt::MouseButton button, Qt::MouseButtons buttons)
     {
         QMouseEvent event(type, local, m_window->mapToGlobal(local), button, buttons, Qt::NoModifier);
