@@ -120,6 +120,8 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         notifier()->arrive(0x0416, 0x3F02, QStringLiteral("/dev/hidraw5"));
+        // The same boot loader as a USB device: still one start of the firmware update.
+        notifier()->arrivePath(QStringLiteral("\\\\?\\USB#VID_0416&PID_3F02#/sys/devices/usb1/1-2"));
         const QString entry = QStringLiteral("[ Hid into update firmware ]");
         QTRY_VERIFY_WITH_TIMEOUT(!g_debugLines.filter(entry).isEmpty(), kWaitMs);
         QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));

@@ -25,6 +25,7 @@ class HotPlugScheduler;
 class QAction;
 class QMouseEvent;
 class QThread;
+class QTimer;
 class QButtonGroup;
 class QMenu;
 class QSettings;
@@ -133,6 +134,7 @@ private:
     vuq::DeviceNotifier *m_deviceNotifier = nullptr;
     vuq::HotPlugScheduler *m_hotPlug = nullptr;
     QPointer<QThread> m_hotPlugWorker;
+    QTimer *m_bootLoaderTimer = nullptr;
 
     // Firmware update state.
     int m_upgradeOrigin = 0;

@@ -31,6 +31,12 @@ void DMainWidget::registerDeviceNotify()
     // No scan outlives the event loop; it ends before the device links are closed.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &DMainWidget::waitForHotPlugScan);
 
+    m_bootLoaderTimer = new QTimer(this);
+    m_bootLoaderTimer->setSingleShot(true);
+    m_bootLoaderTimer->setTimerType(Qt::PreciseTimer);
+    m_bootLoaderTimer->setInterval(kBootLoaderStartDelayMs);
+    connect(m_bootLoaderTimer, &QTimer::timeout, this, &DMainWidget::ontheHidIntoFirmwareUpgrade);
+
     m_deviceNotifier = vuq::createDeviceNotifier().release();
     m_deviceNotifier->setParent(this);
     connect(m_deviceNotifier, &vuq::DeviceNotifier::deviceArrived, this, &DMainWidget::onDeviceInterfaceArrived);
@@ -46,7 +52,8 @@ void DMainWidget::onDeviceInterfaceArrived(const QString &interfacePath)
         emit sigHidDeviceConnectChanging_Into(interfacePath);
     if (vuq::isBootLoaderPath(interfacePath)) {
         m_upgradeRestartCount = 0;
-        QTimer::singleShot(kBootLoaderStartDelayMs, Qt::PreciseTimer, this, &DMainWidget::ontheHidIntoFirmwareUpgrade);
+        // One boot loader shows up as a USB device and as a HID node; it is looked for once.
+        m_bootLoaderTimer->start();
     }
 }
 
