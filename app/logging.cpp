@@ -2,6 +2,9 @@
 
 Q_LOGGING_CATEGORY(lcApp, "app.core")
 Q_LOGGING_CATEGORY(lcHid, "app.hid")
+// Every report written and read, several a second per device: shown only when
+// asked for with QT_LOGGING_RULES="app.hid.report.debug=true".
+Q_LOGGING_CATEGORY(lcHidReport, "app.hid.report", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcLight, "app.light")
 Q_LOGGING_CATEGORY(lcXml, "app.xml")
 Q_LOGGING_CATEGORY(lcUi, "app.ui")

@@ -265,7 +265,7 @@ bool MainHidInterFace::writePass(hid_device *handle)
 {
     Report packet;
     if (takeCommand(&packet)) {
-        qCDebug(lcHid).noquote() << "write" << hexDump(packet.data(), kReportSize);
+        qCDebug(lcHidReport).noquote() << "write" << hexDump(packet.data(), kReportSize);
         if (hid_write(handle, packet.data(), kReportSize) < 0) {
             if (m_commandWriteFailures++ == 0)
                 qCWarning(lcHid) << "command write failed" << m_path << hidErrorText(handle);
@@ -296,7 +296,7 @@ void MainHidInterFace::readPass(hid_device *handle, int timeoutMs)
     }
     if (read == 0)
         return;
-    qCDebug(lcHid).noquote() << "read" << hexDump(buffer, kReportSize);
+    qCDebug(lcHidReport).noquote() << "read" << hexDump(buffer, kReportSize);
     if (buffer[kOffsetCommand] == cmd::SerialNumber) {
         qCDebug(lcHid) << "------------------------------------ *** [hid_read  Read  0x15] *** "
                           "------------------------------------";
