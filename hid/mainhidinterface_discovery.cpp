@@ -23,13 +23,14 @@ constexpr int kOpenAttempts = 4;
 constexpr int kInformationWaitMs = 250;
 // A build-date report read in place of the information report makes the query ask again, this often at most.
 constexpr int kInformationExchanges = 3;
-// The vendor interface is interface 2: Windows paths carry "mi_02", hidraw paths only the interface number.
+// The vendor interface is interface 2: Windows paths carry "mi_02" (matched case-sensitively), hidraw paths only
+// the interface number.
 const QString kVendorInterfaceTag = QStringLiteral("mi_02");
 
 bool isVendorInterface(const hid_device_info &device)
 {
     return device.interface_number == kVendorInterfaceNumber
-        || QString::fromLatin1(device.path).contains(kVendorInterfaceTag, Qt::CaseInsensitive);
+        || QString::fromLatin1(device.path).contains(kVendorInterfaceTag, Qt::CaseSensitive);
 }
 
 int hexId(const char *text)

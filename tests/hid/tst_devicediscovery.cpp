@@ -186,7 +186,7 @@ void TestDeviceDiscovery::vendorInterface_data()
     QTest::addColumn<bool>("listed");
     QTest::newRow("interface 2") << 2 << "/dev/hidraw3" << true;
     QTest::newRow("mi_02 in the path") << 5 << R"(\\?\hid#vid_0416&pid_c345&mi_02#7&1a2b&0&0000)" << true;
-    QTest::newRow("MI_02 in the path") << 5 << R"(\\?\HID#VID_0416&PID_C345&MI_02#7&1A2B&0&0000)" << true;
+    QTest::newRow("MI_02 in the path, other case") << 5 << R"(\\?\HID#VID_0416&PID_C345&MI_02#7&1A2B&0&0000)" << false;
     QTest::newRow("neither") << 1 << "/dev/hidraw3" << false;
 }
 
