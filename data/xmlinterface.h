@@ -154,8 +154,8 @@ public:
     // Rewrites delay, type, keyCode and codeName; mark and operateExplain stay.
     bool modifyMacroItem(
         const char *path, const char *macro, const char *mark, int second, const MacroEventInfo &event);
-    // Moves the event one place (up 1, down 0). An event never passes its own
-    // partner (same mark, other direction), so a release stays after its press.
+    // Moves the event one place (up 1, down 0), past whichever event is its
+    // neighbour; keeping a release after its press is the macro editor's rule.
     bool moveMacroItem(const char *path, const char *macro, const char *mark, int up, int second);
     // Removes every event with an attribute containing pattern; an empty pattern removes nothing.
     bool deleteMacroItems(const char *path, const char *macro, const char *pattern);

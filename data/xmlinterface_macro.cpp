@@ -21,18 +21,6 @@ TiXmlElement *selectEvent(TiXmlElement *macro, const char *mark, int second)
     return second == 0 ? findByValue(macro, mark, "mark") : findSecondByValue(macro, mark, "mark");
 }
 
-bool sameText(const char *a, const char *b)
-{
-    return std::strcmp(a ? a : "", b ? b : "") == 0;
-}
-
-// The other half of a press/release pair.
-bool isPartner(const TiXmlElement *a, const TiXmlElement *b)
-{
-    return a->Attribute("mark") && sameText(a->Attribute("mark"), b->Attribute("mark"))
-        && !sameText(a->Attribute("operateExplain"), b->Attribute("operateExplain"));
-}
-
 TiXmlElement *previousElement(TiXmlElement *element)
 {
     for (TiXmlNode *n = element->PreviousSibling(); n; n = n->PreviousSibling()) {
@@ -92,7 +80,7 @@ bool xmlInterface::moveMacroItem(const char *path, const char *macro, const char
     if (!item)
         return false;
     TiXmlElement *neighbour = up ? previousElement(item) : item->NextSiblingElement();
-    if (!neighbour || isPartner(item, neighbour))
+    if (!neighbour)
         return false;
     if (up)
         entry->InsertBeforeChild(neighbour, *item);

@@ -140,8 +140,9 @@ void TestXmlMacros::moveMacroItem_data()
     QTest::newRow("release selected as the second up") << a << 1 << 1 << true << "A+,A-,B+,B-,L+,L-";
     QTest::newRow("press down") << b << 0 << 0 << true << "A+,A-,B+,B-,L+,L-";
     QTest::newRow("release up") << b << 1 << 1 << true << "A+,B+,B-,A-,L+,L-";
-    QTest::newRow("a release never passes its press") << l << 1 << 1 << false << "A+,B+,A-,B-,L+,L-";
-    QTest::newRow("a press never passes its release") << l << 0 << 0 << false << "A+,B+,A-,B-,L+,L-";
+    // The store moves past any neighbour, the event's own partner included.
+    QTest::newRow("a release up passes its press") << l << 1 << 1 << true << "A+,B+,A-,B-,L-,L+";
+    QTest::newRow("a press down passes its release") << l << 0 << 0 << true << "A+,B+,A-,B-,L-,L+";
     QTest::newRow("first up") << a << 1 << 0 << false << "A+,B+,A-,B-,L+,L-";
     QTest::newRow("last down") << l << 0 << 1 << false << "A+,B+,A-,B-,L+,L-";
     QTest::newRow("unknown mark") << QByteArray("ffffffffffffffff") << 1 << 0 << false << "A+,B+,A-,B-,L+,L-";
