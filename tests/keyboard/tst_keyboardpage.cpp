@@ -88,6 +88,7 @@ private Q_SLOTS:
     void lightPageClicksPickOnlyInCustomMode();
     void dragPicksKeysByTheirTestPoint();
     void placeholderIsPickable();
+    void clickUnpicksADraggedKeyWhole();
     void leavingCustomModeClearsEveryPick();
     void sideLightsShowOnlyRealOnes();
     void tipNamesTheAssignment();
@@ -272,6 +273,26 @@ void TestKeyboardPage::placeholderIsPickable()
     drag(v.view, QPoint(19, 19), QPoint(19, 19));
     QCOMPARE(v.view->getSelectedKeyList(), QList<keyboardButCustom *>({ v.key(0) }));
     QCOMPARE(v.view->getSelectedKeyList().first()->getKeyDec(), 0);
+}
+
+// A drag marks its keys as picked; a click that unpicks one must take the pick outline away too.
+void TestKeyboardPage::clickUnpicksADraggedKeyWhole()
+{
+    const LoadedView v = loadView(QStringLiteral("Kbx029Q"));
+    v.view->setLightPageStatus(true);
+    v.view->setCustomLightMode(true);
+    keyboardButCustom *a = v.key(kDecA);
+    const QColor blue(0, 0, 255);
+    a->setLightColor(blue);
+    // The middle of the key's top edge lies on its outline only.
+    const auto outline = [a] { return a->grab().toImage().pixelColor(a->width() / 2, 0); };
+
+    drag(v.view, kTestPointA, kTestPointA);
+    QCOMPARE(outline(), QColor(255, 49, 53));
+
+    a->click();
+    QVERIFY(v.view->getSelectedKeyList().isEmpty());
+    QCOMPARE(outline(), blue);
 }
 
 void TestKeyboardPage::leavingCustomModeClearsEveryPick()
