@@ -45,6 +45,7 @@ public:
         connect(panel, &ColorWheelTool::sigSendSetSideColorData, this, [line] { line("sendSide"); });
         connect(panel, &ColorWheelTool::sigSendSetMouseColorData, this, numbered("sendMouse"));
         connect(panel, &ColorWheelTool::sigSetLightEffectSuccessful, this, [line] { line("success"); });
+        connect(panel, &ColorWheelTool::sigSetLightEffectFailed, this, [line] { line("failed"); });
         connect(panel, &ColorWheelTool::sigLightCancelSettings, this, numbered("cancel"));
     }
 
@@ -92,6 +93,7 @@ private slots:
     void reportsWriteThroughOnlyToAStoredItem();
     void okStoresThenSends_data();
     void okStoresThenSends();
+    void okWithoutStoreReportsFailure();
     void wheelClickReportsOnceOnRelease_data();
     void wheelClickReportsOnceOnRelease();
     void ringDarkensThePickedColour_data();
@@ -232,8 +234,9 @@ void TestColorWheelTool::withoutProfileNothingIsStored()
     QVERIFY(!m_panel->saveLightConfig());
     m_panel->triggerOk();
     // The device page still hears what happened, with the defaults the panel shows.
-    QCOMPARE(m_log->lines.filter(QRegularExpression(QStringLiteral("^(key|send|success)"))),
-        (QStringList { "key 2", "key 2", "sendKey", "success" }));
+    // Nothing was stored, so no success is claimed.
+    QCOMPARE(m_log->lines.filter(QRegularExpression(QStringLiteral("^(key|send|success|failed)"))),
+        (QStringList { "key 2", "key 2", "sendKey", "failed" }));
     QCOMPARE(m_panel->getColorInfoData().ledSpeed, 0);
 }
 
@@ -555,6 +558,19 @@ void TestColorWheelTool::okStoresThenSends_data()
     QTest::newRow("side strip") << Keyboard << "lighting/profile.xml" << 1 << 1 << "sendSide";
     QTest::newRow("key area, item missing") << Keyboard << "lighting/profile.xml" << 0 << 9 << "sendKey";
     QTest::newRow("mouse logo") << Mouse << "xml/new-mouse-profile.xml" << 2 << 1 << "sendMouse 2";
+}
+
+void TestColorWheelTool::okWithoutStoreReportsFailure()
+{
+    openDevice(Keyboard, QStringLiteral("lighting/profile.xml"));
+    m_panel->setLedSelMode(0, 4, 0);
+    // The profile file is gone (another program removed it): the setting still goes to the
+    // device, but success is not claimed.
+    QVERIFY(QFile::remove(m_path));
+    m_log->lines.clear();
+    child<QPushButton>("pushButton_OK")->click();
+    QCOMPARE(m_log->lines, (QStringList { "sendKey", "failed" }));
+    QVERIFY(!QFile::exists(m_path));
 }
 
 void TestColorWheelTool::okStoresThenSends()

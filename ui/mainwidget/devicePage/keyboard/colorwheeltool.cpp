@@ -396,7 +396,7 @@ void ColorWheelTool::triggerOk()
 
 void ColorWheelTool::on_pushButton_OK_clicked()
 {
-    saveLightConfig();
+    const bool saved = saveLightConfig();
     if (m_deviceType == vuq::MouseDevice) {
         emit sigSendSetMouseColorData(m_ledSelMode);
     } else if (m_ledSelMode == vuq::KeyAreaTarget) {
@@ -404,11 +404,16 @@ void ColorWheelTool::on_pushButton_OK_clicked()
     } else {
         emit sigSendSetSideColorData();
     }
-    if (m_xmlInterface
-        && !m_xmlInterface->setLightUsingIndex(
-            m_profilePath.constData(), profileText().constData(), m_ledSelMode, m_lightConfig.ledType))
+    const bool selected = m_xmlInterface
+        && m_xmlInterface->setLightUsingIndex(
+            m_profilePath.constData(), profileText().constData(), m_ledSelMode, m_lightConfig.ledType);
+    if (!selected)
         qCWarning(lcUi) << "could not select effect" << m_lightConfig.ledType << "of light target" << m_ledSelMode;
-    emit sigSetLightEffectSuccessful();
+    // The success toast follows only a stored setting; the device has it either way.
+    if (saved && selected)
+        emit sigSetLightEffectSuccessful();
+    else
+        emit sigSetLightEffectFailed();
 }
 
 void ColorWheelTool::on_pushButton_Cancel_clicked()

@@ -82,6 +82,8 @@ signals:
     void sigSelectSideLightType(int);
     void sigLightOpenOrCloseType(int);
     void sigSetLightEffectSuccessful();
+    // OK sent the setting but could not store it in the profile file.
+    void sigSetLightEffectFailed();
     void sigLightCancelSettings(int);
     void sigSendKeyboardAndSideLightSpeedAndBrightness(
         int keyboardSpeedMax, int keyboardBrightnessMax, int sideSpeedMax, int sideBrightnessMax);
