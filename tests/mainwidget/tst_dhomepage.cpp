@@ -87,6 +87,7 @@ private Q_SLOTS:
     void companyLine_data();
     void companyLine();
     void languageChangeKeepsCompanyLine();
+    void languageChangeKeepsTheme();
     void qrBubble();
     void themeChangeBeforeAnyList();
     void themeChangeRebuildsTiles();
@@ -315,6 +316,24 @@ void TestDHomePage::languageChangeKeepsCompanyLine()
     page.updataAllUI();
     QCOMPARE(label->text(), filled);
     QCOMPARE(child<QLabel>(page, "label_Tip")->text(), QStringLiteral("Device not connected"));
+}
+
+void TestDHomePage::languageChangeKeepsTheme()
+{
+    // Re-translating sets texts only: the theme's colours stay on every styled widget.
+    m_store->loadThemeConfig(1);
+    DHomePage page(nullptr, QString::fromLatin1(ShippedIni));
+    page.changAppTheme();
+    const char *const styled[] = { "frame", "widget_4", "scrollArea", "scrollAreaWidgetContents", "frame_Link",
+        "label_Tip" };
+    QStringList themed;
+    for (const char *name : styled)
+        themed.append(child<QWidget>(page, name)->styleSheet());
+    QVERIFY(themed.first().contains(QStringLiteral("rgb(%1)").arg(m_store->getThemeColors().HomeBgColor)));
+
+    page.updataAllUI();
+    for (int i = 0; i < themed.size(); ++i)
+        QCOMPARE(child<QWidget>(page, styled[i])->styleSheet(), themed.at(i));
 }
 
 void TestDHomePage::qrBubble()
