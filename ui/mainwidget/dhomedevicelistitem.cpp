@@ -1,4 +1,5 @@
 // The tile: theme colours at construction, picture and names from the device record.
+#include "ui/widgets/stylesheeturl.h"
 #include "ui/mainwidget/dhomedevicelistitem.h"
 #include "ui_dhomedevicelistitem.h"
 
@@ -54,7 +55,7 @@ void DHomeDeviceListItem::setHidStructInfo(const hidStructInfo &info)
     // Quoted, so that a program folder with spaces or brackets still names the picture.
     const QString picture = vuq::devicePicturePath(QCoreApplication::applicationDirPath(), m_hidName);
     ui->frame_DeviceLogo->setStyleSheet(
-        QStringLiteral("QFrame#frame_DeviceLogo{border-image: url(\"%1\");}").arg(picture));
+        QStringLiteral("QFrame#frame_DeviceLogo{border-image: %1;}").arg(vuq::styleSheetUrl(picture)));
     const int width = vuq::devicePictureWidth(m_type, m_hidName);
     if (width != vuq::KeepPictureWidth)
         ui->frame_DeviceLogo->setFixedWidth(width);

@@ -1,4 +1,5 @@
 // The main window's tray icon, theme, settings dialog and the end of the program.
+#include "ui/widgets/stylesheeturl.h"
 #include "ui/mainwidget/dmainwidget.h"
 
 #include "ui_dmainwidget.h"
@@ -225,9 +226,9 @@ void DMainWidget::applyTheme(int themeIndex)
     if (store->getBgImageIsUsing()) {
         const QString dir = QCoreApplication::applicationDirPath();
         ui->frame_Title->setStyleSheet(
-            QStringLiteral("QFrame#frame_Title{border-image:url(%1/images/bgImageTitle_%2.png);}").arg(dir, name));
+            QStringLiteral("QFrame#frame_Title{border-image:%1;}").arg(vuq::styleSheetUrl(QStringLiteral("%1/images/bgImageTitle_%2.png").arg(dir, name))));
         ui->frame_Main->setStyleSheet(
-            QStringLiteral("QFrame#frame_Main{border-image:url(%1/images/bgImageMain_%2.png);}").arg(dir, name));
+            QStringLiteral("QFrame#frame_Main{border-image:%1;}").arg(vuq::styleSheetUrl(QStringLiteral("%1/images/bgImageMain_%2.png").arg(dir, name))));
         return;
     }
     ui->frame_Title->setStyleSheet(

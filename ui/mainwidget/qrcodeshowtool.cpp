@@ -1,4 +1,5 @@
 // The QR-code frame of the home page's bubbles.
+#include "ui/widgets/stylesheeturl.h"
 #include "ui/mainwidget/qrcodeshowtool.h"
 
 #include <QFrame>
@@ -22,5 +23,5 @@ QRcodeShowTool::QRcodeShowTool(QWidget *parent)
 
 void QRcodeShowTool::setImage(const QString &path)
 {
-    m_frame->setStyleSheet(QStringLiteral("border-image: url(\"%1\");").arg(path));
+    m_frame->setStyleSheet(QStringLiteral("border-image: %1;").arg(vuq::styleSheetUrl(path)));
 }

@@ -1,4 +1,5 @@
 // The picture of the opened keyboard model.
+#include "ui/widgets/stylesheeturl.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardimagepage.h"
 
 #include "ui/mainwidget/devicePage/keyboard/keyboardviewrules.h"
@@ -13,13 +14,6 @@ constexpr int kMargin = 10;
 const char kPageStyle[] = "QWidget#keyboardImagePage{\n\tborder: 1px solid rgb(255, 0, 0);\n"
                           "\t/*background-color: rgb(43, 186, 43);*/\n}\n\n"
                           "QFrame#frame{\n\tborder: 1px solid rgb(255, 0, 0);\n}";
-
-// A path inside a quoted style-sheet url.
-QString quotedUrl(QString path)
-{
-    path.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
-    return QLatin1Char('"') + path + QLatin1Char('"');
-}
 
 } // namespace
 
@@ -62,7 +56,7 @@ void keyboardImagePage::setKeyboardImage(const QString &model)
         return;
     }
     m_frame->setStyleSheet(
-        QStringLiteral("QFrame#frame{border-image: url(%1);}").arg(quotedUrl(keyboardImagePath(model))));
+        QStringLiteral("QFrame#frame{border-image: %1;}").arg(vuq::styleSheetUrl(keyboardImagePath(model))));
 }
 
 void keyboardImagePage::setKeyboardImage(const QString &model, int)
