@@ -38,6 +38,12 @@ template <std::size_t N> std::string fieldText(const char (&field)[N])
     return std::string(field, length);
 }
 
+// The same text as UTF-8 decoded (names and captions; IDs are plain ASCII).
+template <std::size_t N> QString fieldString(const char (&field)[N])
+{
+    return QString::fromStdString(fieldText(field));
+}
+
 // Length of the longest prefix of text, at most limit bytes, that ends on a
 // UTF-8 character boundary.
 std::size_t utf8PrefixLength(const char *text, std::size_t limit);

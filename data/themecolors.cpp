@@ -1,5 +1,7 @@
 #include "data/themecolors.h"
 
+#include <QStringList>
+
 namespace vuq {
 
 const std::array<ThemeColorKey, ThemeColorKeyCount> &themeColorKeys()
@@ -75,6 +77,12 @@ const std::array<ThemeColorKey, ThemeColorKeyCount> &themeColorKeys()
         { "TextFont", &ThemeColors::TextFont },
     } };
     return keys;
+}
+
+QColor opaqueThemeColor(const QString &text)
+{
+    const QStringList fields = text.split(QLatin1Char(','));
+    return QColor(fields.value(0).toInt(), fields.value(1).toInt(), fields.value(2).toInt(), 255);
 }
 
 } // namespace vuq

@@ -1,6 +1,7 @@
 // The colour texts and font family of one theme, in the order of the theme file's keys.
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 #include <array>
@@ -92,5 +93,8 @@ constexpr int ThemeColorKeyCount = 68;
 
 // Every key in file order: the 67 colours, then TextFont.
 const std::array<ThemeColorKey, ThemeColorKeyCount> &themeColorKeys();
+
+// "r,g,b" or "r,g,b,a" of a theme entry as an opaque colour; a missing field reads as 0.
+QColor opaqueThemeColor(const QString &text);
 
 } // namespace vuq

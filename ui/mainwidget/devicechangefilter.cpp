@@ -1,4 +1,5 @@
 // Matching device-interface paths against the supported IDs and the boot-loader IDs.
+#include "data/recordtext.h"
 #include "ui/mainwidget/devicechangefilter.h"
 
 #include "hid/deviceids.h"
@@ -7,15 +8,9 @@ namespace vuq {
 
 namespace {
 
-bool holdsBoth(const QString &path, QLatin1String vid, QLatin1String pid)
+bool holdsBoth(const QString &path, const QString &vid, const QString &pid)
 {
     return path.contains(vid, Qt::CaseInsensitive) && path.contains(pid, Qt::CaseInsensitive);
-}
-
-// A fixed-width field's text, never read past the field.
-template <size_t N> QLatin1String fieldText(const char (&field)[N])
-{
-    return QLatin1String(field, int(qstrnlen(field, N)));
 }
 
 } // namespace
@@ -25,8 +20,8 @@ int supportedEntryIndex(const QString &interfacePath, const QList<SupportHidInfo
     for (int i = 0; i < supported.size(); ++i) {
         const SupportHidInfo &entry = supported[i];
         // An empty text would match every path.
-        const QLatin1String vid = fieldText(entry.Vid);
-        const QLatin1String pid = fieldText(entry.Pid);
+        const QString vid = vuq::fieldString(entry.Vid);
+        const QString pid = vuq::fieldString(entry.Pid);
         if (!vid.isEmpty() && !pid.isEmpty() && holdsBoth(interfacePath, vid, pid))
             return i;
     }
@@ -36,7 +31,7 @@ int supportedEntryIndex(const QString &interfacePath, const QList<SupportHidInfo
 bool isBootLoaderPath(const QString &interfacePath)
 {
     for (const BootLoaderId &id : kBootLoaderIds) {
-        if (holdsBoth(interfacePath, QLatin1String(id.vid), QLatin1String(id.pid)))
+        if (holdsBoth(interfacePath, QString::fromLatin1(id.vid), QString::fromLatin1(id.pid)))
             return true;
     }
     return false;

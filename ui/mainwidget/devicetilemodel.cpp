@@ -1,4 +1,5 @@
 // The tile's picture and name rules.
+#include "data/modelname.h"
 #include "ui/mainwidget/devicetilemodel.h"
 
 #include <QFileInfo>
@@ -15,21 +16,9 @@ int devicePictureWidth(int type, const QString &model)
     return KeepPictureWidth;
 }
 
-namespace {
-
-// Letters, digits and a few joiners, never a path separator, a quote or a leading dot: the
-// name ends up in a file path and inside a style sheet.
-bool isPlainModelName(const QString &model)
-{
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_+-][A-Za-z0-9 _.+-]*$"));
-    return plain.match(model).hasMatch();
-}
-
-} // namespace
-
 QString devicePicturePath(const QString &appDir, const QString &model)
 {
-    if (isPlainModelName(model)) {
+    if (vuq::isPlainModelName(model)) {
         const QString path = appDir + QStringLiteral("/images/hidImages/Keyboard_") + model + QStringLiteral(".png");
         if (QFileInfo(path).isFile())
             return path;

@@ -1,4 +1,5 @@
 // The tile: theme colours at construction, picture and names from the device record.
+#include "data/recordtext.h"
 #include "ui/widgets/stylesheeturl.h"
 #include "ui/mainwidget/dhomedevicelistitem.h"
 #include "ui_dhomedevicelistitem.h"
@@ -9,17 +10,10 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
-#include <cstring>
 
 namespace {
 
 constexpr int NameFontPointSize = 14;
-
-// The record's fixed fields hold UTF-8 text up to the first zero byte.
-template <size_t N> QString utf8Field(const char (&field)[N])
-{
-    return QString::fromUtf8(field, static_cast<int>(strnlen(field, N)));
-}
 
 } // namespace
 
@@ -46,10 +40,10 @@ void DHomeDeviceListItem::setHidStructInfo(const hidStructInfo &info)
 {
     m_vid = info.vid;
     m_pid = info.pid;
-    m_hidPath = utf8Field(info.hidPath);
-    m_manufacturer = utf8Field(info.manufacturer);
-    m_product = utf8Field(info.product);
-    m_hidName = utf8Field(info.hidName);
+    m_hidPath = vuq::fieldString(info.hidPath);
+    m_manufacturer = vuq::fieldString(info.manufacturer);
+    m_product = vuq::fieldString(info.product);
+    m_hidName = vuq::fieldString(info.hidName);
     m_type = info.type;
 
     // Quoted, so that a program folder with spaces or brackets still names the picture.

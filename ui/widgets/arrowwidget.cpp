@@ -18,13 +18,6 @@ constexpr int kCornerRadius = 5;
 constexpr int kInitialArrowPos = 50;
 constexpr qreal kWindowOpacity = 0.9;
 constexpr qreal kShadowBlur = 15;
-
-// "r,g,b" or "r,g,b,a" from the theme, always opaque.
-QColor opaqueColor(const QString &text)
-{
-    const QStringList fields = text.split(QLatin1Char(','));
-    return QColor(fields.value(0).toInt(), fields.value(1).toInt(), fields.value(2).toInt(), 255);
-}
 } // namespace
 
 namespace vuq {
@@ -77,7 +70,7 @@ ArrowWidget::ArrowWidget(int direction, QWidget *parent)
 
     installEventFilter(this);
     m_arrowDirection = direction;
-    m_bubbleColor = opaqueColor(DDataManager::getInstance()->getThemeColors().AllBgColor);
+    m_bubbleColor = vuq::opaqueThemeColor(DDataManager::getInstance()->getThemeColors().AllBgColor);
 }
 
 void ArrowWidget::setWidgetSize(int width, int height)

@@ -1,4 +1,5 @@
 // The picture of the opened keyboard model.
+#include "data/modelname.h"
 #include "ui/widgets/stylesheeturl.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardimagepage.h"
 

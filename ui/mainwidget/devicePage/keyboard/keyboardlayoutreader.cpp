@@ -1,3 +1,4 @@
+#include "data/modelname.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardlayoutreader.h"
 
 #include "app/logging.h"

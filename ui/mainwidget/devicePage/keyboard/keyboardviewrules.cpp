@@ -109,16 +109,4 @@ QPoint keyDragTestPoint(int x, int y)
     return QPoint(x + KeyboardViewOrigin, y + KeyboardViewOrigin);
 }
 
-QColor opaqueThemeColor(const QString &text)
-{
-    const QStringList fields = text.split(QLatin1Char(','));
-    return QColor(fields.value(0).toInt(), fields.value(1).toInt(), fields.value(2).toInt(), 255);
-}
-
-bool isPlainModelName(const QString &model)
-{
-    return !model.isEmpty() && !model.contains(QLatin1Char('/')) && !model.contains(QLatin1Char('\\'))
-        && !model.contains(QChar(0));
-}
-
 } // namespace vuq

@@ -53,10 +53,4 @@ bool dragPicksPoint(const QPoint &testPoint, const QPoint &start, const QPoint &
 // It is kept 10 pixels further right and down than the key's corner: picks depend on it.
 QPoint keyDragTestPoint(int x, int y);
 
-// "r,g,b" or "r,g,b,a" of a theme entry as an opaque colour.
-QColor opaqueThemeColor(const QString &text);
-
-// A model name only ever names a file; one with a path separator is refused.
-bool isPlainModelName(const QString &model);
-
 } // namespace vuq
