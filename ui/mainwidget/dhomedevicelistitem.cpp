@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
-
 namespace {
 
 constexpr int NameFontPointSize = 14;
