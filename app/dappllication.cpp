@@ -1,7 +1,7 @@
 #include "app/dappllication.h"
 
 #include "app/dloginwidget.h"
-#include "app/logging.h"
+#include "base/logging.h"
 #include "app/qtlinguist.h"
 #include "data/ddatamanager.h"
 #include "platform/singleinstance.h"

@@ -1,5 +1,5 @@
 // Hex dump of one 64-byte report: the helper every debug line of the device link uses.
-#include "app/logging.h"
+#include "base/logging.h"
 
 #include <benchmark/benchmark.h>
 

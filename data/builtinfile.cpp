@@ -1,6 +1,6 @@
 #include "data/builtinfile.h"
 
-#include "app/logging.h"
+#include "base/logging.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "data/xmldocument.h"
 
-#include "app/logging.h"
+#include "base/logging.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "hid/ddevicehidcmdsend.h"
 
-#include "app/logging.h"
+#include "base/logging.h"
 #include "hid/linkreports.h"
 #include "hid/mainhidinterface.h"
 

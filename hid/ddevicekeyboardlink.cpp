@@ -1,7 +1,7 @@
 // The device controller's connection half: opening, serial number, effect lists, setters and getters.
 #include "hid/ddevicekeyboardlink.h"
 
-#include "app/logging.h"
+#include "base/logging.h"
 #include "hid/ddevicehidcmdsend.h"
 #include "hid/fixedtext.h"
 #include "hid/hidreport.h"

@@ -1,7 +1,7 @@
 // The device controller's input half: decoding of inbound reports, game mode and the keys' assignments.
 #include "hid/ddevicekeyboardlink.h"
 
-#include "app/logging.h"
+#include "base/logging.h"
 #include "data/customkeyinfo.h"
 #include "data/functionsettinginfo.h"
 #include "data/xmlinterface.h"

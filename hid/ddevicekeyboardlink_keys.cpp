@@ -1,7 +1,7 @@
 // The device controller's key assignments: what each kind does on a press and a release, and macro playback.
 #include "hid/ddevicekeyboardlink.h"
 
-#include "app/logging.h"
+#include "base/logging.h"
 #include "data/customkeyinfo.h"
 #include "data/recordtext.h"
 #include "hid/ddevicehidcmdsend.h"

@@ -1,7 +1,7 @@
 // The device controller's mouse half: the button report echoed back to the mouse and the buttons' assignments.
 #include "hid/ddevicekeyboardlink.h"
 
-#include "app/logging.h"
+#include "base/logging.h"
 #include "data/customkeyinfo.h"
 #include "hid/ddevicehidcmdsend.h"
 #include "hid/hidreport.h"

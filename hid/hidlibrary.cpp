@@ -1,6 +1,6 @@
 #include "hid/hidlibrary.h"
 
-#include "app/logging.h"
+#include "base/logging.h"
 
 #include <QMutex>
 

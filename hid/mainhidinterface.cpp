@@ -1,7 +1,7 @@
 // The transport half of MainHidInterFace: open, queues, handshake, the device thread and close.
 #include "hid/mainhidinterface.h"
 
-#include "app/logging.h"
+#include "base/logging.h"
 #include "hid/hidlibrary.h"
 #include "hid/lightframe.h"
 

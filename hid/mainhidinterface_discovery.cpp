@@ -1,7 +1,7 @@
 // The discovery half of MainHidInterFace: enumeration, the information query and the scan results.
 #include "hid/mainhidinterface.h"
 
-#include "app/logging.h"
+#include "base/logging.h"
 #include "data/ddatamanager.h"
 #include "hid/deviceids.h"
 #include "hid/deviceinformation.h"

@@ -1,6 +1,6 @@
 #include "hid/playmacrothread.h"
 
-#include "app/logging.h"
+#include "base/logging.h"
 #include "data/macroeventinfo.h"
 #include "data/xmlinterface.h"
 #include "hid/keyassignment.h"

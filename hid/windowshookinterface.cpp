@@ -1,7 +1,7 @@
 // The hooks' process-wide state: receiver, held-key table and the rules that report or withhold a key.
 #include "hid/windowshookinterface.h"
 
-#include "app/logging.h"
+#include "base/logging.h"
 #include "platform/inputcapture.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "platform/autostart.h"
 
-#include "app/logging.h"
+#include "base/logging.h"
 
 #include <QDir>
 #include <QFileInfo>

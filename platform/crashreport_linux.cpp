@@ -1,6 +1,6 @@
 #include "platform/crashreport.h"
 
-#include "app/logging.h"
+#include "base/logging.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 // enumeration once a second.
 #include "platform/devicenotifier.h"
 
-#include "app/logging.h"
+#include "base/logging.h"
 
 #include <hidapi.h>
 #include <libudev.h>

@@ -1,7 +1,7 @@
 // Starting a file: executables as a detached process without a shell, other files through the desktop.
 #include "platform/launcher.h"
 
-#include "app/logging.h"
+#include "base/logging.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

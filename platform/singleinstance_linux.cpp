@@ -1,6 +1,6 @@
 #include "platform/singleinstance.h"
 
-#include "app/logging.h"
+#include "base/logging.h"
 
 #include <QDir>
 #include <QFile>

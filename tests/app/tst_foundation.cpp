@@ -1,6 +1,6 @@
 // The build's shared pieces: resources linked in, files beside the executable,
 // the private test home and the report hex dump.
-#include "app/logging.h"
+#include "base/logging.h"
 #include "testsupport.h"
 
 #include <QDir>

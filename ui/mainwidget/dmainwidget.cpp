@@ -2,7 +2,7 @@
 
 #include "ui_dmainwidget.h"
 
-#include "app/logging.h"
+#include "base/logging.h"
 #include "data/builtinfile.h"
 #include "data/ddatamanager.h"
 #include "data/logcollectclass.h"

@@ -2,7 +2,7 @@
 // of a device that arrives in boot-loader mode.
 #include "ui/mainwidget/dmainwidget.h"
 
-#include "app/logging.h"
+#include "base/logging.h"
 #include "data/ddatamanager.h"
 #include "hid/mainhidinterface.h"
 #include "platform/devicenotifier.h"

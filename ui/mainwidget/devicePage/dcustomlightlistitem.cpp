@@ -1,7 +1,7 @@
 // One row of the device page's list of saved per-key lightings: name, "Using" box and rename.
 #include "ui/mainwidget/devicePage/dcustomlightlistitem.h"
 
-#include "app/logging.h"
+#include "base/logging.h"
 #include "data/customlightinfo.h"
 #include "data/ddatamanager.h"
 #include "data/recordtext.h"

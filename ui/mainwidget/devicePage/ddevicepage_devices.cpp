@@ -1,7 +1,7 @@
 // The device page's list of connected devices: scans, arrivals, removals and the device links.
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
-#include "app/logging.h"
+#include "base/logging.h"
 #include "data/ddatamanager.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/mainhidinterface.h"

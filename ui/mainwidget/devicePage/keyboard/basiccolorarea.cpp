@@ -1,7 +1,7 @@
 // The palette strip of a colour editor.
 #include "ui/mainwidget/devicePage/keyboard/basiccolorarea.h"
 
-#include "app/logging.h"
+#include "base/logging.h"
 #include "ui/mainwidget/devicePage/keyboard/basiccoloritem.h"
 #include "ui/mainwidget/devicePage/keyboard/colortoolgeometry.h"
 #include "ui/mainwidget/devicePage/keyboard/deletebasiccoloritemtool.h"

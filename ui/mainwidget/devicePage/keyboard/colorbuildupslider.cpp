@@ -1,7 +1,7 @@
 // One stop handle of the gradient editor.
 #include "ui/mainwidget/devicePage/keyboard/colorbuildupslider.h"
 
-#include "app/logging.h"
+#include "base/logging.h"
 #include "ui/mainwidget/devicePage/keyboard/colortoolgeometry.h"
 
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 // The gradient editor.
 #include "ui/mainwidget/devicePage/keyboard/colorbuilduptoolarea.h"
 
-#include "app/logging.h"
+#include "base/logging.h"
 #include "ui/mainwidget/devicePage/keyboard/colorbuildupslider.h"
 #include "ui/mainwidget/devicePage/keyboard/colortoolgeometry.h"
 

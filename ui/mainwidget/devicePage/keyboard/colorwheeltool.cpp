@@ -1,7 +1,7 @@
 // The lighting editor panel: construction, the device page's calls, reports, saving, OK and Cancel, swatches, theme.
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 
-#include "app/logging.h"
+#include "base/logging.h"
 #include "data/ddatamanager.h"
 #include "data/xmlinterface.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeleffects.h"

@@ -1,7 +1,7 @@
 // The lighting editor panel: colours from the wheel, its ring, the swatches and the R/G/B fields.
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 
-#include "app/logging.h"
+#include "base/logging.h"
 #include "ui/mainwidget/devicePage/keyboard/svcolorarea.h"
 #include "ui_colorwheeltool.h"
 

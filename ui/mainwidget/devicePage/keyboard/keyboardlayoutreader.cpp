@@ -1,7 +1,7 @@
 #include "data/modelname.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardlayoutreader.h"
 
-#include "app/logging.h"
+#include "base/logging.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardviewrules.h"
 
 #include <QCoreApplication>

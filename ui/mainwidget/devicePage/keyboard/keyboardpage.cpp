@@ -1,7 +1,7 @@
 // The clickable keyboard of the device page.
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 
-#include "app/logging.h"
+#include "base/logging.h"
 #include "data/ddatamanager.h"
 #include "ui/mainwidget/devicePage/keyboard/buildupcolorshowarea.h"
 #include "ui/mainwidget/devicePage/keyboard/dragshowarea.h"

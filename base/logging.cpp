@@ -1,4 +1,4 @@
-#include "app/logging.h"
+#include "base/logging.h"
 
 Q_LOGGING_CATEGORY(lcApp, "app.core")
 Q_LOGGING_CATEGORY(lcHid, "app.hid")

@@ -1,0 +1,24 @@
+// Text from a device or a file that becomes part of a path: one component helper and one containment check.
+#pragma once
+
+#include <QString>
+
+namespace vuq {
+
+// A single path component made from outside text (a serial number, a model name). Bytes of the UTF-8 form
+// outside [0-9A-Za-z_-] are written as "%XX" (upper-case hex), so the result never holds a separator, a
+// dot-dot climb, a control byte or NUL, and two different texts never share a component. Plain model names
+// and the keyboards' hexadecimal serials come out unchanged. An empty text gives "%" (which no other text gives) so the
+// component is never empty.
+QString safePathComponent(const QString &text);
+
+// A file name (one component) made from a user's name for something, such as a profile to export: "/",
+// "\\", control characters and NUL become "_", a leading dot becomes "_" (no hidden files, no "." or ".."),
+// and the rest stays readable. Empty text gives "_".
+QString safeFileName(const QString &text);
+
+// True when `path`, made absolute and cleaned ("." and ".." resolved, symbolic links of existing parents
+// followed), lies inside `folder` (cleaned the same way) or is the folder itself.
+bool isInsideFolder(const QString &path, const QString &folder);
+
+} // namespace vuq
