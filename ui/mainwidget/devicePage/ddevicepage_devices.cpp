@@ -2,6 +2,7 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
 #include "base/logging.h"
+#include "data/brokenfile.h"
 #include "data/ddatamanager.h"
 #include "data/deviceprofilepath.h"
 #include "hid/ddevicekeyboardlink.h"
@@ -200,6 +201,8 @@ void DDevicePage::createKeyboardLink(hidStructInfo info)
         return;
     const QString profile = vuq::deviceProfilePath(
         DDataManager::getInstance()->getUserConfigPath(), vuq::fixedText(info.hidName), link->getDeviceSnInfo());
+    // A profile file that no longer parses is set aside; opening the device makes a fresh one.
+    vuq::setAsideIfBroken(profile);
     // A path that would lie outside the user folder is refused: the link then reads and writes no profile.
     link->setProfileXml(xml, QFile::encodeName(profile).constData());
 }
