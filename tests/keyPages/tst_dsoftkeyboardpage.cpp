@@ -81,12 +81,16 @@ void TestDSoftKeyboardPage::captions_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("emitted");
 
-    QTest::newRow("left alt") << 226 << "Alt" << "Alt/Option";
-    QTest::newRow("right alt") << 230 << "Alt" << "Alt/Option";
-    QTest::newRow("seven") << 36 << "7&&" << "7&";
+    QTest::newRow("left alt") << 226 << "Alt"
+                              << "Alt/Option";
+    QTest::newRow("right alt") << 230 << "Alt"
+                               << "Alt/Option";
+    QTest::newRow("seven") << 36 << "7&&"
+                           << "7&";
     QTest::newRow("windows") << 227 << QString(QChar(0xF17A)) << "Win/Command";
     QTest::newRow("menu") << 101 << QString(QChar(0xF15C)) << "Menu";
-    QTest::newRow("a") << 4 << "A" << "A";
+    QTest::newRow("a") << 4 << "A"
+                       << "A";
 }
 
 void TestDSoftKeyboardPage::captions()

@@ -15,8 +15,8 @@ using vuqtest::PageSignalLog;
 
 namespace {
 
-const QMap<int, QString> kKeyNames { { 4, QStringLiteral("A") }, { 5, QStringLiteral("B") }, { 20, QStringLiteral("Q") },
-    { 41, QStringLiteral("Esc") } };
+const QMap<int, QString> kKeyNames { { 4, QStringLiteral("A") }, { 5, QStringLiteral("B") },
+    { 20, QStringLiteral("Q") }, { 41, QStringLiteral("Esc") } };
 
 template <typename Page> QPushButton *button(Page &page, const char *name)
 {
@@ -26,7 +26,8 @@ template <typename Page> QPushButton *button(Page &page, const char *name)
 // Combination signals on top of the common ones.
 void logCombination(DKeyCombinationPage &page, QStringList &lines)
 {
-    QObject::connect(&page, &DKeyCombinationPage::sigSoftKeyboardClickedKeyReset, &page, [&lines] { lines << "reset"; });
+    QObject::connect(
+        &page, &DKeyCombinationPage::sigSoftKeyboardClickedKeyReset, &page, [&lines] { lines << "reset"; });
     QObject::connect(&page, &DKeyCombinationPage::sigResetSoftKeyStatusToDefault, &page,
         [&lines](int key) { lines << QStringLiteral("refuse %1").arg(key); });
 }
@@ -213,8 +214,7 @@ void TestKeyCapturePages::combinationCapture_data()
     QTest::newRow("right alt esc") << QList<int> { 230, 41 } << "R_ALT+Esc" << QStringList { "reset" } << "64,41";
     QTest::newRow("ordinary key first") << QList<int> { 4 } << "" << QStringList { "reset" } << "";
     QTest::newRow("two modifiers alone") << QList<int> { 224, 225 } << "L_CTRL+L_SHIFT" << QStringList() << "";
-    QTest::newRow("key without caption ends the chord")
-        << QList<int> { 224, 99 } << "L_CTRL" << QStringList() << "";
+    QTest::newRow("key without caption ends the chord") << QList<int> { 224, 99 } << "L_CTRL" << QStringList() << "";
     QTest::newRow("untranslated key after two modifiers")
         << QList<int> { 224, 225, -1 } << "L_CTRL+L_SHIFT" << QStringList { "refuse -1" } << "";
     QTest::newRow("the next key starts a new chord")

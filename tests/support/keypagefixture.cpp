@@ -49,8 +49,8 @@ QString KeyPageFixture::item(int keyDec, int profile)
 {
     CustomKeyInfo info;
     vuq::setRecordText(info.keyCode, "-1");
-    xml.getCustomKey(profilePath.constData(), QByteArray::number(profile).constData(),
-        QByteArray::number(keyDec).constData(), info);
+    xml.getCustomKey(
+        profilePath.constData(), QByteArray::number(profile).constData(), QByteArray::number(keyDec).constData(), info);
     return format(info);
 }
 
@@ -87,7 +87,9 @@ QStringList KeyPageFixture::boundMacros(int profile)
     auto matches = copy.globalMatch(config, bound);
     while (matches.hasNext()) {
         const QRegularExpressionMatch m = matches.next();
-        copies << QStringLiteral("%1:%2:%3").arg(m.captured(1), m.captured(2)).arg(m.captured(4).count(QStringLiteral("<item")));
+        copies << QStringLiteral("%1:%2:%3")
+                      .arg(m.captured(1), m.captured(2))
+                      .arg(m.captured(4).count(QStringLiteral("<item")));
     }
     return copies;
 }

@@ -89,8 +89,8 @@ void DChangeKeyPage::updataAllUI()
 void DChangeKeyPage::changAppTheme()
 {
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
-    setStyleSheet(QString::fromLatin1(PageStyle)
-                      .arg(theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
+    setStyleSheet(QString::fromLatin1(PageStyle).arg(
+        theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
     ui->frame->setStyleSheet(buttonRowStyle(theme));
 }
 

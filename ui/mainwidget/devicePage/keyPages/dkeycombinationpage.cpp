@@ -18,8 +18,8 @@ constexpr int ModifierCount = 8;
 // A chord holds at most two modifiers; a third name is refused.
 constexpr int MaxHeldNames = 2;
 
-const char *const ModifierNames[ModifierCount] = { "L_CTRL", "L_SHIFT", "L_ALT", "L_WIN", "R_CTRL", "R_SHIFT", "R_ALT",
-    "R_WIN" };
+const char *const ModifierNames[ModifierCount]
+    = { "L_CTRL", "L_SHIFT", "L_ALT", "L_WIN", "R_CTRL", "R_SHIFT", "R_ALT", "R_WIN" };
 
 const char PageStyle[] = "QLabel{color: rgb(%2); font: 75 10pt \"%4\";}"
                          "QLineEdit{color: rgb(%2); font: 75 10pt \"%4\"; background-color: rgb(%1);"
@@ -180,8 +180,8 @@ void DKeyCombinationPage::updataAllUI()
 void DKeyCombinationPage::changAppTheme()
 {
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
-    setStyleSheet(QString::fromLatin1(PageStyle)
-                      .arg(theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
+    setStyleSheet(QString::fromLatin1(PageStyle).arg(
+        theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
     ui->frame->setStyleSheet(buttonRowStyle(theme));
 }
 

@@ -179,7 +179,8 @@ void DSoftKeyboardPage::changAppTheme()
     m_selectedColour = theme.TextCheckedColor;
     m_textColour = theme.DeviceSoftkeyboardButDefaultTextColor;
     m_buttonColour = theme.DeviceSoftkeyboardButColor;
-    ui->frame_bg->setStyleSheet(QString::fromLatin1(FrameStyle).arg(theme.DeviceBorderColor, theme.DeviceBottomBgColor));
+    ui->frame_bg->setStyleSheet(
+        QString::fromLatin1(FrameStyle).arg(theme.DeviceBorderColor, theme.DeviceBottomBgColor));
     for (SoftKeyboardButCustom *button : qAsConst(m_keyButtons))
         button->changAppTheme(m_textColour, m_selectedColour, m_buttonColour);
 }

@@ -98,8 +98,8 @@ bool KeyAssignmentPage::storeAssignment(
             mode.constData(), value.constData());
     }
     if (!stored)
-        qCWarning(lcUi) << "could not store the assignment of key" << m_keyDec << "in profile" << m_profileIndex
-                        << "of" << m_profileFilePath;
+        qCWarning(lcUi) << "could not store the assignment of key" << m_keyDec << "in profile" << m_profileIndex << "of"
+                        << m_profileFilePath;
     reportSaved(stored);
     return stored;
 }

@@ -25,13 +25,11 @@ const char Background[] = "background-color:rgb(%1);";
 SoftKeyboardButCustom::SoftKeyboardButCustom(int buttonType, QWidget *parent)
     : QToolButton(parent)
     , m_buttonType(buttonType)
-    , m_selectedText0(QStringLiteral(
-          "color:#FF3135; font: 75 8pt; border-bottom: 1px solid #FF3135; border-radius:3px;"))
+    , m_selectedText0(
+          QStringLiteral("color:#FF3135; font: 75 8pt; border-bottom: 1px solid #FF3135; border-radius:3px;"))
     , m_selectedText1(QStringLiteral("color:#FF3135; font: 75 8pt; border: 1px solid #FF3135; border-radius:3px;"))
-    , m_normalText0(QStringLiteral(
-          "color:#c3c3c3; font: 75 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;"))
-    , m_normalText1(QStringLiteral(
-          "color:#f5f5f5; font: 75 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;"))
+    , m_normalText0(QStringLiteral("color:#c3c3c3; font: 75 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;"))
+    , m_normalText1(QStringLiteral("color:#f5f5f5; font: 75 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;"))
     , m_background0(QStringLiteral("background-color:#4b4b4b;"))
     , m_background1(QStringLiteral("background-color:#1e1e1e;"))
 {
