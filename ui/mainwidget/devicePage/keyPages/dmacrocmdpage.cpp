@@ -217,7 +217,8 @@ void DMacroCmdPage::changAppTheme()
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     setStyleSheet(QString::fromLatin1(PageStyle).arg(
         theme.MacroLeftBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
-    ui->frame_3->setStyleSheet(QStringLiteral("QFrame#frame_3{background-color: rgb(0, 0, 0, 1);}"));
+    // Black at alpha 1 of 255, next to transparent; the style-sheet parser reads an alpha of "1" as opaque.
+    ui->frame_3->setStyleSheet(QStringLiteral("QFrame#frame_3{background-color: rgba(0, 0, 0, 0.004);}"));
     ui->comboBox_Macro->setStyleSheet(comboBoxStyle(theme));
     ui->frame->setStyleSheet(buttonRowStyle(theme));
 }
