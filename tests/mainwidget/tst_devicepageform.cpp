@@ -522,7 +522,8 @@ void TestDevicePageForm::limits_data()
     QTest::newRow("menu button: fixed size") << "pushButton_Custom" << QSize(28, 28) << QSize(28, 28);
     QTest::newRow("side panel: maximum width") << "frame_Custom" << QSize(0, 0) << QSize(400, Big);
     QTest::newRow("assignment entry") << "toolButton_OpenApp" << QSize(200, 35) << QSize(Big, 35);
-    QTest::newRow("effect entry") << "toolButton_Snack" << QSize(200, 35) << QSize(Big, 35);
+    QTest::newRow("key-grid effect entry: minimum size only")
+        << "toolButton_Snack" << QSize(200, 35) << QSize(Big, Big);
     QTest::newRow("key close bar: minimum height") << "frame_15" << QSize(0, 25) << QSize(Big, Big);
     QTest::newRow("profile close bar: minimum height") << "frame_21" << QSize(0, 25) << QSize(Big, Big);
     QTest::newRow("light close bar: fixed height") << "frame_17" << QSize(0, 25) << QSize(Big, 25);
