@@ -16,6 +16,8 @@
 
 #include <iterator>
 
+Q_DECLARE_METATYPE(QMargins)
+
 namespace {
 
 // Where a named object of the form lives: a widget in a layout, a page of a stacked widget, the
@@ -367,6 +369,8 @@ private Q_SLOTS:
     void buttonFlags();
     void limits_data();
     void limits();
+    void layouts_data();
+    void layouts();
     void fixedProperties();
     void texts_data();
     void texts();
@@ -556,6 +560,49 @@ void TestDevicePageForm::limits()
     QVERIFY(widget);
     QCOMPARE(widget->minimumSize(), minimum);
     QCOMPARE(widget->maximumSize(), maximum);
+}
+
+void TestDevicePageForm::layouts_data()
+{
+    // Unset spacing is not checked; a margin of -1 is the style's.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("spacing");
+    QTest::addColumn<QMargins>("margins");
+    QTest::newRow("page") << "verticalLayout_5" << 6 << QMargins(0, 9, 0, 5);
+    QTest::newRow("profile box") << "horizontalLayout_6" << -1 << QMargins(9, 0, 9, 0);
+    QTest::newRow("left menu") << "verticalLayout" << 20 << QMargins(8, 20, 0, 0);
+    QTest::newRow("light targets") << "verticalLayout_10" << 3 << QMargins(0, 0, 0, 0);
+    QTest::newRow("text host") << "verticalLayout_8" << 6 << QMargins(9, 9, 9, -1);
+    QTest::newRow("profile edit") << "verticalLayout_32" << -1 << QMargins(3, 3, 3, 3);
+    QTest::newRow("ok and cancel") << "horizontalLayout_21" << 15 << QMargins(0, -1, 0, 0);
+    QTest::newRow("profile group") << "horizontalLayout_23" << 15 << QMargins(10, 0, 10, 0);
+    QTest::newRow("onboard layers") << "horizontalLayout_35" << -1 << QMargins(-1, 3, 14, 0);
+    QTest::newRow("download bar") << "horizontalLayout_38" << -1 << QMargins(-1, 0, 16, 0);
+    QTest::newRow("lighting switch page") << "verticalLayout_27" << -1 << QMargins(-1, -1, -1, 20);
+    QTest::newRow("lighting switch") << "horizontalLayout_18" << 20 << QMargins(15, 0, 30, 0);
+    QTest::newRow("no-device notice") << "horizontalLayout_25" << -1 << QMargins(-1, -1, -1, -1);
+}
+
+void TestDevicePageForm::layouts()
+{
+    QFETCH(QString, name);
+    QFETCH(int, spacing);
+    QFETCH(QMargins, margins);
+    QWidget host;
+    Ui::DDevicePage ui;
+    ui.setupUi(&host);
+    auto *layout = host.findChild<QLayout *>(name);
+    QVERIFY(layout);
+    if (spacing >= 0)
+        QCOMPARE(layout->spacing(), spacing);
+    QWidget *owner = layout->parentWidget();
+    const auto styled = [owner](int margin, QStyle::PixelMetric metric) {
+        return margin >= 0 ? margin : owner->style()->pixelMetric(metric, nullptr, owner);
+    };
+    QCOMPARE(layout->contentsMargins(),
+        QMargins(styled(margins.left(), QStyle::PM_LayoutLeftMargin), styled(margins.top(), QStyle::PM_LayoutTopMargin),
+            styled(margins.right(), QStyle::PM_LayoutRightMargin),
+            styled(margins.bottom(), QStyle::PM_LayoutBottomMargin)));
 }
 
 void TestDevicePageForm::fixedProperties()
