@@ -87,10 +87,10 @@ void TestColourFrame::longStripModelsAgreeWithTheTransport()
     Frame frame;
     for (const char *model : vuq::kElevenPacketFrameModels) {
         QCOMPARE(int(vuq::buildColourFrame(frame.keys, 132, frame.sides, 60, model).size()),
-                 vuq::lightFramePackets(vuq::kDeviceTypeKeyboard, model));
+            vuq::lightFramePackets(vuq::kDeviceTypeKeyboard, model));
     }
     QCOMPARE(int(vuq::buildColourFrame(frame.keys, 132, frame.sides, 60, "Kbx063Q").size()),
-             vuq::lightFramePackets(vuq::kDeviceTypeKeyboard, "Kbx063Q"));
+        vuq::lightFramePackets(vuq::kDeviceTypeKeyboard, "Kbx063Q"));
 }
 
 void TestColourFrame::lightSyncReport()

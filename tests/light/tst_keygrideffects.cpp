@@ -12,7 +12,7 @@ namespace {
 using vuq::LightEngine;
 
 colorInfoData setting(int ledType, int direction = 0, bool fullColour = false, QColor mode = QColor(255, 0, 0),
-                      QColor background = QColor(0, 0, 0))
+    QColor background = QColor(0, 0, 0))
 {
     colorInfoData c;
     c.ledType = ledType;
@@ -47,9 +47,8 @@ struct Running
     // The three colour bytes of a key as the sender puts them in the frame.
     QString frameCell(int row, int column) const
     {
-        const std::vector<vuq::Report> frame
-            = vuq::buildColourFrame(engine.m_keyColors, LightEngine::kKeys, engine.m_sideColors,
-                                    LightEngine::kSideLeds, engine.m_hidName);
+        const std::vector<vuq::Report> frame = vuq::buildColourFrame(
+            engine.m_keyColors, LightEngine::kKeys, engine.m_sideColors, LightEngine::kSideLeds, engine.m_hidName);
         const int key = row * LightEngine::kColumns + column;
         const vuq::Report &packet = frame[key / vuq::kFrameLedsPerPacket];
         const int at = vuq::kOffsetPayload + 3 * (key % vuq::kFrameLedsPerPacket);
@@ -352,9 +351,8 @@ void TestKeyGridEffects::fullColourPicturesPerGroup()
 void TestKeyGridEffects::tables()
 {
     using G = vuq::KeyLayoutGroup;
-    const QList<QPair<G, int>> lengths = { { G::Keys61, 75 }, { G::Keys63, 75 }, { G::Keys68, 80 },
-                                           { G::Keys84, 96 }, { G::Keys87, 108 }, { G::Keys98, 114 },
-                                           { G::Keys21, 132 }, { G::Default, 132 } };
+    const QList<QPair<G, int>> lengths = { { G::Keys61, 75 }, { G::Keys63, 75 }, { G::Keys68, 80 }, { G::Keys84, 96 },
+        { G::Keys87, 108 }, { G::Keys98, 114 }, { G::Keys21, 132 }, { G::Default, 132 } };
     for (const auto &[group, length] : lengths) {
         QCOMPARE(vuq::snakePathLength(group), length);
         QVERIFY(vuq::snakePathEntry(group, length - 1));
