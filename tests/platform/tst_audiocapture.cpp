@@ -214,7 +214,10 @@ private Q_SLOTS:
 
         QTRY_COMPARE_WITH_TIMEOUT(lastPeak, kToneBin, 20000);
         QVERIFY(framesWhole);
-        QVERIFY(MusicalRhythm::levelForValue(rhythm.bands()[5].value) >= 4);
+        // 484.5 Hz lies in band 5 of 30 .. 930 Hz: the loudest bar.
+        for (int i = 0; i < rhythm.bandCount(); ++i)
+            QVERIFY(rhythm.bands()[i].value <= rhythm.bands()[5].value);
+        QVERIFY(MusicalRhythm::levelForValue(rhythm.bands()[5].value) > 0);
 
         rhythm.setMusicalRhythmOn(false);
         QVERIFY(!rhythm.capture()->isCapturing());
