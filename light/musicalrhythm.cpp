@@ -4,7 +4,7 @@
 #include "base/logging.h"
 #include "light/dsoundcardaudiocapture.h"
 #include "platform/audiocapture.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightcolortables.h"
+#include "light/lightcolortables.h"
 
 #include <QTimer>
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "light/frequencyspectrum.h"
+#include "light/lightcolourhelpers.h"
 #include "light/spectrumanalyser.h"
 
 #include <QAudioFormat>
@@ -176,15 +177,10 @@ void MusicalRhythm::stepKeys(Grid &grid)
     for (int r = 0; r < gridRows; ++r) {
         for (int c = 0; c < gridColumns; ++c) {
             auto &key = grid[r][c];
-            if (key.mode != modeFalling)
-                continue;
-            if (key.intensity < fallStep) {
-                key.intensity = 0;
+            if (vuq::rampValue(key.intensity, fallStep, key.mode) == vuq::kRampBottomReached) {
                 key.mode = modeStill;
                 if (r < gridRows - 1)
                     grid[r + 1][c].mode = modeFalling;
-            } else {
-                key.intensity -= fallStep;
             }
         }
     }

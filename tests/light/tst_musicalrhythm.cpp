@@ -1,9 +1,11 @@
 // The music effect against a fake capture: column widths, buffering, bands and levels, bars, switching and the
 // device watch.
 #include "light/dsoundcardaudiocapture.h"
+#include "light/lightcolourhelpers.h"
 #include "light/musicalrhythm.h"
 #include "platform/audiocapture_fake.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightcolortables.h"
+#include "light/lightcolortables.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 
 #include <QSignalSpy>
 #include <QtEndian>
@@ -300,6 +302,45 @@ private Q_SLOTS:
         rhythm.onAudioOutputDevListChanging();
         QCOMPARE(capture->starts(), 3);
         QVERIFY(!capture->isRunning());
+    }
+
+    // Effect 100 on the engine: the captured tone becomes a bar in the key states, and a key tick shows the
+    // lit keys in their band colour over black while the dark ones stay transparent.
+    void effectOnTheEngine()
+    {
+        FakeAudioCaptureSource source;
+        lightDealMain engine;
+        engine.setTickersHeld(true);
+        engine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4);
+        engine.initMusicalRhythm(104, 11, 30.0, 930.0);
+        colorInfoData setting;
+        setting.ledType = 100;
+        setting.ledBrightness = 4;
+        setting.ledModeType = 1; // full colour
+        engine.setKeyLightConfig(setting);
+        engine.setMusicalRhythmOn(true);
+        FakeAudioCapture *capture = source.latest();
+        QVERIFY(capture && capture->isRunning());
+
+        capture->feed(toneBlock(0.05, 45));
+        capture->feed(QByteArray(4, '\0'));
+        const vuq::LightEngine &state = engine.engine();
+        QTRY_COMPARE(state.m_keyStates[1][10].level, 4);
+        engine.stepTicks(1);
+
+        const QColor band5 = lightColorTables::table(lightColorTables::BandPalette)->at(5).value();
+        QColor lit = vuq::mix(band5, 255, Qt::black);
+        lit.setAlpha(200);
+        QCOMPARE(state.m_keyColors[vuq::LightEngine::keyIndex(5, 10)], lit);
+        QCOMPARE(state.m_keyColors[vuq::LightEngine::keyIndex(2, 11)], lit);
+        QCOMPARE(state.m_keyColors[vuq::LightEngine::keyIndex(1, 10)].alpha(), 200); // the falling top
+        QCOMPARE(state.m_keyColors[vuq::LightEngine::keyIndex(0, 10)].alpha(), 0);
+        QCOMPARE(state.m_keyColors[vuq::LightEngine::keyIndex(5, 0)].alpha(), 0);
+
+        // Switched away: the capture stops and the key colours are cleared.
+        engine.setMusicalRhythmOn(false);
+        QVERIFY(!capture->isRunning());
+        QCOMPARE(state.m_keyColors[vuq::LightEngine::keyIndex(5, 10)], QColor(0, 0, 0, 0));
     }
 
     // A failure of an earlier run, still on its way, does not end the run that replaced it.
