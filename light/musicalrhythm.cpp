@@ -3,8 +3,8 @@
 
 #include "base/logging.h"
 #include "light/dsoundcardaudiocapture.h"
-#include "platform/audiocapture.h"
 #include "light/lightcolortables.h"
+#include "platform/audiocapture.h"
 
 #include <QTimer>
 
@@ -34,8 +34,8 @@ MusicalRhythm::MusicalRhythm(QObject *parent)
 
     connect(m_capture.get(), &DSoundCardAudioCapture::sigSendCaptureAudioData, this,
         &MusicalRhythm::onSendCaptureAudioData);
-    const bool connected = bool(connect(&m_analyser, &SpectrumAnalyser::spectrumChanged, this,
-        &MusicalRhythm::onSpectrumChanged));
+    const bool connected
+        = bool(connect(&m_analyser, &SpectrumAnalyser::spectrumChanged, this, &MusicalRhythm::onSpectrumChanged));
     if (!connected)
         qFatal("CHECKED_CONNECT failed: %s, MusicalRhythm::MusicalRhythm(QObject *)", __FILE__);
 
@@ -162,7 +162,8 @@ void MusicalRhythm::onSendCaptureAudioData(const QByteArray &data)
         // The oldest bytes are analysed; what came after them is dropped with them.
         const QByteArray block = m_audioBuffer.left(analysisBytes);
         m_audioBuffer.clear();
-        qCDebug(lcLight) << "-------------------------*** onSendCaptureAudioData [Runing Deal] ***-------------------------";
+        qCDebug(lcLight)
+            << "-------------------------*** onSendCaptureAudioData [Runing Deal] ***-------------------------";
         m_analyser.calculate(block, m_audioFormat);
     }
     m_analysisCounter = (m_analysisCounter + 1) % analysisEvery;

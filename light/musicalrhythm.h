@@ -78,18 +78,14 @@ public:
     QColor fullColourOfColumn(int column) const;
 
     // The effect's initialisation: every key dark, in the mode colour or its column's band colour.
-    template<typename Grid>
-    void initKeys(Grid &grid, bool fullColour, const QColor &modeColour) const;
+    template <typename Grid> void initKeys(Grid &grid, bool fullColour, const QColor &modeColour) const;
     // The bars of the last spectrum: each band's columns lit from the bottom row up to its level, the top key
     // falling; keys above the level go dark.
-    template<typename Grid>
-    void drawBars(Grid &grid) const;
+    template <typename Grid> void drawBars(Grid &grid) const;
     // One key tick: a falling key loses fallStep; when it reaches 0 the key below starts falling.
-    template<typename Grid>
-    static void stepKeys(Grid &grid);
+    template <typename Grid> static void stepKeys(Grid &grid);
     // The intensity a key is shown with: none unless it was lit for a band level.
-    template<typename State>
-    static int shownIntensity(const State &state)
+    template <typename State> static int shownIntensity(const State &state)
     {
         return state.level != 0 ? state.intensity : 0;
     }
@@ -128,8 +124,7 @@ private:
     int m_keyCount = 104;
 };
 
-template<typename Grid>
-void MusicalRhythm::initKeys(Grid &grid, bool fullColour, const QColor &modeColour) const
+template <typename Grid> void MusicalRhythm::initKeys(Grid &grid, bool fullColour, const QColor &modeColour) const
 {
     for (int r = 0; r < gridRows; ++r) {
         for (int c = 0; c < gridColumns; ++c) {
@@ -146,8 +141,7 @@ void MusicalRhythm::initKeys(Grid &grid, bool fullColour, const QColor &modeColo
     }
 }
 
-template<typename Grid>
-void MusicalRhythm::drawBars(Grid &grid) const
+template <typename Grid> void MusicalRhythm::drawBars(Grid &grid) const
 {
     int start = 0;
     for (int i = 0; i < m_bands.size() && i < m_bandWidths.size(); ++i) {
@@ -171,8 +165,7 @@ void MusicalRhythm::drawBars(Grid &grid) const
     }
 }
 
-template<typename Grid>
-void MusicalRhythm::stepKeys(Grid &grid)
+template <typename Grid> void MusicalRhythm::stepKeys(Grid &grid)
 {
     for (int r = 0; r < gridRows; ++r) {
         for (int c = 0; c < gridColumns; ++c) {

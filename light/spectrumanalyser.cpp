@@ -13,8 +13,8 @@ SpectrumAnalyser::SpectrumAnalyser(QObject *parent)
 {
     qRegisterMetaType<FrequencySpectrum>("FrequencySpectrum");
     qRegisterMetaType<WindowFunction>("WindowFunction");
-    const bool connected = bool(connect(m_thread, &SpectrumAnalyserThread::calculationComplete, this,
-        &SpectrumAnalyser::calculationComplete));
+    const bool connected = bool(
+        connect(m_thread, &SpectrumAnalyserThread::calculationComplete, this, &SpectrumAnalyser::calculationComplete));
     if (!connected)
         qFatal("CHECKED_CONNECT failed: %s, SpectrumAnalyser::SpectrumAnalyser(QObject *)", __FILE__);
 }

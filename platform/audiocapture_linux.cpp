@@ -265,8 +265,8 @@ void PulseAudioCapture::serverEvent(pa_context *context, pa_subscription_event_t
 
 void PulseAudioCapture::connectStream(const QByteArray &sinkName)
 {
-    const pa_sample_spec spec = { PA_SAMPLE_S16LE, AudioCaptureFormat::sampleRate,
-        static_cast<uint8_t>(AudioCaptureFormat::channelCount) };
+    const pa_sample_spec spec
+        = { PA_SAMPLE_S16LE, AudioCaptureFormat::sampleRate, static_cast<uint8_t>(AudioCaptureFormat::channelCount) };
     m_stream = pa_stream_new(m_context, kStreamName, &spec, nullptr);
     if (!m_stream) {
         fail(QStringLiteral("the record stream could not be made: ") + contextError(m_context));
@@ -283,7 +283,8 @@ void PulseAudioCapture::connectStream(const QByteArray &sinkName)
     attr.fragsize = static_cast<uint32_t>(pa_usec_to_bytes(kFragmentUsec, &spec));
     const QByteArray monitor = sinkName + kMonitorSuffix;
     if (pa_stream_connect_record(m_stream, monitor.constData(), &attr, PA_STREAM_ADJUST_LATENCY) < 0)
-        fail(QStringLiteral("recording %1 could not start: %2").arg(QString::fromUtf8(monitor), contextError(m_context)));
+        fail(QStringLiteral("recording %1 could not start: %2")
+                 .arg(QString::fromUtf8(monitor), contextError(m_context)));
 }
 
 void PulseAudioCapture::streamStateChanged(pa_stream *stream, void *data)

@@ -1,10 +1,10 @@
 // The music effect against a fake capture: column widths, buffering, bands and levels, bars, switching and the
 // device watch.
 #include "light/dsoundcardaudiocapture.h"
+#include "light/lightcolortables.h"
 #include "light/lightcolourhelpers.h"
 #include "light/musicalrhythm.h"
 #include "platform/audiocapture_fake.h"
-#include "light/lightcolortables.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 
 #include <QSignalSpy>
@@ -192,7 +192,8 @@ private Q_SLOTS:
         const QByteArray tone = toneBlock(0.05, 45, 8192);
         for (int call = 1; call <= 40; ++call) {
             // Calls 1 to 10 carry the tone, later ones silence: an analysis of the oldest bytes sees the tone.
-            const QByteArray block = call <= 10 ? tone.mid((call - 1) * kFragment, kFragment) : QByteArray(kFragment, '\0');
+            const QByteArray block
+                = call <= 10 ? tone.mid((call - 1) * kFragment, kFragment) : QByteArray(kFragment, '\0');
             const int before = spectra.count();
             rhythm.onSendCaptureAudioData(block);
             if (spectra.count() > before)

@@ -48,10 +48,11 @@ public:
         process.start(daemon,
             { QStringLiteral("-n"), QStringLiteral("--daemonize=yes"), QStringLiteral("--use-pid-file=yes"),
                 QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disallow-exit=yes"),
-                QStringLiteral("--disable-shm=yes"), QStringLiteral("--log-target=file:") + log(),
-                QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=") + kSink, QStringLiteral("-L"),
+                QStringLiteral("--disable-shm=yes"), QStringLiteral("--log-target=file:") + log(), QStringLiteral("-L"),
+                QStringLiteral("module-null-sink sink_name=") + kSink, QStringLiteral("-L"),
                 QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket() });
-        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
+            || process.exitCode() != 0) {
             process.kill();
             *why = QStringLiteral("pulseaudio could not start: ") + QString::fromLocal8Bit(readLog());
             return false;
