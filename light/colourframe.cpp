@@ -59,8 +59,8 @@ Report buildColourPacket(int area, int index, const QColor *colours, int count)
     return report;
 }
 
-std::vector<Report> buildColourFrame(const QColor *keyColours, int keyCount, const QColor *sideColours,
-                                     int sideCount, const QString &model)
+std::vector<Report> buildColourFrame(
+    const QColor *keyColours, int keyCount, const QColor *sideColours, int sideCount, const QString &model)
 {
     std::vector<Report> frame;
     frame.reserve(kLongSideFramePackets);

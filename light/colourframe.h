@@ -23,8 +23,8 @@ Report buildColourPacket(int area, int index, const QColor *colours, int count);
 
 // The whole frame: the 132 key colours in 8 packets (7 of 18 keys, 1 of 6), then the model's side colours
 // in packets of 18. The alpha is not sent.
-std::vector<Report> buildColourFrame(const QColor *keyColours, int keyCount, const QColor *sideColours,
-                                     int sideCount, const QString &model);
+std::vector<Report> buildColourFrame(
+    const QColor *keyColours, int keyCount, const QColor *sideColours, int sideCount, const QString &model);
 
 // 0x17: byte 6 is 1 while light synchronisation is on, else 0.
 Report buildLightSyncReport(bool on);

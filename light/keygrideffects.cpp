@@ -64,8 +64,7 @@ void setColour(KeyLightState &s, const QColor &colour)
     s.blue = colour.blue();
 }
 
-template <typename F>
-void forEachKey(F &&f)
+template <typename F> void forEachKey(F &&f)
 {
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column)
@@ -102,12 +101,11 @@ void stepRamps(LightEngine &engine)
         if (rampValue(s.intensity, kWaveStep, s.mode))
             s.mode = nextWaveMode(s.mode);
         engine.renderKey(row, column, mix(mode, s.intensity, background),
-                         engine.keyBackgroundBlack() ? std::min(s.intensity, kMaxFadeAlpha) : kShownAlpha);
+            engine.keyBackgroundBlack() ? std::min(s.intensity, kMaxFadeAlpha) : kShownAlpha);
     });
 }
 
-template <typename Turn>
-void stepHues(LightEngine &engine, Turn &&turn)
+template <typename Turn> void stepHues(LightEngine &engine, Turn &&turn)
 {
     forEachKey([&](int row, int column) {
         KeyLightState &s = engine.keyState(row, column);
@@ -158,7 +156,8 @@ void initStatic(LightEngine &engine)
 void stepStatic(LightEngine &engine)
 {
     const int alpha = isBlack(engine.keyModeColour()) ? 0 : kShownAlpha;
-    forEachKey([&](int row, int column) { engine.renderKey(row, column, colourOf(engine.keyState(row, column)), alpha); });
+    forEachKey(
+        [&](int row, int column) { engine.renderKey(row, column, colourOf(engine.keyState(row, column)), alpha); });
 }
 
 // ---- Breath ----
@@ -385,9 +384,8 @@ void initSnake(LightEngine &engine)
     if (engine.m_keyFullColour) {
         fillKeys(engine, stateOf(engine.keyBackground(), 0, kRampIdle));
         if (start) {
-            engine.keyState(start->row, start->column)
-                = stateOf(paletteColour(lightColorTables::CountdownPalette, kSnakeHeadPhase), 0, kRampRising,
-                          kSnakeHeadPhase);
+            engine.keyState(start->row, start->column) = stateOf(
+                paletteColour(lightColorTables::CountdownPalette, kSnakeHeadPhase), 0, kRampRising, kSnakeHeadPhase);
         }
     } else {
         fillKeys(engine, stateOf(engine.keyModeColour(), 0, kRampIdle));
@@ -452,7 +450,7 @@ void stepSnake(LightEngine &engine)
         engine.keyState(row, column) = s;
         const bool fading = engine.keyBackgroundBlack() && (s.phase == 0 || s.phase > kSnakeHeadPhase);
         engine.renderKey(row, column, engine.blendKeyState(row, column),
-                         fading ? std::min(s.intensity, kMaxFadeAlpha) : kShownAlpha);
+            fading ? std::min(s.intensity, kMaxFadeAlpha) : kShownAlpha);
     });
 }
 

@@ -54,7 +54,7 @@ inline int mixChannel(int c, int weight, int background)
 inline QColor mix(const QColor &c, int weight, const QColor &background)
 {
     return QColor(mixChannel(c.red(), weight, background.red()), mixChannel(c.green(), weight, background.green()),
-                  mixChannel(c.blue(), weight, background.blue()));
+        mixChannel(c.blue(), weight, background.blue()));
 }
 
 inline bool isBlack(const QColor &c)

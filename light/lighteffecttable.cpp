@@ -14,10 +14,8 @@ namespace {
 
 const std::array kKeyEffects = {
     KeyEffect { 0, "Static", initStatic, stepStatic, nullptr },
-    KeyEffect { 1, "Breath", initBreath, stepBreath, nullptr },
-    KeyEffect { 2, "Wave", initWave, stepWave, nullptr },
-    KeyEffect { 3, "Neon", initNeon, stepNeon, nullptr },
-    KeyEffect { 4, "Radar", initRadar, stepRadar, nullptr },
+    KeyEffect { 1, "Breath", initBreath, stepBreath, nullptr }, KeyEffect { 2, "Wave", initWave, stepWave, nullptr },
+    KeyEffect { 3, "Neon", initNeon, stepNeon, nullptr }, KeyEffect { 4, "Radar", initRadar, stepRadar, nullptr },
     KeyEffect { 5, "Snack", initSnake, stepSnake, nullptr },
     // 6 "Reactive", 7 "Aurora", 8 "Ripple", 11 "Cross", 12 "Speed Respond", 14 "Auto Ripple",
     // 15 "Striation", 16 "Fireworks": the key-driven effects (keydriveneffects.h).

@@ -65,7 +65,10 @@ int darkenFactor(const QMap<int, int> &map, const colorInfoData &setting, int st
 QColor darkened(QColor colour, int alpha, int factor)
 {
     colour.setAlpha(alpha);
-    return factor == kNoDarkening ? colour : colour.darker(factor);
+    if (factor == kNoDarkening)
+        return colour;
+    // Back to whole 8-bit channels, as the frame sends them.
+    return QColor::fromRgba(colour.darker(factor).rgba());
 }
 
 bool inGrid(int row, int column)
@@ -101,8 +104,8 @@ bool LightEngine::isSideLedValid(int index) const
     return index >= 0 && index < sideLedCount() && m_sideValid[index] == 1;
 }
 
-void LightEngine::setSpeedAndBrightnessMaxNum(int keySpeedMax, int keyBrightnessMax, int sideSpeedMax,
-                                              int sideBrightnessMax)
+void LightEngine::setSpeedAndBrightnessMaxNum(
+    int keySpeedMax, int keyBrightnessMax, int sideSpeedMax, int sideBrightnessMax)
 {
     m_keySpeedMax = keySpeedMax;
     m_keyBrightnessCount = std::max(1, keyBrightnessMax + 1);
@@ -355,7 +358,7 @@ QColor LightEngine::blendKeyState(int row, int column) const
     const int weight = s.intensity;
     auto channel = [weight](int c, int b) { return (c * weight + (255 - weight) * b) / 256; };
     return QColor(channel(s.red, background.red()), channel(s.green, background.green()),
-                  channel(s.blue, background.blue()), 255);
+        channel(s.blue, background.blue()), 255);
 }
 
 } // namespace vuq

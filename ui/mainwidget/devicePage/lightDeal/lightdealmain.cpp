@@ -57,16 +57,16 @@ lightDealMain::lightDealMain(QObject *parent)
     m_sideThread = new updateLightMainThreadSide;
     m_uiThread = new updateLightMainThreadUI;
     m_sendThread = new sendLightUpdataThread;
-    connect(m_keyThread, &updateLightMainThread::sigDviceUpdateAllKeyColor, this,
-            &lightDealMain::onDviceUpdateAllKeyColor);
+    connect(
+        m_keyThread, &updateLightMainThread::sigDviceUpdateAllKeyColor, this, &lightDealMain::onDviceUpdateAllKeyColor);
     connect(m_sideThread, &updateLightMainThreadSide::sigDviceUpdateAllKeyColorSide, this,
-            &lightDealMain::onDviceUpdateAllSideLightColor);
+        &lightDealMain::onDviceUpdateAllSideLightColor);
     connect(m_uiThread, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, this,
-            &lightDealMain::onDviceUpdateAllKeyColorUI);
+        &lightDealMain::onDviceUpdateAllKeyColorUI);
     connect(m_uiThread, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, this,
-            &lightDealMain::onDviceUpdateAllSideLightColorUI);
+        &lightDealMain::onDviceUpdateAllSideLightColorUI);
     connect(m_sendThread, &sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid, this,
-            &lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid);
+        &lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid);
 
     m_syncTimer = new QTimer(this);
     connect(m_syncTimer, &QTimer::timeout, this, &lightDealMain::onSendLightSynchronize0x17Cmd);
@@ -150,8 +150,8 @@ void lightDealMain::setLightShowUI(bool show)
     m_engine.setShowUI(show);
 }
 
-void lightDealMain::setSpeedAndBrightnessMaxNum(int keySpeedMax, int keyBrightnessMax, int sideSpeedMax,
-                                                int sideBrightnessMax)
+void lightDealMain::setSpeedAndBrightnessMaxNum(
+    int keySpeedMax, int keyBrightnessMax, int sideSpeedMax, int sideBrightnessMax)
 {
     m_engine.setSpeedAndBrightnessMaxNum(keySpeedMax, keyBrightnessMax, sideSpeedMax, sideBrightnessMax);
 }
@@ -371,9 +371,8 @@ void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid()
     if (m_frameBusy)
         return;
     m_frameBusy = true;
-    const std::vector<vuq::Report> frame
-        = vuq::buildColourFrame(m_engine.m_keyColors, vuq::LightEngine::kKeys, m_engine.m_sideColors,
-                                vuq::LightEngine::kSideLeds, m_engine.m_hidName);
+    const std::vector<vuq::Report> frame = vuq::buildColourFrame(m_engine.m_keyColors, vuq::LightEngine::kKeys,
+        m_engine.m_sideColors, vuq::LightEngine::kSideLeds, m_engine.m_hidName);
     for (const vuq::Report &packet : frame)
         writeLightPacket(packet.data());
     m_frameBusy = false;
@@ -397,5 +396,6 @@ void lightDealMain::onSendLightSynchronize0x17Cmd()
     if (m_hidInterface->writeCmdData(report.data(), vuq::kReportSize) < 0)
         qCDebug(lcLight) << "USB serial port [ Into Light Synchronous ] Failed ...";
     else
-        qCDebug(lcLight) << "------------------------------ *** USB serial port [ Into Light Synchronous ] Successful ...";
+        qCDebug(lcLight)
+            << "------------------------------ *** USB serial port [ Into Light Synchronous ] Successful ...";
 }
