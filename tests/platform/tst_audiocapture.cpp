@@ -22,6 +22,8 @@ namespace {
 constexpr int kToneBin = 45; // 484.5 Hz at 44100 Hz
 constexpr int kSampleRate = 44100;
 const QString kSink = QStringLiteral("vuqtest");
+// A daemon left behind by a test that died ends by itself once no client has been connected for this long.
+constexpr int kIdleExitSeconds = 30;
 
 // A PulseAudio daemon of the test's own: runtime folder, socket and log in a temporary folder, no D-Bus, no
 // hardware, one null sink. CI runs as root; the daemon only warns about that outside --system mode.
@@ -47,7 +49,7 @@ public:
         // --daemonize=yes returns once the daemon is ready to take connections.
         process.start(daemon,
             { QStringLiteral("-n"), QStringLiteral("--daemonize=yes"), QStringLiteral("--use-pid-file=yes"),
-                QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disallow-exit=yes"),
+                QStringLiteral("--exit-idle-time=%1").arg(kIdleExitSeconds), QStringLiteral("--disallow-exit=yes"),
                 QStringLiteral("--disable-shm=yes"), QStringLiteral("--log-target=file:") + log(), QStringLiteral("-L"),
                 QStringLiteral("module-null-sink sink_name=") + kSink, QStringLiteral("-L"),
                 QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket() });
