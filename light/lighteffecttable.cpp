@@ -21,7 +21,7 @@ const std::array kKeyEffects = {
     // 15 "Striation", 16 "Fireworks": the key-driven effects (keydriveneffects.h).
     KeyEffect { 9, "Twinkle", initTwinkle, stepTwinkle, nullptr },
     KeyEffect { 10, "Custom", initCustom, stepCustom, nullptr },
-    // 100 "Musical Rhythm" (musicalrhythmeffect.h).
+    KeyEffect { 100, "Musical Rhythm", initMusicalRhythmEffect, stepMusicalRhythmEffect, nullptr },
 };
 
 // 0 "Static", 1 "Breath", 2 "Wave", 3 "Collision", 4 "Neon": the side-strip effects (sidestripeffects.h).

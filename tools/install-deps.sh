@@ -9,7 +9,7 @@ packages=(
   libx11-dev libxtst-dev libxi-dev fonts-dejavu-core fonts-font-awesome
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb xauth x11-utils libgtest-dev libbenchmark-dev)
+  packages+=(xvfb xauth x11-utils libgtest-dev libbenchmark-dev pulseaudio pulseaudio-utils)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,7 @@
 #include "hid/mainhidinterface.h"
 #include "light/colourframe.h"
 #include "light/lightview.h"
+#include "light/musicalrhythm.h"
 #include "light/sendlightupdatathread.h"
 #include "light/updatelightmainthread.h"
 #include "light/updatelightmainthreadside.h"
@@ -69,6 +70,12 @@ lightDealMain::lightDealMain(QObject *parent)
 
     m_syncTimer = new QTimer(this);
     connect(m_syncTimer, &QTimer::timeout, this, &lightDealMain::onSendLightSynchronize0x17Cmd);
+
+    // The music chain: capture, analysis and bands; the bars are drawn into the engine's key states.
+    m_rhythm = new MusicalRhythm(this);
+    m_engine.m_music.rhythm = m_rhythm;
+    connect(m_rhythm, &MusicalRhythm::musicSwitched, this, &lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll);
+    connect(m_rhythm, &MusicalRhythm::bandsChanged, this, [this] { m_rhythm->drawBars(m_engine.m_keyStates); });
 }
 
 lightDealMain::~lightDealMain()
@@ -151,15 +158,13 @@ void lightDealMain::setSpeedAndBrightnessMaxNum(
 
 void lightDealMain::initMusicalRhythm(int keyCount, int bandCount, double lowHz, double highHz)
 {
-    Q_UNUSED(bandCount)
-    Q_UNUSED(lowHz)
-    Q_UNUSED(highHz)
     m_engine.m_keyCount = keyCount;
+    m_rhythm->initMusicalRhythm(keyCount, bandCount, lowHz, highHz, m_engine.m_hidName);
 }
 
 void lightDealMain::setMusicalRhythmOn(bool on)
 {
-    Q_UNUSED(on)
+    m_rhythm->setMusicalRhythmOn(on);
 }
 
 void lightDealMain::setKeyLightConfig(colorInfoData config)

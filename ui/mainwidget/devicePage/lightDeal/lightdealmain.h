@@ -13,6 +13,7 @@
 #include <QString>
 
 class MainHidInterFace;
+class MusicalRhythm;
 class QTimer;
 class keyboardButCustom;
 class sideLightButtonCustom;
@@ -91,6 +92,8 @@ public:
     bool isLightSynchronizing() const { return m_lightSync; }
     int lightSyncInterval() const;
     vuq::LightEngine &engine() { return m_engine; }
+    // The music chain of effect 100 (capture, analysis, bands and its device watch).
+    MusicalRhythm *musicalRhythm() const { return m_rhythm; }
     const vuq::LightEngine &engine() const { return m_engine; }
 
 public Q_SLOTS:
@@ -111,6 +114,7 @@ private:
     WidgetView *m_view = nullptr;
     QPointer<MainHidInterFace> m_hidInterface;
     QTimer *m_syncTimer = nullptr;
+    MusicalRhythm *m_rhythm = nullptr;
     bool m_lightSync = false;
     bool m_frameBusy = false;
     bool m_packetBusy = false;
