@@ -262,9 +262,9 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
             const Clock::time_point readyAt = Clock::now() + sim->faults.replyDelay;
             for (const Bytes &reply : replies)
                 b.deliver(*sim, reply, readyAt);
+            b.changed.notify_all();
         }
     }
-    b.changed.notify_all();
     dev->error.clear();
     return int(length);
 }

@@ -121,6 +121,7 @@ void Bus::record(const std::string &path, const uint8_t *data, size_t length)
     }
     if (keepLog)
         log.push_back(std::move(rec));
+    logged.notify_all();
 }
 
 void Bus::deliver(SimDevice &device, const Bytes &report, Clock::time_point readyAt)
@@ -405,7 +406,7 @@ bool waitForWrites(const std::function<bool(const std::vector<WriteRecord> &)> &
 {
     Bus &b = bus();
     std::unique_lock<std::mutex> lock(b.mutex);
-    return b.changed.wait_for(lock, timeout, [&] { return done(b.log); });
+    return b.logged.wait_for(lock, timeout, [&] { return done(b.log); });
 }
 
 bool waitForCommand(const std::string &path, uint8_t command, int count, std::chrono::milliseconds timeout)

@@ -61,7 +61,8 @@ struct SimDevice
 struct Bus
 {
     std::mutex mutex;
-    std::condition_variable changed; // input queued, device gone, report written
+    std::condition_variable changed; // input queued, device gone: what a reader waits for
+    std::condition_variable logged; // the write log grew; a write alone wakes no reader, as on hidraw
     std::vector<std::shared_ptr<SimDevice>> devices; // in the order added
     std::set<std::string> reservedPaths;
     std::vector<WriteRecord> log;

@@ -207,7 +207,7 @@ void TestDeviceList::devicesInOneBatch()
     QCOMPARE(page.getKnownHidPaths(), QStringList({ "/dev/hidraw3", "/dev/hidraw5", "/dev/hidraw7" }));
     QCOMPARE(page.getCurrentHidPath(), QStringLiteral("/dev/hidraw7"));
     for (const hidsim::Device &d : { keyboard1, keyboard2, mouse })
-        QCOMPARE(d.openHandles(), 1);
+        QCOMPARE(d.openHandles(), 2); // each link's writer and reader
     QCOMPARE(page.getKeyboardLink(QStringLiteral("/dev/hidraw5"))->getDeviceSnInfo(),
         QStringLiteral("FEDCBA9876543210FEDCBA9876543210"));
     QCOMPARE(page.getKeyboardLink(QStringLiteral("/dev/hidraw7"))->getDeviceSnInfo(),
@@ -226,7 +226,7 @@ void TestDeviceList::devicesInOneBatch()
     QCOMPARE(page.getCurrentHidPath(), QStringLiteral("/dev/hidraw5"));
     QCOMPARE(mouse.openHandles(), 0);
     QCOMPARE(keyboard1.openHandles(), 0);
-    QCOMPARE(keyboard2.openHandles(), 1);
+    QCOMPARE(keyboard2.openHandles(), 2);
     QVERIFY(!page.getKeyboardLink(QStringLiteral("/dev/hidraw7")));
     QVERIFY(!page.getKeyboardLink(QStringLiteral("/dev/hidraw3")));
     hometest::flushDeletes();
