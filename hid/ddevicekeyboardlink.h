@@ -109,6 +109,8 @@ Q_SIGNALS:
     void sigRuningOnboard0x18Cmd();
     void sigRuningMouse0x47Cmd();
     void sigCloseWindowForThis();
+    // The last effect list of the device has arrived (isLightInfoReady is true from now on).
+    void sigLightInfoReady();
 
 public Q_SLOTS:
     void onOpenHidSuccessful();
