@@ -2,13 +2,12 @@
 #include "ui/mainwidget/devicePage/profiledefaults.h"
 
 #include "base/logging.h"
+#include "data/builtinfile.h"
 #include "data/customlightkeyinfo.h"
 #include "data/dpiinfo.h"
 #include "data/xmlinterface.h"
 
-#include <QFile>
 #include <QList>
-#include <QTemporaryDir>
 
 #include <iterator>
 
@@ -90,34 +89,16 @@ colorInfoData defaultLightSetting(int target, int ledType)
     return data;
 }
 
-QString customLightDefaultFileName(int keyCount)
-{
-    switch (keyCount) {
-    case 84:
-    case 98:
-    case 68:
-    case 61:
-    case 34:
-        return QStringLiteral("customLightDefaultConfig_%1.xml").arg(keyCount);
-    default:
-        return QStringLiteral("customLightDefaultConfig.xml");
-    }
-}
-
 void loadDefaultCustomLightItems(xmlInterface *xml, const QByteArray &profilePath, int profileIndex, int entry,
     int keyCount)
 {
-    // The XML store reads files with the C library, so the built-in file is copied out first.
-    const QString name = customLightDefaultFileName(keyCount);
-    QTemporaryDir dir;
-    QByteArray copied;
-    if (dir.isValid()) {
-        const QString target = dir.filePath(name);
-        if (QFile::copy(QStringLiteral(":/images/configDir/") + name, target))
-            copied = QFile::encodeName(target);
-        else
-            qCWarning(lcUi) << "cannot copy the default per-key lighting" << name;
+    // The XML store reads files by path, so the built-in file is copied out first; a failed copy adds nothing.
+    const BuiltInFile defaults(customLightDefaultFileName(keyCount));
+    if (!defaults.isValid()) {
+        qCWarning(lcUi) << "cannot copy the default per-key lighting" << customLightDefaultFileName(keyCount);
+        return;
     }
+    const QByteArray copied = defaults.path();
     QList<CustomLightKeyInfo> items;
     xml->getDefaultCustomLightItems(copied.constData(), number(entry).constData(), items);
     for (const CustomLightKeyInfo &item : qAsConst(items))

@@ -16,9 +16,6 @@ bool sideStartsWithBreath(const QString &model);
 // The light item every target of a new profile starts with: Wave at brightness and speed 3 in red.
 colorInfoData defaultLightSetting(int target, int ledType = 2);
 
-// The built-in file with the default per-key lightings for a keyboard of that many keys.
-QString customLightDefaultFileName(int keyCount);
-
 // The keys of one entry of the built-in default file appended, unchanged, to entry `entry` of the profile. A default
 // file that cannot be copied out of the resources adds nothing.
 void loadDefaultCustomLightItems(xmlInterface *xml, const QByteArray &profilePath, int profileIndex, int entry,
