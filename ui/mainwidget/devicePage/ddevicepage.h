@@ -38,8 +38,8 @@ public:
     // devices yet and registered every device of this scan; false when it only recorded the scan,
     // and the caller then reports the arrival or removal with deviceHaveChanged.
     bool loadHidList(QList<hidStructInfo> list);
-    // Applies the one arrival (inserted) or removal that the last recorded scan shows against the
-    // registered devices. The text is not used.
+    // Applies every arrival and every removal that the last recorded scan shows against the registered
+    // devices: those of the kind given first (inserted: arrivals), then those of the other. The text is not used.
     void deviceHaveChanged(bool inserted, QString hidPath);
     void createKeyboardLink(hidStructInfo info);
     // The HID path of the opened device; empty when none.
@@ -101,6 +101,8 @@ private Q_SLOTS:
 private:
     Ui::DDevicePage *ui;
 
+    void applyArrivals();
+    void applyRemovals();
     void addDevice(const hidStructInfo &info);
     void removeDevice(const QString &hidPath);
     int deviceType(const QString &hidPath) const;
