@@ -1,5 +1,5 @@
 // Starting a picture effect reads one colour per key of the 6 x 22 grid; the read must stay a plain index.
-#include "ui/mainwidget/devicePage/lightDeal/lightcolortables.h"
+#include "light/lightcolortables.h"
 
 #include <benchmark/benchmark.h>
 

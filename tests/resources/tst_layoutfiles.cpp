@@ -1,7 +1,7 @@
 // Every built-in layout file and device picture, checked against the layout format and the device facts.
 #include "testsupport.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardlayoutreader.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightcolortables.h"
+#include "light/lightcolortables.h"
 
 #include <QDir>
 #include <QImage>

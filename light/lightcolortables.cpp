@@ -1,5 +1,5 @@
 // Reads of the colour tables: bounds-checked cells and the lookups by key count and by keyboard model.
-#include "ui/mainwidget/devicePage/lightDeal/lightcolortables.h"
+#include "light/lightcolortables.h"
 
 #include <QLatin1String>
 

@@ -1,5 +1,5 @@
 // The 54 colour tables: the pictures and palettes as written down, and the tables derived from them by rule.
-#include "ui/mainwidget/devicePage/lightDeal/lightcolortables.h"
+#include "light/lightcolortables.h"
 
 #include <array>
 #include <cstddef>

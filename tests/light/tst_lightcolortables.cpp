@@ -1,5 +1,5 @@
 // The built-in colour tables: shapes, contents, derived tables and the lookups the lighting engines use.
-#include "ui/mainwidget/devicePage/lightDeal/lightcolortables.h"
+#include "light/lightcolortables.h"
 
 #include <QtTest>
 

@@ -1,0 +1,71 @@
+// Colour arithmetic shared by the lighting effects: saturating steps, ramps, hue steps and blends.
+#pragma once
+
+#include <QColor>
+
+namespace vuq {
+
+// Ramp modes and what rampValue reports.
+constexpr int kRampIdle = 0;
+constexpr int kRampRising = 1;
+constexpr int kRampFalling = 2;
+constexpr int kRampTopReached = 1;
+constexpr int kRampBottomReached = 2;
+
+inline int saturatingSub(int a, int b)
+{
+    return a < b ? 0 : a - b;
+}
+
+inline int saturatingAdd(int a, int b)
+{
+    return a + b < 256 ? a + b : 255;
+}
+
+// Mode 1 raises v by step up to 255 (result 1 at the top), mode 2 lowers it down to 0 (result 2 at the
+// bottom); any other mode leaves v alone. 0 while no end is reached.
+inline int rampValue(int &v, unsigned char step, unsigned char mode)
+{
+    if (mode == kRampRising) {
+        if (v + step >= 256) {
+            v = 255;
+            return kRampTopReached;
+        }
+        v += step;
+        return 0;
+    }
+    if (mode == kRampFalling) {
+        if (v < step) {
+            v = 0;
+            return kRampBottomReached;
+        }
+        v -= step;
+        return 0;
+    }
+    return 0;
+}
+
+// One channel of a blend: (c x weight + (255 - weight) x background) / 256.
+inline int mixChannel(int c, int weight, int background)
+{
+    return (c * weight + (255 - weight) * background) / 256;
+}
+
+inline QColor mix(const QColor &c, int weight, const QColor &background)
+{
+    return QColor(mixChannel(c.red(), weight, background.red()), mixChannel(c.green(), weight, background.green()),
+                  mixChannel(c.blue(), weight, background.blue()));
+}
+
+inline bool isBlack(const QColor &c)
+{
+    return c.red() == 0 && c.green() == 0 && c.blue() == 0;
+}
+
+// Moves a fully saturated colour one step along the hue circle: rising (red, yellow, green, cyan, blue,
+// magenta) when the lowest bit of direction is set, falling otherwise. Colours off the circle stay.
+QColor hueStep(const QColor &c, int direction, unsigned char step);
+// The same for exactly 1 (rising) and 0 (falling); any other direction leaves the colour.
+QColor hueStepExact(const QColor &c, int direction, unsigned char step);
+
+} // namespace vuq

@@ -1,0 +1,157 @@
+// The keyboard lighting engine without widgets: key and side states, settings, levels, effect dispatch.
+#pragma once
+
+#include "data/colorinfodata.h"
+#include "light/keydriveneffects.h"
+#include "light/keygrideffects.h"
+#include "light/keylightstate.h"
+#include "light/musicalrhythmeffect.h"
+#include "light/sidestripeffects.h"
+
+#include <QColor>
+#include <QMap>
+#include <QString>
+
+#include <vector>
+
+namespace vuq {
+
+class LightView;
+
+// Plain state stepped by whoever holds it: lightDealMain on its tickers, tests and benchmarks directly.
+// The effects (free functions reached through the effect table) read and write the members below; they are
+// public for them. Nothing here touches a widget: colours reach the screen through the LightView.
+class LightEngine
+{
+public:
+    static constexpr int kRows = 6;
+    static constexpr int kColumns = 22;
+    static constexpr int kKeys = kRows * kColumns;
+    static constexpr int kSideLeds = 60;
+    static constexpr int kDefaultKeyCount = 104;
+    static constexpr int kLastGridCell = kKeys - 1;
+    static constexpr int kStartTickPeriod = 15; // ms, before the first setting
+    static constexpr int kMinTickPeriod = 8; // ms, as the tickers keep it
+    static constexpr int kMaxTickPeriod = 28;
+    static constexpr int kBrightnessSpan = 160; // the darkening factor grows by 160 / N per level below the top
+
+    LightEngine();
+
+    // May be null (benchmarks); not owned.
+    void setView(LightView *view) { m_view = view; }
+    LightView *view() const { return m_view; }
+
+    // ---- device data ----
+    void setHidName(const QString &hidName) { m_hidName = hidName; }
+    void setKeyCount(int keyCount);
+    void setDeviceMcuName(const QString &nucName);
+    void setSideLightExist(bool exist) { m_sideExists = exist; }
+    // The side widgets' validStatus in strip order; more than kSideLeds are cut.
+    void setSideLeds(const std::vector<int> &validStatus);
+    int sideLedCount() const { return static_cast<int>(m_sideValid.size()); }
+    bool isSideLedValid(int index) const;
+    void setShowUI(bool show) { m_showUI = show; }
+    // Level counts below 1 count as 1, so nothing ever divides by zero.
+    void setSpeedAndBrightnessMaxNum(int keySpeedMax, int keyBrightnessMax, int sideSpeedMax, int sideBrightnessMax);
+
+    // ---- settings ----
+    // Working copy, blanking, initialisation; starting the tickers is the caller's part.
+    void setKeyLightConfig(const colorInfoData &config);
+    void updateKeyLightConfig(const colorInfoData &config);
+    void setSideLightConfig(const colorInfoData &config);
+    void updateSideLightConfig(const colorInfoData &config);
+    void applyCustomLightFromKeys();
+    // One shown colour per grid cell; cells outside the grid are skipped.
+    struct CustomCell
+    {
+        int row;
+        int column;
+        QColor colour;
+    };
+    void setCustomLightKeys(const std::vector<CustomCell> &cells);
+    // Only while the key ticker runs; positions outside the grid are ignored.
+    void triggerKeyEffect(int row, int column);
+    void clearKeyColors();
+
+    // ---- ticks ----
+    void keyStep();
+    void sideStep();
+    void keyPreview();
+    void sidePreview();
+
+    // ---- tick periods (ms), from the speed tables ----
+    int keyTickPeriod() const { return m_keyTickPeriod; }
+    int sideTickPeriod() const { return m_sideTickPeriod; }
+    static int clampTickPeriod(int period);
+    // The tick period of a speed level: the five-entry table or the ten-entry one; a level beyond the table
+    // takes its nearest end.
+    static int speedPeriod(int speed, bool fiveLevels);
+
+    // ---- darkening ----
+    int keyDarkenFactor() const;
+    int sideDarkenFactor() const;
+
+    // ---- used by the effects ----
+    KeyLightState &keyState(int row, int column) { return m_keyStates[row][column]; }
+    static int keyIndex(int row, int column) { return row * kColumns + column; }
+    QColor keyModeColour() const;
+    QColor keyBackground() const;
+    bool keyBackgroundBlack() const;
+    QColor sideModeColour() const;
+    QColor sideBackground() const;
+    bool sideBackgroundBlack() const;
+    int keyDirection() const { return m_keySetting.ledDirection; }
+    int sideDirection() const { return m_sideSetting.ledDirection; }
+    // Alpha, darkening, m_keyColors.
+    void renderKey(int row, int column, QColor colour, int alpha);
+    void renderSide(int index, QColor colour, int alpha);
+    // Shows the states: m_keyColors opaque, the widgets at alpha 0 (nothing for Custom, 10).
+    void applyKeyStates(int effect);
+    void applySideStates(int effect);
+    // The colour of a key under the key-driven effects.
+    QColor blendKeyState(int row, int column) const;
+
+    LightView *m_view = nullptr;
+    QString m_hidName;
+    int m_keyEffect = -1;
+    QColor m_keyColors[kKeys];
+    int m_sideEffect = -1;
+    QColor m_sideColors[kSideLeds];
+    int m_keyCount = kDefaultKeyCount;
+    bool m_showUI = true;
+    bool m_keyRunning = false;
+    bool m_sideRunning = false;
+    bool m_sideExists = false;
+    colorInfoData m_keyConfig;
+    colorInfoData m_keySetting;
+    bool m_keyFullColour = false;
+    colorInfoData m_sideConfig;
+    colorInfoData m_sideSetting;
+    bool m_sideFullColour = false;
+    int m_snakeLastCell = kLastGridCell;
+    KeyLightState m_keyStates[kRows][kColumns];
+    KeyLightState m_sideStates[kSideLeds];
+    std::vector<int> m_sideValid;
+    bool m_isM252 = false;
+    QMap<int, int> m_keyBrightnessMap;
+    QMap<int, int> m_sideBrightnessMap;
+    int m_keySpeedMax = 0;
+    int m_sideSpeedMax = 0;
+    int m_keyBrightnessCount = 1;
+    int m_sideBrightnessCount = 1;
+    int m_keyBrightnessStep = 32;
+    int m_sideBrightnessStep = 32;
+    int m_keyTickPeriod = kStartTickPeriod;
+    int m_sideTickPeriod = kStartTickPeriod;
+
+    // The effects' own state, one block per family.
+    KeyGridEffectState m_grid;
+    KeyDrivenEffectState m_driven;
+    SideStripEffectState m_side;
+    MusicalRhythmState m_music;
+
+private:
+    colorInfoData workingCopy(const colorInfoData &config, int brightnessCount) const;
+};
+
+} // namespace vuq

@@ -1,0 +1,26 @@
+// The lighting engine's key ticker: steps the key effect.
+#pragma once
+
+#include "light/lightticker.h"
+
+class updateLightMainThread : public vuq::LightTicker
+{
+    Q_OBJECT
+public:
+    static constexpr int kStartPeriod = 15; // ms
+
+    explicit updateLightMainThread(QObject *parent = nullptr)
+        : vuq::LightTicker(kStartPeriod, parent)
+    {
+    }
+    ~updateLightMainThread() override { stopAndJoin(); }
+
+    // Kept within kMinTickPeriod..kMaxTickPeriod.
+    void setInterval(int periodMs) { setPeriod(qBound(kMinTickPeriod, periodMs, kMaxTickPeriod)); }
+
+Q_SIGNALS:
+    void sigDviceUpdateAllKeyColor();
+
+protected:
+    void emitTick() override { emit sigDviceUpdateAllKeyColor(); }
+};
