@@ -28,14 +28,19 @@ QString pathToOpenAfterFirstScan(const QList<hidStructInfo> &scan)
     return QString();
 }
 
-QString pathToOpenAfterRemoval(const QList<hidStructInfo> &scan, int removedType)
+QString pathToOpenAfterRemoval(const QList<hidStructInfo> &scan, const QStringList &registered, int removedType)
 {
-    if (scan.isEmpty())
-        return QString();
-    for (const hidStructInfo &info : scan)
+    QString first;
+    for (const hidStructInfo &info : scan) {
+        const QString path = hidPathOf(info);
+        if (!registered.contains(path))
+            continue;
         if (info.type == removedType)
-            return hidPathOf(info);
-    return hidPathOf(scan.first());
+            return path;
+        if (first.isEmpty())
+            first = path;
+    }
+    return first;
 }
 
 bool scanHoldsType(const QList<hidStructInfo> &scan, int type)

@@ -19,9 +19,9 @@ QString firstMissingPath(const QStringList &paths, const QStringList &others);
 // first such device is opened. Empty when the first device stays.
 QString pathToOpenAfterFirstScan(const QList<hidStructInfo> &scan);
 
-// After the opened device left: the first scanned device of the removed one's type, or else the first scanned
-// device; empty when the scan is empty.
-QString pathToOpenAfterRemoval(const QList<hidStructInfo> &scan, int removedType);
+// After the opened device left: the first scanned device that is registered and of the removed one's type, or
+// else the first scanned registered device; empty when there is none.
+QString pathToOpenAfterRemoval(const QList<hidStructInfo> &scan, const QStringList &registered, int removedType);
 
 // True when the scan still holds a device of that type.
 bool scanHoldsType(const QList<hidStructInfo> &scan, int type);
