@@ -227,6 +227,7 @@ private:
     void waitForLightInfo(DDeviceKeyboardLink *link);
 
     // Opening a device (ddevicepage_open.cpp).
+    void buildFirstDeviceView();
     void openDevice(const QString &hidPath, int connectFrom);
     void switchDeviceView(hidStructInfo info);
     void buildKeyboardView(const hidStructInfo &info);

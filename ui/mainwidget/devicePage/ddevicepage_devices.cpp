@@ -128,7 +128,7 @@ bool DDevicePage::loadHidList(QList<hidStructInfo> list)
             knownHidPaths = scannedHidPaths;
             currentDeviceItem = deviceItems.first();
             currentDeviceItem->changAppTheme();
-            loadCurrentDeviceView();
+            buildFirstDeviceView();
             const QString other = vuq::pathToOpenAfterFirstScan(list);
             if (!other.isEmpty())
                 openDevice(other, FromHomeTile);

@@ -13,15 +13,16 @@
 
 namespace {
 
-CustomButton *buttonOf(QButtonGroup *group, int id)
+// The buttons are found by name: the menus are set before the button groups exist.
+CustomButton *buttonOf(const QWidget *page, const vuq::EffectButtonInfo &info)
 {
-    return qobject_cast<CustomButton *>(group->button(id));
+    return page->findChild<CustomButton *>(QLatin1String(info.objectName));
 }
 
-void resetButtons(QButtonGroup *group, const QList<vuq::EffectButtonInfo> &buttons)
+void resetButtons(const QWidget *page, const QList<vuq::EffectButtonInfo> &buttons)
 {
     for (const vuq::EffectButtonInfo &info : buttons) {
-        if (CustomButton *button = buttonOf(group, info.id)) {
+        if (CustomButton *button = buttonOf(page, info)) {
             button->setIconAndText(
                 vuq::effectIconPath(info), QCoreApplication::translate("DDevicePage", info.caption));
             button->setSelectStatus(false);
@@ -29,10 +30,10 @@ void resetButtons(QButtonGroup *group, const QList<vuq::EffectButtonInfo> &butto
     }
 }
 
-void showOnly(QButtonGroup *group, const QList<vuq::EffectButtonInfo> &buttons, const QList<int> &shown)
+void showOnly(const QWidget *page, const QList<vuq::EffectButtonInfo> &buttons, const QList<int> &shown)
 {
     for (const vuq::EffectButtonInfo &info : buttons)
-        if (QAbstractButton *button = group->button(info.id))
+        if (CustomButton *button = buttonOf(page, info))
             button->setVisible(shown.contains(info.id));
 }
 
@@ -40,17 +41,17 @@ void showOnly(QButtonGroup *group, const QList<vuq::EffectButtonInfo> &buttons, 
 
 void DDevicePage::resetEffectButtons()
 {
-    resetButtons(effectGroup, vuq::keyEffectButtons());
+    resetButtons(this, vuq::keyEffectButtons());
 }
 
 void DDevicePage::resetSideEffectButtons()
 {
-    resetButtons(sideEffectGroup, vuq::sideEffectButtons());
+    resetButtons(this, vuq::sideEffectButtons());
 }
 
 void DDevicePage::resetScrollAndLogoEffectButtons()
 {
-    resetButtons(scrollAndLogoGroup, vuq::scrollAndLogoEffectButtons());
+    resetButtons(this, vuq::scrollAndLogoEffectButtons());
 }
 
 void DDevicePage::updateEffectButtons()
@@ -64,7 +65,7 @@ void DDevicePage::updateKeyboardEffectButtons()
     if (!currentLink)
         return;
     const LightTypeListInfo list = currentLink->getKeyboardLightTypeList();
-    showOnly(effectGroup, vuq::keyEffectButtons(), vuq::shownKeyboardEffectIds(list));
+    showOnly(this, vuq::keyEffectButtons(), vuq::shownKeyboardEffectIds(list));
     colorWheel->setSpeedAndBrightnessMaxNum(list.speedMax, list.brightnessMax);
 }
 
@@ -74,7 +75,7 @@ void DDevicePage::updateSideEffectButtons()
         return;
     const LightTypeListInfo list = currentLink->getSideLightTypeList();
     ui->frame_19->setVisible(!list.lightTypeList.isEmpty());
-    showOnly(sideEffectGroup, vuq::sideEffectButtons(), vuq::shownSideEffectIds(list));
+    showOnly(this, vuq::sideEffectButtons(), vuq::shownSideEffectIds(list));
     colorWheel->setSideLightSpeedAndBrightnessMaxNum(list.speedMax, list.brightnessMax);
 }
 
@@ -91,14 +92,16 @@ void DDevicePage::updateMouseEffectButtons()
     colorWheel->setMouseAroundSpeedAndBrightnessMaxNum(around.speedMax, around.brightnessMax);
     colorWheel->setMouseScrollSpeedAndBrightnessMaxNum(scroll.speedMax, scroll.brightnessMax);
     colorWheel->setMouseLogoSpeedAndBrightnessMaxNum(logo.speedMax, logo.brightnessMax);
-    showOnly(effectGroup, vuq::keyEffectButtons(), vuq::shownMouseAroundEffectIds(around));
+    showOnly(this, vuq::keyEffectButtons(), vuq::shownMouseAroundEffectIds(around));
     // The scroll and logo buttons are only ever shown here, never hidden.
-    for (const vuq::EffectButtonInfo &info : vuq::scrollAndLogoEffectButtons())
-        if (CustomButton *button = buttonOf(scrollAndLogoGroup, info.id))
+    const QList<int> shownScroll = vuq::shownScrollAndLogoEffectIds(scroll);
+    for (const vuq::EffectButtonInfo &info : vuq::scrollAndLogoEffectButtons()) {
+        if (CustomButton *button = buttonOf(this, info)) {
             button->setSelectStatus(false);
-    for (int id : vuq::shownScrollAndLogoEffectIds(scroll))
-        if (QAbstractButton *button = scrollAndLogoGroup->button(id))
-            button->show();
+            if (shownScroll.contains(info.id))
+                button->show();
+        }
+    }
 }
 
 // The lighting controls themselves come with the lighting issue; until then these slots take nothing further.

@@ -48,10 +48,15 @@ keyboardPage *DDevicePage::getKeyboardView() const
 
 void DDevicePage::loadCurrentDeviceView()
 {
-    if (mustDefer()) {
-        // The device area is built once the page is free; a later call does the same.
+    // While a device opens, the area is being built already.
+    if (mustDefer())
         return;
-    }
+    BusyScope busy(this);
+    buildFirstDeviceView();
+}
+
+void DDevicePage::buildFirstDeviceView()
+{
     const QList<hidStructInfo> list = hidStructInfoList;
     if (list.isEmpty() || deviceItems.isEmpty()) {
         ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
@@ -59,7 +64,6 @@ void DDevicePage::loadCurrentDeviceView()
     }
     if (deviceViewLoaded)
         return;
-    BusyScope busy(this);
     deviceViewLoaded = true;
     deviceOpenedOnce = true;
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
