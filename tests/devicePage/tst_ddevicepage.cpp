@@ -10,6 +10,10 @@
 #include "testsupport.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/devicePage/keyPages/dchangekeypage.h"
+#include "ui/mainwidget/devicePage/keyPages/dmacrocmdpage.h"
+#include "ui/mainwidget/devicePage/keyPages/dresetdefaultpage.h"
+#include "ui/mainwidget/devicePage/keyPages/dsoftkeyboardpage.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 #include "ui/widgets/dtipinfodia.h"
 
@@ -100,6 +104,7 @@ private Q_SLOTS:
     void promptAnswersAndHidesItsOverlay_data();
     void promptAnswersAndHidesItsOverlay();
     void toastAndMargins();
+    void pagesSitInTheirHosts();
 
 private:
     hidStructInfo addKeyboard(const char *id, const char *path, const QString &serial);
@@ -423,6 +428,16 @@ void tst_DDevicePage::toastAndMargins()
     area->setFixedWidth(600);
     m_page->updateCenteredMargins();
     QCOMPARE(widget<QWidget>("frame_HidDeviceTypeChang")->layout()->contentsMargins().left(), 0);
+}
+
+void tst_DDevicePage::pagesSitInTheirHosts()
+{
+    QCOMPARE(m_page->findChild<DMacroCmdPage *>()->parentWidget(), widget<QWidget>("page_Macro"));
+    QCOMPARE(m_page->findChild<DResetDefaultPage *>()->parentWidget(), widget<QWidget>("page_Default"));
+    QCOMPARE(m_page->findChild<DChangeKeyPage *>()->parentWidget(), widget<QWidget>("page_RemapKey"));
+    QCOMPARE(m_page->findChild<DSoftKeyboardPage *>()->parentWidget(), widget<QWidget>("page_SoftKeyboard"));
+    // After the key-function group is built, the default key function is the one shown.
+    QCOMPARE(widget<QStackedWidget>("stackedWidget_Customize")->currentWidget(), widget<QWidget>("page_Default"));
 }
 
 QTEST_MAIN(tst_DDevicePage)

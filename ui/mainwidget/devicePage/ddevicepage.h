@@ -23,7 +23,9 @@ class DDeviceListItem;
 class DMouseLightPage;
 class DMousePage;
 class DMousePerformanceView;
+class DSoftKeyboardPage;
 class DTipInfoDia;
+class KeyAssignmentPage;
 class DmouseConfigView;
 class MainHidInterFace;
 class QBoxLayout;
@@ -281,6 +283,7 @@ private:
     void loadMouseProfile(int profileIndex);
 
     // Keys (ddevicepage_keys.cpp).
+    template <typename Page> Page *addKeyPage(QWidget *host);
     void createKeyPages();
     void buildKeyFunctionMenu();
     void setKeyPagesProfile(int profileIndex);
@@ -336,6 +339,9 @@ private:
     int linkIndexCounter = 0;
     bool deviceViewLoaded = false;
     bool deviceOpenedOnce = false;
+    // The eleven key-function pages in the order they are built; the on-screen keyboard.
+    QList<KeyAssignmentPage *> keyPages;
+    DSoftKeyboardPage *softKeyboard = nullptr;
     ColorWheelTool *colorWheel = nullptr;
     DmouseConfigView *mouseConfigView = nullptr;
     DMousePerformanceView *mousePerformanceView = nullptr;
