@@ -215,7 +215,6 @@ void TestKeyAssignmentTip::userTextIsPlain()
     QTemporaryDir dir;
     const QByteArray path = QFile::encodeName(vuqtest::copyFixture(QStringLiteral("keyboard/tip-profile.xml"), dir));
     xmlInterface xml;
-    xml.deleteCustomKey(path.constData(), "1", "30");
     QVERIFY(xml.addCustomKey(path.constData(), "1", "30", "<i>K</i>", "6", "-1", "-1", "<b>x</b>"));
     keyboardKeyTool tool;
     tool.setXmlInfo(path.constData(), "", &xml, 1, kKeyNames);

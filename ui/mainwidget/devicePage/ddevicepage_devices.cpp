@@ -2,8 +2,9 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
 #include "base/logging.h"
-#include "data/deviceprofilepath.h"
+#include "data/brokenfile.h"
 #include "data/ddatamanager.h"
+#include "data/deviceprofilepath.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/fixedtext.h"
 #include "hid/mainhidinterface.h"
@@ -346,6 +347,8 @@ void DDevicePage::createKeyboardLink(hidStructInfo info)
     // would lie outside the user folder is refused (the link then reads and writes no profile).
     const QString profile = vuq::deviceProfilePath(
         DDataManager::getInstance()->getUserConfigPath(), vuq::fixedText(info.hidName), link->getDeviceSnInfo());
+    // A profile file that no longer parses is set aside; opening the device makes a fresh one.
+    vuq::setAsideIfBroken(profile);
     link->setProfileXml(xml, QFile::encodeName(profile).constData());
 }
 
