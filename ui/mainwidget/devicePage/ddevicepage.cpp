@@ -1,19 +1,187 @@
+// The device page as an object: what it builds, its button groups, its toast and its save-or-discard prompt.
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
+#include "data/ddatamanager.h"
+#include "hid/ddevicekeyboardlink.h"
+#include "ui/mainwidget/devicePage/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
+#include "ui/mainwidget/devicePage/mouse/dmouseconfigview.h"
+#include "ui/mainwidget/devicePage/mouse/dmouseperformanceview.h"
+#include "ui/mainwidget/devicePage/mouse/mouselightdealmain.h"
+#include "ui/widgets/arrowwidget.h"
+#include "ui/widgets/cbnotice.h"
+#include "ui/widgets/dtipinfodia.h"
 #include "ui_ddevicepage.h"
+
+#include <QButtonGroup>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr int kNoticePixelSize = 14;
+constexpr int kNoticeY = 125;
+constexpr int kLabelPoints = 14;
+
+} // namespace
 
 DDevicePage::DDevicePage(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::DDevicePage)
 {
     ui->setupUi(this);
+
+    ui->pushButton_MoreOperate->hide();
+    ui->pushButton_PerformanceChang->hide();
+    ui->checkBox_LightSynchronize->setChecked(false);
+    ui->frame_24->hide();
+    ui->label_currentProfileName->installEventFilter(this);
+    installEventFilter(this);
+
+    dialogStartDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+
+    notice = new CbNotice(this);
+    notice->setTextPixelSize(kNoticePixelSize);
+
+    DDataManager *store = DDataManager::getInstance();
+    QFont productFont = store->getFont(0);
+    productFont.setPointSize(kLabelPoints);
+    ui->label_ProductName->setFont(productFont);
+    QFont deviceFont = store->getFont(1);
+    deviceFont.setPointSize(kLabelPoints);
+    ui->label_DeviceName->setFont(deviceFont);
+    ui->label_ProductName->setTextFormat(Qt::PlainText);
+    ui->label_DeviceName->setTextFormat(Qt::PlainText);
+    ui->label_currentProfileName->setTextFormat(Qt::PlainText);
+
+    createKeyPages();
+
+    mouseConfigView = new DmouseConfigView(ui->page_MouseDpiConfig);
+    ui->page_MouseDpiConfig->layout()->addWidget(mouseConfigView);
+    connect(mouseConfigView, &DmouseConfigView::sigDpiConfigChanged, this, &DDevicePage::onMouseDpiInfoSet);
+    mousePerformanceView = new DMousePerformanceView(ui->page_MousePerformance);
+    ui->page_MousePerformance->layout()->addWidget(mousePerformanceView);
+    connect(mousePerformanceView, &DMousePerformanceView::sigResetoreMouseCurrentProfile, this,
+        &DDevicePage::onResetoreMouseCurrentProfile);
+    connect(mousePerformanceView, &DMousePerformanceView::sigCurIndexChanged_MouseRateNumIndex, this,
+        &DDevicePage::onCurIndexChanged_MouseRateNumIndex);
+
+    mainPageGroup = new QButtonGroup(this);
+    mainPageGroup->addButton(ui->pushButton_Custom, 0);
+    mainPageGroup->addButton(ui->pushButton_Led, 1);
+    mainPageGroup->addButton(ui->pushButton_PerformanceChang, 2);
+    connect(mainPageGroup, &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedMainPage);
+    ui->pushButton_Custom->setChecked(true);
+
+    keyboardLight = new lightDealMain;
+    mouseLight = new mouseLightDealMain;
+
+    ui->frame_Custom->hide();
+    ui->stackedWidget_Onboard->hide();
+    ui->frame_OnboardProfile->hide();
+    ui->frame_OnboardDownload->hide();
+    ui->pushButton_FN->hide();
+    ui->toolButton_Explain->installEventFilter(this);
+    connect(ui->comboBox_OnboardProfile, &QComboBox::currentTextChanged, this,
+        &DDevicePage::onOnboardProfileComboxCurrentIndexChanged);
+
+    initMenus();
+
+    tipInfoDia = new DTipInfoDia(this);
+    connect(tipInfoDia, &DTipInfoDia::sigTipInfoDiaClose, this, &DDevicePage::onTipInfoDiaClose);
+
+    createButtonGroups();
+    createLightingEditor();
+
+    lightsOn = true;
+    ui->pushButton_Test->hide();
+
     connect(this, &DDevicePage::sigHomePageDeviceItemClicked, this, &DDevicePage::onHomePageDeviceItemClicked);
+    connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this,
+        &DDevicePage::onMacroListHaveChangedSendToDevice);
+    connect(this, &DDevicePage::sigHookKeyboardRecviveStreamToDevice, this,
+        &DDevicePage::onHookKeyboardRecviveStreamToDevice);
+
+    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
 }
 
 DDevicePage::~DDevicePage()
 {
+    ui->label_currentProfileName->removeEventFilter(this);
+    ui->toolButton_Explain->removeEventFilter(this);
+    removeEventFilter(this);
     closeAllLinks();
+    // The engines have no Qt parent; the views that they paint go with the page.
+    delete keyboardLight;
+    delete mouseLight;
+    delete explainBubble;
     delete ui;
+}
+
+void DDevicePage::createButtonGroups()
+{
+    auto group = [this](std::initializer_list<std::pair<QAbstractButton *, int>> buttons, void (DDevicePage::*slot)(int)) {
+        auto *created = new QButtonGroup(this);
+        for (const auto &entry : buttons)
+            created->addButton(entry.first, entry.second);
+        connect(created, &QButtonGroup::idClicked, this, slot);
+        return created;
+    };
+    keyFunctionGroup = group({ { ui->toolButton_Default, 0 }, { ui->toolButton_Macro, 1 }, { ui->toolButton_RemapKey, 2 },
+                                 { ui->toolButton_Mouse, 3 }, { ui->toolButton_Text, 4 }, { ui->toolButton_Disable, 5 },
+                                 { ui->toolButton_Multimedia, 6 }, { ui->toolButton_CombinationKey, 7 },
+                                 { ui->toolButton_OpenApp, 8 }, { ui->toolButton_Shortcuts, 9 },
+                                 { ui->toolButton_SwitchProfile, 10 } },
+        &DDevicePage::onCurIndexChanged_Key);
+    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+    lightTargetGroup = group({ { ui->pushButton_KeyboardLed, 0 }, { ui->pushButton_SideLed, 1 } },
+        &DDevicePage::onCurIndexChanged_LedSelect);
+    effectGroup = group({ { ui->toolButton_Static, 0 }, { ui->toolButton_Neon, 1 }, { ui->toolButton_Breath, 2 },
+                            { ui->toolButton_Wave, 3 }, { ui->toolButton_Twinkle, 4 }, { ui->toolButton_Snack, 5 },
+                            { ui->toolButton_Radar, 6 }, { ui->toolButton_Aurora, 7 }, { ui->toolButton_Ripple, 8 },
+                            { ui->toolButton_SpeedRespond, 9 }, { ui->toolButton_Reactive, 10 },
+                            { ui->toolButton_CustomLed, 11 }, { ui->toolButton_Cross, 12 },
+                            { ui->toolButton_MouseDPI, 13 }, { ui->toolButton_MusicalRhythm, 14 },
+                            { ui->toolButton_AutoRipple, 15 }, { ui->toolButton_Striation, 16 },
+                            { ui->toolButton_Fireworks, 17 } },
+        &DDevicePage::onCurIndexChanged_Led);
+    sideEffectGroup = group({ { ui->toolButton_SideStatic, 0 }, { ui->toolButton_SideNeon, 1 },
+                                { ui->toolButton_SideBreath, 2 }, { ui->toolButton_SideWave, 3 },
+                                { ui->toolButton_SideCollision, 4 } },
+        &DDevicePage::onCurIndexChanged_SideLed);
+    scrollAndLogoGroup = group({ { ui->toolButton_MouseScrollAndLogoStatic, 0 },
+                                   { ui->toolButton_MouseScrollAndLogoNeon, 1 },
+                                   { ui->toolButton_MouseScrollAndLogoBreath, 2 },
+                                   { ui->toolButton_MouseScrollAndLogoDPI, 3 } },
+        &DDevicePage::onCurIndexChanged_ScrollAndLogoLed);
+    toolPageGroup = group({ { ui->pushButton_Performance, 0 }, { ui->pushButton_CustomList, 1 },
+                              { ui->pushButton_SoftKeyboard, 2 }, { ui->pushButton_MousePerformance, 3 },
+                              { ui->pushButton_MouseDpiConfig, 4 } },
+        &DDevicePage::onCurIndexChangedOperate);
+    modeGroup = group({ { ui->pushButton_AppMode, 0 }, { ui->pushButton_OnboardMode, 1 } },
+        &DDevicePage::onCurIndexChangedSelMode);
+    onboardLayerGroup = group({ { ui->pushButton_Default, 0 }, { ui->pushButton_FN1, 1 } },
+        &DDevicePage::onCurIndexChangedOn_board);
+}
+
+void DDevicePage::createLightingEditor()
+{
+    colorWheel = new ColorWheelTool(ui->page);
+    connect(colorWheel, &ColorWheelTool::sigSendUpdataColorBuildUp, this, &DDevicePage::onSendUpdataColorBuildUp);
+    connect(colorWheel, &ColorWheelTool::sigInitColorOver, this, &DDevicePage::onInitColorOver);
+    connect(colorWheel, &ColorWheelTool::sigSendSetKeyboardColorData, this, &DDevicePage::onSendSetKeyboardColorData);
+    connect(colorWheel, &ColorWheelTool::sigSendSetSideColorData, this, &DDevicePage::onSendSetSideColorData);
+    connect(colorWheel, &ColorWheelTool::sigSelectKeyboardLightType, this, &DDevicePage::onSelectKeyboardLightType);
+    connect(colorWheel, &ColorWheelTool::sigSelectSideLightType, this, &DDevicePage::onSelectSideLightType);
+    connect(colorWheel, &ColorWheelTool::sigLightOpenOrCloseType, this, &DDevicePage::onLightOpenOrCloseType);
+    connect(colorWheel, &ColorWheelTool::sigSetLightEffectSuccessful, this, &DDevicePage::onSetLightEffectSuccessful);
+    connect(colorWheel, &ColorWheelTool::sigLightCancelSettings, this, &DDevicePage::onLightCancelSettings);
+    connect(colorWheel, &ColorWheelTool::sigLightConfigHaveChanged, this, &DDevicePage::onLightConfigHaveChanged);
+    connect(colorWheel, &ColorWheelTool::sigSelectightTypeMouseAround, this, &DDevicePage::onSelectMouseAroundLightType);
+    connect(colorWheel, &ColorWheelTool::sigSelectightTypeMouseScroll, this, &DDevicePage::onSelectMouseScrollLightType);
+    connect(colorWheel, &ColorWheelTool::sigSelectightTypeMouseLogo, this, &DDevicePage::onSelectMouseLogoLightType);
+    connect(colorWheel, &ColorWheelTool::sigSendSetMouseColorData, this, &DDevicePage::onSendSetMouseColorData);
+    ui->page->layout()->addWidget(colorWheel);
 }
 
 void DDevicePage::setXmlInterface(const char *path, xmlInterface *store)
@@ -22,33 +190,108 @@ void DDevicePage::setXmlInterface(const char *path, xmlInterface *store)
     xml = store;
 }
 
-void DDevicePage::setMainWidget(QWidget *mainWidget)
+void DDevicePage::setMainWidget(QWidget *widget)
 {
-    m_mainWidget = mainWidget;
+    mainWidget = widget;
+}
+
+void DDevicePage::clearLightChangedFlag()
+{
+    lightChangedFlag = false;
+}
+
+void DDevicePage::saveLightChanges()
+{
+    colorWheel->triggerOk();
+}
+
+void DDevicePage::setPromptRunner(std::function<int(QDialog *)> runner)
+{
+    m_promptRunner = std::move(runner);
 }
 
 int DDevicePage::askSaveLightChanges()
 {
-    // Nothing can be edited on the page yet, so there is never a change to keep.
-    return AnswerDiscard;
+    QWidget *host = mainWidget ? mainWidget : QWidget::window();
+    // One dimming overlay, reused by every prompt.
+    if (!tipMask) {
+        tipMask = new QWidget(host);
+        tipMask->setWindowFlags(Qt::FramelessWindowHint);
+        tipMask->setObjectName(QStringLiteral("widget"));
+        tipMask->setStyleSheet(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 120);}"));
+    }
+    tipMask->resize(host->size());
+    tipMask->show();
+    tipInfoDia->updateTheme();
+    tipInfoDia->move(host->x() + (host->width() - tipInfoDia->width()) / 2,
+        host->y() + (host->height() - tipInfoDia->height()) / 2);
+    tipInfoDia->setWindowModality(Qt::WindowModal);
+    tipInfoDia->clearResult();
+    if (m_promptRunner)
+        m_promptRunner(tipInfoDia);
+    else
+        tipInfoDia->exec();
+    if (tipMask)
+        tipMask->hide();
+    return tipInfoDia->getResult();
 }
 
-void DDevicePage::saveLightChanges() { }
-
-void DDevicePage::clearLightChangedFlag()
+QPoint DDevicePage::noticePosition() const
 {
-    m_lightChangedFlag = false;
+    const int customWidth = ui->frame_Custom->isHidden() ? 0 : ui->frame_Custom->width();
+    return QPoint(rect().center().x() + ui->frame->width() / 2 + customWidth / 2, kNoticeY);
 }
 
-void DDevicePage::loadCurrentDeviceView() { }
-
-void DDevicePage::updataAllUI() { }
-
-void DDevicePage::changAppTheme() { }
-
-void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
+void DDevicePage::showNotice(QString text)
 {
-    if (!knownHidPaths.contains(hidPath) || hidPath == m_currentHidPath)
-        return;
-    m_currentHidPath = hidPath;
+    notice->showNotice(text, noticePosition());
+}
+
+void DDevicePage::initMenus()
+{
+    buildKeyFunctionMenu();
+    resetEffectButtons();
+    resetSideEffectButtons();
+    resetScrollAndLogoEffectButtons();
+    ui->pushButton_Import->setToolTip(tr("Import"));
+    ui->pushButton_Add->setToolTip(tr("Add"));
+}
+
+bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->label_currentProfileName)
+        return profileLabelPressed(event);
+    if (watched == ui->toolButton_Explain)
+        explainButtonHovered(event);
+    return QWidget::eventFilter(watched, event);
+}
+
+void DDevicePage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateCenteredMargins();
+}
+
+void DDevicePage::updateCenteredMargins()
+{
+    // The rows are centred on a 760-pixel band; a narrower area keeps them at its left edge.
+    const int left = std::max(0, ui->stackedWidget_KeyboardArea->width() / 2 - 380);
+    ui->horizontalLayout_32->setContentsMargins(left, 0, 9, 0);
+    ui->horizontalLayout_35->setContentsMargins(left, 0, 36, 0);
+}
+
+void DDevicePage::updataAllUI()
+{
+    ui->retranslateUi(this);
+    initMenus();
+    if (currentDeviceItem)
+        showDeviceNames(currentDeviceItem);
+    if (!selectedProfileName.isEmpty())
+        ui->label_currentProfileName->setText(selectedProfileName);
+}
+
+void DDevicePage::changAppTheme()
+{
+    for (DDeviceListItem *item : qAsConst(deviceItems))
+        item->changAppTheme();
 }

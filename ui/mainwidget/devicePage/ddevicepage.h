@@ -4,13 +4,38 @@
 #include "hid/hidstructinfo.h"
 
 #include <QByteArray>
+#include <QColor>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
+class ArrowWidget;
+class CbNotice;
+class ColorWheelTool;
 class DDeviceKeyboardLink;
+class DDeviceListItem;
+class DMouseLightPage;
+class DMousePage;
+class DMousePerformanceView;
+class DSoftKeyboardPage;
+class DTipInfoDia;
+class KeyAssignmentPage;
+class DmouseConfigView;
+class MainHidInterFace;
+class QBoxLayout;
+class QButtonGroup;
+class QDialog;
+class keyboardButCustom;
+class keyboardImagePage;
+class keyboardPage;
+class lightDealMain;
+class mouseLightDealMain;
 class xmlInterface;
 
 namespace Ui {
@@ -23,6 +48,8 @@ class DDevicePage : public QWidget
 public:
     // Answers of askSaveLightChanges.
     enum SaveAnswer { AnswerStay = 0, AnswerSave = 1, AnswerDiscard = 2 };
+    // Where an opening came from (written to the debug stream only).
+    enum ConnectFrom { FromFirstView = 0, FromHomeTile = 1, FromDeviceList = 2 };
 
     explicit DDevicePage(QWidget *parent = nullptr);
     ~DDevicePage() override;
@@ -34,32 +61,54 @@ public:
 
     // The last scan's devices (empty before the first scan).
     QList<hidStructInfo> getHidStructInfoList() const { return hidStructInfoList; }
+    QMap<QString, DDeviceKeyboardLink *> getKeyboardLinkMap() const { return keyboardLinkMap; }
     // Takes a scan's result and re-emits it (sigHidDeviceListUpdate). True when the page had no
     // devices yet and registered every device of this scan; false when it only recorded the scan,
-    // and the caller then reports the arrival or removal with deviceHaveChanged.
+    // and the caller then reports the arrival or removal with deviceHaveChanged. A scan that comes
+    // while a device is being opened is recorded and applied once the opening is over.
     bool loadHidList(QList<hidStructInfo> list);
-    // Applies every arrival and every removal that the last recorded scan shows against the registered
-    // devices: those of the kind given first (inserted: arrivals), then those of the other. The text is not used.
+    // Applies the one arrival (inserted) or removal that the last recorded scan shows against the
+    // registered devices. The text is not used.
     void deviceHaveChanged(bool inserted, QString hidPath);
     void createKeyboardLink(hidStructInfo info);
+    void setHidUpgradeInfo(bool upgrading, QString hidPath, QString sn);
     // The HID path of the opened device; empty when none.
-    QString getCurrentHidPath() const { return m_currentHidPath; }
+    QString getCurrentHidPath() const;
     // The link of a registered device; null for any other path.
     DDeviceKeyboardLink *getKeyboardLink(const QString &hidPath) const { return keyboardLinkMap.value(hidPath); }
     // The devices the page has registered, in order of registration.
     QStringList getKnownHidPaths() const { return knownHidPaths; }
+    // The opened device's profile file (local 8-bit encoding); empty before a device was opened.
+    QByteArray getProfileFilePath() const { return profileFilePath; }
+    QList<DDeviceListItem *> getDeviceItems() const { return deviceItems; }
+    keyboardPage *getKeyboardView() const;
 
     // Unsaved lighting changes of the lighting editor.
-    bool getPendingChangeFlag() const { return m_lightChangedFlag; }
-    int askSaveLightChanges();
-    void saveLightChanges();
+    bool getPendingChangeFlag() const { return lightChangedFlag; }
     void clearLightChangedFlag();
+    void saveLightChanges();
+    int askSaveLightChanges();
+    // Runs the save-or-discard prompt modally; tests replace it so that nothing waits for a user.
+    void setPromptRunner(std::function<int(QDialog *)> runner);
+
+    void showNotice(QString text);
+    // Where showNotice places the toast.
+    QPoint noticePosition() const;
+    void initMenus();
     void loadCurrentDeviceView();
     void updataAllUI();
     void changAppTheme();
 
     // Closes every device link and waits for its threads; the page keeps no link afterwards.
     void closeAllLinks();
+
+    // Shows the effect buttons the opened device reports.
+    void updateEffectButtons();
+    void updateKeyboardEffectButtons();
+    void updateSideEffectButtons();
+    void updateMouseEffectButtons();
+    void showOnboardExplain();
+    void updateCenteredMargins();
 
 Q_SIGNALS:
     void sigHidDeviceListUpdate(QList<hidStructInfo> list);
@@ -69,13 +118,78 @@ Q_SIGNALS:
     void sigCloseWindowForThis_DevicePage();
 
 public Q_SLOTS:
+    // Opening a device.
+    void onInitLoadHid(QString strHidName, int connectFrom);
+    void onDeviceItemPressed();
     void onHomePageDeviceItemClicked(QString hidPath);
-    void onCustomEventChangProfile(int changeProfileIndex);
+    void onKeyboardAlreadyLoad_Over();
+
+    // Key assignment.
+    void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
+    void onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
+    void onKeyboardClicked(int keyDec, QString keyCharacter);
+    void onSoftKeyboardAlreadyLoad();
+    void onSoftKeyboardClicked(int keyDec, QString keyCharacter);
+    void onMouseInfoAlreadyLoad();
+    void onMouseButtonClicked(int selIndex);
+    void onCustomKeyInfoSaveSuccessful();
+    void onSoftKeyboardClickedKeyReset();
+    void onResetSoftKeyStatusToDefault(int keyDec);
+    void onKeyboardAlreadyLoad(int keyDec);
+    void onShoudUpdateKeyboard(int keyDec);
+    void onChangKeyOrCombinationKeyFocusIn(bool focusIn);
+    void onClickedCancel();
+    void onCurIndexChanged_Key(int selIndex);
+
+    // Lighting.
+    void onUpdateCustomLight();
+    void onSendSetKeyboardColorData();
+    void onSendSetSideColorData();
+    void onSetLightEffectSuccessful();
+    void onLightCancelSettings(int target);
+    void onLightConfigHaveChanged(int what, int target);
+    void onSendUpdataColorBuildUp(QList<double> positions, QList<QColor> colours);
+    void onInitColorOver();
+    void onSelectKeyboardLightType(int ledType);
+    void onSelectSideLightType(int ledType);
+    void onLightOpenOrCloseType(int ledOpenOrClose);
+    void onSelectMouseAroundLightType(int ledType);
+    void onSelectMouseScrollLightType(int ledType);
+    void onSelectMouseLogoLightType(int ledType);
+    void onSendSetMouseColorData(int target);
+    void onSendKeyboardAndSideLightSpeedAndBrightness(int keySpeedMax, int keyBrightnessMax, int sideSpeedMax,
+        int sideBrightnessMax);
+    void onScrollLinkStatus(int status);
+    void onLogoLinkStatus(int status);
+    void onSelectMouseLightType(int zone);
+    void onCurIndexChanged_Led(int selIndex);
+    void onCurIndexChanged_SideLed(int selIndex);
+    void onCurIndexChanged_LedSelect(int selIndex);
+    void onCurIndexChanged_ScrollAndLogoLed(int selIndex);
+
+    // Mouse.
     void onMouseTriggeredDPIkey();
     void onMouseActivatesSniperKey(bool set);
+    void onMouseDpiInfoSet();
+    void onResetoreMouseCurrentProfile();
+    void onCurIndexChanged_MouseRateNumIndex(int valueNum);
+    void onRuningMouse0x47Cmd();
+
+    // Profiles.
+    void onCustomEventChangProfile(int changeProfileIndex);
+    void onResetoreCurrentProfile();
+
+    // Navigation.
+    void onTipInfoDiaClose();
+    void onCurIndexChangedMainPage(int selIndex);
+    void onCurIndexChangedOperate(int selIndex);
+
+    // Onboard.
     void onRuningOnboard0x19Cmd();
     void onRuningOnboard0x18Cmd();
-    void onRuningMouse0x47Cmd();
+    void onCurIndexChangedSelMode(int selIndex);
+    void onCurIndexChangedOn_board(int selIndex);
+    void onOnboardProfileComboxCurrentIndexChanged(QString text);
 
 private Q_SLOTS:
     // Connected by name to the form's buttons when the form is built.
@@ -98,33 +212,180 @@ private Q_SLOTS:
     void on_toolButton_OnboardDownload_clicked();
     void on_toolButton_RestoreFactorySettings_clicked();
 
-private:
-    Ui::DDevicePage *ui;
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
+private:
+    // The device list (ddevicepage_devices.cpp).
+    void clearDeviceList();
+    DDeviceListItem *addDeviceItem(const hidStructInfo &info);
+    void removeDeviceItem(const QString &hidPath);
+    void closeDevicePanels();
     void applyArrivals();
     void applyRemovals();
-    void addDevice(const hidStructInfo &info);
-    void removeDevice(const QString &hidPath);
-    int deviceType(const QString &hidPath) const;
+    void applyRemoval(const QString &removed);
+    // Waits, with events processed, until the link knows the device's effect lists or 1500 ms are over.
+    void waitForLightInfo(DDeviceKeyboardLink *link);
 
-    QList<hidStructInfo> hidStructInfoList;
-    QMap<QString, hidStructInfo> hidStructInfoMap;
-    QStringList scannedHidPaths;
-    QStringList knownHidPaths;
-    // The type of every registered device, kept after it left the last scan.
-    QMap<QString, int> knownDeviceTypes;
-    bool deviceListLoaded = false;
-    int linkIndexCounter = 0;
-    // One link per registered device; a link is deleted when its device leaves.
-    QMap<QString, DDeviceKeyboardLink *> keyboardLinkMap;
+    // Opening a device (ddevicepage_open.cpp).
+    void buildFirstDeviceView();
+    void openDevice(const QString &hidPath, int connectFrom);
+    void switchDeviceView(hidStructInfo info);
+    void buildKeyboardView(const hidStructInfo &info);
+    void buildMouseViews(const hidStructInfo &info);
+    void deleteKeyboardView();
+    void deleteMouseViews();
+    void clearSelectedKey();
+    void showDeviceNames(const DDeviceListItem *item);
+    bool createProfileFileFor(int deviceType, const QString &model);
+    void loadKeyboardSettings();
+    void loadMouseSettings();
+
+    // A scan, a change or an opening that came while another one waited for a device; applied in order once the
+    // page is free again.
+    struct DeferredWork
+    {
+        enum Kind { Scan, Open, Press } kind;
+        QList<hidStructInfo> scan;
+        int change = -1; // for a scan: -1 none, 0 removal, 1 arrival
+        QString hidPath;
+    };
+    bool mustDefer() const;
+    void runDeferredWork();
+    // Marks the page busy for the life of the scope; the outermost one hands deferred work to the event loop.
+    class BusyScope
+    {
+    public:
+        explicit BusyScope(DDevicePage *page);
+        ~BusyScope();
+        BusyScope(const BusyScope &) = delete;
+        BusyScope &operator=(const BusyScope &) = delete;
+
+    private:
+        DDevicePage *m_page;
+    };
+
+    // Building (ddevicepage.cpp).
+    void createButtonGroups();
+    void createLightingEditor();
+
+    // Lighting (ddevicepage_lighting.cpp).
+    void resetEffectButtons();
+    void resetSideEffectButtons();
+    void resetScrollAndLogoEffectButtons();
+    void clearCustomLightList();
+
+    // Profiles (ddevicepage_profiles.cpp).
+    bool profileLabelPressed(QEvent *event);
+    void loadProfileList(int from);
+    void loadKeyboardProfile(int profileIndex);
+    void loadMouseProfile(int profileIndex);
+
+    // Keys (ddevicepage_keys.cpp).
+    template <typename Page> Page *addKeyPage(QWidget *host);
+    void createKeyPages();
+    void buildKeyFunctionMenu();
+    void setKeyPagesProfile(int profileIndex);
+    void loadPerformancePage();
+    void refreshCustomEventList();
+
+    // Onboard (ddevicepage_onboard.cpp).
+    void explainButtonHovered(QEvent *event);
+
+    Ui::DDevicePage *ui;
+    // True while the lighting view of a keyboard is shown.
+    bool lightingViewShown = false;
+    QString dialogStartDir;
+    CbNotice *notice = nullptr;
+    int m_stopPageIndexp = -1;
+    bool lightsOn = false;
+    bool lightChangedFlag = false;
+    DTipInfoDia *tipInfoDia = nullptr;
+    QPointer<QWidget> tipMask;
+    QWidget *mainWidget = nullptr;
+    QPointer<ArrowWidget> explainBubble;
+    QPointer<keyboardPage> keyboardView;
+    QPointer<keyboardImagePage> keyboardImage;
+    QPointer<QWidget> keyboardContainer;
+    keyboardButCustom *selectedKeyButton = nullptr;
+    QMap<int, QString> keyCodeNameMap;
+    QList<QString> assignedKeyCodes;
+    QElapsedTimer lightInfoTimer;
+    QByteArray macroFilePath;
+    QByteArray profileFilePath;
+    xmlInterface *xml = nullptr;
+    QByteArray onboardDefaultFilePath;
+    QByteArray onboardFn1FilePath;
+    QByteArray onboardSpareFilePath;
+    QBoxLayout *deviceListLayout = nullptr;
+    QString m_currentDeviceSnInfo;
+    int m_selectPage = -1;
+    int m_selectLightTypeIndex = -1;
+    int m_selectSideLightTypeIndex = -1;
+    int m_selectScrollAndLogoTypeIndex = -1;
+    int m_selectKeyDec = -1;
+    int m_selectOnboardKeyDec = -1;
     int currentProfileIndex = 1;
+    int keyLedType = 2;
+    int sideLedType = 2;
+    int lightOpenOrClose = 0;
+    int synchronizeStatus = 0;
+    int mouseAroundLedType = 2;
+    int mouseScrollLedType = 2;
+    int mouseLogoLedType = 2;
+    QString selectedProfileIndexText;
+    QString selectedProfileName;
+    int linkIndexCounter = 0;
+    bool deviceViewLoaded = false;
+    bool deviceOpenedOnce = false;
+    // The eleven key-function pages in the order they are built; the on-screen keyboard.
+    QList<KeyAssignmentPage *> keyPages;
+    DSoftKeyboardPage *softKeyboard = nullptr;
+    ColorWheelTool *colorWheel = nullptr;
+    DmouseConfigView *mouseConfigView = nullptr;
+    DMousePerformanceView *mousePerformanceView = nullptr;
+    lightDealMain *keyboardLight = nullptr;
+    QList<DDeviceListItem *> deviceItems;
+    DDeviceListItem *currentDeviceItem = nullptr;
+    QList<hidStructInfo> hidStructInfoList;
+    QMap<QString, DDeviceListItem *> deviceItemMap;
+    QMap<QString, hidStructInfo> hidStructInfoMap;
+    bool deviceListLoaded = false;
+    QStringList knownHidPaths;
+    QStringList scannedHidPaths;
+    bool mouseLightLinkReady = false;
+    MainHidInterFace *currentHid = nullptr;
+    DDeviceKeyboardLink *currentLink = nullptr;
+    QMap<QString, DDeviceKeyboardLink *> keyboardLinkMap;
+    hidStructInfo currentHidInfo;
+    QPointer<DMousePage> mousePage;
+    QPointer<DMouseLightPage> mouseLightPage;
+    mouseLightDealMain *mouseLight = nullptr;
+    bool deviceSupportsOnboard = true;
+    int deviceMode = 0;
+    QPointer<QWidget> onboardPage;
+    bool upgradePending = false;
+    QString upgradeHidPath;
+    QString upgradeSn;
+
+    QButtonGroup *mainPageGroup = nullptr;
+    QButtonGroup *keyFunctionGroup = nullptr;
+    QButtonGroup *lightTargetGroup = nullptr;
+    QButtonGroup *effectGroup = nullptr;
+    QButtonGroup *sideEffectGroup = nullptr;
+    QButtonGroup *scrollAndLogoGroup = nullptr;
+    QButtonGroup *toolPageGroup = nullptr;
+    QButtonGroup *modeGroup = nullptr;
+    QButtonGroup *onboardLayerGroup = nullptr;
+
     bool m_sniperOn = false;
     bool m_onboardMacroConfirmed = false;
     bool m_onboardKeyConfirmed = false;
     bool m_mouseKeyTableConfirmed = false;
-    QByteArray macroFilePath;
-    xmlInterface *xml = nullptr;
-    QWidget *m_mainWidget = nullptr;
-    bool m_lightChangedFlag = false;
-    QString m_currentHidPath;
+
+    int m_busyDepth = 0;
+    bool m_replaying = false;
+    QList<DeferredWork> m_deferred;
+    std::function<int(QDialog *)> m_promptRunner;
 };

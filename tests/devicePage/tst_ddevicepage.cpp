@@ -1,0 +1,444 @@
+// The device page with simulated devices: which device it opens after scans, arrivals and removals, the profile
+// file it creates, the device area it shows, and the prompt and toast.
+#include "base/safepath.h"
+#include "data/ddatamanager.h"
+#include "data/hidlistinfo.h"
+#include "data/xmlinterface.h"
+#include "hid/ddevicekeyboardlink.h"
+#include "hid/fixedtext.h"
+#include "hidsim.h"
+#include "testsupport.h"
+#include "ui/mainwidget/devicePage/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/devicePage/keyPages/dchangekeypage.h"
+#include "ui/mainwidget/devicePage/keyPages/dmacrocmdpage.h"
+#include "ui/mainwidget/devicePage/keyPages/dresetdefaultpage.h"
+#include "ui/mainwidget/devicePage/keyPages/dsoftkeyboardpage.h"
+#include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
+#include "ui/widgets/dtipinfodia.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+const char kKeyboardModel[] = "Kbx027QQQQ";
+const char kMouseModel[] = "Kq9";
+const QString kSerialA = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
+const QString kSerialB = QStringLiteral("FEDCBA9876543210FEDCBA9876543210");
+const QString kSerialM = QStringLiteral("AAAABBBBCCCCDDDDAAAABBBBCCCCDDDD");
+
+template <size_t N> void setField(char (&field)[N], const std::string &text)
+{
+    std::memset(field, 0, N);
+    std::memcpy(field, text.data(), std::min(text.size(), N - 1));
+}
+
+hidStructInfo recordOf(const hidsim::DeviceConfig &config, const char *model, int type)
+{
+    hidStructInfo info;
+    info.vid = config.vid;
+    info.pid = config.pid;
+    setField(info.hidPath, config.path);
+    setField(info.manufacturer, config.manufacturer);
+    setField(info.product, config.product);
+    setField(info.hidName, model);
+    info.type = type;
+    return info;
+}
+
+HidListInfo listInfo(const char *model, int keys)
+{
+    HidListInfo info {};
+    setField(info.hidName, model);
+    info.keyNum = keys;
+    info.SizeWidth = 600;
+    info.SizeHeight = 200;
+    return info;
+}
+
+QString userFolder()
+{
+    return DDataManager::getInstance()->getUserConfigPath();
+}
+
+QString profileFile(const QString &model, const QString &serial)
+{
+    return userFolder() + QLatin1Char('/') + model + QLatin1Char('/') + serial + QStringLiteral("/dulvexProFile.xml");
+}
+
+} // namespace
+
+class tst_DDevicePage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void newKeyboardGetsItsProfileFileAndView();
+    void newMouseGetsItsDpiStages();
+    void firstScanOpensTheOtherType();
+    void secondKeyboardIsOnlyAppended();
+    void removingTheOpenedKeyboardOpensTheOther();
+    void lastRemovalShowsNoDevice();
+    void hostileSerialStaysInsideTheUserFolder();
+    void clickingTheOpenedDeviceDoesNothing();
+    void scanDuringAnOpeningIsAppliedAfterIt();
+    void emptySerialLeavesNoLink();
+    void effectButtonsFollowTheDevice();
+    void deviceListEntryShowsNames();
+    void promptAnswersAndHidesItsOverlay_data();
+    void promptAnswersAndHidesItsOverlay();
+    void toastAndMargins();
+    void pagesSitInTheirHosts();
+
+private:
+    hidStructInfo addKeyboard(const char *id, const char *path, const QString &serial);
+    hidStructInfo addMouse(const char *id, const char *path, const QString &serial);
+    void scan(const QList<hidStructInfo> &list, int change);
+    // The page's own widget of that name (list entries reuse some names).
+    template <typename T> T *widget(const char *name) const
+    {
+        for (T *found : m_page->findChildren<T *>(QLatin1String(name))) {
+            bool inEntry = false;
+            for (QObject *up = found->parent(); up && !inEntry; up = up->parent())
+                inEntry = qobject_cast<DDeviceListItem *>(up) != nullptr;
+            if (!inEntry)
+                return found;
+        }
+        qFatal("no widget %s", name);
+        return nullptr;
+    }
+
+    std::unique_ptr<xmlInterface> m_xml;
+    std::unique_ptr<DDevicePage> m_page;
+    std::map<std::string, hidsim::Device> m_devices;
+};
+
+void tst_DDevicePage::init()
+{
+    hidsim::reset();
+    QDir(userFolder()).removeRecursively();
+    DDataManager *data = DDataManager::getInstance();
+    data->setKeyNumMap({ { kKeyboardModel, 104 }, { kMouseModel, 8 } });
+    data->setHidListInfoMap({ { kKeyboardModel, listInfo(kKeyboardModel, 104) }, { kMouseModel, listInfo(kMouseModel, 8) } });
+    data->setProductNameMap({ { kKeyboardModel, QStringLiteral("VUQ") } });
+    data->setLikeNameMap({ { kKeyboardModel, QStringLiteral("K104 Pro") } });
+    m_xml = std::make_unique<xmlInterface>();
+    m_page = std::make_unique<DDevicePage>();
+    m_page->setXmlInterface("", m_xml.get());
+    m_page->resize(1400, 800);
+}
+
+void tst_DDevicePage::cleanup()
+{
+    m_page.reset();
+    m_xml.reset();
+    m_devices.clear();
+    hidsim::reset();
+}
+
+hidStructInfo tst_DDevicePage::addKeyboard(const char *id, const char *path, const QString &serial)
+{
+    hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard(id);
+    config.path = path;
+    config.serial = serial.toStdString();
+    m_devices.emplace(id, hidsim::addDevice(config));
+    return recordOf(config, kKeyboardModel, 0);
+}
+
+hidStructInfo tst_DDevicePage::addMouse(const char *id, const char *path, const QString &serial)
+{
+    hidsim::DeviceConfig config = hidsim::DeviceConfig::mouse(id);
+    config.path = path;
+    config.serial = serial.toStdString();
+    m_devices.emplace(id, hidsim::addDevice(config));
+    return recordOf(config, kMouseModel, 1);
+}
+
+// One scan as the main window delivers it: the list, then the change it was made for.
+void tst_DDevicePage::scan(const QList<hidStructInfo> &list, int change)
+{
+    if (!m_page->loadHidList(list) && change >= 0)
+        m_page->deviceHaveChanged(change == 1, QStringLiteral("hidPath"));
+}
+
+void tst_DDevicePage::newKeyboardGetsItsProfileFileAndView()
+{
+    const hidStructInfo keyboard = addKeyboard("kb1", "/dev/hidraw3", kSerialA);
+    QVERIFY(m_page->loadHidList({ keyboard }));
+
+    const QString file = profileFile(kKeyboardModel, kSerialA);
+    QCOMPARE(vuqtest::readFile(file),
+        vuqtest::readFile(vuqtest::fixturePath(QStringLiteral("devicePage/profile-keyboard-104.xml"))));
+    QCOMPARE(m_page->getCurrentHidPath(), QStringLiteral("/dev/hidraw3"));
+    QCOMPARE(QFile::decodeName(m_page->getProfileFilePath()), file);
+    QVERIFY(m_page->getKeyboardView());
+    QCOMPARE(widget<QStackedWidget>("stackedWidget_KeyboardArea")->currentWidget(), widget<QWidget>("page_KeyboardShow"));
+    QCOMPARE(widget<QLabel>("label_currentProfileName")->text(), QStringLiteral("Profile1"));
+    QCOMPARE(widget<QLabel>("label_DeviceName")->text(), QStringLiteral("K104 Pro"));
+    // The link looks up key assignments in the same file.
+    QCOMPARE(m_page->getKeyboardLink(QStringLiteral("/dev/hidraw3"))->getDeviceSnInfo(), kSerialA);
+}
+
+void tst_DDevicePage::newMouseGetsItsDpiStages()
+{
+    const hidStructInfo mouse = addMouse("m1", "/dev/hidraw6", kSerialM);
+    QVERIFY(m_page->loadHidList({ mouse }));
+    QCOMPARE(vuqtest::readFile(profileFile(kMouseModel, kSerialM)),
+        vuqtest::readFile(vuqtest::fixturePath(QStringLiteral("devicePage/profile-mouse.xml"))));
+    QVERIFY(!m_page->getKeyboardView());
+    QCOMPARE(m_page->getCurrentHidPath(), QStringLiteral("/dev/hidraw6"));
+}
+
+void tst_DDevicePage::firstScanOpensTheOtherType()
+{
+    const hidStructInfo keyboard = addKeyboard("kb1", "/dev/hidraw3", kSerialA);
+    const hidStructInfo mouse = addMouse("m1", "/dev/hidraw6", kSerialM);
+    QVERIFY(m_page->loadHidList({ keyboard, mouse }));
+    // The keyboard's area was built first (its file exists), then the mouse was opened.
+    QVERIFY(QFile::exists(profileFile(kKeyboardModel, kSerialA)));
+    QVERIFY(QFile::exists(profileFile(kMouseModel, kSerialM)));
+    QCOMPARE(m_page->getCurrentHidPath(), QStringLiteral("/dev/hidraw6"));
+    QCOMPARE(m_page->getDeviceItems().size(), 2);
+    QVERIFY(!m_page->getDeviceItems().at(0)->isSelected());
+    QVERIFY(m_page->getDeviceItems().at(1)->isSelected());
+}
+
+void tst_DDevicePage::secondKeyboardIsOnlyAppended()
+{
+    const hidStructInfo first = addKeyboard("kb1", "/dev/hidraw3", kSerialA);
+    QVERIFY(m_page->loadHidList({ first }));
+    const QByteArray openedFile = m_page->getProfileFilePath();
+    const hidStructInfo second = addKeyboard("kb2", "/dev/hidraw8", kSerialB);
+    scan({ first, second }, 1);
+
+    QCOMPARE(m_page->getKnownHidPaths(), QStringList({ "/dev/hidraw3", "/dev/hidraw8" }));
+    QCOMPARE(m_page->getDeviceItems().size(), 2);
+    QCOMPARE(m_page->getCurrentHidPath(), QStringLiteral("/dev/hidraw3"));
+    QCOMPARE(m_page->getProfileFilePath(), openedFile);
+    // Only opening a keyboard creates its file.
+    QVERIFY(!QFile::exists(profileFile(kKeyboardModel, kSerialB)));
+}
+
+void tst_DDevicePage::removingTheOpenedKeyboardOpensTheOther()
+{
+    const hidStructInfo first = addKeyboard("kb1", "/dev/hidraw3", kSerialA);
+    const hidStructInfo mouse = addMouse("m1", "/dev/hidraw6", kSerialM);
+    const hidStructInfo second = addKeyboard("kb2", "/dev/hidraw8", kSerialB);
+    QVERIFY(m_page->loadHidList({ first, mouse, second }));
+    m_page->onHomePageDeviceItemClicked(QStringLiteral("/dev/hidraw3"));
+    QCOMPARE(m_page->getCurrentHidPath(), QStringLiteral("/dev/hidraw3"));
+    QPointer<keyboardPage> oldView = m_page->getKeyboardView();
+
+    m_devices.at("kb1").unplug();
+    scan({ mouse, second }, 0);
+    QCOMPARE(m_page->getCurrentHidPath(), QStringLiteral("/dev/hidraw8"));
+    QVERIFY(QFile::exists(profileFile(kKeyboardModel, kSerialB)));
+    QCOMPARE(QFile::decodeName(m_page->getProfileFilePath()), profileFile(kKeyboardModel, kSerialB));
+    QVERIFY(oldView.isNull());
+    QVERIFY(m_page->getKeyboardView());
+    QCOMPARE(m_page->getDeviceItems().size(), 2);
+    QVERIFY(!m_page->getKeyboardLink(QStringLiteral("/dev/hidraw3")));
+    QCOMPARE(m_devices.at("kb1").openHandles(), 0);
+}
+
+void tst_DDevicePage::lastRemovalShowsNoDevice()
+{
+    const hidStructInfo keyboard = addKeyboard("kb1", "/dev/hidraw3", kSerialA);
+    QVERIFY(m_page->loadHidList({ keyboard }));
+    m_devices.at("kb1").unplug();
+    scan({}, 0);
+    QVERIFY(m_page->getCurrentHidPath().isEmpty());
+    QVERIFY(m_page->getDeviceItems().isEmpty());
+    QCOMPARE(widget<QLabel>("label_currentProfileName")->text(), QStringLiteral("Profile 1"));
+    QCOMPARE(widget<QStackedWidget>("stackedWidget_KeyboardArea")->currentWidget(), widget<QWidget>("page_TipShow"));
+
+    // The device comes back: the list and the area are built afresh.
+    m_devices.at("kb1").plug();
+    QVERIFY(m_page->loadHidList({ keyboard }));
+    QCOMPARE(m_page->getCurrentHidPath(), QStringLiteral("/dev/hidraw3"));
+    QCOMPARE(widget<QStackedWidget>("stackedWidget_KeyboardArea")->currentWidget(), widget<QWidget>("page_KeyboardShow"));
+}
+
+void tst_DDevicePage::hostileSerialStaysInsideTheUserFolder()
+{
+    // A 32-character serial that climbs out of the folder with "..".
+    const QString hostile = QStringLiteral("../../../../../../../../../../x.");
+    QCOMPARE(hostile.size(), 32);
+    const hidStructInfo keyboard = addKeyboard("kb1", "/dev/hidraw3", hostile);
+    QVERIFY(m_page->loadHidList({ keyboard }));
+    const QString file = QFile::decodeName(m_page->getProfileFilePath());
+    QVERIFY(!file.isEmpty());
+    QVERIFY(QFile::exists(file));
+    QVERIFY(vuq::isInsideFolder(file, userFolder() + QLatin1Char('/') + QLatin1String(kKeyboardModel)));
+    QCOMPARE(file, profileFile(kKeyboardModel, vuq::safePathComponent(hostile)));
+}
+
+void tst_DDevicePage::clickingTheOpenedDeviceDoesNothing()
+{
+    const hidStructInfo keyboard = addKeyboard("kb1", "/dev/hidraw3", kSerialA);
+    QVERIFY(m_page->loadHidList({ keyboard }));
+    QPointer<keyboardPage> view = m_page->getKeyboardView();
+    QVERIFY(QFile::remove(profileFile(kKeyboardModel, kSerialA)));
+    emit m_page->sigHomePageDeviceItemClicked(QStringLiteral("/dev/hidraw3"));
+    QTest::mouseClick(m_page->getDeviceItems().first(), Qt::LeftButton);
+    // Nothing was opened again: the view stays and no file was written.
+    QCOMPARE(m_page->getKeyboardView(), view.data());
+    QVERIFY(!QFile::exists(profileFile(kKeyboardModel, kSerialA)));
+}
+
+void tst_DDevicePage::scanDuringAnOpeningIsAppliedAfterIt()
+{
+    const hidStructInfo first = addKeyboard("kb1", "/dev/hidraw3", kSerialA);
+    const hidStructInfo mouse = addMouse("m1", "/dev/hidraw6", kSerialM);
+    // The mouse answers late, so its link waits; a scan that removes the keyboard comes meanwhile.
+    m_devices.at("m1").setReplyDelay(std::chrono::milliseconds(300));
+    QVERIFY(m_page->loadHidList({ first }));
+    QStringList opened;
+    bool scanned = false;
+    QTimer::singleShot(50, m_page.get(), [&] {
+        scanned = true;
+        m_devices.at("kb1").unplug();
+        scan({ mouse }, 0);
+        // Nothing of the scan is applied inside the opening.
+        opened << m_page->getCurrentHidPath();
+    });
+    scan({ first, mouse }, 1);
+    QVERIFY(scanned);
+    QCOMPARE(opened, QStringList({ "/dev/hidraw3" }));
+    QCOMPARE(m_page->getCurrentHidPath(), QStringLiteral("/dev/hidraw6"));
+    // The removal comes once the opening is over.
+    QTRY_COMPARE(m_page->getKnownHidPaths(), QStringList({ "/dev/hidraw6" }));
+    QCOMPARE(m_page->getCurrentHidPath(), QStringLiteral("/dev/hidraw6"));
+    QCOMPARE(m_page->getDeviceItems().size(), 1);
+}
+
+void tst_DDevicePage::emptySerialLeavesNoLink()
+{
+    const hidStructInfo keyboard = addKeyboard("kb1", "/dev/hidraw3", kSerialA);
+    // The serial number never comes back, so the device has none and no effect lists either.
+    m_devices.at("kb1").dropReplies(0x15);
+    QVERIFY(m_page->loadHidList({ keyboard }));
+    QVERIFY(m_page->getProfileFilePath().isEmpty());
+    QVERIFY(!QDir(userFolder() + QLatin1Char('/') + QLatin1String(kKeyboardModel)).exists()
+        || QDir(userFolder() + QLatin1Char('/') + QLatin1String(kKeyboardModel)).isEmpty());
+    // The device's view is there, but actions that need the device say so.
+    QVERIFY(m_page->getKeyboardView());
+    QTest::mouseClick(widget<QLabel>("label_currentProfileName"), Qt::LeftButton);
+    QCOMPARE(widget<QStackedWidget>("stackedWidget_CustomAll")->currentWidget() == widget<QWidget>("page_ProfileOperate"),
+        false);
+}
+
+void tst_DDevicePage::effectButtonsFollowTheDevice()
+{
+    hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard("kb1");
+    config.path = "/dev/hidraw3";
+    config.serial = kSerialA.toStdString();
+    config.keyEffects = { 0, 2 };
+    config.sideEffects = {};
+    m_devices.emplace("kb1", hidsim::addDevice(config));
+    QVERIFY(m_page->loadHidList({ recordOf(config, kKeyboardModel, 0) }));
+
+    const QStringList shown { "toolButton_Static", "toolButton_Wave", "toolButton_CustomLed", "toolButton_MusicalRhythm" };
+    for (const char *name : { "toolButton_Static", "toolButton_Neon", "toolButton_Breath", "toolButton_Wave",
+             "toolButton_CustomLed", "toolButton_MusicalRhythm", "toolButton_MouseDPI", "toolButton_Fireworks" })
+        QCOMPARE(!widget<QWidget>(name)->isHidden(), shown.contains(QLatin1String(name)));
+    // No side effects: no key area / side strip selector.
+    QVERIFY(widget<QWidget>("frame_19")->isHidden());
+}
+
+void tst_DDevicePage::deviceListEntryShowsNames()
+{
+    DDeviceListItem item;
+    item.setDeviceInfo(1, 2, QStringLiteral("p"), QString(), QString(), QLatin1String(kKeyboardModel), 0, QString());
+    QVERIFY(item.productNameShown());
+    QCOMPARE(item.getDeviceName(), QStringLiteral("K104 Pro"));
+    QVERIFY(!item.isNameElided());
+
+    // Without a like-name the model is shown; without a product name the label is hidden; a long name is elided.
+    const QString longModel = QStringLiteral("AVeryLongModelIdentifierThatNeverFitsIntoTheList");
+    item.setDeviceInfo(1, 2, QStringLiteral("p"), QString(), QString(), longModel, 1, QString());
+    QVERIFY(!item.productNameShown());
+    QCOMPARE(item.getDeviceName(), longModel);
+    QVERIFY(item.isNameElided());
+    QVERIFY(item.shownDeviceName() != longModel);
+    QVERIFY(item.shownDeviceName().endsWith(QChar(0x2026)));
+}
+
+void tst_DDevicePage::promptAnswersAndHidesItsOverlay_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("close") << "pushButton_Close" << 0;
+    QTest::newRow("save") << "pushButton_SaveChanged" << 1;
+    QTest::newRow("discard") << "pushButton_Discard" << 2;
+}
+
+void tst_DDevicePage::promptAnswersAndHidesItsOverlay()
+{
+    QFETCH(QString, button);
+    QFETCH(int, answer);
+    QWidget window;
+    window.resize(1000, 700);
+    m_page->setMainWidget(&window);
+    bool overlayShown = false;
+    m_page->setPromptRunner([&](QDialog *dialog) {
+        auto *overlay = window.findChild<QWidget *>(QStringLiteral("widget"));
+        overlayShown = overlay && overlay->isVisibleTo(&window);
+        dialog->findChild<QAbstractButton *>(button)->click();
+        return 0;
+    });
+    QCOMPARE(m_page->askSaveLightChanges(), answer);
+    QVERIFY(overlayShown);
+    QVERIFY(!window.findChild<QWidget *>(QStringLiteral("widget"))->isVisibleTo(&window));
+}
+
+void tst_DDevicePage::toastAndMargins()
+{
+    QWidget *custom = widget<QWidget>("frame_Custom");
+    custom->setFixedWidth(300);
+    custom->hide();
+    const QPoint hidden = m_page->noticePosition();
+    custom->show();
+    const QPoint shown = m_page->noticePosition();
+    QCOMPARE(shown.x() - hidden.x(), 150);
+    QCOMPARE(hidden.y(), 125);
+    QCOMPARE(shown.y(), 125);
+
+    auto *area = widget<QWidget>("stackedWidget_KeyboardArea");
+    area->setFixedWidth(1140);
+    m_page->updateCenteredMargins();
+    QCOMPARE(widget<QWidget>("frame_HidDeviceTypeChang")->layout()->contentsMargins().left(), 190);
+    QCOMPARE(widget<QWidget>("frame_OnboardProfile")->layout()->contentsMargins().left(), 190);
+    area->setFixedWidth(600);
+    m_page->updateCenteredMargins();
+    QCOMPARE(widget<QWidget>("frame_HidDeviceTypeChang")->layout()->contentsMargins().left(), 0);
+}
+
+void tst_DDevicePage::pagesSitInTheirHosts()
+{
+    QCOMPARE(m_page->findChild<DMacroCmdPage *>()->parentWidget(), widget<QWidget>("page_Macro"));
+    QCOMPARE(m_page->findChild<DResetDefaultPage *>()->parentWidget(), widget<QWidget>("page_Default"));
+    QCOMPARE(m_page->findChild<DChangeKeyPage *>()->parentWidget(), widget<QWidget>("page_RemapKey"));
+    QCOMPARE(m_page->findChild<DSoftKeyboardPage *>()->parentWidget(), widget<QWidget>("page_SoftKeyboard"));
+    // After the key-function group is built, the default key function is the one shown.
+    QCOMPARE(widget<QStackedWidget>("stackedWidget_Customize")->currentWidget(), widget<QWidget>("page_Default"));
+}
+
+QTEST_MAIN(tst_DDevicePage)
+#include "tst_ddevicepage.moc"

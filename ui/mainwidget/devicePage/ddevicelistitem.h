@@ -1,0 +1,62 @@
+// One entry of the device page's list of connected devices: logo, product name and device name.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace Ui {
+class DDeviceListItem;
+}
+
+class DDeviceListItem : public QWidget
+{
+    Q_OBJECT
+public:
+    // Names wider than this are elided at the right.
+    static constexpr int kNameWidth = 150;
+
+    explicit DDeviceListItem(QWidget *parent = nullptr);
+    ~DDeviceListItem() override;
+
+    void setDeviceInfo(int vid, int pid, QString hidPath, QString manufacturer, QString product, QString hidName,
+        int type, QString chipName);
+    // Shows or hides the selection bar.
+    void setSelected(bool selected);
+    bool isSelected() const;
+    void changAppTheme();
+
+    QString getHidPath() const { return hidPath; }
+    QString getHidName() const { return hidName; }
+    QString getDeviceName() const { return deviceName; }
+    QString getProductName() const { return productName; }
+    QString getNucName() const { return chipName; }
+    int getDeviceType() const { return type; }
+    bool isNameElided() const { return nameElided; }
+    // The texts shown, for checks.
+    QString shownDeviceName() const;
+    bool productNameShown() const;
+
+Q_SIGNALS:
+    void sigDeviceItemPressed();
+
+private Q_SLOTS:
+    void on_pushButton_DeviceLogo_clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    Ui::DDeviceListItem *ui;
+    int vid = 0;
+    int pid = 0;
+    QString hidPath;
+    QString manufacturer;
+    QString product;
+    QString hidName;
+    QString deviceName;
+    QString productName;
+    QString chipName;
+    int type = 0;
+    bool nameElided = false;
+};

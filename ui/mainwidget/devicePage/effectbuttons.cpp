@@ -1,0 +1,137 @@
+// The effect buttons of the device page.
+#include "ui/mainwidget/devicePage/effectbuttons.h"
+
+#include <iterator>
+
+namespace vuq {
+
+namespace {
+
+constexpr int kCustomId = 11;
+constexpr int kMusicId = 14;
+
+// Effect number -> button id, for the lists a device reports.
+int keyboardIdOf(int ledType)
+{
+    switch (ledType) {
+    case 0: return 0;
+    case 1: return 2;
+    case 2: return 3;
+    case 3: return 1;
+    case 4: return 6;
+    case 5: return 5;
+    case 6: return 10;
+    case 7: return 7;
+    case 8: return 8;
+    case 9: return 4;
+    case 10: return kCustomId;
+    case 11: return 12;
+    case 12: return 9;
+    case 14: return 15;
+    case 15: return 16;
+    case 16: return 17;
+    default: return -1;
+    }
+}
+
+int idOfType(const QList<EffectButtonInfo> &buttons, int ledType, bool mouse)
+{
+    for (const EffectButtonInfo &button : buttons)
+        if ((mouse ? button.mouseType : button.keyboardType) == ledType)
+            return button.id;
+    return -1;
+}
+
+QList<int> idsOf(const LightTypeListInfo &list, int (*idOf)(int))
+{
+    QList<int> ids;
+    for (int type : list.lightTypeList) {
+        const int id = idOf(type);
+        if (id >= 0 && !ids.contains(id))
+            ids.append(id);
+    }
+    return ids;
+}
+
+} // namespace
+
+const QList<EffectButtonInfo> &keyEffectButtons()
+{
+    static const QList<EffectButtonInfo> buttons {
+        { 0, "toolButton_Static", "Static", "Static", 0, 0 },
+        { 1, "toolButton_Neon", "Neon", "Neon", 3, 3 },
+        { 2, "toolButton_Breath", "Breath", "Breath", 1, 1 },
+        { 3, "toolButton_Wave", "Wave", "Wave", 2, 2 },
+        { 4, "toolButton_Twinkle", "Twinkle", "Twinkle", 9, 6 },
+        { 5, "toolButton_Snack", "Snack", "Snack", 5, 4 },
+        { 6, "toolButton_Radar", "Radar", "Radar", 4, 4 },
+        { 7, "toolButton_Aurora", "Aurora", "Aurora", 7, 7 },
+        { 8, "toolButton_Ripple", "Ripple", "Ripple", 8, 8 },
+        { 9, "toolButton_SpeedRespond", "Speed Respond", "SpeedRespond", 12, 8 },
+        { 10, "toolButton_Reactive", "Reactive", "Reactive", 6, 5 },
+        { 11, "toolButton_CustomLed", "Custom", "CustomLed", 10, 10 },
+        { 12, "toolButton_Cross", "Cross", "Cross", 11, 11 },
+        { 13, "toolButton_MouseDPI", "DPI", "Dpi", -1, 7 },
+        { 14, "toolButton_MusicalRhythm", "Musical Rhythm", "MusicalRhythm", 100, 100 },
+        { 15, "toolButton_AutoRipple", "Auto Ripple", "AutoRipple", 14, 14 },
+        { 16, "toolButton_Striation", "Striation", "Striation", 15, 15 },
+        { 17, "toolButton_Fireworks", "Fireworks", "Fireworks", 16, 16 },
+    };
+    return buttons;
+}
+
+const QList<EffectButtonInfo> &sideEffectButtons()
+{
+    static const QList<EffectButtonInfo> buttons {
+        { 0, "toolButton_SideStatic", "Static", "Static", 0, -1 },
+        { 1, "toolButton_SideNeon", "Neon", "Neon", 4, -1 },
+        { 2, "toolButton_SideBreath", "Breath", "Breath", 1, -1 },
+        { 3, "toolButton_SideWave", "Wave", "Wave", 2, -1 },
+        { 4, "toolButton_SideCollision", "Collision", "Collision", 3, -1 },
+    };
+    return buttons;
+}
+
+const QList<EffectButtonInfo> &scrollAndLogoEffectButtons()
+{
+    static const QList<EffectButtonInfo> buttons {
+        { 0, "toolButton_MouseScrollAndLogoStatic", "Static", "Static", -1, 0 },
+        { 1, "toolButton_MouseScrollAndLogoNeon", "Neon", "Neon", -1, 1 },
+        { 2, "toolButton_MouseScrollAndLogoBreath", "Breath", "Breath", -1, 2 },
+        { 3, "toolButton_MouseScrollAndLogoDPI", "DPI", "Dpi", -1, 3 },
+    };
+    return buttons;
+}
+
+QString effectIconPath(const EffectButtonInfo &button)
+{
+    return QStringLiteral(":/images/deviceLed/%1Def.png").arg(QLatin1String(button.iconName));
+}
+
+QList<int> shownKeyboardEffectIds(const LightTypeListInfo &list)
+{
+    QList<int> ids { kCustomId, kMusicId };
+    for (int id : idsOf(list, keyboardIdOf))
+        if (!ids.contains(id))
+            ids.append(id);
+    return ids;
+}
+
+QList<int> shownSideEffectIds(const LightTypeListInfo &list)
+{
+    return idsOf(list, [](int type) { return idOfType(sideEffectButtons(), type, false); });
+}
+
+QList<int> shownMouseAroundEffectIds(const LightTypeListInfo &list)
+{
+    // The around zone's numbers: Static, Breath, Wave, Neon, Snack, Reactive, Twinkle, DPI, Speed Respond.
+    static const int ids[] = { 0, 2, 3, 1, 5, 10, 4, 13, 9 };
+    return idsOf(list, [](int type) { return type >= 0 && type < int(std::size(ids)) ? ids[type] : -1; });
+}
+
+QList<int> shownScrollAndLogoEffectIds(const LightTypeListInfo &list)
+{
+    return idsOf(list, [](int type) { return idOfType(scrollAndLogoEffectButtons(), type, true); });
+}
+
+} // namespace vuq

@@ -1,0 +1,34 @@
+// The mouse picture of the device page. For now it names the model only; its eight button widgets come with the
+// mouse pages.
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class xmlInterface;
+
+class DMousePage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DMousePage(QString model, QWidget *parent = nullptr);
+
+    // Shows the model, then reports that the mouse is loaded.
+    void loadMouseInfo(QString model);
+    void setXmlInterface(xmlInterface *xml);
+    void setProfilePath(const char *profilePath);
+    void setKeyNameMap(QMap<int, QString> names);
+    void changAppTheme();
+
+Q_SIGNALS:
+    void sigMouseButtonClicked(int selIndex);
+    void sigMouseInfoAlreadyLoad();
+
+private:
+    QLabel *m_label = nullptr;
+    xmlInterface *m_xml = nullptr;
+    QByteArray m_profilePath;
+    QMap<int, QString> m_keyNames;
+};

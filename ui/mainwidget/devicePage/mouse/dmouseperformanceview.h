@@ -1,0 +1,21 @@
+// The mouse performance view (report rate, profile reset) of the device page's tool area. For now it keeps the
+// profile it will show.
+#pragma once
+
+#include <QWidget>
+
+class DMousePerformanceView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DMousePerformanceView(QWidget *parent = nullptr);
+
+    void setProfileIndex(int index);
+
+Q_SIGNALS:
+    void sigResetoreMouseCurrentProfile();
+    void sigCurIndexChanged_MouseRateNumIndex(int valueNum);
+
+private:
+    int m_profileIndex = 1;
+};

@@ -1,0 +1,11 @@
+// The help panel of the onboard area: what APP mode and the onboard editor do, and the keyboard's layers.
+#pragma once
+
+#include <QWidget>
+
+class onboardExplainDia : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit onboardExplainDia(QWidget *parent = nullptr);
+};

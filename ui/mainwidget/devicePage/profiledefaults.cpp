@@ -1,0 +1,191 @@
+// What a new software profile, a new profile file and a new onboard configuration hold.
+#include "ui/mainwidget/devicePage/profiledefaults.h"
+
+#include "base/logging.h"
+#include "data/builtinfile.h"
+#include "data/customlightkeyinfo.h"
+#include "data/dpiinfo.h"
+#include "data/xmlinterface.h"
+
+#include <QList>
+
+#include <iterator>
+
+namespace vuq {
+
+namespace {
+
+constexpr int kDefaultEffect = 2; // Wave
+constexpr int kBreathEffect = 1;
+constexpr int kDefaultLevel = 3;
+constexpr int kSideTarget = 1;
+constexpr int kDefaultDpiStage = 3;
+constexpr int kDefaultReportRateIndex = 2;
+constexpr int kReportRateFeature = 0;
+constexpr int kKeyboard = 0;
+constexpr int kMouse = 1;
+constexpr char kProfileFileName[] = "Profile1";
+
+struct DpiStage
+{
+    int dpi;
+    int r, g, b;
+};
+
+// Stages 1 to 5 and the sniper stage 6.
+constexpr DpiStage kDpiStages[] = {
+    { 800, 255, 0, 0 },
+    { 1500, 255, 255, 0 },
+    { 2200, 0, 255, 0 },
+    { 2900, 0, 255, 255 },
+    { 3600, 0, 0, 255 },
+    { 600, 128, 0, 255 },
+};
+
+struct CustomLightEntry
+{
+    const char *name; // null: "Custom n" with n the entry's number plus one
+    const char *isUsing;
+    int slot;
+    bool hasKeys;
+};
+
+constexpr CustomLightEntry kCustomLights[] = {
+    { "Alphabets", "Using", 0, true },
+    { "WASD+Arrows", "Using", 1, true },
+    { nullptr, "UnUsing", -1, false },
+    { nullptr, "UnUsing", -1, false },
+    { nullptr, "UnUsing", -1, false },
+};
+
+QByteArray number(int value)
+{
+    return QByteArray::number(value);
+}
+
+void addLightItems(xmlInterface *xml, const QByteArray &path, const QByteArray &profile, int sideEffect)
+{
+    for (int target = 0; target < 3; ++target)
+        xml->addLightItem(path.constData(), profile.constData(),
+            defaultLightSetting(target, target == kSideTarget ? sideEffect : kDefaultEffect));
+}
+
+} // namespace
+
+bool sideStartsWithBreath(const QString &model)
+{
+    return model == QLatin1String("Kbx072Q") || model == QLatin1String("Kbx077");
+}
+
+colorInfoData defaultLightSetting(int target, int ledType)
+{
+    colorInfoData data;
+    data.ledKeyboardOrSide = target;
+    data.ledType = ledType;
+    data.ledBrightness = kDefaultLevel;
+    data.ledSpeed = kDefaultLevel;
+    data.ledModeR = 255;
+    data.ledModeType = 1;
+    return data;
+}
+
+void loadDefaultCustomLightItems(xmlInterface *xml, const QByteArray &profilePath, int profileIndex, int entry,
+    int keyCount)
+{
+    // The XML store reads files by path, so the built-in file is copied out first; a failed copy adds nothing.
+    const BuiltInFile defaults(customLightDefaultFileName(keyCount));
+    if (!defaults.isValid()) {
+        qCWarning(lcUi) << "cannot copy the default per-key lighting" << customLightDefaultFileName(keyCount);
+        return;
+    }
+    const QByteArray copied = defaults.path();
+    QList<CustomLightKeyInfo> items;
+    xml->getDefaultCustomLightItems(copied.constData(), number(entry).constData(), items);
+    for (const CustomLightKeyInfo &item : qAsConst(items))
+        xml->addCustomLightItem(profilePath.constData(), number(profileIndex).constData(), number(entry).constData(), item);
+}
+
+void createDefaultCustomLights(xmlInterface *xml, const QByteArray &profilePath, int profileIndex, int keyCount)
+{
+    const QByteArray profile = number(profileIndex);
+    for (int i = 0; i < int(std::size(kCustomLights)); ++i) {
+        const CustomLightEntry &entry = kCustomLights[i];
+        const QByteArray name = entry.name ? QByteArray(entry.name) : QByteArray("Custom ") + number(i + 1);
+        xml->addCustomLight(profilePath.constData(), profile.constData(), number(i).constData(), name.constData(),
+            entry.isUsing, entry.slot);
+        if (entry.hasKeys)
+            loadDefaultCustomLightItems(xml, profilePath, profileIndex, i, keyCount);
+    }
+}
+
+void writeKeyboardLightDefaults(xmlInterface *xml, const QByteArray &profilePath, int profileIndex,
+    const QString &model)
+{
+    const QByteArray profile = number(profileIndex);
+    const bool breath = sideStartsWithBreath(model);
+    addLightItems(xml, profilePath, profile, breath ? kBreathEffect : kDefaultEffect);
+    if (breath) {
+        xml->setLightItem(profilePath.constData(), profile.constData(), kSideTarget, kBreathEffect,
+            defaultLightSetting(kSideTarget, kBreathEffect));
+        xml->setLightUsingIndex(profilePath.constData(), profile.constData(), kSideTarget, kBreathEffect);
+    }
+}
+
+void writeMouseProfileDefaults(xmlInterface *xml, const QByteArray &profilePath, int profileIndex)
+{
+    const QByteArray profile = number(profileIndex);
+    addLightItems(xml, profilePath, profile, kDefaultEffect);
+    int index = 1;
+    for (const DpiStage &stage : kDpiStages) {
+        DpiInfo info;
+        info.index = index++;
+        info.selectStatus = 1;
+        info.isXY = 0;
+        info.dpiX = stage.dpi;
+        info.dpiY = stage.dpi;
+        info.dpiColorR = stage.r;
+        info.dpiColorG = stage.g;
+        info.dpiColorB = stage.b;
+        xml->addDpiItem(profilePath.constData(), profile.constData(), info);
+    }
+    xml->setDpiUsingIndex(profilePath.constData(), profile.constData(), kDefaultDpiStage);
+    xml->setFunctionFeature(profilePath.constData(), profile.constData(), kReportRateFeature, kDefaultReportRateIndex);
+}
+
+bool createProfileFile(xmlInterface *xml, const QByteArray &profilePath, int deviceType, const QString &model,
+    int keyCount, bool lightSynchronize)
+{
+    if (!xml->createXmlFile(profilePath.constData()))
+        return false;
+    const QByteArray profile = number(1);
+    const int type = deviceType == kMouse ? kMouse : kKeyboard;
+    xml->addProfileConfig(profilePath.constData(), profile.constData(), kProfileFileName, "", "", type);
+    if (type == kMouse) {
+        writeMouseProfileDefaults(xml, profilePath, 1);
+    } else {
+        writeKeyboardLightDefaults(xml, profilePath, 1, model);
+        createDefaultCustomLights(xml, profilePath, 1, keyCount);
+    }
+    if (lightSynchronize)
+        xml->setSynchronizeStatus(profilePath.constData(), profile.constData(), 1);
+    return true;
+}
+
+void createProfileWithModelDefaults(xmlInterface *xml, const QByteArray &defaultLayerPath,
+    const QByteArray &fn1LayerPath, int index, const QString &model)
+{
+    const QByteArray profile = number(index);
+    const QByteArray name = QByteArray("Profile") + profile;
+    for (const QByteArray &path : { defaultLayerPath, fn1LayerPath })
+        xml->addProfileConfig(path.constData(), profile.constData(), name.constData(), "", "", kKeyboard);
+    for (const QByteArray &path : { defaultLayerPath, fn1LayerPath }) {
+        if (model == QLatin1String("Kbx005QQQQ")) {
+            xml->addCustomKey(path.constData(), profile.constData(), "251", "FN1", "0", "1", "1", "-20");
+            xml->addCustomKey(path.constData(), profile.constData(), "41", "Esc", "0", "1", "1", "41");
+        } else {
+            xml->addCustomKey(path.constData(), profile.constData(), "-10", "Fn", "0", "1", "1", "-10");
+        }
+    }
+}
+
+} // namespace vuq

@@ -1,0 +1,44 @@
+// What a new software profile, a new profile file and a new onboard configuration hold: plain writes on the XML store.
+#pragma once
+
+#include "data/colorinfodata.h"
+
+#include <QByteArray>
+#include <QString>
+
+class xmlInterface;
+
+namespace vuq {
+
+// The two models whose side strip starts with Breath (effect 1) instead of Wave.
+bool sideStartsWithBreath(const QString &model);
+
+// The light item every target of a new profile starts with: Wave at brightness and speed 3 in red.
+colorInfoData defaultLightSetting(int target, int ledType = 2);
+
+// The keys of one entry of the built-in default file appended, unchanged, to entry `entry` of the profile. A default
+// file that cannot be copied out of the resources adds nothing.
+void loadDefaultCustomLightItems(xmlInterface *xml, const QByteArray &profilePath, int profileIndex, int entry,
+    int keyCount);
+
+// The five per-key lightings of a new keyboard profile: "Alphabets" and "WASD+Arrows" in use in the keyboard's two
+// slots, three empty "Custom n" entries. Existing entries are not looked at.
+void createDefaultCustomLights(xmlInterface *xml, const QByteArray &profilePath, int profileIndex, int keyCount);
+
+// The three light items of a keyboard profile (and the Breath side strip of the two models that start with it).
+void writeKeyboardLightDefaults(xmlInterface *xml, const QByteArray &profilePath, int profileIndex,
+    const QString &model);
+
+// The three light items, the six DPI stages (stage 3 selected) and report-rate index 2 of a mouse profile.
+void writeMouseProfileDefaults(xmlInterface *xml, const QByteArray &profilePath, int profileIndex);
+
+// A new profile file for the device: profile 1 "Profile1" with its defaults; light synchronisation on when the
+// built-in default asks for it. deviceType 0 keyboard, 1 mouse. False when the file could not be created.
+bool createProfileFile(xmlInterface *xml, const QByteArray &profilePath, int deviceType, const QString &model,
+    int keyCount, bool lightSynchronize);
+
+// A new onboard configuration `index` in both layer files, with the Fn-key assignments the model needs.
+void createProfileWithModelDefaults(xmlInterface *xml, const QByteArray &defaultLayerPath,
+    const QByteArray &fn1LayerPath, int index, const QString &model);
+
+} // namespace vuq
