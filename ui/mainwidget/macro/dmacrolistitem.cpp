@@ -150,8 +150,9 @@ void DMacroListItem::mousePressEvent(QMouseEvent *)
     emit sigMacroItemMouseClicked(m_macroIndex, m_macroName);
 }
 
-// The press before the double click has reported the click already.
-void DMacroListItem::mouseDoubleClickEvent(QMouseEvent *)
+// The base class reports the click (as a press) before renaming starts.
+void DMacroListItem::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    QWidget::mouseDoubleClickEvent(event);
     startRenaming();
 }

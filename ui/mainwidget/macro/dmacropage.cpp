@@ -347,9 +347,9 @@ void DMacroPage::changAppTheme()
 
     const QString transparent = QString::fromLatin1(kTransparent);
     ui->frame_29->setStyleSheet(QStringLiteral("QFrame#frame_29{ background-color: rgb(%1);}").arg(c.MacroLeftBgColor));
-    ui->scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2{ background-color: rgb(%1);}").arg(transparent));
+    ui->scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2{ background-color: rgba(%1);}").arg(transparent));
     ui->scrollAreaWidgetContents_2->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents_2{ background-color: rgb(%1);}").arg(transparent));
+        QStringLiteral("QWidget#scrollAreaWidgetContents_2{ background-color: rgba(%1);}").arg(transparent));
     const QString topBorder = QStringLiteral("QFrame#%1{ border: none; border-top: 2px solid rgb(%2);}");
     ui->frame_2->setStyleSheet(topBorder.arg(QStringLiteral("frame_2"), c.MacroBorderColor));
     ui->label_MacroGroup->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1);}").arg(c.TextCheckedColor));
@@ -366,9 +366,9 @@ void DMacroPage::changAppTheme()
     ui->frame_4->setStyleSheet(topBorder.arg(QStringLiteral("frame_4"), c.MacroBorderColor));
     ui->frame_Center->setStyleSheet(
         QStringLiteral("QFrame#frame_Center{ background-color: rgb(%1);}").arg(c.MacroCenterBgColor));
-    ui->scrollArea_3->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_3{ background-color: rgb(%1);}").arg(transparent));
+    ui->scrollArea_3->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_3{ background-color: rgba(%1);}").arg(transparent));
     ui->scrollAreaWidgetContents_3->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents_3{ background-color: rgb(%1);}").arg(transparent));
+        QStringLiteral("QWidget#scrollAreaWidgetContents_3{ background-color: rgba(%1);}").arg(transparent));
     ui->widget_5->setStyleSheet(m_scrollBarStyle);
     ui->label_12->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1);}").arg(c.TextCheckedColor));
     ui->label_14->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1);}").arg(c.TextCheckedColor));
