@@ -187,6 +187,9 @@ void TestMacroRecording::mouseReleaseTakesItsPressMark()
         m_f->capture.mouse(vuq::MouseWheel);
         m_f->capture.mouse(vuq::MouseLeftUp);
         m_f->capture.mouse(vuq::MouseRightUp);
+        // Presses still held when the recording stops are left out.
+        m_f->capture.mouse(vuq::MouseLeftDown);
+        m_f->capture.key(kA, kScanA, 0);
     });
     const QList<MacroEventInfo> events = m_f->events("1");
     QCOMPARE(describe(events),

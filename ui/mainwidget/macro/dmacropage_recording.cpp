@@ -15,6 +15,8 @@
 
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kHookRequester = 1; // the macro editor
@@ -210,6 +212,16 @@ void DMacroPage::stopRecording()
     m_isRecording = false;
     applyRecordLook(false);
     showNotice(tr("Stop record macro"));
+    // A press whose release was not recorded would stay held when the macro plays; the press of the click
+    // that stops the recording can be one, when the pointer came onto the record button faster than the
+    // page heard of it.
+    const QStringList unpaired = m_keyDownMarkMap.values() + m_mouseDownMarkMap.values();
+    for (const QString &mark : unpaired) {
+        const QByteArray text = mark.toLatin1();
+        m_macroInfoList.erase(std::remove_if(m_macroInfoList.begin(), m_macroInfoList.end(),
+                                  [&](const MacroEventInfo &event) { return text == event.mark; }),
+            m_macroInfoList.end());
+    }
     saveRecordedEvents();
     m_macroInfoList.clear();
     m_keyDownMarkMap.clear();
