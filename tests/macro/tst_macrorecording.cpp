@@ -240,6 +240,8 @@ void TestMacroRecording::exportDuringRecordingKeepsEvents()
         emit m_f->macroRows().at(1)->sigExportMacroChildList(QStringLiteral("2"), QStringLiteral("Macro2"));
         m_f->chooser.answer = target.filePath(QStringLiteral("Macro2.xml"));
         m_f->child<QPushButton>("pushButton_Import")->click();
+        // The rebuilt list keeps the macro being recorded.
+        QCOMPARE(m_f->page->currentMacroIndex(), QStringLiteral("1"));
         m_f->capture.key(kA, kScanA, vuq::KeyFlagUp);
     });
     QCOMPARE(describe(m_f->events("1")), (QStringList { "key 4 A down 0", "key 4 A up 0" }));

@@ -53,13 +53,19 @@ void DMacroPage::loadMacroList()
         row->setXmlInterface(m_macroFilePath.constData(), m_xmlInterface);
         row->setMacroInfo(macro.first, macro.second);
         m_macroListLayout->insertWidget(m_macroListLayout->count() - 1, row);
-        if (!m_currentMacroItem) {
-            m_currentMacroItem = row;
-            row->setSelected(true);
-        }
         m_macroListItemList.append(row);
     }
-    onMacroItemMouseClicked(macros.first().first, macros.first().second);
+    // A list rebuilt during a recording (an add or an import) keeps the macro being recorded.
+    DMacroListItem *current = m_macroListItemList.first();
+    if (m_isRecording) {
+        for (DMacroListItem *row : m_macroListItemList) {
+            if (row->macroIndex() == m_currentMacroIndex)
+                current = row;
+        }
+    }
+    m_currentMacroItem = current;
+    current->setSelected(true);
+    onMacroItemMouseClicked(current->macroIndex(), current->macroName());
 }
 
 void DMacroPage::forgetCurrentMacro()
