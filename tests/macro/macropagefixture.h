@@ -21,8 +21,8 @@
 namespace macrotest {
 
 // One item of a macro file.
-inline QString item(const QString &mark, int delay, const QString &type, int code, const QString &name,
-    const QString &explain)
+inline QString item(
+    const QString &mark, int delay, const QString &type, int code, const QString &name, const QString &explain)
 {
     return QStringLiteral("<item mark=\"%1\" delay=\"%2\" type=\"%3\" keyCode=\"%4\" codeName=\"%5\" "
                           "operateExplain=\"%6\"/>")
@@ -47,7 +47,8 @@ inline QString macro(int index, const QString &name, const QString &items = QStr
 
 inline QString library(const QString &macros)
 {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Parameters profileIndex=\"1\">%1</Parameters>\n")
+    return QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Parameters profileIndex=\"1\">%1</Parameters>\n")
         .arg(macros);
 }
 

@@ -63,40 +63,106 @@ void TestDMacroPage::formCensus_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("className");
     const char *const widgets[][2] = {
-        { "frame_Left", "QFrame" }, { "frame_29", "QFrame" }, { "frame", "QFrame" },
-        { "label_MacroGroup", "QLabel" }, { "pushButton_Import", "QPushButton" }, { "pushButton_Add", "QPushButton" },
-        { "frame_2", "QFrame" }, { "widget_4", "QWidget" }, { "scrollArea_2", "QScrollArea" },
-        { "scrollAreaWidgetContents_2", "QWidget" }, { "frame_24", "QFrame" }, { "frame_26", "QFrame" },
-        { "label_10", "QLabel" }, { "frame_27", "QFrame" }, { "radioButton_RecordDelay", "QRadioButton" },
-        { "radioButton_NoDelay", "QRadioButton" }, { "frame_28", "QFrame" },
-        { "radioButton_DefaultDelay", "QRadioButton" }, { "lineEdit_DefaultDelayNum", "QLineEdit" },
-        { "label_11", "QLabel" }, { "frame_25", "QFrame" }, { "frame_Record", "QFrame" },
-        { "frame_RecordIco", "QFrame" }, { "label", "QLabel" }, { "frame_Center", "QFrame" }, { "frame_3", "QFrame" },
-        { "label_12", "QLabel" }, { "pushButton_ClearMacroLst", "QPushButton" }, { "pushButton_MoveUp", "QPushButton" },
-        { "pushButton_MoveDown", "QPushButton" }, { "frame_4", "QFrame" }, { "frame_11", "QFrame" },
-        { "stackedWidget_2", "QStackedWidget" }, { "page_catchList", "QWidget" }, { "widget_5", "QWidget" },
-        { "scrollArea_3", "QScrollArea" }, { "scrollAreaWidgetContents_3", "QWidget" }, { "page_isEmpty", "QWidget" },
-        { "label_14", "QLabel" }, { "frame_12", "QFrame" }, { "pushButton_2", "QPushButton" },
-        { "label_TotalTime", "QLabel" }, { "frame_Right", "QFrame" }, { "frame_6", "QFrame" }, { "frame_7", "QFrame" },
-        { "label_InsertMacro", "QLabel" }, { "frame_8", "QFrame" }, { "frame_16", "QFrame" }, { "label_5", "QLabel" },
-        { "frame_20", "QFrame" }, { "radioButton_InsertAfter", "QRadioButton" },
-        { "radioButton_InsertBefore", "QRadioButton" }, { "frame_17", "QFrame" }, { "label_6", "QLabel" },
-        { "frame_21", "QFrame" }, { "radioButton_Key", "QRadioButton" }, { "radioButton_Mouse", "QRadioButton" },
-        { "radioButton_Delay", "QRadioButton" }, { "frame_18", "QFrame" }, { "label_7", "QLabel" },
-        { "stackedWidget", "QStackedWidget" }, { "page_Key", "QWidget" }, { "lineEdit_EnterKey", "QLineEdit" },
-        { "page_Mouse", "QWidget" }, { "radioButton_MouseLeft", "QRadioButton" },
-        { "radioButton_MouseCenter", "QRadioButton" }, { "radioButton_MouseRight", "QRadioButton" },
-        { "page_Delay", "QWidget" }, { "lineEdit_EnterDelayNum", "QLineEdit" }, { "label_8", "QLabel" },
-        { "frame_19", "QFrame" }, { "pushButton_InsertMacro", "QPushButton" }, { "frame_5", "QFrame" },
-        { "frame_9", "QFrame" }, { "label_Property", "QLabel" }, { "frame_10", "QFrame" }, { "frame_13", "QFrame" },
-        { "label_2", "QLabel" }, { "frame_22", "QFrame" }, { "lineEdit_DelayNum", "QLineEdit" },
-        { "label_9", "QLabel" }, { "frame_14", "QFrame" }, { "label_4", "QLabel" }, { "frame_30", "QFrame" },
-        { "radioButton_KeyboardEvent", "QRadioButton" }, { "radioButton_MouseEvent", "QRadioButton" },
-        { "stackedWidget_Property", "QStackedWidget" }, { "page_1", "QWidget" }, { "frame_15", "QFrame" },
-        { "label_3", "QLabel" }, { "lineEdit_PressKey", "QLineEdit" }, { "page_2", "QWidget" },
-        { "frame_31", "QFrame" }, { "label_13", "QLabel" }, { "frame_32", "QFrame" },
-        { "radioButton_1left", "QRadioButton" }, { "radioButton_2center", "QRadioButton" },
-        { "radioButton_3right", "QRadioButton" }, { "frame_23", "QFrame" }, { "pushButton_ModifyMacro", "QPushButton" },
+        { "frame_Left", "QFrame" },
+        { "frame_29", "QFrame" },
+        { "frame", "QFrame" },
+        { "label_MacroGroup", "QLabel" },
+        { "pushButton_Import", "QPushButton" },
+        { "pushButton_Add", "QPushButton" },
+        { "frame_2", "QFrame" },
+        { "widget_4", "QWidget" },
+        { "scrollArea_2", "QScrollArea" },
+        { "scrollAreaWidgetContents_2", "QWidget" },
+        { "frame_24", "QFrame" },
+        { "frame_26", "QFrame" },
+        { "label_10", "QLabel" },
+        { "frame_27", "QFrame" },
+        { "radioButton_RecordDelay", "QRadioButton" },
+        { "radioButton_NoDelay", "QRadioButton" },
+        { "frame_28", "QFrame" },
+        { "radioButton_DefaultDelay", "QRadioButton" },
+        { "lineEdit_DefaultDelayNum", "QLineEdit" },
+        { "label_11", "QLabel" },
+        { "frame_25", "QFrame" },
+        { "frame_Record", "QFrame" },
+        { "frame_RecordIco", "QFrame" },
+        { "label", "QLabel" },
+        { "frame_Center", "QFrame" },
+        { "frame_3", "QFrame" },
+        { "label_12", "QLabel" },
+        { "pushButton_ClearMacroLst", "QPushButton" },
+        { "pushButton_MoveUp", "QPushButton" },
+        { "pushButton_MoveDown", "QPushButton" },
+        { "frame_4", "QFrame" },
+        { "frame_11", "QFrame" },
+        { "stackedWidget_2", "QStackedWidget" },
+        { "page_catchList", "QWidget" },
+        { "widget_5", "QWidget" },
+        { "scrollArea_3", "QScrollArea" },
+        { "scrollAreaWidgetContents_3", "QWidget" },
+        { "page_isEmpty", "QWidget" },
+        { "label_14", "QLabel" },
+        { "frame_12", "QFrame" },
+        { "pushButton_2", "QPushButton" },
+        { "label_TotalTime", "QLabel" },
+        { "frame_Right", "QFrame" },
+        { "frame_6", "QFrame" },
+        { "frame_7", "QFrame" },
+        { "label_InsertMacro", "QLabel" },
+        { "frame_8", "QFrame" },
+        { "frame_16", "QFrame" },
+        { "label_5", "QLabel" },
+        { "frame_20", "QFrame" },
+        { "radioButton_InsertAfter", "QRadioButton" },
+        { "radioButton_InsertBefore", "QRadioButton" },
+        { "frame_17", "QFrame" },
+        { "label_6", "QLabel" },
+        { "frame_21", "QFrame" },
+        { "radioButton_Key", "QRadioButton" },
+        { "radioButton_Mouse", "QRadioButton" },
+        { "radioButton_Delay", "QRadioButton" },
+        { "frame_18", "QFrame" },
+        { "label_7", "QLabel" },
+        { "stackedWidget", "QStackedWidget" },
+        { "page_Key", "QWidget" },
+        { "lineEdit_EnterKey", "QLineEdit" },
+        { "page_Mouse", "QWidget" },
+        { "radioButton_MouseLeft", "QRadioButton" },
+        { "radioButton_MouseCenter", "QRadioButton" },
+        { "radioButton_MouseRight", "QRadioButton" },
+        { "page_Delay", "QWidget" },
+        { "lineEdit_EnterDelayNum", "QLineEdit" },
+        { "label_8", "QLabel" },
+        { "frame_19", "QFrame" },
+        { "pushButton_InsertMacro", "QPushButton" },
+        { "frame_5", "QFrame" },
+        { "frame_9", "QFrame" },
+        { "label_Property", "QLabel" },
+        { "frame_10", "QFrame" },
+        { "frame_13", "QFrame" },
+        { "label_2", "QLabel" },
+        { "frame_22", "QFrame" },
+        { "lineEdit_DelayNum", "QLineEdit" },
+        { "label_9", "QLabel" },
+        { "frame_14", "QFrame" },
+        { "label_4", "QLabel" },
+        { "frame_30", "QFrame" },
+        { "radioButton_KeyboardEvent", "QRadioButton" },
+        { "radioButton_MouseEvent", "QRadioButton" },
+        { "stackedWidget_Property", "QStackedWidget" },
+        { "page_1", "QWidget" },
+        { "frame_15", "QFrame" },
+        { "label_3", "QLabel" },
+        { "lineEdit_PressKey", "QLineEdit" },
+        { "page_2", "QWidget" },
+        { "frame_31", "QFrame" },
+        { "label_13", "QLabel" },
+        { "frame_32", "QFrame" },
+        { "radioButton_1left", "QRadioButton" },
+        { "radioButton_2center", "QRadioButton" },
+        { "radioButton_3right", "QRadioButton" },
+        { "frame_23", "QFrame" },
+        { "pushButton_ModifyMacro", "QPushButton" },
     };
     for (const auto &w : widgets)
         QTest::newRow(w[0]) << QString::fromLatin1(w[0]) << QString::fromLatin1(w[1]);
@@ -123,9 +189,11 @@ void TestDMacroPage::initialState()
         QVERIFY2(f.child<QRadioButton>(name)->isChecked(), name);
     for (const char *name : { "radioButton_1left", "radioButton_2center", "radioButton_3right" })
         QVERIFY2(!f.child<QRadioButton>(name)->isChecked(), name);
-    QCOMPARE(f.child<QStackedWidget>("stackedWidget_2")->currentWidget()->objectName(), QStringLiteral("page_catchList"));
+    QCOMPARE(
+        f.child<QStackedWidget>("stackedWidget_2")->currentWidget()->objectName(), QStringLiteral("page_catchList"));
     QCOMPARE(f.child<QStackedWidget>("stackedWidget")->currentWidget()->objectName(), QStringLiteral("page_Key"));
-    QCOMPARE(f.child<QStackedWidget>("stackedWidget_Property")->currentWidget()->objectName(), QStringLiteral("page_1"));
+    QCOMPARE(
+        f.child<QStackedWidget>("stackedWidget_Property")->currentWidget()->objectName(), QStringLiteral("page_1"));
     QVERIFY(f.child<QRadioButton>("radioButton_Delay")->isHidden());
     QVERIFY(!f.child<QPushButton>("pushButton_2")->isEnabled());
     QCOMPARE(f.child<QFrame>("frame_Record")->cursor().shape(), Qt::PointingHandCursor);
@@ -226,8 +294,8 @@ void TestDMacroPage::keyFieldShowsPressedKey()
 
 void TestDMacroPage::listsMacrosByIndex()
 {
-    const QString text = library(macro(10, QStringLiteral("Ten")) + macro(1, QStringLiteral("One"), kTwoKeys)
-        + macro(2, QStringLiteral("Two")));
+    const QString text = library(
+        macro(10, QStringLiteral("Ten")) + macro(1, QStringLiteral("One"), kTwoKeys) + macro(2, QStringLiteral("Two")));
     QVERIFY(m_f->open(text));
     QStringList names;
     for (DMacroListItem *row : m_f->macroRows())
@@ -242,8 +310,8 @@ void TestDMacroPage::listsMacrosByIndex()
     m_f->clickRow(m_f->macroRows().at(1));
     QCOMPARE(m_f->page->currentMacroIndex(), QStringLiteral("2"));
     QVERIFY(m_f->eventRows().isEmpty());
-    QCOMPARE(m_f->child<QStackedWidget>("stackedWidget_2")->currentWidget()->objectName(),
-        QStringLiteral("page_isEmpty"));
+    QCOMPARE(
+        m_f->child<QStackedWidget>("stackedWidget_2")->currentWidget()->objectName(), QStringLiteral("page_isEmpty"));
 }
 
 void TestDMacroPage::addTakesSmallestFreeIndex_data()
@@ -277,9 +345,12 @@ void TestDMacroPage::importTakesEventsAndFileName_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("added");
-    QTest::newRow("Sample.xml") << "Sample.xml" << "6 Sample";
-    QTest::newRow("Tools.old.xml") << "Tools.old.xml" << "6 Tools";
-    QTest::newRow(".x.xml") << ".x.xml" << "6 Macro6";
+    QTest::newRow("Sample.xml") << "Sample.xml"
+                                << "6 Sample";
+    QTest::newRow("Tools.old.xml") << "Tools.old.xml"
+                                   << "6 Tools";
+    QTest::newRow(".x.xml") << ".x.xml"
+                            << "6 Macro6";
 }
 
 void TestDMacroPage::importTakesEventsAndFileName()
@@ -289,9 +360,10 @@ void TestDMacroPage::importTakesEventsAndFileName()
     QVERIFY(m_f->open(library(macro(1, QStringLiteral("Macro1")) + macro(5, QStringLiteral("Macro5")))));
     const QString source = m_f->dir.filePath(fileName);
     // Of several macros the one with the greatest index is taken.
-    QVERIFY(writeText(source, library(macro(3, QStringLiteral("Other"), kTwoKeys)
-                                  + macro(7, QStringLiteral("Whatever"),
-                                      keyPair(QStringLiteral("cccccccccccccccc"), 6, QStringLiteral("C"), 5, 9)))));
+    QVERIFY(writeText(source,
+        library(macro(3, QStringLiteral("Other"), kTwoKeys)
+            + macro(7, QStringLiteral("Whatever"),
+                keyPair(QStringLiteral("cccccccccccccccc"), 6, QStringLiteral("C"), 5, 9)))));
     m_f->chooser.answer = source;
     m_f->child<QPushButton>("pushButton_Import")->click();
     QCOMPARE(m_f->macroList(), (QStringList { "1 Macro1", "5 Macro5", added }));
@@ -397,8 +469,8 @@ void TestDMacroPage::deleteLastMacroClearsEverything()
     QTRY_VERIFY(m_f->eventRows().isEmpty());
     QVERIFY(m_f->page->currentMacroIndex().isEmpty());
     QCOMPARE(m_f->child<QLabel>("label_TotalTime")->text(), QStringLiteral("0 MS"));
-    QCOMPARE(m_f->child<QStackedWidget>("stackedWidget_2")->currentWidget()->objectName(),
-        QStringLiteral("page_isEmpty"));
+    QCOMPARE(
+        m_f->child<QStackedWidget>("stackedWidget_2")->currentWidget()->objectName(), QStringLiteral("page_isEmpty"));
     // Nothing brings the deleted macro back.
     m_f->child<QPushButton>("pushButton_ClearMacroLst")->click();
     QCOMPARE(m_f->toast(), QStringLiteral("Please select a macro first"));
@@ -416,8 +488,8 @@ void TestDMacroPage::renameKeepsNewNameThroughClear()
     QTest::mouseDClick(row, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(!clicked.isEmpty());
     auto *field = row->findChild<QLineEdit *>(QStringLiteral("lineEdit_MacroName"));
-    QVERIFY(field->isVisible() || row->findChild<QStackedWidget *>()->currentWidget()->objectName()
-            == QLatin1String("page_ModifyName"));
+    QVERIFY(field->isVisible()
+        || row->findChild<QStackedWidget *>()->currentWidget()->objectName() == QLatin1String("page_ModifyName"));
     QCOMPARE(field->text(), QStringLiteral("Macro1"));
 
     field->clear();

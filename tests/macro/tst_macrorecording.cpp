@@ -96,7 +96,8 @@ void TestMacroRecording::noDelayRecordsKeyPair()
     QVERIFY(m_f->child<QWidget>("frame_Center")->isEnabled());
     const QList<MacroEventInfo> events = m_f->events("1");
     QCOMPARE(describe(events), (QStringList { "key 4 A down 0", "key 4 A up 0" }));
-    QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{16}$")).match(QString::fromLatin1(events.at(0).mark)).hasMatch());
+    QVERIFY(
+        QRegularExpression(QStringLiteral("^[0-9a-f]{16}$")).match(QString::fromLatin1(events.at(0).mark)).hasMatch());
     QCOMPARE(markOf(events.at(1)), markOf(events.at(0)));
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.at(0), (QList<QVariant> { QStringLiteral("1"), QStringLiteral("Macro1") }));
@@ -111,7 +112,8 @@ void TestMacroRecording::enterKeysRecordTheirUsages()
         m_f->tap(13, 0x1C, vuq::KeyFlagExtended);
     });
     QCOMPARE(describe(m_f->events("1")),
-        (QStringList { "key 40 Enter down 0", "key 40 Enter up 0", "key 88 Num Enter down 0", "key 88 Num Enter up 0" }));
+        (QStringList {
+            "key 40 Enter down 0", "key 40 Enter up 0", "key 88 Num Enter down 0", "key 88 Num Enter up 0" }));
 }
 
 void TestMacroRecording::delayOptions()
@@ -146,7 +148,8 @@ void TestMacroRecording::delayOptions()
 void TestMacroRecording::keyPressLimit()
 {
     // 19 presses in the macro: one more is recorded, the next is dropped with its release.
-    QVERIFY(m_f->open(library(macro(1, QStringLiteral("Macro1"), marks(QStringLiteral("d"), 19, QStringLiteral("down"))))));
+    QVERIFY(
+        m_f->open(library(macro(1, QStringLiteral("Macro1"), marks(QStringLiteral("d"), 19, QStringLiteral("down"))))));
     record([this] {
         m_f->capture.key(kA, kScanA, 0);
         m_f->capture.key(kB, kScanB, 0);
@@ -161,7 +164,8 @@ void TestMacroRecording::keyPressLimit()
 void TestMacroRecording::rowLimitKeepsReleases()
 {
     // 38 events: a press fits only with room for its release, and that release is always stored.
-    QVERIFY(m_f->open(library(macro(1, QStringLiteral("Macro1"), marks(QStringLiteral("u"), 38, QStringLiteral("up"))))));
+    QVERIFY(
+        m_f->open(library(macro(1, QStringLiteral("Macro1"), marks(QStringLiteral("u"), 38, QStringLiteral("up"))))));
     record([this] {
         m_f->capture.key(kA, kScanA, 0);
         m_f->capture.mouse(vuq::MouseLeftDown);
@@ -232,7 +236,8 @@ void TestMacroRecording::recordingKeepsCaptureWhenKeyFieldHadFocus()
 
 void TestMacroRecording::exportDuringRecordingKeepsEvents()
 {
-    QVERIFY(m_f->open(library(macro(1, QStringLiteral("Macro1")) + macro(2, QStringLiteral("Macro2"), keyPair(QStringLiteral("bbbbbbbbbbbbbbbb"), 5, QStringLiteral("B"))))));
+    QVERIFY(m_f->open(library(macro(1, QStringLiteral("Macro1"))
+        + macro(2, QStringLiteral("Macro2"), keyPair(QStringLiteral("bbbbbbbbbbbbbbbb"), 5, QStringLiteral("B"))))));
     QTemporaryDir target;
     m_f->chooser.answer = target.path();
     record([&] {
@@ -259,7 +264,8 @@ void TestMacroRecording::nothingWithoutMacro()
 void TestMacroRecording::insertRefusedAtLimit()
 {
     for (int rows : { 40, 39 }) {
-        QVERIFY(m_f->open(library(macro(1, QStringLiteral("Macro1"), marks(QStringLiteral("u"), rows, QStringLiteral("up"))))));
+        QVERIFY(m_f->open(
+            library(macro(1, QStringLiteral("Macro1"), marks(QStringLiteral("u"), rows, QStringLiteral("up"))))));
         m_f->clickRow(m_f->eventRows().at(0));
         m_f->child<QRadioButton>("radioButton_Mouse")->click();
         m_f->child<QPushButton>("pushButton_InsertMacro")->click();
@@ -287,8 +293,8 @@ void TestMacroRecording::insertBeforeAndMoves()
     const QStringList inserted { "A down 0", "A up 0", "C down 0", "C up 0", "B down 0", "B up 0" };
     QCOMPARE(m_f->shownEvents(), inserted);
     QCOMPARE(describe(m_f->events("1")),
-        (QStringList { "key 4 A down 0", "key 4 A up 0", "key 6 C down 0", "key 6 C up 0", "key 5 B down 0",
-            "key 5 B up 0" }));
+        (QStringList {
+            "key 4 A down 0", "key 4 A up 0", "key 6 C down 0", "key 6 C up 0", "key 5 B down 0", "key 5 B up 0" }));
     QCOMPARE(changed.size(), 1);
 
     // Refused moves: a release never passes its press, the first row does not go up, the last not down.
@@ -320,7 +326,8 @@ void TestMacroRecording::modifyLeftClickToRight()
     m_f->clickRow(m_f->eventRows().at(2));
     QVERIFY(m_f->child<QRadioButton>("radioButton_MouseEvent")->isChecked());
     QVERIFY(m_f->child<QRadioButton>("radioButton_1left")->isChecked());
-    QCOMPARE(m_f->child<QStackedWidget>("stackedWidget_Property")->currentWidget()->objectName(), QStringLiteral("page_2"));
+    QCOMPARE(
+        m_f->child<QStackedWidget>("stackedWidget_Property")->currentWidget()->objectName(), QStringLiteral("page_2"));
     QCOMPARE(m_f->child<QLineEdit>("lineEdit_DelayNum")->text(), QStringLiteral("10"));
 
     m_f->child<QRadioButton>("radioButton_3right")->click();
@@ -339,8 +346,8 @@ void TestMacroRecording::modifyLeftClickToRight()
 
 void TestMacroRecording::modifyDelayKeepsPartner()
 {
-    QVERIFY(m_f->open(library(macro(1, QStringLiteral("Macro1"),
-        keyPair(QStringLiteral("aaaaaaaaaaaaaaaa"), 4, QStringLiteral("A"), 5, 7)))));
+    QVERIFY(m_f->open(library(macro(
+        1, QStringLiteral("Macro1"), keyPair(QStringLiteral("aaaaaaaaaaaaaaaa"), 4, QStringLiteral("A"), 5, 7)))));
     m_f->clickRow(m_f->eventRows().at(0));
     m_f->child<QLineEdit>("lineEdit_DelayNum")->setText(QStringLiteral("250"));
     m_f->child<QPushButton>("pushButton_ModifyMacro")->click();
@@ -374,14 +381,16 @@ void TestMacroRecording::deleteWithoutMarkDeletesNothing()
 
 void TestMacroRecording::clearKeepsIndexAndName()
 {
-    QVERIFY(m_f->open(library(macro(3, QStringLiteral("Keep"), keyPair(QStringLiteral("aaaaaaaaaaaaaaaa"), 4, QStringLiteral("A"), 10, 20)))));
+    QVERIFY(m_f->open(library(macro(
+        3, QStringLiteral("Keep"), keyPair(QStringLiteral("aaaaaaaaaaaaaaaa"), 4, QStringLiteral("A"), 10, 20)))));
     QSignalSpy changed(m_f->page.get(), &DMacroPage::sigMacroListHaveChanged);
     m_f->child<QPushButton>("pushButton_ClearMacroLst")->click();
     QCOMPARE(m_f->toast(), QStringLiteral("Clear record macro successful"));
     QCOMPARE(m_f->macroList(), QStringList { "3 Keep" });
     QVERIFY(m_f->events("3").isEmpty());
     QCOMPARE(m_f->child<QLabel>("label_TotalTime")->text(), QStringLiteral("0 MS"));
-    QCOMPARE(m_f->child<QStackedWidget>("stackedWidget_2")->currentWidget()->objectName(), QStringLiteral("page_isEmpty"));
+    QCOMPARE(
+        m_f->child<QStackedWidget>("stackedWidget_2")->currentWidget()->objectName(), QStringLiteral("page_isEmpty"));
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.at(0), (QList<QVariant> { QStringLiteral("3"), QStringLiteral("Keep") }));
 }

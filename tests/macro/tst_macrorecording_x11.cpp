@@ -103,8 +103,9 @@ void TestMacroRecordingX11::recordedMacroPlaysOnTheKeyboard()
     xml.getMacroItems(library.constData(), "3", events);
     QStringList recorded;
     for (const MacroEventInfo &e : events)
-        recorded << QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(e.type), QString::fromUtf8(e.keyCode),
-            QString::fromUtf8(e.operateExplain));
+        recorded << QStringLiteral("%1 %2 %3")
+                        .arg(QString::fromUtf8(e.type), QString::fromUtf8(e.keyCode),
+                            QString::fromUtf8(e.operateExplain));
     QCOMPARE(recorded, (QStringList { "key 4 down", "key 4 up", "mouse 516 down", "mouse 517 up" }));
 
     // The profile's copy of macro 3 becomes the recorded one, as the device page renews it.

@@ -15,8 +15,8 @@ public:
     DCatchKeyAndMouseItem(const QString &mark, QWidget *parent = nullptr);
     ~DCatchKeyAndMouseItem() override;
 
-    void setItemInfo(int delay, const QString &type, int keyCode, const QString &codeName,
-        const QString &operateExplain);
+    void setItemInfo(
+        int delay, const QString &type, int keyCode, const QString &codeName, const QString &operateExplain);
     void setDelay(int delay);
     // The partner's look: the selected background.
     void setHighlighted(bool highlighted);
@@ -34,8 +34,8 @@ public:
     QString shownCaption() const;
 
 Q_SIGNALS:
-    void sigKeyOrMouseEventClick(QString delay, QString type, QString keyCode, QString codeName,
-        QString operateExplain);
+    void sigKeyOrMouseEventClick(
+        QString delay, QString type, QString keyCode, QString codeName, QString operateExplain);
     void sigDeleteKeyAndMouseEvent();
     // Entering and leaving the row, with its mark and explanation.
     void sigMouseEnter(QString mark, QString operateExplain);

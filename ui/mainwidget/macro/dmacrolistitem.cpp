@@ -35,9 +35,8 @@ DMacroListItem::DMacroListItem(QWidget *parent)
     m_selectedColor = colors.MacroListItemSelectedColor;
     m_hoverColor = colors.MacroListItemHoverColor;
 
-    ui->label_MacroName->setStyleSheet(
-        QStringLiteral("QLabel#label_MacroName{color: rgb(%1); font: 75 10pt \"%2\";}")
-            .arg(colors.MacroListItemTextColor, colors.TextFont));
+    ui->label_MacroName->setStyleSheet(QStringLiteral("QLabel#label_MacroName{color: rgb(%1); font: 75 10pt \"%2\";}")
+                                           .arg(colors.MacroListItemTextColor, colors.TextFont));
     ui->frame_5->setStyleSheet(QString::fromLatin1(kUnselectedStyle).arg(m_borderColor, m_hoverColor));
     ui->lineEdit_MacroName->setStyleSheet(
         QStringLiteral("QLineEdit{color: rgb(%1); font: 75 12pt \"%5\"; background-color: rgb(%2);"

@@ -65,8 +65,8 @@ const char kTransparent[] = "0,0,0,1";
 QColor themeColor(const QString &text, int alpha)
 {
     const QStringList parts = text.split(QLatin1Char(','));
-    return QColor(parts.value(0).trimmed().toInt(), parts.value(1).trimmed().toInt(),
-        parts.value(2).trimmed().toInt(), alpha);
+    return QColor(
+        parts.value(0).trimmed().toInt(), parts.value(1).trimmed().toInt(), parts.value(2).trimmed().toInt(), alpha);
 }
 
 } // namespace
@@ -347,7 +347,8 @@ void DMacroPage::changAppTheme()
 
     const QString transparent = QString::fromLatin1(kTransparent);
     ui->frame_29->setStyleSheet(QStringLiteral("QFrame#frame_29{ background-color: rgb(%1);}").arg(c.MacroLeftBgColor));
-    ui->scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2{ background-color: rgba(%1);}").arg(transparent));
+    ui->scrollArea_2->setStyleSheet(
+        QStringLiteral("QScrollArea#scrollArea_2{ background-color: rgba(%1);}").arg(transparent));
     ui->scrollAreaWidgetContents_2->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents_2{ background-color: rgba(%1);}").arg(transparent));
     const QString topBorder = QStringLiteral("QFrame#%1{ border: none; border-top: 2px solid rgb(%2);}");
@@ -356,17 +357,19 @@ void DMacroPage::changAppTheme()
     m_scrollBarStyle = QString::fromLatin1(kScrollBarTemplate).arg(c.HomeScrollBarBgColor);
     ui->frame_26->setStyleSheet(
         QStringLiteral("QFrame#frame_26{ border: none; border-bottom: 2px solid rgb(%1);}").arg(c.MacroBorderColor));
-    ui->frame_24->setStyleSheet(QString::fromLatin1(kPanelTemplate)
-                                    .arg(c.MacroLeftBgColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont,
-                                        QStringLiteral("frame_24")));
+    ui->frame_24->setStyleSheet(
+        QString::fromLatin1(kPanelTemplate)
+            .arg(c.MacroLeftBgColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont, QStringLiteral("frame_24")));
     ui->label->setStyleSheet(QStringLiteral("QLabel#label{color: rgb(%1);}").arg(c.TextDefaultColor));
-    ui->frame_Record->setStyleSheet(QStringLiteral("QFrame#frame_Record{ border-radius: 8px; border: 2px solid rgb(%1);}"
-                                                   "QFrame#frame_Record:hover{ border: 2px solid rgb(%2);}")
-                                        .arg(c.MacroBorderColor, c.TextCheckedColor));
+    ui->frame_Record->setStyleSheet(
+        QStringLiteral("QFrame#frame_Record{ border-radius: 8px; border: 2px solid rgb(%1);}"
+                       "QFrame#frame_Record:hover{ border: 2px solid rgb(%2);}")
+            .arg(c.MacroBorderColor, c.TextCheckedColor));
     ui->frame_4->setStyleSheet(topBorder.arg(QStringLiteral("frame_4"), c.MacroBorderColor));
     ui->frame_Center->setStyleSheet(
         QStringLiteral("QFrame#frame_Center{ background-color: rgb(%1);}").arg(c.MacroCenterBgColor));
-    ui->scrollArea_3->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_3{ background-color: rgba(%1);}").arg(transparent));
+    ui->scrollArea_3->setStyleSheet(
+        QStringLiteral("QScrollArea#scrollArea_3{ background-color: rgba(%1);}").arg(transparent));
     ui->scrollAreaWidgetContents_3->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents_3{ background-color: rgba(%1);}").arg(transparent));
     ui->widget_5->setStyleSheet(m_scrollBarStyle);
@@ -376,9 +379,9 @@ void DMacroPage::changAppTheme()
         QStringLiteral("QLabel{ color: rgb(%1); font: 75 11pt \"%2\";}").arg(c.TextDefaultColor, c.TextFont));
     ui->label_InsertMacro->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1);}").arg(c.TextCheckedColor));
     ui->frame_8->setStyleSheet(topBorder.arg(QStringLiteral("frame_8"), c.MacroBorderColor));
-    ui->frame_6->setStyleSheet(QString::fromLatin1(kPanelTemplate)
-                                   .arg(c.MacroRightBgColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont,
-                                       QStringLiteral("frame_6")));
+    ui->frame_6->setStyleSheet(
+        QString::fromLatin1(kPanelTemplate)
+            .arg(c.MacroRightBgColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont, QStringLiteral("frame_6")));
     const QString buttonStyle = QString::fromLatin1(kPushButtonTemplate)
                                     .arg(c.MacroBorderColor, c.MacroRightBgColor, c.TextDefaultColor,
                                         c.MacroListItemSelectedColor, c.MacroListItemHoverColor, c.TextCheckedColor);
@@ -386,9 +389,9 @@ void DMacroPage::changAppTheme()
     ui->pushButton_ModifyMacro->setStyleSheet(buttonStyle);
     ui->label_Property->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1);}").arg(c.TextCheckedColor));
     ui->frame_10->setStyleSheet(topBorder.arg(QStringLiteral("frame_10"), c.MacroBorderColor));
-    ui->frame_5->setStyleSheet(QString::fromLatin1(kPanelTemplate)
-                                   .arg(c.MacroRightBgColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont,
-                                       QStringLiteral("frame_5")));
+    ui->frame_5->setStyleSheet(
+        QString::fromLatin1(kPanelTemplate)
+            .arg(c.MacroRightBgColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont, QStringLiteral("frame_5")));
     const QString fieldStyle = QString::fromLatin1(kLineEditTemplate)
                                    .arg(c.MacroRightBgColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont);
     ui->lineEdit_EnterKey->setStyleSheet(fieldStyle);
@@ -413,7 +416,8 @@ void DMacroPage::changAppTheme()
     ui->label_14->setFont(emptyFont);
     QFont smallFont = store->getFont(1);
     smallFont.setPointSize(10);
-    for (QWidget *label : { ui->label_5, ui->label_6, ui->label_7, ui->label_2, ui->label_4, ui->label_3, ui->label_13 })
+    for (QWidget *label :
+        { ui->label_5, ui->label_6, ui->label_7, ui->label_2, ui->label_4, ui->label_3, ui->label_13 })
         label->setFont(smallFont);
 
     QTimer::singleShot(kScrollSheetDelayMs, this, &DMacroPage::onScrollSheetSet);

@@ -80,8 +80,7 @@ public Q_SLOTS:
     void onScrollSheetSet();
 
     // Event list editing.
-    void onKeyOrMouseEventClick(QString delay, QString type, QString keyCode, QString codeName,
-        QString operateExplain);
+    void onKeyOrMouseEventClick(QString delay, QString type, QString keyCode, QString codeName, QString operateExplain);
     void onMouseEnter(QString selectMark, QString selectOperateExplain);
     void onMouseLeave(QString selectMark, QString selectOperateExplain);
     void onDeleteKeyAndMouseEvent();

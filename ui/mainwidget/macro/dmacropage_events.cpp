@@ -17,8 +17,8 @@ const QString kMouse = QStringLiteral("mouse");
 
 MacroEventInfo eventOf(const DCatchKeyAndMouseItem *row)
 {
-    return vuq::makeMacroEvent(row->getMark(), row->getDelay(), row->getType(), row->getKeyCode(),
-        row->getCodeName(), row->getOperateExplain());
+    return vuq::makeMacroEvent(row->getMark(), row->getDelay(), row->getType(), row->getKeyCode(), row->getCodeName(),
+        row->getOperateExplain());
 }
 
 } // namespace
@@ -56,8 +56,7 @@ void DMacroPage::onKeyOrMouseEventClick(
     m_isEventSelected = true;
 
     for (DCatchKeyAndMouseItem *other : m_CatchKeyAndMouseItemList) {
-        other->setHighlighted(
-            other->getMark() == row->getMark() && other->getOperateExplain() != operateExplain);
+        other->setHighlighted(other->getMark() == row->getMark() && other->getOperateExplain() != operateExplain);
     }
     row->setHighlighted(true);
     for (DCatchKeyAndMouseItem *other : m_CatchKeyAndMouseItemList) {
@@ -205,8 +204,8 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
     const QByteArray mark = m_selectedEventMark.toLatin1();
     if (m_xmlInterface) {
         m_xmlInterface->modifyMacroItem(path.constData(), index.constData(), mark.constData(), m_selectedEventIsUp,
-            vuq::makeMacroEvent(row->getMark(), delayText, type, QString::number(keyCode), codeName,
-                row->getOperateExplain()));
+            vuq::makeMacroEvent(
+                row->getMark(), delayText, type, QString::number(keyCode), codeName, row->getOperateExplain()));
     }
     row->setItemInfo(delay, type, keyCode, codeName, row->getOperateExplain());
 
@@ -219,8 +218,8 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
         if (m_xmlInterface) {
             m_xmlInterface->modifyMacroItem(path.constData(), index.constData(), mark.constData(),
                 1 - m_selectedEventIsUp,
-                vuq::makeMacroEvent(partner->getMark(), partner->getDelay(), type, QString::number(keyCode),
-                    codeName, partner->getOperateExplain()));
+                vuq::makeMacroEvent(partner->getMark(), partner->getDelay(), type, QString::number(keyCode), codeName,
+                    partner->getOperateExplain()));
         }
         partner->setItemInfo(partner->getDelay().toInt(), type, keyCode, codeName, partner->getOperateExplain());
     }

@@ -132,8 +132,8 @@ void DMacroPage::showMacroEvents(const QList<MacroEventInfo> &events)
         if (explain == QLatin1String("down"))
             ++m_recordMacroListDownOperateNum;
         const int delay = latin1Field(event.delay).toInt();
-        insertEventRow(latin1Field(event.mark), delay, latin1Field(event.type),
-            latin1Field(event.keyCode).toInt(), vuq::fieldString(event.codeName), explain, eventRowCount());
+        insertEventRow(latin1Field(event.mark), delay, latin1Field(event.type), latin1Field(event.keyCode).toInt(),
+            vuq::fieldString(event.codeName), explain, eventRowCount());
         m_eventDelay = quint32(std::max(delay, 0));
         m_totalDelay += delay;
     }
@@ -222,8 +222,8 @@ void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroN
 
 void DMacroPage::on_pushButton_Import_clicked()
 {
-    const QString file = vuq::fileChooser().openFileName(
-        this, tr("Open macro file"), m_defaultFileDir, tr("Macro files(*.xml)"));
+    const QString file
+        = vuq::fileChooser().openFileName(this, tr("Open macro file"), m_defaultFileDir, tr("Macro files(*.xml)"));
     if (file.isEmpty() || !m_xmlInterface)
         return;
     const QByteArray sourcePath = QFile::encodeName(file);
@@ -244,8 +244,8 @@ void DMacroPage::on_pushButton_Import_clicked()
     const int index = vuq::importedMacroIndex(macros);
     const QByteArray indexText = QByteArray::number(index);
     const QString name = vuq::importedMacroName(file, index);
-    const bool added = m_xmlInterface->addMacroNode(
-        m_macroFilePath.constData(), indexText.constData(), name.toUtf8().constData());
+    const bool added
+        = m_xmlInterface->addMacroNode(m_macroFilePath.constData(), indexText.constData(), name.toUtf8().constData());
     if (added && !events.isEmpty())
         m_xmlInterface->addMacroItems(m_macroFilePath.constData(), events, indexText.constData());
     loadMacroList();

@@ -150,8 +150,8 @@ bool DMacroPage::appendRecordedEvent(const QString &mark, quint32 delay, const Q
         shown = quint32(ui->lineEdit_DefaultDelayNum->text().toUInt());
     shown = std::min<quint32>(shown, MaxDelayMs);
 
-    m_macroInfoList.append(vuq::makeMacroEvent(
-        mark, QString::number(shown), type, QString::number(keyCode), codeName, operateExplain));
+    m_macroInfoList.append(
+        vuq::makeMacroEvent(mark, QString::number(shown), type, QString::number(keyCode), codeName, operateExplain));
     m_totalDelay += shown;
     showTotalDelay();
     insertEventRow(mark, int(shown), type, keyCode, codeName, operateExplain, eventRowCount());

@@ -126,9 +126,8 @@ bool MacroKeyTable::parse(const QByteArray &json)
             // An element without its numbers cannot be looked up; it is left out.
             if (!cJSON_IsNumber(dec) || !cJSON_IsNumber(qtDec) || dec->valueint == kFnKey)
                 continue;
-            const QString caption = dec->valueint == kQuoteUsage
-                ? QStringLiteral("' \"")
-                : captionOf(cJSON_GetObjectItem(item, "Character"));
+            const QString caption = dec->valueint == kQuoteUsage ? QStringLiteral("' \"")
+                                                                 : captionOf(cJSON_GetObjectItem(item, "Character"));
             m_caption.insert(qtDec->valueint, caption);
             m_usage.insert(qtDec->valueint, dec->valueint);
         }
