@@ -369,9 +369,9 @@ void TestDMacroPage::importTakesEventsAndFileName()
     QCOMPARE(m_f->macroList(), (QStringList { "1 Macro1", "5 Macro5", added }));
     QCOMPARE(describe(m_f->events("6")), describe(m_f->events("7", QFile::encodeName(source))));
     QCOMPARE(m_f->toast(), QStringLiteral("Import macro successful"));
-    QCOMPARE(m_f->chooser.asked.last(),
-        QStringLiteral("Open macro file|%1|Macro files(*.xml)")
-            .arg(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)));
+    QCOMPARE(m_f->chooser.lastCaption, QStringLiteral("Open macro file"));
+    QCOMPARE(m_f->chooser.lastFolder, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    QCOMPARE(m_f->chooser.lastFilter, QStringLiteral("Macro files(*.xml)"));
 }
 
 void TestDMacroPage::importRefusesFileWithoutMacro()
@@ -441,7 +441,7 @@ void TestDMacroPage::exportFailureIsReported()
     m_f->chooser.answer.clear();
     emit m_f->macroRows().at(0)->sigExportMacroChildList(QStringLiteral("1"), QStringLiteral("Macro1"));
     QCOMPARE(m_f->toast(), QStringLiteral("Please select save directory first"));
-    QCOMPARE(m_f->chooser.asked.last().section(QLatin1Char('|'), 0, 0), QStringLiteral("Save directory"));
+    QCOMPARE(m_f->chooser.lastCaption, QStringLiteral("Save directory"));
 }
 
 void TestDMacroPage::deleteSelectedSelectsFirst()

@@ -1,9 +1,9 @@
-// A file chooser for tests: answers with what the test put in, and remembers what it was asked.
+// A file chooser for tests: answers with the path it was given and records how it was asked.
 #pragma once
 
 #include "ui/widgets/filechooser.h"
 
-#include <QStringList>
+#include <QString>
 
 namespace vuqtest {
 
@@ -11,16 +11,32 @@ namespace vuqtest {
 class FakeFileChooser final : public vuq::FileChooser
 {
 public:
-    FakeFileChooser();
-    ~FakeFileChooser() override;
+    FakeFileChooser() { vuq::setFileChooser(this); }
+    ~FakeFileChooser() override { vuq::setFileChooser(nullptr); }
 
-    QString existingDirectory(QWidget *parent, const QString &caption, const QString &dir) override;
-    QString openFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter) override;
+    QString openFileName(QWidget *, const QString &caption, const QString &folder, const QString &filter) override
+    {
+        ++asked;
+        lastCaption = caption;
+        lastFolder = folder;
+        lastFilter = filter;
+        return answer;
+    }
 
-    // The next answer of either kind; empty means cancelled.
-    QString answer;
-    // "caption|dir" or "caption|dir|filter" per question.
-    QStringList asked;
+    QString existingDirectory(QWidget *, const QString &caption, const QString &folder) override
+    {
+        ++asked;
+        lastCaption = caption;
+        lastFolder = folder;
+        lastFilter.clear();
+        return answer;
+    }
+
+    QString answer; // empty: the user cancels
+    int asked = 0;
+    QString lastCaption;
+    QString lastFolder;
+    QString lastFilter;
 };
 
 } // namespace vuqtest

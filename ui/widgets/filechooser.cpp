@@ -1,3 +1,4 @@
+// The file chooser behind one small interface, so that tests answer it instead of a modal dialog.
 #include "ui/widgets/filechooser.h"
 
 #include <QFileDialog>
@@ -9,33 +10,31 @@ namespace {
 class DialogFileChooser final : public FileChooser
 {
 public:
-    QString existingDirectory(QWidget *parent, const QString &caption, const QString &dir) override
+    QString openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter) override
     {
-        return QFileDialog::getExistingDirectory(
-            parent, caption, dir, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        return QFileDialog::getOpenFileName(parent, caption, folder, filter);
     }
 
-    QString openFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter) override
+    QString existingDirectory(QWidget *parent, const QString &caption, const QString &folder) override
     {
-        return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+        return QFileDialog::getExistingDirectory(
+            parent, caption, folder, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     }
 };
 
-FileChooser *g_replacement = nullptr;
+FileChooser *replacement = nullptr;
 
 } // namespace
 
 FileChooser &fileChooser()
 {
-    if (g_replacement)
-        return *g_replacement;
-    static DialogFileChooser chooser;
-    return chooser;
+    static DialogFileChooser dialog;
+    return replacement ? *replacement : dialog;
 }
 
 void setFileChooser(FileChooser *chooser)
 {
-    g_replacement = chooser;
+    replacement = chooser;
 }
 
 } // namespace vuq

@@ -1,4 +1,4 @@
-// The file and folder choosers of the pages, behind one seam so that tests answer them without a dialog.
+// The file chooser behind one small interface, so that tests answer it instead of a modal dialog.
 #pragma once
 
 #include <QString>
@@ -12,17 +12,18 @@ class FileChooser
 public:
     virtual ~FileChooser() = default;
 
-    // A folder (folders only, symbolic links left unresolved); empty when the user cancels.
-    virtual QString existingDirectory(QWidget *parent, const QString &caption, const QString &dir) = 0;
-    // A file to open; empty when the user cancels.
-    virtual QString openFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
+    // The file the user picked in an open-file dialog starting in folder; empty when cancelled.
+    virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
         = 0;
+    // The folder the user picked in a folder dialog (folders only, symbolic links left unresolved) starting
+    // in folder; empty when cancelled.
+    virtual QString existingDirectory(QWidget *parent, const QString &caption, const QString &folder) = 0;
 };
 
-// The process-wide chooser: the one set by setFileChooser, otherwise the modal Qt dialogs.
+// The process-wide chooser: the one set by setFileChooser, otherwise the system's dialog.
 FileChooser &fileChooser();
 
-// Replaces the process-wide chooser (tests); nullptr returns to the dialogs. Not owned.
+// Replaces the process-wide chooser (tests); nullptr returns to the system's dialog. Not owned.
 void setFileChooser(FileChooser *chooser);
 
 } // namespace vuq
