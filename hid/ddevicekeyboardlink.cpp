@@ -146,6 +146,7 @@ void DDeviceKeyboardLink::markLightInfoReady()
 {
     m_lightInfoReady = true;
     m_lightInfoLoaded = true;
+    emit sigLightInfoReady();
 }
 
 QString DDeviceKeyboardLink::modelName() const

@@ -102,7 +102,8 @@ int MainHidInterFace::hidOpenPath(int vid, int pid, QString path)
     m_ShakeHandsRunNum = 0;
     if (m_shakeHandsTimer)
         m_shakeHandsTimer->start();
-    hid_set_nonblocking(handle, 1);
+    if (hid_set_nonblocking(handle, 1) != 0)
+        qCWarning(lcHid) << "device" << m_path << "stays in blocking mode:" << hidErrorText(handle);
     emit sigOpenHidSuccessful();
     return 0;
 }
