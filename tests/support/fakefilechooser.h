@@ -23,6 +23,15 @@ public:
         return answer;
     }
 
+    QString existingDirectory(QWidget *, const QString &caption, const QString &folder) override
+    {
+        ++asked;
+        lastCaption = caption;
+        lastFolder = folder;
+        lastFilter.clear();
+        return answer;
+    }
+
     QString answer; // empty: the user cancels
     int asked = 0;
     QString lastCaption;

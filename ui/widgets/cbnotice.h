@@ -24,6 +24,8 @@ public:
     void setTextColor(QColor color);
     void setTextFont(QFont font);
     void setTextPixelSize(int pixelSize);
+    // The text shown last.
+    QString text() const { return m_text; }
 
 Q_SIGNALS:
     void sigFinished();

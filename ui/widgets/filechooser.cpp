@@ -14,6 +14,12 @@ public:
     {
         return QFileDialog::getOpenFileName(parent, caption, folder, filter);
     }
+
+    QString existingDirectory(QWidget *parent, const QString &caption, const QString &folder) override
+    {
+        return QFileDialog::getExistingDirectory(
+            parent, caption, folder, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    }
 };
 
 FileChooser *replacement = nullptr;

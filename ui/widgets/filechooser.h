@@ -15,6 +15,9 @@ public:
     // The file the user picked in an open-file dialog starting in folder; empty when cancelled.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
         = 0;
+    // The folder the user picked in a folder dialog (folders only, symbolic links left unresolved) starting
+    // in folder; empty when cancelled.
+    virtual QString existingDirectory(QWidget *parent, const QString &caption, const QString &folder) = 0;
 };
 
 // The process-wide chooser: the one set by setFileChooser, otherwise the system's dialog.

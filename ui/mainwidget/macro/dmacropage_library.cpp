@@ -1,0 +1,253 @@
+// The macro page's library: the list of macros, selecting, adding, deleting, exporting and importing.
+#include "ui/mainwidget/macro/dmacropage.h"
+#include "ui_dmacropage.h"
+
+#include "base/logging.h"
+#include "data/recordtext.h"
+#include "data/xmlinterface.h"
+#include "ui/mainwidget/macro/dcatchkeyandmouseitem.h"
+#include "ui/mainwidget/macro/dmacrolistitem.h"
+#include "ui/mainwidget/macro/macrolibraryrules.h"
+#include "ui/widgets/cbnotice.h"
+#include "ui/widgets/filechooser.h"
+
+#include <QFile>
+
+namespace {
+
+QByteArray latin1(const QString &text)
+{
+    return text.toLatin1();
+}
+
+// Event fields but the caption are plain 8-bit texts; the caption is UTF-8.
+template <std::size_t N> QString latin1Field(const char (&field)[N])
+{
+    const std::string text = vuq::fieldText(field);
+    return QString::fromLatin1(text.data(), int(text.size()));
+}
+
+} // namespace
+
+void DMacroPage::loadMacroList()
+{
+    clearMacroListRows();
+    m_macroListItemList.clear();
+    m_currentMacroItem = nullptr;
+    if (!m_xmlInterface)
+        return;
+    xmlInterface::IndexNameList macros;
+    m_xmlInterface->getMacroList(m_macroFilePath.constData(), macros);
+    if (macros.isEmpty()) {
+        // Nothing left to show or to write into: no macro stays selected.
+        forgetCurrentMacro();
+        return;
+    }
+    for (const auto &macro : macros) {
+        auto *row = new DMacroListItem(ui->scrollAreaWidgetContents_2);
+        connect(row, &DMacroListItem::sigMacroItemMouseClicked, this, &DMacroPage::onMacroItemMouseClicked);
+        connect(row, &DMacroListItem::sigModifyMacroItemNameIsEmpty, this, &DMacroPage::onModifyMacroItemNameIsEmpty);
+        connect(row, &DMacroListItem::sigModifyMacroItemNameSuccess, this, &DMacroPage::onModifyMacroItemNameSuccess);
+        connect(row, &DMacroListItem::sigExportMacroChildList, this, &DMacroPage::onExportMacroChildList);
+        connect(row, &DMacroListItem::sigDeleteMacro, this, &DMacroPage::onDeleteMacro);
+        row->setXmlInterface(m_macroFilePath.constData(), m_xmlInterface);
+        row->setMacroInfo(macro.first, macro.second);
+        m_macroListLayout->insertWidget(m_macroListLayout->count() - 1, row);
+        m_macroListItemList.append(row);
+    }
+    // A list rebuilt during a recording (an add or an import) keeps the macro being recorded.
+    DMacroListItem *current = m_macroListItemList.first();
+    if (m_isRecording) {
+        for (DMacroListItem *row : m_macroListItemList) {
+            if (row->macroIndex() == m_currentMacroIndex)
+                current = row;
+        }
+    }
+    m_currentMacroItem = current;
+    current->setSelected(true);
+    onMacroItemMouseClicked(current->macroIndex(), current->macroName());
+}
+
+void DMacroPage::forgetCurrentMacro()
+{
+    m_currentMacroItem = nullptr;
+    m_currentMacroIndex.clear();
+    m_currentMacroName.clear();
+    m_isEventSelected = false;
+    m_selectedEventItem = nullptr;
+    m_recordMacroListDownOperateNum = 0;
+    m_totalDelay = 0;
+    clearEventRows();
+    m_CatchKeyAndMouseItemList.clear();
+    showTotalDelay();
+    ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
+}
+
+void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName)
+{
+    if (m_isRecording)
+        return;
+    DMacroListItem *row = nullptr;
+    if (m_selectFirstMacro && !m_macroListItemList.isEmpty()) {
+        row = m_macroListItemList.first();
+        m_selectFirstMacro = false;
+    } else {
+        row = qobject_cast<DMacroListItem *>(sender());
+    }
+    if (row && row != m_currentMacroItem) {
+        for (DMacroListItem *other : m_macroListItemList)
+            other->setSelected(other == row);
+        m_selectedEventPos = 0;
+        m_currentMacroItem = row;
+        m_macroInfoList.clear();
+    }
+
+    m_isEventSelected = false;
+    m_selectedEventItem = nullptr;
+    m_currentMacroIndex = strMacroIndex;
+    m_currentMacroName = strMacroName;
+    m_recordMacroListDownOperateNum = 0;
+    m_lastEventTick = 0;
+    m_eventDelay = 0;
+    m_totalDelay = 0;
+    clearEventRows();
+    m_CatchKeyAndMouseItemList.clear();
+    showTotalDelay();
+
+    QList<MacroEventInfo> events;
+    if (m_xmlInterface)
+        m_xmlInterface->getMacroItems(m_macroFilePath.constData(), latin1(strMacroIndex).constData(), events);
+    showMacroEvents(events);
+}
+
+void DMacroPage::showMacroEvents(const QList<MacroEventInfo> &events)
+{
+    if (events.isEmpty()) {
+        ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
+        return;
+    }
+    ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
+    for (const MacroEventInfo &event : events) {
+        const QString explain = latin1Field(event.operateExplain);
+        if (explain == QLatin1String("down"))
+            ++m_recordMacroListDownOperateNum;
+        const int delay = latin1Field(event.delay).toInt();
+        insertEventRow(latin1Field(event.mark), delay, latin1Field(event.type), latin1Field(event.keyCode).toInt(),
+            vuq::fieldString(event.codeName), explain, eventRowCount());
+        m_eventDelay = quint32(std::max(delay, 0));
+        m_totalDelay += delay;
+    }
+    showTotalDelay();
+}
+
+void DMacroPage::on_pushButton_Add_clicked()
+{
+    if (!m_xmlInterface)
+        return;
+    xmlInterface::IndexNameList macros;
+    m_xmlInterface->getMacroList(m_macroFilePath.constData(), macros);
+    const int index = vuq::newMacroIndex(macros);
+    m_xmlInterface->addMacroNode(m_macroFilePath.constData(), QByteArray::number(index).constData(),
+        vuq::defaultMacroName(index).toUtf8().constData());
+    loadMacroList();
+    showNotice(tr("Add macro successful"));
+}
+
+void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
+{
+    Q_UNUSED(strMacroName)
+    auto *row = qobject_cast<DMacroListItem *>(sender());
+    if (m_isRecording || !row || !m_xmlInterface)
+        return;
+    m_macroListLayout->removeWidget(row);
+    row->hide();
+    row->deleteLater();
+    m_xmlInterface->deleteNodeByValue(m_macroFilePath.constData(), latin1(strMacroIndex).constData());
+    m_macroListItemList.removeOne(row);
+    showNotice(tr("Delete macro successful"));
+
+    if (strMacroIndex != m_currentMacroIndex)
+        return;
+    m_currentMacroItem = nullptr;
+    xmlInterface::IndexNameList macros;
+    m_xmlInterface->getMacroList(m_macroFilePath.constData(), macros);
+    if (macros.isEmpty()) {
+        forgetCurrentMacro();
+        return;
+    }
+    m_selectFirstMacro = true;
+    onMacroItemMouseClicked(macros.first().first, macros.first().second);
+}
+
+void DMacroPage::onModifyMacroItemNameIsEmpty()
+{
+    showNotice(tr("Macro name can't be empty"));
+}
+
+void DMacroPage::onModifyMacroItemNameSuccess()
+{
+    // The selected macro keeps its new name when insert or clear write its entry again.
+    if (auto *row = qobject_cast<DMacroListItem *>(sender())) {
+        if (row->macroIndex() == m_currentMacroIndex)
+            m_currentMacroName = row->macroName();
+    }
+    showNotice(tr("Modify macro name successful"));
+}
+
+void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroName)
+{
+    const QString folder = vuq::fileChooser().existingDirectory(this, tr("Save directory"), m_defaultFileDir);
+    if (folder.isEmpty()) {
+        showNotice(tr("Please select save directory first"));
+        return;
+    }
+    // A list of its own: the recording's list must not be touched by an export during a recording.
+    QList<MacroEventInfo> events;
+    if (m_xmlInterface)
+        m_xmlInterface->getMacroItems(m_macroFilePath.constData(), latin1(strMacroIndex).constData(), events);
+
+    const QString path = vuq::exportedMacroPath(folder, strMacroName);
+    const QByteArray localPath = QFile::encodeName(path);
+    const QByteArray index = latin1(strMacroIndex);
+    const bool written = m_xmlInterface && !path.isEmpty() && m_xmlInterface->createXmlFile(localPath.constData())
+        && m_xmlInterface->addMacroNode(localPath.constData(), index.constData(), strMacroName.toUtf8().constData())
+        && (events.isEmpty() || m_xmlInterface->addMacroItems(localPath.constData(), events, index.constData()));
+    if (!written) {
+        qCWarning(lcUi) << "macro export failed:" << path;
+        showNotice(tr("Export macro failed"));
+        return;
+    }
+    showNotice(tr("Export macro successful"));
+}
+
+void DMacroPage::on_pushButton_Import_clicked()
+{
+    const QString file
+        = vuq::fileChooser().openFileName(this, tr("Open macro file"), m_defaultFileDir, tr("Macro files(*.xml)"));
+    if (file.isEmpty() || !m_xmlInterface)
+        return;
+    const QByteArray sourcePath = QFile::encodeName(file);
+
+    // The source macro is the last one of the file (an exported file holds one).
+    xmlInterface::IndexNameList sourceMacros;
+    m_xmlInterface->getMacroList(sourcePath.constData(), sourceMacros);
+    if (sourceMacros.isEmpty()) {
+        showNotice(tr("The file holds no macro"));
+        return;
+    }
+    // A list of its own, as for the export.
+    QList<MacroEventInfo> events;
+    m_xmlInterface->getMacroItems(sourcePath.constData(), latin1(sourceMacros.last().first).constData(), events);
+
+    xmlInterface::IndexNameList macros;
+    m_xmlInterface->getMacroList(m_macroFilePath.constData(), macros);
+    const int index = vuq::importedMacroIndex(macros);
+    const QByteArray indexText = QByteArray::number(index);
+    const QString name = vuq::importedMacroName(file, index);
+    const bool added
+        = m_xmlInterface->addMacroNode(m_macroFilePath.constData(), indexText.constData(), name.toUtf8().constData());
+    if (added && !events.isEmpty())
+        m_xmlInterface->addMacroItems(m_macroFilePath.constData(), events, indexText.constData());
+    loadMacroList();
+    showNotice(tr("Import macro successful"));
+}
