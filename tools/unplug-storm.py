@@ -132,7 +132,11 @@ def one_run(number, args):
     if problem:
         kept = os.path.join(args.keep, "run-%03d" % number)
         shutil.rmtree(kept, ignore_errors=True)
-        shutil.copytree(root, kept, ignore=shutil.ignore_patterns("control"))
+        os.makedirs(kept)
+        for name in ("scenario.json", "stderr.txt", "writes.log"):
+            if os.path.exists(os.path.join(root, name)):
+                shutil.copy(os.path.join(root, name), kept)
+        shutil.rmtree(root, ignore_errors=True)
         return problem, points, tail
     shutil.rmtree(root, ignore_errors=True)
     return None, points, ""

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void init();
     void storm_data();
     void storm();
+    void removalScanDuringTheFirstOpening();
 };
 
 void TestUnplugStorm::init()
@@ -91,6 +92,43 @@ void TestUnplugStorm::storm()
     QCOMPARE(page.getCurrentHidPath(), kPath);
     page.closeAllLinks();
     QCOMPARE(keyboard.openHandles(), 0);
+}
+
+// The first scan opens the keyboard; while the page waits for its effect lists the keyboard leaves and the
+// removal scan ends. That scan is applied as a removal: the page does not keep a link on the dead handle, and the
+// keyboard is linked again when it comes back.
+void TestUnplugStorm::removalScanDuringTheFirstOpening()
+{
+    hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard("kb1");
+    config.path = kPath.toStdString();
+    config.serial = kSerial;
+    hidsim::Device keyboard = hidsim::addDevice(config);
+    keyboard.setReplyDelay(std::chrono::milliseconds(100));
+    const hidStructInfo record = hometest::device(kPath.toLatin1(), "Kbx104");
+
+    DDevicePage page;
+    bool removalApplied = false;
+    QTimer::singleShot(20, &page, [&] {
+        keyboard.unplug();
+        if (!page.loadHidList({}))
+            page.deviceHaveChanged(false, QStringLiteral("hidPath"));
+        removalApplied = true;
+    });
+    page.loadHidList({ record });
+    QTRY_VERIFY(removalApplied);
+    QVERIFY(page.getKnownHidPaths().isEmpty());
+    QVERIFY(!page.getKeyboardLink(kPath));
+    QVERIFY(page.getCurrentHidPath().isEmpty());
+    QCOMPARE(keyboard.openHandles(), 0);
+    hometest::flushDeletes();
+
+    keyboard.clearFaults();
+    keyboard.plug();
+    QVERIFY(page.loadHidList({ record }));
+    QVERIFY(page.getKeyboardLink(kPath));
+    QCOMPARE(keyboard.openHandles(), 1);
+    QCOMPARE(page.getCurrentHidPath(), kPath);
+    page.closeAllLinks();
 }
 
 QTEST_MAIN(TestUnplugStorm)

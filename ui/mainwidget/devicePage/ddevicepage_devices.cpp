@@ -48,15 +48,23 @@ bool DDevicePage::loadHidList(QList<hidStructInfo> list)
 
     bool built = false;
     if (!deviceListLoaded) {
-        for (const hidStructInfo &info : qAsConst(list))
-            addDevice(info);
-        if (!list.isEmpty()) {
-            deviceListLoaded = true;
-            m_currentHidPath = pathOf(list.first());
+        // The list counts as loaded before the links are opened: opening one runs the event loop, and a scan
+        // that ends meanwhile (the device left again) is then recorded and applied as a change, not taken for
+        // a first scan that would lose the removal.
+        deviceListLoaded = !list.isEmpty();
+        for (const hidStructInfo &info : qAsConst(list)) {
+            // A scan applied meanwhile may have shown this device gone.
+            if (scannedHidPaths.contains(pathOf(info)) && hidStructInfoMap.contains(pathOf(info)))
+                addDevice(info);
+        }
+        deviceListLoaded = !knownHidPaths.isEmpty();
+        if (deviceListLoaded) {
+            const QString first = knownHidPaths.first();
+            m_currentHidPath = first;
             // With a keyboard and the mouse, the first device of the other kind is opened.
-            for (const hidStructInfo &info : qAsConst(list)) {
-                if (info.type != list.first().type) {
-                    onHomePageDeviceItemClicked(pathOf(info));
+            for (const QString &path : qAsConst(knownHidPaths)) {
+                if (deviceType(path) != deviceType(first)) {
+                    onHomePageDeviceItemClicked(path);
                     break;
                 }
             }
