@@ -3,7 +3,7 @@
 preload simulator, many times over, and reports every run in which the program ended, stalled or did not link
 the keyboard again.
 
-    tools/unplug-storm.py [--runs 100] [--cycles 4] [--bin build-dev/bin]
+    tools/unplug-storm.py [--runs 100] [--first 0] [--cycles 4] [--bin build-dev/bin]
 
 Each run starts the program in a fresh home with one keyboard. In every cycle the script waits for the link to ask
 the serial number, pulls the keyboard out after a seeded number of the opening's writes (or a seeded delay right
@@ -145,6 +145,7 @@ def one_run(number, args):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--runs", type=int, default=100)
+    parser.add_argument("--first", type=int, default=0, help="number (and seed) of the first run")
     parser.add_argument("--cycles", type=int, default=4)
     parser.add_argument("--bin", default="build-dev/bin")
     parser.add_argument("--keep", default="/tmp/vuq-storm-failures")
@@ -152,7 +153,7 @@ def main():
     args.bin = os.path.abspath(args.bin)
     os.makedirs(args.keep, exist_ok=True)
     failures = 0
-    for number in range(args.runs):
+    for number in range(args.first, args.first + args.runs):
         problem, points, tail = one_run(number, args)
         status = "ok" if not problem else "FAILED: " + problem
         print("run %3d %-40s %s" % (number, " ".join(points), status), flush=True)
