@@ -7,29 +7,38 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 namespace {
 
 constexpr int profileCount = 10;
 constexpr int keysPerProfile = 100;
+
+// A file the benchmark cannot build makes every figure meaningless.
+void must(bool done)
+{
+    if (!done)
+        std::abort();
+}
 
 // A profile file as the device page leaves it after heavy use: ten keyboard
 // profiles with three light items and 100 assigned keys each.
 QByteArray writeFullProfileFile(xmlInterface &xml, const QTemporaryDir &dir)
 {
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("dulvexProFile.xml")));
-    xml.createXmlFile(path);
+    must(xml.createXmlFile(path));
     for (int p = 1; p <= profileCount; ++p) {
         const QByteArray profile = QByteArray::number(p);
-        xml.addProfileConfig(path, profile, "Profile" + profile, "", "", 0);
+        must(xml.addProfileConfig(path, profile, "Profile" + profile, "", "", 0));
         for (int area = 0; area < 3; ++area) {
             colorInfoData light;
             light.ledKeyboardOrSide = area;
             light.ledType = 2;
-            xml.addLightItem(path, profile, light);
+            must(xml.addLightItem(path, profile, light));
         }
         for (int k = 0; k < keysPerProfile; ++k) {
             const QByteArray code = QByteArray::number(4 + k);
-            xml.addCustomKey(path, profile, code, "Key" + code, "0", "1", "0", QByteArray::number(100 + k));
+            must(xml.addCustomKey(path, profile, code, "Key" + code, "0", "1", "0", QByteArray::number(100 + k)));
         }
     }
     return path;

@@ -29,8 +29,17 @@ QString setAsideIfBroken(const QString &path, const QDateTime &when)
     if (doc.LoadFile(QFile::encodeName(path).constData(), TIXML_ENCODING_UTF8) && doc.RootElement())
         return QString();
     const QString error = doc.Error() ? QString::fromUtf8(doc.ErrorDesc()) : QStringLiteral("no root element");
-    qCWarning(lcXml).noquote() << "the file" << path << "does not parse:" << error << "at row" << doc.ErrorRow()
-                               << "column" << doc.ErrorCol();
+    int row = doc.ErrorRow();
+    int column = doc.ErrorCol();
+    if (row <= 0) {
+        // The parser names no place when the text ends too early (a file cut off): the place is the file's end.
+        QFile file(path);
+        const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        row = text.count('\n') + 1;
+        column = text.size() - (text.lastIndexOf('\n') + 1) + 1;
+    }
+    qCWarning(lcXml).noquote() << "the file" << path << "does not parse:" << error << "at row" << row << "column"
+                               << column;
     QString target = brokenFileName(path, when);
     // Two breakages within one second keep both files.
     for (int n = 2; QFileInfo::exists(target); ++n)

@@ -13,8 +13,8 @@ QString deviceFolderPath(const QString &userFolder, const QString &model, const 
 
 QString deviceProfilePath(const QString &userFolder, const QString &model, const QString &serial)
 {
-    const QString path = deviceFolderPath(userFolder, model, serial) + QLatin1Char('/')
-        + QLatin1String(DeviceProfileFileName);
+    const QString path
+        = deviceFolderPath(userFolder, model, serial) + QLatin1Char('/') + QLatin1String(DeviceProfileFileName);
     if (!isInsideFolder(path, userFolder)) {
         qCWarning(lcXml) << "profile file of" << model << serial << "refused: it lies outside" << userFolder;
         return QString();

@@ -46,7 +46,8 @@ void TestBrokenFile::cutOffFileIsSetAside()
 
     QSignalSpy told(vuq::BrokenFileNotifier::instance(), &vuq::BrokenFileNotifier::fileSetAside);
     const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("file.xml does not parse: .+ at row [1-9]\\d* column \\d+")));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("file.xml does not parse: .+ at row [1-9]\\d* column \\d+")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("was set aside as")));
     const QString aside = vuq::setAsideIfBroken(path, when);
     QCOMPARE(aside, path + QStringLiteral(".broken-20260304-050607"));

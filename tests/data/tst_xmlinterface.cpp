@@ -929,8 +929,9 @@ void TestXmlInterface::readerNeverMeetsAHalfWrittenFile()
     std::atomic<bool> stop { false };
     std::thread writer([this, &stop] {
         xmlInterface store;
+        // A save may be refused while the reader holds the file; the reads must never see a torn file.
         for (int i = 0; !stop && i < 300; ++i)
-            store.setProfileIndex(m_profiles, i);
+            static_cast<void>(store.setProfileIndex(m_profiles, i));
         stop = true;
     });
     int reads = 0;

@@ -187,7 +187,8 @@ private Q_SLOTS:
         } else if (change == QLatin1String("edit")) {
             xmlInterface xml;
             const QByteArray code = QByteArray::number(key);
-            xml.deleteCustomKey(m_sim->profilePath().constData(), "1", code.constData());
+            static_cast<void>(
+                xml.deleteCustomKey(m_sim->profilePath().constData(), "1", code.constData())); // may be unset
             QVERIFY(xml.addCustomKey(m_sim->profilePath().constData(), "1", code.constData(), "X", "3", "1", "1", "9"));
         }
         QVERIFY(m_sim->pressKeys({}));

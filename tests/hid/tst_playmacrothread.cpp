@@ -66,7 +66,7 @@ private:
 
     void bind(const QList<MacroEventInfo> &events)
     {
-        m_xml.deleteBindMacro(m_profilePath.constData(), "1", "3");
+        static_cast<void>(m_xml.deleteBindMacro(m_profilePath.constData(), "1", "3")); // there may be none yet
         QVERIFY(m_xml.addBindMacro(m_profilePath.constData(), "1", events, "3", "Macro3"));
     }
 

@@ -15,6 +15,7 @@
 #include <QLayout>
 #include <QMutex>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -103,6 +104,29 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(devicePaths(), QStringList({ "/dev/hidraw7" }), kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(tileCount(), 1, kWaitMs);
         QTRY_VERIFY(debugLines(QStringLiteral("OutPutHidPath")).size() == 1);
+    }
+
+    // The keyboard leaves while the first scan, still in the window's construction, opens it: the removal is
+    // followed, the link dropped, and the keyboard linked again when it comes back.
+    void removalDuringTheFirstOpening()
+    {
+        hidsim::Device kb = hidsim::addDevice(keyboard("kb1", "/dev/hidraw3"));
+        kb.setReplyDelay(std::chrono::milliseconds(100));
+        m_source = std::make_unique<vuq::FakeDeviceNotifierSource>();
+        QTimer::singleShot(150, [&] {
+            kb.unplug();
+            notifier()->remove(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw3"));
+        });
+        m_window = std::make_unique<DMainWidget>();
+        DDevicePage *page = m_window->findChild<DDevicePage *>();
+        QTRY_VERIFY_WITH_TIMEOUT(!kb.isPlugged() && page->getKnownHidPaths().isEmpty(), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(kb.openHandles(), 0, kWaitMs);
+
+        kb.clearFaults();
+        kb.plug();
+        notifier()->arrive(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw3"));
+        QTRY_COMPARE_WITH_TIMEOUT(page->getKnownHidPaths(), QStringList({ "/dev/hidraw3" }), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(kb.openHandles(), 1, kWaitMs);
     }
 
     void otherDevicesStartNoScan()

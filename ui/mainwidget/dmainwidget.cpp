@@ -109,6 +109,11 @@ DMainWidget::DMainWidget(QWidget *parent)
 
     createTrayIcon();
     registerDeviceNotify();
+    // Connected before the first scan: opening its devices runs the event loop, and a device that leaves or
+    // comes meanwhile must not go unnoticed.
+    connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
+    connect(
+        this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this, &DMainWidget::onHidDeviceConnectChanging_Remove);
 
     m_tabGroup = new QButtonGroup(this);
     m_tabGroup->addButton(ui->pushButton_Home, TabHome);
@@ -131,10 +136,6 @@ DMainWidget::DMainWidget(QWidget *parent)
 
     // Whatever ends the event loop, no device thread outlives it.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &DMainWidget::closeDeviceLinks);
-
-    connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
-    connect(
-        this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this, &DMainWidget::onHidDeviceConnectChanging_Remove);
 
     store->writeLog(vuq::milestoneText(QString::fromLatin1(vuq::MilestoneMainInitEnd)));
 

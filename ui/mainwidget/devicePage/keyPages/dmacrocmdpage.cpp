@@ -189,7 +189,8 @@ void DMacroCmdPage::copyMacroToProfile(int index)
         return;
     const QByteArray macro = QByteArray::number(index);
     const QByteArray profile = profileText();
-    m_xml->deleteBindMacro(profilePath(), profile.constData(), macro.constData());
+    // The macro may not be bound yet: only the binding below must work.
+    static_cast<void>(m_xml->deleteBindMacro(profilePath(), profile.constData(), macro.constData()));
     QList<MacroEventInfo> events;
     m_xml->getMacroItems(macroPath(), macro.constData(), events);
     if (!m_xml->addBindMacro(

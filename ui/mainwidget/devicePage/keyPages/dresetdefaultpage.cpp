@@ -63,7 +63,8 @@ void DResetDefaultPage::on_pushButton_OK_clicked()
             if (m_xml->countCustomKeysByValue(profilePath(), profile.constData(), kind.constData(),
                     QByteArray::fromStdString(vuq::fieldText(info.Value)).constData())
                 == 1)
-                m_xml->deleteBindMacro(profilePath(), profile.constData(), macro.constData());
+                static_cast<void>(
+                    m_xml->deleteBindMacro(profilePath(), profile.constData(), macro.constData())); // may be unbound
         }
         removed = m_xml->deleteCustomKey(profilePath(), profile.constData(), keyText().constData());
         if (!removed)

@@ -92,7 +92,7 @@ bool KeyAssignmentPage::storeAssignment(
         const QByteArray key = keyText();
         const QByteArray profile = profileText();
         // Removing finds nothing for a key without an item; only the append tells whether the item is stored.
-        m_xml->deleteCustomKey(profilePath(), profile.constData(), key.constData());
+        static_cast<void>(m_xml->deleteCustomKey(profilePath(), profile.constData(), key.constData())); // may be unset
         stored = m_xml->addCustomKey(profilePath(), profile.constData(), key.constData(),
             m_keyCharacter.toUtf8().constData(), QByteArray::number(kind).constData(), repeatNum.constData(),
             mode.constData(), value.constData());

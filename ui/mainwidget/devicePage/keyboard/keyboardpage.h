@@ -36,6 +36,8 @@ public:
     // built-in setting MyselfConfig/userConfig is on) and builds the widgets; a missing or
     // unreadable file builds nothing and announces nothing.
     void loadKeyboardInfo(const QString &model);
+    // Builds the widgets from a layout already read (the layout reader's result).
+    void buildFromLayout(const keyboardLayoutInfo &layout);
     // The form the device page uses; the key count has no effect.
     void setKeyboardName(const QString &model, int keyCount);
     // Handed on to every key tip; the store is kept, not owned.
@@ -87,7 +89,6 @@ private Q_SLOTS:
     void onDragAreaMousePress();
 
 private:
-    void buildFromLayout(const keyboardLayoutInfo &layout);
     void addSideLight(int posX, int posY, int width, int height, int index, int validStatus, int drawRounded);
     void forgetKey(QObject *key);
     void applyKeyColors();

@@ -1,0 +1,135 @@
+// A keyboard pulled out at many points of its opening (after the serial answer, during the effect lists, between
+// handshakes) and at once after it, then plugged back: the page drops the link every time, opens the keyboard
+// again after each re-plug, and the link it ends with is whole.
+#include "hid/ddevicekeyboardlink.h"
+#include "hid/mainhidinterface.h"
+#include "hidsim.h"
+#include "homedevices.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+
+#include <QPointer>
+#include <QtTest>
+
+namespace {
+
+const char kSerial[] = "0123456789ABCDEF0123456789ABCDEF";
+const QString kPath = QStringLiteral("/dev/hidraw3");
+
+} // namespace
+
+class TestUnplugStorm : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void storm_data();
+    void storm();
+    void removalScanDuringTheFirstOpening();
+};
+
+void TestUnplugStorm::init()
+{
+    hometest::freshStore();
+    hidsim::reset();
+}
+
+void TestUnplugStorm::storm_data()
+{
+    QTest::addColumn<int>("writes"); // the device leaves right after this many writes of its opening reached it
+    QTest::addColumn<int>("replyDelayMs");
+    // The opening writes the serial inquiry, the key effect list inquiry and the side list inquiry, with
+    // handshakes between them; every write is a point where the cable may go.
+    for (int writes = 1; writes <= 8; ++writes)
+        QTest::addRow("after write %d", writes) << writes << 0;
+    for (int writes = 1; writes <= 4; ++writes)
+        QTest::addRow("slow device, after write %d", writes) << writes << 20;
+    QTest::newRow("at once after the opening") << 0 << 0;
+}
+
+void TestUnplugStorm::storm()
+{
+    QFETCH(int, writes);
+    QFETCH(int, replyDelayMs);
+    hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard("kb1");
+    config.path = kPath.toStdString();
+    config.serial = kSerial;
+    hidsim::Device keyboard = hidsim::addDevice(config);
+    keyboard.setReplyDelay(std::chrono::milliseconds(replyDelayMs));
+    const hidStructInfo record = hometest::device(kPath.toLatin1(), "Kbx104");
+
+    DDevicePage page;
+    for (int round = 0; round < 3; ++round) {
+        if (writes > 0)
+            keyboard.unplugAfterWrites(writes + round);
+        const bool built = page.loadHidList({ record });
+        if (!built)
+            page.deviceHaveChanged(true, QStringLiteral("hidPath"));
+        QPointer<DDeviceKeyboardLink> link = page.getKeyboardLink(kPath);
+        QVERIFY(link);
+        if (writes == 0)
+            keyboard.unplug();
+        QTRY_VERIFY(!keyboard.isPlugged());
+
+        // The removal scan: the link goes and its handle is closed.
+        QVERIFY(!page.loadHidList({}));
+        page.deviceHaveChanged(false, QStringLiteral("hidPath"));
+        QVERIFY(!page.getKeyboardLink(kPath));
+        QCOMPARE(keyboard.openHandles(), 0);
+        hometest::flushDeletes();
+        QVERIFY(link.isNull());
+
+        // Plugged back: linked again.
+        keyboard.clearFaults();
+        keyboard.setReplyDelay(std::chrono::milliseconds(replyDelayMs));
+        keyboard.plug();
+    }
+    QVERIFY(page.loadHidList({ record }));
+    DDeviceKeyboardLink *link = page.getKeyboardLink(kPath);
+    QVERIFY(link);
+    QCOMPARE(keyboard.openHandles(), 1);
+    QTRY_VERIFY(link->isLightInfoReady());
+    QCOMPARE(link->getDeviceSnInfo(), QString::fromLatin1(kSerial));
+    QCOMPARE(page.getCurrentHidPath(), kPath);
+    page.closeAllLinks();
+    QCOMPARE(keyboard.openHandles(), 0);
+}
+
+// The first scan opens the keyboard; while the page waits for its effect lists the keyboard leaves and the
+// removal scan ends. That scan is applied as a removal: the page does not keep a link on the dead handle, and the
+// keyboard is linked again when it comes back.
+void TestUnplugStorm::removalScanDuringTheFirstOpening()
+{
+    hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard("kb1");
+    config.path = kPath.toStdString();
+    config.serial = kSerial;
+    hidsim::Device keyboard = hidsim::addDevice(config);
+    keyboard.setReplyDelay(std::chrono::milliseconds(100));
+    const hidStructInfo record = hometest::device(kPath.toLatin1(), "Kbx104");
+
+    DDevicePage page;
+    bool removalApplied = false;
+    QTimer::singleShot(20, &page, [&] {
+        keyboard.unplug();
+        if (!page.loadHidList({}))
+            page.deviceHaveChanged(false, QStringLiteral("hidPath"));
+        removalApplied = true;
+    });
+    page.loadHidList({ record });
+    QTRY_VERIFY(removalApplied);
+    QVERIFY(page.getKnownHidPaths().isEmpty());
+    QVERIFY(!page.getKeyboardLink(kPath));
+    QVERIFY(page.getCurrentHidPath().isEmpty());
+    QCOMPARE(keyboard.openHandles(), 0);
+    hometest::flushDeletes();
+
+    keyboard.clearFaults();
+    keyboard.plug();
+    QVERIFY(page.loadHidList({ record }));
+    QVERIFY(page.getKeyboardLink(kPath));
+    QCOMPARE(keyboard.openHandles(), 1);
+    QCOMPARE(page.getCurrentHidPath(), kPath);
+    page.closeAllLinks();
+}
+
+QTEST_MAIN(TestUnplugStorm)
+#include "tst_unplugstorm.moc"

@@ -1,0 +1,168 @@
+#!/usr/bin/env python3
+"""Plugs and unplugs a simulated keyboard at seeded points of its opening, against the real program under the
+preload simulator, many times over, and reports every run in which the program ended, stalled or did not link
+the keyboard again.
+
+    tools/unplug-storm.py [--runs 100] [--first 0] [--cycles 4] [--bin build-dev/bin]
+
+Each run starts the program in a fresh home with one keyboard. In every cycle the script waits for the link to ask
+the serial number, pulls the keyboard out after a seeded number of the opening's writes (or a seeded delay right
+after the opening), plugs it back and waits for the next serial inquiry. At the end the program must still run.
+"""
+import argparse
+import os
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+PATH = "/dev/hidraw3"
+WAIT = 20.0  # seconds for any one step
+
+
+def writes(log, command):
+    try:
+        with open(log) as f:
+            return [line for line in f if line.split()[1:2] == [PATH] and line.split()[2][2:4] == command]
+    except (FileNotFoundError, IndexError):
+        return []
+
+
+def all_writes(log):
+    try:
+        with open(log) as f:
+            return sum(1 for line in f if line.split()[1:2] == [PATH])
+    except FileNotFoundError:
+        return 0
+
+
+def wait_for(condition, proc, timeout=WAIT):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if condition():
+            return True
+        if proc.poll() is not None:
+            return False
+        time.sleep(0.005)
+    return condition()
+
+
+def removals(stderr):
+    stderr.flush()
+    with open(stderr.name) as f:
+        return f.read().count("OutPutHidPath")
+
+
+def control(fifo, line):
+    fd = os.open(fifo, os.O_WRONLY | os.O_NONBLOCK)
+    try:
+        os.write(fd, (line + "\n").encode())
+    finally:
+        os.close(fd)
+
+
+def one_run(number, args):
+    rng = random.Random(number)
+    root = tempfile.mkdtemp(prefix="vuq-storm-")
+    env = dict(os.environ)
+    for name, sub in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_DATA_HOME", "data"),
+                      ("XDG_RUNTIME_DIR", "runtime"), ("XDG_CACHE_HOME", "cache")):
+        os.makedirs(os.path.join(root, sub), mode=0o700)
+        env[name] = os.path.join(root, sub)
+    scenario = os.path.join(root, "scenario.json")
+    with open(scenario, "w") as f:
+        f.write('{"devices":[{"id":"kb1","kind":"keyboard","path":"%s",'
+                '"serial":"0123456789ABCDEF0123456789ABCDEF"}]}' % PATH)
+    fifo = os.path.join(root, "control")
+    log = os.path.join(root, "writes.log")
+    env.update(HIDSIM_SCENARIO=scenario, HIDSIM_CONTROL=fifo, HIDSIM_LOG=log,
+               LD_PRELOAD=os.path.join(args.bin, "libhidsim_preload.so"), QT_QPA_PLATFORM="offscreen",
+               ASAN_OPTIONS=env.get("ASAN_OPTIONS", "detect_leaks=0") + ":verify_asan_link_order=0")
+    env.pop("DISPLAY", None)
+    stderr = open(os.path.join(root, "stderr.txt"), "w+")
+    proc = subprocess.Popen([os.path.join(args.bin, "VuqGamingKeyboard")], env=env, stdout=subprocess.DEVNULL,
+                            stderr=stderr)
+    problem = None
+    points = []
+    try:
+        for cycle in range(args.cycles):
+            if not wait_for(lambda: len(writes(log, "15")) > cycle and os.path.exists(fifo), proc):
+                problem = "no serial inquiry in cycle %d" % cycle
+                break
+            # A seeded point: after 0 to 12 further writes of the opening, or a delay of up to 2 s after it.
+            if rng.random() < 0.8:
+                further = rng.randint(0, 12)
+                base = all_writes(log)
+                wait_for(lambda: all_writes(log) >= base + further, proc, timeout=3.0)
+                points.append("w%d" % further)
+            else:
+                delay = rng.uniform(0.0, 2.0)
+                time.sleep(delay)
+                points.append("t%.2f" % delay)
+            if proc.poll() is not None:
+                break
+            started = time.monotonic()
+            control(fifo, "unplug kb1")
+            # The program sees the keyboard go (its removal scan drops the link) before it comes back.
+            if not wait_for(lambda: removals(stderr) > cycle, proc):
+                problem = "removal not seen in cycle %d" % cycle
+                break
+            time.sleep(rng.uniform(0.0, 0.3))
+            control(fifo, "plug kb1")
+            if not wait_for(lambda: len(writes(log, "15")) > cycle + 1, proc):
+                problem = "not linked again after cycle %d (%.1f s)" % (cycle, time.monotonic() - started)
+                break
+        if proc.poll() is not None:
+            problem = "program ended with %s" % proc.returncode
+    finally:
+        if proc.poll() is None:
+            proc.send_signal(signal.SIGTERM)
+            try:
+                proc.wait(10)
+            except subprocess.TimeoutExpired:
+                proc.kill()
+                proc.wait()
+                problem = problem or "did not end on SIGTERM"
+    stderr.seek(0)
+    tail = stderr.read()[-3000:]
+    stderr.close()
+    if problem:
+        kept = os.path.join(args.keep, "run-%03d" % number)
+        shutil.rmtree(kept, ignore_errors=True)
+        os.makedirs(kept)
+        for name in ("scenario.json", "stderr.txt", "writes.log"):
+            if os.path.exists(os.path.join(root, name)):
+                shutil.copy(os.path.join(root, name), kept)
+        shutil.rmtree(root, ignore_errors=True)
+        return problem, points, tail
+    shutil.rmtree(root, ignore_errors=True)
+    return None, points, ""
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--runs", type=int, default=100)
+    parser.add_argument("--first", type=int, default=0, help="number (and seed) of the first run")
+    parser.add_argument("--cycles", type=int, default=4)
+    parser.add_argument("--bin", default="build-dev/bin")
+    parser.add_argument("--keep", default="/tmp/vuq-storm-failures")
+    args = parser.parse_args()
+    args.bin = os.path.abspath(args.bin)
+    os.makedirs(args.keep, exist_ok=True)
+    failures = 0
+    for number in range(args.first, args.first + args.runs):
+        problem, points, tail = one_run(number, args)
+        status = "ok" if not problem else "FAILED: " + problem
+        print("run %3d %-40s %s" % (number, " ".join(points), status), flush=True)
+        if problem:
+            failures += 1
+            print(tail, flush=True)
+    print("%d of %d runs failed" % (failures, args.runs))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
