@@ -77,7 +77,7 @@ struct Running
 
 QColor palette(int number, int index)
 {
-    return *vuq::lightColorTables::table(number)->at(index);
+    return *lightColorTables::table(number)->at(index);
 }
 
 } // namespace

@@ -140,7 +140,7 @@ void TestSideStripEffects::waveFullColour()
     std::vector<int> valid(8, 1);
     valid[1] = 0;
     Strip wave(QStringLiteral("Kb82"), valid, setting(2, 0, true));
-    const vuq::lightColorTables::Table *table = vuq::lightColorTables::sideStripTable(QStringLiteral("Kb82"));
+    const lightColorTables::Table *table = lightColorTables::sideStripTable(QStringLiteral("Kb82"));
     QVERIFY(table);
     auto colour = [&wave](int i) { return QColor(wave.state(i).red, wave.state(i).green, wave.state(i).blue); };
     QCOMPARE(colour(0), *table->at(0));
@@ -158,10 +158,10 @@ void TestSideStripEffects::waveFullColour()
 void TestSideStripEffects::waveUnknownModel()
 {
     Strip wave(QStringLiteral("Kbx999"), std::vector<int>(10, 1), setting(2));
-    QCOMPARE(wave.intensities(), QList<int>(10, 0));
-    QCOMPARE(wave.modes(), QList<int>(10, 1));
+    QCOMPARE(wave.intensities(), QVector<int>(10, 0).toList());
+    QCOMPARE(wave.modes(), QVector<int>(10, 1).toList());
     wave.ticks(5);
-    QCOMPARE(wave.intensities(), QList<int>(10, 20));
+    QCOMPARE(wave.intensities(), QVector<int>(10, 20).toList());
     // In full colour nothing is shown but nothing fails either.
     Strip full(QStringLiteral("Kbx999"), std::vector<int>(10, 1), setting(2, 0, true));
     QCOMPARE(full.state(4).red, 0);
