@@ -208,7 +208,7 @@ void TestKeyDrivenEffects::auroraInwardsWithOddDirection()
         aurora.ticks(7);
         QCOMPARE(aurora.driven().rippleRadius[19], 20);
         QCOMPARE(aurora.active(), (std::set<Cell> { { 2, 21 - column } }));
-        QCOMPARE(aurora.state(2, 21 - column).intensity, 255 - 7 * 2);
+        QCOMPARE(aurora.state(2, 21 - column).intensity, 255); // drawn after its row stepped
         aurora.ticks(7 * 21);
         QVERIFY(aurora.active().count({ 2, column }));
         QCOMPARE(aurora.occupiedSlots(), 0);
