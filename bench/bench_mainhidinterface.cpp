@@ -1,5 +1,6 @@
-// The device thread against a simulated keyboard: its CPU time idle and while a 33 frames-per-second lighting
-// stream is queued, and the delay from queuing a command to the device receiving it.
+// The device threads against simulated keyboards: their CPU time and wake-ups idle (1, 2 and 4 devices) and while
+// a 33 frames-per-second lighting stream is queued, and the delay from queuing a command to the device receiving
+// it.
 #include "hid/hidreport.h"
 #include "hid/lightframe.h"
 #include "hid/mainhidinterface.h"
@@ -24,43 +25,57 @@ using namespace vuq;
 
 namespace {
 
-const char *const kKeyboardPath = "/dev/hidraw3";
 const QString kThreadName = QStringLiteral("benchdevice");
 constexpr int kMeasureSeconds = 10;
 constexpr int kFramePeriodMs = 30;
 
-// CPU time in nanoseconds of the thread of this process with the given name, -1 when there is none.
-qint64 threadCpuNs(const QString &name)
+struct ThreadCost
 {
+    qint64 cpuNs = 0;
+    qint64 switches = 0; // voluntary and involuntary context switches: every wake-up is one
+    int threads = 0;
+};
+
+// Summed over the threads of this process whose name starts with prefix (a device's writer and its reader).
+ThreadCost threadCost(const QString &prefix)
+{
+    ThreadCost cost;
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
-        if (!comm.open(QIODevice::ReadOnly) || QString::fromLatin1(comm.readAll()).trimmed() != name)
+        if (!comm.open(QIODevice::ReadOnly) || !QString::fromLatin1(comm.readAll()).trimmed().startsWith(prefix))
             continue;
         QFile schedstat(tasks.filePath(tid + QStringLiteral("/schedstat")));
-        if (!schedstat.open(QIODevice::ReadOnly))
-            return -1;
-        return schedstat.readAll().split(' ').value(0).toLongLong();
+        QFile status(tasks.filePath(tid + QStringLiteral("/status")));
+        if (!schedstat.open(QIODevice::ReadOnly) || !status.open(QIODevice::ReadOnly))
+            continue;
+        cost.cpuNs += schedstat.readAll().split(' ').value(0).toLongLong();
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+                cost.switches += line.split(':').value(1).trimmed().toLongLong();
+        }
+        ++cost.threads;
     }
-    return -1;
+    return cost;
 }
 
 struct Link
 {
-    Link()
+    explicit Link(int index = 0)
     {
-        hidsim::reset();
-        hidsim::DeviceConfig keyboard = hidsim::DeviceConfig::keyboard("kb1");
-        keyboard.path = kKeyboardPath;
+        hidsim::DeviceConfig keyboard = hidsim::DeviceConfig::keyboard("kb" + std::to_string(index + 1));
+        keyboard.path = "/dev/hidraw" + std::to_string(3 + 3 * index);
+        path = keyboard.path;
         hidsim::addDevice(keyboard);
-        transport = std::make_unique<MainHidInterFace>(1, QStringLiteral("Kbx027QQQQ"));
-        transport->setObjectName(kThreadName);
+        transport = std::make_unique<MainHidInterFace>(1 + index, QStringLiteral("Kbx027QQQQ"));
+        transport->setObjectName(kThreadName + QString::number(index));
         transport->setLightSendEnabled(true);
-        transport->hidOpenPath(0x0416, 0xB23C, QString::fromLatin1(kKeyboardPath));
+        transport->hidOpenPath(0x0416, 0xB23C, QString::fromStdString(path));
         transport->start();
     }
     ~Link() { transport->hidClose(); }
 
+    std::string path;
     std::unique_ptr<MainHidInterFace> transport;
 };
 
@@ -71,10 +86,13 @@ void runEventLoopFor(int seconds)
     loop.exec();
 }
 
-void measureCpu(benchmark::State &state, bool stream)
+void measureCpu(benchmark::State &state, int devices, bool stream)
 {
     for (auto _ : state) {
-        Link link;
+        hidsim::reset();
+        std::vector<std::unique_ptr<Link>> links;
+        for (int i = 0; i < devices; ++i)
+            links.push_back(std::make_unique<Link>(i));
         QTimer frames;
         frames.setTimerType(Qt::PreciseTimer);
         int framesOffered = 0;
@@ -82,7 +100,7 @@ void measureCpu(benchmark::State &state, bool stream)
             for (int i = 0; i < kKeyboardFramePackets; ++i) {
                 Report packet = makeReport(cmd::ColourFrame, 54);
                 packet[kOffsetIndex] = static_cast<unsigned char>(i);
-                link.transport->writeLightData(packet.data(), kReportSize);
+                links.front()->transport->writeLightData(packet.data(), kReportSize);
             }
             ++framesOffered;
         });
@@ -91,23 +109,25 @@ void measureCpu(benchmark::State &state, bool stream)
         runEventLoopFor(1); // let the start-up reports go out
         hidsim::clearWrites();
         framesOffered = 0;
-        const qint64 before = threadCpuNs(kThreadName);
+        const ThreadCost before = threadCost(kThreadName);
         const auto start = std::chrono::steady_clock::now();
         runEventLoopFor(kMeasureSeconds);
-        const qint64 after = threadCpuNs(kThreadName);
+        const ThreadCost after = threadCost(kThreadName);
         const double wallNs
             = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
         frames.stop();
-        if (before < 0 || after < 0) {
-            state.SkipWithError("the device thread's CPU time cannot be read");
+        if (before.threads == 0 || after.threads != before.threads) {
+            state.SkipWithError("the device threads cannot be read");
             return;
         }
         int packets = 0;
-        for (const hidsim::WriteRecord &record : hidsim::writesTo(kKeyboardPath))
+        for (const hidsim::WriteRecord &record : hidsim::writesTo(links.front()->path))
             packets += record.command() == cmd::ColourFrame ? 1 : 0;
         state.SetIterationTime(wallNs / 1e9);
-        state.counters["thread_cpu_ms"] = (after - before) / 1e6;
-        state.counters["thread_cpu_percent"] = 100.0 * (after - before) / wallNs;
+        state.counters["threads"] = after.threads;
+        state.counters["thread_cpu_ms"] = (after.cpuNs - before.cpuNs) / 1e6;
+        state.counters["thread_cpu_percent"] = 100.0 * (after.cpuNs - before.cpuNs) / wallNs;
+        state.counters["wakeups_per_s"] = (after.switches - before.switches) / (wallNs / 1e9);
         state.counters["packets_written_per_s"] = packets / (wallNs / 1e9);
         state.counters["frames_offered_per_s"] = framesOffered * 1e9 / wallNs;
     }
@@ -115,13 +135,13 @@ void measureCpu(benchmark::State &state, bool stream)
 
 void BM_DeviceThreadCpuIdle(benchmark::State &state)
 {
-    measureCpu(state, false);
+    measureCpu(state, static_cast<int>(state.range(0)), false);
 }
-BENCHMARK(BM_DeviceThreadCpuIdle)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_DeviceThreadCpuIdle)->Arg(1)->Arg(2)->Arg(4)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 void BM_DeviceThreadCpuLightingStream(benchmark::State &state)
 {
-    measureCpu(state, true);
+    measureCpu(state, 1, true);
 }
 BENCHMARK(BM_DeviceThreadCpuLightingStream)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
@@ -129,6 +149,7 @@ BENCHMARK(BM_DeviceThreadCpuLightingStream)->Iterations(1)->UseManualTime()->Uni
 // at a random moment of its read wait.
 void BM_CommandDelay(benchmark::State &state)
 {
+    hidsim::reset();
     Link link;
     runEventLoopFor(1);
     std::mt19937 random(42);

@@ -1,6 +1,7 @@
 #include "data/xmldocument.h"
 
 #include "base/logging.h"
+#include "data/xmlsavenotice.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -78,6 +79,7 @@ bool XmlDocument::saveTo(const TiXmlDocument &doc, const char *path)
         qCWarning(lcXml) << "cannot replace" << file.fileName() << file.errorString();
         return false;
     }
+    XmlSaveNotice::instance()->announceSaved(file.fileName());
     return true;
 }
 

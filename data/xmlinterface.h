@@ -83,6 +83,10 @@ public:
         const char *operateType, const char *repeatNum, const char *mode, const char *value);
     bool deleteCustomKey(const char *path, const char *profile, const char *keyCode);
     void getCustomKey(const char *path, const char *profile, const char *keyCode, CustomKeyInfo &info);
+    // Every key item of the profile that carries a keyCode, in file order, each read over a copy of preset
+    // (one load of the file for all of them). Appends to list.
+    void getCustomKeys(
+        const char *path, const char *profile, const CustomKeyInfo &preset, QList<CustomKeyInfo> &list);
     bool isCustomKeyExist(const char *path, const char *profile, const char *keyCode);
     void getCustomKeyCodeList(const char *path, const char *profile, QStringList &list);
     // Key items of that kind whose Value equals value; -1 when the file, root

@@ -73,6 +73,19 @@ void xmlInterface::getCustomKey(const char *path, const char *profile, const cha
         readRecord(*item, info);
 }
 
+void xmlInterface::getCustomKeys(
+    const char *path, const char *profile, const CustomKeyInfo &preset, QList<CustomKeyInfo> &list)
+{
+    XmlDocument doc(path);
+    TiXmlElement *keys = profileChild(doc.root(), profile, "macro");
+    for (TiXmlElement *e = keys ? keys->FirstChildElement() : nullptr; e; e = e->NextSiblingElement()) {
+        if (!e->Attribute("keyCode"))
+            continue;
+        list.append(preset);
+        readRecord(*e, list.last());
+    }
+}
+
 bool xmlInterface::isCustomKeyExist(const char *path, const char *profile, const char *keyCode)
 {
     XmlDocument doc(path);

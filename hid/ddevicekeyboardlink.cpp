@@ -49,6 +49,7 @@ void DDeviceKeyboardLink::connectHid(hidStructInfo info)
     connect(transport, &MainHidInterFace::sigHidDataArrived, this, &DDeviceKeyboardLink::onHidDataArrived);
     connect(transport, &MainHidInterFace::sigHidSnGetOver, this, &DDeviceKeyboardLink::onHidSNDataArrived);
     connect(transport, &MainHidInterFace::sigHidWriteErrorInfo, this, &DDeviceKeyboardLink::onHidWriteErrorInfo);
+    connect(transport, &MainHidInterFace::deviceStoppedAnswering, this, &DDeviceKeyboardLink::deviceStoppedAnswering);
 
     const QString path = fixedText(m_hidInfo.hidPath);
     if (transport->hidOpenPath(kOpenVendorId, kOpenProductId, path) == 0) {

@@ -11,6 +11,7 @@
 #include "hid/mousereporttracker.h"
 #include "hid/mousesendstate.h"
 #include "hid/pressedkeys.h"
+#include "hid/profilekeycache.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -109,6 +110,8 @@ Q_SIGNALS:
     void sigRuningOnboard0x18Cmd();
     void sigRuningMouse0x47Cmd();
     void sigCloseWindowForThis();
+    // The device stopped answering (once per open); the next device scan decides whether it has gone.
+    void deviceStoppedAnswering(QString reason);
 
 public Q_SLOTS:
     void onOpenHidSuccessful();
@@ -186,4 +189,6 @@ private:
     // True while one of the mouse's own buttons holds a mouse function.
     bool m_mouseOverride = false;
     vuq::PressedKeys m_pressedKeys;
+    // The current profile's assignments, parsed; a key press looks here instead of reading the file.
+    mutable vuq::ProfileKeyCache m_keyCache;
 };

@@ -242,7 +242,6 @@ bool DDeviceKeyboardLink::readCustomKey(int keyCode, CustomKeyInfo &info) const
     presetUnset(info);
     if (!m_xml || m_profilePath.isEmpty())
         return false;
-    m_xml->getCustomKey(m_profilePath.constData(), QByteArray::number(m_currentProfileIndex).constData(),
-        QByteArray::number(keyCode).constData(), info);
+    m_keyCache.find(m_xml, m_profilePath, m_currentProfileIndex, keyCode, info);
     return true;
 }

@@ -10,9 +10,8 @@
 
 #include <hidapi.h>
 
-#include <chrono>
 #include <cstring>
-#include <thread>
+#include <memory>
 
 using namespace vuq;
 
@@ -20,11 +19,8 @@ namespace {
 
 const QString kScanningInstanceName = QStringLiteral("mainThread");
 constexpr int kHandshakePeriodMs = 700;
-// Pause after every pass that had work, so a 30 ms lighting frame of 11 packets goes out in a few ms.
-constexpr std::chrono::microseconds kPassPause(100);
-// With nothing to write the read waits this long for input instead; a queued report waits at most this.
-constexpr int kIdleReadTimeoutMs = 1;
-// A pass takes about a millisecond; a write to a vanishing device can block in the kernel for longer.
+// A write to a vanishing device can block in the kernel; close gives up waiting after this and leaves the handle
+// to the device thread, which closes it once the write returns.
 constexpr unsigned long kCloseWaitMs = 1000;
 
 void registerMetaTypes()
@@ -86,14 +82,21 @@ int MainHidInterFace::hidOpenPath(int vid, int pid, QString path)
     m_path = path;
     if (!m_libraryHeld)
         m_libraryHeld = acquireHidLibrary();
-    hid_device *handle = m_libraryHeld ? hid_open_path(path.toLatin1().constData()) : nullptr;
-    if (!handle) {
+    const QByteArray latin1 = path.toLatin1();
+    hid_device *handle = m_libraryHeld ? hid_open_path(latin1.constData()) : nullptr;
+    hid_device *readHandle = handle ? hid_open_path(latin1.constData()) : nullptr;
+    if (!readHandle) {
+        if (handle)
+            hid_close(handle);
         qCDebug(lcHid) << "Unable to open device\n";
         m_open = false;
         return -1;
     }
     qCDebug(lcHid) << "Open device success\n";
     m_handle = handle;
+    m_readHandle = readHandle;
+    m_stopped = false;
+    m_writeFailures = 0;
     m_open = true;
     const Report inquiry = buildSerialInquiryReport();
     writeCmdData(inquiry.data(), kReportSize);
@@ -102,7 +105,6 @@ int MainHidInterFace::hidOpenPath(int vid, int pid, QString path)
     m_ShakeHandsRunNum = 0;
     if (m_shakeHandsTimer)
         m_shakeHandsTimer->start();
-    hid_set_nonblocking(handle, 1);
     emit sigOpenHidSuccessful();
     return 0;
 }
@@ -110,33 +112,50 @@ int MainHidInterFace::hidOpenPath(int vid, int pid, QString path)
 int MainHidInterFace::writeCmdData(const unsigned char *report, int length)
 {
     Q_UNUSED(length);
-    if (!m_open)
+    if (!m_open || m_stopped)
         return -1;
     Report copy;
     std::memcpy(copy.data(), report, kReportSize);
-    QMutexLocker locker(&m_commandLock);
-    m_commandQueue.push_back(copy);
+    {
+        QMutexLocker locker(&m_commandLock);
+        m_commandQueue.push_back(copy);
+    }
+    wakeWriter();
     return 0;
 }
 
 int MainHidInterFace::writeLightData(const unsigned char *packet, int length)
 {
     Q_UNUSED(length);
-    if (!m_open)
+    if (!m_open || m_stopped)
         return -1;
-    m_lightQueue.offer(packet, lightFramePackets(m_deviceType, m_strHidName), m_lightSendEnabled);
+    const bool enabled = m_lightSendEnabled;
+    // Only the packet that completes a frame gives the writer something to do.
+    if (m_lightQueue.offer(packet, lightFramePackets(m_deviceType, m_strHidName), enabled)
+        && m_lightQueue.hasSendable(enabled))
+        wakeWriter();
     return 0;
+}
+
+void MainHidInterFace::wakeWriter()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_wakeLock);
+        ++m_wakeCount;
+    }
+    m_wake.notify_one();
 }
 
 int MainHidInterFace::hidClose()
 {
     if (m_open) {
         m_open = false;
+        wakeWriter();
         if (isRunning() && !wait(kCloseWaitMs))
             qCWarning(lcHid) << "device thread did not end within" << kCloseWaitMs << "ms" << m_path;
         QMutexLocker locker(&m_handleLock);
         if (m_inRun)
-            m_handleOrphaned = true; // the thread closes the handle once its write returns
+            m_handleOrphaned = true; // the thread closes the handles once its write returns
         else
             closeHandleLocked();
         if (m_shakeHandsTimer && m_shakeHandsTimer->isActive()) {
@@ -149,9 +168,11 @@ int MainHidInterFace::hidClose()
 
 void MainHidInterFace::closeHandleLocked()
 {
-    if (m_handle) {
-        hid_close(m_handle);
-        m_handle = nullptr;
+    for (hid_device **handle : { &m_handle, &m_readHandle }) {
+        if (*handle) {
+            hid_close(*handle);
+            *handle = nullptr;
+        }
     }
     if (m_libraryHeld) {
         m_libraryHeld = false;
@@ -174,6 +195,11 @@ bool MainHidInterFace::isHidOpen()
     return m_open;
 }
 
+bool MainHidInterFace::hasStoppedAnswering() const
+{
+    return m_stopped;
+}
+
 void MainHidInterFace::setDeviceType(int type)
 {
     m_deviceType = type;
@@ -182,6 +208,8 @@ void MainHidInterFace::setDeviceType(int type)
 void MainHidInterFace::setLightSendEnabled(bool enabled)
 {
     m_lightSendEnabled = enabled;
+    if (enabled)
+        wakeWriter(); // packets held back while sending was off may be due now
 }
 
 void MainHidInterFace::setAppMode(bool appMode)
@@ -201,6 +229,12 @@ void MainHidInterFace::clearLightQueue()
 
 void MainHidInterFace::onShakeHandsRuning()
 {
+    if (m_stopped) {
+        // Nobody answers any more: the handshake rests until the device is opened again.
+        if (m_shakeHandsTimer)
+            m_shakeHandsTimer->stop();
+        return;
+    }
     const Report handshake = buildHandshakeReport(m_appMode);
     if (writeCmdData(handshake.data(), kReportSize) < 0) {
         qCDebug(lcHid) << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:"
@@ -220,14 +254,18 @@ bool MainHidInterFace::takeCommand(Report *packet)
     return true;
 }
 
-bool MainHidInterFace::hasWritable()
+bool MainHidInterFace::keepRunning() const
 {
-    {
-        QMutexLocker locker(&m_commandLock);
-        if (!m_commandQueue.empty())
-            return true;
-    }
-    return m_lightQueue.hasSendable(m_lightSendEnabled);
+    return m_open && !m_stopped;
+}
+
+void MainHidInterFace::stopAnswering(const QString &reason)
+{
+    if (m_stopped.exchange(true))
+        return;
+    qCWarning(lcHid).noquote() << "device stopped answering:" << m_strHidName << m_path << reason;
+    wakeWriter();
+    emit deviceStoppedAnswering(reason);
 }
 
 void MainHidInterFace::run()
@@ -237,22 +275,38 @@ void MainHidInterFace::run()
         m_inRun = true;
     }
     hid_device *handle = m_handle;
+    hid_device *readHandle = m_readHandle;
     if (m_open && !handle)
         qCWarning(lcHid) << "----------------- MainHidInterFace::run -------->>>>>>>>> Error-------------------";
-    while (m_open && handle) {
-        if (!m_readPhase) {
-            const bool wrote = writePass(handle);
-            m_readPhase = true;
-            if (wrote)
-                std::this_thread::sleep_for(kPassPause);
-        } else {
-            const bool idle = !hasWritable();
-            readPass(handle, idle ? kIdleReadTimeoutMs : 0);
-            m_readPhase = false;
-            if (!idle)
-                std::this_thread::sleep_for(kPassPause);
-        }
+    std::unique_ptr<QThread> reader;
+    if (handle && readHandle) {
+        reader.reset(QThread::create([this, readHandle] { readLoop(readHandle); }));
+        reader->setObjectName(
+            objectName().isEmpty() ? QStringLiteral("hidReader") : objectName() + QStringLiteral(".r"));
+        reader->start();
     }
+    Clock::time_point lightDueAt;
+    while (handle && keepRunning()) {
+        quint64 seen;
+        {
+            std::lock_guard<std::mutex> lock(m_wakeLock);
+            seen = m_wakeCount;
+        }
+        lightDueAt = Clock::time_point();
+        if (writeNext(handle, &lightDueAt))
+            continue;
+        std::unique_lock<std::mutex> lock(m_wakeLock);
+        const auto woken = [&] { return m_wakeCount != seen; };
+        if (lightDueAt != Clock::time_point())
+            m_wake.wait_until(lock, lightDueAt, woken);
+        else
+            m_wake.wait(lock, woken);
+    }
+    // A close writes what was already queued; a device that stopped answering gets nothing more.
+    if (handle && !m_stopped)
+        drainCommands(handle);
+    if (reader)
+        reader->wait();
     QMutexLocker locker(&m_handleLock);
     m_inRun = false;
     if (m_handleOrphaned) {
@@ -261,50 +315,77 @@ void MainHidInterFace::run()
     }
 }
 
-bool MainHidInterFace::writePass(hid_device *handle)
+bool MainHidInterFace::writeNext(hid_device *handle, Clock::time_point *lightDueAt)
 {
     Report packet;
     if (takeCommand(&packet)) {
-        qCDebug(lcHidReport).noquote() << "write" << hexDump(packet.data(), kReportSize);
-        if (hid_write(handle, packet.data(), kReportSize) < 0) {
-            if (m_commandWriteFailures++ == 0)
-                qCWarning(lcHid) << "command write failed" << m_path << hidErrorText(handle);
-        } else {
-            m_commandWriteFailures = 0;
-        }
+        writeReport(handle, packet, false);
         return true;
     }
-    if (m_lightQueue.takeNext(m_lightSendEnabled, &packet)) {
-        const int written = hid_write(handle, packet.data(), kReportSize);
-        m_lightQueue.afterWrite();
-        if (written < 0)
-            emit sigHidWriteErrorInfo(
-                QStringLiteral("hid_write lightData ERROR:[%1] %2").arg(written).arg(hidErrorText(handle)));
+    const bool enabled = m_lightSendEnabled;
+    if (!m_lightQueue.hasSendable(enabled))
+        return false;
+    const Clock::time_point due = m_lastLightWrite + kLightPacketGap;
+    if (Clock::now() < due) {
+        *lightDueAt = due;
+        return false;
+    }
+    if (!m_lightQueue.takeNext(enabled, &packet))
+        return false;
+    writeReport(handle, packet, true);
+    m_lastLightWrite = Clock::now();
+    m_lightQueue.afterWrite();
+    return true;
+}
+
+bool MainHidInterFace::writeReport(hid_device *handle, const Report &packet, bool lighting)
+{
+    qCDebug(lcHidReport).noquote() << "write" << hexDump(packet.data(), kReportSize);
+    const int written = hid_write(handle, packet.data(), kReportSize);
+    if (written >= 0) {
+        m_writeFailures = 0;
         return true;
     }
+    const QString error = hidErrorText(handle);
+    if (lighting)
+        emit sigHidWriteErrorInfo(QStringLiteral("hid_write lightData ERROR:[%1] %2").arg(written).arg(error));
+    else if (m_writeFailures == 0)
+        qCWarning(lcHid) << "command write failed" << m_path << error;
+    if (++m_writeFailures >= kWriteFailuresUntilStopped)
+        stopAnswering(QStringLiteral("%1 writes failed in a row: %2").arg(m_writeFailures).arg(error));
     return false;
 }
 
-void MainHidInterFace::readPass(hid_device *handle, int timeoutMs)
+void MainHidInterFace::drainCommands(hid_device *handle)
 {
-    unsigned char buffer[kReportSize] = {};
-    const int read = hid_read_timeout(handle, buffer, kReportSize, timeoutMs);
-    if (read < 0) {
-        // A device that has gone fails at once; without the pause the thread would spin until it is closed.
-        std::this_thread::sleep_for(std::chrono::milliseconds(kIdleReadTimeoutMs));
-        return;
+    Report packet;
+    while (!m_stopped && takeCommand(&packet))
+        writeReport(handle, packet, false);
+}
+
+void MainHidInterFace::readLoop(hid_device *handle)
+{
+    unsigned char buffer[kReportSize];
+    while (keepRunning()) {
+        std::memset(buffer, 0, sizeof buffer);
+        const int read = hid_read_timeout(handle, buffer, kReportSize, kReadTimeoutMs);
+        if (read < 0) {
+            if (m_open)
+                stopAnswering(QStringLiteral("read failed: %1").arg(hidErrorText(handle)));
+            return;
+        }
+        if (read == 0)
+            continue;
+        qCDebug(lcHidReport).noquote() << "read" << hexDump(buffer, kReportSize);
+        if (buffer[kOffsetCommand] == cmd::SerialNumber) {
+            qCDebug(lcHid) << "------------------------------------ *** [hid_read  Read  0x15] *** "
+                              "------------------------------------";
+            if (isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidSnGetOver)))
+                emit sigHidSnGetOver(this, reportCopy(buffer), m_strHidName);
+        }
+        if (isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidDataArrived)))
+            emit sigHidDataArrived(reportCopy(buffer), read, m_threadIndex);
     }
-    if (read == 0)
-        return;
-    qCDebug(lcHidReport).noquote() << "read" << hexDump(buffer, kReportSize);
-    if (buffer[kOffsetCommand] == cmd::SerialNumber) {
-        qCDebug(lcHid) << "------------------------------------ *** [hid_read  Read  0x15] *** "
-                          "------------------------------------";
-        if (isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidSnGetOver)))
-            emit sigHidSnGetOver(this, reportCopy(buffer), m_strHidName);
-    }
-    if (isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidDataArrived)))
-        emit sigHidDataArrived(reportCopy(buffer), read, m_threadIndex);
 }
 
 unsigned char *MainHidInterFace::reportCopy(const unsigned char *report)

@@ -14,7 +14,10 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <deque>
+#include <mutex>
 
 class QTimer;
 struct hid_device_;
@@ -26,8 +29,15 @@ constexpr int kScanArrival = 11;
 constexpr int kScanRemoval = 12;
 } // namespace vuq
 
-// A device instance is opened with hidOpenPath and then started; run() alternates one 64-byte read with one
-// write, commands before lighting packets. Every operation but run() is called on the GUI thread.
+// A device instance is opened with hidOpenPath and then started. run() is the writer: it sleeps until a queue
+// has something due and writes commands before lighting packets, lighting packets no closer together than
+// kLightPacketGap. It starts a reader thread that blocks on the device and hands every report on. Each thread
+// has its own handle of the device, so that neither touches the other's error state. Every operation but
+// run() is called on the GUI thread.
+//
+// A read error, or kWriteFailuresUntilStopped failed writes in a row, means the device has stopped answering:
+// deviceStoppedAnswering is emitted once, both threads end and the queues refuse work; what happens to the
+// device is left to the next device scan, which closes it when it has gone.
 //
 // The reports that sigHidDataArrived and sigHidSnGetOver carry are 64-byte arrays allocated with new[] for
 // that signal alone: connect exactly one receiver to each, which releases the array with delete[]. Nothing is
@@ -36,6 +46,11 @@ class MainHidInterFace : public QThread
 {
     Q_OBJECT
 public:
+    // The reader blocks this long at most, so that it sees a close in time.
+    static constexpr int kReadTimeoutMs = 250;
+    static constexpr std::chrono::microseconds kLightPacketGap { 200 };
+    static constexpr int kWriteFailuresUntilStopped = 3;
+
     MainHidInterFace(int threadIndex, QString strHidName, QObject *parent = nullptr);
     ~MainHidInterFace() override;
 
@@ -45,12 +60,15 @@ public:
     // Queue a copy of the report's 64 bytes (length is not used). -1 when the device is not open.
     int writeCmdData(const unsigned char *report, int length = vuq::kReportSize);
     int writeLightData(const unsigned char *packet, int length = vuq::kReportSize);
-    // Ends the device thread, closes the device and stops the handshake. Always 0.
+    // Writes the commands still queued, ends both threads, closes the device and stops the handshake; waits
+    // at most about the read timeout unless a write hangs. Always 0.
     int hidClose();
 
     void setDeviceSn(QString sn);
     QString getDeviceSn();
     bool isHidOpen();
+    // True once the device stopped answering, until it is closed.
+    bool hasStoppedAnswering() const;
     void setDeviceType(int type);
     void setLightSendEnabled(bool enabled);
     void setAppMode(bool appMode);
@@ -80,15 +98,26 @@ Q_SIGNALS:
     void sigHidSnGetOver(void *handle, unsigned char *data, QString strHidName);
     void sigHidWriteErrorInfo(QString errorInfo);
     void sigGetHidListSuccessful();
+    // Once per open: the device stopped answering (reason: the failed operation and the library's error text).
+    void deviceStoppedAnswering(QString reason);
 
 protected:
     void run() override;
 
 private:
-    bool writePass(hid_device_ *handle);
-    void readPass(hid_device_ *handle, int timeoutMs);
+    using Clock = std::chrono::steady_clock;
+
+    void readLoop(hid_device_ *handle);
+    // Writes one due report; false when none is due. *lightDueAt is set when a lighting packet waits for its gap.
+    bool writeNext(hid_device_ *handle, Clock::time_point *lightDueAt);
+    // Counts failures in a row; false when the write failed.
+    bool writeReport(hid_device_ *handle, const vuq::Report &packet, bool lighting);
+    void drainCommands(hid_device_ *handle);
     bool takeCommand(vuq::Report *packet);
-    bool hasWritable();
+    void wakeWriter();
+    // Marks the device as stopped and reports it, only the first time.
+    void stopAnswering(const QString &reason);
+    bool keepRunning() const;
     unsigned char *reportCopy(const unsigned char *report);
     void closeHandleLocked();
 
@@ -102,8 +131,10 @@ private:
     void queryAndKeep(const QString &path);
     void publishScanResults();
 
-    hid_device_ *m_handle = nullptr;
+    hid_device_ *m_handle = nullptr; // the writer's
+    hid_device_ *m_readHandle = nullptr;
     std::atomic<bool> m_open { false };
+    std::atomic<bool> m_stopped { false };
     QString m_path;
 
     // Scan state (only the scanning thread touches it; the results are published under m_resultLock).
@@ -127,12 +158,18 @@ private:
     QTimer *m_shakeHandsTimer = nullptr;
     int m_ShakeHandsRunNum = 0;
     std::atomic<bool> m_appMode { true };
-    bool m_readPhase = false;
 
     QMutex m_commandLock;
     std::deque<vuq::Report> m_commandQueue;
     vuq::LightQueue m_lightQueue;
-    int m_commandWriteFailures = 0;
+    int m_writeFailures = 0; // in a row; writer thread only
+    Clock::time_point m_lastLightWrite;
+
+    // The writer sleeps on m_wake until the wake count moves: every queued command, every completed lighting
+    // frame, a change of the light-send flag, a stop and a close move it.
+    std::mutex m_wakeLock;
+    std::condition_variable m_wake;
+    quint64 m_wakeCount = 0;
 
     // Hands the handle over between hidClose and a device thread that did not end in time.
     QMutex m_handleLock;

@@ -1,21 +1,26 @@
 // Device changes from a udev monitor on hidraw and usb; without a udev daemon, from comparing the HID
-// enumeration once a second.
+// enumeration whenever a hidraw node comes or goes in /dev. Both wait on a descriptor in the event loop.
 #include "platform/devicenotifier.h"
 
 #include "base/logging.h"
 
 #include <hidapi.h>
 #include <libudev.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <QSet>
 #include <QSocketNotifier>
-#include <QTimer>
+
+#include <cerrno>
+#include <cstring>
 
 namespace vuq {
 
 namespace {
 
-constexpr int kPollIntervalMs = 1000;
+const char kNodeFolder[] = "/dev";
+const char kHidrawPrefix[] = "hidraw";
 const QString kHidBus = QStringLiteral("HID");
 const QString kUsbBus = QStringLiteral("USB");
 
@@ -45,6 +50,8 @@ public:
     ~LinuxDeviceNotifier() override
     {
         delete m_socketNotifier;
+        if (m_inotify >= 0)
+            ::close(m_inotify);
         if (m_monitor)
             udev_monitor_unref(m_monitor);
         if (m_udev)
@@ -53,12 +60,9 @@ public:
 
     bool start() override
     {
-        if (m_socketNotifier || m_pollTimer)
+        if (m_socketNotifier)
             return true;
-        if (startMonitor())
-            return true;
-        startPolling();
-        return true;
+        return startMonitor() || startNodeWatch();
     }
 
 private:
@@ -76,8 +80,8 @@ private:
         if (queue)
             udev_queue_unref(queue);
         if (!daemonRuns) {
-            qCInfo(lcPlatform) << "device changes: no udev daemon runs; comparing the HID devices every"
-                               << kPollIntervalMs << "ms";
+            qCInfo(lcPlatform) << "device changes: no udev daemon runs; watching" << kNodeFolder
+                               << "for hidraw nodes";
             return false;
         }
         m_monitor = udev_monitor_new_from_netlink(m_udev, "udev");
@@ -128,16 +132,45 @@ private:
             emit deviceRemoved(path);
     }
 
-    void startPolling()
+    bool startNodeWatch()
     {
+        m_inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_inotify < 0
+            || ::inotify_add_watch(m_inotify, kNodeFolder, IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO) < 0) {
+            qCWarning(lcPlatform) << "device changes: cannot watch" << kNodeFolder << std::strerror(errno);
+            if (m_inotify >= 0)
+                ::close(m_inotify);
+            m_inotify = -1;
+            return false;
+        }
         m_known = enumeratedInterfaces();
-        m_pollTimer = new QTimer(this);
-        m_pollTimer->setInterval(kPollIntervalMs);
-        connect(m_pollTimer, &QTimer::timeout, this, [this] { poll(); });
-        m_pollTimer->start();
+        m_socketNotifier = new QSocketNotifier(m_inotify, QSocketNotifier::Read);
+        connect(m_socketNotifier, &QSocketNotifier::activated, this, [this] { readNodeEvents(); });
+        return true;
     }
 
-    void poll()
+    void readNodeEvents()
+    {
+        // Every pending event is taken; one comparison then covers a device's several nodes.
+        alignas(inotify_event) char buffer[4096];
+        bool hidraw = false;
+        for (;;) {
+            const ssize_t length = ::read(m_inotify, buffer, sizeof buffer);
+            if (length <= 0)
+                break;
+            for (ssize_t at = 0; at + ssize_t(sizeof(inotify_event)) <= length;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if ((event->mask & IN_Q_OVERFLOW)
+                    || (event->len > 0 && std::strncmp(event->name, kHidrawPrefix, sizeof kHidrawPrefix - 1) == 0))
+                    hidraw = true;
+                at += ssize_t(sizeof(inotify_event)) + event->len;
+            }
+        }
+        if (hidraw)
+            compareEnumeration();
+    }
+
+    void compareEnumeration()
     {
         const QSet<QString> now = enumeratedInterfaces();
         const QSet<QString> gone = m_known - now;
@@ -152,7 +185,7 @@ private:
     udev *m_udev = nullptr;
     udev_monitor *m_monitor = nullptr;
     QSocketNotifier *m_socketNotifier = nullptr;
-    QTimer *m_pollTimer = nullptr;
+    int m_inotify = -1;
     QSet<QString> m_known;
 };
 

@@ -147,6 +147,7 @@ void Bus::unplug(SimDevice &device)
 {
     device.plugged = false;
     detachHandles(device);
+    syncNodes();
     changed.notify_all();
 }
 
@@ -198,6 +199,7 @@ void reset()
     b.log.clear();
     const char *log = std::getenv("HIDSIM_LOG");
     b.openLogFile(log ? log : "");
+    b.syncNodes();
     b.changed.notify_all();
 }
 
@@ -226,6 +228,7 @@ Device addDevice(DeviceConfig config)
     std::sort(dev->interfaces.begin(), dev->interfaces.end(),
         [](const SimInterface &x, const SimInterface &y) { return x.number < y.number; });
     dev->plugged = config.plugged;
+    b.syncNodes();
     return Device(config.id);
 }
 
@@ -236,6 +239,7 @@ void removeDevice(const std::string &id)
     auto dev = require(b, id);
     b.detachHandles(*dev);
     b.devices.erase(std::find(b.devices.begin(), b.devices.end(), dev));
+    b.syncNodes();
     b.changed.notify_all();
 }
 
@@ -276,6 +280,7 @@ void Device::plug()
             if (auto other = bus().pluggedAt(i.path, nullptr))
                 throw std::invalid_argument("hidsim: " + i.path + " is taken by \"" + other->state.config.id + "\"");
         d.plugged = true;
+        bus().syncNodes();
     });
 }
 

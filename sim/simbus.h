@@ -79,6 +79,8 @@ struct Bus
     void deliver(SimDevice &device, const Bytes &report, Clock::time_point readyAt);
     void detachHandles(SimDevice &device);
     void unplug(SimDevice &device);
+    // Mirrors the plugged devices' nodes as files once a program watches /dev (nodes.cpp).
+    void syncNodes();
 };
 
 // The one bus of the process. Never destroyed: device threads of the program may

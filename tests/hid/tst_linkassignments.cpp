@@ -194,6 +194,56 @@ private Q_SLOTS:
         QCOMPARE(m_sim->sentSince(before), sent);
     }
 
+    // The link keeps the profile parsed; a change of the file, by the program or from outside, reaches the very
+    // next press.
+    void assignmentChangesReachTheNextPress_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("saved by the program") << QStringLiteral("save") << QStringLiteral("04:0000060000000000");
+        QTest::newRow("deleted by the program") << QStringLiteral("delete") << QStringLiteral("04:0000040000000000");
+        QTest::newRow("edited outside, same size") << QStringLiteral("outside 6") << QStringLiteral("04:0000060000000000");
+        QTest::newRow("edited outside, longer") << QStringLiteral("outside 29") << QStringLiteral("04:00001d0000000000");
+    }
+
+    void assignmentChangesReachTheNextPress()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, sent);
+        int before = m_sim->sentCount();
+        QVERIFY(tap(RemapToB));
+        QCOMPARE(m_sim->sentSince(before).value(0), QStringLiteral("04:0000050000000000"));
+
+        const QByteArray path = m_sim->profilePath();
+        const QByteArray code = QByteArray::number(int(RemapToB));
+        xmlInterface xml;
+        if (change == QLatin1String("save")) {
+            QVERIFY(xml.deleteCustomKey(path.constData(), "1", code.constData()));
+            QVERIFY(xml.addCustomKey(path.constData(), "1", code.constData(), "A", "0", "1", "1", "6"));
+        } else if (change == QLatin1String("delete")) {
+            QVERIFY(xml.deleteCustomKey(path.constData(), "1", code.constData()));
+        } else {
+            // Another program rewrites the file in place; its clock has moved on since the file was read.
+            QFile file(QFile::decodeName(path));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QByteArray text = file.readAll();
+            file.close();
+            const QByteArray item
+                = "<item keyCode=\"4\" keyChar=\"A\" operateType=\"0\" repeatNum=\"1\" mode=\"1\" Value=\"";
+            const int at = text.indexOf(item + "5\"");
+            QVERIFY(at >= 0);
+            text.replace(at + item.size(), 1, change.section(QLatin1Char(' '), 1).toLatin1());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QCOMPARE(file.write(text), qint64(text.size()));
+            file.resize(text.size());
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(2), QFileDevice::FileModificationTime));
+            file.close();
+        }
+        before = m_sim->sentCount();
+        QVERIFY(tap(RemapToB));
+        QCOMPARE(m_sim->sentSince(before).value(0), sent);
+    }
+
     // A media key remapped to Space, released after a profile switch, takes Space out of the key report.
     void heldMediaKeyReleasedAsPressed()
     {

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace vuq;
@@ -78,8 +79,12 @@ private Q_SLOTS:
     void serialReplyArrivesThroughBothSignals();
     void closedLinkRefusesWork();
     void closeEndsTheThreadAndTheHandshake();
-    void closeAfterTheDeviceVanished();
     void closeNeverFreesTheHandleDuringAWrite();
+    void closeWritesWhatWasQueued();
+    void queuesKeepTheirOrderUnderLoad();
+    void lightingPacketsKeepTheirGap();
+    void stoppedDeviceIsReportedOnce_data();
+    void stoppedDeviceIsReportedOnce();
 
 private:
     // Opens a transport on the simulated device; the thread is started by the test.
@@ -272,13 +277,17 @@ void TestMainHidInterface::failedLightingWriteIsReported()
     QVERIFY(open(kKeyboardPath, kKeyboardModel));
     QSignalSpy errors(m_transport.get(), &MainHidInterFace::sigHidWriteErrorInfo);
     offerLighting(kKeyboardFramePackets);
-    // The serial inquiry and the first two lighting packets fail; only the lighting failures are reported.
-    hidsim::device("kb1").failWrites(3, "Broken pipe");
+    // The serial inquiry and the first lighting packet fail; only the lighting failure is reported, and two
+    // failures in a row are not yet a device that stopped answering.
+    QSignalSpy stopped(m_transport.get(), &MainHidInterFace::deviceStoppedAnswering);
+    hidsim::device("kb1").failWrites(MainHidInterFace::kWriteFailuresUntilStopped - 1, "Broken pipe");
     m_transport->start();
-    QTRY_COMPARE(errors.count(), 2);
+    QTRY_COMPARE(errors.count(), 1);
     QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("hid_write lightData ERROR:[-1] Broken pipe"));
-    QTRY_VERIFY(countWritten(kKeyboardPath, cmd::ColourFrame) >= kKeyboardFramePackets - 2);
-    QCOMPARE(lightingWritten(kKeyboardPath), range(kKeyboardFramePackets).mid(2));
+    QTRY_VERIFY(countWritten(kKeyboardPath, cmd::ColourFrame) >= kKeyboardFramePackets - 1);
+    QCOMPARE(lightingWritten(kKeyboardPath), range(kKeyboardFramePackets).mid(1));
+    QVERIFY(stopped.isEmpty());
+    QVERIFY(!m_transport->hasStoppedAnswering());
 }
 
 void TestMainHidInterface::serialReplyArrivesThroughBothSignals()
@@ -342,20 +351,6 @@ void TestMainHidInterface::closeEndsTheThreadAndTheHandshake()
     QTRY_VERIFY(countWritten(kKeyboardPath, cmd::SerialNumber) >= 2);
 }
 
-void TestMainHidInterface::closeAfterTheDeviceVanished()
-{
-    QVERIFY(open(kKeyboardPath, kKeyboardModel));
-    QSignalSpy errors(m_transport.get(), &MainHidInterFace::sigHidWriteErrorInfo);
-    m_transport->start();
-    QTRY_VERIFY(countWritten(kKeyboardPath, cmd::SerialNumber) >= 1);
-    hidsim::device("kb1").unplug();
-    offerLighting(kKeyboardFramePackets);
-    QTRY_VERIFY(!errors.isEmpty());
-    QCOMPARE(m_transport->hidClose(), 0);
-    QVERIFY(m_transport->isFinished());
-    QVERIFY(!m_transport->isHidOpen());
-}
-
 void TestMainHidInterface::closeNeverFreesTheHandleDuringAWrite()
 {
     QVERIFY(open(kKeyboardPath, kKeyboardModel));
@@ -366,13 +361,141 @@ void TestMainHidInterface::closeNeverFreesTheHandleDuringAWrite()
     m_transport->writeCmdData(effect.data(), kReportSize);
     QTRY_VERIFY(countWritten(kKeyboardPath, cmd::KeyEffect) == 1); // the thread is inside that write now
 
-    // Close gives up waiting after its bound; the handle stays open until the write returns.
+    // Close gives up waiting after its bound; the handles (the writer's and the reader's) stay open until the
+    // write returns.
     QCOMPARE(m_transport->hidClose(), 0);
     QVERIFY(!m_transport->isHidOpen());
     QVERIFY(m_transport->isRunning());
-    QCOMPARE(hidsim::device("kb1").openHandles(), 1);
+    QCOMPARE(hidsim::device("kb1").openHandles(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(m_transport->isFinished(), 5000);
     QCOMPARE(hidsim::device("kb1").openHandles(), 0);
+}
+
+void TestMainHidInterface::closeWritesWhatWasQueued()
+{
+    QVERIFY(open(kKeyboardPath, kKeyboardModel));
+    m_transport->start();
+    settle(); // the reader now waits on the device
+    constexpr int kQueued = 40;
+    for (int i = 0; i < kQueued; ++i) {
+        Report effect = makeReport(cmd::KeyEffect, 8);
+        effect[kOffsetPayload] = static_cast<unsigned char>(i);
+        QCOMPARE(m_transport->writeCmdData(effect.data(), kReportSize), 0);
+    }
+    QCOMPARE(m_transport->hidClose(), 0);
+    // Both threads ended on their own, within the close's wait, and the device got every command.
+    QVERIFY(m_transport->isFinished());
+    QCOMPARE(hidsim::device("kb1").openHandles(), 0);
+    QList<int> tags;
+    for (const hidsim::WriteRecord &record : hidsim::writesTo(kKeyboardPath)) {
+        if (record.command() == cmd::KeyEffect)
+            tags.append(record.at(kOffsetPayload));
+    }
+    QCOMPARE(tags, range(kQueued));
+}
+
+// The GUI thread queues commands and whole frames as fast as it can while the device answers; each queue comes
+// out in its own order, nothing twice, every command exactly once.
+void TestMainHidInterface::queuesKeepTheirOrderUnderLoad()
+{
+    QVERIFY(open(kKeyboardPath, kKeyboardModel));
+    m_transport->start();
+    constexpr int kRounds = 300;
+    int command = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        for (int i = 0; i < kKeyboardFramePackets; ++i) {
+            Report packet = makeReport(cmd::ColourFrame, 54);
+            packet[kOffsetIndex] = static_cast<unsigned char>(i);
+            packet[kOffsetPayload] = static_cast<unsigned char>(round);
+            packet[kOffsetPayload + 1] = static_cast<unsigned char>(round >> 8);
+            m_transport->writeLightData(packet.data(), kReportSize);
+            if (i % 4 == 0) {
+                Report effect = makeReport(cmd::KeyEffect, 8);
+                effect[kOffsetPayload] = static_cast<unsigned char>(command);
+                effect[kOffsetPayload + 1] = static_cast<unsigned char>(command >> 8);
+                QCOMPARE(m_transport->writeCmdData(effect.data(), kReportSize), 0);
+                ++command;
+            }
+        }
+    }
+    QTRY_COMPARE(countWritten(kKeyboardPath, cmd::KeyEffect), command);
+    settle();
+    QList<int> commands;
+    QList<int> lighting;
+    for (const hidsim::WriteRecord &record : hidsim::writesTo(kKeyboardPath)) {
+        const int tag = record.at(kOffsetPayload) | record.at(kOffsetPayload + 1) << 8;
+        if (record.command() == cmd::KeyEffect)
+            commands.append(tag);
+        else if (record.command() == cmd::ColourFrame)
+            lighting.append(tag * kKeyboardFramePackets + record.at(kOffsetIndex));
+    }
+    QCOMPARE(commands, range(command));
+    QVERIFY(!lighting.isEmpty());
+    QVERIFY(std::is_sorted(lighting.begin(), lighting.end()));
+    QVERIFY(std::adjacent_find(lighting.begin(), lighting.end()) == lighting.end());
+}
+
+void TestMainHidInterface::lightingPacketsKeepTheirGap()
+{
+    QVERIFY(open(kKeyboardPath, kKeyboardModel));
+    m_transport->start();
+    offerLighting(kKeyboardFramePackets);
+    QTRY_VERIFY(countWritten(kKeyboardPath, cmd::ColourFrame) == kKeyboardFramePackets);
+    int64_t previous = -1;
+    for (const hidsim::WriteRecord &record : hidsim::writesTo(kKeyboardPath)) {
+        if (record.command() != cmd::ColourFrame)
+            continue;
+        if (previous >= 0)
+            QVERIFY(record.timeUs - previous >= MainHidInterFace::kLightPacketGap.count());
+        previous = record.timeUs;
+    }
+}
+
+void TestMainHidInterface::stoppedDeviceIsReportedOnce_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("vanished mid-write") << QStringLiteral("unplug");
+    QTest::newRow("writes fail") << QStringLiteral("writes");
+    QTest::newRow("read error") << QStringLiteral("read");
+}
+
+void TestMainHidInterface::stoppedDeviceIsReportedOnce()
+{
+    QFETCH(QString, fault);
+    QVERIFY(open(kKeyboardPath, kKeyboardModel));
+    QSignalSpy stopped(m_transport.get(), &MainHidInterFace::deviceStoppedAnswering);
+    QSignalSpy lightingErrors(m_transport.get(), &MainHidInterFace::sigHidWriteErrorInfo);
+    m_transport->start();
+    settle();
+    hidsim::Device kb = hidsim::device("kb1");
+    if (fault == QLatin1String("unplug"))
+        kb.unplugAfterWrites(2);
+    else if (fault == QLatin1String("writes"))
+        kb.failWrites(-1, "Broken pipe");
+    else
+        kb.failReads(1);
+    for (int i = 0; i < 5; ++i) {
+        const Report effect = makeReport(cmd::KeyEffect, 8);
+        m_transport->writeCmdData(effect.data(), kReportSize);
+    }
+    QTRY_COMPARE(stopped.count(), 1);
+    // Both threads end by themselves and nothing more reaches the device; the link refuses work.
+    QTRY_VERIFY(m_transport->isFinished());
+    QVERIFY(m_transport->hasStoppedAnswering());
+    QVERIFY(m_transport->isHidOpen());
+    const Report effect = makeReport(cmd::KeyEffect, 8);
+    QCOMPARE(m_transport->writeCmdData(effect.data(), kReportSize), -1);
+    QCOMPARE(m_transport->writeLightData(effect.data(), kReportSize), -1);
+    // The next handshake tick stops the handshake instead of queuing.
+    QTimer *handshake = m_transport->findChild<QTimer *>();
+    QVERIFY(handshake);
+    m_transport->onShakeHandsRuning();
+    QVERIFY(!handshake->isActive());
+    QCOMPARE(stopped.count(), 1);
+    QVERIFY(lightingErrors.isEmpty());
+
+    QCOMPARE(m_transport->hidClose(), 0);
+    QCOMPARE(kb.openHandles(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestMainHidInterface)

@@ -131,7 +131,7 @@ void TestDeviceList::linksFollowTheDevices()
     QVERIFY(page.loadHidList({ record }));
     QPointer<DDeviceKeyboardLink> link = page.getKeyboardLink(QStringLiteral("/dev/hidraw3"));
     QVERIFY(link);
-    QCOMPARE(keyboard.openHandles(), 1);
+    QCOMPARE(keyboard.openHandles(), 2); // the link's writer and reader hold one each
     // The link has learnt the serial number before the page went on.
     QCOMPARE(link->getDeviceSnInfo(), QStringLiteral("0123456789ABCDEF0123456789ABCDEF"));
 
@@ -139,7 +139,7 @@ void TestDeviceList::linksFollowTheDevices()
     QVERIFY(!page.loadHidList({ record }));
     page.deviceHaveChanged(true, QStringLiteral("hidPath"));
     QCOMPARE(page.getKeyboardLink(QStringLiteral("/dev/hidraw3")), link.data());
-    QCOMPARE(keyboard.openHandles(), 1);
+    QCOMPARE(keyboard.openHandles(), 2);
 
     // The device leaves: its handle is closed at once, the link deleted and forgotten.
     keyboard.unplug();
@@ -154,7 +154,7 @@ void TestDeviceList::linksFollowTheDevices()
     keyboard.plug();
     QVERIFY(page.loadHidList({ record }));
     QVERIFY(page.getKeyboardLink(QStringLiteral("/dev/hidraw3")));
-    QCOMPARE(keyboard.openHandles(), 1);
+    QCOMPARE(keyboard.openHandles(), 2);
     page.closeAllLinks();
     QCOMPARE(keyboard.openHandles(), 0);
     QVERIFY(!page.getKeyboardLink(QStringLiteral("/dev/hidraw3")));

@@ -77,7 +77,8 @@ private Q_SLOTS:
         QVERIFY(!source.latest());
     }
 
-    // Without a udev daemon (containers, build machines) the platform's notifier compares the enumeration.
+    // Without a udev daemon (containers, build machines) the platform's notifier compares the enumeration when a
+    // hidraw node comes or goes (the simulator keeps its nodes in a folder of their own and points the watch there).
     void fallbackFollowsTheEnumeration()
     {
         if (QFileInfo::exists(QStringLiteral("/run/udev/control")))

@@ -2,6 +2,7 @@
 #include "ui/widgets/textmovewidget.h"
 
 #include <QLabel>
+#include <QTimer>
 #include <QtTest>
 
 using vuq::TextMovePos;
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void nextPos();
     void wideTextTurnsAtTheInset();
     void tickMovesTheLabel();
+    void timerRunsOnlyWhileShown();
     void setTextRestartsPerStyle_data();
     void setTextRestartsPerStyle();
     void unknownStyleFreezes();
@@ -108,6 +110,18 @@ void TestTextMoveWidget::tickMovesTheLabel()
     widget.setStep(5);
     tick(widget);
     QCOMPARE(labelOf(widget)->x(), 9);
+}
+
+void TestTextMoveWidget::timerRunsOnlyWhileShown()
+{
+    TextMoveWidget widget;
+    QTimer *timer = widget.findChild<QTimer *>();
+    QVERIFY(timer);
+    QVERIFY(!timer->isActive());
+    widget.show();
+    QVERIFY(timer->isActive());
+    widget.hide();
+    QVERIFY(!timer->isActive());
 }
 
 void TestTextMoveWidget::setTextRestartsPerStyle_data()

@@ -72,7 +72,6 @@ TextMoveWidget::TextMoveWidget(QWidget *parent)
 
     m_timer->setInterval(m_interval);
     connect(m_timer, &QTimer::timeout, this, &TextMoveWidget::updatePos);
-    m_timer->start();
 }
 
 TextMoveWidget::~TextMoveWidget()
@@ -174,6 +173,18 @@ void TextMoveWidget::resizeEvent(QResizeEvent *event)
 {
     m_y = (height() - fontMetrics().height()) / 2;
     QWidget::resizeEvent(event);
+}
+
+void TextMoveWidget::showEvent(QShowEvent *event)
+{
+    m_timer->start();
+    QWidget::showEvent(event);
+}
+
+void TextMoveWidget::hideEvent(QHideEvent *event)
+{
+    m_timer->stop();
+    QWidget::hideEvent(event);
 }
 
 void TextMoveWidget::updatePos()

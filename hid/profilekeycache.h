@@ -1,0 +1,61 @@
+// The key assignments of the current profile, kept parsed so that a key press reads no file.
+#pragma once
+
+#include "data/customkeyinfo.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class xmlInterface;
+
+namespace vuq {
+
+// Answers what xmlInterface::getCustomKey answers for the same file, profile and key, from memory. The copy is
+// read again when the file may have changed: at once after one of the program's own saves of the file, and,
+// for a change from outside, when a lookup finds the file's modification time or size moved. Lives on the GUI
+// thread.
+class ProfileKeyCache : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ProfileKeyCache(QObject *parent = nullptr);
+
+    // Fills info (already preset to "unset" by the caller) with the key's assignment, when the profile has one.
+    void find(xmlInterface *xml, const QByteArray &path, int profile, int keyCode, CustomKeyInfo &info);
+
+    // Reads of the file so far (tests and benchmarks).
+    int loadCount() const { return m_loads; }
+
+private:
+    struct FileStamp
+    {
+        bool exists = false;
+        qint64 size = -1;
+        QDateTime modified;
+        bool operator==(const FileStamp &other) const
+        {
+            return exists == other.exists && size == other.size && modified == other.modified;
+        }
+    };
+    static FileStamp stampOf(const QString &path);
+    void load(const CustomKeyInfo &preset);
+    void onFileSaved(const QString &path);
+
+    QPointer<xmlInterface> m_xml;
+    QByteArray m_path;
+    QString m_filePath;
+    int m_profile = 0;
+    bool m_loaded = false;
+    quint64 m_generation = 0;
+    FileStamp m_stamp;
+    CustomKeyInfo m_preset;
+    // Key code text -> the first item carrying it.
+    QHash<QByteArray, CustomKeyInfo> m_keys;
+    int m_loads = 0;
+};
+
+} // namespace vuq
