@@ -59,8 +59,16 @@ constexpr int kSpeedRespondStep = 25;
 constexpr int kSpeedRespondNextRowAbove = 120;
 constexpr int kSpeedRespondRowFade = 20;
 
-enum : int { Reactive = 6, Aurora = 7, Ripple = 8, Cross = 11, SpeedRespond = 12, AutoRipple = 14, Striation = 15,
-    Fireworks = 16 };
+enum : int {
+    Reactive = 6,
+    Aurora = 7,
+    Ripple = 8,
+    Cross = 11,
+    SpeedRespond = 12,
+    AutoRipple = 14,
+    Striation = 15,
+    Fireworks = 16
+};
 
 QColor paletteColour(int number, int index)
 {
@@ -171,8 +179,8 @@ QColor startColour(const LightEngine &engine, bool modeColour)
 // A key lit by a ring or a press in the full-colour forms: the first palette entry, rising.
 KeyLightState pulseStart(int intensity)
 {
-    return stateOf(paletteColour(lightColorTables::CountdownPalette, kPulseStartPhase), intensity, kRampRising,
-        kPulseStartPhase);
+    return stateOf(
+        paletteColour(lightColorTables::CountdownPalette, kPulseStartPhase), intensity, kRampRising, kPulseStartPhase);
 }
 
 int rippleDelay(const LightEngine &engine)
@@ -244,8 +252,8 @@ int auroraRing(LightEngine &engine, int row, int column, int radius, int)
 {
     if (!inGrid(row, column))
         return 0;
-    const KeyLightState lit = engine.m_keyFullColour ? pulseStart(0)
-                                                     : stateOf(engine.keyModeColour(), 255, kRampFalling, 1);
+    const KeyLightState lit
+        = engine.m_keyFullColour ? pulseStart(0) : stateOf(engine.keyModeColour(), 255, kRampFalling, 1);
     int drawn = 0;
     if (radius <= column) {
         engine.keyState(row, column - radius) = lit;

@@ -262,10 +262,11 @@ void stepSideCollision(LightEngine &engine)
     for (int i = 0; i < engine.sideLedCount(); ++i) {
         KeyLightState &s = engine.m_sideStates[i];
         if (!engine.m_sideFullColour) {
-            if (rampValue(s.intensity, static_cast<unsigned char>(side.collisionStep),
-                    static_cast<unsigned char>(s.mode)))
+            if (rampValue(
+                    s.intensity, static_cast<unsigned char>(side.collisionStep), static_cast<unsigned char>(s.mode)))
                 s.mode = advanceToIdle(s.mode);
-            engine.renderSide(i, mix(colourOf(s), s.intensity, background), fadeAlpha(engine, s.intensity, kShownAlpha));
+            engine.renderSide(
+                i, mix(colourOf(s), s.intensity, background), fadeAlpha(engine, s.intensity, kShownAlpha));
             continue;
         }
         pulse(s, side.collisionStep);
@@ -273,8 +274,8 @@ void stepSideCollision(LightEngine &engine)
         if (s.phase != 0 && s.phase != kCollisionStartPhase)
             under = paletteColour(lightColorTables::SideCollisionPalette, s.phase % 2 ? s.phase + 1 : s.phase);
         const bool fading = engine.sideBackgroundBlack() && (s.phase == 0 || s.phase > kCollisionLastPhase);
-        engine.renderSide(i, mix(colourOf(s), s.intensity, under), fading ? std::min(s.intensity, kMaxFadeAlpha)
-                                                                           : kShownAlpha);
+        engine.renderSide(
+            i, mix(colourOf(s), s.intensity, under), fading ? std::min(s.intensity, kMaxFadeAlpha) : kShownAlpha);
     }
     side.collisionAccum += side.collisionStep;
     if (side.collisionAccum <= side.collisionDelay)
@@ -285,8 +286,8 @@ void stepSideCollision(LightEngine &engine)
         const int p = side.collisionPos;
         if (p <= kCollisionFarEnd) {
             const KeyLightState lit = engine.m_sideFullColour
-                ? stateOf(paletteColour(lightColorTables::SideCollisionPalette, kCollisionStartPhase), 255,
-                      kRampRising, kCollisionStartPhase)
+                ? stateOf(paletteColour(lightColorTables::SideCollisionPalette, kCollisionStartPhase), 255, kRampRising,
+                    kCollisionStartPhase)
                 : stateOf(engine.sideModeColour(), 255, kRampFalling);
             for (const int index : { kCollisionFarEnd - p, p }) {
                 KeyLightState &s = engine.m_sideStates[index];
@@ -340,7 +341,8 @@ void stepSideNeon(LightEngine &engine)
                 side.breathHold = true;
                 s.mode = kRampRising;
             }
-            engine.renderSide(i, mix(colourOf(s), s.intensity, background), fadeAlpha(engine, s.intensity, kNeonShownAlpha));
+            engine.renderSide(
+                i, mix(colourOf(s), s.intensity, background), fadeAlpha(engine, s.intensity, kNeonShownAlpha));
         }
         if (side.breathHold && ++side.breathHoldCount >= kBreathDarkTicks) {
             side.breathHoldCount = 0;

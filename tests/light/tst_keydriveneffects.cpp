@@ -263,8 +263,9 @@ void TestKeyDrivenEffects::fireworksBursts_data()
     QTest::addColumn<QList<QPoint>>("keys"); // (column, row)
     QTest::newRow("top left corner") << 0 << 0
                                      << QList<QPoint> { { 0, 0 }, { 0, 1 }, { 1, 0 }, { 1, 1 }, { 0, 2 }, { 2, 0 } };
-    QTest::newRow("bottom right corner")
-        << 5 << 21 << QList<QPoint> { { 21, 5 }, { 21, 4 }, { 20, 5 }, { 20, 4 }, { 21, 3 }, { 19, 5 } };
+    QTest::newRow("bottom right corner") << 5 << 21
+                                         << QList<QPoint> { { 21, 5 }, { 21, 4 }, { 20, 5 }, { 20, 4 }, { 21, 3 },
+                                                { 19, 5 } };
     // Row 3 is staggered one column against the rows above it.
     QTest::newRow("row 3") << 3 << 5
                            << QList<QPoint> { { 5, 3 }, { 4, 2 }, { 5, 2 }, { 5, 4 }, { 4, 4 }, { 4, 3 }, { 6, 3 },
@@ -372,7 +373,8 @@ void TestKeyDrivenEffects::autoRippleSkipsTheLastKey()
 
     // Every start produces the same lists.
     Running again(setting(14));
-    QCOMPARE(std::vector<int>(std::begin(again.driven().autoRippleKeyIndex), std::end(again.driven().autoRippleKeyIndex)),
+    QCOMPARE(
+        std::vector<int>(std::begin(again.driven().autoRippleKeyIndex), std::end(again.driven().autoRippleKeyIndex)),
         keyList);
 }
 

@@ -106,8 +106,7 @@ void TestSideStripEffects::waveSkipsInvalidLeds()
     valid[2] = 0;
     valid[7] = 0;
     Strip wave(QStringLiteral("Kbx063Q"), valid, setting(2));
-    QCOMPARE(wave.intensities(),
-        (QList<int> { 245, 225, 0, 205, 185, 165, 145, 0, 120, 100, 80, 60, 45, 30, 20, 10 }));
+    QCOMPARE(wave.intensities(), (QList<int> { 245, 225, 0, 205, 185, 165, 145, 0, 120, 100, 80, 60, 45, 30, 20, 10 }));
     // Below the threshold (6, a widget position) they fall; an invalid LED keeps the mode before it.
     QCOMPARE(wave.modes(), (QList<int> { 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 }));
     QCOMPARE(wave.engine.m_sideColors[0], QColor(244, 0, 0, 0));

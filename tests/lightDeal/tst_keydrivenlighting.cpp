@@ -47,8 +47,7 @@ QColor lastFrameKey(const std::string &path, int row, int column)
     const int at = vuq::kOffsetPayload + 3 * (key % vuq::kFrameLedsPerPacket);
     QColor colour;
     for (const hidsim::WriteRecord &record : hidsim::writesTo(path)) {
-        if (record.command() == vuq::cmd::ColourFrame && record.at(2) == vuq::kFrameAreaKeys
-            && record.at(4) == packet)
+        if (record.command() == vuq::cmd::ColourFrame && record.at(2) == vuq::kFrameAreaKeys && record.at(4) == packet)
             colour = QColor(record.at(at), record.at(at + 1), record.at(at + 2));
     }
     return colour;
@@ -122,8 +121,8 @@ void TestKeyDrivenLighting::pressLightsTheNextFrames()
 
     const int frames = countWrites(path, vuq::cmd::ColourFrame);
     engine.stepTicks(1, 0, 1);
-    QVERIFY(QTest::qWaitFor(
-        [&] { return countWrites(path, vuq::cmd::ColourFrame) >= frames + kKeysInFrame; }, kWaitMs));
+    QVERIFY(
+        QTest::qWaitFor([&] { return countWrites(path, vuq::cmd::ColourFrame) >= frames + kKeysInFrame; }, kWaitMs));
     QCOMPARE(lastFrameKey(path, kKeyRow, kKeyColumn), QColor(252, 0, 0));
     QCOMPARE(lastFrameKey(path, kKeyRow, kKeyColumn + 1), QColor(0, 0, 0));
     QCOMPARE(lastFrameKey(path, kKeyRow - 1, kKeyColumn), QColor(0, 0, 0));
@@ -131,8 +130,8 @@ void TestKeyDrivenLighting::pressLightsTheNextFrames()
     // The key fades in the frames that follow.
     const int before = countWrites(path, vuq::cmd::ColourFrame);
     engine.stepTicks(10, 0, 1);
-    QVERIFY(QTest::qWaitFor(
-        [&] { return countWrites(path, vuq::cmd::ColourFrame) >= before + kKeysInFrame; }, kWaitMs));
+    QVERIFY(
+        QTest::qWaitFor([&] { return countWrites(path, vuq::cmd::ColourFrame) >= before + kKeysInFrame; }, kWaitMs));
     QCOMPARE(lastFrameKey(path, kKeyRow, kKeyColumn), QColor(232, 0, 0));
     link.setLightDealMain(nullptr);
 }
