@@ -1,10 +1,39 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds a release tree and starts the program.
+#   ./run.sh [program args...]
+#   ./run.sh --simulated [scenario.json] [program args...]
+# With --simulated the program runs against simulated devices (the bundled keyboard and mouse unless a scenario
+# file is given), so it can be tried without a device. The simulator is built beside the program in build/bin
+# but is never part of an installation.
 set -euo pipefail
 cd "$(dirname "$0")"
+
+simulated=0
+scenario=tests/fixtures/sim/keyboard-and-mouse.json
+if [ "${1:-}" = "--simulated" ]; then
+  simulated=1
+  shift
+  if [ $# -gt 0 ] && [[ "$1" == *.json ]]; then
+    scenario=$1
+    shift
+  fi
+  [ -r "$scenario" ] || { echo "cannot read the scenario $scenario" >&2; exit 2; }
+fi
+
 tools/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVUQ_BUILD_TESTS=OFF
-cmake --build build --target VuqGamingKeyboard vuq_udev_rule
+targets=(VuqGamingKeyboard vuq_udev_rule)
+if [ "$simulated" -eq 1 ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVUQ_BUILD_TESTS=OFF -DVUQ_BUILD_SIMULATOR=ON
+  targets+=(hidsim_preload)
+else
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVUQ_BUILD_TESTS=OFF -DVUQ_BUILD_SIMULATOR=OFF
+fi
+cmake --build build --target "${targets[@]}"
+
+if [ "$simulated" -eq 1 ]; then
+  echo "Starting against the simulated devices of $scenario"
+  exec build/bin/run-simulated.sh "$scenario" "$@"
+fi
 
 # The device rule lets the user at the seat open the devices without root. It is installed when a udev
 # daemon runs and root rights come without a password prompt; otherwise the way to install it is shown.

@@ -1,14 +1,13 @@
 #include "app/dappllication.h"
 
 #include "app/dloginwidget.h"
-#include "base/logging.h"
 #include "app/qtlinguist.h"
+#include "base/logging.h"
 #include "data/ddatamanager.h"
 #include "platform/singleinstance.h"
 #include "ui/mainwidget/dmainwidget.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -100,7 +99,7 @@ void DAppllication::initLocalConnection()
     localServer = nullptr;
     activeWidget = nullptr;
     serverName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    qDebug() << serverName;
+    qCDebug(lcApp) << serverName;
 
     if (connectToRunningInstance())
         return;
@@ -133,9 +132,10 @@ bool DAppllication::connectToRunningInstance()
     isRunning = true;
     const QStringList args = QCoreApplication::arguments();
     const QString message = args.size() >= 2 ? args.last() : QString();
-    socket.write(message.toUtf8());
-    socket.flush();
-    socket.waitForBytesWritten(kWriteWaitMs);
+    // The running instance is there either way; a message that did not reach it is only logged.
+    const QByteArray bytes = message.toUtf8();
+    if (socket.write(bytes) != bytes.size() || (socket.bytesToWrite() > 0 && !socket.waitForBytesWritten(kWriteWaitMs)))
+        qCWarning(lcApp) << "the running instance did not receive the message:" << socket.errorString();
     return true;
 }
 

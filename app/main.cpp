@@ -1,9 +1,9 @@
 // Program entry point.
 #include "app/dappllication.h"
+#include "base/logging.h"
 #include "platform/crashreport.h"
 #include "platform/singleinstance.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
     vuq::SingleInstance lock(QStringLiteral("VuqGamingKeyboard1.0"));
     const bool alreadyRunning = !lock.create();
     if (alreadyRunning)
-        qDebug() << "--------------- EXE already runing -----------------";
+        qCDebug(lcApp) << "--------------- EXE already runing -----------------";
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 

@@ -1,9 +1,9 @@
 #include "app/qtlinguist.h"
 
+#include "base/logging.h"
 #include "data/ddatamanager.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QEvent>
 #include <QMetaEnum>
@@ -15,7 +15,7 @@ QtLinguist::QtLinguist(QObject *parent)
     const QMetaEnum languages = QMetaEnum::fromType<Language>();
     for (int i = 0; i < languages.keyCount(); ++i)
         languageFileMap.insert(languages.value(i), QStringLiteral("%1.qm").arg(QLatin1String(languages.key(i))));
-    qDebug() << "--------------------language mapCount:" << languageFileMap.count();
+    qCDebug(lcApp) << "--------------------language mapCount:" << languageFileMap.count();
 }
 
 int QtLinguist::systemLanguage(const QLocale &locale) const

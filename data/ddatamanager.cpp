@@ -1,9 +1,9 @@
 #include "data/ddatamanager.h"
 
+#include "base/logging.h"
 #include "data/logcollectclass.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -41,7 +41,7 @@ QString builtInFontFamily()
         const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(vuq::BuiltInFontPath));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (families.isEmpty()) {
-            qDebug() << "Failed to load font.";
+            qCWarning(lcApp) << "Failed to load font.";
             return QString();
         }
         return families.first();

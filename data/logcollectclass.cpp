@@ -1,7 +1,12 @@
 #include "data/logcollectclass.h"
 
+#include "base/logging.h"
+
 #include <QFile>
 #include <QLocale>
+
+#include <cerrno>
+#include <cstring>
 
 LogCollectClass::LogCollectClass(QObject *parent)
     : QObject(parent)
@@ -67,8 +72,12 @@ void LogCollectClass::writeLogLine(const char *text)
     QByteArray line = stampFor(m_clock());
     line += text ? text : "";
     line += '\n';
-    std::fwrite(line.constData(), 1, size_t(line.size()), file);
-    std::fflush(file);
+    const bool written
+        = std::fwrite(line.constData(), 1, size_t(line.size()), file) == size_t(line.size()) && std::fflush(file) == 0;
+    // A full disk or a lost file would fail every line: said once, and again once lines are written again.
+    if (!written && !m_writeFailed)
+        qCWarning(lcApp) << "the daily log could not be written:" << std::strerror(errno);
+    m_writeFailed = !written;
 }
 
 namespace vuq {

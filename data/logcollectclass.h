@@ -39,6 +39,7 @@ private:
     int enabled = 0;
     FILE *file = nullptr;
     std::function<QDateTime()> m_clock;
+    bool m_writeFailed = false;
 };
 
 namespace vuq {

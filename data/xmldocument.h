@@ -19,12 +19,12 @@ public:
     // Writes a temporary file beside the target and renames it over the old
     // file, so a reader never meets a half-written file and a failed save
     // leaves the old one whole. Refuses a document without a root.
-    bool save();
+    [[nodiscard]] bool save();
 
     // Writes a document that was built in memory to path (same atomic rules),
     // in TinyXML's printed form: declaration line, four spaces of indentation
     // per level, empty elements closed with " />", LF line ends.
-    static bool saveTo(const TiXmlDocument &doc, const char *path);
+    [[nodiscard]] static bool saveTo(const TiXmlDocument &doc, const char *path);
 
 private:
     QString m_path;

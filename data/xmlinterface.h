@@ -50,38 +50,38 @@ public:
     // ---- file creation and root ----
     // A new document: declaration and an empty root `Parameters` with
     // profileIndex="1", replacing any file at the path.
-    bool createXmlFile(const char *path);
+    [[nodiscard]] bool createXmlFile(const char *path);
     int getProfileIndex(const char *path);
-    bool setProfileIndex(const char *path, int index);
+    [[nodiscard]] bool setProfileIndex(const char *path, int index);
 
     // ---- root entries by value (any file whose entries hang under the root) ----
-    bool deleteNodeByValue(const char *path, const char *value);
-    bool setNodeName(const char *path, const char *value, const char *name);
+    [[nodiscard]] bool deleteNodeByValue(const char *path, const char *value);
+    [[nodiscard]] bool setNodeName(const char *path, const char *value, const char *name);
     void getNodeIndexAndName(const char *path, const char *value, MacroNameInfo &info);
     void getProfileList(const char *path, IndexNameList &list);
     void getMacroList(const char *path, IndexNameList &list);
-    bool addMacroNode(const char *path, const char *index, const char *name);
+    [[nodiscard]] bool addMacroNode(const char *path, const char *index, const char *name);
     bool findNodeByValue(const char *path, const char *value);
 
     // ---- profile entries ----
     // deviceType 1 is a mouse, anything else a keyboard.
-    bool addProfileConfig(
+    [[nodiscard]] bool addProfileConfig(
         const char *path, const char *index, const char *name, const char *appName, const char *appIco, int deviceType);
     void getProfileInfo(const char *path, const char *profile, ProfileInfo &info);
-    bool setProfileInfo(
+    [[nodiscard]] bool setProfileInfo(
         const char *path, const char *profile, const char *name, const char *appName, const char *appIco);
     // Appends a copy of this file's profile to destPath's root; with renumber
     // the copy's index is the profile's number plus one. True when copied and saved.
-    bool exportProfileConfig(const char *path, const char *destPath, const char *profile, bool renumber);
+    [[nodiscard]] bool exportProfileConfig(const char *path, const char *destPath, const char *profile, bool renumber);
     // Appends a copy of sourcePath's profile to this file, numbered one above
     // this file's highest index (0 into a file without profiles).
-    bool importProfileConfig(const char *path, const char *sourcePath, const char *profile);
-    bool copyProfileConfig(const char *path, int newIndex, const char *sourcePath, const char *profile);
+    [[nodiscard]] bool importProfileConfig(const char *path, const char *sourcePath, const char *profile);
+    [[nodiscard]] bool copyProfileConfig(const char *path, int newIndex, const char *sourcePath, const char *profile);
 
     // ---- key assignments ----
-    bool addCustomKey(const char *path, const char *profile, const char *keyCode, const char *keyChar,
+    [[nodiscard]] bool addCustomKey(const char *path, const char *profile, const char *keyCode, const char *keyChar,
         const char *operateType, const char *repeatNum, const char *mode, const char *value);
-    bool deleteCustomKey(const char *path, const char *profile, const char *keyCode);
+    [[nodiscard]] bool deleteCustomKey(const char *path, const char *profile, const char *keyCode);
     void getCustomKey(const char *path, const char *profile, const char *keyCode, CustomKeyInfo &info);
     // Every key item of the profile that carries a keyCode, in file order, each read over a copy of preset
     // (one load of the file for all of them). Appends to list.
@@ -94,75 +94,77 @@ public:
     int countCustomKeysByValue(const char *path, const char *profile, const char *operateType, const char *value);
 
     // ---- bound macro copies ----
-    bool addBindMacro(const char *path, const char *profile, const QList<MacroEventInfo> &events,
+    [[nodiscard]] bool addBindMacro(const char *path, const char *profile, const QList<MacroEventInfo> &events,
         const char *macroIndex, const char *macroName);
-    bool deleteBindMacro(const char *path, const char *profile, const char *macroIndex);
+    [[nodiscard]] bool deleteBindMacro(const char *path, const char *profile, const char *macroIndex);
     void getBindMacroItems(
         const char *path, const char *profile, const char *macroIndex, QList<MacroEventInfo> &events);
 
     // ---- game-mode switches ----
-    bool setFunctionSetting(const char *path, const char *profile, const char *feature1, const char *feature2,
-        const char *feature3, const char *feature4);
+    [[nodiscard]] bool setFunctionSetting(const char *path, const char *profile, const char *feature1,
+        const char *feature2, const char *feature3, const char *feature4);
     void getFunctionSetting(const char *path, const char *profile, FunctionSettingInfo &info);
     int getFunctionFeature(const char *path, const char *profile, int n);
-    bool setFunctionFeature(const char *path, const char *profile, int n, int value);
+    [[nodiscard]] bool setFunctionFeature(const char *path, const char *profile, int n, int value);
 
     // ---- lighting (area 0, 1, 2 is light0, light1, light2) ----
-    bool addLightItem(const char *path, const char *profile, const colorInfoData &data);
+    [[nodiscard]] bool addLightItem(const char *path, const char *profile, const colorInfoData &data);
     bool getLightItem(const char *path, const char *profile, int area, int ledType, colorInfoData &data);
-    bool setLightItem(const char *path, const char *profile, int area, int ledType, const colorInfoData &data);
+    [[nodiscard]] bool setLightItem(
+        const char *path, const char *profile, int area, int ledType, const colorInfoData &data);
     bool isLightItemExist(const char *path, const char *profile, int area, int ledType);
-    bool setLightItemOpenOrClose(const char *path, const char *profile, int area, int ledType, int value);
+    [[nodiscard]] bool setLightItemOpenOrClose(const char *path, const char *profile, int area, int ledType, int value);
     int getLightOpenOrClose(const char *path, const char *profile);
-    bool setLightOpenOrClose(const char *path, const char *profile, int value);
+    [[nodiscard]] bool setLightOpenOrClose(const char *path, const char *profile, int value);
     int getSynchronizeStatus(const char *path, const char *profile);
-    bool setSynchronizeStatus(const char *path, const char *profile, int value);
+    [[nodiscard]] bool setSynchronizeStatus(const char *path, const char *profile, int value);
     int getLightUsingIndex(const char *path, const char *profile, int area);
-    bool setLightUsingIndex(const char *path, const char *profile, int area, int value);
+    [[nodiscard]] bool setLightUsingIndex(const char *path, const char *profile, int area, int value);
     int getLightLinkStatus(const char *path, const char *profile, int area);
-    bool setLightLinkStatus(const char *path, const char *profile, int area, int value);
+    [[nodiscard]] bool setLightLinkStatus(const char *path, const char *profile, int area, int value);
 
     // ---- colour swatches ----
-    bool addCustomColor(const char *path, const char *profile, const CustomColorInfo &info);
+    [[nodiscard]] bool addCustomColor(const char *path, const char *profile, const CustomColorInfo &info);
     void getCustomColorList(const char *path, const char *profile, QList<CustomColorInfo> &list);
-    bool deleteCustomColor(const char *path, const char *profile, const char *index);
+    [[nodiscard]] bool deleteCustomColor(const char *path, const char *profile, const char *index);
 
     // ---- custom lightings (profile and entry found by their `index` only) ----
-    bool addCustomLight(const char *path, const char *profile, const char *index, const char *name, const char *isUsing,
-        int usingFlagIndex);
-    bool addCustomLightItem(
+    [[nodiscard]] bool addCustomLight(const char *path, const char *profile, const char *index, const char *name,
+        const char *isUsing, int usingFlagIndex);
+    [[nodiscard]] bool addCustomLightItem(
         const char *path, const char *profile, const char *lightIndex, const CustomLightKeyInfo &info);
     void getCustomLightList(const char *path, const char *profile, QList<CustomLightInfo> &list);
     void getCustomLightItems(
         const char *path, const char *profile, const char *lightIndex, QList<CustomLightKeyInfo> &list);
-    bool setCustomLightName(const char *path, const char *profile, const char *lightIndex, const char *name);
-    bool setCustomLightUsing(
+    [[nodiscard]] bool setCustomLightName(
+        const char *path, const char *profile, const char *lightIndex, const char *name);
+    [[nodiscard]] bool setCustomLightUsing(
         const char *path, const char *profile, const char *lightIndex, const char *isUsing, int usingFlagIndex);
     // Index of the first entry whose usingFlagIndex is 0 or 1; -1 when none.
     int getFirstFlaggedCustomLight(const char *path, const char *profile);
-    bool clearCustomLightItems(const char *path, const char *profile, const char *lightIndex);
+    [[nodiscard]] bool clearCustomLightItems(const char *path, const char *profile, const char *lightIndex);
 
     // ---- DPI stages ----
-    bool addDpiItem(const char *path, const char *profile, const DpiInfo &info);
+    [[nodiscard]] bool addDpiItem(const char *path, const char *profile, const DpiInfo &info);
     void getDpiList(const char *path, const char *profile, QList<DpiInfo> &list);
-    bool setDpiItem(const char *path, const char *profile, int index, const DpiInfo &info);
+    [[nodiscard]] bool setDpiItem(const char *path, const char *profile, int index, const DpiInfo &info);
     int getDpiUsingIndex(const char *path, const char *profile);
-    bool setDpiUsingIndex(const char *path, const char *profile, int value);
-    bool updateDpiUsingIndex(const char *path, const char *profile, int value);
+    [[nodiscard]] bool setDpiUsingIndex(const char *path, const char *profile, int value);
+    [[nodiscard]] bool updateDpiUsingIndex(const char *path, const char *profile, int value);
 
     // ---- macro events (the events of a root entry `macro`, found by value) ----
     // An event is selected by its mark: with second 0 the first event carrying
     // it (the press), otherwise the second (the release).
-    bool addMacroItems(const char *path, const QList<MacroEventInfo> &events, const char *macro);
+    [[nodiscard]] bool addMacroItems(const char *path, const QList<MacroEventInfo> &events, const char *macro);
     void getMacroItems(const char *path, const char *macro, QList<MacroEventInfo> &events);
     // Rewrites delay, type, keyCode and codeName; mark and operateExplain stay.
-    bool modifyMacroItem(
+    [[nodiscard]] bool modifyMacroItem(
         const char *path, const char *macro, const char *mark, int second, const MacroEventInfo &event);
     // Moves the event one place (up 1, down 0), past whichever event is its
     // neighbour; keeping a release after its press is the macro editor's rule.
-    bool moveMacroItem(const char *path, const char *macro, const char *mark, int up, int second);
+    [[nodiscard]] bool moveMacroItem(const char *path, const char *macro, const char *mark, int up, int second);
     // Removes every event with an attribute containing pattern; an empty pattern removes nothing.
-    bool deleteMacroItems(const char *path, const char *macro, const char *pattern);
+    [[nodiscard]] bool deleteMacroItems(const char *path, const char *macro, const char *pattern);
 
     // ---- device lists and custom-light defaults (read only) ----
     // One record per child element of the root, whatever its name, in document order.
@@ -173,25 +175,29 @@ public:
 
     // ---- the same operations as some pages call them: the extra text
     // argument (a name or caption) is not used ----
-    bool deleteNodeByValue(const char *path, const char *value, const char *unusedName);
-    bool setNodeName(const char *path, const char *value, const char *unusedName, const char *name);
-    bool setProfileInfo(const char *path, const char *profile, const char *unusedOldName, const char *name,
-        const char *appName, const char *appIco);
-    bool exportProfileConfig(
+    [[nodiscard]] bool deleteNodeByValue(const char *path, const char *value, const char *unusedName);
+    [[nodiscard]] bool setNodeName(const char *path, const char *value, const char *unusedName, const char *name);
+    [[nodiscard]] bool setProfileInfo(const char *path, const char *profile, const char *unusedOldName,
+        const char *name, const char *appName, const char *appIco);
+    [[nodiscard]] bool exportProfileConfig(
         const char *path, const char *destPath, const char *profile, const char *unusedName, bool renumber);
     // Guards the bool form against a text passed where renumber belongs.
-    bool exportProfileConfig(const char *, const char *, const char *, const char *) = delete;
-    bool importProfileConfig(const char *path, const char *sourcePath, const char *profile, const char *unusedName);
-    bool copyProfileConfig(
+    [[nodiscard]] bool exportProfileConfig(const char *, const char *, const char *, const char *) = delete;
+    [[nodiscard]] bool importProfileConfig(
+        const char *path, const char *sourcePath, const char *profile, const char *unusedName);
+    [[nodiscard]] bool copyProfileConfig(
         const char *path, int newIndex, const char *sourcePath, const char *profile, const char *unusedName);
-    bool deleteCustomKey(const char *path, const char *profile, const char *keyCode, const char *unusedCaption);
-    bool addBindMacro(const char *path, const char *profile, const char *macroIndex, const char *macroName,
-        const QList<MacroEventInfo> &events);
-    bool deleteBindMacro(const char *path, const char *profile, const char *macroIndex, const char *unusedName);
-    bool addMacroItems(
+    [[nodiscard]] bool deleteCustomKey(
+        const char *path, const char *profile, const char *keyCode, const char *unusedCaption);
+    [[nodiscard]] bool addBindMacro(const char *path, const char *profile, const char *macroIndex,
+        const char *macroName, const QList<MacroEventInfo> &events);
+    [[nodiscard]] bool deleteBindMacro(
+        const char *path, const char *profile, const char *macroIndex, const char *unusedName);
+    [[nodiscard]] bool addMacroItems(
         const char *path, const QList<MacroEventInfo> &events, const char *macro, const char *unusedName);
     void getMacroItems(const char *path, const char *macro, const char *unusedName, QList<MacroEventInfo> &events);
-    bool modifyMacroItem(const char *path, const char *macro, const char *unusedName, const char *mark, int second,
-        const MacroEventInfo &event);
-    bool deleteMacroItems(const char *path, const char *macro, const char *unusedName, const char *pattern);
+    [[nodiscard]] bool modifyMacroItem(const char *path, const char *macro, const char *unusedName, const char *mark,
+        int second, const MacroEventInfo &event);
+    [[nodiscard]] bool deleteMacroItems(
+        const char *path, const char *macro, const char *unusedName, const char *pattern);
 };

@@ -147,6 +147,7 @@ void DDeviceKeyboardLink::markLightInfoReady()
 {
     m_lightInfoReady = true;
     m_lightInfoLoaded = true;
+    emit sigLightInfoReady();
 }
 
 QString DDeviceKeyboardLink::modelName() const

@@ -44,6 +44,8 @@ public:
     void connectHid(hidStructInfo info);
 
     void setProfileXml(xmlInterface *xml, const char *profilePath);
+    // The profile file the link reads key assignments from (local 8-bit encoding); empty: none.
+    QByteArray getProfilePath() const { return m_profilePath; }
     void setCurrentProfileIndex(int index);
     // A serial number recorded before a firmware update, written back when the device reports none.
     void setUpgradeSn(QString sn);
@@ -112,6 +114,8 @@ Q_SIGNALS:
     void sigCloseWindowForThis();
     // The device stopped answering (once per open); the next device scan decides whether it has gone.
     void deviceStoppedAnswering(QString reason);
+    // The last effect list has arrived (isLightInfoReady is true from now on).
+    void sigLightInfoReady();
 
 public Q_SLOTS:
     void onOpenHidSuccessful();
@@ -165,6 +169,12 @@ private:
     std::array<unsigned char, vuq::kBootReportSize> m_previousKeyReport {};
     vuq::KeySendBuffer m_keySendBuffer;
     std::array<unsigned char, vuq::kMultimediaSize> m_multimediaSendBuffer {};
+    // What the last held-key answer handed back of the keyboard's own keys, and the bytes that multimedia
+    // assignments hold down; the send buffer is the two together.
+    std::array<unsigned char, vuq::kMultimediaSize> m_heldKeyAnswer {};
+    std::array<unsigned char, vuq::kMultimediaSize> m_multimediaAssigned {};
+    // While a held-key report is decoded, assignments send nothing: one answer goes out after all groups.
+    bool m_decodingHeldKeys = false;
     std::array<vuq::HeldKeyGroup, 3> m_heldKeyGroups { vuq::HeldKeyGroup::media(), vuq::HeldKeyGroup::web(),
         vuq::HeldKeyGroup::tools() };
     LightTypeListInfo m_keyboardLightTypeList;

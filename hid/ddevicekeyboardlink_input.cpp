@@ -158,15 +158,21 @@ void DDeviceKeyboardLink::applyGameMode()
 
 void DDeviceKeyboardLink::decodeHeldKeys(const unsigned char *data)
 {
+    // Every group is decoded and its assignments carried out before the answer is built: an assignment of a
+    // later group's key may hold a bit of an earlier group's byte (the calculator key giving "volume up").
+    m_decodingHeldKeys = true;
     for (size_t i = 0; i < m_heldKeyGroups.size(); ++i) {
         HeldKeyGroup &group = m_heldKeyGroups[i];
-        const unsigned char bitmap = data[kOffsetPayload + i];
-        for (const HeldKeyGroup::Change &change : group.update(bitmap)) {
+        for (const HeldKeyGroup::Change &change : group.update(data[kOffsetPayload + i])) {
             const bool handled = runCustomKeyEvent(cmd::Multimedia, group.number(), change.code, change.pressed);
             if (change.pressed && handled)
                 group.setHandled(change.bit);
         }
-        m_multimediaSendBuffer[i] = group.answer(bitmap);
+    }
+    m_decodingHeldKeys = false;
+    for (size_t i = 0; i < m_heldKeyGroups.size(); ++i) {
+        m_heldKeyAnswer[i] = m_heldKeyGroups[i].answer(data[kOffsetPayload + i]);
+        m_multimediaSendBuffer[i] = static_cast<unsigned char>(m_heldKeyAnswer[i] | m_multimediaAssigned[i]);
     }
     qCDebug(lcHid).noquote() << "------------------------- [Media] TemporaryNum:" << m_heldKeyGroups[0].handledBits()
                              << " [Browser]TemporaryNum:" << m_heldKeyGroups[1].handledBits()

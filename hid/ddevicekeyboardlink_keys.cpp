@@ -122,8 +122,12 @@ void DDeviceKeyboardLink::runKeyCombination(QString text, int pressed)
 void DDeviceKeyboardLink::runMultimediaKey(int function, int pressed)
 {
     const MultimediaFunction target = multimediaFunction(function);
-    m_multimediaSendBuffer[static_cast<size_t>(target.byte)] = pressed == 1 ? target.value : 0;
-    m_cmdSend->sendMultimediaWebToolData(m_multimediaSendBuffer.data());
+    const auto byte = static_cast<size_t>(target.byte);
+    m_multimediaAssigned[byte] = pressed == 1 ? target.value : 0;
+    m_multimediaSendBuffer[byte] = static_cast<unsigned char>(m_heldKeyAnswer[byte] | m_multimediaAssigned[byte]);
+    // A held key's assignment goes out with the answer to its report.
+    if (!m_decodingHeldKeys)
+        m_cmdSend->sendMultimediaWebToolData(m_multimediaSendBuffer.data());
 }
 
 void DDeviceKeyboardLink::runMouseKey(int function, int pressed)

@@ -181,7 +181,8 @@ bool MainHidInterFace::informationExchange(hid_device *handle, const QString &pa
         qCWarning(lcHid) << "information request failed" << path << wideText(hid_error(handle));
         return true;
     }
-    hid_set_nonblocking(handle, 1);
+    if (hid_set_nonblocking(handle, 1) != 0)
+        qCWarning(lcHid) << "device" << path << "stays in blocking mode:" << wideText(hid_error(handle));
     QElapsedTimer clock;
     clock.start();
     unsigned char answer[kReportSize] = {};

@@ -10,6 +10,6 @@ QString autoStartEntryPath(const QString &name);
 
 // Writes the entry that starts programPath with the one argument at login, replacing an older
 // one. False when the file could not be written.
-bool writeAutoStartEntry(const QString &name, const QString &programPath, const QString &argument);
+[[nodiscard]] bool writeAutoStartEntry(const QString &name, const QString &programPath, const QString &argument);
 
 } // namespace vuq

@@ -120,6 +120,7 @@ private Q_SLOTS:
     void heldMediaKeys_data();
     void heldMediaKeys();
     void heldKeyFreedWhenItsAssignmentChanges();
+    void laterGroupKeyHoldsAnEarlierGroupsBit();
     void keyDrivenLighting_data();
     void keyDrivenLighting();
     void onboardModeOnlyLights();
@@ -457,6 +458,22 @@ void TestDDeviceKeyboardLink::heldMediaKeys()
 }
 
 // A key withheld when pressed is freed by its release, even when its assignment went away in between.
+// The calculator key (tools byte) assigned "volume up" (media byte): the one answer to each report holds the
+// volume-up bit for as long as the calculator key is held, also while other keys change, and drops it on release.
+void TestDDeviceKeyboardLink::laterGroupKeyHoldsAnEarlierGroupsBit()
+{
+    QVERIFY(m_xml.deleteCustomKey(m_profilePath.constData(), "1", "215"));
+    QVERIFY(m_xml.addCustomKey(m_profilePath.constData(), "1", "215", "Calculator", "3", "-1", "-1", "0"));
+    connectReady(saneKeyboard());
+    const int before = countWrites(m_path, cmd::Multimedia);
+    QCOMPARE(mediaAnswer("000004"), QByteArray("010000"));
+    QCOMPARE(mediaAnswer("000104"), QByteArray("010100"));
+    QCOMPARE(mediaAnswer("000004"), QByteArray("010000"));
+    QCOMPARE(mediaAnswer("000000"), QByteArray("000000"));
+    // One answer per report.
+    QCOMPARE(countWrites(m_path, cmd::Multimedia), before + 4);
+}
+
 void TestDDeviceKeyboardLink::heldKeyFreedWhenItsAssignmentChanges()
 {
     connectReady(saneKeyboard());

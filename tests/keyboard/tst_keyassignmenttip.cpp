@@ -32,6 +32,7 @@ private Q_SLOTS:
     void toolReadsTheProfile();
     void toolWithoutStoreShowsDefault();
     void longDetailIsElided();
+    void userTextIsPlain();
 };
 
 void TestKeyAssignmentTip::texts_data()
@@ -206,6 +207,23 @@ void TestKeyAssignmentTip::longDetailIsElided()
     QVERIFY(QStringLiteral("A text far too long to fit in the tip's detail line").startsWith(detail.chopped(1)));
     QLabel *label = tool.findChildren<QLabel *>().at(2);
     QVERIFY(QFontMetrics(label->font()).horizontalAdvance(detail) <= 140);
+}
+
+void TestKeyAssignmentTip::userTextIsPlain()
+{
+    // A text assignment and a key caption that look like markup are shown as they are, never as rich text.
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(vuqtest::copyFixture(QStringLiteral("keyboard/tip-profile.xml"), dir));
+    xmlInterface xml;
+    QVERIFY(xml.addCustomKey(path.constData(), "1", "30", "<i>K</i>", "6", "-1", "-1", "<b>x</b>"));
+    keyboardKeyTool tool;
+    tool.setXmlInfo(path.constData(), "", &xml, 1, kKeyNames);
+    tool.setKeyInfo(QStringLiteral("Kbx029Q"), 30, QStringLiteral("<img src=\"/tmp/x.png\">"));
+    QCOMPARE(tool.detailText(), QStringLiteral("<b>x</b>"));
+    const QList<QLabel *> labels = tool.findChildren<QLabel *>();
+    QCOMPARE(labels.size(), 3);
+    for (QLabel *label : labels)
+        QCOMPARE(label->textFormat(), Qt::PlainText);
 }
 
 QTEST_MAIN(TestKeyAssignmentTip)

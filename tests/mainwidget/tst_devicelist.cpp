@@ -1,5 +1,8 @@
 // The device page's list of connected devices: the first scan, arrivals, removals and the opened device.
+#include "base/safepath.h"
+#include "data/deviceprofilepath.h"
 #include "hid/ddevicekeyboardlink.h"
+#include "hid/mainhidinterface.h"
 #include "hidsim.h"
 #include "homedevices.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
@@ -21,6 +24,10 @@ private Q_SLOTS:
     void removals();
     void scanWithoutChangeChangesNothing();
     void linksFollowTheDevices();
+    void devicesInOneBatch();
+    void mixedBatch();
+    void hostileSerialStaysInsideTheUserFolder_data();
+    void hostileSerialStaysInsideTheUserFolder();
 };
 
 void TestDeviceList::firstScan_data()
@@ -158,6 +165,122 @@ void TestDeviceList::linksFollowTheDevices()
     page.closeAllLinks();
     QCOMPARE(keyboard.openHandles(), 0);
     QVERIFY(!page.getKeyboardLink(QStringLiteral("/dev/hidraw3")));
+}
+
+namespace {
+
+hidsim::Device simulated(hidsim::DeviceConfig config, const std::string &path, const std::string &serial)
+{
+    config.path = path;
+    config.serial = serial;
+    return hidsim::addDevice(config);
+}
+
+} // namespace
+
+void TestDeviceList::devicesInOneBatch()
+{
+    hometest::freshStore();
+    hidsim::reset();
+    hidsim::Device keyboard1
+        = simulated(hidsim::DeviceConfig::keyboard("kb1"), "/dev/hidraw3", "0123456789ABCDEF0123456789ABCDEF");
+    hidsim::Device keyboard2
+        = simulated(hidsim::DeviceConfig::keyboard("kb2"), "/dev/hidraw5", "FEDCBA9876543210FEDCBA9876543210");
+    hidsim::Device mouse
+        = simulated(hidsim::DeviceConfig::mouse("m1"), "/dev/hidraw7", "00112233445566778899AABBCCDDEEFF");
+    const hidStructInfo kb1 = device("/dev/hidraw3", "Kbx104");
+    const hidStructInfo kb2 = device("/dev/hidraw5", "Kbx104");
+    const hidStructInfo ms = device("/dev/hidraw7", "Kq9", 1);
+
+    DDevicePage page;
+    QSignalSpy tiles(&page, &DDevicePage::sigHidDeviceListUpdate);
+    keyboard2.unplug();
+    mouse.unplug();
+    QVERIFY(page.loadHidList({ kb1 }));
+
+    // A second keyboard and the mouse arrive in one burst: one scan, one notice, both get a link and the
+    // mouse is opened.
+    keyboard2.plug();
+    mouse.plug();
+    QVERIFY(!page.loadHidList({ kb1, kb2, ms }));
+    page.deviceHaveChanged(true, QStringLiteral("hidPath"));
+    QCOMPARE(page.getKnownHidPaths(), QStringList({ "/dev/hidraw3", "/dev/hidraw5", "/dev/hidraw7" }));
+    QCOMPARE(page.getCurrentHidPath(), QStringLiteral("/dev/hidraw7"));
+    for (const hidsim::Device &d : { keyboard1, keyboard2, mouse })
+        QCOMPARE(d.openHandles(), 1);
+    QCOMPARE(page.getKeyboardLink(QStringLiteral("/dev/hidraw5"))->getDeviceSnInfo(),
+        QStringLiteral("FEDCBA9876543210FEDCBA9876543210"));
+    QCOMPARE(page.getKeyboardLink(QStringLiteral("/dev/hidraw7"))->getDeviceSnInfo(),
+        QStringLiteral("00112233445566778899AABBCCDDEEFF"));
+    QCOMPARE(tiles.last().first().value<QList<hidStructInfo>>().size(), 3);
+
+    // The opened mouse and the first keyboard leave in one burst: both links close their handles and the
+    // remaining keyboard is opened.
+    QPointer<DDeviceKeyboardLink> mouseLink = page.getKeyboardLink(QStringLiteral("/dev/hidraw7"));
+    QPointer<DDeviceKeyboardLink> firstLink = page.getKeyboardLink(QStringLiteral("/dev/hidraw3"));
+    mouse.unplug();
+    keyboard1.unplug();
+    QVERIFY(!page.loadHidList({ kb2 }));
+    page.deviceHaveChanged(false, QStringLiteral("hidPath"));
+    QCOMPARE(page.getKnownHidPaths(), QStringList({ "/dev/hidraw5" }));
+    QCOMPARE(page.getCurrentHidPath(), QStringLiteral("/dev/hidraw5"));
+    QCOMPARE(mouse.openHandles(), 0);
+    QCOMPARE(keyboard1.openHandles(), 0);
+    QCOMPARE(keyboard2.openHandles(), 1);
+    QVERIFY(!page.getKeyboardLink(QStringLiteral("/dev/hidraw7")));
+    QVERIFY(!page.getKeyboardLink(QStringLiteral("/dev/hidraw3")));
+    hometest::flushDeletes();
+    QVERIFY(mouseLink.isNull());
+    QVERIFY(firstLink.isNull());
+    QCOMPARE(tiles.last().first().value<QList<hidStructInfo>>().size(), 1);
+    page.closeAllLinks();
+}
+
+void TestDeviceList::mixedBatch()
+{
+    // One merged scan shows a device gone and another come: the notice of either kind applies both.
+    for (const bool inserted : { true, false }) {
+        DDevicePage page;
+        QVERIFY(page.loadHidList({ device("kb", "Kbx104"), device("m", "Kq9", 1) }));
+        QCOMPARE(page.getCurrentHidPath(), QStringLiteral("m"));
+        QVERIFY(!page.loadHidList({ device("kb", "Kbx104"), device("m2", "Kq9", 1) }));
+        page.deviceHaveChanged(inserted, QStringLiteral("hidPath"));
+        QCOMPARE(page.getKnownHidPaths(), QStringList({ "kb", "m2" }));
+        // The keyboard stands in for the mouse that left until the new mouse is registered and opened.
+        QCOMPARE(page.getCurrentHidPath(), QStringLiteral("m2"));
+    }
+}
+
+void TestDeviceList::hostileSerialStaysInsideTheUserFolder_data()
+{
+    QTest::addColumn<QByteArray>("serial");
+    QTest::addColumn<QByteArray>("model");
+    QTest::newRow("climb") << QByteArray("../../../../../.././././././pwnX") << QByteArray("Kbx104");
+    QTest::newRow("slashes") << QByteArray("/etc/passwd/////////////////////") << QByteArray("Kbx104");
+    QTest::newRow("model climbs") << QByteArray("0123456789ABCDEF0123456789ABCDEF") << QByteArray("../../..");
+}
+
+void TestDeviceList::hostileSerialStaysInsideTheUserFolder()
+{
+    QFETCH(QByteArray, serial);
+    QFETCH(QByteArray, model);
+    DDataManager *store = hometest::freshStore();
+    hidsim::reset();
+    hidsim::Device keyboard = simulated(hidsim::DeviceConfig::keyboard("kb1"), "/dev/hidraw3", serial.toStdString());
+
+    DDevicePage page;
+    QVERIFY(page.loadHidList({ device("/dev/hidraw3", model) }));
+    DDeviceKeyboardLink *link = page.getKeyboardLink(QStringLiteral("/dev/hidraw3"));
+    QVERIFY(link);
+    QCOMPARE(link->getDeviceSnInfo(), QString::fromLatin1(serial));
+    const QString profile = QFile::decodeName(link->getProfilePath());
+    QVERIFY(!profile.isEmpty());
+    QVERIFY2(vuq::isInsideFolder(profile, store->getUserConfigPath()), qPrintable(profile));
+    // One folder for the model and one for the serial, right under the user folder.
+    QCOMPARE(QDir(store->getUserConfigPath()).relativeFilePath(profile).count(QLatin1Char('/')), 2);
+    QCOMPARE(profile,
+        vuq::deviceProfilePath(store->getUserConfigPath(), QString::fromLatin1(model), QString::fromLatin1(serial)));
+    page.closeAllLinks();
 }
 
 QTEST_MAIN(TestDeviceList)

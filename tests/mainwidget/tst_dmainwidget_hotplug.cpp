@@ -13,6 +13,7 @@
 
 #include <QElapsedTimer>
 #include <QLayout>
+#include <QMutex>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -32,14 +33,32 @@ hidsim::DeviceConfig keyboard(const std::string &id, const std::string &path)
     return config;
 }
 
-// Debug lines the window writes, collected while a test runs.
-QStringList g_debugLines;
+// Debug lines the window writes, collected while a test runs. The device and scan threads write too, so the
+// list is only touched under its lock.
+QMutex g_debugLock;
+QStringList g_debugLinesStore;
 QtMessageHandler g_previousHandler = nullptr;
 
 void collectDebug(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    g_debugLines.append(message);
+    {
+        QMutexLocker locker(&g_debugLock);
+        g_debugLinesStore.append(message);
+    }
     g_previousHandler(type, context, message);
+}
+
+// The lines that contain `text`, as collected so far.
+QStringList debugLines(const QString &text)
+{
+    QMutexLocker locker(&g_debugLock);
+    return g_debugLinesStore.filter(text);
+}
+
+void clearDebugLines()
+{
+    QMutexLocker locker(&g_debugLock);
+    g_debugLinesStore.clear();
 }
 
 } // namespace
@@ -54,7 +73,7 @@ private Q_SLOTS:
     void init()
     {
         hidsim::reset();
-        g_debugLines.clear();
+        clearDebugLines();
     }
 
     void cleanup()
@@ -77,13 +96,13 @@ private Q_SLOTS:
         notifier()->arrive(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw7"));
         QTRY_COMPARE_WITH_TIMEOUT(devicePaths(), QStringList({ "/dev/hidraw3", "/dev/hidraw7" }), kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(tileCount(), 2, kWaitMs);
-        QTRY_VERIFY(g_debugLines.filter(QStringLiteral("InsertHidPath")).size() == 1); // the page was told
+        QTRY_VERIFY(debugLines(QStringLiteral("InsertHidPath")).size() == 1); // the page was told
 
         kb.unplug();
         notifier()->remove(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw3"));
         QTRY_COMPARE_WITH_TIMEOUT(devicePaths(), QStringList({ "/dev/hidraw7" }), kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(tileCount(), 1, kWaitMs);
-        QTRY_VERIFY(g_debugLines.filter(QStringLiteral("OutPutHidPath")).size() == 1);
+        QTRY_VERIFY(debugLines(QStringLiteral("OutPutHidPath")).size() == 1);
     }
 
     void otherDevicesStartNoScan()
@@ -93,9 +112,9 @@ private Q_SLOTS:
         // Vendor of one supported entry, product of another: not a supported device.
         notifier()->arrive(0x2E88, kKeyboardPid, QStringLiteral("/dev/hidraw3"));
         notifier()->arrive(0x046D, 0xC52B, QStringLiteral("/dev/hidraw4"));
-        QTest::qWait(1000);
-        QCOMPARE(devicePaths(), QStringList());
-        QCOMPARE(g_debugLines.filter(QStringLiteral("******** Path:")).size(), 2); // both were logged
+        // Waits as long as a scan would take to show a device, and fails at once if one does.
+        QVERIFY(!QTest::qWaitFor([this] { return !devicePaths().isEmpty(); }, 1000));
+        QCOMPARE(debugLines(QStringLiteral("******** Path:")).size(), 2); // both were logged
     }
 
     // The keyboard is plugged in while the scan for another one still runs: the follow-up scan finds it.
@@ -123,14 +142,14 @@ private Q_SLOTS:
         // The same boot loader as a USB device: still one start of the firmware update.
         notifier()->arrivePath(QStringLiteral("\\\\?\\USB#VID_0416&PID_3F02#/sys/devices/usb1/1-2"));
         const QString entry = QStringLiteral("[ Hid into update firmware ]");
-        QTRY_VERIFY_WITH_TIMEOUT(!g_debugLines.filter(entry).isEmpty(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!debugLines(entry).isEmpty(), kWaitMs);
         QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(g_debugLines.filter(entry).size(), 1);
+        QCOMPARE(debugLines(entry).size(), 1);
 
-        g_debugLines.clear();
+        clearDebugLines();
         notifier()->remove(0x0416, 0x3F02, QStringLiteral("/dev/hidraw5"));
-        QTest::qWait(1500);
-        QVERIFY(g_debugLines.filter(entry).isEmpty()); // a removal does nothing
+        // A removal does nothing: no firmware update starts within the boot loader's delay and more.
+        QVERIFY(!QTest::qWaitFor([&] { return !debugLines(entry).isEmpty(); }, 1500));
     }
 
 private:

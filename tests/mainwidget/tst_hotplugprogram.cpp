@@ -3,7 +3,6 @@
 #include "programrun.h"
 #include "testsupport.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
@@ -42,15 +41,10 @@ bool sendControl(const QString &fifo, const QByteArray &line)
     return written;
 }
 
+// Processes events (the process object reads the program's output) until `done` holds or the time is up.
 template <typename Done> bool waitFor(Done done)
 {
-    const QDeadlineTimer deadline(kWaitMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(50); // lets the process object read the program's output
-    }
-    return true;
+    return QTest::qWaitFor(done, kWaitMs);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "layoutbuilder.h"
 #include "modeltable.h"
 #include "picture.h"
+#include "ui/mainwidget/devicePage/keyboard/keyboardviewrules.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,7 +88,7 @@ QList<SideLed> sideLeds(const ModelRow &model, const QSize &picture)
 {
     QList<SideLed> leds;
     const int n = model.sideLeds;
-    if (model.roundedLeds) {
+    if (vuq::modelHasRoundedSideLights(QLatin1String(model.model))) {
         for (int i = 0; i < n; ++i)
             leds.append({ picture.width() - 12 * (n - i) - 8, -9, 7, 7, 3 });
         return leds;
@@ -129,7 +130,7 @@ QByteArray sideRow(const ModelRow &model, const QSize &picture)
             + ", \"Index\": " + QByteArray::number(i + 1) + ", \"validStatus\": " + (valid ? "1" : "0")
             + ", \"SidePosition\": " + QByteArray::number(led.side) + ", \"Mark\": \"0x"
             + QByteArray::number(i + 1, 16).toUpper().rightJustified(2, '0') + "\"";
-        if (model.roundedLeds)
+        if (vuq::modelHasRoundedSideLights(QLatin1String(model.model)))
             item += ", \"isDrawRounded\": " + QByteArray(valid ? "1" : "0");
         items.append(item + "}");
     }
@@ -278,7 +279,9 @@ int main(int argc, char **argv)
         if (!writeFile(layouts.filePath(name), keyboardFile(model, *family, layout, picture)))
             return 1;
         written << name;
-        const EnterNotch notch = family->isoEnter ? EnterNotch { model.notchX, model.notchY } : EnterNotch {};
+        // The picture's Enter notch is the one the keyboard view draws.
+        const vuq::EnterNotch viewNotch = vuq::enterNotchForModel(QLatin1String(model.model));
+        const EnterNotch notch = family->isoEnter ? EnterNotch { viewNotch.x, viewNotch.y } : EnterNotch {};
         const QString png = pictures.filePath(QStringLiteral("Keyboard_%1.png").arg(QLatin1String(model.model)));
         if (!renderKeyboard(picture, layout.keys(), notch).save(png, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(png));

@@ -1,4 +1,5 @@
-// The one table of device models: everything the generated layout files and pictures differ by.
+// The one table of device models: everything the generated layout files and pictures differ by, but for the
+// Enter-key notch and the models with rounded side LEDs, which the keyboard view's rules hold for both.
 #pragma once
 
 #include <QList>
@@ -12,8 +13,6 @@ struct ModelRow
     int sideSlots; // items of the side-LED row: 0 none, else 33, 41, 45, 49 or 50
     bool sideFlagOnly; // sideLightHave 1 although the file has no side-LED row
     bool onboard; // supportOnboard: the model keeps onboard profiles
-    bool roundedLeds; // the side LEDs are drawn as dots (isDrawRounded)
-    int notchX, notchY; // the L-shaped Enter's notch for the picture (families with an ISO Enter)
     bool enterShape; // specialEnterKeyShape
     QSize picture; // fixed picture size (the display list's), or empty to fit the layout
 };

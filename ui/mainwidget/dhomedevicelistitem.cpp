@@ -21,6 +21,9 @@ DHomeDeviceListItem::DHomeDeviceListItem(QWidget *parent)
     , ui(new Ui::DHomeDeviceListItem)
 {
     ui->setupUi(this);
+    // Model names come from the device: never read as markup.
+    ui->label_ProductName->setTextFormat(Qt::PlainText);
+    ui->label_DeviceName->setTextFormat(Qt::PlainText);
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: rgb(%1); border-radius:15px;}\t\t\t\t\t\t"
                                             "QFrame#frame:hover{\tborder: 1px solid rgb(%2);\t}\t")

@@ -2,8 +2,10 @@
 #include "ui/mainwidget/dhomepage.h"
 #include "ui_dhomepage.h"
 
+#include "base/logging.h"
 #include "ui/mainwidget/dhomedevicelistwidget.h"
 #include "ui/mainwidget/qrcodeshowtool.h"
+#include "ui/widgets/cbnotice.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -34,9 +36,15 @@ const char ScrollBarTemplate[]
       "QScrollBar::sub-line:vertical{ height: 0px; subcontrol-position: top; subcontrol-origin: margin; }"
       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{ background: rgb(%1); border-radius: 3px; }";
 
-void openAddress(const QString &address)
+// A link the user clicked that no browser takes is logged and shown in a toast over the page.
+void openAddress(QWidget *page, const QString &address)
 {
-    QDesktopServices::openUrl(QUrl(address));
+    if (QDesktopServices::openUrl(QUrl(address)))
+        return;
+    qCWarning(lcUi) << "no program opened the address" << address;
+    auto *notice = new CbNotice(page);
+    QObject::connect(notice, &CbNotice::sigFinished, notice, &QObject::deleteLater);
+    notice->showNotice(DHomePage::tr("Could not open %1").arg(address));
 }
 
 } // namespace
@@ -131,17 +139,17 @@ void DHomePage::mouseMoveEvent(QMouseEvent *event)
 
 void DHomePage::on_pushButton_Dulvex_clicked()
 {
-    openAddress(m_links.webUrl);
+    openAddress(this, m_links.webUrl);
 }
 
 void DHomePage::on_pushButton_JD_clicked()
 {
-    openAddress(m_links.jdUrl);
+    openAddress(this, m_links.jdUrl);
 }
 
 void DHomePage::on_pushButton_TaoBao_clicked()
 {
-    openAddress(m_links.taoBaoUrl);
+    openAddress(this, m_links.taoBaoUrl);
 }
 
 void DHomePage::on_pushButton_WeChatPublic_clicked()
@@ -158,13 +166,13 @@ void DHomePage::on_pushButton_WeiBo_clicked()
 void DHomePage::onLickActivited(QString link)
 {
     Q_UNUSED(link)
-    openAddress(m_links.companyUrl);
+    openAddress(this, m_links.companyUrl);
 }
 
 void DHomePage::onLickActivited_EN(QString link)
 {
     Q_UNUSED(link)
-    openAddress(m_links.companyUrlEN);
+    openAddress(this, m_links.companyUrlEN);
 }
 
 void DHomePage::showQrCode(QPushButton *button, const QString &picture)

@@ -3,6 +3,7 @@
 #include "ui_dmainwidget.h"
 
 #include "base/logging.h"
+#include "data/brokenfile.h"
 #include "data/builtinfile.h"
 #include "data/ddatamanager.h"
 #include "data/logcollectclass.h"
@@ -13,10 +14,10 @@
 #include "ui/mainwidget/dhomepage.h"
 #include "ui/mainwidget/dlinkagepage.h"
 #include "ui/mainwidget/macro/dmacropage.h"
+#include "ui/widgets/cbnotice.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
-#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -91,8 +92,17 @@ DMainWidget::DMainWidget(QWidget *parent)
     m_macroFilePath = new char[std::max(kMacroPathBufferSize, int(macroPath.size()) + 1)]();
     std::memcpy(m_macroFilePath, macroPath.constData(), size_t(macroPath.size()));
     m_xml = new xmlInterface(this);
-    if (!QFileInfo(QFile::decodeName(macroPath)).isFile())
-        m_xml->createXmlFile(m_macroFilePath);
+    // A file that no longer parses is set aside and the user told, once per file; a fresh one takes its place.
+    connect(vuq::BrokenFileNotifier::instance(), &vuq::BrokenFileNotifier::fileSetAside, this,
+        [this](const QString &original, const QString &setAside) {
+            auto *notice = new CbNotice(this);
+            connect(notice, &CbNotice::sigFinished, notice, &QObject::deleteLater);
+            notice->showNotice(tr("%1 could not be read; it was kept as %2 and a new one was made")
+                                   .arg(QFileInfo(original).fileName(), QFileInfo(setAside).fileName()));
+        });
+    vuq::setAsideIfBroken(QFile::decodeName(macroPath));
+    if (!QFileInfo(QFile::decodeName(macroPath)).isFile() && !m_xml->createXmlFile(m_macroFilePath))
+        qCWarning(lcXml) << "the macro library could not be created:" << QFile::decodeName(macroPath);
 
     loadDeviceLists();
     writeFirstStartSettings();
@@ -133,7 +143,7 @@ DMainWidget::DMainWidget(QWidget *parent)
 
     std::printf("----------------------------------*** Dulvex Runing ***--------------------------------\n");
     std::fflush(stdout);
-    qDebug() << "---------------- *** Win *** ----------------";
+    qCDebug(lcUi) << "---------------- *** Win *** ----------------";
 }
 
 DMainWidget::~DMainWidget()
@@ -179,7 +189,7 @@ void DMainWidget::loadDeviceLists()
         m_xml->readSupportHidList(file.path().constData(), supported);
     }
     store->setSupportHidList(supported);
-    qDebug() << "---------------------------- *** Get supportHid Over *** --------------------------------";
+    qCDebug(lcUi) << "---------------------------- *** Get supportHid Over *** --------------------------------";
 }
 
 void DMainWidget::writeFirstStartSettings()
@@ -191,8 +201,9 @@ void DMainWidget::writeFirstStartSettings()
 
     if (!existing.contains(QLatin1String(vuq::UserIni::IsAutoStart))) {
         m_userSettings->setValue(QLatin1String(vuq::UserIni::IsAutoStart), true);
-        vuq::writeAutoStartEntry(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath(),
-            QString::fromLatin1(kAutoUpArgument));
+        // The writer logs a failure itself; nothing else depends on the entry at the first start.
+        static_cast<void>(vuq::writeAutoStartEntry(QCoreApplication::applicationName(),
+            QCoreApplication::applicationFilePath(), QString::fromLatin1(kAutoUpArgument)));
     }
     if (!existing.contains(QLatin1String(vuq::UserIni::IsMinimizeToTray)))
         m_userSettings->setValue(QLatin1String(vuq::UserIni::IsMinimizeToTray), true);

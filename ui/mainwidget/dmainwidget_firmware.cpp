@@ -1,9 +1,9 @@
 // The main window's entry points of the firmware update.
 #include "ui/mainwidget/dmainwidget.h"
 
+#include "base/logging.h"
 #include "ui/settings/dsettingsdia.h"
 
-#include <QDebug>
 
 bool DMainWidget::checkUpgradeableDevices(int origin)
 {
@@ -14,7 +14,7 @@ bool DMainWidget::checkUpgradeableDevices(int origin)
 
 void DMainWidget::onFirmwareUpgradeCheck()
 {
-    qDebug() << "----------------------------- *** Firmware Upgrade Check *** -----------------------------";
+    qCDebug(lcUi) << "----------------------------- *** Firmware Upgrade Check *** -----------------------------";
     if (checkUpgradeableDevices(1))
         return;
     if (auto *dialog = qobject_cast<DSettingsDia *>(sender()))
@@ -28,8 +28,8 @@ void DMainWidget::onUpdateFirmwareWindowClose() { }
 void DMainWidget::ontheHidIntoFirmwareUpgrade()
 {
     // The boot-loader transfer comes with the firmware update; until then no boot loader is looked for.
-    qDebug() << "-------------------------- ******** [ Hid into update firmware ] ******** --------------------------";
-    qDebug() << "Not find the upgrade device !";
+    qCDebug(lcUi) << "-------------------------- ******** [ Hid into update firmware ] ******** --------------------------";
+    qCWarning(lcUi) << "Not find the upgrade device !";
 }
 
 void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName)

@@ -11,7 +11,6 @@
 #include "ui/mainwidget/hotplugscheduler.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QThread>
 #include <QTimer>
 
@@ -42,12 +41,12 @@ void DMainWidget::registerDeviceNotify()
     connect(m_deviceNotifier, &vuq::DeviceNotifier::deviceArrived, this, &DMainWidget::onDeviceInterfaceArrived);
     connect(m_deviceNotifier, &vuq::DeviceNotifier::deviceRemoved, this, &DMainWidget::onDeviceInterfaceRemoved);
     if (!m_deviceNotifier->start())
-        qDebug() << "------------------------ Register device notification failed: no hot plug";
+        qCWarning(lcPlatform) << "------------------------ Register device notification failed: no hot plug";
 }
 
 void DMainWidget::onDeviceInterfaceArrived(const QString &interfacePath)
 {
-    qDebug() << "-------------------------- ******** Path:" << interfacePath;
+    qCDebug(lcUi) << "-------------------------- ******** Path:" << interfacePath;
     if (vuq::supportedEntryIndex(interfacePath, DDataManager::getInstance()->getSupportHidList()) >= 0)
         emit sigHidDeviceConnectChanging_Into(interfacePath);
     if (vuq::isBootLoaderPath(interfacePath)) {

@@ -1,9 +1,9 @@
 // The main window's tray icon, theme, settings dialog and the end of the program.
-#include "ui/widgets/stylesheeturl.h"
 #include "ui/mainwidget/dmainwidget.h"
 
 #include "ui_dmainwidget.h"
 
+#include "base/logging.h"
 #include "data/ddatamanager.h"
 #include "data/logcollectclass.h"
 #include "data/themecolors.h"
@@ -12,11 +12,11 @@
 #include "ui/mainwidget/dhomepage.h"
 #include "ui/mainwidget/macro/dmacropage.h"
 #include "ui/settings/dsettingsdia.h"
+#include "ui/widgets/stylesheeturl.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDebug>
 #include <QMenu>
 #include <QSettings>
 
@@ -186,7 +186,7 @@ void DMainWidget::omUpdataAllUI()
 
 void DMainWidget::onChangAppTheme(int themeIndex)
 {
-    qDebug() << "------------------------selThemeIndex:" << themeIndex;
+    qCDebug(lcUi) << "------------------------selThemeIndex:" << themeIndex;
     applyTheme(themeIndex);
     m_homePage->changAppTheme();
     m_macroPage->changAppTheme();

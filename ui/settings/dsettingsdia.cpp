@@ -1,8 +1,8 @@
 #include "ui/settings/dsettingsdia.h"
 
+#include "base/logging.h"
 #include "ui/widgets/cbnotice.h"
 
-#include <QDebug>
 
 DSettingsDia::DSettingsDia(QWidget *parent)
     : QDialog(parent)
@@ -17,7 +17,7 @@ void DSettingsDia::setFirmwareInfoMap(const QMap<QString, QString> &map)
 
 void DSettingsDia::showNoUpgradeableDevice()
 {
-    qDebug() << "None of them";
+    qCDebug(lcUi) << "None of them";
     m_notice->showNotice(tr("No upgradeable devices found"), rect().center());
 }
 

@@ -66,6 +66,8 @@ TextMoveWidget::TextMoveWidget(QWidget *parent)
 {
     setAutoFillBackground(true);
     m_label->setAlignment(Qt::AlignVCenter);
+    // It scrolls names of the user's and the device's: never read as markup.
+    m_label->setTextFormat(Qt::PlainText);
     m_label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setForeground(m_foreground);
     setBackground(m_background);

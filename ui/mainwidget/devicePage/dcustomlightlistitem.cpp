@@ -14,10 +14,11 @@ constexpr int DefaultPage = 0;
 constexpr int RenamePage = 1;
 // The profile file's reader keeps a name in a field with its terminating zero.
 constexpr int NameMaxBytes = int(sizeof(CustomLightInfo::name)) - 1;
-// Black at alpha 1: next to transparent, yet the frame still takes the hover rule.
-const char RowBackgroundColour[] = "0,0,0,1";
+// Black at alpha 1 of 255: next to transparent, yet the frame still takes the hover rule. The style-sheet parser
+// reads an alpha of "1" as opaque, so the alpha is written as the fraction.
+const char RowBackgroundColour[] = "0,0,0,0.004";
 
-const char RowStyle[] = "QFrame#frame_5{ border: none; border-bottom: 1px solid rgb(%1); background-color: rgb(%2);}"
+const char RowStyle[] = "QFrame#frame_5{ border: none; border-bottom: 1px solid rgb(%1); background-color: rgba(%2);}"
                         " QFrame#frame_5:hover{\tbackground-color: rgb(%3); }";
 const char SelectedRowStyle[] = "QFrame#frame_5{ border: none; border-bottom: 1px solid rgb(%1);}"
                                 " QFrame#frame_5{\tbackground-color: rgb(%2); }";
@@ -34,6 +35,8 @@ DCustomLightListItem::DCustomLightListItem(QWidget *parent)
     , ui(new Ui_DCustomLightListItem)
 {
     ui->setupUi(this);
+    // The name is the user's text: never read as markup.
+    ui->label_CustomItemName->setTextFormat(Qt::PlainText);
     ui->pushButton_CustomOperate->hide();
     ui->stackedWidget->setCurrentIndex(DefaultPage);
     connect(ui->lineEdit_CustomItemName, &QLineEdit::textChanged, this, &DCustomLightListItem::fitNameToField);

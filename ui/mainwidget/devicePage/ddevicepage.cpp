@@ -1,14 +1,19 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
+#include "ui_ddevicepage.h"
+
 DDevicePage::DDevicePage(QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui::DDevicePage)
 {
+    ui->setupUi(this);
     connect(this, &DDevicePage::sigHomePageDeviceItemClicked, this, &DDevicePage::onHomePageDeviceItemClicked);
 }
 
 DDevicePage::~DDevicePage()
 {
     closeAllLinks();
+    delete ui;
 }
 
 void DDevicePage::setXmlInterface(const char *path, xmlInterface *store)

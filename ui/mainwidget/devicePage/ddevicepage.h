@@ -13,6 +13,10 @@
 class DDeviceKeyboardLink;
 class xmlInterface;
 
+namespace Ui {
+class DDevicePage;
+}
+
 class DDevicePage : public QWidget
 {
     Q_OBJECT
@@ -34,8 +38,8 @@ public:
     // devices yet and registered every device of this scan; false when it only recorded the scan,
     // and the caller then reports the arrival or removal with deviceHaveChanged.
     bool loadHidList(QList<hidStructInfo> list);
-    // Applies the one arrival (inserted) or removal that the last recorded scan shows against the
-    // registered devices. The text is not used.
+    // Applies every arrival and every removal that the last recorded scan shows against the registered
+    // devices: those of the kind given first (inserted: arrivals), then those of the other. The text is not used.
     void deviceHaveChanged(bool inserted, QString hidPath);
     void createKeyboardLink(hidStructInfo info);
     // The HID path of the opened device; empty when none.
@@ -73,7 +77,32 @@ public Q_SLOTS:
     void onRuningOnboard0x18Cmd();
     void onRuningMouse0x47Cmd();
 
+private Q_SLOTS:
+    // Connected by name to the form's buttons when the form is built.
+    void on_pushButton_CloseKeyCustom_clicked();
+    void on_pushButton_CloseLedCustom_clicked();
+    void on_pushButton_CloseProfile_clicked();
+    void on_pushButton_MoreOperate_clicked();
+    void on_pushButton_Test_clicked();
+    void on_pushButton_LightOnOff_clicked();
+    void on_checkBox_LightSynchronize_clicked();
+    void on_pushButton_Import_clicked();
+    void on_pushButton_Add_clicked();
+    void on_pushButton_selectAppPath_clicked();
+    void on_pushButton_OK_clicked();
+    void on_pushButton_OnboardMoreOperate_clicked();
+    void on_pushButton_OnboardConfigMoreOperate_clicked();
+    void on_pushButton_OnboardSave_clicked();
+    void on_pushButton_OnboardCancel_clicked();
+    void on_pushButton_Fn1Key_clicked();
+    void on_toolButton_OnboardDownload_clicked();
+    void on_toolButton_RestoreFactorySettings_clicked();
+
 private:
+    Ui::DDevicePage *ui;
+
+    void applyArrivals();
+    void applyRemovals();
     void addDevice(const hidStructInfo &info);
     void removeDevice(const QString &hidPath);
     int deviceType(const QString &hidPath) const;

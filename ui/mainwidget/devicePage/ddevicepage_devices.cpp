@@ -2,21 +2,23 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
 #include "base/logging.h"
+#include "data/brokenfile.h"
 #include "data/ddatamanager.h"
+#include "data/deviceprofilepath.h"
 #include "hid/ddevicekeyboardlink.h"
+#include "hid/fixedtext.h"
 #include "hid/mainhidinterface.h"
 
-#include <QCoreApplication>
-#include <QDebug>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QPointer>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
 // How long a new link may take to learn the device's effect lists before the page goes on.
-constexpr qint64 kLightInfoWaitMs = 1500;
-constexpr int kLightInfoPollMs = 10;
+constexpr int kLightInfoWaitMs = 1500;
 
 QString pathOf(const hidStructInfo &info)
 {
@@ -68,42 +70,64 @@ bool DDevicePage::loadHidList(QList<hidStructInfo> list)
 void DDevicePage::deviceHaveChanged(bool inserted, QString hidPath)
 {
     Q_UNUSED(hidPath)
+    // Changes that arrive together are merged into one scan, so the scan may show several devices that came
+    // and several that went, even both kinds at once: each one is applied. Every pass looks for the next
+    // difference afresh, as a link's opening runs the event loop and a later scan may have been applied meanwhile.
     if (inserted) {
-        qDebug() << "------------------------------------------ ****************************** Keyboard [ Insert ] "
-                    "****************************** --------------------------------------------";
-        // A device that is registered already (the arrival of another interface of it) gets no
-        // second link on the same path.
-        const QString arrived = firstMissing(scannedHidPaths, knownHidPaths);
-        if (arrived.isEmpty())
-            return;
-        qDebug() << "------------------------------------------ InsertHidPath FindHidPath:" << arrived;
-        addDevice(hidStructInfoMap.value(arrived));
-        if (m_currentHidPath.isEmpty() || deviceType(m_currentHidPath) != deviceType(arrived))
-            onHomePageDeviceItemClicked(arrived);
-        return;
+        qCDebug(lcUi).noquote()
+            << "------------------------------------------ ****************************** Keyboard [ Insert ] "
+               "****************************** --------------------------------------------";
+        applyArrivals();
+        applyRemovals();
+    } else {
+        qCDebug(lcUi).noquote()
+            << "------------------------------------------ ****************************** Keyboard [ OutPut ] "
+               "****************************** --------------------------------------------";
+        applyRemovals();
+        applyArrivals();
     }
+}
 
-    qDebug() << "------------------------------------------ ****************************** Keyboard [ OutPut ] "
-                "****************************** --------------------------------------------";
-    const QString removed = firstMissing(knownHidPaths, scannedHidPaths);
-    if (removed.isEmpty())
-        return;
-    qDebug() << "------------------------------------------OutPutHidPath FindHidPath:" << removed;
-    const int removedType = deviceType(removed);
-    removeDevice(removed);
-    if (removed != m_currentHidPath)
-        return;
-    m_currentHidPath.clear();
-    if (hidStructInfoList.isEmpty())
-        return;
-    QString next = pathOf(hidStructInfoList.first());
-    for (const hidStructInfo &info : qAsConst(hidStructInfoList)) {
-        if (info.type == removedType) {
-            next = pathOf(info);
-            break;
-        }
+void DDevicePage::applyArrivals()
+{
+    // A device that is registered already (the arrival of another interface of it) gets no second link.
+    for (QString arrived = firstMissing(scannedHidPaths, knownHidPaths); !arrived.isEmpty();
+         arrived = firstMissing(scannedHidPaths, knownHidPaths)) {
+        qCDebug(lcUi).noquote() << "------------------------------------------ InsertHidPath FindHidPath:" << arrived;
+        const int type = hidStructInfoMap.value(arrived).type;
+        addDevice(hidStructInfoMap.value(arrived));
+        // A second device of the opened device's kind is only added to the list.
+        if (knownHidPaths.contains(arrived) && (m_currentHidPath.isEmpty() || deviceType(m_currentHidPath) != type))
+            onHomePageDeviceItemClicked(arrived);
     }
-    onHomePageDeviceItemClicked(next);
+}
+
+void DDevicePage::applyRemovals()
+{
+    for (QString removed = firstMissing(knownHidPaths, scannedHidPaths); !removed.isEmpty();
+         removed = firstMissing(knownHidPaths, scannedHidPaths)) {
+        qCDebug(lcUi).noquote() << "------------------------------------------OutPutHidPath FindHidPath:" << removed;
+        const int removedType = deviceType(removed);
+        removeDevice(removed);
+        if (removed != m_currentHidPath)
+            continue;
+        m_currentHidPath.clear();
+        // The next device to open is one that is still registered: of the removed kind when there is one,
+        // else the first. A device of the scan that is not registered yet is opened by its arrival.
+        QString next;
+        for (const QString &path : qAsConst(scannedHidPaths)) {
+            if (!knownHidPaths.contains(path))
+                continue;
+            if (next.isEmpty())
+                next = path;
+            if (deviceType(path) == removedType) {
+                next = path;
+                break;
+            }
+        }
+        if (!next.isEmpty())
+            onHomePageDeviceItemClicked(next);
+    }
 }
 
 void DDevicePage::addDevice(const hidStructInfo &info)
@@ -155,21 +179,31 @@ void DDevicePage::createKeyboardLink(hidStructInfo info)
     keyboardLinkMap.insert(path, link);
     link->connectHid(info);
 
-    // The profile path needs the serial number, which the device reports before its effect lists;
-    // a device that could not be opened reports nothing.
-    QElapsedTimer waited;
-    waited.start();
+    // The profile path needs the serial number, which the device reports before its effect lists. The page waits
+    // for the lists, for the device thread to end (a device that could not be opened or has gone) or for the
+    // time limit, whichever comes first; events are processed meanwhile.
+    QPointer<DDeviceKeyboardLink> watched(link);
     MainHidInterFace *transport = link->getHidInterface();
-    while (transport && transport->isHidOpen() && !link->isLightInfoReady() && waited.elapsed() < kLightInfoWaitMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, kLightInfoPollMs);
-        QThread::msleep(1);
-        // The wait processes events: the device may have left and its link gone meanwhile.
-        if (keyboardLinkMap.value(path) != link)
-            return;
+    if (transport && transport->isHidOpen() && !link->isLightInfoReady()) {
+        QEventLoop wait;
+        QTimer limit;
+        limit.setSingleShot(true);
+        connect(&limit, &QTimer::timeout, &wait, &QEventLoop::quit);
+        connect(link, &DDeviceKeyboardLink::sigLightInfoReady, &wait, &QEventLoop::quit);
+        connect(link, &QObject::destroyed, &wait, &QEventLoop::quit);
+        connect(transport, &QThread::finished, &wait, &QEventLoop::quit);
+        limit.start(kLightInfoWaitMs);
+        if (!transport->isFinished())
+            wait.exec();
     }
-    const QString profile = QStringLiteral("%1/%2/%3/dulvexProFile.xml")
-                                .arg(DDataManager::getInstance()->getUserConfigPath(), QString::fromUtf8(info.hidName),
-                                    link->getDeviceSnInfo());
+    // The device may have left and its link gone meanwhile.
+    if (!watched || keyboardLinkMap.value(path) != link)
+        return;
+    const QString profile = vuq::deviceProfilePath(
+        DDataManager::getInstance()->getUserConfigPath(), vuq::fixedText(info.hidName), link->getDeviceSnInfo());
+    // A profile file that no longer parses is set aside; opening the device makes a fresh one.
+    vuq::setAsideIfBroken(profile);
+    // A path that would lie outside the user folder is refused: the link then reads and writes no profile.
     link->setProfileXml(xml, QFile::encodeName(profile).constData());
 }
 
@@ -198,7 +232,8 @@ void DDevicePage::onMouseActivatesSniperKey(bool set)
 
 void DDevicePage::onRuningOnboard0x19Cmd()
 {
-    qDebug() << "-------------------------- *** Onboard Download [Write 0x19 Recv] *** --------------------------";
+    qCDebug(lcUi).noquote()
+        << "-------------------------- *** Onboard Download [Write 0x19 Recv] *** --------------------------";
     m_onboardMacroConfirmed = true;
 }
 

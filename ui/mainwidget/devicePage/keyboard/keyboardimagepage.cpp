@@ -34,7 +34,7 @@ keyboardImagePage::keyboardImagePage(QWidget *parent)
 
     m_frame = new QFrame(this);
     m_frame->setObjectName(QStringLiteral("frame"));
-    m_frame->setFrameShape(QFrame::StyledPanel);
+    m_frame->setFrameShape(QFrame::NoFrame);
     m_frame->setFrameShadow(QFrame::Raised);
     auto *frameLayout = new QHBoxLayout(m_frame);
     frameLayout->setObjectName(QStringLiteral("horizontalLayout_2"));

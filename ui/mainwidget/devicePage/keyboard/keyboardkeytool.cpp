@@ -22,6 +22,8 @@ const char kKindLabelStyle[] = "color: rgb(245, 245, 245); font: 75 12pt \"Micro
 QLabel *makeLabel(QWidget *parent, const QString &text, const char *style)
 {
     auto *label = new QLabel(text, parent);
+    // Key captions, macro and program names are the user's text: never read as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setFixedSize(kLabelWidth, kLabelHeight);
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(QLatin1String(style));

@@ -55,7 +55,7 @@ keyboardPage::keyboardPage(QWidget *parent)
         vuq::KeyboardViewOrigin, vuq::KeyboardViewOrigin, vuq::KeyboardViewOrigin, vuq::KeyboardViewOrigin);
     m_frame = new QFrame(this);
     m_frame->setObjectName(QStringLiteral("frame"));
-    m_frame->setFrameShape(QFrame::StyledPanel);
+    m_frame->setFrameShape(QFrame::NoFrame);
     m_frame->setFrameShadow(QFrame::Raised);
     m_frame->setLineWidth(0);
     layout->addWidget(m_frame);

@@ -1,0 +1,30 @@
+// A file of the program's that exists but does not parse is set aside, never silently kept in the way.
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+namespace vuq {
+
+// Tells whoever shows notices to the user that a file was set aside. One object for the whole program.
+class BrokenFileNotifier : public QObject
+{
+    Q_OBJECT
+public:
+    static BrokenFileNotifier *instance();
+
+Q_SIGNALS:
+    // `original` did not parse and now lies at `setAsidePath`; a fresh file takes its place as at a first start.
+    void fileSetAside(const QString &original, const QString &setAsidePath);
+};
+
+// "<path>.broken-<yyyyMMdd-HHmmss>" for the given time.
+QString brokenFileName(const QString &path, const QDateTime &when);
+
+// When the XML file at `path` exists but does not parse: logs the file with the parser's error, row and column,
+// renames it to brokenFileName (never deletes it), announces it through BrokenFileNotifier and returns the new
+// path. Returns an empty text when the file is missing or parses, or when it could not be renamed (logged).
+QString setAsideIfBroken(const QString &path, const QDateTime &when = QDateTime::currentDateTime());
+
+} // namespace vuq

@@ -1,0 +1,407 @@
+// The pages that store a free value: text, launch application and macro binding.
+#include "ui/mainwidget/devicePage/keyPages/dkeywithapppage.h"
+#include "ui/mainwidget/devicePage/keyPages/dkeywithtextpage.h"
+#include "ui/mainwidget/devicePage/keyPages/dmacrocmdpage.h"
+
+#include "fakefilechooser.h"
+#include "keypagefixture.h"
+#include "xmlrecordformat.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTextEdit>
+#include <QtTest>
+
+using vuqtest::KeyPageFixture;
+using vuqtest::PageSignalLog;
+
+namespace {
+
+QPushButton *button(QWidget &page, const char *name)
+{
+    return page.findChild<QPushButton *>(QLatin1String(name));
+}
+
+QTextEdit *textEdit(QWidget &page)
+{
+    return page.findChild<QTextEdit *>(QStringLiteral("textEdit_keyText"));
+}
+
+void insertAt(QTextEdit *edit, int position, const QString &text)
+{
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(position);
+    edit->setTextCursor(cursor);
+    edit->textCursor().insertText(text);
+}
+
+// An executable file in the fixture's folder.
+QString makeProgram(KeyPageFixture &f, const QString &name)
+{
+    const QString path = f.dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("#!/bin/sh\n");
+    file.close();
+    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    return path;
+}
+
+} // namespace
+
+class TestKeyValuePages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void textStoredAndLoadedAsPlainText();
+    void textCap_data();
+    void textCap();
+    void textFitsTheFieldInUtf8();
+    void sameTextForTwoKeys();
+
+    void launchChoosesExecutableFromDesktop();
+    void launchStoresTheLoadedKeysOwnProgram();
+
+    void macroFreshKey();
+    void macroModes_data();
+    void macroModes();
+    void macroCopyMadeForTheFirstKeyOnly();
+    void macroStoresTheShownMacro();
+    void macroEmptyLibraryStoresNothing();
+    void macroAutoSaveAndLanguageChange();
+};
+
+void TestKeyValuePages::textStoredAndLoadedAsPlainText()
+{
+    KeyPageFixture f;
+    DKeyWithTextPage page;
+    PageSignalLog log(page);
+    f.target(page, 20, QStringLiteral("Q"));
+    page.loadCustomKeyInfo();
+    button(page, "pushButton_OK")->click(); // empty: nothing
+    QVERIFY(log.lines.isEmpty());
+
+    const QString text = QStringLiteral("<b>bold?</b>\nzweite Zeile äö");
+    textEdit(page)->setPlainText(text);
+    button(page, "pushButton_OK")->click();
+    QCOMPARE(f.item(20), QStringLiteral("20|Q|6|1|1|") + text);
+    QCOMPARE(log.lines, (QStringList { "update 20", "success" }));
+
+    page.loadCustomKeyInfo();
+    QCOMPARE(textEdit(page)->toPlainText(), text);
+    QCOMPARE(page.currentText(), text);
+
+    // OK with the edit emptied stores nothing, the old text stays.
+    textEdit(page)->clear();
+    log.lines.clear();
+    button(page, "pushButton_OK")->click();
+    QVERIFY(log.lines.isEmpty());
+    QCOMPARE(f.item(20), QStringLiteral("20|Q|6|1|1|") + text);
+}
+
+void TestKeyValuePages::textCap_data()
+{
+    QTest::addColumn<int>("before"); // length of the text already there
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected"); // of the 30 characters around the cursor
+    QTest::addColumn<int>("cursor");
+
+    const QString paste = QString(50, QLatin1Char('p')) + QString(50, QLatin1Char('q'));
+    QTest::newRow("paste 100 at 10 into 4950") << 4950 << 10 << paste << QString(50, QLatin1Char('p')) << 60;
+    QTest::newRow("a key typed at 5000") << 5000 << 2500 << QStringLiteral("k") << QString() << 2500;
+    // A character of two code units is kept or cut whole.
+    QTest::newRow("pair at 4999") << 4999 << 0 << QStringLiteral("\U0001F600") << QString() << 0;
+    QTest::newRow("pair at 4998") << 4998 << 0 << QStringLiteral("\U0001F600") << QStringLiteral("\U0001F600") << 2;
+}
+
+void TestKeyValuePages::textCap()
+{
+    QFETCH(int, before);
+    QFETCH(int, position);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    QFETCH(int, cursor);
+
+    DKeyWithTextPage page;
+    const QString start(before, QLatin1Char('a'));
+    textEdit(page)->setPlainText(start);
+    insertAt(textEdit(page), position, typed);
+    const QString result = textEdit(page)->toPlainText();
+    QVERIFY(result.size() <= DKeyWithTextPage::MaxTextLength);
+    QCOMPARE(result, start.left(position) + expected + start.mid(position));
+    QCOMPARE(textEdit(page)->textCursor().position(), cursor);
+    QCOMPARE(page.currentText(), result);
+}
+
+// 5000 characters of three UTF-8 bytes each would not fit the record: the text is cut to the field, whole
+// characters only.
+void TestKeyValuePages::textFitsTheFieldInUtf8()
+{
+    KeyPageFixture f;
+    DKeyWithTextPage page;
+    f.target(page, 20, QStringLiteral("Q"));
+    page.loadCustomKeyInfo();
+    insertAt(textEdit(page), 0, QString(3000, QChar(0x20AC)));
+    const QByteArray utf8 = textEdit(page)->toPlainText().toUtf8();
+    QVERIFY(utf8.size() <= DKeyWithTextPage::MaxTextBytes);
+    QCOMPARE(utf8.size(), DKeyWithTextPage::MaxTextBytes / 3 * 3);
+    button(page, "pushButton_OK")->click();
+    QCOMPARE(f.item(20), QStringLiteral("20|Q|6|1|1|") + QString(DKeyWithTextPage::MaxTextBytes / 3, QChar(0x20AC)));
+}
+
+void TestKeyValuePages::sameTextForTwoKeys()
+{
+    KeyPageFixture f;
+    DKeyWithTextPage page;
+    PageSignalLog log(page);
+    for (int key : { 20, 21 }) {
+        f.target(page, key, QStringLiteral("K"));
+        textEdit(page)->setPlainText(QStringLiteral("hello"));
+        button(page, "pushButton_OK")->click();
+    }
+    QCOMPARE(f.item(21), QStringLiteral("21|K|6|1|1|hello"));
+    QCOMPARE(log.lines, (QStringList { "update 20", "success", "update 21", "success" }));
+}
+
+void TestKeyValuePages::launchChoosesExecutableFromDesktop()
+{
+    KeyPageFixture f;
+    vuqtest::FakeFileChooser chooser;
+    DKeyWithAppPage page;
+    PageSignalLog log(page);
+    f.target(page, 20, QStringLiteral("Q"));
+    page.loadCustomKeyInfo();
+    button(page, "pushButton_OK")->click(); // nothing chosen yet
+    QVERIFY(log.lines.isEmpty());
+
+    // Cancelled, a missing file and a file that is not executable are all refused.
+    const QString plain = f.dir.filePath(QStringLiteral("notes.txt"));
+    QFile(plain).open(QIODevice::WriteOnly);
+    for (const QString &answer : { QString(), f.dir.filePath(QStringLiteral("gone")), plain }) {
+        chooser.answer = answer;
+        button(page, "pushButton_selectAppPath")->click();
+        QVERIFY(page.appPath().isEmpty());
+    }
+    QCOMPARE(chooser.lastFolder, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+
+    chooser.answer = makeProgram(f, QStringLiteral("my tool"));
+    button(page, "pushButton_selectAppPath")->click();
+    QCOMPARE(page.findChild<QTextEdit *>(QStringLiteral("textEdit_appPath"))->toPlainText(), chooser.answer);
+    QFile::remove(chooser.answer); // removed after it was chosen: still stored
+    button(page, "pushButton_OK")->click();
+    QCOMPARE(f.item(20), QStringLiteral("20|Q|8|1|1|") + chooser.answer);
+    QCOMPARE(log.lines, (QStringList { "update 20", "success" }));
+}
+
+void TestKeyValuePages::launchStoresTheLoadedKeysOwnProgram()
+{
+    KeyPageFixture f;
+    vuqtest::FakeFileChooser chooser;
+    f.xml.addCustomKey(f.profilePath.constData(), "1", "21", "R", "8", "1", "1", "/usr/bin/stored-tool");
+    DKeyWithAppPage page;
+    f.target(page, 20, QStringLiteral("Q"));
+    page.loadCustomKeyInfo();
+    chooser.answer = makeProgram(f, QStringLiteral("first"));
+    button(page, "pushButton_selectAppPath")->click();
+    button(page, "pushButton_OK")->click();
+
+    // Key 21 shows its own program, and OK keeps it.
+    f.target(page, 21, QStringLiteral("R"));
+    page.loadCustomKeyInfo();
+    QCOMPARE(page.findChild<QTextEdit *>(QStringLiteral("textEdit_appPath"))->toPlainText(),
+        QStringLiteral("/usr/bin/stored-tool"));
+    button(page, "pushButton_OK")->click();
+    QCOMPARE(f.item(21), QStringLiteral("21|R|8|1|1|/usr/bin/stored-tool"));
+
+    // A key without a program stores nothing until one is chosen for it.
+    PageSignalLog log(page);
+    f.target(page, 22, QStringLiteral("S"));
+    page.loadCustomKeyInfo();
+    button(page, "pushButton_OK")->click();
+    QVERIFY(log.lines.isEmpty());
+}
+
+void TestKeyValuePages::macroFreshKey()
+{
+    KeyPageFixture f;
+    f.addLibraryMacro("10", "Ten", 2);
+    f.addLibraryMacro("2", "Two", 2);
+    f.addLibraryMacro("1", "One", 2);
+    DMacroCmdPage page;
+    f.target(page, 20, QStringLiteral("Q"));
+    page.loadCustomKeyInfo();
+    auto *list = page.findChild<QComboBox *>(QStringLiteral("comboBox_Macro"));
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->itemText(i);
+    QCOMPARE(names, (QStringList { "One", "Two", "Ten" }));
+    QVERIFY(page.findChild<QRadioButton *>(QStringLiteral("radioButton_playOne"))->isChecked());
+    auto *count = page.findChild<QLineEdit *>(QStringLiteral("lineEdit_playMany"));
+    QCOMPARE(count->text(), QStringLiteral("1"));
+    QVERIFY(!count->isEnabled());
+    QVERIFY(page.findChild<QFrame *>(QStringLiteral("frame_5"))->isHidden());
+    count->setEnabled(true);
+    QTest::keyClicks(count, QStringLiteral("99"));
+    QCOMPARE(count->text(), QStringLiteral("199"));
+    QTest::keyClicks(count, QStringLiteral("9"));
+    QCOMPARE(count->text(), QStringLiteral("199")); // above 255 is refused
+}
+
+void TestKeyValuePages::macroModes_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("once") << "radioButton_playOne"
+                          << ""
+                          << "20|Q|1|1|1|4";
+    QTest::newRow("seven times") << "radioButton_playMany"
+                                 << "7"
+                                 << "20|Q|1|7|2|4";
+    QTest::newRow("count empty") << "radioButton_playMany"
+                                 << ""
+                                 << "20|Q|1|1|2|4";
+    QTest::newRow("count 0") << "radioButton_playMany"
+                             << "0"
+                             << "20|Q|1|1|2|4";
+    QTest::newRow("toggle") << "radioButton_playKeyPressRelStop"
+                            << "7"
+                            << "20|Q|1|1|3|4";
+    QTest::newRow("while held") << "radioButton_playWhellKeyPress"
+                                << "7"
+                                << "20|Q|1|1|4|4";
+}
+
+void TestKeyValuePages::macroModes()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, count);
+    QFETCH(QString, stored);
+
+    KeyPageFixture f;
+    f.addLibraryMacro("4", "Jump", 2);
+    DMacroCmdPage page;
+    PageSignalLog log(page);
+    f.target(page, 20, QStringLiteral("Q"));
+    page.loadCustomKeyInfo();
+    page.findChild<QRadioButton *>(mode)->click();
+    auto *field = page.findChild<QLineEdit *>(QStringLiteral("lineEdit_playMany"));
+    QCOMPARE(field->isEnabled(), mode == QLatin1String("radioButton_playMany"));
+    field->setText(count);
+    QVERIFY(log.lines.isEmpty());
+    button(page, "pushButton_OK")->click();
+    QCOMPARE(f.item(20), stored);
+    QCOMPARE(log.lines, (QStringList { "update 20", "success" }));
+
+    // Loading shows the stored mode, and the count only in mode 2.
+    page.loadCustomKeyInfo();
+    QVERIFY(page.findChild<QRadioButton *>(mode)->isChecked());
+    QCOMPARE(
+        page.findChild<QFrame *>(QStringLiteral("frame_5"))->isHidden(), mode != QLatin1String("radioButton_playMany"));
+    QCOMPARE(field->text(), stored.section(QLatin1Char('|'), 3, 3));
+}
+
+void TestKeyValuePages::macroCopyMadeForTheFirstKeyOnly()
+{
+    KeyPageFixture f;
+    f.addLibraryMacro("2", "Walk", 4);
+    f.addLibraryMacro("4", "Jump", 2);
+    // An old copy of macro 4 that no key plays is replaced by the library's current events.
+    f.xml.addBindMacro(f.profilePath.constData(), "1", {}, "4", "Old");
+    DMacroCmdPage page;
+    auto *list = page.findChild<QComboBox *>(QStringLiteral("comboBox_Macro"));
+    f.target(page, 20, QStringLiteral("Q"));
+    page.loadCustomKeyInfo();
+    list->setCurrentIndex(1);
+    button(page, "pushButton_OK")->click();
+    QCOMPARE(f.item(20), QStringLiteral("20|Q|1|1|1|4"));
+    QCOMPARE(f.boundMacros(), (QStringList { "4:Macro4:2" }));
+    QList<MacroEventInfo> copy;
+    f.xml.getBindMacroItems(f.profilePath.constData(), "1", "4", copy);
+    QList<MacroEventInfo> library;
+    f.xml.getMacroItems(f.macroPath.constData(), "4", library);
+    QCOMPARE(vuqtest::format(copy), vuqtest::format(library));
+
+    // A second key of macro 4 leaves the copy as it is, even when the library changed since.
+    f.xml.deleteMacroItems(f.macroPath.constData(), "4", "down");
+    f.target(page, 21, QStringLiteral("R"));
+    page.loadCustomKeyInfo();
+    list->setCurrentIndex(1);
+    button(page, "pushButton_OK")->click();
+    QCOMPARE(f.boundMacros(), (QStringList { "4:Macro4:2" }));
+
+    // A key moved from macro 4 to macro 2 leaves the copy of 4 and adds one of 2.
+    f.target(page, 20, QStringLiteral("Q"));
+    page.loadCustomKeyInfo();
+    QCOMPARE(list->currentText(), QStringLiteral("Jump"));
+    list->setCurrentIndex(0);
+    button(page, "pushButton_OK")->click();
+    QCOMPARE(f.boundMacros(), (QStringList { "4:Macro4:2", "2:Macro2:4" }));
+    QCOMPARE(f.totalItems(), 2);
+}
+
+// The macro stored is the one the list shows, also on a page loaded for a fresh key.
+void TestKeyValuePages::macroStoresTheShownMacro()
+{
+    KeyPageFixture f;
+    f.addLibraryMacro("2", "Walk", 2);
+    f.addLibraryMacro("5", "Run", 2);
+    DMacroCmdPage page;
+    f.target(page, 20, QStringLiteral("Q"));
+    page.loadCustomKeyInfo();
+    QCOMPARE(page.findChild<QComboBox *>(QStringLiteral("comboBox_Macro"))->currentText(), QStringLiteral("Walk"));
+    button(page, "pushButton_OK")->click();
+    QCOMPARE(f.item(20), QStringLiteral("20|Q|1|1|1|2"));
+}
+
+void TestKeyValuePages::macroEmptyLibraryStoresNothing()
+{
+    KeyPageFixture f;
+    DMacroCmdPage page;
+    PageSignalLog log(page);
+    f.target(page, 20, QStringLiteral("Q"));
+    page.loadCustomKeyInfo();
+    button(page, "pushButton_OK")->click();
+    QVERIFY(log.lines.isEmpty());
+    QCOMPARE(f.totalItems(), 0);
+    QVERIFY(f.boundMacros().isEmpty());
+}
+
+void TestKeyValuePages::macroAutoSaveAndLanguageChange()
+{
+    KeyPageFixture f;
+    f.addLibraryMacro("1", "One", 2);
+    f.addLibraryMacro("3", "Three", 2);
+    f.xml.addCustomKey(f.profilePath.constData(), "1", "20", "Q", "1", "9", "2", "3");
+    DMacroCmdPage page;
+    PageSignalLog log(page);
+    f.target(page, 20, QStringLiteral("Q"));
+    page.setAutoSaveMode(1);
+    page.loadCustomKeyInfo(); // loading saves nothing
+    QVERIFY(log.lines.isEmpty());
+    QVERIFY(page.findChild<QFrame *>(QStringLiteral("frame"))->isHidden());
+    auto *count = page.findChild<QLineEdit *>(QStringLiteral("lineEdit_playMany"));
+    QCOMPARE(count->text(), QStringLiteral("9"));
+
+    page.updataAllUI();
+    QCOMPARE(count->text(), QStringLiteral("9"));
+    QVERIFY(log.lines.isEmpty());
+
+    page.findChild<QComboBox *>(QStringLiteral("comboBox_Macro"))->setCurrentIndex(0);
+    QCOMPARE(f.item(20), QStringLiteral("20|Q|1|9|2|1"));
+    count->setText(QStringLiteral("12"));
+    QCOMPARE(f.item(20), QStringLiteral("20|Q|1|12|2|1"));
+    page.findChild<QRadioButton *>(QStringLiteral("radioButton_playWhellKeyPress"))->click();
+    QCOMPARE(f.item(20), QStringLiteral("20|Q|1|1|4|1"));
+    QCOMPARE(log.lines.size(), 6);
+    QCOMPARE(f.itemCount(20), 1);
+}
+
+QTEST_MAIN(TestKeyValuePages)
+#include "tst_keyvaluepages.moc"

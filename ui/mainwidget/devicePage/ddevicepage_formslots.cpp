@@ -1,0 +1,38 @@
+// The device page's slots that the form connects by name to its buttons.
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+
+void DDevicePage::on_pushButton_CloseKeyCustom_clicked() { }
+
+void DDevicePage::on_pushButton_CloseLedCustom_clicked() { }
+
+void DDevicePage::on_pushButton_CloseProfile_clicked() { }
+
+void DDevicePage::on_pushButton_MoreOperate_clicked() { }
+
+void DDevicePage::on_pushButton_Test_clicked() { }
+
+void DDevicePage::on_pushButton_LightOnOff_clicked() { }
+
+void DDevicePage::on_checkBox_LightSynchronize_clicked() { }
+
+void DDevicePage::on_pushButton_Import_clicked() { }
+
+void DDevicePage::on_pushButton_Add_clicked() { }
+
+void DDevicePage::on_pushButton_selectAppPath_clicked() { }
+
+void DDevicePage::on_pushButton_OK_clicked() { }
+
+void DDevicePage::on_pushButton_OnboardMoreOperate_clicked() { }
+
+void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked() { }
+
+void DDevicePage::on_pushButton_OnboardSave_clicked() { }
+
+void DDevicePage::on_pushButton_OnboardCancel_clicked() { }
+
+void DDevicePage::on_pushButton_Fn1Key_clicked() { }
+
+void DDevicePage::on_toolButton_OnboardDownload_clicked() { }
+
+void DDevicePage::on_toolButton_RestoreFactorySettings_clicked() { }

@@ -1,0 +1,124 @@
+// The remap page: the selected key takes over the function of one other key, chosen on a keyboard or on screen.
+#include "ui/mainwidget/devicePage/keyPages/dchangekeypage.h"
+
+#include "base/logging.h"
+#include "data/ddatamanager.h"
+#include "hid/keyassignment.h"
+#include "hid/windowshookinterface.h"
+#include "ui_dchangekeypage.h"
+
+#include <QEvent>
+
+namespace {
+
+constexpr int RemapHookRequester = 2;
+
+const char PageStyle[] = "QLabel{color: rgb(%2); font: 75 10pt \"%4\";}"
+                         "QLineEdit{color: rgb(%2); font: 75 10pt \"%4\"; background-color: rgb(%1);"
+                         " border: 1px solid rgb(%2);}"
+                         "QLineEdit:hover{border: 1px solid rgb(%3);}"
+                         "QLineEdit:pressed{border: 1px solid rgb(%3);}";
+
+} // namespace
+
+DChangeKeyPage::DChangeKeyPage(QWidget *parent)
+    : KeyAssignmentPage(parent)
+    , ui(new Ui_DChangeKeyPage)
+    , m_hook(new WindowsHookInterface(this))
+{
+    ui->setupUi(this);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    ui->lineEdit_changForKey->installEventFilter(this);
+    changAppTheme();
+}
+
+DChangeKeyPage::~DChangeKeyPage()
+{
+    delete ui;
+}
+
+void DChangeKeyPage::setInterface(MainHidInterFace *hidInterface, xmlInterface *xml)
+{
+    KeyAssignmentPage::setInterface(hidInterface, xml);
+    ui->lineEdit_changForKey->setFocus();
+}
+
+void DChangeKeyPage::setKeyNameMap(const QMap<int, QString> &keyCodeNameMap)
+{
+    m_keyCodeNameMap = keyCodeNameMap;
+}
+
+void DChangeKeyPage::loadCustomKeyInfo()
+{
+    m_target = -1;
+    ui->lineEdit_changForKey->clear();
+    CustomKeyInfo info;
+    if (!readAssignment(vuq::KindRemap, info))
+        return;
+    const int usage = vuq::fieldNumber(info.Value, -1);
+    if (m_keyCodeNameMap.contains(usage))
+        ui->lineEdit_changForKey->setText(m_keyCodeNameMap.value(usage));
+    ui->lineEdit_changForKey->setFocus();
+}
+
+void DChangeKeyPage::setKey(int keyDec)
+{
+    if (keyDec == m_target || !m_keyCodeNameMap.contains(keyDec))
+        return;
+    const QString caption = m_keyCodeNameMap.value(keyDec);
+    ui->lineEdit_changForKey->clear();
+    ui->lineEdit_changForKey->setMaxLength(caption.size());
+    ui->lineEdit_changForKey->setText(caption);
+    m_target = keyDec;
+    if (m_autoSaveMode == 1)
+        on_pushButton_OK_clicked();
+}
+
+void DChangeKeyPage::setAutoSaveMode(int mode)
+{
+    m_autoSaveMode = mode;
+    ui->frame->setVisible(mode != 1);
+}
+
+void DChangeKeyPage::updataAllUI()
+{
+    ui->retranslateUi(this);
+}
+
+void DChangeKeyPage::changAppTheme()
+{
+    const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
+    setStyleSheet(QString::fromLatin1(PageStyle).arg(
+        theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
+    ui->frame->setStyleSheet(buttonRowStyle(theme));
+}
+
+bool DChangeKeyPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->lineEdit_changForKey) {
+        if (event->type() == QEvent::FocusIn) {
+            qCDebug(lcUi) << "------------------------------ Chang Key [FocusIn] --------------------------";
+            emit sigChangKeyOrCombinationKeyFocusIn(true);
+            m_hook->startHook(RemapHookRequester);
+        } else if (event->type() == QEvent::FocusOut) {
+            qCDebug(lcUi) << "------------------------------ Chang Key [FocusOut] --------------------------";
+            emit sigChangKeyOrCombinationKeyFocusIn(false);
+            m_hook->stopHook();
+        }
+    }
+    return KeyAssignmentPage::eventFilter(watched, event);
+}
+
+void DChangeKeyPage::on_pushButton_OK_clicked()
+{
+    if (m_target == -1)
+        return;
+    storeAssignment(vuq::KindRemap, "1", "1", QByteArray::number(m_target));
+    m_target = -1;
+}
+
+void DChangeKeyPage::on_pushButton_Cancel_clicked()
+{
+    emit sigClickedCancel();
+}

@@ -1,0 +1,214 @@
+// The key combination page: a chord of one or two modifiers and one ordinary key, fed key by key.
+#include "ui/mainwidget/devicePage/keyPages/dkeycombinationpage.h"
+
+#include "base/logging.h"
+#include "data/ddatamanager.h"
+#include "hid/keyassignment.h"
+#include "hid/windowshookinterface.h"
+#include "ui_dkeycombinationpage.h"
+
+#include <QEvent>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int CombinationHookRequester = 3;
+constexpr int FirstModifierUsage = 224;
+constexpr int ModifierCount = 8;
+// A chord holds at most two modifiers; a third name is refused.
+constexpr int MaxHeldNames = 2;
+
+const char *const ModifierNames[ModifierCount]
+    = { "L_CTRL", "L_SHIFT", "L_ALT", "L_WIN", "R_CTRL", "R_SHIFT", "R_ALT", "R_WIN" };
+
+const char PageStyle[] = "QLabel{color: rgb(%2); font: 75 10pt \"%4\";}"
+                         "QLineEdit{color: rgb(%2); font: 75 10pt \"%4\"; background-color: rgb(%1);"
+                         " border: 1px solid rgb(%2);}"
+                         "QLineEdit:hover{border: 1px solid rgb(%3);}"
+                         "QLineEdit:pressed{border: 1px solid rgb(%3);}";
+
+} // namespace
+
+DKeyCombinationPage::DKeyCombinationPage(QWidget *parent)
+    : KeyAssignmentPage(parent)
+    , ui(new Ui_DKeyCombinationPage)
+    , m_hook(new WindowsHookInterface(this))
+{
+    ui->setupUi(this);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    ui->lineEdit_keyCombination->installEventFilter(this);
+    changAppTheme();
+}
+
+DKeyCombinationPage::~DKeyCombinationPage()
+{
+    delete ui;
+}
+
+int DKeyCombinationPage::modifierBit(int usage)
+{
+    const int bit = usage - FirstModifierUsage;
+    return bit >= 0 && bit < ModifierCount ? 1 << bit : 0;
+}
+
+QString DKeyCombinationPage::modifierName(int usage)
+{
+    const int bit = usage - FirstModifierUsage;
+    return bit >= 0 && bit < ModifierCount ? QLatin1String(ModifierNames[bit]) : QString();
+}
+
+void DKeyCombinationPage::setInterface(MainHidInterFace *hidInterface, xmlInterface *xml)
+{
+    KeyAssignmentPage::setInterface(hidInterface, xml);
+    ui->lineEdit_keyCombination->setFocus();
+}
+
+void DKeyCombinationPage::setKeyNameMap(const QMap<int, QString> &keyCodeNameMap)
+{
+    m_keyCodeNameMap = keyCodeNameMap;
+}
+
+void DKeyCombinationPage::clearChord()
+{
+    ui->lineEdit_keyCombination->clear();
+    m_names.clear();
+    m_nameCount = 0;
+    m_SpeciaKeyDec = 0;
+    m_NormalKeyDec = 0;
+}
+
+void DKeyCombinationPage::loadCustomKeyInfo()
+{
+    emit sigSoftKeyboardClickedKeyReset();
+    clearChord();
+    CustomKeyInfo info;
+    if (!readAssignment(vuq::KindCombination, info))
+        return;
+    const QByteArray value = QByteArray::fromStdString(vuq::fieldText(info.Value));
+    const QList<QByteArray> parts = value.split(',');
+    const int mask = vuq::fieldNumber(parts.value(0));
+    const int usage = vuq::fieldNumber(parts.value(1));
+    QStringList names;
+    for (int bit = 0; bit < ModifierCount; ++bit) {
+        if (mask & (1 << bit))
+            names << QLatin1String(ModifierNames[bit]);
+    }
+    if (m_keyCodeNameMap.contains(usage))
+        names << m_keyCodeNameMap.value(usage);
+    // A capture may have shortened the field; a stored chord is always shown whole.
+    ui->lineEdit_keyCombination->setMaxLength(32767);
+    ui->lineEdit_keyCombination->setText(names.join(QLatin1Char('+')));
+    ui->lineEdit_keyCombination->setFocus();
+}
+
+void DKeyCombinationPage::setAutoSaveMode(int mode)
+{
+    m_autoSaveMode = mode;
+    ui->frame->setVisible(mode != 1);
+}
+
+void DKeyCombinationPage::clearKeyText()
+{
+    ui->lineEdit_keyCombination->clear();
+}
+
+void DKeyCombinationPage::addName(const QString &name)
+{
+    if (m_names.contains(name))
+        return;
+    m_names << name;
+    m_nameCount = m_names.size();
+    const QString text = m_names.join(QLatin1Char('+'));
+    ui->lineEdit_keyCombination->setMaxLength(text.size());
+    ui->lineEdit_keyCombination->setText(text);
+}
+
+void DKeyCombinationPage::setKey(int keyDec)
+{
+    if (!m_captureStarted)
+        clearChord();
+    m_captureStarted = true;
+    const int bit = modifierBit(keyDec);
+    if (m_nameCount == 0 && bit == 0) {
+        // A chord may not begin with an ordinary key.
+        emit sigSoftKeyboardClickedKeyReset();
+        return;
+    }
+    qCDebug(lcUi) << "--------------------------charDec:" << keyDec << " SpeciaKeyDec:" << bit;
+    if (m_nameCount > 0 && bit == 0) {
+        // The ordinary key ends the chord; one without a caption ends it without a key.
+        m_captureStarted = false;
+        if (m_keyCodeNameMap.contains(keyDec)) {
+            m_NormalKeyDec = keyDec;
+            const QString caption = m_keyCodeNameMap.value(keyDec);
+            qCDebug(lcUi) << "---- KeyCombinationPag => Read usb info data[8]) strKeyChar:" << caption;
+            addName(caption);
+            m_nameCount = 0;
+            m_names.clear();
+            emit sigSoftKeyboardClickedKeyReset();
+            if (m_autoSaveMode == 1)
+                saveChord();
+        }
+    }
+    if (m_nameCount == MaxHeldNames) {
+        emit sigResetSoftKeyStatusToDefault(keyDec);
+        return;
+    }
+    m_SpeciaKeyDec |= bit;
+    qCDebug(lcUi) << "---- KeyCombinationPag => Read usb info data[5]) charDec:" << bit;
+    if (bit != 0)
+        addName(modifierName(keyDec));
+}
+
+void DKeyCombinationPage::saveChord()
+{
+    if (m_SpeciaKeyDec == 0 || m_NormalKeyDec == 0)
+        return;
+    const QByteArray value = QByteArray::number(m_SpeciaKeyDec) + ',' + QByteArray::number(m_NormalKeyDec);
+    m_SpeciaKeyDec = 0;
+    m_NormalKeyDec = 0;
+    storeAssignment(vuq::KindCombination, "1", "1", value);
+    emit sigSoftKeyboardClickedKeyReset();
+}
+
+void DKeyCombinationPage::updataAllUI()
+{
+    ui->retranslateUi(this);
+}
+
+void DKeyCombinationPage::changAppTheme()
+{
+    const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
+    setStyleSheet(QString::fromLatin1(PageStyle).arg(
+        theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
+    ui->frame->setStyleSheet(buttonRowStyle(theme));
+}
+
+bool DKeyCombinationPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->lineEdit_keyCombination) {
+        if (event->type() == QEvent::FocusIn) {
+            qCDebug(lcUi) << "------------------------------ Combination Key [FocusIn] --------------------------";
+            emit sigChangKeyOrCombinationKeyFocusIn(true);
+            m_hook->startHook(CombinationHookRequester);
+        } else if (event->type() == QEvent::FocusOut) {
+            qCDebug(lcUi) << "------------------------------ Combination Key [FocusOut] --------------------------";
+            emit sigChangKeyOrCombinationKeyFocusIn(false);
+            m_hook->stopHook();
+        }
+    }
+    return KeyAssignmentPage::eventFilter(watched, event);
+}
+
+void DKeyCombinationPage::on_pushButton_OK_clicked()
+{
+    saveChord();
+}
+
+void DKeyCombinationPage::on_pushButton_Cancel_clicked()
+{
+    emit sigSoftKeyboardClickedKeyReset();
+    clearChord();
+    emit sigClickedCancel();
+}

@@ -1,0 +1,57 @@
+// The disable page: the selected key does nothing.
+#include "ui/mainwidget/devicePage/keyPages/dkeydisablepage.h"
+
+#include "data/ddatamanager.h"
+#include "hid/keyassignment.h"
+#include "ui/mainwidget/devicePage/keyPages/captionpagestyle.h"
+#include "ui_dkeydisablepage.h"
+
+DKeyDisablePage::DKeyDisablePage(QWidget *parent)
+    : KeyAssignmentPage(parent)
+    , ui(new Ui_DKeyDisablePage)
+{
+    ui->setupUi(this);
+    ui->frame_2->hide();
+    changAppTheme();
+}
+
+DKeyDisablePage::~DKeyDisablePage()
+{
+    delete ui;
+}
+
+void DKeyDisablePage::setKeyInfo(int keyDec, QString keyCharacter)
+{
+    KeyAssignmentPage::setKeyInfo(keyDec, keyCharacter);
+    ui->label_KeyChar->setText(keyCharacter);
+}
+
+void DKeyDisablePage::loadCustomKeyInfo()
+{
+    ui->checkBox_keyDisable->setChecked(false);
+    CustomKeyInfo info;
+    ui->checkBox_keyDisable->setChecked(readAssignment(vuq::KindDisable, info));
+}
+
+void DKeyDisablePage::updataAllUI()
+{
+    ui->retranslateUi(this);
+    ui->label_KeyChar->setText(m_keyCharacter);
+}
+
+void DKeyDisablePage::changAppTheme()
+{
+    const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
+    vuq::applyCaptionPageStyle(ui->label_3, ui->label_KeyChar, theme);
+    ui->frame->setStyleSheet(buttonRowStyle(theme));
+}
+
+void DKeyDisablePage::on_pushButton_OK_clicked()
+{
+    storeAssignment(vuq::KindDisable, "1", "1", "-1");
+}
+
+void DKeyDisablePage::on_pushButton_Cancel_clicked()
+{
+    emit sigClickedCancel();
+}

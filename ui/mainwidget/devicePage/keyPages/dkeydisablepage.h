@@ -1,0 +1,28 @@
+// The disable page: the selected key does nothing.
+#pragma once
+
+#include "ui/mainwidget/devicePage/keyPages/keyassignmentpage.h"
+
+class Ui_DKeyDisablePage;
+
+class DKeyDisablePage : public KeyAssignmentPage
+{
+    Q_OBJECT
+public:
+    explicit DKeyDisablePage(QWidget *parent = nullptr);
+    ~DKeyDisablePage() override;
+
+    // Also shows the caption.
+    void setKeyInfo(int keyDec, QString keyCharacter) override;
+    // Ticks the (hidden) box when the key is disabled.
+    void loadCustomKeyInfo();
+    void updataAllUI();
+    void changAppTheme();
+
+private slots:
+    void on_pushButton_OK_clicked();
+    void on_pushButton_Cancel_clicked();
+
+private:
+    Ui_DKeyDisablePage *ui;
+};

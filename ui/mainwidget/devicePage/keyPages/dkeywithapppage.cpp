@@ -1,0 +1,87 @@
+// The launch-application page: the selected key starts a program.
+#include "ui/mainwidget/devicePage/keyPages/dkeywithapppage.h"
+
+#include "base/logging.h"
+#include "data/ddatamanager.h"
+#include "data/recordtext.h"
+#include "hid/keyassignment.h"
+#include "ui/widgets/filechooser.h"
+#include "ui_dkeywithapppage.h"
+
+#include <QStandardPaths>
+
+namespace {
+
+const char PageStyle[] = "QLabel{color: rgb(%2); font: 75 10pt \"%4\";}"
+                         "QTextEdit{color: rgb(%2); font: 75 10pt \"%4\"; background-color: rgb(%1);"
+                         " border: 1px solid rgb(%2);}"
+                         "QTextEdit:hover{border: 1px solid rgb(%3);}"
+                         "QTextEdit:pressed{border: 1px solid rgb(%3);}";
+
+} // namespace
+
+DKeyWithAppPage::DKeyWithAppPage(QWidget *parent)
+    : KeyAssignmentPage(parent)
+    , ui(new Ui_DKeyWithAppPage)
+{
+    ui->setupUi(this);
+    changAppTheme();
+}
+
+DKeyWithAppPage::~DKeyWithAppPage()
+{
+    delete ui;
+}
+
+void DKeyWithAppPage::setProgram(const QString &path)
+{
+    m_appPath = path;
+    m_appFileInfo = path.isEmpty() ? QFileInfo() : QFileInfo(path);
+    ui->textEdit_appPath->clear();
+    if (!path.isEmpty())
+        ui->textEdit_appPath->setPlainText(path);
+}
+
+void DKeyWithAppPage::loadCustomKeyInfo()
+{
+    CustomKeyInfo info;
+    // OK stores what is shown: the key's own program, never one chosen earlier for another key.
+    setProgram(readAssignment(vuq::KindLaunchApplication, info) ? vuq::fieldString(info.Value) : QString());
+}
+
+void DKeyWithAppPage::on_pushButton_selectAppPath_clicked()
+{
+    qCDebug(lcUi) << "--------------- selectAppPath -----------------";
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString path = vuq::fileChooser().openFileName(this, tr("Select exe"), folder, tr("App(*)"));
+    const QFileInfo chosen(path);
+    if (path.isEmpty() || !chosen.isFile() || !chosen.isExecutable())
+        return;
+    setProgram(path);
+}
+
+void DKeyWithAppPage::on_pushButton_OK_clicked()
+{
+    if (m_appPath.isEmpty() || m_appFileInfo.filePath().isEmpty())
+        return;
+    storeAssignment(vuq::KindLaunchApplication, "1", "1", m_appPath.toUtf8());
+}
+
+void DKeyWithAppPage::on_pushButton_Cancel_clicked()
+{
+    emit sigClickedCancel();
+}
+
+void DKeyWithAppPage::updataAllUI()
+{
+    ui->retranslateUi(this);
+}
+
+void DKeyWithAppPage::changAppTheme()
+{
+    const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
+    setStyleSheet(QString::fromLatin1(PageStyle).arg(
+        theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
+    ui->frame->setStyleSheet(buttonRowStyle(theme));
+    ui->pushButton_selectAppPath->setStyleSheet(buttonRowStyle(theme, 0));
+}

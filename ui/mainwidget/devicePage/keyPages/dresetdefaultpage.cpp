@@ -1,0 +1,78 @@
+// The default page: the selected key gets its own function back; the last key bound to a macro takes the
+// profile's copy of that macro with it.
+#include "ui/mainwidget/devicePage/keyPages/dresetdefaultpage.h"
+
+#include "base/logging.h"
+#include "data/ddatamanager.h"
+#include "data/xmlinterface.h"
+#include "hid/keyassignment.h"
+#include "ui/mainwidget/devicePage/keyPages/captionpagestyle.h"
+#include "ui_dresetdefaultpage.h"
+
+DResetDefaultPage::DResetDefaultPage(QWidget *parent)
+    : KeyAssignmentPage(parent)
+    , ui(new Ui_DResetDefaultPage)
+{
+    ui->setupUi(this);
+    changAppTheme();
+}
+
+DResetDefaultPage::~DResetDefaultPage()
+{
+    delete ui;
+}
+
+void DResetDefaultPage::setKeyInfo(int keyDec, QString keyCharacter)
+{
+    KeyAssignmentPage::setKeyInfo(keyDec, keyCharacter);
+    ui->label_KeyChar->setText(keyCharacter);
+}
+
+void DResetDefaultPage::setAutoSaveMode(int mode)
+{
+    m_autoSaveMode = mode;
+}
+
+void DResetDefaultPage::updataAllUI()
+{
+    ui->retranslateUi(this);
+    ui->label_KeyChar->setText(m_keyCharacter);
+}
+
+void DResetDefaultPage::changAppTheme()
+{
+    const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
+    vuq::applyCaptionPageStyle(ui->label_3, ui->label_KeyChar, theme);
+    ui->frame->setStyleSheet(buttonRowStyle(theme));
+}
+
+void DResetDefaultPage::on_pushButton_OK_clicked()
+{
+    qCDebug(lcUi) << "--------------- keyDefault -----------------";
+    if (m_keyDec == -1)
+        return;
+    CustomKeyInfo info;
+    const bool hasItem = readItem(info);
+    bool removed = !hasItem; // a key without an item already has its own function
+    if (hasItem && m_xml) {
+        const QByteArray profile = profileText();
+        if (vuq::assignmentKind(info) == vuq::KindMacro) {
+            // The copy goes with the last key of the profile that plays the macro.
+            const QByteArray macro = QByteArray::number(vuq::fieldNumber(info.Value));
+            const QByteArray kind = QByteArray::number(vuq::KindMacro);
+            if (m_xml->countCustomKeysByValue(profilePath(), profile.constData(), kind.constData(),
+                    QByteArray::fromStdString(vuq::fieldText(info.Value)).constData())
+                == 1)
+                m_xml->deleteBindMacro(profilePath(), profile.constData(), macro.constData());
+        }
+        removed = m_xml->deleteCustomKey(profilePath(), profile.constData(), keyText().constData());
+        if (!removed)
+            qCWarning(lcUi) << "could not remove the assignment of key" << m_keyDec << "from" << m_profileFilePath;
+    }
+    reportSaved(removed);
+}
+
+void DResetDefaultPage::on_pushButton_Cancel_clicked()
+{
+    emit sigClickedCancel();
+}

@@ -1,0 +1,30 @@
+// The default page: the selected key gets its own function back; the last key bound to a macro takes the
+// profile's copy of that macro with it.
+#pragma once
+
+#include "ui/mainwidget/devicePage/keyPages/keyassignmentpage.h"
+
+class Ui_DResetDefaultPage;
+
+class DResetDefaultPage : public KeyAssignmentPage
+{
+    Q_OBJECT
+public:
+    explicit DResetDefaultPage(QWidget *parent = nullptr);
+    ~DResetDefaultPage() override;
+
+    // Also shows the caption ("Empty" in onboard editing, "Default" with no key).
+    void setKeyInfo(int keyDec, QString keyCharacter) override;
+    // Kept only: the page always waits for OK.
+    void setAutoSaveMode(int mode);
+    void updataAllUI();
+    void changAppTheme();
+
+private slots:
+    void on_pushButton_OK_clicked();
+    void on_pushButton_Cancel_clicked();
+
+private:
+    Ui_DResetDefaultPage *ui;
+    int m_autoSaveMode = 0;
+};

@@ -1,0 +1,86 @@
+// What every key assignment page shares: the key, files and profile it works on, reading and replacing the key's item.
+#pragma once
+
+#include "data/customkeyinfo.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+class MainHidInterFace;
+class QRadioButton;
+class xmlInterface;
+struct ThemeColors;
+
+// The device page drives every page the same way: setInterface, setKeyInfo, setXmlFilePath, then the page's
+// own load. A save replaces the key's item (remove, then append), so a profile holds at most one item per key.
+class KeyAssignmentPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit KeyAssignmentPage(QWidget *parent = nullptr);
+
+    // The device is kept only; the pages speak to the profile file alone.
+    virtual void setInterface(MainHidInterFace *hidInterface, xmlInterface *xml);
+    virtual void setKeyInfo(int keyDec, QString keyCharacter);
+    // Both paths are 8-bit texts in the local encoding, kept whole (a cut path would name another file).
+    void setXmlFilePath(const char *macroFilePath, const char *profileFilePath);
+    void setProfileIndex(int index);
+
+    int keyDec() const { return m_keyDec; }
+    QString keyCharacter() const { return m_keyCharacter; }
+    int profileIndex() const { return m_profileIndex; }
+
+signals:
+    // After the page changed the key's item, whether or not the file could be written.
+    void sigShoudUpdateKeyboard(int keyDec);
+    void sigClickedCancel();
+    // After sigShoudUpdateKeyboard, only when the profile file now holds what the page stored.
+    void sigCustomKeyInfoSaveSuccessful();
+    // After sigShoudUpdateKeyboard in place of the success: the file, profile or its key list was missing
+    // or could not be written.
+    void sigCustomKeyInfoSaveFailed();
+
+protected:
+    // Reads the key's item; true when the key has one of this kind. The record's keyCode reads "-1" when the
+    // key has no item at all.
+    bool readAssignment(int kind, CustomKeyInfo &info) const;
+    // Reads the key's item whatever its kind; true when the key has one.
+    bool readItem(CustomKeyInfo &info) const;
+    // Replaces the key's item by one of this kind and reports the outcome (the two signals). True when stored.
+    bool storeAssignment(int kind, const QByteArray &repeatNum, const QByteArray &mode, const QByteArray &value);
+    // Emits sigShoudUpdateKeyboard, then success or failure.
+    void reportSaved(bool stored);
+
+    QByteArray keyText() const { return QByteArray::number(m_keyDec); }
+    QByteArray profileText() const { return QByteArray::number(m_profileIndex); }
+    const char *profilePath() const { return m_profileFilePath.constData(); }
+    const char *macroPath() const { return m_macroFilePath.constData(); }
+
+    // A numbered choice of a radio page, listed in the order a save tests them.
+    struct RadioChoice
+    {
+        int number;
+        QRadioButton *button;
+    };
+    // The number of the first checked choice; -1 when none is checked.
+    static int checkedChoice(const QVector<RadioChoice> &choices);
+    // Unchecks every choice, then checks the one of this number (none for a number without a button).
+    static void showChoice(const QVector<RadioChoice> &choices, int number);
+
+    // The OK and Cancel row's style, the same on every page.
+    static QString buttonRowStyle(const ThemeColors &theme, int cornerRadius = 8);
+    // The radio pages' style: texts, the checked text and its indicator.
+    static QString radioPageStyle(const ThemeColors &theme);
+    // A drop-down list's style (macro and profile lists).
+    static QString comboBoxStyle(const ThemeColors &theme);
+
+    MainHidInterFace *m_hidInterface = nullptr;
+    xmlInterface *m_xml = nullptr;
+    int m_keyDec = -1;
+    QString m_keyCharacter;
+    int m_profileIndex = 1;
+    QByteArray m_macroFilePath;
+    QByteArray m_profileFilePath;
+};

@@ -1,0 +1,167 @@
+// One key of an on-screen keyboard: the key picker's (type 0) and the onboard editor's (type 1).
+#include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
+
+#include "base/logging.h"
+
+#include <QMouseEvent>
+
+namespace {
+
+constexpr int UsageLeftAlt = 226;
+constexpr int UsageRightAlt = 230;
+constexpr int UsageLeftWindows = 227;
+constexpr int UsageMenu = 101;
+constexpr int UsageSeven = 36;
+constexpr int UsageLang1 = 144;
+constexpr int UsageLang2 = 145;
+
+const char SelectedText0[] = "color:rgb(%1); font: 75 8pt; border-bottom: 1px solid rgb(%1); border-radius:3px;";
+const char SelectedText1[] = "color:rgb(%1); font: 75 8pt; border: 1px solid rgb(%1); border-radius:3px;";
+const char NormalText[] = "color:rgb(%1); font: 75 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;";
+const char Background[] = "background-color:rgb(%1);";
+
+} // namespace
+
+SoftKeyboardButCustom::SoftKeyboardButCustom(int buttonType, QWidget *parent)
+    : QToolButton(parent)
+    , m_buttonType(buttonType)
+    , m_selectedText0(
+          QStringLiteral("color:#FF3135; font: 75 8pt; border-bottom: 1px solid #FF3135; border-radius:3px;"))
+    , m_selectedText1(QStringLiteral("color:#FF3135; font: 75 8pt; border: 1px solid #FF3135; border-radius:3px;"))
+    , m_normalText0(QStringLiteral("color:#c3c3c3; font: 75 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;"))
+    , m_normalText1(QStringLiteral("color:#f5f5f5; font: 75 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;"))
+    , m_background0(QStringLiteral("background-color:#4b4b4b;"))
+    , m_background1(QStringLiteral("background-color:#1e1e1e;"))
+{
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    showLook(false);
+    if (m_buttonType == OnboardButton)
+        installEventFilter(this);
+}
+
+void SoftKeyboardButCustom::setButtonSize(int width, int height)
+{
+    m_width = width;
+    m_height = height;
+    setFixedSize(width, height);
+}
+
+bool SoftKeyboardButCustom::showsGlyph(int keyDec) const
+{
+    return keyDec == UsageLeftWindows || keyDec == UsageMenu;
+}
+
+void SoftKeyboardButCustom::setKeyInfo(int keyDec, QString keyCharacter)
+{
+    m_keyDec = keyDec;
+    m_keyCharacter = keyCharacter;
+    switch (keyDec) {
+    case UsageLeftWindows:
+    case UsageMenu:
+        qCDebug(lcUi) << "--------------------------Dec:" << keyDec;
+        setText(QString(QChar(keyDec == UsageLeftWindows ? WindowsGlyph : MenuGlyph)));
+        break;
+    case UsageLang2:
+        setText(tr("Chinese"));
+        break;
+    case UsageLang1:
+        setText(tr("Korean/English"));
+        break;
+    case UsageLeftAlt:
+    case UsageRightAlt:
+        setText(QStringLiteral("Alt"));
+        break;
+    case UsageSeven:
+        // A single ampersand would mark a shortcut letter.
+        setText(QStringLiteral("7&&"));
+        break;
+    default:
+        setText(keyCharacter);
+        break;
+    }
+}
+
+void SoftKeyboardButCustom::setShowText(QString text)
+{
+    m_showText = text;
+    if (text.isEmpty()) {
+        setText(QString());
+    } else if (m_buttonType == SoftKeyboardButton) {
+        if (showsGlyph(m_keyDec))
+            setText(QString(QChar(m_keyDec == UsageLeftWindows ? WindowsGlyph : MenuGlyph)));
+        else
+            setText(text);
+    } else {
+        setText(text == QLatin1String("7&") ? QStringLiteral("7&&") : text);
+    }
+}
+
+bool SoftKeyboardButCustom::isSelected() const
+{
+    return m_buttonType == SoftKeyboardButton ? m_selected0 : m_selected1;
+}
+
+void SoftKeyboardButCustom::showLook(bool selected)
+{
+    if (m_buttonType == SoftKeyboardButton)
+        setStyleSheet((selected ? m_selectedText0 : m_normalText0) + m_background0);
+    else
+        setStyleSheet((selected ? m_selectedText1 : m_normalText1) + m_background1);
+}
+
+void SoftKeyboardButCustom::setButtonStatus(int state)
+{
+    if (state != 0 && state != 1)
+        return;
+    if (m_buttonType == SoftKeyboardButton)
+        m_selected0 = state == 1;
+    else
+        m_selected1 = state == 1;
+    showLook(state == 1);
+}
+
+void SoftKeyboardButCustom::setLeaveResetStatus(bool reset)
+{
+    m_leaveReset = reset;
+}
+
+void SoftKeyboardButCustom::changAppTheme(QString textColour, QString selectedColour, QString backgroundColour)
+{
+    m_selectedText0 = QString::fromLatin1(SelectedText0).arg(selectedColour);
+    m_selectedText1 = QString::fromLatin1(SelectedText1).arg(selectedColour);
+    m_normalText0 = QString::fromLatin1(NormalText).arg(textColour);
+    m_normalText1 = m_normalText0;
+    m_background0 = QString::fromLatin1(Background).arg(backgroundColour);
+    m_background1 = m_background0;
+    showLook(isSelected());
+}
+
+void SoftKeyboardButCustom::setSplitPoint(int x, int y)
+{
+    m_splitPoint = QPoint(x, y);
+}
+
+bool SoftKeyboardButCustom::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this && m_buttonType == OnboardButton && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
+        emit sigButtonMouseRightKeyClicked(m_keyDec, m_keyCharacter);
+    return QToolButton::eventFilter(watched, event);
+}
+
+void SoftKeyboardButCustom::enterEvent(QEvent *event)
+{
+    showLook(true);
+    if (m_buttonType == OnboardButton)
+        emit sigCustomButMouseEnter();
+    QToolButton::enterEvent(event);
+}
+
+void SoftKeyboardButCustom::leaveEvent(QEvent *event)
+{
+    if (m_leaveReset && !(m_buttonType == OnboardButton && m_selected1))
+        showLook(false);
+    if (m_buttonType == OnboardButton)
+        emit sigCustomButMouseLeave();
+    QToolButton::leaveEvent(event);
+}

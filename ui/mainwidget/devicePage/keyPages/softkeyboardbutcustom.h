@@ -1,0 +1,71 @@
+// One key of an on-screen keyboard: the key picker's (type 0) and the onboard editor's (type 1).
+#pragma once
+
+#include <QString>
+#include <QToolButton>
+
+// A key shows a normal or a selected look, and the selected look while the mouse is over it. A look is a text
+// fragment followed by a background fragment of the button's type, set together as its style sheet.
+class SoftKeyboardButCustom : public QToolButton
+{
+    Q_OBJECT
+public:
+    enum ButtonType { SoftKeyboardButton = 0, OnboardButton = 1 };
+
+    // Windows logo and page-of-text glyphs of the icon font, shown for the left Windows and the menu key.
+    static constexpr ushort WindowsGlyph = 0xF17A;
+    static constexpr ushort MenuGlyph = 0xF15C;
+
+    explicit SoftKeyboardButCustom(int buttonType, QWidget *parent = nullptr);
+
+    void setButtonSize(int width, int height);
+    // Keeps the caption as given and shows the key's own text (glyphs, "Alt", "7&", translated names).
+    void setKeyInfo(int keyDec, QString keyCharacter);
+    // Shows another text on the key (an assignment written onto an onboard key).
+    void setShowText(QString text);
+    // 0 normal, 1 selected; other values change nothing.
+    void setButtonStatus(int state);
+    // Whether the mouse leaving returns the key to its normal look.
+    void setLeaveResetStatus(bool reset);
+    // Three "r,g,b" texts; keeps the key's current state in the new colours.
+    void changAppTheme(QString textColour, QString selectedColour, QString backgroundColour);
+    // The notch of an L-shaped Enter key; every key is drawn as a rectangle, so it is only kept.
+    void setSplitPoint(int x, int y);
+
+    int getKeyDec() const { return m_keyDec; }
+    QString getKeyCharacter() const { return m_keyCharacter; }
+    QString getShowText() const { return m_showText; }
+    bool isSelected() const;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    void sigButtonMouseRightKeyClicked(int keyDec, QString keyCharacter);
+    void sigCustomButMouseEnter();
+    void sigCustomButMouseLeave();
+
+protected:
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    void showLook(bool selected);
+    bool showsGlyph(int keyDec) const;
+
+    int m_buttonType;
+    int m_width = 0;
+    int m_height = 0;
+    bool m_selected0 = false;
+    int m_keyDec = 0;
+    QString m_keyCharacter;
+    QString m_showText;
+    bool m_leaveReset = true;
+    bool m_selected1 = false;
+    QString m_selectedText0;
+    QString m_selectedText1;
+    QString m_normalText0;
+    QString m_normalText1;
+    QString m_background0;
+    QString m_background1;
+    QPoint m_splitPoint;
+};
