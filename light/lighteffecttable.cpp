@@ -17,15 +17,26 @@ const std::array kKeyEffects = {
     KeyEffect { 1, "Breath", initBreath, stepBreath, nullptr }, KeyEffect { 2, "Wave", initWave, stepWave, nullptr },
     KeyEffect { 3, "Neon", initNeon, stepNeon, nullptr }, KeyEffect { 4, "Radar", initRadar, stepRadar, nullptr },
     KeyEffect { 5, "Snack", initSnake, stepSnake, nullptr },
-    // 6 "Reactive", 7 "Aurora", 8 "Ripple", 11 "Cross", 12 "Speed Respond", 14 "Auto Ripple",
-    // 15 "Striation", 16 "Fireworks": the key-driven effects (keydriveneffects.h).
+    KeyEffect { 6, "Reactive", initReactive, stepReactive, triggerReactive },
+    KeyEffect { 7, "Aurora", initAurora, stepAurora, triggerRipple },
+    KeyEffect { 8, "Ripple", initRipple, stepRipple, triggerRipple },
     KeyEffect { 9, "Twinkle", initTwinkle, stepTwinkle, nullptr },
     KeyEffect { 10, "Custom", initCustom, stepCustom, nullptr },
+    KeyEffect { 11, "Cross", initCross, stepCross, triggerCross },
+    KeyEffect { 12, "Speed Respond", initSpeedRespond, stepSpeedRespond, triggerSpeedRespond },
+    KeyEffect { 14, "Auto Ripple", initAutoRipple, stepAutoRipple, nullptr },
+    KeyEffect { 15, "Striation", initStriation, stepStriation, nullptr },
+    KeyEffect { 16, "Fireworks", initFireworks, stepFireworks, triggerRipple },
     KeyEffect { 100, "Musical Rhythm", initMusicalRhythmEffect, stepMusicalRhythmEffect, nullptr },
 };
 
-// 0 "Static", 1 "Breath", 2 "Wave", 3 "Collision", 4 "Neon": the side-strip effects (sidestripeffects.h).
-const std::array<SideEffect, 0> kSideEffects = {};
+const std::array kSideEffects = {
+    SideEffect { 0, "Static", initSideStatic, stepSideStatic },
+    SideEffect { 1, "Breath", initSideBreath, stepSideBreath },
+    SideEffect { 2, "Wave", initSideWave, stepSideWave },
+    SideEffect { 3, "Collision", initSideCollision, stepSideCollision },
+    SideEffect { 4, "Neon", initSideNeon, stepSideNeon },
+};
 
 } // namespace
 

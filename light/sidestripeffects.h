@@ -9,6 +9,29 @@ class LightEngine;
 // from the keys' (KeyGridEffectState), so keys and strip never advance each other.
 struct SideStripEffectState
 {
+    static constexpr int kBreathColours = 7;
+    unsigned char breathColours[kBreathColours][3] = {};
+    int breathIndex = 0;
+    int breathCount = 0;
+    int breathHoldCount = 0;
+    bool breathHold = false; // shared by the side Breath and Neon
+    int collisionPos = 0;
+    int collisionCount = 0;
+    bool collisionBack = false;
+    int collisionStep = 7;
+    int collisionDelay = 40;
+    int collisionAccum = 0;
 };
+
+void initSideStatic(LightEngine &engine);
+void stepSideStatic(LightEngine &engine);
+void initSideBreath(LightEngine &engine);
+void stepSideBreath(LightEngine &engine);
+void initSideWave(LightEngine &engine);
+void stepSideWave(LightEngine &engine);
+void initSideCollision(LightEngine &engine);
+void stepSideCollision(LightEngine &engine);
+void initSideNeon(LightEngine &engine);
+void stepSideNeon(LightEngine &engine);
 
 } // namespace vuq

@@ -1,0 +1,354 @@
+// Static, Breath, Wave, Collision and Neon over the side light strip.
+#include "light/sidestripeffects.h"
+
+#include "light/lightcolortables.h"
+#include "light/lightcolourhelpers.h"
+#include "light/lightengine.h"
+#include "light/sidewavetable.h"
+
+#include <algorithm>
+
+namespace vuq {
+
+namespace {
+
+constexpr int kSideLeds = LightEngine::kSideLeds;
+constexpr int kShownAlpha = 250;
+constexpr int kNeonShownAlpha = 180;
+constexpr int kMaxFadeAlpha = 200;
+constexpr int kBreathStep = 2;
+constexpr int kBreathDarkTicks = 7;
+constexpr int kWaveStep = 4;
+constexpr int kWaveTurnBelow = 10;
+constexpr int kWaveHueStep = 9;
+constexpr int kNeonStep = 1;
+constexpr int kNeonHueStep = 6;
+constexpr int kCollisionStep = 7;
+constexpr int kCollisionStepFullColour = 35;
+constexpr int kCollisionDelay = 40;
+constexpr int kCollisionDelayFullColour = 255;
+constexpr int kCollisionFarEnd = 32; // the two lights start at LEDs 0 and 32
+constexpr int kCollisionRunAdvances = 33;
+constexpr int kCollisionPauseEnd = 36; // three advances of pause before turning
+constexpr int kCollisionStartPhase = 7;
+constexpr int kCollisionLastPhase = 9;
+
+enum : int { Static = 0, Breath = 1, Wave = 2, Collision = 3, Neon = 4 };
+
+QColor paletteColour(int number, int index)
+{
+    const lightColorTables::Table *table = lightColorTables::table(number);
+    const std::optional<QColor> colour = table ? table->at(index) : std::nullopt;
+    return colour ? *colour : QColor(0, 0, 0);
+}
+
+KeyLightState stateOf(const QColor &colour, int intensity, int mode, int phase = 0)
+{
+    return KeyLightState { colour.red(), colour.green(), colour.blue(), intensity, mode, phase, 0 };
+}
+
+QColor colourOf(const KeyLightState &s)
+{
+    return QColor(s.red, s.green, s.blue);
+}
+
+void setColour(KeyLightState &s, const QColor &colour)
+{
+    s.red = colour.red();
+    s.green = colour.green();
+    s.blue = colour.blue();
+}
+
+void fillAll(LightEngine &engine, const KeyLightState &state)
+{
+    std::fill(std::begin(engine.m_sideStates), std::end(engine.m_sideStates), state);
+}
+
+int fadeAlpha(const LightEngine &engine, int intensity, int shown)
+{
+    return engine.sideBackgroundBlack() ? std::min(intensity, kMaxFadeAlpha) : shown;
+}
+
+int advanceToIdle(int mode)
+{
+    return mode + 1 == 3 ? 0 : mode + 1;
+}
+
+int advanceToRising(int mode)
+{
+    return mode + 1 == 3 ? 1 : mode + 1;
+}
+
+// The palette pulse of the key effects, here through the Collision palette.
+void pulse(KeyLightState &s, int step)
+{
+    if (!rampValue(s.intensity, static_cast<unsigned char>(step), static_cast<unsigned char>(s.mode)))
+        return;
+    if (s.phase == 0) {
+        s.mode = kRampIdle;
+        return;
+    }
+    if (--s.phase == 0) {
+        s.mode = kRampFalling;
+        return;
+    }
+    if (s.phase % 2)
+        setColour(s, paletteColour(lightColorTables::SideCollisionPalette, s.phase));
+    s.mode = advanceToRising(s.mode);
+}
+
+} // namespace
+
+// ---- Static ----
+
+void initSideStatic(LightEngine &engine)
+{
+    fillAll(engine, stateOf(engine.sideModeColour(), 255, kRampIdle));
+    engine.applySideStates(Static);
+}
+
+void stepSideStatic(LightEngine &engine)
+{
+    const int alpha = isBlack(engine.sideModeColour()) ? 0 : kShownAlpha;
+    for (int i = 0; i < engine.sideLedCount(); ++i)
+        engine.renderSide(i, colourOf(engine.m_sideStates[i]), alpha);
+}
+
+// ---- Breath ----
+
+void initSideBreath(LightEngine &engine)
+{
+    SideStripEffectState &side = engine.m_side;
+    auto store = [&side](int entry, const QColor &colour) {
+        side.breathColours[entry][0] = static_cast<unsigned char>(colour.red());
+        side.breathColours[entry][1] = static_cast<unsigned char>(colour.green());
+        side.breathColours[entry][2] = static_cast<unsigned char>(colour.blue());
+    };
+    if (engine.m_sideFullColour) {
+        for (int i = 0; i < SideStripEffectState::kBreathColours; ++i)
+            store(i, paletteColour(lightColorTables::BreathPalette, i));
+        side.breathCount = SideStripEffectState::kBreathColours;
+    } else {
+        store(0, engine.sideModeColour());
+        store(1, engine.sideBackgroundBlack() ? engine.sideModeColour() : engine.sideBackground());
+        side.breathCount = 2;
+    }
+    side.breathIndex = 0;
+    side.breathHoldCount = 0;
+    side.breathHold = false;
+    const unsigned char *first = side.breathColours[0];
+    fillAll(engine, KeyLightState { first[0], first[1], first[2], 255, kRampFalling, 0, 0 });
+    engine.applySideStates(Breath);
+}
+
+void stepSideBreath(LightEngine &engine)
+{
+    SideStripEffectState &side = engine.m_side;
+    if (side.breathHold) {
+        if (++side.breathHoldCount < kBreathDarkTicks)
+            return;
+        side.breathHoldCount = 0;
+        side.breathHold = false;
+        if (++side.breathIndex >= std::max(1, side.breathCount))
+            side.breathIndex = 0;
+        const unsigned char *next = side.breathColours[side.breathIndex];
+        for (int i = 0; i < engine.sideLedCount(); ++i)
+            engine.m_sideStates[i] = KeyLightState { next[0], next[1], next[2], 0, kRampRising, 0, 0 };
+        return;
+    }
+    for (int i = 0; i < engine.sideLedCount() && !side.breathHold; ++i) {
+        KeyLightState &s = engine.m_sideStates[i];
+        const int end = rampValue(s.intensity, kBreathStep, static_cast<unsigned char>(s.mode));
+        if (end == kRampTopReached) {
+            s.mode = kRampFalling;
+        } else if (end == kRampBottomReached) {
+            side.breathHold = true;
+            s.mode = kRampRising;
+        }
+        const QColor colour(s.red * s.intensity / 256, s.green * s.intensity / 256, s.blue * s.intensity / 256);
+        const bool dark = engine.sideBackgroundBlack() && isBlack(colour);
+        engine.renderSide(i, colour, dark ? 0 : std::min(s.intensity, kMaxFadeAlpha));
+    }
+}
+
+// ---- Wave ----
+
+// The start intensities follow the model's list over the valid LEDs only; a strip with more valid LEDs than
+// the list (or the colour table) leaves the rest dark.
+void initSideWave(LightEngine &engine)
+{
+    const SideWaveProfile *profile = sideWaveProfile(engine.m_hidName);
+    const int direction = engine.sideDirection();
+    int valid = 0;
+    if (engine.m_sideFullColour) {
+        const lightColorTables::Table *table = lightColorTables::sideStripTable(engine.m_hidName);
+        for (int i = 0; i < engine.sideLedCount(); ++i) {
+            QColor colour(0, 0, 0);
+            if (engine.isSideLedValid(i)) {
+                if (table && (direction == 0 || direction == 1))
+                    colour = table->at(valid).value_or(QColor(0, 0, 0));
+                ++valid;
+            }
+            engine.m_sideStates[i] = stateOf(colour, 255, kRampRising);
+        }
+        engine.applySideStates(Wave);
+        return;
+    }
+    const QColor mode = engine.sideModeColour();
+    const QColor background = engine.sideBackground();
+    int rampMode = kRampRising;
+    for (int i = 0; i < engine.sideLedCount(); ++i) {
+        int intensity = 0;
+        if (profile && engine.isSideLedValid(i)) {
+            if (valid < static_cast<int>(profile->intensities.size())) {
+                const int x = profile->intensities[valid];
+                intensity = direction == 0 ? x : direction == 1 ? 255 - x : 0;
+                rampMode = i < profile->threshold ? kRampFalling : kRampRising;
+            }
+            ++valid;
+        }
+        engine.m_sideStates[i] = stateOf(mix(mode, intensity, background), intensity, rampMode);
+    }
+    engine.applySideStates(Wave);
+}
+
+void stepSideWave(LightEngine &engine)
+{
+    if (engine.m_sideFullColour) {
+        for (int i = 0; i < engine.sideLedCount(); ++i) {
+            KeyLightState &s = engine.m_sideStates[i];
+            const QColor colour = hueStep(colourOf(s), 0, kWaveHueStep);
+            setColour(s, colour);
+            engine.renderSide(i, colour, kShownAlpha);
+        }
+        return;
+    }
+    const QColor mode = engine.sideModeColour();
+    const QColor background = engine.sideBackground();
+    for (int i = 0; i < engine.sideLedCount(); ++i) {
+        KeyLightState &s = engine.m_sideStates[i];
+        if (s.mode == kRampFalling && s.intensity < kWaveTurnBelow)
+            s.mode = kRampRising;
+        if (rampValue(s.intensity, kWaveStep, static_cast<unsigned char>(s.mode)))
+            s.mode = advanceToRising(s.mode);
+        engine.renderSide(i, mix(mode, s.intensity, background), fadeAlpha(engine, s.intensity, kShownAlpha));
+    }
+}
+
+// ---- Collision ----
+
+void initSideCollision(LightEngine &engine)
+{
+    SideStripEffectState &side = engine.m_side;
+    side.collisionPos = 0;
+    side.collisionBack = false;
+    side.collisionCount = 0;
+    if (engine.m_sideFullColour) {
+        fillAll(engine, stateOf(QColor(0, 0, 0), 0, kRampIdle));
+        side.collisionDelay = kCollisionDelayFullColour;
+        side.collisionStep = kCollisionStepFullColour;
+    } else {
+        fillAll(engine, stateOf(engine.sideModeColour(), 0, kRampIdle));
+        side.collisionDelay = kCollisionDelay;
+        side.collisionStep = kCollisionStep;
+    }
+    engine.applySideStates(Collision);
+}
+
+void stepSideCollision(LightEngine &engine)
+{
+    SideStripEffectState &side = engine.m_side;
+    const QColor background = engine.sideBackground();
+    for (int i = 0; i < engine.sideLedCount(); ++i) {
+        KeyLightState &s = engine.m_sideStates[i];
+        if (!engine.m_sideFullColour) {
+            if (rampValue(
+                    s.intensity, static_cast<unsigned char>(side.collisionStep), static_cast<unsigned char>(s.mode)))
+                s.mode = advanceToIdle(s.mode);
+            engine.renderSide(
+                i, mix(colourOf(s), s.intensity, background), fadeAlpha(engine, s.intensity, kShownAlpha));
+            continue;
+        }
+        pulse(s, side.collisionStep);
+        QColor under = background;
+        if (s.phase != 0 && s.phase != kCollisionStartPhase)
+            under = paletteColour(lightColorTables::SideCollisionPalette, s.phase % 2 ? s.phase + 1 : s.phase);
+        const bool fading = engine.sideBackgroundBlack() && (s.phase == 0 || s.phase > kCollisionLastPhase);
+        engine.renderSide(
+            i, mix(colourOf(s), s.intensity, under), fading ? std::min(s.intensity, kMaxFadeAlpha) : kShownAlpha);
+    }
+    side.collisionAccum += side.collisionStep;
+    if (side.collisionAccum <= side.collisionDelay)
+        return;
+    side.collisionAccum = 0;
+    if (side.collisionCount < kCollisionRunAdvances) {
+        ++side.collisionCount;
+        const int p = side.collisionPos;
+        if (p <= kCollisionFarEnd) {
+            const KeyLightState lit = engine.m_sideFullColour
+                ? stateOf(paletteColour(lightColorTables::SideCollisionPalette, kCollisionStartPhase), 255, kRampRising,
+                    kCollisionStartPhase)
+                : stateOf(engine.sideModeColour(), 255, kRampFalling);
+            for (const int index : { kCollisionFarEnd - p, p }) {
+                KeyLightState &s = engine.m_sideStates[index];
+                s = engine.m_sideFullColour ? lit : stateOf(colourOf(lit), 255, kRampFalling, s.phase);
+            }
+            if (!side.collisionBack)
+                ++side.collisionPos;
+        }
+        if (side.collisionBack && side.collisionPos > 0)
+            --side.collisionPos;
+    } else if (side.collisionCount < kCollisionPauseEnd) {
+        ++side.collisionCount;
+    } else {
+        side.collisionCount = 0;
+        side.collisionBack = !side.collisionBack;
+        side.collisionPos = side.collisionBack ? kCollisionFarEnd : 0;
+    }
+}
+
+// ---- Neon ----
+
+void initSideNeon(LightEngine &engine)
+{
+    if (engine.m_sideFullColour)
+        fillAll(engine, stateOf(QColor(255, 0, 0), 255, kRampIdle));
+    else
+        fillAll(engine, stateOf(engine.sideModeColour(), 0, kRampRising));
+    engine.applySideStates(Neon);
+}
+
+void stepSideNeon(LightEngine &engine)
+{
+    if (engine.m_sideFullColour) {
+        for (int i = 0; i < engine.sideLedCount(); ++i) {
+            KeyLightState &s = engine.m_sideStates[i];
+            const QColor colour = hueStep(colourOf(s), 1, kNeonHueStep);
+            setColour(s, colour);
+            engine.renderSide(i, colour, kShownAlpha);
+        }
+        return;
+    }
+    SideStripEffectState &side = engine.m_side;
+    const QColor background = engine.sideBackground();
+    for (int i = 0; i < engine.sideLedCount(); ++i) {
+        KeyLightState &s = engine.m_sideStates[i];
+        if (!side.breathHold) {
+            const int end = rampValue(s.intensity, kNeonStep, static_cast<unsigned char>(s.mode));
+            if (end == kRampTopReached) {
+                s.mode = kRampFalling;
+            } else if (end == kRampBottomReached) {
+                side.breathHold = true;
+                s.mode = kRampRising;
+            }
+            engine.renderSide(
+                i, mix(colourOf(s), s.intensity, background), fadeAlpha(engine, s.intensity, kNeonShownAlpha));
+        }
+        if (side.breathHold && ++side.breathHoldCount >= kBreathDarkTicks) {
+            side.breathHoldCount = 0;
+            side.breathHold = false;
+        }
+    }
+}
+
+} // namespace vuq
