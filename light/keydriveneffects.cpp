@@ -77,18 +77,6 @@ QColor paletteColour(int number, int index)
     return colour ? *colour : QColor(0, 0, 0);
 }
 
-KeyLightState stateOf(const QColor &colour, int intensity, int mode, int phase = 0)
-{
-    return KeyLightState { colour.red(), colour.green(), colour.blue(), intensity, mode, phase, 0 };
-}
-
-void setColour(KeyLightState &s, const QColor &colour)
-{
-    s.red = colour.red();
-    s.green = colour.green();
-    s.blue = colour.blue();
-}
-
 template <typename F> void forEachKey(F &&f)
 {
     for (int row = 0; row < kRows; ++row) {

@@ -47,23 +47,6 @@ QColor pictureColour(const lightColorTables::Table *picture, int row, int column
     return colour ? *colour : QColor(0, 0, 0);
 }
 
-KeyLightState stateOf(const QColor &colour, int intensity, int mode, int phase = 0)
-{
-    return KeyLightState { colour.red(), colour.green(), colour.blue(), intensity, mode, phase, 0 };
-}
-
-QColor colourOf(const KeyLightState &s)
-{
-    return QColor(s.red, s.green, s.blue);
-}
-
-void setColour(KeyLightState &s, const QColor &colour)
-{
-    s.red = colour.red();
-    s.green = colour.green();
-    s.blue = colour.blue();
-}
-
 template <typename F> void forEachKey(F &&f)
 {
     for (int row = 0; row < kRows; ++row) {

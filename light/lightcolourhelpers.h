@@ -1,6 +1,8 @@
 // Colour arithmetic shared by the lighting effects: saturating steps, ramps, hue steps and blends.
 #pragma once
 
+#include "light/keylightstate.h"
+
 #include <QColor>
 
 namespace vuq {
@@ -64,6 +66,24 @@ inline bool isBlack(const QColor &c)
 
 // Moves a fully saturated colour one step along the hue circle: rising (red, yellow, green, cyan, blue,
 // magenta) when the lowest bit of direction is set, falling otherwise. Colours off the circle stay.
+// A state of the given colour, intensity, mode and phase (level 0).
+inline KeyLightState stateOf(const QColor &colour, int intensity, int mode, int phase = 0)
+{
+    return KeyLightState { colour.red(), colour.green(), colour.blue(), intensity, mode, phase, 0 };
+}
+
+inline QColor colourOf(const KeyLightState &s)
+{
+    return QColor(s.red, s.green, s.blue);
+}
+
+inline void setColour(KeyLightState &s, const QColor &colour)
+{
+    s.red = colour.red();
+    s.green = colour.green();
+    s.blue = colour.blue();
+}
+
 QColor hueStep(const QColor &c, int direction, unsigned char step);
 // The same for exactly 1 (rising) and 0 (falling); any other direction leaves the colour.
 QColor hueStepExact(const QColor &c, int direction, unsigned char step);

@@ -42,23 +42,6 @@ QColor paletteColour(int number, int index)
     return colour ? *colour : QColor(0, 0, 0);
 }
 
-KeyLightState stateOf(const QColor &colour, int intensity, int mode, int phase = 0)
-{
-    return KeyLightState { colour.red(), colour.green(), colour.blue(), intensity, mode, phase, 0 };
-}
-
-QColor colourOf(const KeyLightState &s)
-{
-    return QColor(s.red, s.green, s.blue);
-}
-
-void setColour(KeyLightState &s, const QColor &colour)
-{
-    s.red = colour.red();
-    s.green = colour.green();
-    s.blue = colour.blue();
-}
-
 void fillAll(LightEngine &engine, const KeyLightState &state)
 {
     std::fill(std::begin(engine.m_sideStates), std::end(engine.m_sideStates), state);

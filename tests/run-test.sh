@@ -17,6 +17,9 @@ if [ "$mode" = x11 ]; then
   # Always a private server: the hook tests grab the keyboard and inject keys.
   unset DISPLAY
   command -v xvfb-run >/dev/null || { echo "xvfb-run is missing"; exit 1; }
+  # libxkbcommon-x11 reads a keymap name with strndup past its terminating byte, which strict string
+  # checks report inside Qt's xcb start-up; the check stays on for every other test.
+  [ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="${ASAN_OPTIONS//strict_string_checks=1/strict_string_checks=0}"
   xvfb-run -a -s "-screen 0 1600x1000x24 -nolisten tcp -noreset" "$@"
   exit $?
 fi

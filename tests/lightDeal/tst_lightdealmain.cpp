@@ -286,12 +286,12 @@ void TestLightDealMain::sideWidgetsAreCut()
     engine.setSideLightButtonList(sides);
     QCOMPARE(engine.engine().sideLedCount(), 60);
     engine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4);
-    engine.setSideLightConfig(staticRed());
     const QColor untouched = sides[60]->getLightColor();
-    QCOMPARE(sides[59]->getLightColor(), QColor(0, 0, 0, 180));
-    QVERIFY(untouched != QColor(0, 0, 0, 180));
+    engine.setSideLightConfig(staticRed());
     engine.setKeyLightConfig(staticRed());
     engine.stepTicks(1, 1, 0, 1);
+    // The 60th LED is painted red by the side strip's Static; the 61st is never touched.
+    QCOMPARE(sides[59]->getLightColor().rgb(), QColor(255, 0, 0).rgb());
     QCOMPARE(sides[60]->getLightColor(), untouched);
 }
 

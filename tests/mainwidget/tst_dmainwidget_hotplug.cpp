@@ -126,7 +126,8 @@ private Q_SLOTS:
         kb.plug();
         notifier()->arrive(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw3"));
         QTRY_COMPARE_WITH_TIMEOUT(page->getKnownHidPaths(), QStringList({ "/dev/hidraw3" }), kWaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(kb.openHandles(), 1, kWaitMs);
+        // One link again: its writer and reader hold one handle each.
+        QTRY_COMPARE_WITH_TIMEOUT(kb.openHandles(), 2, kWaitMs);
     }
 
     void otherDevicesStartNoScan()

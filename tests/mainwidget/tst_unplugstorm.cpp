@@ -86,7 +86,7 @@ void TestUnplugStorm::storm()
     QVERIFY(page.loadHidList({ record }));
     DDeviceKeyboardLink *link = page.getKeyboardLink(kPath);
     QVERIFY(link);
-    QCOMPARE(keyboard.openHandles(), 1);
+    QCOMPARE(keyboard.openHandles(), 2); // one link: its writer and reader hold one handle each
     QTRY_VERIFY(link->isLightInfoReady());
     QCOMPARE(link->getDeviceSnInfo(), QString::fromLatin1(kSerial));
     QCOMPARE(page.getCurrentHidPath(), kPath);
@@ -116,7 +116,8 @@ void TestUnplugStorm::removalScanDuringTheFirstOpening()
     });
     page.loadHidList({ record });
     QTRY_VERIFY(removalApplied);
-    QVERIFY(page.getKnownHidPaths().isEmpty());
+    // A scan that ends while a device opens is kept and applied once the opening is over.
+    QTRY_VERIFY(page.getKnownHidPaths().isEmpty());
     QVERIFY(!page.getKeyboardLink(kPath));
     QVERIFY(page.getCurrentHidPath().isEmpty());
     QCOMPARE(keyboard.openHandles(), 0);
@@ -126,7 +127,7 @@ void TestUnplugStorm::removalScanDuringTheFirstOpening()
     keyboard.plug();
     QVERIFY(page.loadHidList({ record }));
     QVERIFY(page.getKeyboardLink(kPath));
-    QCOMPARE(keyboard.openHandles(), 1);
+    QCOMPARE(keyboard.openHandles(), 2);
     QCOMPARE(page.getCurrentHidPath(), kPath);
     page.closeAllLinks();
 }

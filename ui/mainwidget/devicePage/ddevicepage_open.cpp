@@ -369,6 +369,11 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         currentLink->setMouseLightDealMain(mouseLight);
     }
 
+    if (!xml) {
+        // The page was never given the profile store: it shows the device but keeps no profile for it.
+        qCWarning(lcUi) << "device page has no profile store; the device's profile is not loaded";
+        return;
+    }
     // The model and the serial number come from the device: each becomes one folder name, and a file that would
     // lie outside the user folder is refused.
     const QString userFolder = DDataManager::getInstance()->getUserConfigPath();

@@ -155,7 +155,7 @@ void writeMouseProfileDefaults(xmlInterface *xml, const QByteArray &profilePath,
 bool createProfileFile(xmlInterface *xml, const QByteArray &profilePath, int deviceType, const QString &model,
     int keyCount, bool lightSynchronize)
 {
-    if (!xml->createXmlFile(profilePath.constData()))
+    if (!xml || !xml->createXmlFile(profilePath.constData()))
         return false;
     const QByteArray profile = number(1);
     const int type = deviceType == kMouse ? kMouse : kKeyboard;
