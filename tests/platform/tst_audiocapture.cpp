@@ -193,12 +193,13 @@ private Q_SLOTS:
         rhythm.initMusicalRhythm(104, 11, 30.0, 930.0, QString());
         int lastPeak = -1;
         int spectra = 0;
-        connect(&rhythm, &MusicalRhythm::bandsChanged, this, [&] {
+        // The rhythm object is the context: blocks still queued when it goes never reach the test's locals.
+        connect(&rhythm, &MusicalRhythm::bandsChanged, &rhythm, [&] {
             ++spectra;
             lastPeak = peakBin(rhythm.spectrum());
         });
         bool framesWhole = true;
-        connect(rhythm.capture(), &DSoundCardAudioCapture::sigSendCaptureAudioData, this,
+        connect(rhythm.capture(), &DSoundCardAudioCapture::sigSendCaptureAudioData, &rhythm,
             [&](const QByteArray &block) { framesWhole = framesWhole && !block.isEmpty() && block.size() % 4 == 0; });
         rhythm.setMusicalRhythmOn(true);
         QVERIFY(rhythm.capture()->isCapturing());
