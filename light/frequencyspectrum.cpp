@@ -1,4 +1,4 @@
-// The spectrum record handed from the analyser to the music effect.
+// The analysed block handed from the analyser to the music effect.
 #include "light/frequencyspectrum.h"
 
 FrequencySpectrum::FrequencySpectrum(int numPoints)

@@ -1,4 +1,4 @@
-// Front of the spectrum analysis: takes one block at a time and hands back its spectrum.
+// Front of the sound analysis: takes one block at a time and hands back its frequency amplitudes.
 #pragma once
 
 #include "light/frequencyspectrum.h"

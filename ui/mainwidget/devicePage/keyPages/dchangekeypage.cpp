@@ -96,17 +96,8 @@ void DChangeKeyPage::changAppTheme()
 
 bool DChangeKeyPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->lineEdit_changForKey) {
-        if (event->type() == QEvent::FocusIn) {
-            qCDebug(lcUi) << "------------------------------ Chang Key [FocusIn] --------------------------";
-            emit sigChangKeyOrCombinationKeyFocusIn(true);
-            m_hook->startHook(RemapHookRequester);
-        } else if (event->type() == QEvent::FocusOut) {
-            qCDebug(lcUi) << "------------------------------ Chang Key [FocusOut] --------------------------";
-            emit sigChangKeyOrCombinationKeyFocusIn(false);
-            m_hook->stopHook();
-        }
-    }
+    followCaptureFocus(watched, event, ui->lineEdit_changForKey, m_hook, RemapHookRequester, "Chang Key",
+        [this](bool focused) { emit sigChangKeyOrCombinationKeyFocusIn(focused); });
     return KeyAssignmentPage::eventFilter(watched, event);
 }
 

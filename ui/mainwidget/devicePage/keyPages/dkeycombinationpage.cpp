@@ -187,17 +187,8 @@ void DKeyCombinationPage::changAppTheme()
 
 bool DKeyCombinationPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->lineEdit_keyCombination) {
-        if (event->type() == QEvent::FocusIn) {
-            qCDebug(lcUi) << "------------------------------ Combination Key [FocusIn] --------------------------";
-            emit sigChangKeyOrCombinationKeyFocusIn(true);
-            m_hook->startHook(CombinationHookRequester);
-        } else if (event->type() == QEvent::FocusOut) {
-            qCDebug(lcUi) << "------------------------------ Combination Key [FocusOut] --------------------------";
-            emit sigChangKeyOrCombinationKeyFocusIn(false);
-            m_hook->stopHook();
-        }
-    }
+    followCaptureFocus(watched, event, ui->lineEdit_keyCombination, m_hook, CombinationHookRequester, "Combination Key",
+        [this](bool focused) { emit sigChangKeyOrCombinationKeyFocusIn(focused); });
     return KeyAssignmentPage::eventFilter(watched, event);
 }
 

@@ -6,8 +6,10 @@
 #include "data/themecolors.h"
 #include "data/xmlinterface.h"
 #include "hid/keyassignment.h"
+#include "hid/windowshookinterface.h"
 #include "ui/widgets/stylesheeturl.h"
 
+#include <QEvent>
 #include <QRadioButton>
 
 namespace {
@@ -150,4 +152,20 @@ QString KeyAssignmentPage::comboBoxStyle(const ThemeColors &theme)
         .arg(theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.TextDefaultColor, theme.TextCheckedColor,
             theme.TextFont, vuq::styleSheetUrl(QStringLiteral(":/images/publicIco/comboxDef.png")),
             vuq::styleSheetUrl(QStringLiteral(":/images/publicIco/comboxSel.png")));
+}
+
+void KeyAssignmentPage::followCaptureFocus(QObject *watched, QEvent *event, QObject *field, WindowsHookInterface *hook,
+    int requester, const char *what, const std::function<void(bool)> &announce)
+{
+    if (watched != field || !hook)
+        return;
+    if (event->type() == QEvent::FocusIn) {
+        qCDebug(lcUi).noquote() << "------------------------------" << what << "[FocusIn] --------------------------";
+        announce(true);
+        hook->startHook(requester);
+    } else if (event->type() == QEvent::FocusOut) {
+        qCDebug(lcUi).noquote() << "------------------------------" << what << "[FocusOut] --------------------------";
+        announce(false);
+        hook->stopHook();
+    }
 }

@@ -8,8 +8,12 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 class MainHidInterFace;
+class QEvent;
 class QRadioButton;
+class WindowsHookInterface;
 class xmlInterface;
 struct ThemeColors;
 
@@ -43,6 +47,10 @@ signals:
     void sigCustomKeyInfoSaveFailed();
 
 protected:
+    // Runs the global capture for `requester` while `field` has focus: on focus in, `announce(true)` and then the
+    // hook starts; on focus out, `announce(false)` and the hook stops. `what` names the field in the log.
+    void followCaptureFocus(QObject *watched, QEvent *event, QObject *field, WindowsHookInterface *hook, int requester,
+        const char *what, const std::function<void(bool)> &announce);
     // Reads the key's item; true when the key has one of this kind. The record's keyCode reads "-1" when the
     // key has no item at all.
     bool readAssignment(int kind, CustomKeyInfo &info) const;
