@@ -1,5 +1,7 @@
 #include "hid/mousesendstate.h"
 
+#include <cstddef>
+
 namespace vuq {
 
 namespace {
