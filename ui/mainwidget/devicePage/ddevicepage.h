@@ -18,6 +18,7 @@
 class ArrowWidget;
 class CbNotice;
 class ColorWheelTool;
+class DCustomLightListItem;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DMouseLightPage;
@@ -31,6 +32,8 @@ class MainHidInterFace;
 class QBoxLayout;
 class QButtonGroup;
 class QDialog;
+class QTimer;
+class QVBoxLayout;
 class keyboardButCustom;
 class keyboardImagePage;
 class keyboardPage;
@@ -109,6 +112,12 @@ public:
     void updateMouseEffectButtons();
     void showOnboardExplain();
     void updateCenteredMargins();
+
+    // Custom per-key lighting (ddevicepage_customlight.cpp).
+    // Rebuilds the list of the profile's per-key lightings and shows the entry that holds a device slot.
+    void loadCustomLightList();
+    // Writes the five default entries into a profile of the opened device's file, keys by the model's key count.
+    void createDefaultCustomLights(int profileIndex);
 
 Q_SIGNALS:
     void sigHidDeviceListUpdate(QList<hidStructInfo> list);
@@ -192,6 +201,12 @@ public Q_SLOTS:
     void onOnboardProfileComboxCurrentIndexChanged(QString text);
 
 private Q_SLOTS:
+    // The rows of the custom-light list.
+    void onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName);
+    void onCustomLightUsingStatus(bool isUsing);
+    void onModifyCustomLightItemNameIsEmpty();
+    void onModifyCustomLightItemNameSuccess();
+
     // Connected by name to the form's buttons when the form is built.
     void on_pushButton_CloseKeyCustom_clicked();
     void on_pushButton_CloseLedCustom_clicked();
@@ -274,7 +289,17 @@ private:
     void resetEffectButtons();
     void resetSideEffectButtons();
     void resetScrollAndLogoEffectButtons();
+
+    // Custom per-key lighting (ddevicepage_customlight.cpp).
     void clearCustomLightList();
+    // OK while Custom is the key-area effect: stores the painted keys into the current entry and sends them.
+    void sendCustomLightSetting();
+    void applyCustomLightToSlot(QString customLightIndex, int slot, int blankOnly);
+    void sendCustomLightData(int slot);
+    void sendCustomLightPacket(int slot, int packetIndex, const QByteArray &colours);
+    void blankCustomLightKeys();
+    void showCustomLightKeys(const QString &customLightIndex, int alpha);
+    void writePendingCustomLightEffect();
 
     // Profiles (ddevicepage_profiles.cpp).
     bool profileLabelPressed(QEvent *event);
@@ -346,6 +371,13 @@ private:
     DmouseConfigView *mouseConfigView = nullptr;
     DMousePerformanceView *mousePerformanceView = nullptr;
     lightDealMain *keyboardLight = nullptr;
+    QVBoxLayout *customLightLayout = nullptr;
+    QList<DCustomLightListItem *> customLightItems;
+    DCustomLightListItem *currentCustomLightItem = nullptr;
+    // The pause between a custom light's eight reports and its effect report, and what it then sends where.
+    QTimer *customLightPause = nullptr;
+    QPointer<MainHidInterFace> customLightEffectTarget;
+    QByteArray customLightEffectReport;
     QList<DDeviceListItem *> deviceItems;
     DDeviceListItem *currentDeviceItem = nullptr;
     QList<hidStructInfo> hidStructInfoList;

@@ -105,7 +105,6 @@ void DDevicePage::updateMouseEffectButtons()
 }
 
 // The lighting controls themselves come with the lighting issue; until then these slots take nothing further.
-void DDevicePage::onUpdateCustomLight() { }
 void DDevicePage::onSendSetKeyboardColorData() { }
 void DDevicePage::onSendSetSideColorData() { }
 void DDevicePage::onSetLightEffectSuccessful() { }
@@ -134,5 +133,3 @@ void DDevicePage::onSendKeyboardAndSideLightSpeedAndBrightness(int keySpeedMax, 
     colorWheel->setSpeedAndBrightnessMaxNum(keySpeedMax, keyBrightnessMax);
     colorWheel->setSideLightSpeedAndBrightnessMaxNum(sideSpeedMax, sideBrightnessMax);
 }
-
-void DDevicePage::clearCustomLightList() { }
