@@ -9,10 +9,10 @@
 #include "data/recordtext.h"
 #include "data/xmlinterface.h"
 #include "hid/customlightreport.h"
-#include "hid/keyeffectreport.h"
 #include "hid/mainhidinterface.h"
 #include "ui/mainwidget/devicePage/dcustomlightlistitem.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/effectreports.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
@@ -256,8 +256,11 @@ void DDevicePage::sendCustomLightData(int slot)
         }
     }
     const QList<QByteArray> packets = vuq::customLightPackets(cells);
+    bool queued = true;
     for (int packet = 0; packet < packets.size(); ++packet)
-        sendCustomLightPacket(slot, packet, packets.at(packet));
+        queued = sendCustomLightPacket(slot, packet, packets.at(packet)) && queued;
+    // OK's toast tells whether the keyboard got the picture.
+    m_lightReportQueued = queued;
 
     const colorInfoData setting = colorWheel->getColorInfoData();
     qCDebug(lcUi) << "--------------------------------------- ************ colorData info [colorData.ledType]:"
@@ -294,15 +297,19 @@ void DDevicePage::writePendingCustomLightEffect()
         qCDebug(lcUi).noquote() << QStringLiteral("USB serial port [Write Led] Successful ... ledType:%1").arg(ledType);
 }
 
-void DDevicePage::sendCustomLightPacket(int slot, int packetIndex, const QByteArray &colours)
+bool DDevicePage::sendCustomLightPacket(int slot, int packetIndex, const QByteArray &colours)
 {
     const vuq::Report report = vuq::buildCustomLightReport(slot, packetIndex, colours);
-    if (!currentHid || currentHid->writeCmdData(report.data()) < 0)
-        qCDebug(lcUi) << "USB serial port [Write custom-Led] Failed ...";
+    if (currentHid && currentHid->writeCmdData(report.data()) >= 0)
+        return true;
+    qCDebug(lcUi) << "USB serial port [Write custom-Led] Failed ...";
+    return false;
 }
 
 void DDevicePage::sendCustomLightSetting()
 {
+    // Without an entry nothing is sent; OK's toast then only tells whether a device is open.
+    m_lightReportQueued = deviceIsOpen();
     if (!xml)
         return;
     if (!lightingViewShown) {
