@@ -107,7 +107,7 @@ QString DCustomEventListItem::describe(
     case vuq::KindMacro:
         return tr("Macro:") + fromTable(kPlayModes, vuq::fixedText(info.mode));
     case vuq::KindCombination:
-        return vuq::combinationCaption(value, keyNames);
+        return vuq::combinationCaption(value.toUtf8(), keyNames);
     case vuq::KindMultimedia:
         return fromTable(kMultimedia, value);
     case vuq::KindMouseFunction:
