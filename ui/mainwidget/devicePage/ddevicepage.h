@@ -1,7 +1,9 @@
 // The device page: the hub of the connected devices, their links, and the opened device's settings.
 #pragma once
 
+#include "data/customkeyinfo.h"
 #include "hid/hidstructinfo.h"
+#include "hid/onboardkeycodes.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -42,6 +44,8 @@ class keyboardImagePage;
 class keyboardPage;
 class lightDealMain;
 class mouseLightDealMain;
+class profileListItem;
+struct ProfileInfo;
 class xmlInterface;
 
 namespace Ui {
@@ -116,6 +120,24 @@ public:
     void showOnboardExplain();
     void updateCenteredMargins();
 
+    // Captions of the key record in captionKeyInfo (the caller copies the key's record in first), for the
+    // onboard keyboard's keys.
+    CustomKeyInfo captionKeyInfo;
+    QString getMacroAssignmentText();
+    QString getCombinationText();
+    QString getMouseFunctionText();
+    QString getMultimediaText();
+    // The codes the device executes itself for a multimedia, mouse-function or combination assignment.
+    static int getOnboardMultimediaCode(const CustomKeyInfo &info);
+    static int getOnboardMouseWheel(const CustomKeyInfo &info);
+    static int getOnboardMouseButton(const CustomKeyInfo &info);
+    static OnboardComboBytes getOnboardCombinationBytes(const CustomKeyInfo &info);
+    // A new onboard configuration in both layer files, with the model's Fn-key assignments.
+    void createProfileWithModelDefaults(int index);
+    // The profile rows in list order; the active profile's index.
+    QList<profileListItem *> getProfileRows() const;
+    int getCurrentProfileIndex() const { return currentProfileIndex; }
+
 Q_SIGNALS:
     void sigHidDeviceListUpdate(QList<hidStructInfo> list);
     void sigHomePageDeviceItemClicked(QString hidPath);
@@ -184,6 +206,9 @@ public Q_SLOTS:
     // Profiles.
     void onCustomEventChangProfile(int changeProfileIndex);
     void onResetoreCurrentProfile();
+    void onProfileItemMouseClicked(QString index, QString name);
+    void onExportProfileChildList(QString index, QString name);
+    void onDeleteProfile(QString index, QString name);
 
     // Navigation.
     void onTipInfoDiaClose();
@@ -287,6 +312,14 @@ private:
     void loadProfileList(int from);
     void loadKeyboardProfile(int profileIndex);
     void loadMouseProfile(int profileIndex);
+    void clearProfileList();
+    void setAllKeysCustomMark(bool on);
+    void writeKeyboardLightDefaults(int profileIndex);
+    void writeMouseProfileDefaults(int profileIndex);
+    void loadKeyPagesAssignments();
+    void showProfileEditor(const ProfileInfo &info);
+    void followActiveProfile(const QString &indexText);
+    int runPrompt(QDialog *dialog);
 
     // Keys (ddevicepage_keys.cpp).
     template <typename Page> Page *addKeyPage(QWidget *host);
@@ -348,6 +381,9 @@ private:
     int mouseLogoLedType = 2;
     QString selectedProfileIndexText;
     QString selectedProfileName;
+    QPointer<profileListItem> selectedProfileRow;
+    QList<QPointer<profileListItem>> profileRows;
+    bool selectFirstRowPending = false;
     int linkIndexCounter = 0;
     bool deviceViewLoaded = false;
     bool deviceOpenedOnce = false;

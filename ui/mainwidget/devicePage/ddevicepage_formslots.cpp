@@ -15,14 +15,6 @@ void DDevicePage::on_pushButton_LightOnOff_clicked() { }
 
 void DDevicePage::on_checkBox_LightSynchronize_clicked() { }
 
-void DDevicePage::on_pushButton_Import_clicked() { }
-
-void DDevicePage::on_pushButton_Add_clicked() { }
-
-void DDevicePage::on_pushButton_selectAppPath_clicked() { }
-
-void DDevicePage::on_pushButton_OK_clicked() { }
-
 void DDevicePage::on_pushButton_OnboardMoreOperate_clicked() { }
 
 void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked() { }

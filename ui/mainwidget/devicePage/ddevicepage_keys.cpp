@@ -191,7 +191,33 @@ void DDevicePage::refreshCustomEventList()
     customEventListPage->updateCustomEventList(xml, profileFilePath, currentProfileIndex, keyCodeNameMap);
 }
 
-void DDevicePage::buildKeyFunctionMenu() { }
+void DDevicePage::buildKeyFunctionMenu()
+{
+    // Caption and icon of the eleven functions in the menu's order; none of them is left selected.
+    struct Function
+    {
+        CustomButton *button;
+        const char *caption;
+        const char *icon;
+    };
+    const Function functions[] = {
+        { ui->toolButton_Default, QT_TR_NOOP("Default"), ":/images/device/defaultDef.png" },
+        { ui->toolButton_Macro, QT_TR_NOOP("Macro"), ":/images/device/macroDef.png" },
+        { ui->toolButton_RemapKey, QT_TR_NOOP("Remap key"), ":/images/device/RemapKeyDef.png" },
+        { ui->toolButton_Mouse, QT_TR_NOOP("Mouse"), ":/images/device/mouseDef.png" },
+        { ui->toolButton_Text, QT_TR_NOOP("Text"), ":/images/device/textDef.png" },
+        { ui->toolButton_Disable, QT_TR_NOOP("Disable"), ":/images/device/disableDef.png" },
+        { ui->toolButton_Multimedia, QT_TR_NOOP("Multimedia"), ":/images/device/multimediaDef.png" },
+        { ui->toolButton_CombinationKey, QT_TR_NOOP("key combination"), ":/images/device/combinationKeyDef.png" },
+        { ui->toolButton_OpenApp, QT_TR_NOOP("Launch application"), ":/images/device/openAppDef.png" },
+        { ui->toolButton_Shortcuts, QT_TR_NOOP("Shortcuts"), ":/images/device/ShortcutsDef.png" },
+        { ui->toolButton_SwitchProfile, QT_TR_NOOP("Switch profile"), ":/images/device/SwitchProfileDef.png" },
+    };
+    for (const Function &function : functions)
+        function.button->setIconAndText(QLatin1String(function.icon), tr(function.caption));
+    for (const Function &function : functions)
+        function.button->setSelectStatus(false);
+}
 
 void DDevicePage::showKeyPanel()
 {
