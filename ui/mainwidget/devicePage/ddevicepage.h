@@ -96,7 +96,9 @@ public:
     QPoint noticePosition() const;
     void initMenus();
     void loadCurrentDeviceView();
+    // A new language: the form's texts, the menus, the names shown and the selections again, then the owned pages.
     void updataAllUI();
+    // The theme loaded into the data manager: the page's style sheets, fonts and menu colours, then the owned pages.
     void changAppTheme();
 
     // Closes every device link and waits for its threads; the page keeps no link afterwards.
@@ -292,6 +294,11 @@ private:
 
     // Onboard (ddevicepage_onboard.cpp).
     void explainButtonHovered(QEvent *event);
+
+    // Theme and language (ddevicepage_theme.cpp).
+    void restyleCustomLightRows();
+    // Mouse button captions from the current profile's assignments; rebuilds assignedKeyCodes.
+    void refreshMouseCaptions();
 
     Ui::DDevicePage *ui;
     // True while the lighting view of a keyboard is shown.
