@@ -5,7 +5,6 @@
 #include "hid/fixedtext.h"
 #include "hid/hidreport.h"
 #include "testsupport.h"
-#include "ui/mainwidget/devicePage/ddevicelistitem.h"
 
 #include <QDialog>
 #include <QDir>
@@ -38,6 +37,12 @@ HidListInfo listInfo(const char *model, int keys)
 QString userFolder()
 {
     return DDataManager::getInstance()->getUserConfigPath();
+}
+
+bool isFormClass(const QMetaObject *type)
+{
+    const QLatin1String name(type->className());
+    return name.startsWith(QLatin1Char('Q')) || name == QLatin1String("CustomButton");
 }
 
 } // namespace
@@ -133,6 +138,13 @@ QString DevicePageFixture::profileFile(const QString &model, const QString &seri
     return userFolder() + QLatin1Char('/') + model + QLatin1Char('/') + serial + QStringLiteral("/dulvexProFile.xml");
 }
 
+void DevicePageFixture::loadTheme(const QString &fixture, bool backgroundImage)
+{
+    DDataManager *data = DDataManager::getInstance();
+    data->setBgImageIsUsing(backgroundImage);
+    data->loadThemeFile(fixturePath(fixture));
+}
+
 bool DevicePageFixture::placeProfile(const QString &fixture, const QString &model, const QString &serial)
 {
     const QString target = profileFile(model, serial);
@@ -171,10 +183,12 @@ QObject *DevicePageFixture::findOwnWidget(const char *name, const QMetaObject *t
     for (QWidget *found : m_page->findChildren<QWidget *>(QLatin1String(name))) {
         if (!type->cast(found))
             continue;
-        bool inEntry = false;
-        for (QObject *up = found->parent(); up && !inEntry; up = up->parent())
-            inEntry = qobject_cast<DDeviceListItem *>(up) != nullptr;
-        if (!inEntry)
+        // The form holds Qt's own classes and its menu buttons; anything inside another class (a device list entry,
+        // a key page, the lighting editor) was put there at run time.
+        bool inRunTimeWidget = false;
+        for (QObject *up = found->parent(); up && up != m_page.get() && !inRunTimeWidget; up = up->parent())
+            inRunTimeWidget = !isFormClass(up->metaObject());
+        if (!inRunTimeWidget)
             return found;
     }
     qWarning("no widget %s", name);
