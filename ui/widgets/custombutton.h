@@ -33,7 +33,7 @@ public:
 
     void setIconAndText(QString iconPath, QString text);
     void setSelectStatus(bool selected);
-    bool selectStatus() const { return m_selected; }
+    bool getSelectStatus() const { return m_selected; }
     // Repaints with the new colours at once.
     void setThemeColors(CustomButtonColors colors);
     CustomButtonColors themeColors() const;
