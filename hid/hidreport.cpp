@@ -39,6 +39,13 @@ Report buildInformationQueryReport()
     return makeReport(cmd::Information);
 }
 
+Report buildResetReport()
+{
+    Report report = makeReport(cmd::RestoreDefaults, 1);
+    report[kOffsetPayload] = 0x01;
+    return report;
+}
+
 QByteArray reportText(const unsigned char *report, int offset, int maxLength)
 {
     QByteArray text;

@@ -76,6 +76,9 @@ Report buildSerialInquiryReport();
 // Request for the device information text; the device answers with two reports.
 Report buildInformationQueryReport();
 
+// The keyboard's reset of its current profile to the factory settings: payload 0x01.
+Report buildResetReport();
+
 // The zero-terminated single-byte text that starts at offset, never read past the last byte of the report.
 QByteArray reportText(const unsigned char *report, int offset, int maxLength = kReportSize);
 

@@ -1,7 +1,9 @@
 // The device page: the hub of the connected devices, their links, and the opened device's settings.
 #pragma once
 
+#include "data/customkeyinfo.h"
 #include "hid/hidstructinfo.h"
+#include "hid/onboardkeycodes.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -19,9 +21,15 @@ struct colorInfoData;
 class ArrowWidget;
 class CbNotice;
 class ColorWheelTool;
+class DChangeKeyPage;
+class DCustomEventListPage;
 class DCustomLightListItem;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
+class DKeyCombinationPage;
+class DMouseKeyPage;
+class DPerformancePage;
+class DResetDefaultPage;
 class DMouseLightPage;
 class DMousePage;
 class DMousePerformanceView;
@@ -40,6 +48,8 @@ class keyboardImagePage;
 class keyboardPage;
 class lightDealMain;
 class mouseLightDealMain;
+class profileListItem;
+struct ProfileInfo;
 class xmlInterface;
 
 namespace Ui {
@@ -121,6 +131,23 @@ public:
     void loadCustomLightList();
     // Writes the five default entries into a profile of the opened device's file, keys by the model's key count.
     void createDefaultCustomLights(int profileIndex);
+    // Captions of the key record in captionKeyInfo (the caller copies the key's record in first), for the
+    // onboard keyboard's keys.
+    CustomKeyInfo captionKeyInfo;
+    QString getMacroAssignmentText();
+    QString getCombinationText();
+    QString getMouseFunctionText();
+    QString getMultimediaText();
+    // The codes the device executes itself for a multimedia, mouse-function or combination assignment.
+    static int getOnboardMultimediaCode(const CustomKeyInfo &info);
+    static int getOnboardMouseWheel(const CustomKeyInfo &info);
+    static int getOnboardMouseButton(const CustomKeyInfo &info);
+    static OnboardComboBytes getOnboardCombinationBytes(const CustomKeyInfo &info);
+    // A new onboard configuration in both layer files, with the model's Fn-key assignments.
+    void createProfileWithModelDefaults(int index);
+    // The profile rows in list order; the active profile's index.
+    QList<profileListItem *> getProfileRows() const;
+    int getCurrentProfileIndex() const { return currentProfileIndex; }
 
 Q_SIGNALS:
     void sigHidDeviceListUpdate(QList<hidStructInfo> list);
@@ -192,6 +219,9 @@ public Q_SLOTS:
     // Profiles.
     void onCustomEventChangProfile(int changeProfileIndex);
     void onResetoreCurrentProfile();
+    void onProfileItemMouseClicked(QString index, QString name);
+    void onExportProfileChildList(QString index, QString name);
+    void onDeleteProfile(QString index, QString name);
 
     // Navigation.
     void onTipInfoDiaClose();
@@ -330,6 +360,14 @@ private:
     void loadProfileList(int from);
     void loadKeyboardProfile(int profileIndex);
     void loadMouseProfile(int profileIndex);
+    void clearProfileList();
+    void setAllKeysCustomMark(bool on);
+    void writeKeyboardLightDefaults(int profileIndex);
+    void writeMouseProfileDefaults(int profileIndex);
+    void loadKeyPagesAssignments();
+    void showProfileEditor(const ProfileInfo &info);
+    void followActiveProfile(const QString &indexText);
+    int runPrompt(QDialog *dialog);
 
     // Keys (ddevicepage_keys.cpp).
     template <typename Page> Page *addKeyPage(QWidget *host);
@@ -338,6 +376,12 @@ private:
     void setKeyPagesProfile(int profileIndex);
     void loadPerformancePage();
     void refreshCustomEventList();
+    void showKeyPanel();
+    void chooseToolPageFor(int selIndex);
+    void prepareKeyPage(int selIndex, int keyDec, const QString &keyCharacter, const QByteArray &profilePath,
+        int autoSaveMode);
+    void refreshOnboardKeyCaption(int keyDec);
+    void handCapturedKey(int keyDec);
 
     // Onboard (ddevicepage_onboard.cpp).
     void explainButtonHovered(QEvent *event);
@@ -392,12 +436,32 @@ private:
     int mouseLogoLedType = 2;
     QString selectedProfileIndexText;
     QString selectedProfileName;
+    QPointer<profileListItem> selectedProfileRow;
+    QList<QPointer<profileListItem>> profileRows;
+    bool selectFirstRowPending = false;
     int linkIndexCounter = 0;
     bool deviceViewLoaded = false;
     bool deviceOpenedOnce = false;
     // The eleven key-function pages in the order they are built; the on-screen keyboard.
     QList<KeyAssignmentPage *> keyPages;
     DSoftKeyboardPage *softKeyboard = nullptr;
+    DResetDefaultPage *defaultKeyPage = nullptr;
+    DChangeKeyPage *remapKeyPage = nullptr;
+    DKeyCombinationPage *combinationKeyPage = nullptr;
+    DMouseKeyPage *mouseKeyPage = nullptr;
+    DCustomEventListPage *customEventListPage = nullptr;
+    DPerformancePage *performancePage = nullptr;
+    // The key flow: the chosen key's caption, the mouse button, the chosen function, the capture focus, the
+    // onboard key and layer.
+    QString selectedKeyCharacter;
+    int selectedMouseButtonIndex = 0;
+    int mouseButtonDec = 1;
+    QString mouseButtonCharacter;
+    QString onboardKeyCharacter;
+    int selectedKeyFunction = -1;
+    bool m_isChangKeyOrCombinationKeyFocusIn = false;
+    int onboardLayer = 0;
+    int currentOnboardProfileIndex = 1;
     ColorWheelTool *colorWheel = nullptr;
     DmouseConfigView *mouseConfigView = nullptr;
     DMousePerformanceView *mousePerformanceView = nullptr;

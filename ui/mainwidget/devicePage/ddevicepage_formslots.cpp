@@ -1,14 +1,6 @@
 // The device page's slots that the form connects by name to its buttons.
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
-void DDevicePage::on_pushButton_Import_clicked() { }
-
-void DDevicePage::on_pushButton_Add_clicked() { }
-
-void DDevicePage::on_pushButton_selectAppPath_clicked() { }
-
-void DDevicePage::on_pushButton_OK_clicked() { }
-
 void DDevicePage::on_pushButton_OnboardMoreOperate_clicked() { }
 
 void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked() { }

@@ -1,29 +1,89 @@
-// The device page's software profiles: the profile-name label, loading a profile into the page.
+// The device page's software profiles: loading one into the page, the profile list and switching, the profile
+// operations (add, import, export, delete, rename, linked program, reset) and the assignment captions.
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
 #include "base/logging.h"
+#include "base/safepath.h"
+#include "data/colorinfodata.h"
+#include "data/ddatamanager.h"
+#include "data/macronameinfo.h"
 #include "data/profileinfo.h"
+#include "data/recordtext.h"
 #include "data/xmlinterface.h"
 #include "hid/ddevicekeyboardlink.h"
+#include "hid/fixedtext.h"
+#include "hid/hidreport.h"
+#include "hid/keyassignment.h"
 #include "hid/mainhidinterface.h"
+#include "ui/mainwidget/devicePage/assignmentcaptions.h"
+#include "ui/mainwidget/devicePage/keyPages/dchangekeypage.h"
+#include "ui/mainwidget/devicePage/keyPages/dchangprofilepage.h"
+#include "ui/mainwidget/devicePage/keyPages/dhotkeypage.h"
+#include "ui/mainwidget/devicePage/keyPages/dkeycombinationpage.h"
+#include "ui/mainwidget/devicePage/keyPages/dkeydisablepage.h"
+#include "ui/mainwidget/devicePage/keyPages/dkeywithapppage.h"
+#include "ui/mainwidget/devicePage/keyPages/dkeywithtextpage.h"
+#include "ui/mainwidget/devicePage/keyPages/dmacrocmdpage.h"
+#include "ui/mainwidget/devicePage/keyPages/dmousekeypage.h"
+#include "ui/mainwidget/devicePage/keyPages/dmultimediapage.h"
+#include "ui/mainwidget/devicePage/keyPages/dresetdefaultpage.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
-#include "ui/mainwidget/devicePage/mouse/dmousepage.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
+#include "ui/mainwidget/devicePage/mouse/dmouseconfigview.h"
+#include "ui/mainwidget/devicePage/mouse/dmouselightpage.h"
+#include "ui/mainwidget/devicePage/mouse/dmouseperformanceview.h"
+#include "ui/mainwidget/devicePage/profiledefaults.h"
+#include "ui/mainwidget/devicePage/profilelistitem.h"
+#include "ui/widgets/custombutton.h"
+#include "ui/widgets/filechooser.h"
 #include "ui_ddevicepage.h"
 
+#include <QAbstractButton>
+#include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QStandardPaths>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kKeyboard = 0;
 constexpr int kMouse = 1;
+constexpr int kKeyArea = 0;
+constexpr int kLightingArea = 1;
 constexpr int kProfileArea = 2;
 constexpr int kKeyboardToolHeight = 200;
 constexpr int kMouseToolHeight = 240;
 
+constexpr int kMaxProfiles = 10;
+// The list reader keeps 63 bytes of a name and the profile record 255 of a linked program; longer texts are cut
+// (on a character boundary) before they are stored, so that what is shown is what was stored.
+constexpr std::size_t kNameBytes = 63;
+constexpr std::size_t kProgramBytes = 255;
+
+constexpr int kEffectCustom = 10;
+constexpr int kEffectMusic = 100;
+// The music effect's button in the key-area effect group.
+constexpr int kMusicButtonId = 14;
+constexpr int kKeyFunctionDefault = 0;
+constexpr int kNoKeyFunctionPage = 10;
+constexpr int kRateFeature = 0;
+
+QByteArray cutUtf8(const QString &text, std::size_t limit)
+{
+    const QByteArray bytes = text.toUtf8();
+    return bytes.left(static_cast<int>(vuq::utf8PrefixLength(bytes.constData(), limit)));
+}
+
 } // namespace
+
+// ---- the profile-name label -----------------------------------------------------------------------------------
 
 bool DDevicePage::profileLabelPressed(QEvent *event)
 {
@@ -75,61 +135,604 @@ bool DDevicePage::profileLabelPressed(QEvent *event)
     return true;
 }
 
-// The profile list and its operations come with the profile issue.
-void DDevicePage::loadProfileList(int) { }
+// ---- loading a profile into the page --------------------------------------------------------------------------
 
 void DDevicePage::loadKeyboardProfile(int profileIndex)
 {
     currentProfileIndex = profileIndex;
-    if (!QFile::exists(QFile::decodeName(profileFilePath)))
+    if (!xml || !QFile::exists(QFile::decodeName(profileFilePath)))
         return;
     const QByteArray index = QByteArray::number(profileIndex);
-    if (keyboardView) {
-        const QMap<int, keyboardButCustom *> keys = keyboardView->getKeyButtonMap();
-        for (const QString &code : qAsConst(assignedKeyCodes))
-            if (keyboardButCustom *key = keys.value(code.toInt()))
-                key->setCustomKeyStatus(false);
-        QStringList codes;
-        xml->getCustomKeyCodeList(profileFilePath.constData(), index.constData(), codes);
-        assignedKeyCodes = codes;
-        for (const QString &code : qAsConst(codes))
-            if (keyboardButCustom *key = keys.value(code.toInt()))
-                if (m_stopPageIndexp == 0 || m_stopPageIndexp == kProfileArea)
-                    key->setCustomKeyStatus(true);
-    }
+    const char *path = profileFilePath.constData();
+
+    const QMap<int, keyboardButCustom *> keys = keyboardView ? keyboardView->getKeyButtonMap() : QMap<int, keyboardButCustom *>();
+    for (const QString &code : qAsConst(assignedKeyCodes))
+        if (keyboardButCustom *key = keys.value(code.toInt()))
+            key->setCustomKeyStatus(false);
+    QStringList codes;
+    xml->getCustomKeyCodeList(path, index.constData(), codes);
+    assignedKeyCodes = codes;
+    // In the lighting area, and before an area was opened, the area switch marks the keys later.
+    const bool markKeys = m_stopPageIndexp == kKeyArea || m_stopPageIndexp == kProfileArea;
+    for (const QString &code : qAsConst(codes))
+        if (keyboardButCustom *key = keys.value(code.toInt()); key && markKeys)
+            key->setCustomKeyStatus(true);
+
     ProfileInfo info;
-    xml->getProfileInfo(profileFilePath.constData(), index.constData(), info);
+    xml->getProfileInfo(path, index.constData(), info);
     ui->label_currentProfileName->setText(QString::fromUtf8(info.name));
+
+    if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
+        qCDebug(lcUi) << "------------------------ *** Into CustomList *** ------------------------";
+        refreshCustomEventList();
+    }
     setKeyPagesProfile(profileIndex);
-    colorWheel->setDeviceInfo(profileFilePath.constData(), xml, profileIndex);
+    loadKeyPagesAssignments();
+    loadPerformancePage();
+    colorWheel->setDeviceInfo(path, xml, profileIndex);
+
+    keyLedType = xml->getLightUsingIndex(path, index.constData(), 0);
+    if (currentLink)
+        currentLink->setKeyboardLedType(keyLedType);
+    colorInfoData keySetting;
+    if (xml->getLightItem(path, index.constData(), 0, keyLedType, keySetting)) {
+        colorWheel->setColorInfoData(keySetting);
+        if (keyLedType == kEffectMusic) {
+            // The music effect always runs synchronised, whatever the profile says.
+            if (m_stopPageIndexp != kProfileArea) {
+                onCurIndexChangedMainPage(kLightingArea);
+                onCurIndexChangedMainPage(kKeyArea);
+            }
+            ui->checkBox_LightSynchronize->setChecked(true);
+            onCurIndexChanged_Led(kMusicButtonId);
+            on_checkBox_LightSynchronize_clicked();
+            ui->toolButton_MusicalRhythm->setSelectStatus(true);
+        } else {
+            // The custom-light list (effect 10) and the keyboard picture's layer order come with the lighting
+            // controls.
+            keyboardLight->setMusicalRhythmOn(false);
+            onSendSetKeyboardColorData();
+            synchronizeStatus = xml->getSynchronizeStatus(path, index.constData());
+            ui->checkBox_LightSynchronize->setChecked(synchronizeStatus == 1);
+            on_checkBox_LightSynchronize_clicked();
+        }
+    }
+
+    sideLedType = xml->getLightUsingIndex(path, index.constData(), 1);
+    colorInfoData sideSetting;
+    if (xml->getLightItem(path, index.constData(), 1, sideLedType, sideSetting)) {
+        colorWheel->setColorInfoData(sideSetting);
+        onSendSetSideColorData();
+    }
+    colorWheel->clearCustomColors();
 }
 
 void DDevicePage::loadMouseProfile(int profileIndex)
 {
     currentProfileIndex = profileIndex;
-    if (!QFile::exists(QFile::decodeName(profileFilePath)))
+    // The mouse page's default button captions are restored here once it has its buttons.
+    if (!xml || !QFile::exists(QFile::decodeName(profileFilePath)))
         return;
     const QByteArray index = QByteArray::number(profileIndex);
+    const char *path = profileFilePath.constData();
+
     QStringList codes;
-    xml->getCustomKeyCodeList(profileFilePath.constData(), index.constData(), codes);
+    xml->getCustomKeyCodeList(path, index.constData(), codes);
     assignedKeyCodes = codes;
+    // Each assigned button's caption goes to the mouse page once it has its buttons.
+
     ProfileInfo info;
-    xml->getProfileInfo(profileFilePath.constData(), index.constData(), info);
+    xml->getProfileInfo(path, index.constData(), info);
     ui->label_currentProfileName->setText(QString::fromUtf8(info.name));
+
     setKeyPagesProfile(profileIndex);
-    colorWheel->setDeviceInfo(profileFilePath.constData(), xml, profileIndex);
+    mousePerformanceView->setProfileIndex(profileIndex);
+    mouseConfigView->setProfileIndex(profileIndex);
+    // The DPI view refills its colour swatches from the profile here once it has them.
+    loadKeyPagesAssignments();
+    colorWheel->setDeviceInfo(path, xml, profileIndex);
+
+    // The rate slider follows the stored report rate here once the mouse performance view has it.
+    onCurIndexChanged_MouseRateNumIndex(xml->getFunctionFeature(path, index.constData(), kRateFeature));
+
+    int *zoneTypes[] = { &mouseAroundLedType, &mouseScrollLedType, &mouseLogoLedType };
+    for (int zone = 0; zone < 3; ++zone) {
+        *zoneTypes[zone] = xml->getLightUsingIndex(path, index.constData(), zone);
+        colorInfoData setting;
+        if (xml->getLightItem(path, index.constData(), zone, *zoneTypes[zone], setting))
+            colorWheel->setColorInfoData(setting);
+        // The zone's setting is applied to the mouse here once the mouse lighting controls exist.
+    }
+    colorWheel->clearCustomColors();
+
+    synchronizeStatus = xml->getSynchronizeStatus(path, index.constData());
+    ui->checkBox_LightSynchronize->setChecked(synchronizeStatus == 1);
+    on_checkBox_LightSynchronize_clicked();
+}
+
+void DDevicePage::loadKeyPagesAssignments()
+{
+    // The order of the pages as they read their key's record; the reset page has nothing to read.
+    for (KeyAssignmentPage *page : qAsConst(keyPages)) {
+        if (auto *macro = qobject_cast<DMacroCmdPage *>(page))
+            macro->loadCustomKeyInfo();
+    }
+    for (KeyAssignmentPage *page : qAsConst(keyPages)) {
+        if (auto *remap = qobject_cast<DChangeKeyPage *>(page))
+            remap->loadCustomKeyInfo();
+        else if (auto *combination = qobject_cast<DKeyCombinationPage *>(page))
+            combination->loadCustomKeyInfo();
+        else if (auto *multimedia = qobject_cast<DMultimediaPage *>(page))
+            multimedia->loadCustomKeyInfo();
+        else if (auto *mouse = qobject_cast<DMouseKeyPage *>(page))
+            mouse->loadCustomKeyInfo();
+        else if (auto *disable = qobject_cast<DKeyDisablePage *>(page))
+            disable->loadCustomKeyInfo();
+        else if (auto *text = qobject_cast<DKeyWithTextPage *>(page))
+            text->loadCustomKeyInfo();
+        else if (auto *profile = qobject_cast<DChangProfilePage *>(page))
+            profile->loadCustomKeyInfo();
+        else if (auto *app = qobject_cast<DKeyWithAppPage *>(page))
+            app->loadCustomKeyInfo();
+        else if (auto *hotKey = qobject_cast<DHotKeyPage *>(page))
+            hotKey->loadCustomKeyInfo();
+    }
+}
+
+// ---- the profile list -----------------------------------------------------------------------------------------
+
+QList<profileListItem *> DDevicePage::getProfileRows() const
+{
+    QList<profileListItem *> rows;
+    for (const QPointer<profileListItem> &row : profileRows)
+        if (row)
+            rows << row.data();
+    return rows;
+}
+
+void DDevicePage::clearProfileList()
+{
+    // The last item is the spacer that keeps the rows at the top.
+    QLayout *layout = ui->verticalLayout_30;
+    while (layout->count() > 1) {
+        QLayoutItem *item = layout->takeAt(0);
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+}
+
+void DDevicePage::showProfileEditor(const ProfileInfo &info)
+{
+    ui->textEdit_profileName->setPlainText(QString::fromUtf8(info.name));
+    ui->textEdit_profileLinkProgram->setPlainText(QString::fromUtf8(info.proFileAppName));
+}
+
+void DDevicePage::loadProfileList(int from)
+{
+    clearProfileList();
+    profileRows.clear();
+    selectedProfileRow = nullptr;
+    if (!xml || profileFilePath.isEmpty())
+        return;
+    xmlInterface::IndexNameList list;
+    xml->getProfileList(profileFilePath.constData(), list);
+    for (const auto &entry : qAsConst(list)) {
+        auto *row = new profileListItem(ui->scrollAreaWidgetContents_2);
+        connect(row, &profileListItem::sigExportProfileChildList, this, &DDevicePage::onExportProfileChildList);
+        connect(row, &profileListItem::sigDeleteProfile, this, &DDevicePage::onDeleteProfile);
+        connect(row, &profileListItem::sigProfileItemMouseClicked, this, &DDevicePage::onProfileItemMouseClicked);
+        row->setProfileInfo(entry.first, entry.second);
+        ui->verticalLayout_30->insertWidget(ui->verticalLayout_30->count() - 1, row);
+        profileRows << row;
+        if (entry.first.toInt() == currentProfileIndex) {
+            row->setSelected(true);
+            ProfileInfo info;
+            xml->getProfileInfo(profileFilePath.constData(), entry.first.toUtf8().constData(), info);
+            showProfileEditor(info);
+        }
+    }
+    if (currentHidInfo.type == kKeyboard && from == 0 && keyboardView) {
+        const QMap<int, keyboardButCustom *> keys = keyboardView->getKeyButtonMap();
+        for (const QString &code : qAsConst(assignedKeyCodes))
+            if (keyboardButCustom *key = keys.value(code.toInt()))
+                key->setCustomKeyStatus(true);
+    }
+}
+
+void DDevicePage::setAllKeysCustomMark(bool on)
+{
+    if (!keyboardView)
+        return;
+    const QMap<int, keyboardButCustom *> keys = keyboardView->getKeyButtonMap();
+    for (keyboardButCustom *key : keys)
+        if (key)
+            key->setCustomKeyStatus(on);
+}
+
+// Highlight, edits and the selected profile follow the active profile `indexText`.
+void DDevicePage::followActiveProfile(const QString &indexText)
+{
+    ProfileInfo info;
+    xml->getProfileInfo(profileFilePath.constData(), indexText.toUtf8().constData(), info);
+    selectedProfileIndexText = indexText;
+    selectedProfileName = QString::fromUtf8(info.name);
+    showProfileEditor(info);
+    selectedProfileRow = nullptr;
+    for (const QPointer<profileListItem> &row : qAsConst(profileRows)) {
+        if (!row)
+            continue;
+        const bool active = row->profileIndex().toInt() == indexText.toInt();
+        row->setSelected(active);
+        if (active && !selectedProfileRow)
+            selectedProfileRow = row;
+    }
+}
+
+void DDevicePage::onProfileItemMouseClicked(QString index, QString name)
+{
+    Q_UNUSED(name)
+    profileListItem *row = nullptr;
+    if (selectFirstRowPending) {
+        selectFirstRowPending = false;
+        row = profileRows.value(0);
+    } else {
+        row = qobject_cast<profileListItem *>(sender());
+    }
+    if (!row || row == selectedProfileRow || !xml)
+        return;
+
+    ProfileInfo info;
+    xml->getProfileInfo(profileFilePath.constData(), index.toUtf8().constData(), info);
+    showProfileEditor(info);
+    ui->label_currentProfileName->setText(QString::fromUtf8(info.name));
+    for (KeyAssignmentPage *page : qAsConst(keyPages))
+        if (auto *textPage = qobject_cast<DKeyWithTextPage *>(page))
+            textPage->clearText();
+
+    const int number = index.toInt();
+    if (currentHidInfo.type == kKeyboard) {
+        if (keyboardView)
+            keyboardView->setProfileIndex(number);
+        loadKeyboardProfile(number);
+        ui->pushButton_Performance->setChecked(true);
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+        if (keyboardView)
+            keyboardView->clearCurrentKey();
+        for (KeyAssignmentPage *page : qAsConst(keyPages))
+            if (auto *resetPage = qobject_cast<DResetDefaultPage *>(page))
+                resetPage->setKeyInfo(-1, QStringLiteral("Default"));
+        m_selectKeyDec = -1;
+        selectedKeyButton = nullptr;
+        buildKeyFunctionMenu();
+        m_selectPage = kNoKeyFunctionPage;
+        ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+        ui->toolButton_Default->setSelectStatus(true);
+    } else if (currentHidInfo.type == kMouse) {
+        loadMouseProfile(number);
+        ui->pushButton_MouseDpiConfig->setChecked(true);
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
+    }
+
+    for (const QPointer<profileListItem> &other : qAsConst(profileRows))
+        if (other)
+            other->setSelected(other == row);
+    selectedProfileIndexText = index;
+    selectedProfileName = QString::fromUtf8(info.name);
+    selectedProfileRow = row;
+    currentProfileIndex = number;
+
+    if (!xml->setProfileIndex(profileFilePath.constData(), number))
+        qCWarning(lcUi) << "cannot store the active profile" << number << "in" << profileFilePath;
+    if (currentLink)
+        currentLink->setCurrentProfileIndex(number);
+    if (currentHidInfo.type == kMouse && mouseLightPage) {
+        mouseLightPage->setProfileIndex(number);
+        mouseLightPage->readLinkStatus();
+    }
 }
 
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 {
+    // Every link reports its own keys; only the opened device's link switches the opened device's profile.
+    auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
+    if (link && link != currentLink) {
+        qCDebug(lcUi) << "profile switch from a device that is not opened ignored";
+        return;
+    }
     if (!currentLink || !xml || profileFilePath.isEmpty())
         return;
-    xml->setProfileIndex(profileFilePath.constData(), changeProfileIndex);
+    const QString indexText = QString::number(changeProfileIndex);
+    xmlInterface::IndexNameList list;
+    xml->getProfileList(profileFilePath.constData(), list);
+    const bool exists = std::any_of(list.cbegin(), list.cend(), [&](const QPair<QString, QString> &entry) {
+        return entry.first == indexText;
+    });
+    if (!exists) {
+        qCWarning(lcUi) << "a key asks for profile" << changeProfileIndex << "which the device has not; ignored";
+        return;
+    }
+    if (!xml->setProfileIndex(profileFilePath.constData(), changeProfileIndex))
+        qCWarning(lcUi) << "cannot store the active profile" << changeProfileIndex << "in" << profileFilePath;
     currentLink->setCurrentProfileIndex(changeProfileIndex);
     if (currentHidInfo.type == kMouse)
         loadMouseProfile(changeProfileIndex);
     else
         loadKeyboardProfile(changeProfileIndex);
+    followActiveProfile(indexText);
+    if (currentHidInfo.type == kMouse && mouseLightPage) {
+        mouseLightPage->setProfileIndex(changeProfileIndex);
+        mouseLightPage->readLinkStatus();
+    }
 }
 
-void DDevicePage::onResetoreCurrentProfile() { }
+// ---- profile operations ---------------------------------------------------------------------------------------
+
+void DDevicePage::writeKeyboardLightDefaults(int profileIndex)
+{
+    vuq::writeKeyboardLightDefaults(xml, profileFilePath, profileIndex, vuq::fixedText(currentHidInfo.hidName));
+}
+
+void DDevicePage::writeMouseProfileDefaults(int profileIndex)
+{
+    vuq::writeMouseProfileDefaults(xml, profileFilePath, profileIndex);
+}
+
+void DDevicePage::on_pushButton_Add_clicked()
+{
+    if (!xml || profileFilePath.isEmpty())
+        return;
+    const QString model = vuq::fixedText(currentHidInfo.hidName);
+    if (!QFile::exists(QFile::decodeName(profileFilePath))) {
+        // The file went away since the device was opened: it is made again as at the opening.
+        createProfileFileFor(currentHidInfo.type, model);
+        return;
+    }
+    xmlInterface::IndexNameList list;
+    xml->getProfileList(profileFilePath.constData(), list);
+    if (list.size() >= kMaxProfiles) {
+        showNotice(tr("The number of profile has reached the maximum"));
+        return;
+    }
+    const QString last = list.isEmpty() ? QStringLiteral("1") : list.last().first;
+    qCDebug(lcUi) << " key:" << last << " Value:" << (list.isEmpty() ? QString() : list.last().second);
+    const int number = last.toInt() + 1;
+    const QByteArray index = QByteArray::number(number);
+    const QByteArray name = QStringLiteral("Profile%1").arg(number).toUtf8();
+    const bool mouse = currentHidInfo.type == kMouse;
+    if (!xml->addProfileConfig(profileFilePath.constData(), index.constData(), name.constData(), "", "",
+            mouse ? kMouse : kKeyboard)) {
+        showNotice(tr("Add profile failed"));
+        return;
+    }
+    if (mouse) {
+        writeMouseProfileDefaults(number);
+    } else {
+        const int keyCount = DDataManager::getInstance()->getKeyNumMap().value(model);
+        vuq::createDefaultCustomLights(xml, profileFilePath, number, keyCount);
+        writeKeyboardLightDefaults(number);
+    }
+    loadProfileList(2);
+    if (DDataManager::getInstance()->getLightSynchronize()
+        && !xml->setSynchronizeStatus(profileFilePath.constData(), index.constData(), 1))
+        qCWarning(lcUi) << "cannot turn light synchronisation on for profile" << number;
+    showNotice(tr("Add profile successful"));
+}
+
+void DDevicePage::on_pushButton_Import_clicked()
+{
+    if (!xml || profileFilePath.isEmpty())
+        return;
+    const QString file
+        = vuq::fileChooser().openFileName(this, tr("Open profile file"), dialogStartDir, tr("Profile files(*.xml)"));
+    if (file.isEmpty()) {
+        showNotice(tr("Please select import file first"));
+        return;
+    }
+    xmlInterface::IndexNameList own;
+    xml->getProfileList(profileFilePath.constData(), own);
+    if (own.size() >= kMaxProfiles) {
+        showNotice(tr("The number of profile has reached the maximum"));
+        return;
+    }
+    const QByteArray source = QFile::encodeName(file);
+    xmlInterface::IndexNameList offered;
+    xml->getProfileList(source.constData(), offered);
+    for (const auto &entry : qAsConst(offered))
+        qCDebug(lcUi) << " key:" << entry.first << " Value:" << entry.second;
+    // The profile with the highest index is the one taken.
+    const bool imported = !offered.isEmpty()
+        && xml->importProfileConfig(
+            profileFilePath.constData(), source.constData(), offered.last().first.toUtf8().constData());
+    loadProfileList(1);
+    showNotice(imported ? tr("Import profile successful") : tr("Import profile failed"));
+}
+
+void DDevicePage::onExportProfileChildList(QString index, QString name)
+{
+    if (!xml || profileFilePath.isEmpty())
+        return;
+    const QString folder = vuq::fileChooser().existingDirectory(this, tr("Save directory"), dialogStartDir);
+    if (folder.isEmpty()) {
+        showNotice(tr("Please select save directory first"));
+        return;
+    }
+    // The name is the user's text: it becomes one file name inside the chosen folder, never a path of its own.
+    const QString file = QDir(folder).filePath(vuq::safeFileName(name) + QStringLiteral(".xml"));
+    bool exported = vuq::isInsideFolder(file, folder);
+    const QByteArray target = QFile::encodeName(file);
+    if (exported && !QFile::exists(file))
+        exported = xml->createXmlFile(target.constData());
+    exported = exported
+        && xml->exportProfileConfig(profileFilePath.constData(), target.constData(), index.toUtf8().constData(), false);
+    showNotice(exported ? tr("Export profile successful") : tr("Export profile failed"));
+}
+
+void DDevicePage::onDeleteProfile(QString index, QString name)
+{
+    Q_UNUSED(name)
+    auto *row = qobject_cast<profileListItem *>(sender());
+    if (!row || !xml)
+        return;
+    xmlInterface::IndexNameList list;
+    xml->getProfileList(profileFilePath.constData(), list);
+    if (list.size() <= 1) {
+        showNotice(tr("Need keep at least one profile"));
+        return;
+    }
+    if (!xml->deleteNodeByValue(profileFilePath.constData(), index.toUtf8().constData())) {
+        showNotice(tr("Delete profile failed"));
+        return;
+    }
+    ui->verticalLayout_30->removeWidget(row);
+    row->hide();
+    row->deleteLater();
+    profileRows.removeAll(row);
+    showNotice(tr("Delete profile successful"));
+    if (index != selectedProfileIndexText)
+        return;
+    // The active profile is gone: the lowest one takes its place.
+    selectedProfileRow = nullptr;
+    list.clear();
+    xml->getProfileList(profileFilePath.constData(), list);
+    if (list.isEmpty())
+        return;
+    selectFirstRowPending = true;
+    onProfileItemMouseClicked(list.first().first, list.first().second);
+}
+
+void DDevicePage::on_pushButton_selectAppPath_clicked()
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString path = vuq::fileChooser().openFileName(this, tr("Select exe"), desktop, tr("App(*)"));
+    const QFileInfo chosen(path);
+    if (path.isEmpty() || !chosen.isFile() || !chosen.isExecutable())
+        return;
+    ui->textEdit_profileLinkProgram->clear();
+    ui->textEdit_profileLinkProgram->append(chosen.absoluteFilePath());
+}
+
+void DDevicePage::on_pushButton_OK_clicked()
+{
+    const QString typed = ui->textEdit_profileName->toPlainText();
+    if (typed.isEmpty()) {
+        showNotice(tr("Profile name can't empty"));
+        return;
+    }
+    if (!xml || profileFilePath.isEmpty())
+        return;
+    const QByteArray name = cutUtf8(typed, kNameBytes);
+    const QByteArray program = cutUtf8(ui->textEdit_profileLinkProgram->toPlainText(), kProgramBytes);
+    if (!xml->setProfileInfo(profileFilePath.constData(), selectedProfileIndexText.toUtf8().constData(),
+            name.constData(), program.constData(), "")) {
+        showNotice(tr("Modify profile info failed"));
+        return;
+    }
+    loadProfileList(3);
+    showNotice(tr("Modify profile info successful"));
+    selectedProfileName = QString::fromUtf8(name);
+    ui->label_currentProfileName->setText(selectedProfileName);
+}
+
+int DDevicePage::runPrompt(QDialog *dialog)
+{
+    return m_promptRunner ? m_promptRunner(dialog) : dialog->exec();
+}
+
+void DDevicePage::onResetoreCurrentProfile()
+{
+    QMessageBox question(QMessageBox::Question, tr("Tip"), tr("Whether to reset the current profile?"),
+        QMessageBox::Yes | QMessageBox::No, this);
+    question.button(QMessageBox::Yes)->setText(tr("Yes"));
+    question.button(QMessageBox::No)->setText(tr("No"));
+    question.setDefaultButton(QMessageBox::Yes);
+    if (runPrompt(&question) != QMessageBox::Yes)
+        return;
+    if (!xml || profileFilePath.isEmpty())
+        return;
+
+    keyLedType = 2;
+    sideLedType = 2;
+    qCDebug(lcUi) << "--------------------------- Reset Profile ----------------------------";
+    const QByteArray index = QByteArray::number(currentProfileIndex);
+    ProfileInfo info;
+    xml->getProfileInfo(profileFilePath.constData(), index.constData(), info);
+    // The profile is made anew under its own index and name: nothing else of it is kept.
+    const bool rewritten = xml->deleteNodeByValue(profileFilePath.constData(), index.constData())
+        && xml->addProfileConfig(profileFilePath.constData(), index.constData(), info.name, "", "", kKeyboard);
+    if (!rewritten) {
+        showNotice(tr("Reset the current profile failed"));
+        return;
+    }
+    writeKeyboardLightDefaults(currentProfileIndex);
+    vuq::createDefaultCustomLights(xml, profileFilePath, currentProfileIndex,
+        DDataManager::getInstance()->getKeyNumMap().value(vuq::fixedText(currentHidInfo.hidName)));
+    loadKeyboardProfile(currentProfileIndex);
+    onCurIndexChanged_Key(kKeyFunctionDefault);
+    ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+
+    const vuq::Report report = vuq::buildResetReport();
+    if (!currentHid || currentHid->writeCmdData(report.data()) < 0)
+        qCDebug(lcUi) << "---------- *** [Reset] Failed *** ----------";
+    else
+        qCDebug(lcUi) << "---------- *** [Reset] Successful *** ---------- ";
+    showNotice(tr("Reset the current profile successful"));
+}
+
+void DDevicePage::createProfileWithModelDefaults(int index)
+{
+    if (!xml)
+        return;
+    vuq::createProfileWithModelDefaults(
+        xml, onboardDefaultFilePath, onboardFn1FilePath, index, vuq::fixedText(currentHidInfo.hidName));
+}
+
+// ---- assignment captions and onboard codes --------------------------------------------------------------------
+
+QString DDevicePage::getMacroAssignmentText()
+{
+    MacroNameInfo macro;
+    if (xml) {
+        const QByteArray library = QFile::encodeName(
+            DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/dulvexMacro.xml"));
+        xml->getNodeIndexAndName(library.constData(), vuq::fieldText(captionKeyInfo.Value).c_str(), macro);
+    }
+    return vuq::macroAssignmentCaption(vuq::fieldString(macro.name), vuq::fieldNumber(captionKeyInfo.mode));
+}
+
+QString DDevicePage::getCombinationText()
+{
+    return vuq::combinationCaption(QByteArray::fromStdString(vuq::fieldText(captionKeyInfo.Value)), keyCodeNameMap);
+}
+
+QString DDevicePage::getMouseFunctionText()
+{
+    return vuq::mouseFunctionCaption(vuq::fieldNumber(captionKeyInfo.Value, -1));
+}
+
+QString DDevicePage::getMultimediaText()
+{
+    return vuq::multimediaCaption(vuq::fieldNumber(captionKeyInfo.Value, -1));
+}
+
+int DDevicePage::getOnboardMultimediaCode(const CustomKeyInfo &info)
+{
+    return vuq::onboardMultimediaCode(vuq::fieldNumber(info.Value, -1));
+}
+
+int DDevicePage::getOnboardMouseWheel(const CustomKeyInfo &info)
+{
+    return vuq::onboardMouseWheel(vuq::fieldNumber(info.Value, -1));
+}
+
+int DDevicePage::getOnboardMouseButton(const CustomKeyInfo &info)
+{
+    return vuq::onboardMouseButton(vuq::fieldNumber(info.Value, -1));
+}
+
+OnboardComboBytes DDevicePage::getOnboardCombinationBytes(const CustomKeyInfo &info)
+{
+    return vuq::onboardCombinationBytes(QByteArray::fromStdString(vuq::fieldText(info.Value)));
+}

@@ -6,9 +6,11 @@
 #include "data/ddatamanager.h"
 #include "data/themecolors.h"
 #include "data/xmlinterface.h"
+#include "ui/mainwidget/devicePage/dcustomlightlistitem.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/keyPages/dchangekeypage.h"
 #include "ui/mainwidget/devicePage/keyPages/dchangprofilepage.h"
+#include "ui/mainwidget/devicePage/keyPages/dcustomeventlistpage.h"
 #include "ui/mainwidget/devicePage/keyPages/dhotkeypage.h"
 #include "ui/mainwidget/devicePage/keyPages/dkeycombinationpage.h"
 #include "ui/mainwidget/devicePage/keyPages/dkeydisablepage.h"
@@ -17,6 +19,7 @@
 #include "ui/mainwidget/devicePage/keyPages/dmacrocmdpage.h"
 #include "ui/mainwidget/devicePage/keyPages/dmousekeypage.h"
 #include "ui/mainwidget/devicePage/keyPages/dmultimediapage.h"
+#include "ui/mainwidget/devicePage/keyPages/dperformancepage.h"
 #include "ui/mainwidget/devicePage/keyPages/dresetdefaultpage.h"
 #include "ui/mainwidget/devicePage/keyPages/dsoftkeyboardpage.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
@@ -430,6 +433,9 @@ void DDevicePage::changAppTheme()
     keyPageOf<DHotKeyPage>(keyPages)->changAppTheme();
     keyPageOf<DChangProfilePage>(keyPages)->changAppTheme();
     keyPageOf<DKeyWithAppPage>(keyPages)->changAppTheme();
+    performancePage->changAppTheme();
+    customEventListPage->changAppTheme();
+    refreshCustomEventList();
     softKeyboard->changAppTheme();
 
     if (keyboardView)
@@ -455,6 +461,7 @@ void DDevicePage::updataAllUI()
     }
     ui->label_currentProfileName->setText(selectedProfileName);
 
+    markSelected(keyFunctionGroup, selectedKeyFunction);
     if (m_selectLightTypeIndex != kMouseDpiEffectId)
         markSelected(effectGroup, m_selectLightTypeIndex);
     markSelected(sideEffectGroup, m_selectSideLightTypeIndex);
@@ -470,6 +477,9 @@ void DDevicePage::updataAllUI()
     keyPageOf<DHotKeyPage>(keyPages)->updataAllUI();
     keyPageOf<DChangProfilePage>(keyPages)->updataAllUI();
     keyPageOf<DKeyWithAppPage>(keyPages)->updataAllUI();
+    performancePage->updataAllUI();
+    customEventListPage->updataAllUI();
+    refreshCustomEventList();
     colorWheel->retranslateSliders();
 
     if (currentHidInfo.type == kMouse) {
@@ -482,7 +492,7 @@ void DDevicePage::updataAllUI()
 
     // The onboard layer's key captions are rebuilt in the new language.
     if (deviceMode == kOnboardMode)
-        onCurIndexChangedOn_board(onboardLayerGroup->checkedId() == 1 ? 1 : 0);
+        onCurIndexChangedOn_board(onboardLayer);
 }
 
 void DDevicePage::refreshMouseCaptions()
@@ -506,5 +516,8 @@ void DDevicePage::refreshMouseCaptions()
     }
 }
 
-// The custom-light rows come with the custom-lighting list.
-void DDevicePage::restyleCustomLightRows() { }
+void DDevicePage::restyleCustomLightRows()
+{
+    for (DCustomLightListItem *row : qAsConst(customLightItems))
+        row->updateTheme();
+}

@@ -1,0 +1,85 @@
+// The byte codes a device executes by itself for an assignment.
+#include "hid/onboardkeycodes.h"
+
+#include "hid/keyassignment.h"
+
+#include <QList>
+
+#include <array>
+
+namespace vuq {
+
+namespace {
+
+constexpr int kFirstModifierUsage = 0xE0;
+constexpr int kModifierBits = 8;
+constexpr int kWheelUp = 0x01;
+constexpr int kWheelDown = 0xFF;
+
+// Indexed by the multimedia function: volume up, volume down, mute, play/pause, next, previous, stop, the
+// unnamed function 7, player, calculator, computer, browser, e-mail.
+constexpr std::array<int, 13> kMultimediaCodes = { 0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x30, 0x32, 0x34,
+    0x23, 0x20 };
+
+struct MouseCode
+{
+    int wheel;
+    int button;
+};
+
+// Indexed by the mouse function: left, centre, right, wheel up, wheel down, forward, backward.
+constexpr std::array<MouseCode, 7> kMouseCodes = { {
+    { 0, 0x01 },
+    { 0, 0x04 },
+    { 0, 0x02 },
+    { 1, kWheelUp },
+    { 1, kWheelDown },
+    { 0, 0x08 },
+    { 0, 0x10 },
+} };
+
+template <typename T, std::size_t N> const T *entryOf(const std::array<T, N> &table, int number)
+{
+    return number >= 0 && static_cast<std::size_t>(number) < N ? &table[static_cast<std::size_t>(number)] : nullptr;
+}
+
+} // namespace
+
+int onboardMultimediaCode(int function)
+{
+    const int *code = entryOf(kMultimediaCodes, function);
+    return code ? *code : 0;
+}
+
+int onboardMouseWheel(int function)
+{
+    const MouseCode *code = entryOf(kMouseCodes, function);
+    return code ? code->wheel : 0;
+}
+
+int onboardMouseButton(int function)
+{
+    const MouseCode *code = entryOf(kMouseCodes, function);
+    return code ? code->button : 0;
+}
+
+OnboardComboBytes onboardCombinationBytes(const QByteArray &value)
+{
+    const QList<QByteArray> fields = value.split(',');
+    const int mask = fieldNumber(fields.value(0));
+    OnboardComboBytes bytes;
+    bool first = true;
+    for (int bit = 0; bit < kModifierBits; ++bit) {
+        if (!(mask & (1 << bit)))
+            continue;
+        if (first)
+            bytes.firstModifier = kFirstModifierUsage + bit;
+        else
+            bytes.secondModifier = kFirstModifierUsage + bit;
+        first = false;
+    }
+    bytes.key = fieldNumber(fields.value(1));
+    return bytes;
+}
+
+} // namespace vuq
