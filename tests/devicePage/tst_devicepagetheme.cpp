@@ -4,13 +4,16 @@
 #include "data/ddatamanager.h"
 #include "devicepagefixture.h"
 #include "testsupport.h"
+#include "ui/mainwidget/devicePage/dcustomlightlistitem.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/themetemplate.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QAbstractButton>
 #include <QLabel>
+#include <QLayout>
 #include <QtTest>
 
 #include <memory>
@@ -56,10 +59,18 @@ private Q_SLOTS:
     void menuButtonsTakeTheAlphaRule_data();
     void menuButtonsTakeTheAlphaRule();
     void deviceListEntriesFollowTheTheme();
+    void customLightRowsFollowOnlyTheCustomEffect();
+    void languageChangeMarksTheChosenButtonsAgain_data();
+    void languageChangeMarksTheChosenButtonsAgain();
     void languageChangeRestoresNames();
     void languageChangeWithoutDeviceSetsOnlyTheProfileName();
 
 private:
+    void click(const char *button) const;
+    // The menu buttons shown selected, by name.
+    QStringList selectedMenuButtons() const;
+    QList<DCustomLightListItem *> customLightRows() const;
+
     std::unique_ptr<vuqtest::DevicePageFixture> f;
 };
 
@@ -74,6 +85,31 @@ void tst_DevicePageTheme::cleanup()
     f.reset();
     DDataManager::getInstance()->setBgImageIsUsing(false);
     DDataManager::getInstance()->loadThemeConfig(0);
+}
+
+void tst_DevicePageTheme::click(const char *button) const
+{
+    if (QAbstractButton *found = f->widget<QAbstractButton>(button))
+        found->click();
+}
+
+QStringList tst_DevicePageTheme::selectedMenuButtons() const
+{
+    QStringList selected;
+    for (const char *name : kMenuButtons)
+        if (f->widget<CustomButton>(name)->getSelectStatus())
+            selected << QLatin1String(name);
+    return selected;
+}
+
+QList<DCustomLightListItem *> tst_DevicePageTheme::customLightRows() const
+{
+    QList<DCustomLightListItem *> rows;
+    QLayout *layout = f->widget<QWidget>("scrollAreaWidgetContents_3")->layout();
+    for (int i = 0; i < layout->count(); ++i)
+        if (auto *row = qobject_cast<DCustomLightListItem *>(layout->itemAt(i)->widget()))
+            rows << row;
+    return rows;
 }
 
 void tst_DevicePageTheme::templatesAreFilledInOnePass_data()
@@ -193,6 +229,59 @@ void tst_DevicePageTheme::deviceListEntriesFollowTheTheme()
     // The strip behind the entries carries the theme's list colour.
     QCOMPARE(f->widget<QWidget>("scrollAreaWidgetContents")->styleSheet(),
         QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: rgb(171,172,173); }"));
+}
+
+void tst_DevicePageTheme::customLightRowsFollowOnlyTheCustomEffect()
+{
+    QVERIFY(f->openKeyboard());
+    click("pushButton_Led");
+    click("toolButton_CustomLed");
+    const QList<DCustomLightListItem *> rows = customLightRows();
+    QVERIFY(!rows.isEmpty());
+    auto caption = [&rows] { return rows.first()->findChild<QLabel *>(QStringLiteral("label_CustomItemName"))->styleSheet(); };
+
+    vuqtest::DevicePageFixture::loadTheme(QLatin1String(kTheme), false);
+    f->page()->changAppTheme();
+    QVERIFY2(caption().contains(QLatin1String("Fixture Sans")), qPrintable(caption()));
+
+    // Another effect: the rows stay as they are until Custom is chosen again.
+    click("toolButton_Static");
+    QCOMPARE(customLightRows(), rows);
+    DDataManager::getInstance()->loadThemeConfig(0);
+    f->page()->changAppTheme();
+    QVERIFY2(caption().contains(QLatin1String("Fixture Sans")), qPrintable(caption()));
+}
+
+void tst_DevicePageTheme::languageChangeMarksTheChosenButtonsAgain_data()
+{
+    QTest::addColumn<QByteArrayList>("clicks");
+    QTest::addColumn<QStringList>("marked");
+
+    // A chosen key shows the default page (marked without a remembered id); the profile's key-area effect (Wave)
+    // is marked when the keyboard opens.
+    QTest::newRow("as opened") << QByteArrayList {} << QStringList { "toolButton_Default", "toolButton_Wave" };
+    QTest::newRow("key function, effect and side effect")
+        << QByteArrayList { "pushButton_Custom", "toolButton_Macro", "pushButton_Led", "pushButton_KeyboardLed",
+               "toolButton_Neon", "pushButton_SideLed", "toolButton_SideWave" }
+        << QStringList { "toolButton_Macro", "toolButton_Neon", "toolButton_SideWave" };
+    QTest::newRow("custom effect") << QByteArrayList { "pushButton_Led", "toolButton_CustomLed" }
+                                   << QStringList { "toolButton_Default", "toolButton_CustomLed" };
+}
+
+void tst_DevicePageTheme::languageChangeMarksTheChosenButtonsAgain()
+{
+    QFETCH(QByteArrayList, clicks);
+    QFETCH(QStringList, marked);
+
+    QVERIFY(f->openKeyboard());
+    // A key is chosen, so that a key function can be.
+    f->page()->onKeyboardClicked(4, QStringLiteral("A"));
+    for (const QByteArray &button : clicks)
+        click(button.constData());
+    QCOMPARE(selectedMenuButtons().join(' '), marked.join(' '));
+
+    f->page()->updataAllUI();
+    QCOMPARE(selectedMenuButtons().join(' '), marked.join(' '));
 }
 
 void tst_DevicePageTheme::languageChangeRestoresNames()

@@ -33,7 +33,6 @@
 #include "ui/widgets/themetemplate.h"
 #include "ui_ddevicepage.h"
 
-#include <QButtonGroup>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -46,8 +45,6 @@ constexpr int kMouse = 1;
 constexpr int kOnboardMode = 1;
 // The Custom effect button: its rows follow the theme only while it is the selected effect.
 constexpr int kCustomEffectId = 11;
-// The mouse DPI effect button is never marked again after a language change.
-constexpr int kMouseDpiEffectId = 13;
 
 constexpr int kNoticeAlpha = 200;
 constexpr int kOpaque = 255;
@@ -374,15 +371,6 @@ template <typename Page> Page *keyPageOf(const QList<KeyAssignmentPage *> &pages
     return nullptr;
 }
 
-// Marks the button of that id in the group selected again; an id without a button marks nothing.
-void markSelected(const QButtonGroup *group, int id)
-{
-    if (id < 0)
-        return;
-    if (auto *button = qobject_cast<CustomButton *>(group->button(id)))
-        button->setSelectStatus(true);
-}
-
 } // namespace
 
 void DDevicePage::changAppTheme()
@@ -452,6 +440,14 @@ void DDevicePage::changAppTheme()
 
 void DDevicePage::updataAllUI()
 {
+    // The menus are built again unmarked; what was marked is marked again afterwards.
+    QList<CustomButton *> marked;
+    for (const char *name : kMenuButtons) {
+        auto *button = findChild<CustomButton *>(QLatin1String(name));
+        if (button && button->getSelectStatus())
+            marked << button;
+    }
+
     ui->retranslateUi(this);
     initMenus();
     // The form puts its own texts back; the names the page shows are set again.
@@ -461,10 +457,11 @@ void DDevicePage::updataAllUI()
     }
     ui->label_currentProfileName->setText(selectedProfileName);
 
-    markSelected(keyFunctionGroup, selectedKeyFunction);
-    if (m_selectLightTypeIndex != kMouseDpiEffectId)
-        markSelected(effectGroup, m_selectLightTypeIndex);
-    markSelected(sideEffectGroup, m_selectSideLightTypeIndex);
+    // The remembered ids (the key function, the key-area and side effects) name the keyboard's choices only: the
+    // default page shown after a profile switch and the mouse zones' effects are marked without them. So the marks
+    // shown before are restored as they were.
+    for (CustomButton *button : qAsConst(marked))
+        button->setSelectStatus(true);
 
     keyPageOf<DMacroCmdPage>(keyPages)->updataAllUI();
     keyPageOf<DResetDefaultPage>(keyPages)->updataAllUI();
