@@ -136,6 +136,13 @@ QString DevicePageFixture::profileFile(const QString &model, const QString &seri
     return userFolder() + QLatin1Char('/') + model + QLatin1Char('/') + serial + QStringLiteral("/dulvexProFile.xml");
 }
 
+void DevicePageFixture::loadTheme(const QString &fixture, bool backgroundImage)
+{
+    DDataManager *data = DDataManager::getInstance();
+    data->setBgImageIsUsing(backgroundImage);
+    data->loadThemeFile(fixturePath(fixture));
+}
+
 bool DevicePageFixture::placeProfile(const QString &fixture, const QString &model, const QString &serial)
 {
     const QString target = profileFile(model, serial);

@@ -59,6 +59,10 @@ public:
     static bool placeProfile(const QString &fixture, const QString &model = QLatin1String(kKeyboardModel),
         const QString &serial = kSerialA);
 
+    // Loads a fixture theme (below tests/fixtures) into the data manager, with or without the background image
+    // (which keeps the colours' fourth number); the page takes it with changAppTheme.
+    static void loadTheme(const QString &fixture, bool backgroundImage);
+
     // The reports written to the device at path, handshakes left out, as raw bytes, from index on.
     static QList<QByteArray> reportsTo(const char *path = "/dev/hidraw3", int from = 0);
     // Only those whose command byte (byte 1) is command.

@@ -280,19 +280,3 @@ void DDevicePage::updateCenteredMargins()
     ui->horizontalLayout_32->setContentsMargins(left, 0, 9, 0);
     ui->horizontalLayout_35->setContentsMargins(left, 0, 36, 0);
 }
-
-void DDevicePage::updataAllUI()
-{
-    ui->retranslateUi(this);
-    initMenus();
-    if (currentDeviceItem)
-        showDeviceNames(currentDeviceItem);
-    if (!selectedProfileName.isEmpty())
-        ui->label_currentProfileName->setText(selectedProfileName);
-}
-
-void DDevicePage::changAppTheme()
-{
-    for (DDeviceListItem *item : qAsConst(deviceItems))
-        item->changAppTheme();
-}

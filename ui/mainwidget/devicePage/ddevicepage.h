@@ -24,12 +24,12 @@ class ColorWheelTool;
 class DChangeKeyPage;
 class DCustomEventListPage;
 class DCustomLightListItem;
+class DDeviceKeyboardLink;
+class DDeviceListItem;
 class DKeyCombinationPage;
 class DMouseKeyPage;
 class DPerformancePage;
 class DResetDefaultPage;
-class DDeviceKeyboardLink;
-class DDeviceListItem;
 class DMouseLightPage;
 class DMousePage;
 class DMousePerformanceView;
@@ -110,7 +110,9 @@ public:
     QPoint noticePosition() const;
     void initMenus();
     void loadCurrentDeviceView();
+    // A new language: the form's texts, the menus, the names shown and the selections again, then the owned pages.
     void updataAllUI();
+    // The theme loaded into the data manager: the page's style sheets, fonts and menu colours, then the owned pages.
     void changAppTheme();
 
     // Closes every device link and waits for its threads; the page keeps no link afterwards.
@@ -124,6 +126,11 @@ public:
     void showOnboardExplain();
     void updateCenteredMargins();
 
+    // Custom per-key lighting (ddevicepage_customlight.cpp).
+    // Rebuilds the list of the profile's per-key lightings and shows the entry that holds a device slot.
+    void loadCustomLightList();
+    // Writes the five default entries into a profile of the opened device's file, keys by the model's key count.
+    void createDefaultCustomLights(int profileIndex);
     // Captions of the key record in captionKeyInfo (the caller copies the key's record in first), for the
     // onboard keyboard's keys.
     CustomKeyInfo captionKeyInfo;
@@ -141,12 +148,6 @@ public:
     // The profile rows in list order; the active profile's index.
     QList<profileListItem *> getProfileRows() const;
     int getCurrentProfileIndex() const { return currentProfileIndex; }
-
-    // Custom per-key lighting (ddevicepage_customlight.cpp).
-    // Rebuilds the list of the profile's per-key lightings and shows the entry that holds a device slot.
-    void loadCustomLightList();
-    // Writes the five default entries into a profile of the opened device's file, keys by the model's key count.
-    void createDefaultCustomLights(int profileIndex);
 
 Q_SIGNALS:
     void sigHidDeviceListUpdate(QList<hidStructInfo> list);
@@ -384,6 +385,11 @@ private:
 
     // Onboard (ddevicepage_onboard.cpp).
     void explainButtonHovered(QEvent *event);
+
+    // Theme and language (ddevicepage_theme.cpp).
+    void restyleCustomLightRows();
+    // Mouse button captions from the current profile's assignments; rebuilds assignedKeyCodes.
+    void refreshMouseCaptions();
 
     Ui::DDevicePage *ui;
     // True while the lighting view of a keyboard is shown.
