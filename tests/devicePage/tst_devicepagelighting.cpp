@@ -8,7 +8,9 @@
 #include "ui/mainwidget/devicePage/effectbuttons.h"
 #include "ui/mainwidget/devicePage/effectreports.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
+#include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/custombutton.h"
+#include "ui/widgets/profileoperatemenutoolwidget.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -104,6 +106,7 @@ private Q_SLOTS:
     void lightSynchronisationStartsAndStopsFrames();
     void viewHeights();
     void mainMenuWithoutDeviceChangesNothing();
+    void moreOperationsKeepsOneBubble();
 
 private:
     // Opens the simulated keyboard and its lighting view.
@@ -360,6 +363,15 @@ void tst_DevicePageLighting::mainMenuWithoutDeviceChangesNothing()
     QCOMPARE(panels->currentWidget(), shown);
     QCOMPARE(f.widget<QFrame>("frame_6")->maximumHeight(), height);
     QVERIFY(!f.widget<QWidget>("frame_Custom")->isVisibleTo(f.page()));
+}
+
+void tst_DevicePageLighting::moreOperationsKeepsOneBubble()
+{
+    DevicePageFixture f;
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(QMetaObject::invokeMethod(f.page(), "on_pushButton_MoreOperate_clicked"));
+    QCOMPARE(f.page()->findChildren<ArrowWidget *>().size(), 1);
+    QCOMPARE(f.page()->findChildren<proFileOperateMenuToolWidget *>().size(), 1);
 }
 
 QTEST_MAIN(tst_DevicePageLighting)

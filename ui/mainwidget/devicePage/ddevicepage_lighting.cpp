@@ -355,6 +355,8 @@ void DDevicePage::onSendSetKeyboardColorData()
     qCDebug(lcUi) << "------------------------ *** Keyboard onSendSetKeyboardColorData *** ------------------------";
     const colorInfoData setting = colorWheel->getColorInfoData();
     keyLedType = setting.ledType;
+    // Set again by the report that this OK sends.
+    m_lightReportQueued = false;
     if (setting.ledType == kCustomEffect) {
         sendCustomLightSetting();
         return;
