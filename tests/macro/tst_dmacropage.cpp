@@ -49,6 +49,7 @@ private Q_SLOTS:
     void exportWritesOneMacroFile();
     void exportNamesStayInsideFolder();
     void exportFailureIsReported();
+    void libraryWriteFailureIsReported();
     void deleteSelectedSelectsFirst();
     void deleteLastMacroClearsEverything();
     void renameKeepsNewNameThroughClear();
@@ -442,6 +443,18 @@ void TestDMacroPage::exportFailureIsReported()
     emit m_f->macroRows().at(0)->sigExportMacroChildList(QStringLiteral("1"), QStringLiteral("Macro1"));
     QCOMPARE(m_f->toast(), QStringLiteral("Please select save directory first"));
     QCOMPARE(m_f->chooser.lastCaption, QStringLiteral("Save directory"));
+}
+
+void TestDMacroPage::libraryWriteFailureIsReported()
+{
+    QVERIFY(m_f->open(library(macro(1, QStringLiteral("Macro1"), kTwoKeys))));
+    // The library is gone under the page: no change can be written.
+    QVERIFY(QFile::remove(QFile::decodeName(m_f->path)));
+    emit m_f->macroRows().at(0)->sigDeleteMacro(QStringLiteral("1"), QStringLiteral("Macro1"));
+    QCOMPARE(m_f->toast(), QStringLiteral("Delete macro failed"));
+    QCOMPARE(m_f->macroRows().size(), 1);
+    m_f->child<QPushButton>("pushButton_Add")->click();
+    QCOMPARE(m_f->toast(), QStringLiteral("Add macro failed"));
 }
 
 void TestDMacroPage::deleteSelectedSelectsFirst()
