@@ -102,6 +102,7 @@ private Q_SLOTS:
     void okSendsTheChosenEffect();
     void okWithoutDeviceSaysSo();
     void cancelSelectsStaticWithoutReport();
+    void liveEditsSendNothing();
     void lightSwitchSendsStoredSettingWithState();
     void lightSynchronisationStartsAndStopsFrames();
     void viewHeights();
@@ -256,6 +257,21 @@ void tst_DevicePageLighting::cancelSelectsStaticWithoutReport()
     QTest::qWait(100);
     const QList<QByteArray> after = DevicePageFixture::reportsTo("/dev/hidraw3", before);
     for (const QByteArray &report : after)
+        QVERIFY2(report.at(1) != vuq::cmd::KeyEffect && report.at(1) != vuq::cmd::SideEffect, report.toHex(' '));
+}
+
+void tst_DevicePageLighting::liveEditsSendNothing()
+{
+    DevicePageFixture f;
+    QVERIFY(openLightingView(f));
+    const int before = DevicePageFixture::reportCount();
+    ColorWheelTool *editor = f.lightingEditor();
+    QVERIFY(QMetaObject::invokeMethod(editor, "onBrightnessSliderValueChanged", Q_ARG(int, 1)));
+    QVERIFY(QMetaObject::invokeMethod(editor, "onGetRGB", Q_ARG(int, 0), Q_ARG(int, 255), Q_ARG(int, 0)));
+    QCOMPARE(editor->getColorInfoData().ledBrightness, 1);
+    QVERIFY(!f.page()->getPendingChangeFlag());
+    QTest::qWait(100);
+    for (const QByteArray &report : DevicePageFixture::reportsTo("/dev/hidraw3", before))
         QVERIFY2(report.at(1) != vuq::cmd::KeyEffect && report.at(1) != vuq::cmd::SideEffect, report.toHex(' '));
 }
 
