@@ -5,8 +5,10 @@
 #include "hid/fixedtext.h"
 #include "hid/hidreport.h"
 #include "testsupport.h"
-#include "ui/mainwidget/devicePage/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
+#include "ui/widgets/cbnotice.h"
 
+#include <QByteArray>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -166,15 +168,28 @@ bool DevicePageFixture::waitForReports(uint8_t command, int count, const char *p
     return hidsim::waitForCommand(path, command, count, std::chrono::milliseconds(timeoutMs));
 }
 
+QString DevicePageFixture::lastNotice() const
+{
+    const CbNotice *notice = m_page->findChild<CbNotice *>();
+    return notice ? notice->text() : QString();
+}
+
+ColorWheelTool *DevicePageFixture::lightingEditor() const
+{
+    return m_page->findChild<ColorWheelTool *>();
+}
+
 QObject *DevicePageFixture::findOwnWidget(const char *name, const QMetaObject *type) const
 {
     for (QWidget *found : m_page->findChildren<QWidget *>(QLatin1String(name))) {
         if (!type->cast(found))
             continue;
-        bool inEntry = false;
-        for (QObject *up = found->parent(); up && !inEntry; up = up->parent())
-            inEntry = qobject_cast<DDeviceListItem *>(up) != nullptr;
-        if (!inEntry)
+        // Widgets inside a component of their own (a device list entry, the lighting editor, a key page) come
+        // from that component's form, not the page's.
+        bool inComponent = false;
+        for (QObject *up = found->parent(); up && up != m_page.get() && !inComponent; up = up->parent())
+            inComponent = !QByteArray(up->metaObject()->className()).startsWith('Q');
+        if (!inComponent)
             return found;
     }
     qWarning("no widget %s", name);

@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+class ColorWheelTool;
+
 namespace vuqtest {
 
 class DevicePageFixture
@@ -65,7 +67,12 @@ public:
     // Waits until `count` reports of command reached the device at path (counted from the start of the log).
     static bool waitForReports(uint8_t command, int count, const char *path = "/dev/hidraw3", int timeoutMs = 5000);
 
-    // The page's own widget of that name and type (device list entries reuse some names); fails the test and
+    // The text of the page's toast shown last; empty before the first.
+    QString lastNotice() const;
+    // The page's lighting editor.
+    ColorWheelTool *lightingEditor() const;
+
+    // The page's own widget of that name and type (its components reuse some names); fails the test and
     // returns null when there is none.
     template <typename T> T *widget(const char *name) const
     {

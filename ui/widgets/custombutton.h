@@ -33,6 +33,7 @@ public:
 
     void setIconAndText(QString iconPath, QString text);
     void setSelectStatus(bool selected);
+    bool getSelectStatus() const { return m_selected; }
     void setThemeColors(CustomButtonColors colors);
 
 protected:

@@ -175,6 +175,7 @@ void DDevicePage::createLightingEditor()
     connect(colorWheel, &ColorWheelTool::sigSelectSideLightType, this, &DDevicePage::onSelectSideLightType);
     connect(colorWheel, &ColorWheelTool::sigLightOpenOrCloseType, this, &DDevicePage::onLightOpenOrCloseType);
     connect(colorWheel, &ColorWheelTool::sigSetLightEffectSuccessful, this, &DDevicePage::onSetLightEffectSuccessful);
+    connect(colorWheel, &ColorWheelTool::sigSetLightEffectFailed, this, &DDevicePage::onSetLightEffectFailed);
     connect(colorWheel, &ColorWheelTool::sigLightCancelSettings, this, &DDevicePage::onLightCancelSettings);
     connect(colorWheel, &ColorWheelTool::sigLightConfigHaveChanged, this, &DDevicePage::onLightConfigHaveChanged);
     connect(colorWheel, &ColorWheelTool::sigSelectightTypeMouseAround, this, &DDevicePage::onSelectMouseAroundLightType);

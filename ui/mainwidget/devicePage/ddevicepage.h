@@ -17,6 +17,7 @@
 
 #include <functional>
 
+struct colorInfoData;
 class ArrowWidget;
 class CbNotice;
 class ColorWheelTool;
@@ -188,6 +189,8 @@ public Q_SLOTS:
     void onCurIndexChanged_SideLed(int selIndex);
     void onCurIndexChanged_LedSelect(int selIndex);
     void onCurIndexChanged_ScrollAndLogoLed(int selIndex);
+    // The editor sent the setting but could not store it.
+    void onSetLightEffectFailed();
 
     // Mouse.
     void onMouseTriggeredDPIkey();
@@ -208,6 +211,7 @@ public Q_SLOTS:
     void onTipInfoDiaClose();
     void onCurIndexChangedMainPage(int selIndex);
     void onCurIndexChangedOperate(int selIndex);
+    void onCloseMenuWidow();
 
     // Onboard.
     void onRuningOnboard0x19Cmd();
@@ -300,6 +304,26 @@ private:
     void resetSideEffectButtons();
     void resetScrollAndLogoEffectButtons();
     void clearCustomLightList();
+    // Runs an effect of the key area or the side strip in the editor and the engine without touching the
+    // buttons or sending anything.
+    void keyBoardLedType(int ledType);
+    void keyBoardSideLedType(int ledType);
+    // Builds the key-area effect report from the setting and queues it; false when no device could take it.
+    bool send0x07Cmd(colorInfoData colorData);
+    void updateKeyboardLayerOrder(int ledType);
+    // The custom-light list and the key view's painting mode follow whether Custom (10) is the key-area effect.
+    void showCustomLightMode(bool on);
+    // A device is opened and its transport can take reports.
+    bool deviceIsOpen() const;
+    // Custom per-key lighting: the list of custom lightings, and OK while Custom is the key-area effect.
+    void loadCustomLightList();
+    void sendCustomLightSetting();
+
+    // Navigation (ddevicepage_navigation.cpp).
+    void showKeyboardLightArea();
+    void showKeyAssignmentView();
+    void showMouseButtonView();
+    void showMouseLightView();
 
     // Profiles (ddevicepage_profiles.cpp).
     bool profileLabelPressed(QEvent *event);
@@ -334,6 +358,8 @@ private:
     int m_stopPageIndexp = -1;
     bool lightsOn = false;
     bool lightChangedFlag = false;
+    // The last effect report of OK reached the device's queue.
+    bool m_lightReportQueued = false;
     DTipInfoDia *tipInfoDia = nullptr;
     QPointer<QWidget> tipMask;
     QWidget *mainWidget = nullptr;
