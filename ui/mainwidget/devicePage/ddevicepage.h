@@ -21,6 +21,7 @@ struct colorInfoData;
 class ArrowWidget;
 class CbNotice;
 class ColorWheelTool;
+class DCustomLightListItem;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DMouseLightPage;
@@ -34,6 +35,8 @@ class MainHidInterFace;
 class QBoxLayout;
 class QButtonGroup;
 class QDialog;
+class QTimer;
+class QVBoxLayout;
 class keyboardButCustom;
 class keyboardImagePage;
 class keyboardPage;
@@ -133,6 +136,12 @@ public:
     QList<profileListItem *> getProfileRows() const;
     int getCurrentProfileIndex() const { return currentProfileIndex; }
 
+    // Custom per-key lighting (ddevicepage_customlight.cpp).
+    // Rebuilds the list of the profile's per-key lightings and shows the entry that holds a device slot.
+    void loadCustomLightList();
+    // Writes the five default entries into a profile of the opened device's file, keys by the model's key count.
+    void createDefaultCustomLights(int profileIndex);
+
 Q_SIGNALS:
     void sigHidDeviceListUpdate(QList<hidStructInfo> list);
     void sigHomePageDeviceItemClicked(QString hidPath);
@@ -221,6 +230,12 @@ public Q_SLOTS:
     void onOnboardProfileComboxCurrentIndexChanged(QString text);
 
 private Q_SLOTS:
+    // The rows of the custom-light list.
+    void onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName);
+    void onCustomLightUsingStatus(bool isUsing);
+    void onModifyCustomLightItemNameIsEmpty();
+    void onModifyCustomLightItemNameSuccess();
+
     // Connected by name to the form's buttons when the form is built.
     void on_pushButton_CloseKeyCustom_clicked();
     void on_pushButton_CloseLedCustom_clicked();
@@ -303,7 +318,18 @@ private:
     void resetEffectButtons();
     void resetSideEffectButtons();
     void resetScrollAndLogoEffectButtons();
+
+    // Custom per-key lighting (ddevicepage_customlight.cpp).
     void clearCustomLightList();
+    // OK while Custom is the key-area effect: stores the painted keys into the current entry and sends them.
+    void sendCustomLightSetting();
+    void applyCustomLightToSlot(QString customLightIndex, int slot, int blankOnly);
+    void sendCustomLightData(int slot);
+    // False when the report could not be queued.
+    bool sendCustomLightPacket(int slot, int packetIndex, const QByteArray &colours);
+    void blankCustomLightKeys();
+    void showCustomLightKeys(const QString &customLightIndex, int alpha);
+    void writePendingCustomLightEffect();
     // Runs an effect of the key area or the side strip in the editor and the engine without touching the
     // buttons or sending anything.
     void keyBoardLedType(int ledType);
@@ -315,9 +341,6 @@ private:
     void showCustomLightMode(bool on);
     // A device is opened and its transport can take reports.
     bool deviceIsOpen() const;
-    // Custom per-key lighting: the list of custom lightings, and OK while Custom is the key-area effect.
-    void loadCustomLightList();
-    void sendCustomLightSetting();
 
     // Navigation (ddevicepage_navigation.cpp).
     void showKeyboardLightArea();
@@ -408,6 +431,13 @@ private:
     DmouseConfigView *mouseConfigView = nullptr;
     DMousePerformanceView *mousePerformanceView = nullptr;
     lightDealMain *keyboardLight = nullptr;
+    QVBoxLayout *customLightLayout = nullptr;
+    QList<DCustomLightListItem *> customLightItems;
+    DCustomLightListItem *currentCustomLightItem = nullptr;
+    // The pause between a custom light's eight reports and its effect report, and what it then sends where.
+    QTimer *customLightPause = nullptr;
+    QPointer<MainHidInterFace> customLightEffectTarget;
+    QByteArray customLightEffectReport;
     QList<DDeviceListItem *> deviceItems;
     DDeviceListItem *currentDeviceItem = nullptr;
     QList<hidStructInfo> hidStructInfoList;

@@ -495,18 +495,9 @@ void DDevicePage::onLogoLinkStatus(int) { }
 void DDevicePage::onSelectMouseLightType(int) { }
 void DDevicePage::onCurIndexChanged_ScrollAndLogoLed(int) { }
 
-// ---- custom per-key lighting ------------------------------------------------------------------------
-
-// The custom-light list and its transfer come with the custom lighting; until then these take nothing further.
-void DDevicePage::onUpdateCustomLight() { }
-void DDevicePage::loadCustomLightList() { }
-void DDevicePage::sendCustomLightSetting() { }
-
 void DDevicePage::onSendKeyboardAndSideLightSpeedAndBrightness(int keySpeedMax, int keyBrightnessMax,
     int sideSpeedMax, int sideBrightnessMax)
 {
     colorWheel->setSpeedAndBrightnessMaxNum(keySpeedMax, keyBrightnessMax);
     colorWheel->setSideLightSpeedAndBrightnessMaxNum(sideSpeedMax, sideBrightnessMax);
 }
-
-void DDevicePage::clearCustomLightList() { }
