@@ -192,11 +192,14 @@ void tst_DevicePageLighting::okSendsTheChosenEffect()
 
     DevicePageFixture f;
     QVERIFY(openLightingView(f));
+    // Loading the profile tells the keyboard its synchronisation state once.
+    QVERIFY(DevicePageFixture::waitForReports(vuq::cmd::LightSync, 1));
+    const int syncReports = DevicePageFixture::reportsOf(vuq::cmd::LightSync).size();
     press(f, target.constData());
     press(f, button.constData());
     QVERIFY(f.page()->getPendingChangeFlag());
     QVERIFY(f.widget<CustomButton>(button.constData())->getSelectStatus());
-    QVERIFY(DevicePageFixture::reportsOf(vuq::cmd::LightSync).isEmpty());
+    QCOMPARE(DevicePageFixture::reportsOf(vuq::cmd::LightSync).size(), syncReports);
 
     f.page()->saveLightChanges();
     // Reports reach the device in the order they were queued, so OK's is the last one once it arrived.
@@ -204,7 +207,7 @@ void tst_DevicePageLighting::okSendsTheChosenEffect()
     QCOMPARE(f.lastNotice(), QStringLiteral("Set light effect successfully"));
     QVERIFY(!f.page()->getPendingChangeFlag());
     // The page sends no synchronisation report of its own.
-    QVERIFY(DevicePageFixture::reportsOf(vuq::cmd::LightSync).isEmpty());
+    QCOMPARE(DevicePageFixture::reportsOf(vuq::cmd::LightSync).size(), syncReports);
 }
 
 void tst_DevicePageLighting::okWithoutDeviceSaysSo()
@@ -276,17 +279,20 @@ void tst_DevicePageLighting::lightSynchronisationStartsAndStopsFrames()
     const QByteArray file = QFile::encodeName(DevicePageFixture::profileFile());
     QCheckBox *sync = f.widget<QCheckBox>("checkBox_LightSynchronize");
     QVERIFY(sync);
+    // Loading the profile tells the keyboard its synchronisation state once.
+    QVERIFY(DevicePageFixture::waitForReports(vuq::cmd::LightSync, 1));
+    const int loaded = DevicePageFixture::reportsOf(vuq::cmd::LightSync).size();
 
     sync->click();
-    QVERIFY(DevicePageFixture::waitForReports(vuq::cmd::LightSync, 1));
-    QCOMPARE(DevicePageFixture::reportsOf(vuq::cmd::LightSync).first().left(7).toHex(' '),
+    QVERIFY(DevicePageFixture::waitForReports(vuq::cmd::LightSync, loaded + 1));
+    QCOMPARE(DevicePageFixture::reportsOf(vuq::cmd::LightSync).at(loaded).left(7).toHex(' '),
         QByteArray::fromHex("01170000000101").toHex(' '));
     // The frames come from the engine's tickers, whose signals need the event loop.
     QVERIFY(QTest::qWaitFor([] { return DevicePageFixture::reportsOf(vuq::cmd::ColourFrame).size() >= 3; }, 5000));
     QCOMPARE(f.xml()->getSynchronizeStatus(file.constData(), profileIndex().constData()), 1);
 
     sync->click();
-    QVERIFY(DevicePageFixture::waitForReports(vuq::cmd::LightSync, 2));
+    QVERIFY(DevicePageFixture::waitForReports(vuq::cmd::LightSync, loaded + 2));
     const QList<QByteArray> reports = DevicePageFixture::reportsTo();
     int off = -1;
     for (int i = 0; i < reports.size(); ++i)
@@ -299,7 +305,7 @@ void tst_DevicePageLighting::lightSynchronisationStartsAndStopsFrames()
     const int frames = DevicePageFixture::reportsOf(vuq::cmd::ColourFrame).size();
     QTest::qWait(300);
     QCOMPARE(DevicePageFixture::reportsOf(vuq::cmd::ColourFrame).size(), frames);
-    QCOMPARE(DevicePageFixture::reportsOf(vuq::cmd::LightSync).size(), 2);
+    QCOMPARE(DevicePageFixture::reportsOf(vuq::cmd::LightSync).size(), loaded + 2);
 }
 
 void tst_DevicePageLighting::viewHeights()

@@ -188,14 +188,15 @@ void DDevicePage::loadKeyboardProfile(int profileIndex)
             on_checkBox_LightSynchronize_clicked();
             ui->toolButton_MusicalRhythm->setSelectStatus(true);
         } else {
-            // The custom-light list (effect 10) and the keyboard picture's layer order come with the lighting
-            // controls.
+            if (keyLedType == kEffectCustom)
+                loadCustomLightList();
             keyboardLight->setMusicalRhythmOn(false);
             onSendSetKeyboardColorData();
             synchronizeStatus = xml->getSynchronizeStatus(path, index.constData());
             ui->checkBox_LightSynchronize->setChecked(synchronizeStatus == 1);
             on_checkBox_LightSynchronize_clicked();
         }
+        updateKeyboardLayerOrder(keyLedType);
     }
 
     sideLedType = xml->getLightUsingIndex(path, index.constData(), 1);
@@ -510,8 +511,7 @@ void DDevicePage::on_pushButton_Add_clicked()
     if (mouse) {
         writeMouseProfileDefaults(number);
     } else {
-        const int keyCount = DDataManager::getInstance()->getKeyNumMap().value(model);
-        vuq::createDefaultCustomLights(xml, profileFilePath, number, keyCount);
+        createDefaultCustomLights(number);
         writeKeyboardLightDefaults(number);
     }
     loadProfileList(2);
@@ -667,8 +667,7 @@ void DDevicePage::onResetoreCurrentProfile()
         return;
     }
     writeKeyboardLightDefaults(currentProfileIndex);
-    vuq::createDefaultCustomLights(xml, profileFilePath, currentProfileIndex,
-        DDataManager::getInstance()->getKeyNumMap().value(vuq::fixedText(currentHidInfo.hidName)));
+    createDefaultCustomLights(currentProfileIndex);
     loadKeyboardProfile(currentProfileIndex);
     onCurIndexChanged_Key(kKeyFunctionDefault);
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
