@@ -168,7 +168,6 @@ void DDevicePage::loadKeyboardProfile(int profileIndex)
     }
     setKeyPagesProfile(profileIndex);
     loadKeyPagesAssignments();
-    loadPerformancePage();
     colorWheel->setDeviceInfo(path, xml, profileIndex);
 
     keyLedType = xml->getLightUsingIndex(path, index.constData(), 0);
@@ -253,13 +252,11 @@ void DDevicePage::loadMouseProfile(int profileIndex)
 
 void DDevicePage::loadKeyPagesAssignments()
 {
-    // The order of the pages as they read their key's record; the reset page has nothing to read.
+    // Each page reads its key's record of the new profile; the reset page has nothing to read.
     for (KeyAssignmentPage *page : qAsConst(keyPages)) {
         if (auto *macro = qobject_cast<DMacroCmdPage *>(page))
             macro->loadCustomKeyInfo();
-    }
-    for (KeyAssignmentPage *page : qAsConst(keyPages)) {
-        if (auto *remap = qobject_cast<DChangeKeyPage *>(page))
+        else if (auto *remap = qobject_cast<DChangeKeyPage *>(page))
             remap->loadCustomKeyInfo();
         else if (auto *combination = qobject_cast<DKeyCombinationPage *>(page))
             combination->loadCustomKeyInfo();
