@@ -10,10 +10,10 @@
 #include "hidsim.h"
 #include "testsupport.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
-#include "ui/mainwidget/devicePage/profilelistitem.h"
-#include "ui/widgets/arrowwidget.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
+#include "ui/mainwidget/devicePage/profilelistitem.h"
+#include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/custombutton.h"
 
 #include <QCheckBox>
@@ -102,7 +102,8 @@ void tst_DevicePageProfiles::addProfiles(const QList<int> &indexes)
 {
     for (int index : indexes) {
         const QByteArray text = QByteArray::number(index);
-        QVERIFY(xml()->addProfileConfig(profilePath().constData(), text.constData(), ("P" + text).constData(), "", "", 0));
+        QVERIFY(
+            xml()->addProfileConfig(profilePath().constData(), text.constData(), ("P" + text).constData(), "", "", 0));
     }
 }
 
@@ -172,8 +173,7 @@ void tst_DevicePageProfiles::addStopsAtTenAndTakesTheNextIndex()
     QCOMPARE(toast(), QStringLiteral("Delete profile successful"));
     click("pushButton_Add");
     QCOMPARE(toast(), QStringLiteral("Add profile successful"));
-    QCOMPARE(indexesOf(page()->getProfileRows()),
-        QStringList({ "1", "2", "3", "4", "6", "7", "8", "9", "10", "11" }));
+    QCOMPARE(indexesOf(page()->getProfileRows()), QStringList({ "1", "2", "3", "4", "6", "7", "8", "9", "10", "11" }));
     QCOMPARE(row(QStringLiteral("11"))->profileName(), QStringLiteral("Profile11"));
     // The new profile starts with the keyboard's light defaults; the active one stays.
     QCOMPARE(xml()->getLightUsingIndex(profilePath().constData(), "11", 0), 2);
@@ -448,8 +448,8 @@ void tst_DevicePageProfiles::musicProfileRunsSynchronised()
 
 void tst_DevicePageProfiles::macroCaptionNamesTheMacro()
 {
-    const QByteArray library = QFile::encodeName(
-        DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/dulvexMacro.xml"));
+    const QByteArray library
+        = QFile::encodeName(DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/dulvexMacro.xml"));
     QVERIFY(xml()->createXmlFile(library.constData()));
     QVERIFY(xml()->addMacroNode(library.constData(), "3", "Rush B"));
     vuq::setRecordText(page()->captionKeyInfo.Value, "3");

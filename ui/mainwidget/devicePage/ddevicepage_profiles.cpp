@@ -145,7 +145,8 @@ void DDevicePage::loadKeyboardProfile(int profileIndex)
     const QByteArray index = QByteArray::number(profileIndex);
     const char *path = profileFilePath.constData();
 
-    const QMap<int, keyboardButCustom *> keys = keyboardView ? keyboardView->getKeyButtonMap() : QMap<int, keyboardButCustom *>();
+    const QMap<int, keyboardButCustom *> keys
+        = keyboardView ? keyboardView->getKeyButtonMap() : QMap<int, keyboardButCustom *>();
     for (const QString &code : qAsConst(assignedKeyCodes))
         if (keyboardButCustom *key = keys.value(code.toInt()))
             key->setCustomKeyStatus(false);
@@ -445,9 +446,8 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
     const QString indexText = QString::number(changeProfileIndex);
     xmlInterface::IndexNameList list;
     xml->getProfileList(profileFilePath.constData(), list);
-    const bool exists = std::any_of(list.cbegin(), list.cend(), [&](const QPair<QString, QString> &entry) {
-        return entry.first == indexText;
-    });
+    const bool exists = std::any_of(
+        list.cbegin(), list.cend(), [&](const QPair<QString, QString> &entry) { return entry.first == indexText; });
     if (!exists) {
         qCWarning(lcUi) << "a key asks for profile" << changeProfileIndex << "which the device has not; ignored";
         return;
@@ -500,8 +500,8 @@ void DDevicePage::on_pushButton_Add_clicked()
     const QByteArray index = QByteArray::number(number);
     const QByteArray name = QStringLiteral("Profile%1").arg(number).toUtf8();
     const bool mouse = currentHidInfo.type == kMouse;
-    if (!xml->addProfileConfig(profileFilePath.constData(), index.constData(), name.constData(), "", "",
-            mouse ? kMouse : kKeyboard)) {
+    if (!xml->addProfileConfig(
+            profileFilePath.constData(), index.constData(), name.constData(), "", "", mouse ? kMouse : kKeyboard)) {
         showNotice(tr("Add profile failed"));
         return;
     }
@@ -691,8 +691,8 @@ QString DDevicePage::getMacroAssignmentText()
 {
     MacroNameInfo macro;
     if (xml) {
-        const QByteArray library = QFile::encodeName(
-            DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/dulvexMacro.xml"));
+        const QByteArray library
+            = QFile::encodeName(DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/dulvexMacro.xml"));
         xml->getNodeIndexAndName(library.constData(), vuq::fieldText(captionKeyInfo.Value).c_str(), macro);
     }
     return vuq::macroAssignmentCaption(vuq::fieldString(macro.name), vuq::fieldNumber(captionKeyInfo.mode));
