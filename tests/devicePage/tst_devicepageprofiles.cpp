@@ -190,6 +190,14 @@ void tst_DevicePageProfiles::addToAFileWithoutProfilesGivesTwo()
     xmlInterface::IndexNameList list;
     xml()->getProfileList(profilePath().constData(), list);
     QCOMPARE(list, xmlInterface::IndexNameList({ { QStringLiteral("2"), QStringLiteral("Profile2") } }));
+
+    // A file that went away is made again as at the opening: profile 1 with its defaults, and nothing more.
+    QVERIFY(QFile::remove(QFile::decodeName(profilePath())));
+    click("pushButton_Add");
+    list.clear();
+    xml()->getProfileList(profilePath().constData(), list);
+    QCOMPARE(list, xmlInterface::IndexNameList({ { QStringLiteral("1"), QStringLiteral("Profile1") } }));
+    QCOMPARE(xml()->getLightUsingIndex(profilePath().constData(), "1", 0), 2);
 }
 
 void tst_DevicePageProfiles::clickSwitchesAndWritesTheActiveProfile()
