@@ -404,6 +404,7 @@ void DDevicePage::onProfileItemMouseClicked(QString index, QString name)
             if (auto *resetPage = qobject_cast<DResetDefaultPage *>(page))
                 resetPage->setKeyInfo(-1, QStringLiteral("Default"));
         m_selectKeyDec = -1;
+        selectedKeyCharacter.clear();
         selectedKeyButton = nullptr;
         buildKeyFunctionMenu();
         m_selectPage = kNoKeyFunctionPage;
