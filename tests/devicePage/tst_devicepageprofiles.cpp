@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -493,6 +494,13 @@ void tst_DevicePageProfiles::mouseProfileGetsItsDpiStages()
     QCOMPARE(stages.at(5).dpiX, 600);
     QCOMPARE(xml()->getDpiUsingIndex(mouseFile.constData(), "2"), 3);
     QCOMPARE(xml()->getFunctionFeature(mouseFile.constData(), "2", 0), 2);
+
+    QTest::mouseClick(row(QStringLiteral("2")), Qt::LeftButton);
+    QCOMPARE(page()->getCurrentProfileIndex(), 2);
+    QCOMPARE(xml()->getProfileIndex(mouseFile.constData()), 2);
+    QCOMPARE(m_fixture->widget<QStackedWidget>("stackedWidget_Tool")->currentWidget()->objectName(),
+        QStringLiteral("page_MouseDpiConfig"));
+    QCOMPARE(m_fixture->widget<QLabel>("label_currentProfileName")->text(), QStringLiteral("Profile2"));
 }
 
 void tst_DevicePageProfiles::assignedKeySwitchesTheProfile()
