@@ -48,7 +48,8 @@ void DCustomEventListPage::updateCustomEventList(
     if (!xml || profileFilePath.isEmpty())
         return;
     ui->stackedWidget->setCurrentWidget(ui->page_CustomList);
-    // Everything but the closing spacer goes; the old list with its lines is deleted.
+    // Everything but the closing spacer goes, the old list with its lines included; it is deleted later, as a
+    // click on one of its lines can lead here.
     QLayout *layout = ui->verticalLayout;
     while (layout->count() > 1) {
         QLayoutItem *item = layout->takeAt(0);
@@ -58,7 +59,6 @@ void DCustomEventListPage::updateCustomEventList(
         }
         delete item;
     }
-    delete m_customEventWidget;
 
     m_customEventWidget = new DCustomEventWidget(ui->scrollAreaWidgetContents);
     ui->verticalLayout->insertWidget(ui->verticalLayout->count() - 1, m_customEventWidget);
