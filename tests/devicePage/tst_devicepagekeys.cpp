@@ -140,7 +140,7 @@ void TestDevicePageKeys::remapFromKeyboardClickReachesTheKeyboard()
     // The target comes from the on-screen keyboard while the remap field has the focus.
     page()->onChangKeyOrCombinationKeyFocusIn(true);
     page()->onSoftKeyboardClicked(kUsageB, QStringLiteral("B"));
-    QCOMPARE(m_fixture->widget<QLineEdit>("lineEdit_changForKey")->text(), QStringLiteral("B"));
+    QCOMPARE(page()->findChild<QLineEdit *>(QStringLiteral("lineEdit_changForKey"))->text(), QStringLiteral("B"));
     page()->onChangKeyOrCombinationKeyFocusIn(false);
     tool->setCurrentWidget(m_fixture->widget<QWidget>("page_CustomList"));
     QTest::mouseClick(m_fixture->widget<QWidget>("page_RemapKey")->findChild<QPushButton *>(QStringLiteral("pushButton_OK")),
@@ -247,7 +247,7 @@ void TestDevicePageKeys::resetClearsTheMarkAndTheList()
 
 void TestDevicePageKeys::hookKeysReachTheRemapFieldOnKeyDownOnly()
 {
-    auto *field = m_fixture->widget<QLineEdit>("lineEdit_changForKey");
+    auto *field = page()->findChild<QLineEdit *>(QStringLiteral("lineEdit_changForKey"));
     clickKey(kUsageA);
     clickFunction("toolButton_RemapKey");
     page()->onChangKeyOrCombinationKeyFocusIn(true);
@@ -288,12 +288,12 @@ void TestDevicePageKeys::listClickSelectsTheKey()
 
 void TestDevicePageKeys::gameModeFlagsReachTheKeyboard()
 {
-    auto *altTab = m_fixture->widget<QCheckBox>("checkBox_disableALT_TAB");
+    auto *altTab = page()->findChild<QCheckBox *>(QStringLiteral("checkBox_disableALT_TAB"));
     // A new profile ticks only the Windows keys.
     QVERIFY(!altTab->isChecked());
-    QVERIFY(!m_fixture->widget<QCheckBox>("checkBox_disableALT_F4")->isChecked());
-    QVERIFY(!m_fixture->widget<QCheckBox>("checkBox_disableSHIFT_TAB")->isChecked());
-    QVERIFY(m_fixture->widget<QCheckBox>("checkBox_disableWindowsKey")->isChecked());
+    QVERIFY(!page()->findChild<QCheckBox *>(QStringLiteral("checkBox_disableALT_F4"))->isChecked());
+    QVERIFY(!page()->findChild<QCheckBox *>(QStringLiteral("checkBox_disableSHIFT_TAB"))->isChecked());
+    QVERIFY(page()->findChild<QCheckBox *>(QStringLiteral("checkBox_disableWindowsKey"))->isChecked());
 
     const QByteArray altTabKeys = QByteArray::number(kLeftAlt, 16).rightJustified(2, '0') + "00"
         + QByteArray::number(kUsageTab, 16) + "0000000000";

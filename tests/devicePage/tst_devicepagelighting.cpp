@@ -215,6 +215,8 @@ void tst_DevicePageLighting::okSendsTheChosenEffect()
 
     DevicePageFixture f;
     QVERIFY(openLightingView(f));
+    // Loading the profile tells the keyboard its synchronisation state once.
+    QVERIFY(DevicePageFixture::waitForReports(vuq::cmd::LightSync, 1));
     press(f, target.constData());
     press(f, button.constData());
     QVERIFY(f.page()->getPendingChangeFlag());

@@ -1,5 +1,7 @@
 // The device page's software profiles with a simulated keyboard: the list and its rows, switching by click and by
 // an assigned key, add, import, export, delete, rename, the linked program and the reset.
+#include "data/ddatamanager.h"
+#include "data/recordtext.h"
 #include "data/xmlinterface.h"
 #include "devicepagefixture.h"
 #include "fakefilechooser.h"
@@ -8,10 +10,13 @@
 #include "hidsim.h"
 #include "testsupport.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 #include "ui/mainwidget/devicePage/profilelistitem.h"
 #include "ui/widgets/arrowwidget.h"
-#include "ui/widgets/cbnotice.h"
+#include "ui/widgets/custombutton.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -19,6 +24,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -58,6 +64,10 @@ private Q_SLOTS:
     void okStoresNameAndProgramCutToTheirFields();
     void linkedProgramMustBeExecutable();
     void resetRewritesTheProfileAndTellsTheKeyboard();
+    void switchMovesTheKeyMarks();
+    void musicProfileRunsSynchronised();
+    void macroCaptionNamesTheMacro();
+    void mouseProfileGetsItsDpiStages();
     void assignedKeySwitchesTheProfile();
     void keyOfAnotherKeyboardSwitchesNothing();
 
@@ -65,12 +75,13 @@ private:
     DDevicePage *page() const { return m_fixture->page(); }
     xmlInterface *xml() const { return m_fixture->xml(); }
     QByteArray profilePath() const { return QFile::encodeName(vuqtest::DevicePageFixture::profileFile()); }
-    QString toast() const { return page()->findChild<CbNotice *>()->text(); }
+    QString toast() const { return m_fixture->lastNotice(); }
     // Adds profiles with these indexes (named "P<index>") to the opened keyboard's file.
     void addProfiles(const QList<int> &indexes);
     // Opens the profile area, which rebuilds the list.
     void openProfileArea();
     profileListItem *row(const QString &index) const;
+    bool marked(int keyCode) const;
     void click(const char *button);
 
     std::unique_ptr<vuqtest::DevicePageFixture> m_fixture;
@@ -92,7 +103,8 @@ void tst_DevicePageProfiles::addProfiles(const QList<int> &indexes)
 {
     for (int index : indexes) {
         const QByteArray text = QByteArray::number(index);
-        QVERIFY(xml()->addProfileConfig(profilePath().constData(), text.constData(), ("P" + text).constData(), "", "", 0));
+        QVERIFY(
+            xml()->addProfileConfig(profilePath().constData(), text.constData(), ("P" + text).constData(), "", "", 0));
     }
 }
 
@@ -110,6 +122,12 @@ profileListItem *tst_DevicePageProfiles::row(const QString &index) const
 }
 
 // Key pages reuse the names of the profile area's buttons: the one inside the profile area is meant.
+bool tst_DevicePageProfiles::marked(int keyCode) const
+{
+    keyboardButCustom *key = page()->getKeyboardView()->getKeyButtonMap().value(keyCode);
+    return key && key->getCustomKeyStatus();
+}
+
 void tst_DevicePageProfiles::click(const char *button)
 {
     QWidget *area = m_fixture->widget<QWidget>("page_ProfileOperate");
@@ -156,8 +174,7 @@ void tst_DevicePageProfiles::addStopsAtTenAndTakesTheNextIndex()
     QCOMPARE(toast(), QStringLiteral("Delete profile successful"));
     click("pushButton_Add");
     QCOMPARE(toast(), QStringLiteral("Add profile successful"));
-    QCOMPARE(indexesOf(page()->getProfileRows()),
-        QStringList({ "1", "2", "3", "4", "6", "7", "8", "9", "10", "11" }));
+    QCOMPARE(indexesOf(page()->getProfileRows()), QStringList({ "1", "2", "3", "4", "6", "7", "8", "9", "10", "11" }));
     QCOMPARE(row(QStringLiteral("11"))->profileName(), QStringLiteral("Profile11"));
     // The new profile starts with the keyboard's light defaults; the active one stays.
     QCOMPARE(xml()->getLightUsingIndex(profilePath().constData(), "11", 0), 2);
@@ -174,6 +191,14 @@ void tst_DevicePageProfiles::addToAFileWithoutProfilesGivesTwo()
     xmlInterface::IndexNameList list;
     xml()->getProfileList(profilePath().constData(), list);
     QCOMPARE(list, xmlInterface::IndexNameList({ { QStringLiteral("2"), QStringLiteral("Profile2") } }));
+
+    // A file that went away is made again as at the opening: profile 1 with its defaults, and nothing more.
+    QVERIFY(QFile::remove(QFile::decodeName(profilePath())));
+    click("pushButton_Add");
+    list.clear();
+    xml()->getProfileList(profilePath().constData(), list);
+    QCOMPARE(list, xmlInterface::IndexNameList({ { QStringLiteral("1"), QStringLiteral("Profile1") } }));
+    QCOMPARE(xml()->getLightUsingIndex(profilePath().constData(), "1", 0), 2);
 }
 
 void tst_DevicePageProfiles::clickSwitchesAndWritesTheActiveProfile()
@@ -393,6 +418,89 @@ void tst_DevicePageProfiles::resetRewritesTheProfileAndTellsTheKeyboard()
     QCOMPARE(reset.size(), 64);
     QCOMPARE(reset.left(7), QByteArray::fromHex("01140000000101"));
     QCOMPARE(reset.mid(7), QByteArray(57, '\0'));
+}
+
+void tst_DevicePageProfiles::switchMovesTheKeyMarks()
+{
+    addProfiles({ 2 });
+    QVERIFY(xml()->addCustomKey(profilePath().constData(), "1", "4", "A", "5", "1", "1", "0"));
+    QVERIFY(xml()->addCustomKey(profilePath().constData(), "1", "5", "B", "5", "1", "1", "0"));
+    QVERIFY(xml()->addCustomKey(profilePath().constData(), "2", "6", "C", "5", "1", "1", "0"));
+    openProfileArea();
+    // After a rebuild the highlighted row loads its profile again.
+    QTest::mouseClick(row(QStringLiteral("1")), Qt::LeftButton);
+    QVERIFY(marked(4) && marked(5) && !marked(6));
+    QTest::mouseClick(row(QStringLiteral("2")), Qt::LeftButton);
+    QVERIFY(!marked(4) && !marked(5) && marked(6));
+}
+
+void tst_DevicePageProfiles::musicProfileRunsSynchronised()
+{
+    addProfiles({ 2 });
+    colorInfoData music = {};
+    music.ledKeyboardOrSide = 0;
+    music.ledType = 100;
+    music.ledBrightness = 3;
+    music.ledSpeed = 3;
+    QVERIFY(xml()->addLightItem(profilePath().constData(), "2", music));
+    QVERIFY(xml()->setLightUsingIndex(profilePath().constData(), "2", 0, 100));
+    QVERIFY(xml()->setSynchronizeStatus(profilePath().constData(), "2", 0));
+    openProfileArea();
+    QTest::mouseClick(row(QStringLiteral("2")), Qt::LeftButton);
+    QVERIFY(m_fixture->widget<QCheckBox>("checkBox_LightSynchronize")->isChecked());
+    QVERIFY(m_fixture->widget<CustomButton>("toolButton_MusicalRhythm")->getSelectStatus());
+    QCOMPARE(xml()->getSynchronizeStatus(profilePath().constData(), "2"), 1);
+
+    QTest::mouseClick(row(QStringLiteral("1")), Qt::LeftButton);
+    QVERIFY(!m_fixture->widget<QCheckBox>("checkBox_LightSynchronize")->isChecked());
+}
+
+void tst_DevicePageProfiles::macroCaptionNamesTheMacro()
+{
+    const QByteArray library
+        = QFile::encodeName(DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/dulvexMacro.xml"));
+    QVERIFY(xml()->createXmlFile(library.constData()));
+    QVERIFY(xml()->addMacroNode(library.constData(), "3", "Rush B"));
+    vuq::setRecordText(page()->captionKeyInfo.Value, "3");
+    vuq::setRecordText(page()->captionKeyInfo.mode, "2");
+    vuq::setRecordText(page()->captionKeyInfo.repeatNum, "5");
+    QCOMPARE(page()->getMacroAssignmentText(), QStringLiteral("Rush B\nPlay multiple times"));
+    vuq::setRecordText(page()->captionKeyInfo.Value, "8");
+    QCOMPARE(page()->getMacroAssignmentText(), QStringLiteral("\nPlay multiple times"));
+
+    // The combination caption takes the on-screen keyboard's key names.
+    vuq::setRecordText(page()->captionKeyInfo.Value, "5,4");
+    QCOMPARE(page()->getCombinationText(), QStringLiteral("L_CTRL+L_ALT+A"));
+    vuq::setRecordText(page()->captionKeyInfo.Value, "7");
+    QCOMPARE(page()->getMultimediaText(), QStringLiteral("Unknow"));
+    QCOMPARE(page()->getMouseFunctionText(), QStringLiteral("Sniper Key"));
+}
+
+void tst_DevicePageProfiles::mouseProfileGetsItsDpiStages()
+{
+    QList<hidStructInfo> scan = page()->getHidStructInfoList();
+    scan << m_fixture->addMouse();
+    m_fixture->scan(scan, 1);
+    QTRY_VERIFY(page()->getKeyboardLink(QStringLiteral("/dev/hidraw6")));
+    page()->onHomePageDeviceItemClicked(QStringLiteral("/dev/hidraw6"));
+    QVERIFY(QTest::qWaitFor([&] { return page()->getCurrentHidPath() == QLatin1String("/dev/hidraw6"); }, 10000));
+    const QByteArray mouseFile = QFile::encodeName(vuqtest::DevicePageFixture::profileFile(
+        QLatin1String(vuqtest::DevicePageFixture::kMouseModel), vuqtest::DevicePageFixture::kSerialM));
+    click("pushButton_Add");
+    QCOMPARE(toast(), QStringLiteral("Add profile successful"));
+    QList<DpiInfo> stages;
+    xml()->getDpiList(mouseFile.constData(), "2", stages);
+    QCOMPARE(stages.size(), 6);
+    QCOMPARE(stages.at(5).dpiX, 600);
+    QCOMPARE(xml()->getDpiUsingIndex(mouseFile.constData(), "2"), 3);
+    QCOMPARE(xml()->getFunctionFeature(mouseFile.constData(), "2", 0), 2);
+
+    QTest::mouseClick(row(QStringLiteral("2")), Qt::LeftButton);
+    QCOMPARE(page()->getCurrentProfileIndex(), 2);
+    QCOMPARE(xml()->getProfileIndex(mouseFile.constData()), 2);
+    QCOMPARE(m_fixture->widget<QStackedWidget>("stackedWidget_Tool")->currentWidget()->objectName(),
+        QStringLiteral("page_MouseDpiConfig"));
+    QCOMPARE(m_fixture->widget<QLabel>("label_currentProfileName")->text(), QStringLiteral("Profile2"));
 }
 
 void tst_DevicePageProfiles::assignedKeySwitchesTheProfile()

@@ -25,8 +25,8 @@ constexpr std::array<const char *, 4> kPlayModes = {
 };
 
 // Not translated: the keyboard's own names of the modifiers, bit 0 to bit 7 of the mask.
-constexpr std::array<const char *, 8> kModifierNames = { "L_CTRL", "L_SHIFT", "L_ALT", "L_WIN", "R_CTRL", "R_SHIFT",
-    "R_ALT", "R_WIN" };
+constexpr std::array<const char *, 8> kModifierNames
+    = { "L_CTRL", "L_SHIFT", "L_ALT", "L_WIN", "R_CTRL", "R_SHIFT", "R_ALT", "R_WIN" };
 
 constexpr std::array<const char *, 8> kMouseFunctions = {
     QT_TRANSLATE_NOOP("DDevicePage", "Mouse Left"),

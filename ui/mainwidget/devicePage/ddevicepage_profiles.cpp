@@ -145,7 +145,8 @@ void DDevicePage::loadKeyboardProfile(int profileIndex)
     const QByteArray index = QByteArray::number(profileIndex);
     const char *path = profileFilePath.constData();
 
-    const QMap<int, keyboardButCustom *> keys = keyboardView ? keyboardView->getKeyButtonMap() : QMap<int, keyboardButCustom *>();
+    const QMap<int, keyboardButCustom *> keys
+        = keyboardView ? keyboardView->getKeyButtonMap() : QMap<int, keyboardButCustom *>();
     for (const QString &code : qAsConst(assignedKeyCodes))
         if (keyboardButCustom *key = keys.value(code.toInt()))
             key->setCustomKeyStatus(false);
@@ -168,7 +169,6 @@ void DDevicePage::loadKeyboardProfile(int profileIndex)
     }
     setKeyPagesProfile(profileIndex);
     loadKeyPagesAssignments();
-    loadPerformancePage();
     colorWheel->setDeviceInfo(path, xml, profileIndex);
 
     keyLedType = xml->getLightUsingIndex(path, index.constData(), 0);
@@ -188,14 +188,15 @@ void DDevicePage::loadKeyboardProfile(int profileIndex)
             on_checkBox_LightSynchronize_clicked();
             ui->toolButton_MusicalRhythm->setSelectStatus(true);
         } else {
-            // The custom-light list (effect 10) and the keyboard picture's layer order come with the lighting
-            // controls.
+            if (keyLedType == kEffectCustom)
+                loadCustomLightList();
             keyboardLight->setMusicalRhythmOn(false);
             onSendSetKeyboardColorData();
             synchronizeStatus = xml->getSynchronizeStatus(path, index.constData());
             ui->checkBox_LightSynchronize->setChecked(synchronizeStatus == 1);
             on_checkBox_LightSynchronize_clicked();
         }
+        updateKeyboardLayerOrder(keyLedType);
     }
 
     sideLedType = xml->getLightUsingIndex(path, index.constData(), 1);
@@ -252,13 +253,11 @@ void DDevicePage::loadMouseProfile(int profileIndex)
 
 void DDevicePage::loadKeyPagesAssignments()
 {
-    // The order of the pages as they read their key's record; the reset page has nothing to read.
+    // Each page reads its key's record of the new profile; the reset page has nothing to read.
     for (KeyAssignmentPage *page : qAsConst(keyPages)) {
         if (auto *macro = qobject_cast<DMacroCmdPage *>(page))
             macro->loadCustomKeyInfo();
-    }
-    for (KeyAssignmentPage *page : qAsConst(keyPages)) {
-        if (auto *remap = qobject_cast<DChangeKeyPage *>(page))
+        else if (auto *remap = qobject_cast<DChangeKeyPage *>(page))
             remap->loadCustomKeyInfo();
         else if (auto *combination = qobject_cast<DKeyCombinationPage *>(page))
             combination->loadCustomKeyInfo();
@@ -405,6 +404,7 @@ void DDevicePage::onProfileItemMouseClicked(QString index, QString name)
             if (auto *resetPage = qobject_cast<DResetDefaultPage *>(page))
                 resetPage->setKeyInfo(-1, QStringLiteral("Default"));
         m_selectKeyDec = -1;
+        selectedKeyCharacter.clear();
         selectedKeyButton = nullptr;
         buildKeyFunctionMenu();
         m_selectPage = kNoKeyFunctionPage;
@@ -447,9 +447,8 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
     const QString indexText = QString::number(changeProfileIndex);
     xmlInterface::IndexNameList list;
     xml->getProfileList(profileFilePath.constData(), list);
-    const bool exists = std::any_of(list.cbegin(), list.cend(), [&](const QPair<QString, QString> &entry) {
-        return entry.first == indexText;
-    });
+    const bool exists = std::any_of(
+        list.cbegin(), list.cend(), [&](const QPair<QString, QString> &entry) { return entry.first == indexText; });
     if (!exists) {
         qCWarning(lcUi) << "a key asks for profile" << changeProfileIndex << "which the device has not; ignored";
         return;
@@ -502,16 +501,15 @@ void DDevicePage::on_pushButton_Add_clicked()
     const QByteArray index = QByteArray::number(number);
     const QByteArray name = QStringLiteral("Profile%1").arg(number).toUtf8();
     const bool mouse = currentHidInfo.type == kMouse;
-    if (!xml->addProfileConfig(profileFilePath.constData(), index.constData(), name.constData(), "", "",
-            mouse ? kMouse : kKeyboard)) {
+    if (!xml->addProfileConfig(
+            profileFilePath.constData(), index.constData(), name.constData(), "", "", mouse ? kMouse : kKeyboard)) {
         showNotice(tr("Add profile failed"));
         return;
     }
     if (mouse) {
         writeMouseProfileDefaults(number);
     } else {
-        const int keyCount = DDataManager::getInstance()->getKeyNumMap().value(model);
-        vuq::createDefaultCustomLights(xml, profileFilePath, number, keyCount);
+        createDefaultCustomLights(number);
         writeKeyboardLightDefaults(number);
     }
     loadProfileList(2);
@@ -667,8 +665,7 @@ void DDevicePage::onResetoreCurrentProfile()
         return;
     }
     writeKeyboardLightDefaults(currentProfileIndex);
-    vuq::createDefaultCustomLights(xml, profileFilePath, currentProfileIndex,
-        DDataManager::getInstance()->getKeyNumMap().value(vuq::fixedText(currentHidInfo.hidName)));
+    createDefaultCustomLights(currentProfileIndex);
     loadKeyboardProfile(currentProfileIndex);
     onCurIndexChanged_Key(kKeyFunctionDefault);
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
@@ -695,8 +692,8 @@ QString DDevicePage::getMacroAssignmentText()
 {
     MacroNameInfo macro;
     if (xml) {
-        const QByteArray library = QFile::encodeName(
-            DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/dulvexMacro.xml"));
+        const QByteArray library
+            = QFile::encodeName(DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/dulvexMacro.xml"));
         xml->getNodeIndexAndName(library.constData(), vuq::fieldText(captionKeyInfo.Value).c_str(), macro);
     }
     return vuq::macroAssignmentCaption(vuq::fieldString(macro.name), vuq::fieldNumber(captionKeyInfo.mode));
