@@ -89,6 +89,7 @@ private Q_SLOTS:
     void clickingARowShowsItsKeysAndSendsNothing();
     void okStoresThePaintedKeysAndSendsThem_data();
     void okStoresThePaintedKeysAndSendsThem();
+    void okAfterUsingStoresTheEntryItShows();
     void aProfileLoadSendsTheShownEntry();
     void keysOutsideTheGridAreSkipped();
     void anEmptyListHasNoCurrentRow();
@@ -337,6 +338,24 @@ void tst_DevicePageCustomLight::okStoresThePaintedKeysAndSendsThem()
     QCOMPARE(cellColour(quote), QByteArray("010203"));
     QCOMPARE(cellColour(fn), QByteArray("00ff00"));
     QCOMPARE(static_cast<uint8_t>(reports.at(8).at(vuq::kOffsetPayload)), 10);
+}
+
+void tst_DevicePageCustomLight::okAfterUsingStoresTheEntryItShows()
+{
+    // "Alphabets" is shown; "Custom 3" takes slot 1 and becomes the entry OK stores into.
+    QVERIFY(m_fixture->openKeyboard());
+    m_fixture->widget<QAbstractButton>("pushButton_Led")->click();
+    m_fixture->widget<QAbstractButton>("toolButton_CustomLed")->click();
+    QCOMPARE(key(2, 1)->getLightColor(), QColor(0, 0, 255, 180));
+    row("Custom 3")->findChild<QCheckBox *>("checkBox")->click();
+    QVERIFY(DevicePageFixture::waitForReports(kKeyEffect, 1));
+    // The lighting preview runs meanwhile and paints the keys from its own picture.
+    QTest::qWait(200);
+    QCOMPARE(key(2, 1)->getLightColor().rgb(), QColor(Qt::black).rgb());
+
+    m_fixture->page()->findChild<ColorWheelTool *>()->triggerOk();
+    QVERIFY(keysOf(m_fixture->xml(), "2").isEmpty());
+    QCOMPARE(keysOf(m_fixture->xml(), "0").size(), 34);
 }
 
 void tst_DevicePageCustomLight::aProfileLoadSendsTheShownEntry()
