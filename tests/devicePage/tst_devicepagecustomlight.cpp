@@ -11,11 +11,13 @@
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
+#include "ui/widgets/cbnotice.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using vuqtest::DevicePageFixture;
@@ -91,6 +93,7 @@ private Q_SLOTS:
     void okStoresThePaintedKeysAndSendsThem();
     void okAfterUsingStoresTheEntryItShows();
     void aProfileLoadSendsTheShownEntry();
+    void renamingShowsItsOutcome();
     void keysOutsideTheGridAreSkipped();
     void anEmptyListHasNoCurrentRow();
     void defaultsFollowTheKeyCount_data();
@@ -388,6 +391,22 @@ void tst_DevicePageCustomLight::customEffectInEditor()
     setting.ledKeyboardOrSide = 0;
     setting.ledType = 10;
     editor->setColorInfoData(setting);
+}
+
+void tst_DevicePageCustomLight::renamingShowsItsOutcome()
+{
+    QVERIFY(openWithList() >= 0);
+    DCustomLightListItem *entry = row("Custom 4");
+    auto *edit = entry->findChild<QLineEdit *>("lineEdit_CustomItemName");
+    auto *save = entry->findChild<QPushButton *>("pushButton_Save");
+    auto *notice = m_fixture->page()->findChild<CbNotice *>();
+    edit->setText(QString());
+    save->click();
+    QCOMPARE(notice->text(), QStringLiteral("Custom light name can't be empty"));
+    edit->setText(QStringLiteral("Night"));
+    save->click();
+    QCOMPARE(notice->text(), QStringLiteral("Modify custom light name successful"));
+    QCOMPARE(entriesOf(m_fixture->xml()).at(3).name, QStringLiteral("Night"));
 }
 
 void tst_DevicePageCustomLight::keysOutsideTheGridAreSkipped()
