@@ -96,6 +96,7 @@ private Q_SLOTS:
     void renamingShowsItsOutcome();
     void keysOutsideTheGridAreSkipped();
     void anEmptyListHasNoCurrentRow();
+    void withoutASlotOrEntryZeroTheFirstRowIsShown();
     void defaultsFollowTheKeyCount_data();
     void defaultsFollowTheKeyCount();
 
@@ -443,6 +444,27 @@ void tst_DevicePageCustomLight::anEmptyListHasNoCurrentRow()
     m_fixture->page()->onSendSetKeyboardColorData();
     QTest::qWait(20);
     QVERIFY(lightReportsFrom(before).isEmpty());
+}
+
+void tst_DevicePageCustomLight::withoutASlotOrEntryZeroTheFirstRowIsShown()
+{
+    // A hand-edited profile: no entry holds a slot and none has index 0.
+    QVERIFY(m_fixture->openKeyboard());
+    QFile file(DevicePageFixture::profileFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    text.replace("customLed index=\"0\"", "customLed index=\"7\"")
+        .replace("isUsing=\"Using\" usingFlagIndex=\"0\"", "isUsing=\"UnUsing\" usingFlagIndex=\"-1\"")
+        .replace("isUsing=\"Using\" usingFlagIndex=\"1\"", "isUsing=\"UnUsing\" usingFlagIndex=\"-1\"");
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+
+    m_fixture->page()->loadCustomLightList();
+    // The first row is current, and its keys are what the keyboard view shows (and what OK would store).
+    QCOMPARE(rows().first()->getCustomLightIndex(), QStringLiteral("7"));
+    QCOMPARE(key(2, 1)->getLightColor(), QColor(0, 0, 255, 180));
 }
 
 void tst_DevicePageCustomLight::defaultsFollowTheKeyCount_data()

@@ -99,7 +99,9 @@ void DDevicePage::loadCustomLightList()
     }
 
     keyboardLight->clearLed_WaveFullColor_TabSaveUpdateAll();
-    showCustomLightKeys(QString::number(slotEntry), kListAlpha);
+    // The keys shown are the current row's, the entry OK stores into (the slot's entry whenever it exists).
+    if (currentCustomLightItem)
+        showCustomLightKeys(currentCustomLightItem->getCustomLightIndex(), kListAlpha);
     if (keyboardView)
         keyboardLight->setKeyButtons(keyboardView->keyButtons);
     keyboardLight->applyCustomLightFromKeys();
