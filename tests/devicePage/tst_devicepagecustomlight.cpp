@@ -170,8 +170,7 @@ void tst_DevicePageCustomLight::listShowsTheProfilesEntries()
     QStringList names;
     for (const DCustomLightListItem *item : list)
         names << item->getCustomLightName();
-    QCOMPARE(names,
-        QStringList({ "Alphabets", "WASD+Arrows", "Custom 3", "Custom 4", "Custom 5" }));
+    QCOMPARE(names, QStringList({ "Alphabets", "WASD+Arrows", "Custom 3", "Custom 4", "Custom 5" }));
     QCOMPARE(list.at(0)->getUsingFlagIndex(), 0);
     QCOMPARE(list.at(1)->getUsingFlagIndex(), 1);
     QVERIFY(list.at(0)->findChild<QCheckBox *>("checkBox")->isChecked());
@@ -212,19 +211,18 @@ void tst_DevicePageCustomLight::uncheckingUsingSendsABlankPictureToTheOldSlot()
 
 void tst_DevicePageCustomLight::aThirdEntryTakesSlotOne_data()
 {
+    // The slot "WASD+Arrows" holds; "Alphabets" holds slot 0. With both in slot 0 (a hand-edited profile) neither
+    // holds slot 1, and the later one goes all the same.
     QTest::addColumn<int>("wasdSlot");
-    QTest::addColumn<QString>("released");
-    QTest::addColumn<QString>("kept");
-    QTest::newRow("slots 0 and 1 taken") << 1 << "WASD+Arrows" << "Alphabets";
-    // A hand-edited profile: both entries claim slot 0, neither holds slot 1; the later one goes.
-    QTest::newRow("neither in slot 1") << 0 << "WASD+Arrows" << "Alphabets";
+    QTest::newRow("slots 0 and 1 taken") << 1;
+    QTest::newRow("neither in slot 1") << 0;
 }
 
 void tst_DevicePageCustomLight::aThirdEntryTakesSlotOne()
 {
     QFETCH(int, wasdSlot);
-    QFETCH(QString, released);
-    QFETCH(QString, kept);
+    const QString released = QStringLiteral("WASD+Arrows");
+    const QString kept = QStringLiteral("Alphabets");
     QVERIFY(m_fixture->openKeyboard());
     const QByteArray file = QFile::encodeName(DevicePageFixture::profileFile());
     QVERIFY(m_fixture->xml()->setCustomLightUsing(file.constData(), "1", "1", "Using", wasdSlot));
