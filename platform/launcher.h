@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace vuq {
 
@@ -14,6 +15,10 @@ public:
     // is started detached, any other existing file is opened with the desktop's handler for it. False when
     // the start could not be handed over (no such file, the program would not start).
     virtual bool launch(const QString &path) = 0;
+
+    // Starts a program, found on the search path when not given as a path, with these arguments, detached and
+    // without a shell; never waits for it. False when it could not be started.
+    virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
 };
 
 // The process-wide launcher: the one set by setLauncher, otherwise the platform's own.

@@ -19,4 +19,10 @@ bool FakeLauncher::launch(const QString &path)
     return m_result;
 }
 
+bool FakeLauncher::startProgram(const QString &program, const QStringList &arguments)
+{
+    started.append(QStringList(program) + arguments);
+    return m_result;
+}
+
 } // namespace vuq

@@ -3,6 +3,7 @@
 
 #include "platform/launcher.h"
 
+#include <QList>
 #include <QStringList>
 
 namespace vuq {
@@ -15,10 +16,13 @@ public:
     ~FakeLauncher() override;
 
     bool launch(const QString &path) override;
+    // Records the program and its arguments as one list.
+    bool startProgram(const QString &program, const QStringList &arguments) override;
 
     // The answer every later launch gives.
     void setResult(bool result) { m_result = result; }
     QStringList launched;
+    QList<QStringList> started;
 
 private:
     bool m_result = true;

@@ -36,6 +36,16 @@ public:
         qCWarning(lcPlatform) << "no handler opened" << absolute;
         return false;
     }
+
+    bool startProgram(const QString &program, const QStringList &arguments) override
+    {
+        if (program.isEmpty())
+            return false;
+        if (QProcess::startDetached(program, arguments))
+            return true;
+        qCWarning(lcPlatform) << "program did not start" << program << arguments;
+        return false;
+    }
 };
 
 Launcher *g_replacement = nullptr;

@@ -1,6 +1,7 @@
-// The custom event list's form: name, first size, title and no children of its own.
+// The custom event list's form: name, first size, title, and the flow layout that holds its lines.
 #include "ui/mainwidget/devicePage/keyPages/dcustomeventwidget.h"
 
+#include <QLayout>
 #include <QtTest>
 
 class TestDCustomEventWidget : public QObject
@@ -17,8 +18,8 @@ void TestDCustomEventWidget::formGivesOnlyNameSizeAndTitle()
     QCOMPARE(widget.size(), QSize(448, 343));
     QCOMPARE(widget.windowTitle(), QStringLiteral("DCustomEventWidget"));
     QCOMPARE(widget.styleSheet(), QStringLiteral("QWidget{\n\t/*border-radius: 8px;*/\n}"));
-    QVERIFY(widget.children().isEmpty());
-    QVERIFY(!widget.layout());
+    QVERIFY(widget.layout());
+    QCOMPARE(widget.layout()->count(), 0);
 }
 
 QTEST_MAIN(TestDCustomEventWidget)

@@ -87,6 +87,20 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("marker"))));
     }
 
+    void programGetsItsArgumentsWithoutShell()
+    {
+        const QString path = writeScript(QStringLiteral("settings.sh"), true);
+        QVERIFY(vuq::launcher().startProgram(path, { QStringLiteral("keyboard"), QStringLiteral("; touch pwned") }));
+        QTRY_VERIFY(QFile::exists(m_dir.filePath(QStringLiteral("marker"))));
+        QFile marker(m_dir.filePath(QStringLiteral("marker")));
+        QTRY_VERIFY(marker.size() > 1);
+        QVERIFY(marker.open(QIODevice::ReadOnly));
+        QCOMPARE(marker.readAll(), QByteArray("keyboard ; touch pwned\n"));
+        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("pwned"))));
+        QVERIFY(!vuq::launcher().startProgram(QString(), {}));
+        QVERIFY(!vuq::launcher().startProgram(QStringLiteral("/nonexistent/settings"), {}));
+    }
+
     void missingFileStartsNothing_data()
     {
         QTest::addColumn<QString>("path");

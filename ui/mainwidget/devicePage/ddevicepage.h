@@ -21,7 +21,13 @@ struct colorInfoData;
 class ArrowWidget;
 class CbNotice;
 class ColorWheelTool;
+class DChangeKeyPage;
+class DCustomEventListPage;
 class DCustomLightListItem;
+class DKeyCombinationPage;
+class DMouseKeyPage;
+class DPerformancePage;
+class DResetDefaultPage;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DMouseLightPage;
@@ -371,6 +377,12 @@ private:
     void setKeyPagesProfile(int profileIndex);
     void loadPerformancePage();
     void refreshCustomEventList();
+    void showKeyPanel();
+    void chooseToolPageFor(int selIndex);
+    void prepareKeyPage(int selIndex, int keyDec, const QString &keyCharacter, const QByteArray &profilePath,
+        int autoSaveMode);
+    void refreshOnboardKeyCaption(int keyDec);
+    void handCapturedKey(int keyDec);
 
     // Onboard (ddevicepage_onboard.cpp).
     void explainButtonHovered(QEvent *event);
@@ -429,6 +441,23 @@ private:
     // The eleven key-function pages in the order they are built; the on-screen keyboard.
     QList<KeyAssignmentPage *> keyPages;
     DSoftKeyboardPage *softKeyboard = nullptr;
+    DResetDefaultPage *defaultKeyPage = nullptr;
+    DChangeKeyPage *remapKeyPage = nullptr;
+    DKeyCombinationPage *combinationKeyPage = nullptr;
+    DMouseKeyPage *mouseKeyPage = nullptr;
+    DCustomEventListPage *customEventListPage = nullptr;
+    DPerformancePage *performancePage = nullptr;
+    // The key flow: the chosen key's caption, the mouse button, the chosen function, the capture focus, the
+    // onboard key and layer.
+    QString selectedKeyCharacter;
+    int selectedMouseButtonIndex = 0;
+    int mouseButtonDec = 1;
+    QString mouseButtonCharacter;
+    QString onboardKeyCharacter;
+    int selectedKeyFunction = -1;
+    bool m_isChangKeyOrCombinationKeyFocusIn = false;
+    int onboardLayer = 0;
+    int currentOnboardProfileIndex = 1;
     ColorWheelTool *colorWheel = nullptr;
     DmouseConfigView *mouseConfigView = nullptr;
     DMousePerformanceView *mousePerformanceView = nullptr;

@@ -1,8 +1,19 @@
 // The device page's key assignment: the key-function pages and the tool pages, and their slots.
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
+#include "base/logging.h"
+#include "data/customkeyinfo.h"
+#include "data/macroeventinfo.h"
+#include "data/xmlinterface.h"
+#include "hid/fixedtext.h"
+#include "hid/keyassignment.h"
+#include "hid/mainhidinterface.h"
+#include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
+
 #include "ui/mainwidget/devicePage/keyPages/dchangekeypage.h"
 #include "ui/mainwidget/devicePage/keyPages/dchangprofilepage.h"
+#include "ui/mainwidget/devicePage/keyPages/dcustomeventlistpage.h"
 #include "ui/mainwidget/devicePage/keyPages/dhotkeypage.h"
 #include "ui/mainwidget/devicePage/keyPages/dkeycombinationpage.h"
 #include "ui/mainwidget/devicePage/keyPages/dkeydisablepage.h"
@@ -11,12 +22,20 @@
 #include "ui/mainwidget/devicePage/keyPages/dmacrocmdpage.h"
 #include "ui/mainwidget/devicePage/keyPages/dmousekeypage.h"
 #include "ui/mainwidget/devicePage/keyPages/dmultimediapage.h"
+#include "ui/mainwidget/devicePage/keyPages/dperformancepage.h"
 #include "ui/mainwidget/devicePage/keyPages/dresetdefaultpage.h"
 #include "ui/mainwidget/devicePage/keyPages/dsoftkeyboardpage.h"
 #include "ui/widgets/custombutton.h"
 #include "ui_ddevicepage.h"
 
+#include <QButtonGroup>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,6 +47,71 @@ void placeInHost(QWidget *page, QWidget *host)
         layout->setContentsMargins(0, 0, 0, 0);
     }
     host->layout()->addWidget(page);
+}
+
+constexpr int kKeyboard = 0;
+constexpr int kMouse = 1;
+constexpr int kAppMode = 0;
+constexpr int kKeyArea = 0;
+constexpr int kProfileArea = 2;
+constexpr int kFunctionCount = 11;
+// Function ids of the key-function buttons.
+enum Function { FnDefault = 0, FnMacro, FnRemap, FnMouse, FnText, FnDisable, FnMultimedia, FnCombination, FnOpenApp,
+    FnShortcuts, FnSwitchProfile };
+// The key-function kind each function id prepares (its m_selectPage).
+constexpr int kSelectPage[kFunctionCount] = { 10, 0, 1, 4, 6, 5, 3, 2, 8, 9, 7 };
+// The function id that opens an assignment, by its kind 0 to 9.
+constexpr int kFunctionOfKind[] = { FnRemap, FnMacro, FnCombination, FnMultimedia, FnMouse, FnDisable, FnText,
+    FnSwitchProfile, FnOpenApp, FnShortcuts };
+// The apostrophe key's caption: the layout's caption carries a double quote that captions lose.
+constexpr int kApostropheKey = 52;
+// A layer file's Value that makes the key the FN1 key of the other layer.
+const char kFn1KeyValue[] = "-20";
+
+// The mouse picture's buttons by index: caption and key code (the forward and backward pairs share a code).
+struct MouseButton
+{
+    const char *caption;
+    int code;
+};
+const MouseButton kMouseButtons[] = { { QT_TRANSLATE_NOOP("DDevicePage", "Left Click"), 1 },
+    { QT_TRANSLATE_NOOP("DDevicePage", "Dpi Loop"), 32 }, { QT_TRANSLATE_NOOP("DDevicePage", "Forward_L"), 16 },
+    { QT_TRANSLATE_NOOP("DDevicePage", "Backward_L"), 8 }, { QT_TRANSLATE_NOOP("DDevicePage", "Right Click"), 2 },
+    { QT_TRANSLATE_NOOP("DDevicePage", "Center Click"), 4 }, { QT_TRANSLATE_NOOP("DDevicePage", "Forward_R"), 16 },
+    { QT_TRANSLATE_NOOP("DDevicePage", "Backward_R"), 8 } };
+constexpr int kMouseButtonCount = int(sizeof(kMouseButtons) / sizeof(kMouseButtons[0]));
+
+// Functions offered in onboard mode.
+bool offeredOnboard(int function)
+{
+    return function == FnDefault || function == FnMacro || function == FnRemap || function == FnMouse
+        || function == FnMultimedia || function == FnCombination;
+}
+
+// The key's item in that file and profile; keyCode reads "-1" when it has none.
+CustomKeyInfo readKeyItem(xmlInterface *xml, const QByteArray &path, int profileIndex, int keyDec)
+{
+    CustomKeyInfo info;
+    vuq::setFixedText(info.keyCode, QStringLiteral("-1"));
+    if (xml && !path.isEmpty())
+        xml->getCustomKey(path.constData(), QByteArray::number(profileIndex).constData(),
+            QByteArray::number(keyDec).constData(), info);
+    return info;
+}
+
+bool hasItem(const CustomKeyInfo &info)
+{
+    return vuq::fixedText(info.keyCode) != QLatin1String("-1");
+}
+
+// The function that shows an assignment of this kind; -1 for a kind outside 0 to 9.
+int functionOfKind(const CustomKeyInfo &info)
+{
+    bool isNumber = false;
+    const int kind = vuq::fixedText(info.operateType).toInt(&isNumber);
+    if (!isNumber || kind < 0 || kind >= int(sizeof(kFunctionOfKind) / sizeof(kFunctionOfKind[0])))
+        return -1;
+    return kFunctionOfKind[kind];
 }
 
 } // namespace
@@ -46,47 +130,66 @@ void DDevicePage::createKeyPages()
 {
     // The reset page's update goes to the key's own refresh; every other page's to the keyboard's.
     addKeyPage<DMacroCmdPage>(ui->page_Macro);
-    auto *defaultPage = addKeyPage<DResetDefaultPage>(ui->page_Default);
-    connect(defaultPage, &KeyAssignmentPage::sigShoudUpdateKeyboard, this, &DDevicePage::onKeyboardAlreadyLoad);
-    auto *remapPage = addKeyPage<DChangeKeyPage>(ui->page_RemapKey);
-    connect(remapPage, &DChangeKeyPage::sigChangKeyOrCombinationKeyFocusIn, this,
+    defaultKeyPage = addKeyPage<DResetDefaultPage>(ui->page_Default);
+    connect(defaultKeyPage, &KeyAssignmentPage::sigShoudUpdateKeyboard, this, &DDevicePage::onKeyboardAlreadyLoad);
+    remapKeyPage = addKeyPage<DChangeKeyPage>(ui->page_RemapKey);
+    connect(remapKeyPage, &DChangeKeyPage::sigChangKeyOrCombinationKeyFocusIn, this,
         &DDevicePage::onChangKeyOrCombinationKeyFocusIn);
-    addKeyPage<DMouseKeyPage>(ui->page_Mouse);
+    mouseKeyPage = addKeyPage<DMouseKeyPage>(ui->page_Mouse);
     addKeyPage<DKeyWithTextPage>(ui->page_Text);
     addKeyPage<DKeyDisablePage>(ui->page_Disable);
     addKeyPage<DMultimediaPage>(ui->page_Multimedia);
-    auto *combinationPage = addKeyPage<DKeyCombinationPage>(ui->page_CombinationKey);
-    connect(combinationPage, &DKeyCombinationPage::sigChangKeyOrCombinationKeyFocusIn, this,
+    combinationKeyPage = addKeyPage<DKeyCombinationPage>(ui->page_CombinationKey);
+    connect(combinationKeyPage, &DKeyCombinationPage::sigChangKeyOrCombinationKeyFocusIn, this,
         &DDevicePage::onChangKeyOrCombinationKeyFocusIn);
-    connect(combinationPage, &DKeyCombinationPage::sigSoftKeyboardClickedKeyReset, this,
+    connect(combinationKeyPage, &DKeyCombinationPage::sigSoftKeyboardClickedKeyReset, this,
         &DDevicePage::onSoftKeyboardClickedKeyReset);
-    connect(combinationPage, &DKeyCombinationPage::sigResetSoftKeyStatusToDefault, this,
+    connect(combinationKeyPage, &DKeyCombinationPage::sigResetSoftKeyStatusToDefault, this,
         &DDevicePage::onResetSoftKeyStatusToDefault);
     addKeyPage<DHotKeyPage>(ui->page_Shortcuts);
     addKeyPage<DChangProfilePage>(ui->page_SwitchProfile);
     addKeyPage<DKeyWithAppPage>(ui->page_OpenApp);
     for (KeyAssignmentPage *page : qAsConst(keyPages))
-        if (page != defaultPage)
+        if (page != defaultKeyPage)
             connect(page, &KeyAssignmentPage::sigShoudUpdateKeyboard, this, &DDevicePage::onShoudUpdateKeyboard);
 
-    // The game-mode page and the assigned-key list come with their own issue; the on-screen keyboard is here.
     softKeyboard = new DSoftKeyboardPage(ui->page_SoftKeyboard);
     placeInHost(softKeyboard, ui->page_SoftKeyboard);
     connect(softKeyboard, &DSoftKeyboardPage::sigSoftKeyboardAlreadyLoad, this, &DDevicePage::onSoftKeyboardAlreadyLoad);
     connect(softKeyboard, &DSoftKeyboardPage::sigSoftKeyboardClicked, this, &DDevicePage::onSoftKeyboardClicked);
     softKeyboard->loadKeyboardInfo();
     keyCodeNameMap = softKeyboard->getKeyNameMap();
+
+    customEventListPage = new DCustomEventListPage(ui->page_CustomList);
+    placeInHost(customEventListPage, ui->page_CustomList);
+    connect(customEventListPage, &DCustomEventListPage::sigCustomEventItemMouseClicked, this,
+        &DDevicePage::onKeyboardClicked);
+    performancePage = new DPerformancePage(ui->page_Performance);
+    placeInHost(performancePage, ui->page_Performance);
+    connect(performancePage, &DPerformancePage::sigResetoreCurrentProfile, this, &DDevicePage::onResetoreCurrentProfile);
 }
 
 void DDevicePage::setKeyPagesProfile(int profileIndex)
 {
     for (KeyAssignmentPage *page : qAsConst(keyPages))
         page->setProfileIndex(profileIndex);
+    // The game-mode boxes show the flags of the profile now current.
+    performancePage->setProfileIndex(profileIndex);
+    performancePage->loadFunctionSetting();
 }
 
-void DDevicePage::loadPerformancePage() { }
+void DDevicePage::loadPerformancePage()
+{
+    performancePage->setInterface(currentHid, xml);
+    performancePage->setProfileIndex(currentProfileIndex);
+    performancePage->setXmlFilePath(macroFilePath.constData(), profileFilePath.constData());
+    performancePage->loadFunctionSetting();
+}
 
-void DDevicePage::refreshCustomEventList() { }
+void DDevicePage::refreshCustomEventList()
+{
+    customEventListPage->updateCustomEventList(xml, profileFilePath, currentProfileIndex, keyCodeNameMap);
+}
 
 void DDevicePage::buildKeyFunctionMenu()
 {
@@ -116,19 +219,324 @@ void DDevicePage::buildKeyFunctionMenu()
         function.button->setSelectStatus(false);
 }
 
-// The key assignment flow comes with its own issue; until then these slots take nothing further.
-void DDevicePage::onMacroListHaveChangedSendToDevice(QString, QString) { }
-void DDevicePage::onHookKeyboardRecviveStreamToDevice(int, int, int) { }
-void DDevicePage::onKeyboardClicked(int, QString) { }
-void DDevicePage::onSoftKeyboardAlreadyLoad() { }
-void DDevicePage::onSoftKeyboardClicked(int, QString) { }
+void DDevicePage::showKeyPanel()
+{
+    qCDebug(lcUi) << "------------------------ *** ui->frame_Custom->isHidden *** ------------------------";
+    ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
+    ui->frame_Custom->show();
+    ui->pushButton_Custom->setChecked(true);
+    ui->pushButton_Led->setChecked(false);
+    ui->pushButton_PerformanceChang->setChecked(false);
+}
+
+void DDevicePage::onKeyboardClicked(int keyDec, QString keyCharacter)
+{
+    QString caption = keyCharacter;
+    caption.remove(QLatin1Char('"'));
+    if (keyDec == kApostropheKey)
+        caption = QStringLiteral("' \"");
+    m_selectKeyDec = keyDec;
+    selectedKeyCharacter = caption;
+
+    if (xml && QFileInfo(QFile::decodeName(profileFilePath)).isFile()) {
+        const CustomKeyInfo info = readKeyItem(xml, profileFilePath, currentProfileIndex, keyDec);
+        if (!hasItem(info)) {
+            onCurIndexChanged_Key(FnDefault);
+        } else {
+            const int function = functionOfKind(info);
+            if (function >= 0)
+                onCurIndexChanged_Key(function);
+        }
+        if ((ui->frame_Custom->isHidden() || m_stopPageIndexp != kKeyArea) && currentHid && currentHid->isHidOpen())
+            showKeyPanel();
+    }
+
+    // A key that the view lacks (a list entry of another layout) is highlighted nowhere.
+    if (selectedKeyButton)
+        selectedKeyButton->setSelectStatus(false, true);
+    selectedKeyButton = keyboardView ? keyboardView->getKeyButtonMap().value(keyDec) : nullptr;
+    if (selectedKeyButton)
+        selectedKeyButton->setSelectStatus(true, true);
+
+    if (deviceMode != kAppMode)
+        updateCenteredMargins();
+}
+
+void DDevicePage::onMouseButtonClicked(int selIndex)
+{
+    selectedMouseButtonIndex = selIndex;
+    if (selIndex >= 0 && selIndex < kMouseButtonCount) {
+        mouseButtonDec = kMouseButtons[selIndex].code;
+        mouseButtonCharacter = tr(kMouseButtons[selIndex].caption);
+    } else {
+        mouseButtonCharacter.clear();
+    }
+    m_selectKeyDec = mouseButtonDec;
+    selectedKeyCharacter = mouseButtonCharacter;
+
+    int function = FnDefault;
+    const QByteArray code = QByteArray::number(mouseButtonDec);
+    const QByteArray index = QByteArray::number(currentProfileIndex);
+    if (xml && !profileFilePath.isEmpty()
+        && xml->isCustomKeyExist(profileFilePath.constData(), index.constData(), code.constData())) {
+        const CustomKeyInfo info = readKeyItem(xml, profileFilePath, currentProfileIndex, mouseButtonDec);
+        if (hasItem(info))
+            function = std::max(int(FnDefault), functionOfKind(info));
+    }
+    onCurIndexChanged_Key(function);
+    if ((ui->frame_Custom->isHidden() || m_stopPageIndexp != kKeyArea) && currentHid && currentHid->isHidOpen())
+        showKeyPanel();
+}
+
+void DDevicePage::chooseToolPageFor(int selIndex)
+{
+    if (selIndex == FnRemap || selIndex == FnCombination) {
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_SoftKeyboard);
+        ui->pushButton_SoftKeyboard->setChecked(true);
+    } else if (currentHidInfo.type == kMouse) {
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
+        ui->pushButton_MouseDpiConfig->setChecked(true);
+    } else {
+        onCurIndexChangedOperate(1);
+        ui->pushButton_CustomList->setChecked(true);
+    }
+}
+
+void DDevicePage::prepareKeyPage(
+    int selIndex, int keyDec, const QString &keyCharacter, const QByteArray &profilePath, int autoSaveMode)
+{
+    KeyAssignmentPage *page = nullptr;
+    for (KeyAssignmentPage *candidate : qAsConst(keyPages))
+        if (candidate->parentWidget() == ui->stackedWidget_Customize->currentWidget())
+            page = candidate;
+    if (!page)
+        return;
+    page->setInterface(currentHid, xml);
+    page->setKeyInfo(keyDec, keyCharacter);
+    page->setXmlFilePath(macroFilePath.constData(), profilePath.constData());
+    if (selIndex == FnRemap)
+        remapKeyPage->setKeyNameMap(keyCodeNameMap);
+    else if (selIndex == FnCombination)
+        combinationKeyPage->setKeyNameMap(keyCodeNameMap);
+    // Each page reads the key's assignment in its own way; the default page has nothing to read.
+    if (auto *macro = qobject_cast<DMacroCmdPage *>(page))
+        macro->loadCustomKeyInfo();
+    else if (auto *remap = qobject_cast<DChangeKeyPage *>(page))
+        remap->loadCustomKeyInfo();
+    else if (auto *mouse = qobject_cast<DMouseKeyPage *>(page))
+        mouse->loadCustomKeyInfo();
+    else if (auto *text = qobject_cast<DKeyWithTextPage *>(page))
+        text->loadCustomKeyInfo();
+    else if (auto *disable = qobject_cast<DKeyDisablePage *>(page))
+        disable->loadCustomKeyInfo();
+    else if (auto *media = qobject_cast<DMultimediaPage *>(page))
+        media->loadCustomKeyInfo();
+    else if (auto *combination = qobject_cast<DKeyCombinationPage *>(page))
+        combination->loadCustomKeyInfo();
+    else if (auto *app = qobject_cast<DKeyWithAppPage *>(page))
+        app->loadCustomKeyInfo();
+    else if (auto *hotKey = qobject_cast<DHotKeyPage *>(page))
+        hotKey->loadCustomKeyInfo();
+    else if (auto *profile = qobject_cast<DChangProfilePage *>(page))
+        profile->loadCustomKeyInfo();
+    if (selIndex == FnRemap)
+        softKeyboard->setOperateMode(0);
+    else if (selIndex == FnCombination)
+        softKeyboard->setOperateMode(1);
+    if (selIndex == FnMouse)
+        mouseKeyPage->setSniperKeyVisible(currentHidInfo.type);
+    // Only the pages the onboard editor shares take a save mode.
+    if (auto *reset = qobject_cast<DResetDefaultPage *>(page))
+        reset->setAutoSaveMode(autoSaveMode);
+    else if (auto *macro = qobject_cast<DMacroCmdPage *>(page))
+        macro->setAutoSaveMode(autoSaveMode);
+    else if (selIndex == FnRemap)
+        remapKeyPage->setAutoSaveMode(autoSaveMode);
+    else if (selIndex == FnMouse)
+        mouseKeyPage->setAutoSaveMode(autoSaveMode);
+    else if (auto *media = qobject_cast<DMultimediaPage *>(page))
+        media->setAutoSaveMode(autoSaveMode);
+    else if (selIndex == FnCombination)
+        combinationKeyPage->setAutoSaveMode(autoSaveMode);
+}
+
+void DDevicePage::onCurIndexChanged_Key(int selIndex)
+{
+    if (!currentHid || !currentHid->isHidOpen()) {
+        showNotice(tr("Please open hid first!"));
+        return;
+    }
+    selectedKeyFunction = selIndex;
+    const bool appMode = deviceMode == kAppMode;
+    const int keyDec = appMode ? m_selectKeyDec : m_selectOnboardKeyDec;
+    if (keyDec == -1) {
+        showNotice(tr("Please select one Key first!"));
+        return;
+    }
+    if (appMode)
+        chooseToolPageFor(selIndex);
+    buildKeyFunctionMenu();
+    const QList<QAbstractButton *> buttons = keyFunctionGroup->buttons();
+    for (QAbstractButton *button : buttons)
+        if (auto *custom = qobject_cast<CustomButton *>(button))
+            custom->setSelectStatus(false);
+    if (selIndex < 0 || selIndex >= kFunctionCount)
+        return;
+    m_selectPage = kSelectPage[selIndex];
+    // Onboard mode hides the functions it does not offer; choosing one only records the kind.
+    if (!appMode && !offeredOnboard(selIndex))
+        return;
+
+    QWidget *const hosts[kFunctionCount] = { ui->page_Default, ui->page_Macro, ui->page_RemapKey, ui->page_Mouse,
+        ui->page_Text, ui->page_Disable, ui->page_Multimedia, ui->page_CombinationKey, ui->page_OpenApp,
+        ui->page_Shortcuts, ui->page_SwitchProfile };
+    ui->stackedWidget_Customize->setCurrentWidget(hosts[selIndex]);
+    if (auto *custom = qobject_cast<CustomButton *>(keyFunctionGroup->button(selIndex)))
+        custom->setSelectStatus(true);
+    if (appMode) {
+        prepareKeyPage(selIndex, keyDec, selectedKeyCharacter, profileFilePath, 0);
+    } else {
+        const QString caption = selIndex == FnDefault ? tr("Empty") : onboardKeyCharacter;
+        prepareKeyPage(selIndex, keyDec, caption, onboardLayer == 0 ? onboardDefaultFilePath : onboardFn1FilePath, 1);
+    }
+}
+
+void DDevicePage::onShoudUpdateKeyboard(int keyDec)
+{
+    if (deviceMode != kAppMode) {
+        refreshOnboardKeyCaption(keyDec);
+        return;
+    }
+    if (currentHidInfo.type == kKeyboard) {
+        if (keyboardButCustom *key = keyboardView ? keyboardView->getKeyButtonMap().value(keyDec) : nullptr) {
+            assignedKeyCodes.append(QString::number(keyDec));
+            key->setCustomKeyStatus(true);
+        }
+        if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList)
+            refreshCustomEventList();
+    }
+    // The mouse button captions come with the mouse pages.
+}
+
+void DDevicePage::onKeyboardAlreadyLoad(int keyDec)
+{
+    if (deviceMode != kAppMode) {
+        onShoudUpdateKeyboard(keyDec);
+        return;
+    }
+    if (currentHidInfo.type == kKeyboard) {
+        if (keyboardButCustom *key = keyboardView ? keyboardView->getKeyButtonMap().value(keyDec) : nullptr) {
+            assignedKeyCodes.removeOne(QString::number(keyDec));
+            key->setCustomKeyStatus(false);
+        }
+        if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
+            qCDebug(lcUi) << "------------------------ *** Into CustomList *** ------------------------";
+            refreshCustomEventList();
+        }
+    }
+}
+
+void DDevicePage::refreshOnboardKeyCaption(int keyDec)
+{
+    // Giving a key another function in one layer, or clearing it, takes back its FN1 role in the other layer.
+    const QByteArray current = onboardLayer == 0 ? onboardDefaultFilePath : onboardFn1FilePath;
+    const QByteArray other = onboardLayer == 0 ? onboardFn1FilePath : onboardDefaultFilePath;
+    const CustomKeyInfo mine = readKeyItem(xml, current, currentOnboardProfileIndex, keyDec);
+    const CustomKeyInfo theirs = readKeyItem(xml, other, currentOnboardProfileIndex, keyDec);
+    const bool mineIsFn1 = hasItem(mine) && vuq::fixedText(mine.Value) == QLatin1String(kFn1KeyValue);
+    if (!mineIsFn1 && hasItem(theirs) && vuq::fixedText(theirs.Value) == QLatin1String(kFn1KeyValue)) {
+        const QByteArray index = QByteArray::number(currentOnboardProfileIndex);
+        if (!xml->deleteCustomKey(other.constData(), index.constData(), QByteArray::number(keyDec).constData()))
+            qCWarning(lcUi) << "FN1 key not removed from" << other;
+    }
+    // The onboard keyboard's captions come with the onboard editor.
+}
+
+void DDevicePage::onCustomKeyInfoSaveSuccessful()
+{
+    showNotice(tr("Operate successful"));
+    // A mouse also gets the changed button table; that transfer comes with the mouse pages.
+}
+
+void DDevicePage::onClickedCancel()
+{
+    onCurIndexChanged_Key(FnDefault);
+}
+
+void DDevicePage::onChangKeyOrCombinationKeyFocusIn(bool focusIn)
+{
+    m_isChangKeyOrCombinationKeyFocusIn = focusIn;
+    if (m_selectPage == kSelectPage[FnCombination])
+        softKeyboard->setKeyFocusStatus(focusIn);
+}
+
+void DDevicePage::handCapturedKey(int keyDec)
+{
+    if (!m_isChangKeyOrCombinationKeyFocusIn || !currentHid || !currentHid->isHidOpen())
+        return;
+    if (m_selectPage == kSelectPage[FnRemap])
+        remapKeyPage->setKey(keyDec);
+    else if (m_selectPage == kSelectPage[FnCombination])
+        combinationKeyPage->setKey(keyDec);
+}
+
+void DDevicePage::onSoftKeyboardClicked(int keyDec, QString keyCharacter)
+{
+    Q_UNUSED(keyCharacter);
+    handCapturedKey(keyDec);
+}
+
+void DDevicePage::onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag)
+{
+    Q_UNUSED(dataFrom);
+    qCDebug(lcUi).nospace() << "------------------------- *** onHookKeyboardRecviveStreamToDevice ABS *** "
+                               "-------------------------keyCode:"
+                            << keyCode << "  flag:" << flag << " m_stopPageIndexp:" << m_stopPageIndexp
+                            << " m_isChangKeyOrCombinationKeyFocusIn:" << m_isChangKeyOrCombinationKeyFocusIn
+                            << " m_selectPage:" << m_selectPage;
+    // Only key downs of a key the layout table knows, while the key or profile area was opened last.
+    if ((m_stopPageIndexp != kKeyArea && m_stopPageIndexp != kProfileArea) || flag == 0 || keyCode == -1)
+        return;
+    handCapturedKey(keyCode);
+}
+
+void DDevicePage::onSoftKeyboardClickedKeyReset()
+{
+    softKeyboard->resetKeyStatus();
+}
+
+void DDevicePage::onResetSoftKeyStatusToDefault(int keyDec)
+{
+    softKeyboard->resetKeyStatusToDefault(keyDec);
+}
+
+void DDevicePage::onSoftKeyboardAlreadyLoad()
+{
+    keyCodeNameMap = softKeyboard->getKeyNameMap();
+}
+
+// The DPI view's separate X/Y controls come with the mouse pages.
 void DDevicePage::onMouseInfoAlreadyLoad() { }
-void DDevicePage::onMouseButtonClicked(int) { }
-void DDevicePage::onCustomKeyInfoSaveSuccessful() { }
-void DDevicePage::onSoftKeyboardClickedKeyReset() { }
-void DDevicePage::onResetSoftKeyStatusToDefault(int) { }
-void DDevicePage::onKeyboardAlreadyLoad(int) { }
-void DDevicePage::onShoudUpdateKeyboard(int) { }
-void DDevicePage::onChangKeyOrCombinationKeyFocusIn(bool) { }
-void DDevicePage::onClickedCancel() { }
-void DDevicePage::onCurIndexChanged_Key(int) { }
+
+void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
+{
+    qCDebug(lcUi).nospace() << "---------------onMacroListHaveChangedSendToDevice  strMacroIndex:" << strMacroIndex
+                            << " strMacroName:" << strMacroName;
+    if (!xml || profileFilePath.isEmpty())
+        return;
+    const QByteArray profile = selectedProfileIndexText.toLatin1();
+    const QByteArray index = strMacroIndex.toUtf8();
+    const QByteArray name = strMacroName.toUtf8();
+    const QByteArray macroKind = QByteArray::number(vuq::KindMacro);
+    if (xml->countCustomKeysByValue(profileFilePath.constData(), profile.constData(), macroKind.constData(),
+            index.constData())
+        <= 0)
+        return;
+    // The device link plays the profile's copy: it is replaced by the macro's events as they are now.
+    if (!xml->deleteBindMacro(profileFilePath.constData(), profile.constData(), index.constData()))
+        qCWarning(lcUi) << "old copy of macro" << strMacroIndex << "not removed";
+    QList<MacroEventInfo> events;
+    xml->getMacroItems(macroFilePath.constData(), index.constData(), events);
+    if (!xml->addBindMacro(profileFilePath.constData(), profile.constData(), events, index.constData(), name.constData()))
+        qCWarning(lcUi) << "macro" << strMacroIndex << "not copied into the profile";
+}

@@ -36,6 +36,9 @@ public:
     QString keyCharacter() const { return m_keyCharacter; }
     int profileIndex() const { return m_profileIndex; }
 
+    // The OK and Cancel row's style, the same on every page (and on the game-mode page's buttons).
+    static QString buttonRowStyle(const ThemeColors &theme, int cornerRadius = 8);
+
 signals:
     // After the page changed the key's item, whether or not the file could be written.
     void sigShoudUpdateKeyboard(int keyDec);
@@ -77,8 +80,6 @@ protected:
     // Unchecks every choice, then checks the one of this number (none for a number without a button).
     static void showChoice(const QVector<RadioChoice> &choices, int number);
 
-    // The OK and Cancel row's style, the same on every page.
-    static QString buttonRowStyle(const ThemeColors &theme, int cornerRadius = 8);
     // The radio pages' style: texts, the checked text and its indicator.
     static QString radioPageStyle(const ThemeColors &theme);
     // A drop-down list's style (macro and profile lists).
