@@ -12,6 +12,7 @@
 #include "keypagefixture.h"
 #include "ui/mainwidget/devicePage/keyPages/dcustomeventlistpage.h"
 #include "ui/mainwidget/devicePage/keyPages/dcustomeventwidget.h"
+#include "ui/mainwidget/devicePage/keyPages/keyassignmentpage.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 #include "ui/widgets/cbnotice.h"
@@ -53,6 +54,7 @@ private slots:
     void listClickSelectsTheKey();
     void gameModeFlagsReachTheKeyboard();
     void changedMacroRenewsTheProfilesCopy();
+    void mouseButtonsShareTheirPairsAssignment();
 
 private:
     DDevicePage *page() const { return m_fixture->page(); }
@@ -338,6 +340,41 @@ void TestDevicePageKeys::changedMacroRenewsTheProfilesCopy()
 
     emit page()->sigMacroListHaveChangedSendToDevice(QStringLiteral("2"), QStringLiteral("Burst"));
     QCOMPARE(copyOf("2"), 4);
+}
+
+void TestDevicePageKeys::mouseButtonsShareTheirPairsAssignment()
+{
+    m_fixture.reset();
+    m_fixture = std::make_unique<vuqtest::DevicePageFixture>();
+    m_fixture->scan({ m_fixture->addMouse() }, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getCurrentHidPath(), QStringLiteral("/dev/hidraw6"), kWaitMs);
+    auto *tool = m_fixture->widget<QStackedWidget>("stackedWidget_Tool");
+    auto *shortcuts = m_fixture->widget<QWidget>("page_Shortcuts")->findChild<KeyAssignmentPage *>();
+
+    // Forward_L (index 2) and Forward_R (index 6) both use code 16.
+    QVERIFY(m_fixture->xml()->addCustomKey(page()->getProfileFilePath().constData(), "1", "16", "Forward_L", "9", "1",
+        "1", "2"));
+    page()->onMouseButtonClicked(6);
+    QCOMPARE(shownFunctionPage(), QStringLiteral("page_Shortcuts"));
+    QCOMPARE(shortcuts->keyDec(), 16);
+    QCOMPARE(shortcuts->keyCharacter(), QStringLiteral("Forward_R"));
+    QCOMPARE(tool->currentWidget()->objectName(), QStringLiteral("page_MouseDpiConfig"));
+    QVERIFY(!m_fixture->widget<QWidget>("frame_Custom")->isHidden());
+
+    // Remap and combination show the on-screen keyboard for a mouse button too.
+    clickFunction("toolButton_CombinationKey");
+    QCOMPARE(tool->currentWidget()->objectName(), QStringLiteral("page_SoftKeyboard"));
+
+    // A button without an item opens the default page; an index outside the picture keeps the last code.
+    page()->onMouseButtonClicked(0);
+    QCOMPARE(shownFunctionPage(), QStringLiteral("page_Default"));
+    page()->onMouseButtonClicked(9);
+    QCOMPARE(shownFunctionPage(), QStringLiteral("page_Default"));
+    clickFunction("toolButton_Disable");
+    QTest::mouseClick(m_fixture->widget<QWidget>("page_Disable")->findChild<QPushButton *>(QStringLiteral("pushButton_OK")),
+        Qt::LeftButton);
+    QCOMPARE(item(1), QStringLiteral("5|1|-1"));
+    QCOMPARE(notice(), QStringLiteral("Operate successful"));
 }
 
 QTEST_MAIN(TestDevicePageKeys)
