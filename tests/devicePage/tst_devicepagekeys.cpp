@@ -224,6 +224,14 @@ void TestDevicePageKeys::cancelShowsTheDefaultPageAndWritesNothing()
         Qt::LeftButton);
     QCOMPARE(shownFunctionPage(), QStringLiteral("page_Default"));
     QCOMPARE(item(kUsageA), QStringLiteral("-1"));
+
+    // A save that cannot reach the profile file says so and marks nothing.
+    clickFunction("toolButton_Disable");
+    QVERIFY(QFile::remove(QFile::decodeName(page()->getProfileFilePath())));
+    QTest::mouseClick(m_fixture->widget<QWidget>("page_Disable")->findChild<QPushButton *>(QStringLiteral("pushButton_OK")),
+        Qt::LeftButton);
+    QCOMPARE(notice(), QStringLiteral("Operate failed"));
+    QVERIFY(!key(kUsageA)->getCustomKeyStatus());
 }
 
 void TestDevicePageKeys::resetClearsTheMarkAndTheList()

@@ -122,6 +122,8 @@ template <typename Page> Page *DDevicePage::addKeyPage(QWidget *host)
     placeInHost(page, host);
     connect(page, &KeyAssignmentPage::sigCustomKeyInfoSaveSuccessful, this, &DDevicePage::onCustomKeyInfoSaveSuccessful);
     connect(page, &KeyAssignmentPage::sigClickedCancel, this, &DDevicePage::onClickedCancel);
+    // A save that did not reach the profile file says so instead of staying silent.
+    connect(page, &KeyAssignmentPage::sigCustomKeyInfoSaveFailed, this, [this] { showNotice(tr("Operate failed")); });
     keyPages.append(page);
     return page;
 }
@@ -405,7 +407,9 @@ void DDevicePage::onShoudUpdateKeyboard(int keyDec)
         return;
     }
     if (currentHidInfo.type == kKeyboard) {
-        if (keyboardButCustom *key = keyboardView ? keyboardView->getKeyButtonMap().value(keyDec) : nullptr) {
+        // The mark follows the file: a save that could not be written marks nothing.
+        keyboardButCustom *key = keyboardView ? keyboardView->getKeyButtonMap().value(keyDec) : nullptr;
+        if (key && hasItem(readKeyItem(xml, profileFilePath, currentProfileIndex, keyDec))) {
             assignedKeyCodes.append(QString::number(keyDec));
             key->setCustomKeyStatus(true);
         }
