@@ -4,8 +4,8 @@
 #include "data/functionsettinginfo.h"
 #include "data/macroeventinfo.h"
 #include "devicepagefixture.h"
-#include "hid/fixedtext.h"
 #include "hid/ddevicekeyboardlink.h"
+#include "hid/fixedtext.h"
 #include "hid/hidreport.h"
 #include "hid/mainhidinterface.h"
 #include "hidsim.h"
@@ -145,7 +145,8 @@ void TestDevicePageKeys::remapFromKeyboardClickReachesTheKeyboard()
     QCOMPARE(m_fixture->widget<QLineEdit>("lineEdit_changForKey")->text(), QStringLiteral("B"));
     page()->onChangKeyOrCombinationKeyFocusIn(false);
     tool->setCurrentWidget(m_fixture->widget<QWidget>("page_CustomList"));
-    QTest::mouseClick(m_fixture->widget<QWidget>("page_RemapKey")->findChild<QPushButton *>(QStringLiteral("pushButton_OK")),
+    QTest::mouseClick(
+        m_fixture->widget<QWidget>("page_RemapKey")->findChild<QPushButton *>(QStringLiteral("pushButton_OK")),
         Qt::LeftButton);
 
     QCOMPARE(item(kUsageA), QStringLiteral("0|1|5"));
@@ -167,12 +168,22 @@ void TestDevicePageKeys::keyOpensThePageOfItsAssignment_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("pageName");
     QTest::addColumn<QString>("button");
-    QTest::newRow("shortcut") << "9" << "page_Shortcuts" << "toolButton_Shortcuts";
-    QTest::newRow("macro") << "1" << "page_Macro" << "toolButton_Macro";
-    QTest::newRow("text") << "6" << "page_Text" << "toolButton_Text";
-    QTest::newRow("switch profile") << "7" << "page_SwitchProfile" << "toolButton_SwitchProfile";
+    QTest::newRow("shortcut") << "9"
+                              << "page_Shortcuts"
+                              << "toolButton_Shortcuts";
+    QTest::newRow("macro") << "1"
+                           << "page_Macro"
+                           << "toolButton_Macro";
+    QTest::newRow("text") << "6"
+                          << "page_Text"
+                          << "toolButton_Text";
+    QTest::newRow("switch profile") << "7"
+                                    << "page_SwitchProfile"
+                                    << "toolButton_SwitchProfile";
     // A kind outside the table opens no page: the default page stays.
-    QTest::newRow("unknown kind") << "12" << "page_Default" << "";
+    QTest::newRow("unknown kind") << "12"
+                                  << "page_Default"
+                                  << "";
 }
 
 void TestDevicePageKeys::keyOpensThePageOfItsAssignment()
@@ -180,8 +191,8 @@ void TestDevicePageKeys::keyOpensThePageOfItsAssignment()
     QFETCH(QString, kind);
     QFETCH(QString, pageName);
     QFETCH(QString, button);
-    QVERIFY(m_fixture->xml()->addCustomKey(page()->getProfileFilePath().constData(), "1", "6", "C",
-        kind.toLatin1().constData(), "1", "1", "1"));
+    QVERIFY(m_fixture->xml()->addCustomKey(
+        page()->getProfileFilePath().constData(), "1", "6", "C", kind.toLatin1().constData(), "1", "1", "1"));
     clickKey(kUsageC);
     QCOMPARE(shownFunctionPage(), pageName);
     if (!button.isEmpty())
@@ -220,7 +231,8 @@ void TestDevicePageKeys::cancelShowsTheDefaultPageAndWritesNothing()
     clickKey(kUsageA);
     clickFunction("toolButton_Disable");
     QCOMPARE(shownFunctionPage(), QStringLiteral("page_Disable"));
-    QTest::mouseClick(m_fixture->widget<QWidget>("page_Disable")->findChild<QPushButton *>(QStringLiteral("pushButton_Cancel")),
+    QTest::mouseClick(
+        m_fixture->widget<QWidget>("page_Disable")->findChild<QPushButton *>(QStringLiteral("pushButton_Cancel")),
         Qt::LeftButton);
     QCOMPARE(shownFunctionPage(), QStringLiteral("page_Default"));
     QCOMPARE(item(kUsageA), QStringLiteral("-1"));
@@ -228,7 +240,8 @@ void TestDevicePageKeys::cancelShowsTheDefaultPageAndWritesNothing()
     // A save that cannot reach the profile file says so and marks nothing.
     clickFunction("toolButton_Disable");
     QVERIFY(QFile::remove(QFile::decodeName(page()->getProfileFilePath())));
-    QTest::mouseClick(m_fixture->widget<QWidget>("page_Disable")->findChild<QPushButton *>(QStringLiteral("pushButton_OK")),
+    QTest::mouseClick(
+        m_fixture->widget<QWidget>("page_Disable")->findChild<QPushButton *>(QStringLiteral("pushButton_OK")),
         Qt::LeftButton);
     QCOMPARE(notice(), QStringLiteral("Operate failed"));
     QVERIFY(!key(kUsageA)->getCustomKeyStatus());
@@ -244,9 +257,11 @@ void TestDevicePageKeys::resetClearsTheMarkAndTheList()
     QCOMPARE(item(kUsageA), QStringLiteral("5|1|-1"));
     QVERIFY(key(kUsageA)->getCustomKeyStatus());
 
-    m_fixture->widget<QStackedWidget>("stackedWidget_Tool")->setCurrentWidget(m_fixture->widget<QWidget>("page_CustomList"));
+    m_fixture->widget<QStackedWidget>("stackedWidget_Tool")
+        ->setCurrentWidget(m_fixture->widget<QWidget>("page_CustomList"));
     clickFunction("toolButton_Default");
-    QTest::mouseClick(m_fixture->widget<QWidget>("page_Default")->findChild<QPushButton *>(QStringLiteral("pushButton_OK")),
+    QTest::mouseClick(
+        m_fixture->widget<QWidget>("page_Default")->findChild<QPushButton *>(QStringLiteral("pushButton_OK")),
         Qt::LeftButton);
     QCOMPARE(item(kUsageA), QStringLiteral("-1"));
     QVERIFY(!key(kUsageA)->getCustomKeyStatus());
@@ -280,9 +295,11 @@ void TestDevicePageKeys::hookKeysReachTheRemapFieldOnKeyDownOnly()
 
 void TestDevicePageKeys::listClickSelectsTheKey()
 {
-    QVERIFY(m_fixture->xml()->addCustomKey(page()->getProfileFilePath().constData(), "1", "5", "B", "5", "1", "1", "-1"));
+    QVERIFY(
+        m_fixture->xml()->addCustomKey(page()->getProfileFilePath().constData(), "1", "5", "B", "5", "1", "1", "-1"));
     // A key that the layout lacks gets no highlight, and the old one goes.
-    QVERIFY(m_fixture->xml()->addCustomKey(page()->getProfileFilePath().constData(), "1", "250", "X", "5", "1", "1", "-1"));
+    QVERIFY(
+        m_fixture->xml()->addCustomKey(page()->getProfileFilePath().constData(), "1", "250", "X", "5", "1", "1", "-1"));
     auto *list = m_fixture->widget<DCustomEventListPage>("DCustomEventListPage");
     list->updateCustomEventList(m_fixture->xml(), page()->getProfileFilePath(), 1, {});
     QCOMPARE(list->customEventWidget()->layout()->count(), 2);
@@ -315,7 +332,8 @@ void TestDevicePageKeys::gameModeFlagsReachTheKeyboard()
     QTest::mouseClick(altTab, Qt::LeftButton);
     FunctionSettingInfo setting;
     m_fixture->xml()->getFunctionSetting(page()->getProfileFilePath().constData(), "1", setting);
-    QCOMPARE(QString(setting.feature1) + setting.feature2 + setting.feature3 + setting.feature4, QStringLiteral("1001"));
+    QCOMPARE(
+        QString(setting.feature1) + setting.feature2 + setting.feature3 + setting.feature4, QStringLiteral("1001"));
     QCOMPARE(keyboardAnswer(altTabKeys), QByteArray("0400000000000000"));
     QCOMPARE(keyboardAnswer("0000000000000000"), QByteArray("0000000000000000"));
 }
@@ -360,8 +378,8 @@ void TestDevicePageKeys::mouseButtonsShareTheirPairsAssignment()
     auto *shortcuts = m_fixture->widget<QWidget>("page_Shortcuts")->findChild<KeyAssignmentPage *>();
 
     // Forward_L (index 2) and Forward_R (index 6) both use code 16.
-    QVERIFY(m_fixture->xml()->addCustomKey(page()->getProfileFilePath().constData(), "1", "16", "Forward_L", "9", "1",
-        "1", "2"));
+    QVERIFY(m_fixture->xml()->addCustomKey(
+        page()->getProfileFilePath().constData(), "1", "16", "Forward_L", "9", "1", "1", "2"));
     page()->onMouseButtonClicked(6);
     QCOMPARE(shownFunctionPage(), QStringLiteral("page_Shortcuts"));
     QCOMPARE(shortcuts->keyDec(), 16);
@@ -379,7 +397,8 @@ void TestDevicePageKeys::mouseButtonsShareTheirPairsAssignment()
     page()->onMouseButtonClicked(9);
     QCOMPARE(shownFunctionPage(), QStringLiteral("page_Default"));
     clickFunction("toolButton_Disable");
-    QTest::mouseClick(m_fixture->widget<QWidget>("page_Disable")->findChild<QPushButton *>(QStringLiteral("pushButton_OK")),
+    QTest::mouseClick(
+        m_fixture->widget<QWidget>("page_Disable")->findChild<QPushButton *>(QStringLiteral("pushButton_OK")),
         Qt::LeftButton);
     QCOMPARE(item(1), QStringLiteral("5|1|-1"));
     QCOMPARE(notice(), QStringLiteral("Operate successful"));

@@ -56,8 +56,19 @@ constexpr int kKeyArea = 0;
 constexpr int kProfileArea = 2;
 constexpr int kFunctionCount = 11;
 // Function ids of the key-function buttons.
-enum Function { FnDefault = 0, FnMacro, FnRemap, FnMouse, FnText, FnDisable, FnMultimedia, FnCombination, FnOpenApp,
-    FnShortcuts, FnSwitchProfile };
+enum Function {
+    FnDefault = 0,
+    FnMacro,
+    FnRemap,
+    FnMouse,
+    FnText,
+    FnDisable,
+    FnMultimedia,
+    FnCombination,
+    FnOpenApp,
+    FnShortcuts,
+    FnSwitchProfile
+};
 // The key-function kind each function id prepares (its m_selectPage).
 constexpr int kSelectPage[kFunctionCount] = { 10, 0, 1, 4, 6, 5, 3, 2, 8, 9, 7 };
 // The function id that opens an assignment, by its kind 0 to 9.
@@ -168,7 +179,8 @@ void DDevicePage::createKeyPages()
         &DDevicePage::onKeyboardClicked);
     performancePage = new DPerformancePage(ui->page_Performance);
     placeInHost(performancePage, ui->page_Performance);
-    connect(performancePage, &DPerformancePage::sigResetoreCurrentProfile, this, &DDevicePage::onResetoreCurrentProfile);
+    connect(
+        performancePage, &DPerformancePage::sigResetoreCurrentProfile, this, &DDevicePage::onResetoreCurrentProfile);
 }
 
 void DDevicePage::setKeyPagesProfile(int profileIndex)
@@ -531,8 +543,8 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QStr
     const QByteArray index = strMacroIndex.toUtf8();
     const QByteArray name = strMacroName.toUtf8();
     const QByteArray macroKind = QByteArray::number(vuq::KindMacro);
-    if (xml->countCustomKeysByValue(profileFilePath.constData(), profile.constData(), macroKind.constData(),
-            index.constData())
+    if (xml->countCustomKeysByValue(
+            profileFilePath.constData(), profile.constData(), macroKind.constData(), index.constData())
         <= 0)
         return;
     // The device link plays the profile's copy: it is replaced by the macro's events as they are now.
@@ -540,6 +552,7 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QStr
         qCWarning(lcUi) << "old copy of macro" << strMacroIndex << "not removed";
     QList<MacroEventInfo> events;
     xml->getMacroItems(macroFilePath.constData(), index.constData(), events);
-    if (!xml->addBindMacro(profileFilePath.constData(), profile.constData(), events, index.constData(), name.constData()))
+    if (!xml->addBindMacro(
+            profileFilePath.constData(), profile.constData(), events, index.constData(), name.constData()))
         qCWarning(lcUi) << "macro" << strMacroIndex << "not copied into the profile";
 }
