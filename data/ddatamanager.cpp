@@ -169,7 +169,12 @@ QString DDataManager::themeFilePath(int theme) const
 
 void DDataManager::loadThemeConfig(int theme)
 {
-    QSettings file(themeFilePath(theme), QSettings::IniFormat);
+    loadThemeFile(themeFilePath(theme));
+}
+
+void DDataManager::loadThemeFile(const QString &path)
+{
+    QSettings file(path, QSettings::IniFormat);
     file.setIniCodec("UTF-8");
 
     ThemeColors loaded;

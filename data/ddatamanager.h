@@ -89,6 +89,8 @@ public:
     ThemeColors getThemeColors() const;
     // Theme 0 dark, 1 light, 2 blue, 3 pink, 4 other; any other number is the dark theme.
     void loadThemeConfig(int theme);
+    // Loads a theme file of the same format from that path (a maker's or a test's theme).
+    void loadThemeFile(const QString &path);
     // Drops the alpha of "r,g,b,a" unless the background image is in use.
     QString toRgbString(const QString &colour) const;
 

@@ -6,7 +6,10 @@
 #include "hid/hidreport.h"
 #include "testsupport.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
+#include "ui/widgets/cbnotice.h"
 
+#include <QByteArray>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -133,6 +136,13 @@ QString DevicePageFixture::profileFile(const QString &model, const QString &seri
     return userFolder() + QLatin1Char('/') + model + QLatin1Char('/') + serial + QStringLiteral("/dulvexProFile.xml");
 }
 
+void DevicePageFixture::loadTheme(const QString &fixture, bool backgroundImage)
+{
+    DDataManager *data = DDataManager::getInstance();
+    data->setBgImageIsUsing(backgroundImage);
+    data->loadThemeFile(fixturePath(fixture));
+}
+
 bool DevicePageFixture::placeProfile(const QString &fixture, const QString &model, const QString &serial)
 {
     const QString target = profileFile(model, serial);
@@ -166,19 +176,39 @@ bool DevicePageFixture::waitForReports(uint8_t command, int count, const char *p
     return hidsim::waitForCommand(path, command, count, std::chrono::milliseconds(timeoutMs));
 }
 
+QString DevicePageFixture::lastNotice() const
+{
+    const CbNotice *notice = m_page->findChild<CbNotice *>();
+    return notice ? notice->text() : QString();
+}
+
+ColorWheelTool *DevicePageFixture::lightingEditor() const
+{
+    return m_page->findChild<ColorWheelTool *>();
+}
+
 QObject *DevicePageFixture::findOwnWidget(const char *name, const QMetaObject *type) const
 {
+    // The page's form first; then the forms of the components it holds (the lighting editor, the key pages),
+    // never a device list entry, whose names repeat the page's.
+    QWidget *inComponent = nullptr;
     for (QWidget *found : m_page->findChildren<QWidget *>(QLatin1String(name))) {
         if (!type->cast(found))
             continue;
-        bool inEntry = false;
-        for (QObject *up = found->parent(); up && !inEntry; up = up->parent())
-            inEntry = qobject_cast<DDeviceListItem *>(up) != nullptr;
-        if (!inEntry)
+        bool component = false;
+        bool listEntry = false;
+        for (QObject *up = found->parent(); up && up != m_page.get(); up = up->parent()) {
+            component = component || !QByteArray(up->metaObject()->className()).startsWith('Q');
+            listEntry = listEntry || qobject_cast<DDeviceListItem *>(up) != nullptr;
+        }
+        if (!component)
             return found;
+        if (!listEntry && !inComponent)
+            inComponent = found;
     }
-    qWarning("no widget %s", name);
-    return nullptr;
+    if (!inComponent)
+        qWarning("no widget %s", name);
+    return inComponent;
 }
 
 } // namespace vuqtest

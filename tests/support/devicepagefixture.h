@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+class ColorWheelTool;
+
 namespace vuqtest {
 
 class DevicePageFixture
@@ -57,6 +59,10 @@ public:
     static bool placeProfile(const QString &fixture, const QString &model = QLatin1String(kKeyboardModel),
         const QString &serial = kSerialA);
 
+    // Loads a fixture theme (below tests/fixtures) into the data manager, with or without the background image
+    // (which keeps the colours' fourth number); the page takes it with changAppTheme.
+    static void loadTheme(const QString &fixture, bool backgroundImage);
+
     // The reports written to the device at path, handshakes left out, as raw bytes, from index on.
     static QList<QByteArray> reportsTo(const char *path = "/dev/hidraw3", int from = 0);
     // Only those whose command byte (byte 1) is command.
@@ -65,8 +71,13 @@ public:
     // Waits until `count` reports of command reached the device at path (counted from the start of the log).
     static bool waitForReports(uint8_t command, int count, const char *path = "/dev/hidraw3", int timeoutMs = 5000);
 
-    // The page's own widget of that name and type (device list entries reuse some names); fails the test and
-    // returns null when there is none.
+    // The text of the page's toast shown last; empty before the first.
+    QString lastNotice() const;
+    // The page's lighting editor.
+    ColorWheelTool *lightingEditor() const;
+
+    // The page's own widget of that name and type, else one of its components' (they reuse some names); fails
+    // the test and returns null when there is none.
     template <typename T> T *widget(const char *name) const
     {
         return qobject_cast<T *>(findOwnWidget(name, &T::staticMetaObject));

@@ -66,6 +66,13 @@ void CustomButton::setThemeColors(CustomButtonColors colors)
     m_normalTextColor = colors.normalTextColor;
     m_selectedTextColor = colors.selectedTextColor;
     m_fontFamily = colors.fontFamily;
+    update();
+}
+
+CustomButtonColors CustomButton::themeColors() const
+{
+    return { m_selectedBgColor, m_hoverBgColor, m_normalBgColor, m_normalTextColor, m_selectedTextColor,
+        m_fontFamily };
 }
 
 void CustomButton::enterEvent(QEvent *event)

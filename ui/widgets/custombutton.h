@@ -34,7 +34,9 @@ public:
     void setIconAndText(QString iconPath, QString text);
     void setSelectStatus(bool selected);
     bool getSelectStatus() const { return m_selected; }
+    // Repaints with the new colours at once.
     void setThemeColors(CustomButtonColors colors);
+    CustomButtonColors themeColors() const;
 
 protected:
     void enterEvent(QEvent *event) override;

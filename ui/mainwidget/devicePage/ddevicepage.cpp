@@ -175,6 +175,7 @@ void DDevicePage::createLightingEditor()
     connect(colorWheel, &ColorWheelTool::sigSelectSideLightType, this, &DDevicePage::onSelectSideLightType);
     connect(colorWheel, &ColorWheelTool::sigLightOpenOrCloseType, this, &DDevicePage::onLightOpenOrCloseType);
     connect(colorWheel, &ColorWheelTool::sigSetLightEffectSuccessful, this, &DDevicePage::onSetLightEffectSuccessful);
+    connect(colorWheel, &ColorWheelTool::sigSetLightEffectFailed, this, &DDevicePage::onSetLightEffectFailed);
     connect(colorWheel, &ColorWheelTool::sigLightCancelSettings, this, &DDevicePage::onLightCancelSettings);
     connect(colorWheel, &ColorWheelTool::sigLightConfigHaveChanged, this, &DDevicePage::onLightConfigHaveChanged);
     connect(colorWheel, &ColorWheelTool::sigSelectightTypeMouseAround, this, &DDevicePage::onSelectMouseAroundLightType);
@@ -278,20 +279,4 @@ void DDevicePage::updateCenteredMargins()
     const int left = std::max(0, ui->stackedWidget_KeyboardArea->width() / 2 - 380);
     ui->horizontalLayout_32->setContentsMargins(left, 0, 9, 0);
     ui->horizontalLayout_35->setContentsMargins(left, 0, 36, 0);
-}
-
-void DDevicePage::updataAllUI()
-{
-    ui->retranslateUi(this);
-    initMenus();
-    if (currentDeviceItem)
-        showDeviceNames(currentDeviceItem);
-    if (!selectedProfileName.isEmpty())
-        ui->label_currentProfileName->setText(selectedProfileName);
-}
-
-void DDevicePage::changAppTheme()
-{
-    for (DDeviceListItem *item : qAsConst(deviceItems))
-        item->changAppTheme();
 }

@@ -17,17 +17,19 @@
 
 #include <functional>
 
+struct colorInfoData;
 class ArrowWidget;
 class CbNotice;
 class ColorWheelTool;
 class DChangeKeyPage;
 class DCustomEventListPage;
+class DCustomLightListItem;
+class DDeviceKeyboardLink;
+class DDeviceListItem;
 class DKeyCombinationPage;
 class DMouseKeyPage;
 class DPerformancePage;
 class DResetDefaultPage;
-class DDeviceKeyboardLink;
-class DDeviceListItem;
 class DMouseLightPage;
 class DMousePage;
 class DMousePerformanceView;
@@ -39,6 +41,8 @@ class MainHidInterFace;
 class QBoxLayout;
 class QButtonGroup;
 class QDialog;
+class QTimer;
+class QVBoxLayout;
 class keyboardButCustom;
 class keyboardImagePage;
 class keyboardPage;
@@ -106,7 +110,9 @@ public:
     QPoint noticePosition() const;
     void initMenus();
     void loadCurrentDeviceView();
+    // A new language: the form's texts, the menus, the names shown and the selections again, then the owned pages.
     void updataAllUI();
+    // The theme loaded into the data manager: the page's style sheets, fonts and menu colours, then the owned pages.
     void changAppTheme();
 
     // Closes every device link and waits for its threads; the page keeps no link afterwards.
@@ -120,6 +126,11 @@ public:
     void showOnboardExplain();
     void updateCenteredMargins();
 
+    // Custom per-key lighting (ddevicepage_customlight.cpp).
+    // Rebuilds the list of the profile's per-key lightings and shows the entry that holds a device slot.
+    void loadCustomLightList();
+    // Writes the five default entries into a profile of the opened device's file, keys by the model's key count.
+    void createDefaultCustomLights(int profileIndex);
     // Captions of the key record in captionKeyInfo (the caller copies the key's record in first), for the
     // onboard keyboard's keys.
     CustomKeyInfo captionKeyInfo;
@@ -194,6 +205,8 @@ public Q_SLOTS:
     void onCurIndexChanged_SideLed(int selIndex);
     void onCurIndexChanged_LedSelect(int selIndex);
     void onCurIndexChanged_ScrollAndLogoLed(int selIndex);
+    // The editor sent the setting but could not store it.
+    void onSetLightEffectFailed();
 
     // Mouse.
     void onMouseTriggeredDPIkey();
@@ -214,6 +227,7 @@ public Q_SLOTS:
     void onTipInfoDiaClose();
     void onCurIndexChangedMainPage(int selIndex);
     void onCurIndexChangedOperate(int selIndex);
+    void onCloseMenuWidow();
 
     // Onboard.
     void onRuningOnboard0x19Cmd();
@@ -223,6 +237,12 @@ public Q_SLOTS:
     void onOnboardProfileComboxCurrentIndexChanged(QString text);
 
 private Q_SLOTS:
+    // The rows of the custom-light list.
+    void onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName);
+    void onCustomLightUsingStatus(bool isUsing);
+    void onModifyCustomLightItemNameIsEmpty();
+    void onModifyCustomLightItemNameSuccess();
+
     // Connected by name to the form's buttons when the form is built.
     void on_pushButton_CloseKeyCustom_clicked();
     void on_pushButton_CloseLedCustom_clicked();
@@ -305,7 +325,35 @@ private:
     void resetEffectButtons();
     void resetSideEffectButtons();
     void resetScrollAndLogoEffectButtons();
+
+    // Custom per-key lighting (ddevicepage_customlight.cpp).
     void clearCustomLightList();
+    // OK while Custom is the key-area effect: stores the painted keys into the current entry and sends them.
+    void sendCustomLightSetting();
+    void applyCustomLightToSlot(QString customLightIndex, int slot, int blankOnly);
+    void sendCustomLightData(int slot);
+    // False when the report could not be queued.
+    bool sendCustomLightPacket(int slot, int packetIndex, const QByteArray &colours);
+    void blankCustomLightKeys();
+    void showCustomLightKeys(const QString &customLightIndex, int alpha);
+    void writePendingCustomLightEffect();
+    // Runs an effect of the key area or the side strip in the editor and the engine without touching the
+    // buttons or sending anything.
+    void keyBoardLedType(int ledType);
+    void keyBoardSideLedType(int ledType);
+    // Builds the key-area effect report from the setting and queues it; false when no device could take it.
+    bool send0x07Cmd(colorInfoData colorData);
+    void updateKeyboardLayerOrder(int ledType);
+    // The custom-light list and the key view's painting mode follow whether Custom (10) is the key-area effect.
+    void showCustomLightMode(bool on);
+    // A device is opened and its transport can take reports.
+    bool deviceIsOpen() const;
+
+    // Navigation (ddevicepage_navigation.cpp).
+    void showKeyboardLightArea();
+    void showKeyAssignmentView();
+    void showMouseButtonView();
+    void showMouseLightView();
 
     // Profiles (ddevicepage_profiles.cpp).
     bool profileLabelPressed(QEvent *event);
@@ -338,6 +386,11 @@ private:
     // Onboard (ddevicepage_onboard.cpp).
     void explainButtonHovered(QEvent *event);
 
+    // Theme and language (ddevicepage_theme.cpp).
+    void restyleCustomLightRows();
+    // Mouse button captions from the current profile's assignments; rebuilds assignedKeyCodes.
+    void refreshMouseCaptions();
+
     Ui::DDevicePage *ui;
     // True while the lighting view of a keyboard is shown.
     bool lightingViewShown = false;
@@ -346,6 +399,8 @@ private:
     int m_stopPageIndexp = -1;
     bool lightsOn = false;
     bool lightChangedFlag = false;
+    // The last effect report of OK reached the device's queue.
+    bool m_lightReportQueued = false;
     DTipInfoDia *tipInfoDia = nullptr;
     QPointer<QWidget> tipMask;
     QWidget *mainWidget = nullptr;
@@ -411,6 +466,13 @@ private:
     DmouseConfigView *mouseConfigView = nullptr;
     DMousePerformanceView *mousePerformanceView = nullptr;
     lightDealMain *keyboardLight = nullptr;
+    QVBoxLayout *customLightLayout = nullptr;
+    QList<DCustomLightListItem *> customLightItems;
+    DCustomLightListItem *currentCustomLightItem = nullptr;
+    // The pause between a custom light's eight reports and its effect report, and what it then sends where.
+    QTimer *customLightPause = nullptr;
+    QPointer<MainHidInterFace> customLightEffectTarget;
+    QByteArray customLightEffectReport;
     QList<DDeviceListItem *> deviceItems;
     DDeviceListItem *currentDeviceItem = nullptr;
     QList<hidStructInfo> hidStructInfoList;

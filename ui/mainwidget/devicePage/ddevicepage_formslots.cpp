@@ -1,20 +1,6 @@
 // The device page's slots that the form connects by name to its buttons.
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
-void DDevicePage::on_pushButton_CloseKeyCustom_clicked() { }
-
-void DDevicePage::on_pushButton_CloseLedCustom_clicked() { }
-
-void DDevicePage::on_pushButton_CloseProfile_clicked() { }
-
-void DDevicePage::on_pushButton_MoreOperate_clicked() { }
-
-void DDevicePage::on_pushButton_Test_clicked() { }
-
-void DDevicePage::on_pushButton_LightOnOff_clicked() { }
-
-void DDevicePage::on_checkBox_LightSynchronize_clicked() { }
-
 void DDevicePage::on_pushButton_OnboardMoreOperate_clicked() { }
 
 void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked() { }

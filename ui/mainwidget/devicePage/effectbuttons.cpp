@@ -30,6 +30,7 @@ int keyboardIdOf(int ledType)
     case 14: return 15;
     case 15: return 16;
     case 16: return 17;
+    case 100: return kMusicId;
     default: return -1;
     }
 }
@@ -101,6 +102,31 @@ const QList<EffectButtonInfo> &scrollAndLogoEffectButtons()
         { 3, "toolButton_MouseScrollAndLogoDPI", "DPI", "Dpi", -1, 3 },
     };
     return buttons;
+}
+
+int keyboardEffectOfButton(int id)
+{
+    return id >= 0 && id < keyEffectButtons().size() ? keyEffectButtons().at(id).keyboardType : -1;
+}
+
+int mouseAroundEffectOfButton(int id)
+{
+    return id >= 0 && id < keyEffectButtons().size() ? keyEffectButtons().at(id).mouseType : -1;
+}
+
+int sideEffectOfButton(int id)
+{
+    return id >= 0 && id < sideEffectButtons().size() ? sideEffectButtons().at(id).keyboardType : -1;
+}
+
+int keyboardButtonOfEffect(int ledType)
+{
+    return keyboardIdOf(ledType);
+}
+
+int sideButtonOfEffect(int ledType)
+{
+    return idOfType(sideEffectButtons(), ledType, false);
 }
 
 QString effectIconPath(const EffectButtonInfo &button)

@@ -23,6 +23,15 @@ const QList<EffectButtonInfo> &keyEffectButtons();
 const QList<EffectButtonInfo> &sideEffectButtons();
 const QList<EffectButtonInfo> &scrollAndLogoEffectButtons();
 
+// The effect a button runs: a key-area button on a keyboard or the mouse's around zone, or a side-strip button;
+// -1 when the button has none (the keyboard's DPI button) or there is no such id.
+int keyboardEffectOfButton(int id);
+int mouseAroundEffectOfButton(int id);
+int sideEffectOfButton(int id);
+// The button that shows an effect the editor reports; -1 when no button has it (13 on a keyboard included).
+int keyboardButtonOfEffect(int ledType);
+int sideButtonOfEffect(int ledType);
+
 // ":/images/deviceLed/<icon name>Def.png".
 QString effectIconPath(const EffectButtonInfo &button);
 

@@ -16,3 +16,8 @@ void DmouseConfigView::setProfileIndex(int index)
 {
     m_profileIndex = index;
 }
+
+// The view has no controls of its own yet: nothing to restyle or translate.
+void DmouseConfigView::changAppTheme() { }
+
+void DmouseConfigView::updataAllUI() { }

@@ -14,6 +14,8 @@ public:
 
     void setProfileXml(const char *profilePath, xmlInterface *xml);
     void setProfileIndex(int index);
+    void changAppTheme();
+    void updataAllUI();
 
 Q_SIGNALS:
     void sigDpiConfigChanged();

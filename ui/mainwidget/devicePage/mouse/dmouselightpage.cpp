@@ -35,3 +35,5 @@ void DMouseLightPage::readLinkStatus()
 }
 
 void DMouseLightPage::changAppTheme() { }
+
+void DMouseLightPage::updataAllUI() { }

@@ -22,6 +22,7 @@ public:
     // Reports the stored links of the scroll wheel (light1) and logo (light2) to the around zone.
     void readLinkStatus();
     void changAppTheme();
+    void updataAllUI();
 
 Q_SIGNALS:
     void sigSelectMouseLightType(int zone);

@@ -39,3 +39,7 @@ void DMousePage::setKeyNameMap(QMap<int, QString> names)
 }
 
 void DMousePage::changAppTheme() { }
+
+void DMousePage::setMouseKeyInfo(int, CustomKeyInfo) { }
+
+void DMousePage::resetAllButtonText() { }

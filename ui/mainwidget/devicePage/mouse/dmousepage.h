@@ -2,6 +2,8 @@
 // mouse pages.
 #pragma once
 
+#include "data/customkeyinfo.h"
+
 #include <QMap>
 #include <QString>
 #include <QWidget>
@@ -21,6 +23,10 @@ public:
     void setProfilePath(const char *profilePath);
     void setKeyNameMap(QMap<int, QString> names);
     void changAppTheme();
+    // The caption of a button's assignment, and the eight default captions; the button widgets come with the
+    // mouse pages.
+    void setMouseKeyInfo(int keyCode, CustomKeyInfo info);
+    void resetAllButtonText();
 
 Q_SIGNALS:
     void sigMouseButtonClicked(int selIndex);

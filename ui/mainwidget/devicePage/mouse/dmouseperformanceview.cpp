@@ -10,3 +10,8 @@ void DMousePerformanceView::setProfileIndex(int index)
 {
     m_profileIndex = index;
 }
+
+// The view has no controls of its own yet: nothing to restyle or translate.
+void DMousePerformanceView::changAppTheme() { }
+
+void DMousePerformanceView::updataAllUI() { }

@@ -11,6 +11,8 @@ public:
     explicit DMousePerformanceView(QWidget *parent = nullptr);
 
     void setProfileIndex(int index);
+    void changAppTheme();
+    void updataAllUI();
 
 Q_SIGNALS:
     void sigResetoreMouseCurrentProfile();

@@ -1,0 +1,366 @@
+// The device page's lighting controls on a simulated keyboard: the effect reports OK, Cancel and the lights switch
+// send, light synchronisation, and the views the main menu opens.
+#include "data/colorinfodata.h"
+#include "data/xmlinterface.h"
+#include "devicepagefixture.h"
+#include "hid/hidreport.h"
+#include "lightsetting.h"
+#include "ui/mainwidget/devicePage/effectbuttons.h"
+#include "ui/mainwidget/devicePage/effectreports.h"
+#include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
+#include "ui/widgets/custombutton.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFrame>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+using vuqtest::DevicePageFixture;
+
+namespace {
+
+// A report as it reaches the device: the bytes given, then zeros to 64.
+QByteArray padded(const QByteArray &head)
+{
+    return head + QByteArray(vuq::kReportSize - head.size(), '\0');
+}
+
+QByteArray bytesOf(const vuq::Report &report)
+{
+    return QByteArray(reinterpret_cast<const char *>(report.data()), vuq::kReportSize);
+}
+
+colorInfoData record(std::initializer_list<int> fields)
+{
+    int values[14] = {};
+    int i = 0;
+    for (int field : fields)
+        values[i++] = field;
+    colorInfoData c;
+    c.ledKeyboardOrSide = values[0];
+    c.ledType = values[1];
+    c.ledBrightness = values[2];
+    c.ledSpeed = values[3];
+    c.ledModeR = values[4];
+    c.ledModeG = values[5];
+    c.ledModeB = values[6];
+    c.ledBgR = values[7];
+    c.ledBgG = values[8];
+    c.ledBgB = values[9];
+    c.ledDirection = values[10];
+    c.ledModeType = values[11];
+    c.ledOpenOrClose = values[12];
+    c.ledUpdate = values[13];
+    return c;
+}
+
+// The first bytes of the last report of that command the keyboard received; empty before the first.
+QByteArray lastSent(uint8_t command, int length = vuq::kReportSize)
+{
+    const QList<QByteArray> sent = DevicePageFixture::reportsOf(command);
+    return sent.isEmpty() ? QByteArray() : sent.last().left(length).toHex(' ');
+}
+
+const QByteArray kSyncOn = QByteArray::fromHex("01170000000101");
+const QByteArray kSyncOff = QByteArray::fromHex("01170000000100");
+
+// Where the keyboard received a report starting with head, at or after from; -1 when it did not (yet).
+int indexOf(const QByteArray &head, int from = 0)
+{
+    const QList<QByteArray> reports = DevicePageFixture::reportsTo();
+    for (int i = qMax(0, from); i < reports.size(); ++i)
+        if (reports.at(i).startsWith(head))
+            return i;
+    return -1;
+}
+
+// The reports of a command received after index.
+int countAfter(uint8_t command, int index)
+{
+    return DevicePageFixture::reportsOf(command, "/dev/hidraw3", index + 1).size();
+}
+
+QByteArray profileIndex()
+{
+    return QByteArrayLiteral("1");
+}
+
+} // namespace
+
+class tst_DevicePageLighting : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void effectReports_data();
+    void effectReports();
+    void buttonTables();
+    void okSendsTheChosenEffect_data();
+    void okSendsTheChosenEffect();
+    void okWithoutDeviceSaysSo();
+    void cancelSelectsStaticWithoutReport();
+    void lightSwitchSendsStoredSettingWithState();
+    void lightSynchronisationStartsAndStopsFrames();
+    void viewHeights();
+    void mainMenuWithoutDeviceChangesNothing();
+
+private:
+    // Opens the simulated keyboard and its lighting view.
+    static bool openLightingView(DevicePageFixture &f);
+    static void press(DevicePageFixture &f, const char *button);
+};
+
+bool tst_DevicePageLighting::openLightingView(DevicePageFixture &f)
+{
+    if (!f.openKeyboard())
+        return false;
+    QAbstractButton *led = f.widget<QAbstractButton>("pushButton_Led");
+    if (!led)
+        return false;
+    led->click();
+    return f.widget<QStackedWidget>("stackedWidget_CustomAll")->currentWidget()
+        == f.widget<QWidget>("page_CustomLed");
+}
+
+void tst_DevicePageLighting::press(DevicePageFixture &f, const char *button)
+{
+    if (QAbstractButton *found = f.widget<QAbstractButton>(button))
+        found->click();
+}
+
+void tst_DevicePageLighting::effectReports_data()
+{
+    QTest::addColumn<QByteArray>("report");
+    QTest::addColumn<QByteArray>("expected");
+
+    const colorInfoData wave = record({ 0, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0 });
+    const colorInfoData statik = record({ 0, 0, 4, 2, 1, 2, 3, 4, 5, 6, 1, 1, 0, 0 });
+    const colorInfoData large = record({ 1, 0x102, 0x1FF, 7, 0x1AB, 0, 0, 0, 0, 0, 3, 0, 1, 0 });
+    QTest::newRow("key wave") << bytesOf(vuq::buildKeyEffectReport(wave))
+                              << padded(QByteArray::fromHex("0107000000 0E 020303FF0000000000 00 01 00"));
+    QTest::newRow("key static drops full colour")
+        << bytesOf(vuq::buildKeyEffectReport(statik))
+        << padded(QByteArray::fromHex("0107000000 0E 00 04 02 010203 040506 01 00 00"));
+    QTest::newRow("side wave") << bytesOf(vuq::buildSideEffectReport(wave))
+                               << padded(QByteArray::fromHex("0108000000 0D 020303FF0000000000 00 01 00"));
+    QTest::newRow("side static drops full colour")
+        << bytesOf(vuq::buildSideEffectReport(statik))
+        << padded(QByteArray::fromHex("0108000000 0D 00 04 02 010203 040506 01 00 00"));
+    QTest::newRow("low bytes only") << bytesOf(vuq::buildKeyEffectReport(large))
+                                    << padded(QByteArray::fromHex("0107000000 0E 02 FF 07 AB0000 000000 03 00 01"));
+    QTest::newRow("switch off keeps full colour for static")
+        << bytesOf(vuq::buildLightSwitchReport(vuq::cmd::KeyEffect, statik, 1))
+        << padded(QByteArray::fromHex("0107000000 0E 00 04 02 010203 040506 01 01 01"));
+    QTest::newRow("switch on, mouse zone")
+        << bytesOf(vuq::buildLightSwitchReport(vuq::cmd::MouseZoneEffect, wave, 0))
+        << padded(QByteArray::fromHex("0142000000 0E 020303FF0000000000 00 01 00"));
+}
+
+void tst_DevicePageLighting::effectReports()
+{
+    QFETCH(QByteArray, report);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(report.toHex(' '), expected.toHex(' '));
+}
+
+void tst_DevicePageLighting::buttonTables()
+{
+    // Every button's effect leads back to the button; the keyboard's DPI button and effect 13 have none.
+    for (const vuq::EffectButtonInfo &button : vuq::keyEffectButtons()) {
+        const int effect = vuq::keyboardEffectOfButton(button.id);
+        if (effect >= 0)
+            QCOMPARE(vuq::keyboardButtonOfEffect(effect), button.id);
+    }
+    for (const vuq::EffectButtonInfo &button : vuq::sideEffectButtons())
+        QCOMPARE(vuq::sideButtonOfEffect(vuq::sideEffectOfButton(button.id)), button.id);
+    QCOMPARE(vuq::keyboardEffectOfButton(13), -1);
+    QCOMPARE(vuq::keyboardButtonOfEffect(13), -1);
+    QCOMPARE(vuq::keyboardButtonOfEffect(100), 14);
+    QCOMPARE(vuq::keyboardEffectOfButton(4), 9);
+    QCOMPARE(vuq::mouseAroundEffectOfButton(4), 6);
+    QCOMPARE(vuq::sideEffectOfButton(1), 4);
+    QCOMPARE(vuq::sideButtonOfEffect(5), -1);
+    QCOMPARE(vuq::keyboardEffectOfButton(18), -1);
+}
+
+void tst_DevicePageLighting::okSendsTheChosenEffect_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QByteArray>("expected");
+
+    // The new profile's items: brightness 3, speed 3, red, full-colour mode.
+    QTest::newRow("wave") << QByteArray("pushButton_KeyboardLed") << QByteArray("toolButton_Wave") << 0x07
+                          << padded(QByteArray::fromHex("0107000000 0E 020303FF0000000000 00 01 00"));
+    QTest::newRow("twinkle runs 9") << QByteArray("pushButton_KeyboardLed") << QByteArray("toolButton_Twinkle")
+                                    << 0x07 << QByteArray::fromHex("0107000000 0E 09");
+    QTest::newRow("static") << QByteArray("pushButton_KeyboardLed") << QByteArray("toolButton_Static") << 0x07
+                            << padded(QByteArray::fromHex("0107000000 0E 000303FF0000000000 00 00 00"));
+    QTest::newRow("side neon runs 4") << QByteArray("pushButton_SideLed") << QByteArray("toolButton_SideNeon")
+                                      << 0x08 << QByteArray::fromHex("0108000000 0D 04");
+}
+
+void tst_DevicePageLighting::okSendsTheChosenEffect()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, button);
+    QFETCH(int, command);
+    QFETCH(QByteArray, expected);
+
+    DevicePageFixture f;
+    QVERIFY(openLightingView(f));
+    press(f, target.constData());
+    press(f, button.constData());
+    QVERIFY(f.page()->getPendingChangeFlag());
+    QVERIFY(f.widget<CustomButton>(button.constData())->getSelectStatus());
+    const int before = DevicePageFixture::reportCount();
+
+    f.page()->saveLightChanges();
+    // Reports reach the device in the order they were queued, so OK's is the last one once it arrived.
+    QTRY_COMPARE_WITH_TIMEOUT(lastSent(uint8_t(command), expected.size()), expected.toHex(' '), 5000);
+    QCOMPARE(f.lastNotice(), QStringLiteral("Set light effect successfully"));
+    QVERIFY(!f.page()->getPendingChangeFlag());
+    // The page sends no synchronisation report of its own.
+    QCOMPARE(countAfter(vuq::cmd::LightSync, before - 1), 0);
+}
+
+void tst_DevicePageLighting::okWithoutDeviceSaysSo()
+{
+    DevicePageFixture f;
+    f.page()->saveLightChanges();
+    QCOMPARE(f.lastNotice(), QStringLiteral("Please open hid first!"));
+}
+
+void tst_DevicePageLighting::cancelSelectsStaticWithoutReport()
+{
+    DevicePageFixture f;
+    QVERIFY(openLightingView(f));
+    press(f, "toolButton_Breath");
+    QCOMPARE(f.lightingEditor()->getColorInfoData().ledType, 1);
+    f.page()->clearLightChangedFlag();
+    const int before = DevicePageFixture::reportCount();
+
+    QPushButton *cancel = f.lightingEditor()->findChild<QPushButton *>(QStringLiteral("pushButton_Cancel"));
+    QVERIFY(cancel);
+    cancel->click();
+    QCOMPARE(f.lightingEditor()->getColorInfoData().ledType, 0);
+    QVERIFY(f.widget<CustomButton>("toolButton_Static")->getSelectStatus());
+    QVERIFY(!f.widget<CustomButton>("toolButton_Breath")->getSelectStatus());
+    // An ordinary press: the change is pending and the leave-tab prompt will ask.
+    QVERIFY(f.page()->getPendingChangeFlag());
+    QTest::qWait(100);
+    const QList<QByteArray> after = DevicePageFixture::reportsTo("/dev/hidraw3", before);
+    for (const QByteArray &report : after)
+        QVERIFY2(report.at(1) != vuq::cmd::KeyEffect && report.at(1) != vuq::cmd::SideEffect, report.toHex(' '));
+}
+
+void tst_DevicePageLighting::lightSwitchSendsStoredSettingWithState()
+{
+    DevicePageFixture f;
+    QVERIFY(openLightingView(f));
+    // Static stored with full-colour mode as the key area's effect.
+    press(f, "toolButton_Static");
+    f.page()->saveLightChanges();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        lastSent(vuq::cmd::KeyEffect, 7), QByteArray::fromHex("0107000000 0E 00").toHex(' '), 5000);
+    const QByteArray file = QFile::encodeName(DevicePageFixture::profileFile());
+    colorInfoData stored;
+    QVERIFY(f.xml()->getLightItem(file.constData(), profileIndex().constData(), 0, 0, stored));
+    stored.ledModeType = 1;
+    QVERIFY(f.xml()->setLightItem(file.constData(), profileIndex().constData(), 0, 0, stored));
+    QVERIFY(f.widget<QWidget>("frame_Custom")->isVisibleTo(f.page()));
+
+    press(f, "pushButton_LightOnOff");
+    QTRY_COMPARE_WITH_TIMEOUT(lastSent(vuq::cmd::KeyEffect, 18),
+        QByteArray::fromHex("0107000000 0E 000303FF0000000000 00 01 01").toHex(' '), 5000);
+    QCOMPARE(f.lastNotice(), QStringLiteral("Close light successful"));
+    QVERIFY(!f.widget<QWidget>("frame_Custom")->isVisibleTo(f.page()));
+    QCOMPARE(f.xml()->getLightOpenOrClose(file.constData(), profileIndex().constData()), 1);
+    QVERIFY(f.widget<QPushButton>("pushButton_LightOnOff")->styleSheet().contains(QStringLiteral("ledOff.png")));
+
+    press(f, "pushButton_LightOnOff");
+    QTRY_COMPARE_WITH_TIMEOUT(lastSent(vuq::cmd::KeyEffect, 18),
+        QByteArray::fromHex("0107000000 0E 000303FF0000000000 00 01 00").toHex(' '), 5000);
+    QCOMPARE(f.lastNotice(), QStringLiteral("Open light successful"));
+    QVERIFY(f.widget<QWidget>("frame_Custom")->isVisibleTo(f.page()));
+    QCOMPARE(f.xml()->getLightOpenOrClose(file.constData(), profileIndex().constData()), 0);
+}
+
+void tst_DevicePageLighting::lightSynchronisationStartsAndStopsFrames()
+{
+    DevicePageFixture f;
+    QVERIFY(openLightingView(f));
+    const QByteArray file = QFile::encodeName(DevicePageFixture::profileFile());
+    QCheckBox *sync = f.widget<QCheckBox>("checkBox_LightSynchronize");
+    QVERIFY(sync);
+    QVERIFY(!sync->isChecked());
+
+    sync->click();
+    int on = -1;
+    QVERIFY(QTest::qWaitFor([&] { return (on = indexOf(kSyncOn)) >= 0; }, 5000));
+    // The frames come from the engine's tickers, whose signals need the event loop.
+    QVERIFY(QTest::qWaitFor([&] { return countAfter(vuq::cmd::ColourFrame, on) >= 3; }, 5000));
+    QCOMPARE(f.xml()->getSynchronizeStatus(file.constData(), profileIndex().constData()), 1);
+
+    sync->click();
+    int off = -1;
+    QVERIFY(QTest::qWaitFor([&] { return (off = indexOf(kSyncOff, on)) >= 0; }, 5000));
+    QCOMPARE(f.xml()->getSynchronizeStatus(file.constData(), profileIndex().constData()), 0);
+    // A frame already written may trail the switch by a moment; after that none comes.
+    QTest::qWait(300);
+    const int frames = countAfter(vuq::cmd::ColourFrame, off);
+    QTest::qWait(300);
+    QCOMPARE(countAfter(vuq::cmd::ColourFrame, off), frames);
+    QCOMPARE(countAfter(vuq::cmd::LightSync, on), 1);
+}
+
+void tst_DevicePageLighting::viewHeights()
+{
+    DevicePageFixture f;
+    QVERIFY(f.openKeyboard());
+    QFrame *tools = f.widget<QFrame>("frame_6");
+    QStackedWidget *toolPages = f.widget<QStackedWidget>("stackedWidget_Tool");
+
+    press(f, "pushButton_Led");
+    QCOMPARE(tools->maximumHeight(), 100);
+    QCOMPARE(toolPages->currentWidget(), f.widget<QWidget>("page_LightOffOrOpen"));
+    QVERIFY(!f.widget<QWidget>("frame_7")->isVisibleTo(f.page()));
+
+    press(f, "pushButton_Custom");
+    QCOMPARE(tools->maximumHeight(), 200);
+    QCOMPARE(toolPages->currentWidget(), f.widget<QWidget>("page_CustomList"));
+    QVERIFY(f.widget<QWidget>("frame_7")->isVisibleTo(f.page()));
+
+    // The close button of the key column hides the panel and goes back to the game-mode tools.
+    press(f, "pushButton_CloseKeyCustom");
+    QVERIFY(!f.widget<QWidget>("frame_Custom")->isVisibleTo(f.page()));
+    QCOMPARE(toolPages->currentWidget(), f.widget<QWidget>("page_Performance"));
+
+    DevicePageFixture m;
+    m.scan({ m.addMouse() }, 1);
+    QVERIFY(QTest::qWaitFor([&] { return m.page()->getCurrentHidPath() == QStringLiteral("/dev/hidraw6"); }, 10000));
+    press(m, "pushButton_Custom");
+    QCOMPARE(m.widget<QFrame>("frame_6")->maximumHeight(), 240);
+    QCOMPARE(m.widget<QStackedWidget>("stackedWidget_Tool")->currentWidget(), m.widget<QWidget>("page_MouseDpiConfig"));
+    press(m, "pushButton_Led");
+    QCOMPARE(m.widget<QFrame>("frame_6")->maximumHeight(), 100);
+    QCOMPARE(m.widget<QStackedWidget>("stackedWidget_DeviceChang")->currentWidget(), m.widget<QWidget>("page_MouseLight"));
+}
+
+void tst_DevicePageLighting::mainMenuWithoutDeviceChangesNothing()
+{
+    DevicePageFixture f;
+    QStackedWidget *panels = f.widget<QStackedWidget>("stackedWidget_CustomAll");
+    QWidget *shown = panels->currentWidget();
+    const int height = f.widget<QFrame>("frame_6")->maximumHeight();
+    press(f, "pushButton_Led");
+    QCOMPARE(f.lastNotice(), QStringLiteral("Please open hid first!"));
+    QCOMPARE(panels->currentWidget(), shown);
+    QCOMPARE(f.widget<QFrame>("frame_6")->maximumHeight(), height);
+    QVERIFY(!f.widget<QWidget>("frame_Custom")->isVisibleTo(f.page()));
+}
+
+QTEST_MAIN(tst_DevicePageLighting)
+#include "tst_devicepagelighting.moc"

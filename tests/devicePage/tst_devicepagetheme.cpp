@@ -1,0 +1,316 @@
+// The device page's theme and language refresh: the style sheets a theme gives the form, byte for byte, the fonts,
+// the menu buttons' colours with and without the background image, and the names and selections a language
+// change must keep.
+#include "data/ddatamanager.h"
+#include "devicepagefixture.h"
+#include "testsupport.h"
+#include "ui/mainwidget/devicePage/dcustomlightlistitem.h"
+#include "ui/mainwidget/devicePage/ddevicelistitem.h"
+#include "ui/widgets/custombutton.h"
+#include "ui/widgets/themetemplate.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLayout>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const char kTheme[] = "devicePage/theme/mixed-alpha.ini";
+// The fixture theme's style sheets for every themed widget of the form, written from the design's templates.
+const char kStyleSheets[] = "devicePage/theme/mixed-alpha-stylesheets.json";
+
+QJsonObject expectedStyleSheets(bool backgroundImage)
+{
+    const QJsonObject all = QJsonDocument::fromJson(vuqtest::readFile(vuqtest::fixturePath(QLatin1String(kStyleSheets))))
+                                .object();
+    return all.value(QLatin1String(backgroundImage ? "backgroundImage" : "plain")).toObject();
+}
+
+const char *const kMenuButtons[] = { "toolButton_Default", "toolButton_Macro", "toolButton_RemapKey",
+    "toolButton_Mouse", "toolButton_Text", "toolButton_Disable", "toolButton_Multimedia",
+    "toolButton_CombinationKey", "toolButton_OpenApp", "toolButton_Shortcuts", "toolButton_SwitchProfile",
+    "toolButton_Static", "toolButton_Neon", "toolButton_Breath", "toolButton_Wave", "toolButton_Twinkle",
+    "toolButton_Snack", "toolButton_Radar", "toolButton_Aurora", "toolButton_Ripple", "toolButton_SpeedRespond",
+    "toolButton_MusicalRhythm", "toolButton_MouseDPI", "toolButton_Cross", "toolButton_Reactive",
+    "toolButton_CustomLed", "toolButton_AutoRipple", "toolButton_Striation", "toolButton_Fireworks",
+    "toolButton_SideStatic", "toolButton_SideBreath", "toolButton_SideWave", "toolButton_SideNeon",
+    "toolButton_SideCollision", "toolButton_MouseScrollAndLogoStatic", "toolButton_MouseScrollAndLogoNeon",
+    "toolButton_MouseScrollAndLogoBreath", "toolButton_MouseScrollAndLogoDPI" };
+
+} // namespace
+
+class tst_DevicePageTheme : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void templatesAreFilledInOnePass_data();
+    void templatesAreFilledInOnePass();
+    void styleSheetsAreByteExact_data();
+    void styleSheetsAreByteExact();
+    void fontsFollowTheirRows();
+    void menuButtonsTakeTheAlphaRule_data();
+    void menuButtonsTakeTheAlphaRule();
+    void deviceListEntriesFollowTheTheme();
+    void customLightRowsFollowOnlyTheCustomEffect();
+    void languageChangeMarksTheChosenButtonsAgain_data();
+    void languageChangeMarksTheChosenButtonsAgain();
+    void languageChangeRestoresNames();
+    void languageChangeWithoutDeviceSetsOnlyTheProfileName();
+
+private:
+    void click(const char *button) const;
+    // The menu buttons shown selected, by name.
+    QStringList selectedMenuButtons() const;
+    QList<DCustomLightListItem *> customLightRows() const;
+
+    std::unique_ptr<vuqtest::DevicePageFixture> f;
+};
+
+void tst_DevicePageTheme::init()
+{
+    DDataManager::getInstance()->setUseLocalFont(true);
+    f = std::make_unique<vuqtest::DevicePageFixture>();
+}
+
+void tst_DevicePageTheme::cleanup()
+{
+    f.reset();
+    DDataManager::getInstance()->setBgImageIsUsing(false);
+    DDataManager::getInstance()->loadThemeConfig(0);
+}
+
+void tst_DevicePageTheme::click(const char *button) const
+{
+    if (QAbstractButton *found = f->widget<QAbstractButton>(button))
+        found->click();
+}
+
+QStringList tst_DevicePageTheme::selectedMenuButtons() const
+{
+    QStringList selected;
+    for (const char *name : kMenuButtons)
+        if (f->widget<CustomButton>(name)->getSelectStatus())
+            selected << QLatin1String(name);
+    return selected;
+}
+
+QList<DCustomLightListItem *> tst_DevicePageTheme::customLightRows() const
+{
+    QList<DCustomLightListItem *> rows;
+    QLayout *layout = f->widget<QWidget>("scrollAreaWidgetContents_3")->layout();
+    for (int i = 0; i < layout->count(); ++i)
+        if (auto *row = qobject_cast<DCustomLightListItem *>(layout->itemAt(i)->widget()))
+            rows << row;
+    return rows;
+}
+
+void tst_DevicePageTheme::templatesAreFilledInOnePass_data()
+{
+    QTest::addColumn<QString>("styleTemplate");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("filled");
+
+    QTest::newRow("every occurrence") << "a %1 b %2 c %1" << QStringList { "x", "y" } << "a x b y c x";
+    QTest::newRow("numbers out of order") << "rgb(%2) rgb(%1)" << QStringList { "1,2,3", "4,5,6" }
+                                          << "rgb(4,5,6) rgb(1,2,3)";
+    QTest::newRow("hover alpha follows the colour") << "rgb(%1, 130)" << QStringList { "9,8,7" } << "rgb(9,8,7, 130)";
+    QTest::newRow("a value holding a placeholder stays as it is")
+        << "font: \"%1\"; color: rgb(%2);" << QStringList { "Sans %2", "1,1,1" } << "font: \"Sans %2\"; color: rgb(1,1,1);";
+    QTest::newRow("placeholder without a value") << "%1 %3" << QStringList { "a" } << "a %3";
+    QTest::newRow("two-digit placeholder") << "%10|%1" << QStringList { "a", "b", "c", "d", "e", "f", "g", "h", "i", "j" }
+                                           << "j|a";
+    QTest::newRow("percent that is no placeholder") << "rgba(0, 0, 0, 20%); %" << QStringList { "a" }
+                                                    << "rgba(0, 0, 0, 20%); %";
+}
+
+void tst_DevicePageTheme::templatesAreFilledInOnePass()
+{
+    QFETCH(QString, styleTemplate);
+    QFETCH(QStringList, values);
+    QFETCH(QString, filled);
+    QCOMPARE(vuq::fillThemeTemplate(styleTemplate, values), filled);
+}
+
+void tst_DevicePageTheme::styleSheetsAreByteExact_data()
+{
+    QTest::addColumn<bool>("backgroundImage");
+    for (const bool backgroundImage : { true, false })
+        QTest::newRow(backgroundImage ? "background image (four numbers kept)" : "plain (alpha dropped)")
+            << backgroundImage;
+}
+
+void tst_DevicePageTheme::styleSheetsAreByteExact()
+{
+    QFETCH(bool, backgroundImage);
+    const QJsonObject expected = expectedStyleSheets(backgroundImage);
+    QCOMPARE(expected.size(), 37);
+
+    vuqtest::DevicePageFixture::loadTheme(QLatin1String(kTheme), backgroundImage);
+    f->page()->changAppTheme();
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        QWidget *widget = f->widget<QWidget>(qPrintable(it.key()));
+        QVERIFY2(widget, qPrintable(it.key()));
+        QVERIFY2(widget->styleSheet() == it.value().toString(),
+            qPrintable(it.key() + QStringLiteral(":\n") + widget->styleSheet()));
+    }
+}
+
+void tst_DevicePageTheme::fontsFollowTheirRows()
+{
+    vuqtest::DevicePageFixture::loadTheme(QLatin1String(kTheme), false);
+    f->page()->changAppTheme();
+    const QFont app = DDataManager::getInstance()->getFont(0);
+    const QFont second = DDataManager::getInstance()->getFont(1);
+    QVERIFY(app != second);
+
+    const struct
+    {
+        const char *widget;
+        const QFont &font;
+        int points;
+    } rows[] = { { "label_currentProfileName", app, 12 }, { "label_ProductName", app, 14 },
+        { "label_DeviceName", second, 14 }, { "checkBox_LightSynchronize", app, 11 }, { "label_2", app, 11 },
+        { "label_Tip", app, 22 } };
+    for (const auto &row : rows) {
+        const QFont font = f->widget<QWidget>(row.widget)->font();
+        QVERIFY2(font.family() == row.font.family() && font.weight() == row.font.weight(), row.widget);
+        QVERIFY2(font.pointSize() == row.points, row.widget);
+    }
+}
+
+void tst_DevicePageTheme::menuButtonsTakeTheAlphaRule_data()
+{
+    QTest::addColumn<bool>("backgroundImage");
+    QTest::addColumn<int>("hoverAlpha");
+
+    // The hover entry has a fourth number (90); the selected entry has none and stays opaque either way.
+    QTest::newRow("background image: the entries' own alpha") << true << 90;
+    QTest::newRow("plain: opaque") << false << 255;
+}
+
+void tst_DevicePageTheme::menuButtonsTakeTheAlphaRule()
+{
+    QFETCH(bool, backgroundImage);
+    QFETCH(int, hoverAlpha);
+
+    vuqtest::DevicePageFixture::loadTheme(QLatin1String(kTheme), backgroundImage);
+    f->page()->changAppTheme();
+    QCOMPARE(int(std::size(kMenuButtons)), 38);
+    for (const char *name : kMenuButtons) {
+        const CustomButtonColors colors = f->widget<CustomButton>(name)->themeColors();
+        QCOMPARE(colors.selectedBgColor, QColor(121, 122, 123, 255));
+        QCOMPARE(colors.hoverBgColor, QColor(111, 112, 113, hoverAlpha));
+        // The normal background is nearly clear in every theme, so the left column shows through.
+        QCOMPARE(colors.normalBgColor, QColor(81, 82, 83, 1));
+        QCOMPARE(colors.normalTextColor, QColor(131, 132, 133, 255));
+        QCOMPARE(colors.selectedTextColor, QColor(141, 142, 143, 255));
+        QCOMPARE(colors.fontFamily, QStringLiteral("Fixture Sans"));
+    }
+}
+
+void tst_DevicePageTheme::deviceListEntriesFollowTheTheme()
+{
+    QVERIFY(f->openKeyboard());
+    vuqtest::DevicePageFixture::loadTheme(QLatin1String(kTheme), false);
+    f->page()->changAppTheme();
+    const QList<DDeviceListItem *> items = f->page()->getDeviceItems();
+    QCOMPARE(items.size(), 1);
+    const auto *entryFrame = items.first()->findChild<QWidget *>(QStringLiteral("frame"));
+    QVERIFY(entryFrame->styleSheet().contains(
+        QStringLiteral("rgb(%1)").arg(DDataManager::getInstance()->getThemeColors().DeviceListItemHorizontalBgColor)));
+    // The strip behind the entries carries the theme's list colour.
+    QCOMPARE(f->widget<QWidget>("scrollAreaWidgetContents")->styleSheet(),
+        QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: rgb(171,172,173); }"));
+}
+
+void tst_DevicePageTheme::customLightRowsFollowOnlyTheCustomEffect()
+{
+    QVERIFY(f->openKeyboard());
+    click("pushButton_Led");
+    click("toolButton_CustomLed");
+    const QList<DCustomLightListItem *> rows = customLightRows();
+    QVERIFY(!rows.isEmpty());
+    auto caption = [&rows] { return rows.first()->findChild<QLabel *>(QStringLiteral("label_CustomItemName"))->styleSheet(); };
+
+    vuqtest::DevicePageFixture::loadTheme(QLatin1String(kTheme), false);
+    f->page()->changAppTheme();
+    QVERIFY2(caption().contains(QLatin1String("Fixture Sans")), qPrintable(caption()));
+
+    // Another effect: the rows stay as they are until Custom is chosen again.
+    click("toolButton_Static");
+    QCOMPARE(customLightRows(), rows);
+    DDataManager::getInstance()->loadThemeConfig(0);
+    f->page()->changAppTheme();
+    QVERIFY2(caption().contains(QLatin1String("Fixture Sans")), qPrintable(caption()));
+}
+
+void tst_DevicePageTheme::languageChangeMarksTheChosenButtonsAgain_data()
+{
+    QTest::addColumn<QByteArrayList>("clicks");
+    QTest::addColumn<QStringList>("marked");
+
+    // A chosen key shows the default page (marked without a remembered id); the profile's key-area effect (Wave)
+    // is marked when the keyboard opens.
+    QTest::newRow("as opened") << QByteArrayList {} << QStringList { "toolButton_Default", "toolButton_Wave" };
+    QTest::newRow("key function, effect and side effect")
+        << QByteArrayList { "pushButton_Custom", "toolButton_Macro", "pushButton_Led", "pushButton_KeyboardLed",
+               "toolButton_Neon", "pushButton_SideLed", "toolButton_SideWave" }
+        << QStringList { "toolButton_Macro", "toolButton_Neon", "toolButton_SideWave" };
+    QTest::newRow("custom effect") << QByteArrayList { "pushButton_Led", "toolButton_CustomLed" }
+                                   << QStringList { "toolButton_Default", "toolButton_CustomLed" };
+}
+
+void tst_DevicePageTheme::languageChangeMarksTheChosenButtonsAgain()
+{
+    QFETCH(QByteArrayList, clicks);
+    QFETCH(QStringList, marked);
+
+    QVERIFY(f->openKeyboard());
+    // A key is chosen, so that a key function can be.
+    f->page()->onKeyboardClicked(4, QStringLiteral("A"));
+    for (const QByteArray &button : clicks)
+        click(button.constData());
+    QCOMPARE(selectedMenuButtons().join(' '), marked.join(' '));
+
+    f->page()->updataAllUI();
+    QCOMPARE(selectedMenuButtons().join(' '), marked.join(' '));
+}
+
+void tst_DevicePageTheme::languageChangeRestoresNames()
+{
+    QVERIFY(f->openKeyboard());
+    auto *product = f->widget<QLabel>("label_ProductName");
+    auto *device = f->widget<QLabel>("label_DeviceName");
+    auto *profile = f->widget<QLabel>("label_currentProfileName");
+    const DDeviceListItem *item = f->page()->getDeviceItems().first();
+    QVERIFY(!item->getProductName().isEmpty());
+    QCOMPARE(product->text(), item->getProductName());
+    const QString profileName = profile->text();
+    QVERIFY(!profileName.isEmpty());
+
+    f->page()->updataAllUI();
+    // The form's own texts ("Product", "Keyboard Name", "Profile 1") do not stay.
+    QCOMPARE(product->text(), item->getProductName());
+    QCOMPARE(device->text(), item->getDeviceName());
+    QCOMPARE(profile->text(), profileName);
+}
+
+void tst_DevicePageTheme::languageChangeWithoutDeviceSetsOnlyTheProfileName()
+{
+    f->page()->updataAllUI();
+    QCOMPARE(f->widget<QLabel>("label_ProductName")->text(), QStringLiteral("Product"));
+    QCOMPARE(f->widget<QLabel>("label_DeviceName")->text(), QStringLiteral("Keyboard Name"));
+    // No profile was loaded: the name the page remembers is empty.
+    QCOMPARE(f->widget<QLabel>("label_currentProfileName")->text(), QString());
+}
+
+QTEST_MAIN(tst_DevicePageTheme)
+#include "tst_devicepagetheme.moc"
