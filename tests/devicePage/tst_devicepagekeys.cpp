@@ -4,14 +4,15 @@
 #include "data/functionsettinginfo.h"
 #include "data/macroeventinfo.h"
 #include "devicepagefixture.h"
-#include "hid/fixedtext.h"
 #include "hid/ddevicekeyboardlink.h"
+#include "hid/fixedtext.h"
 #include "hid/hidreport.h"
 #include "hid/mainhidinterface.h"
 #include "hidsim.h"
 #include "keypagefixture.h"
 #include "ui/mainwidget/devicePage/keyPages/dcustomeventlistpage.h"
 #include "ui/mainwidget/devicePage/keyPages/dcustomeventwidget.h"
+#include "ui/mainwidget/devicePage/keyPages/keyassignmentpage.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 #include "ui/widgets/cbnotice.h"
@@ -53,6 +54,7 @@ private slots:
     void listClickSelectsTheKey();
     void gameModeFlagsReachTheKeyboard();
     void changedMacroRenewsTheProfilesCopy();
+    void mouseButtonsShareTheirPairsAssignment();
 
 private:
     DDevicePage *page() const { return m_fixture->page(); }
@@ -143,7 +145,8 @@ void TestDevicePageKeys::remapFromKeyboardClickReachesTheKeyboard()
     QCOMPARE(page()->findChild<QLineEdit *>(QStringLiteral("lineEdit_changForKey"))->text(), QStringLiteral("B"));
     page()->onChangKeyOrCombinationKeyFocusIn(false);
     tool->setCurrentWidget(m_fixture->widget<QWidget>("page_CustomList"));
-    QTest::mouseClick(m_fixture->widget<QWidget>("page_RemapKey")->findChild<QPushButton *>(QStringLiteral("pushButton_OK")),
+    QTest::mouseClick(
+        m_fixture->widget<QWidget>("page_RemapKey")->findChild<QPushButton *>(QStringLiteral("pushButton_OK")),
         Qt::LeftButton);
 
     QCOMPARE(item(kUsageA), QStringLiteral("0|1|5"));
@@ -165,12 +168,22 @@ void TestDevicePageKeys::keyOpensThePageOfItsAssignment_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("pageName");
     QTest::addColumn<QString>("button");
-    QTest::newRow("shortcut") << "9" << "page_Shortcuts" << "toolButton_Shortcuts";
-    QTest::newRow("macro") << "1" << "page_Macro" << "toolButton_Macro";
-    QTest::newRow("text") << "6" << "page_Text" << "toolButton_Text";
-    QTest::newRow("switch profile") << "7" << "page_SwitchProfile" << "toolButton_SwitchProfile";
+    QTest::newRow("shortcut") << "9"
+                              << "page_Shortcuts"
+                              << "toolButton_Shortcuts";
+    QTest::newRow("macro") << "1"
+                           << "page_Macro"
+                           << "toolButton_Macro";
+    QTest::newRow("text") << "6"
+                          << "page_Text"
+                          << "toolButton_Text";
+    QTest::newRow("switch profile") << "7"
+                                    << "page_SwitchProfile"
+                                    << "toolButton_SwitchProfile";
     // A kind outside the table opens no page: the default page stays.
-    QTest::newRow("unknown kind") << "12" << "page_Default" << "";
+    QTest::newRow("unknown kind") << "12"
+                                  << "page_Default"
+                                  << "";
 }
 
 void TestDevicePageKeys::keyOpensThePageOfItsAssignment()
@@ -178,8 +191,8 @@ void TestDevicePageKeys::keyOpensThePageOfItsAssignment()
     QFETCH(QString, kind);
     QFETCH(QString, pageName);
     QFETCH(QString, button);
-    QVERIFY(m_fixture->xml()->addCustomKey(page()->getProfileFilePath().constData(), "1", "6", "C",
-        kind.toLatin1().constData(), "1", "1", "1"));
+    QVERIFY(m_fixture->xml()->addCustomKey(
+        page()->getProfileFilePath().constData(), "1", "6", "C", kind.toLatin1().constData(), "1", "1", "1"));
     clickKey(kUsageC);
     QCOMPARE(shownFunctionPage(), pageName);
     if (!button.isEmpty())
@@ -218,10 +231,20 @@ void TestDevicePageKeys::cancelShowsTheDefaultPageAndWritesNothing()
     clickKey(kUsageA);
     clickFunction("toolButton_Disable");
     QCOMPARE(shownFunctionPage(), QStringLiteral("page_Disable"));
-    QTest::mouseClick(m_fixture->widget<QWidget>("page_Disable")->findChild<QPushButton *>(QStringLiteral("pushButton_Cancel")),
+    QTest::mouseClick(
+        m_fixture->widget<QWidget>("page_Disable")->findChild<QPushButton *>(QStringLiteral("pushButton_Cancel")),
         Qt::LeftButton);
     QCOMPARE(shownFunctionPage(), QStringLiteral("page_Default"));
     QCOMPARE(item(kUsageA), QStringLiteral("-1"));
+
+    // A save that cannot reach the profile file says so and marks nothing.
+    clickFunction("toolButton_Disable");
+    QVERIFY(QFile::remove(QFile::decodeName(page()->getProfileFilePath())));
+    QTest::mouseClick(
+        m_fixture->widget<QWidget>("page_Disable")->findChild<QPushButton *>(QStringLiteral("pushButton_OK")),
+        Qt::LeftButton);
+    QCOMPARE(notice(), QStringLiteral("Operate failed"));
+    QVERIFY(!key(kUsageA)->getCustomKeyStatus());
 }
 
 void TestDevicePageKeys::resetClearsTheMarkAndTheList()
@@ -234,9 +257,11 @@ void TestDevicePageKeys::resetClearsTheMarkAndTheList()
     QCOMPARE(item(kUsageA), QStringLiteral("5|1|-1"));
     QVERIFY(key(kUsageA)->getCustomKeyStatus());
 
-    m_fixture->widget<QStackedWidget>("stackedWidget_Tool")->setCurrentWidget(m_fixture->widget<QWidget>("page_CustomList"));
+    m_fixture->widget<QStackedWidget>("stackedWidget_Tool")
+        ->setCurrentWidget(m_fixture->widget<QWidget>("page_CustomList"));
     clickFunction("toolButton_Default");
-    QTest::mouseClick(m_fixture->widget<QWidget>("page_Default")->findChild<QPushButton *>(QStringLiteral("pushButton_OK")),
+    QTest::mouseClick(
+        m_fixture->widget<QWidget>("page_Default")->findChild<QPushButton *>(QStringLiteral("pushButton_OK")),
         Qt::LeftButton);
     QCOMPARE(item(kUsageA), QStringLiteral("-1"));
     QVERIFY(!key(kUsageA)->getCustomKeyStatus());
@@ -270,9 +295,11 @@ void TestDevicePageKeys::hookKeysReachTheRemapFieldOnKeyDownOnly()
 
 void TestDevicePageKeys::listClickSelectsTheKey()
 {
-    QVERIFY(m_fixture->xml()->addCustomKey(page()->getProfileFilePath().constData(), "1", "5", "B", "5", "1", "1", "-1"));
+    QVERIFY(
+        m_fixture->xml()->addCustomKey(page()->getProfileFilePath().constData(), "1", "5", "B", "5", "1", "1", "-1"));
     // A key that the layout lacks gets no highlight, and the old one goes.
-    QVERIFY(m_fixture->xml()->addCustomKey(page()->getProfileFilePath().constData(), "1", "250", "X", "5", "1", "1", "-1"));
+    QVERIFY(
+        m_fixture->xml()->addCustomKey(page()->getProfileFilePath().constData(), "1", "250", "X", "5", "1", "1", "-1"));
     auto *list = m_fixture->widget<DCustomEventListPage>("DCustomEventListPage");
     list->updateCustomEventList(m_fixture->xml(), page()->getProfileFilePath(), 1, {});
     QCOMPARE(list->customEventWidget()->layout()->count(), 2);
@@ -305,7 +332,8 @@ void TestDevicePageKeys::gameModeFlagsReachTheKeyboard()
     QTest::mouseClick(altTab, Qt::LeftButton);
     FunctionSettingInfo setting;
     m_fixture->xml()->getFunctionSetting(page()->getProfileFilePath().constData(), "1", setting);
-    QCOMPARE(QString(setting.feature1) + setting.feature2 + setting.feature3 + setting.feature4, QStringLiteral("1001"));
+    QCOMPARE(
+        QString(setting.feature1) + setting.feature2 + setting.feature3 + setting.feature4, QStringLiteral("1001"));
     QCOMPARE(keyboardAnswer(altTabKeys), QByteArray("0400000000000000"));
     QCOMPARE(keyboardAnswer("0000000000000000"), QByteArray("0000000000000000"));
 }
@@ -338,6 +366,42 @@ void TestDevicePageKeys::changedMacroRenewsTheProfilesCopy()
 
     emit page()->sigMacroListHaveChangedSendToDevice(QStringLiteral("2"), QStringLiteral("Burst"));
     QCOMPARE(copyOf("2"), 4);
+}
+
+void TestDevicePageKeys::mouseButtonsShareTheirPairsAssignment()
+{
+    m_fixture.reset();
+    m_fixture = std::make_unique<vuqtest::DevicePageFixture>();
+    m_fixture->scan({ m_fixture->addMouse() }, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getCurrentHidPath(), QStringLiteral("/dev/hidraw6"), kWaitMs);
+    auto *tool = m_fixture->widget<QStackedWidget>("stackedWidget_Tool");
+    auto *shortcuts = m_fixture->widget<QWidget>("page_Shortcuts")->findChild<KeyAssignmentPage *>();
+
+    // Forward_L (index 2) and Forward_R (index 6) both use code 16.
+    QVERIFY(m_fixture->xml()->addCustomKey(
+        page()->getProfileFilePath().constData(), "1", "16", "Forward_L", "9", "1", "1", "2"));
+    page()->onMouseButtonClicked(6);
+    QCOMPARE(shownFunctionPage(), QStringLiteral("page_Shortcuts"));
+    QCOMPARE(shortcuts->keyDec(), 16);
+    QCOMPARE(shortcuts->keyCharacter(), QStringLiteral("Forward_R"));
+    QCOMPARE(tool->currentWidget()->objectName(), QStringLiteral("page_MouseDpiConfig"));
+    QVERIFY(!m_fixture->widget<QWidget>("frame_Custom")->isHidden());
+
+    // Remap and combination show the on-screen keyboard for a mouse button too.
+    clickFunction("toolButton_CombinationKey");
+    QCOMPARE(tool->currentWidget()->objectName(), QStringLiteral("page_SoftKeyboard"));
+
+    // A button without an item opens the default page; an index outside the picture keeps the last code.
+    page()->onMouseButtonClicked(0);
+    QCOMPARE(shownFunctionPage(), QStringLiteral("page_Default"));
+    page()->onMouseButtonClicked(9);
+    QCOMPARE(shownFunctionPage(), QStringLiteral("page_Default"));
+    clickFunction("toolButton_Disable");
+    QTest::mouseClick(
+        m_fixture->widget<QWidget>("page_Disable")->findChild<QPushButton *>(QStringLiteral("pushButton_OK")),
+        Qt::LeftButton);
+    QCOMPARE(item(1), QStringLiteral("5|1|-1"));
+    QCOMPARE(notice(), QStringLiteral("Operate successful"));
 }
 
 QTEST_MAIN(TestDevicePageKeys)

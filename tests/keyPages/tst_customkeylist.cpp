@@ -16,8 +16,8 @@
 
 namespace {
 
-const QMap<int, QString> kNames = { { 4, QStringLiteral("A") }, { 5, QStringLiteral("B") },
-    { 225, QStringLiteral("L_SHIFT") } };
+const QMap<int, QString> kNames
+    = { { 4, QStringLiteral("A") }, { 5, QStringLiteral("B") }, { 225, QStringLiteral("L_SHIFT") } };
 
 CustomKeyInfo record(const QString &keyCode, const QString &kind, const QString &mode, const QString &value,
     const QString &caption = QStringLiteral("K"))
@@ -79,26 +79,84 @@ void TestCustomKeyList::descriptions_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("remap") << "0" << "1" << "5" << "B";
-    QTest::newRow("remap to an unknown usage") << "0" << "1" << "99" << "";
-    QTest::newRow("macro, continuous") << "1" << "3" << "2" << "Macro:Continous playback on/off";
-    QTest::newRow("macro, unknown mode") << "1" << "9" << "2" << "Macro:";
-    QTest::newRow("combination 3,4") << "2" << "1" << "3,4" << "L_CTRL+L_SHIFT+A";
-    QTest::newRow("combination 0,4") << "2" << "1" << "0,4" << "A";
-    QTest::newRow("combination without comma") << "2" << "1" << "129" << "L_CTRL+R_WIN";
-    QTest::newRow("multimedia 2") << "3" << "1" << "2" << "Mute";
-    QTest::newRow("multimedia 7") << "3" << "1" << "7" << "";
-    QTest::newRow("multimedia 12") << "3" << "1" << "12" << "Email";
-    QTest::newRow("mouse 6") << "4" << "1" << "6" << "Mouse left side key-Back";
-    QTest::newRow("mouse 7") << "4" << "1" << "7" << "";
-    QTest::newRow("disable") << "5" << "1" << "-1" << "Disable";
-    QTest::newRow("text") << "6" << "1" << QStringLiteral("héllo <b>") << QStringLiteral("héllo <b>");
-    QTest::newRow("switch profile") << "7" << "1" << "2" << "Profile:Game";
-    QTest::newRow("launch") << "8" << "1" << "/usr/bin/gimp" << "/usr/bin/gimp";
-    QTest::newRow("shortcut 1") << "9" << "1" << "1" << "";
-    QTest::newRow("shortcut 11") << "9" << "1" << "11" << "Save";
-    QTest::newRow("shortcut 12") << "9" << "1" << "12" << "";
-    QTest::newRow("no kind") << "-1" << "1" << "1" << "Unknow";
+    QTest::newRow("remap") << "0"
+                           << "1"
+                           << "5"
+                           << "B";
+    QTest::newRow("remap to an unknown usage") << "0"
+                                               << "1"
+                                               << "99"
+                                               << "";
+    QTest::newRow("macro, continuous") << "1"
+                                       << "3"
+                                       << "2"
+                                       << "Macro:Continous playback on/off";
+    QTest::newRow("macro, unknown mode") << "1"
+                                         << "9"
+                                         << "2"
+                                         << "Macro:";
+    QTest::newRow("combination 3,4") << "2"
+                                     << "1"
+                                     << "3,4"
+                                     << "L_CTRL+L_SHIFT+A";
+    QTest::newRow("combination 0,4") << "2"
+                                     << "1"
+                                     << "0,4"
+                                     << "A";
+    QTest::newRow("combination without comma") << "2"
+                                               << "1"
+                                               << "129"
+                                               << "L_CTRL+R_WIN";
+    QTest::newRow("multimedia 2") << "3"
+                                  << "1"
+                                  << "2"
+                                  << "Mute";
+    QTest::newRow("multimedia 7") << "3"
+                                  << "1"
+                                  << "7"
+                                  << "";
+    QTest::newRow("multimedia 12") << "3"
+                                   << "1"
+                                   << "12"
+                                   << "Email";
+    QTest::newRow("mouse 6") << "4"
+                             << "1"
+                             << "6"
+                             << "Mouse left side key-Back";
+    QTest::newRow("mouse 7") << "4"
+                             << "1"
+                             << "7"
+                             << "";
+    QTest::newRow("disable") << "5"
+                             << "1"
+                             << "-1"
+                             << "Disable";
+    QTest::newRow("text") << "6"
+                          << "1" << QStringLiteral("héllo <b>") << QStringLiteral("héllo <b>");
+    QTest::newRow("switch profile") << "7"
+                                    << "1"
+                                    << "2"
+                                    << "Profile:Game";
+    QTest::newRow("launch") << "8"
+                            << "1"
+                            << "/usr/bin/gimp"
+                            << "/usr/bin/gimp";
+    QTest::newRow("shortcut 1") << "9"
+                                << "1"
+                                << "1"
+                                << "";
+    QTest::newRow("shortcut 11") << "9"
+                                 << "1"
+                                 << "11"
+                                 << "Save";
+    QTest::newRow("shortcut 12") << "9"
+                                 << "1"
+                                 << "12"
+                                 << "";
+    QTest::newRow("no kind") << "-1"
+                             << "1"
+                             << "1"
+                             << "Unknow";
 }
 
 void TestCustomKeyList::descriptions()
@@ -107,8 +165,8 @@ void TestCustomKeyList::descriptions()
     QFETCH(QString, mode);
     QFETCH(QString, value);
     QFETCH(QString, expected);
-    QCOMPARE(DCustomEventListItem::describe(record(QStringLiteral("4"), kind, mode, value), kNames,
-                 QStringLiteral("Game")),
+    QCOMPARE(
+        DCustomEventListItem::describe(record(QStringLiteral("4"), kind, mode, value), kNames, QStringLiteral("Game")),
         expected);
 }
 
@@ -167,7 +225,8 @@ void TestCustomKeyList::longTextsAreCutWithTooltip()
     DCustomEventListItem item;
     const QString caption = QStringLiteral("Context Menu Key");
     const QString text = QStringLiteral("a rather long text that cannot fit into the line");
-    item.setCustomEventInfo(kNames, record(QStringLiteral("101"), QStringLiteral("6"), QStringLiteral("1"), text, caption));
+    item.setCustomEventInfo(
+        kNames, record(QStringLiteral("101"), QStringLiteral("6"), QStringLiteral("1"), text, caption));
     auto *key = item.findChild<QLabel *>(QStringLiteral("label_Key"));
     auto *event = item.findChild<QLabel *>(QStringLiteral("label_CustomEvent"));
     QVERIFY(key->text().endsWith(QChar(0x2026)));
@@ -176,8 +235,9 @@ void TestCustomKeyList::longTextsAreCutWithTooltip()
     QVERIFY(event->text().endsWith(QChar(0x2026)));
     QCOMPARE(event->toolTip(), text);
 
-    item.setCustomEventInfo(kNames, record(QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("1"),
-                                         QStringLiteral("-1"), QStringLiteral("A")));
+    item.setCustomEventInfo(kNames,
+        record(
+            QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("-1"), QStringLiteral("A")));
     QCOMPARE(key->text(), QStringLiteral("A"));
     QVERIFY(key->toolTip().isEmpty());
     QCOMPARE(event->text(), QStringLiteral("Disable"));

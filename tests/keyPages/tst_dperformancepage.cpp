@@ -31,7 +31,8 @@ QString stored(vuqtest::KeyPageFixture &fixture, const char *profile)
 {
     FunctionSettingInfo setting;
     fixture.xml.getFunctionSetting(fixture.profilePath.constData(), profile, setting);
-    return QStringList({ setting.feature1, setting.feature2, setting.feature3, setting.feature4 }).join(QLatin1Char(','));
+    return QStringList({ setting.feature1, setting.feature2, setting.feature3, setting.feature4 })
+        .join(QLatin1Char(','));
 }
 
 void click(DPerformancePage &page, int box)
@@ -147,9 +148,8 @@ void TestDPerformancePage::keyboardSettingsStartDetached_data()
     QTest::addColumn<QString>("configured"); // empty: not set
     QTest::addColumn<QStringList>("started");
     QTest::newRow("default") << QString() << QStringList({ "gnome-control-center", "keyboard" });
-    QTest::newRow("configured, quoted path")
-        << QStringLiteral("\"/opt/my settings/kcm\" keyboard;reboot")
-        << QStringList({ "/opt/my settings/kcm", "keyboard;reboot" });
+    QTest::newRow("configured, quoted path") << QStringLiteral("\"/opt/my settings/kcm\" keyboard;reboot")
+                                             << QStringList({ "/opt/my settings/kcm", "keyboard;reboot" });
     QTest::newRow("configured empty: nothing starts") << QStringLiteral(" ") << QStringList();
 }
 
@@ -159,13 +159,16 @@ void TestDPerformancePage::keyboardSettingsStartDetached()
     QFETCH(QStringList, started);
     QFile::remove(userIni());
     if (!configured.isEmpty())
-        QSettings(userIni(), QSettings::IniFormat).setValue(QLatin1String(DPerformancePage::kKeyboardSettingsKey), configured);
+        QSettings(userIni(), QSettings::IniFormat)
+            .setValue(QLatin1String(DPerformancePage::kKeyboardSettingsKey), configured);
     vuq::FakeLauncher launcher;
     DPerformancePage page;
     QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("pushButton_keyboardProperties")), Qt::LeftButton);
     QCOMPARE(launcher.started, started.isEmpty() ? QList<QStringList>() : QList<QStringList>({ started }));
     // The command is a setting: a missing one is written with its default.
-    QCOMPARE(QSettings(userIni(), QSettings::IniFormat).value(QLatin1String(DPerformancePage::kKeyboardSettingsKey)).toString(),
+    QCOMPARE(QSettings(userIni(), QSettings::IniFormat)
+                 .value(QLatin1String(DPerformancePage::kKeyboardSettingsKey))
+                 .toString(),
         configured.isEmpty() ? QStringLiteral("gnome-control-center keyboard") : configured);
 }
 

@@ -56,8 +56,19 @@ constexpr int kKeyArea = 0;
 constexpr int kProfileArea = 2;
 constexpr int kFunctionCount = 11;
 // Function ids of the key-function buttons.
-enum Function { FnDefault = 0, FnMacro, FnRemap, FnMouse, FnText, FnDisable, FnMultimedia, FnCombination, FnOpenApp,
-    FnShortcuts, FnSwitchProfile };
+enum Function {
+    FnDefault = 0,
+    FnMacro,
+    FnRemap,
+    FnMouse,
+    FnText,
+    FnDisable,
+    FnMultimedia,
+    FnCombination,
+    FnOpenApp,
+    FnShortcuts,
+    FnSwitchProfile
+};
 // The key-function kind each function id prepares (its m_selectPage).
 constexpr int kSelectPage[kFunctionCount] = { 10, 0, 1, 4, 6, 5, 3, 2, 8, 9, 7 };
 // The function id that opens an assignment, by its kind 0 to 9.
@@ -122,6 +133,8 @@ template <typename Page> Page *DDevicePage::addKeyPage(QWidget *host)
     placeInHost(page, host);
     connect(page, &KeyAssignmentPage::sigCustomKeyInfoSaveSuccessful, this, &DDevicePage::onCustomKeyInfoSaveSuccessful);
     connect(page, &KeyAssignmentPage::sigClickedCancel, this, &DDevicePage::onClickedCancel);
+    // A save that did not reach the profile file says so instead of staying silent.
+    connect(page, &KeyAssignmentPage::sigCustomKeyInfoSaveFailed, this, [this] { showNotice(tr("Operate failed")); });
     keyPages.append(page);
     return page;
 }
@@ -166,7 +179,8 @@ void DDevicePage::createKeyPages()
         &DDevicePage::onKeyboardClicked);
     performancePage = new DPerformancePage(ui->page_Performance);
     placeInHost(performancePage, ui->page_Performance);
-    connect(performancePage, &DPerformancePage::sigResetoreCurrentProfile, this, &DDevicePage::onResetoreCurrentProfile);
+    connect(
+        performancePage, &DPerformancePage::sigResetoreCurrentProfile, this, &DDevicePage::onResetoreCurrentProfile);
 }
 
 void DDevicePage::setKeyPagesProfile(int profileIndex)
@@ -375,11 +389,8 @@ void DDevicePage::onCurIndexChanged_Key(int selIndex)
     }
     if (appMode)
         chooseToolPageFor(selIndex);
+    // The menu comes back with no function selected.
     buildKeyFunctionMenu();
-    const QList<QAbstractButton *> buttons = keyFunctionGroup->buttons();
-    for (QAbstractButton *button : buttons)
-        if (auto *custom = qobject_cast<CustomButton *>(button))
-            custom->setSelectStatus(false);
     if (selIndex < 0 || selIndex >= kFunctionCount)
         return;
     m_selectPage = kSelectPage[selIndex];
@@ -408,7 +419,9 @@ void DDevicePage::onShoudUpdateKeyboard(int keyDec)
         return;
     }
     if (currentHidInfo.type == kKeyboard) {
-        if (keyboardButCustom *key = keyboardView ? keyboardView->getKeyButtonMap().value(keyDec) : nullptr) {
+        // The mark follows the file: a save that could not be written marks nothing.
+        keyboardButCustom *key = keyboardView ? keyboardView->getKeyButtonMap().value(keyDec) : nullptr;
+        if (key && hasItem(readKeyItem(xml, profileFilePath, currentProfileIndex, keyDec))) {
             assignedKeyCodes.append(QString::number(keyDec));
             key->setCustomKeyStatus(true);
         }
@@ -444,6 +457,8 @@ void DDevicePage::refreshOnboardKeyCaption(int keyDec)
     const CustomKeyInfo mine = readKeyItem(xml, current, currentOnboardProfileIndex, keyDec);
     const CustomKeyInfo theirs = readKeyItem(xml, other, currentOnboardProfileIndex, keyDec);
     const bool mineIsFn1 = hasItem(mine) && vuq::fixedText(mine.Value) == QLatin1String(kFn1KeyValue);
+    if (hasItem(mine))
+        captionKeyInfo = mine;
     if (!mineIsFn1 && hasItem(theirs) && vuq::fixedText(theirs.Value) == QLatin1String(kFn1KeyValue)) {
         const QByteArray index = QByteArray::number(currentOnboardProfileIndex);
         if (!xml->deleteCustomKey(other.constData(), index.constData(), QByteArray::number(keyDec).constData()))
@@ -528,8 +543,8 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QStr
     const QByteArray index = strMacroIndex.toUtf8();
     const QByteArray name = strMacroName.toUtf8();
     const QByteArray macroKind = QByteArray::number(vuq::KindMacro);
-    if (xml->countCustomKeysByValue(profileFilePath.constData(), profile.constData(), macroKind.constData(),
-            index.constData())
+    if (xml->countCustomKeysByValue(
+            profileFilePath.constData(), profile.constData(), macroKind.constData(), index.constData())
         <= 0)
         return;
     // The device link plays the profile's copy: it is replaced by the macro's events as they are now.
@@ -537,6 +552,7 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QStr
         qCWarning(lcUi) << "old copy of macro" << strMacroIndex << "not removed";
     QList<MacroEventInfo> events;
     xml->getMacroItems(macroFilePath.constData(), index.constData(), events);
-    if (!xml->addBindMacro(profileFilePath.constData(), profile.constData(), events, index.constData(), name.constData()))
+    if (!xml->addBindMacro(
+            profileFilePath.constData(), profile.constData(), events, index.constData(), name.constData()))
         qCWarning(lcUi) << "macro" << strMacroIndex << "not copied into the profile";
 }

@@ -35,10 +35,10 @@ const char *const kPlayModes[] = { nullptr, QT_TRANSLATE_NOOP("DCustomEventListI
 const char *const kMultimedia[] = { QT_TRANSLATE_NOOP("DCustomEventListItem", "Volume Up"),
     QT_TRANSLATE_NOOP("DCustomEventListItem", "Volume Down"), QT_TRANSLATE_NOOP("DCustomEventListItem", "Mute"),
     QT_TRANSLATE_NOOP("DCustomEventListItem", "Play/Pause"), QT_TRANSLATE_NOOP("DCustomEventListItem", "Next track"),
-    QT_TRANSLATE_NOOP("DCustomEventListItem", "Prev track"), QT_TRANSLATE_NOOP("DCustomEventListItem", "Stop"),
-    nullptr, QT_TRANSLATE_NOOP("DCustomEventListItem", "Player"),
-    QT_TRANSLATE_NOOP("DCustomEventListItem", "Calculator"), QT_TRANSLATE_NOOP("DCustomEventListItem", "Computer"),
-    QT_TRANSLATE_NOOP("DCustomEventListItem", "Browser"), QT_TRANSLATE_NOOP("DCustomEventListItem", "Email") };
+    QT_TRANSLATE_NOOP("DCustomEventListItem", "Prev track"), QT_TRANSLATE_NOOP("DCustomEventListItem", "Stop"), nullptr,
+    QT_TRANSLATE_NOOP("DCustomEventListItem", "Player"), QT_TRANSLATE_NOOP("DCustomEventListItem", "Calculator"),
+    QT_TRANSLATE_NOOP("DCustomEventListItem", "Computer"), QT_TRANSLATE_NOOP("DCustomEventListItem", "Browser"),
+    QT_TRANSLATE_NOOP("DCustomEventListItem", "Email") };
 // 7, the sniper key, is left without a text.
 const char *const kMouseFunctions[] = { QT_TRANSLATE_NOOP("DCustomEventListItem", "Mouse Left"),
     QT_TRANSLATE_NOOP("DCustomEventListItem", "Mouse Center"), QT_TRANSLATE_NOOP("DCustomEventListItem", "Mouse Right"),

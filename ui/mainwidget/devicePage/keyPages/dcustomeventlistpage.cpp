@@ -18,12 +18,12 @@ const char kFrameStyle[] = "#frame{border-radius:8px;border:0px solid rgb(%1);ba
 const char kNoHaveStyle[] = "#page_NoHave{border-radius:8px;background-color:rgba(0,0,0,1);}";
 const char kTipStyle[] = "color:rgb(%1);";
 const char kScrollStyle[] = "#scrollArea,#scrollAreaWidgetContents{background-color:rgba(0,0,0,1);}";
-const char kScrollBarStyle[] =
-    "QScrollBar:vertical{width:3px;margin:3px 0px 3px 0px;background:transparent;}"
-    "QScrollBar::handle:vertical{background:rgba(0,0,0,20%);min-height:20px;border-radius:1px;}"
-    "QScrollBar::handle:vertical:hover{background:rgba(0,0,0,30%);}"
-    "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;border:none;}"
-    "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:rgb(%1);border-radius:3px;}";
+const char kScrollBarStyle[]
+    = "QScrollBar:vertical{width:3px;margin:3px 0px 3px 0px;background:transparent;}"
+      "QScrollBar::handle:vertical{background:rgba(0,0,0,20%);min-height:20px;border-radius:1px;}"
+      "QScrollBar::handle:vertical:hover{background:rgba(0,0,0,30%);}"
+      "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;border:none;}"
+      "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:rgb(%1);border-radius:3px;}";
 
 } // namespace
 

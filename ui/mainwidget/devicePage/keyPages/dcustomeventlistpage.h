@@ -20,8 +20,8 @@ public:
     ~DCustomEventListPage() override;
 
     // Builds the list anew from the profile; without a store or a path the list shown stays.
-    void updateCustomEventList(xmlInterface *xml, const QByteArray &profileFilePath, int profileIndex,
-        const QMap<int, QString> &keyNames);
+    void updateCustomEventList(
+        xmlInterface *xml, const QByteArray &profileFilePath, int profileIndex, const QMap<int, QString> &keyNames);
     void updataAllUI();
     void changAppTheme();
 

@@ -22,8 +22,8 @@ public:
 
     // Fills the list from the profile's key items. A missing file leaves it empty without a signal; a file
     // without key items emits sigCustomEventListIsEmpty.
-    void loadCustomEventList(xmlInterface *xml, const QByteArray &profileFilePath, int profileIndex,
-        const QMap<int, QString> &keyNames);
+    void loadCustomEventList(
+        xmlInterface *xml, const QByteArray &profileFilePath, int profileIndex, const QMap<int, QString> &keyNames);
     void addCustomEventItem(const CustomKeyInfo &info);
 
 signals:
