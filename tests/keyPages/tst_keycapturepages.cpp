@@ -95,8 +95,8 @@ void TestKeyCapturePages::remapStoresOneItem()
 void TestKeyCapturePages::remapLoadShowsTargetButStoresNothing()
 {
     KeyPageFixture f;
-    f.xml.addCustomKey(f.profilePath.constData(), "1", "20", "Q", "0", "1", "1", "41");
-    f.xml.addCustomKey(f.profilePath.constData(), "1", "21", "R", "5", "1", "1", "-1");
+    QVERIFY(f.xml.addCustomKey(f.profilePath.constData(), "1", "20", "Q", "0", "1", "1", "41"));
+    QVERIFY(f.xml.addCustomKey(f.profilePath.constData(), "1", "21", "R", "5", "1", "1", "-1"));
     DChangeKeyPage page;
     PageSignalLog log(page);
     page.setKeyNameMap(kKeyNames);

@@ -44,7 +44,7 @@ QStringList checked(QWidget &page)
 void storeExisting(KeyPageFixture &f, const QByteArray &kind, const QByteArray &value)
 {
     if (!kind.isEmpty())
-        f.xml.addCustomKey(f.profilePath.constData(), "1", "20", "Q", kind.constData(), "1", "1", value.constData());
+        QVERIFY(f.xml.addCustomKey(f.profilePath.constData(), "1", "20", "Q", kind.constData(), "1", "1", value.constData()));
 }
 
 // The radio pages share one behaviour: load shows the stored choice or the default, OK stores the choice.
@@ -252,9 +252,9 @@ void TestKeyChoicePages::defaultRemovesItemAndLastMacroCopy()
     f.addLibraryMacro("4", "Jump", 2);
     QList<MacroEventInfo> events;
     f.xml.getMacroItems(f.macroPath.constData(), "4", events);
-    f.xml.addBindMacro(f.profilePath.constData(), "1", events, "4", "Macro4");
-    f.xml.addCustomKey(f.profilePath.constData(), "1", "20", "Q", "1", "1", "1", "4");
-    f.xml.addCustomKey(f.profilePath.constData(), "1", "21", "R", otherKind.constData(), "1", "1", "4");
+    QVERIFY(f.xml.addBindMacro(f.profilePath.constData(), "1", events, "4", "Macro4"));
+    QVERIFY(f.xml.addCustomKey(f.profilePath.constData(), "1", "20", "Q", "1", "1", "1", "4"));
+    QVERIFY(f.xml.addCustomKey(f.profilePath.constData(), "1", "21", "R", otherKind.constData(), "1", "1", "4"));
 
     DResetDefaultPage page;
     PageSignalLog log(page);
@@ -266,7 +266,7 @@ void TestKeyChoicePages::defaultRemovesItemAndLastMacroCopy()
     QCOMPARE(log.lines, (QStringList { "update 20", "success" }));
 
     // A key of another kind sharing the Value takes no copy away.
-    f.xml.addBindMacro(f.profilePath.constData(), "1", events, "4", "Macro4");
+    QVERIFY(f.xml.addBindMacro(f.profilePath.constData(), "1", events, "4", "Macro4"));
     f.target(page, 21, QStringLiteral("R"));
     if (otherKind != "1") {
         button(page, "pushButton_OK")->click();
@@ -314,7 +314,7 @@ void TestKeyChoicePages::profileListInNumericOrder()
 void TestKeyChoicePages::profileSelectedByIndex()
 {
     KeyPageFixture f({ { "1", "Game" }, { "2", "Game" }, { "3", "Work" } });
-    f.xml.addCustomKey(f.profilePath.constData(), "1", "20", "Q", "7", "1", "1", "2");
+    QVERIFY(f.xml.addCustomKey(f.profilePath.constData(), "1", "20", "Q", "7", "1", "1", "2"));
     DChangProfilePage page;
     PageSignalLog log(page);
     f.target(page, 20, QStringLiteral("Q"));
@@ -328,8 +328,8 @@ void TestKeyChoicePages::profileSelectedByIndex()
     QCOMPARE(f.item(20), QStringLiteral("20|Q|7|1|1|2"));
 
     // A stored index that no profile carries opens on the first profile.
-    f.xml.setProfileInfo(f.profilePath.constData(), "1", "Renamed", "", "");
-    f.xml.addCustomKey(f.profilePath.constData(), "1", "21", "R", "7", "1", "1", "9");
+    QVERIFY(f.xml.setProfileInfo(f.profilePath.constData(), "1", "Renamed", "", ""));
+    QVERIFY(f.xml.addCustomKey(f.profilePath.constData(), "1", "21", "R", "7", "1", "1", "9"));
     f.target(page, 21, QStringLiteral("R"));
     page.loadCustomKeyInfo();
     QCOMPARE(list->currentIndex(), 0);

@@ -202,7 +202,7 @@ void TestKeyValuePages::launchStoresTheLoadedKeysOwnProgram()
 {
     KeyPageFixture f;
     vuqtest::FakeFileChooser chooser;
-    f.xml.addCustomKey(f.profilePath.constData(), "1", "21", "R", "8", "1", "1", "/usr/bin/stored-tool");
+    QVERIFY(f.xml.addCustomKey(f.profilePath.constData(), "1", "21", "R", "8", "1", "1", "/usr/bin/stored-tool"));
     DKeyWithAppPage page;
     f.target(page, 20, QStringLiteral("Q"));
     page.loadCustomKeyInfo();
@@ -313,7 +313,7 @@ void TestKeyValuePages::macroCopyMadeForTheFirstKeyOnly()
     f.addLibraryMacro("2", "Walk", 4);
     f.addLibraryMacro("4", "Jump", 2);
     // An old copy of macro 4 that no key plays is replaced by the library's current events.
-    f.xml.addBindMacro(f.profilePath.constData(), "1", {}, "4", "Old");
+    QVERIFY(f.xml.addBindMacro(f.profilePath.constData(), "1", {}, "4", "Old"));
     DMacroCmdPage page;
     auto *list = page.findChild<QComboBox *>(QStringLiteral("comboBox_Macro"));
     f.target(page, 20, QStringLiteral("Q"));
@@ -329,7 +329,7 @@ void TestKeyValuePages::macroCopyMadeForTheFirstKeyOnly()
     QCOMPARE(vuqtest::format(copy), vuqtest::format(library));
 
     // A second key of macro 4 leaves the copy as it is, even when the library changed since.
-    f.xml.deleteMacroItems(f.macroPath.constData(), "4", "down");
+    QVERIFY(f.xml.deleteMacroItems(f.macroPath.constData(), "4", "down"));
     f.target(page, 21, QStringLiteral("R"));
     page.loadCustomKeyInfo();
     list->setCurrentIndex(1);
@@ -378,7 +378,7 @@ void TestKeyValuePages::macroAutoSaveAndLanguageChange()
     KeyPageFixture f;
     f.addLibraryMacro("1", "One", 2);
     f.addLibraryMacro("3", "Three", 2);
-    f.xml.addCustomKey(f.profilePath.constData(), "1", "20", "Q", "1", "9", "2", "3");
+    QVERIFY(f.xml.addCustomKey(f.profilePath.constData(), "1", "20", "Q", "1", "9", "2", "3"));
     DMacroCmdPage page;
     PageSignalLog log(page);
     f.target(page, 20, QStringLiteral("Q"));

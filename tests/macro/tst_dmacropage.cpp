@@ -2,6 +2,7 @@
 // for the device page and the key fields.
 #include "macropagefixture.h"
 
+#include "data/ddatamanager.h"
 #include "ui/widgets/arrowwidget.h"
 
 #include <QButtonGroup>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -49,6 +51,8 @@ private Q_SLOTS:
     void exportWritesOneMacroFile();
     void exportNamesStayInsideFolder();
     void exportFailureIsReported();
+    void libraryWriteFailureIsReported();
+    void emptyListShowsThePanelColour();
     void deleteSelectedSelectsFirst();
     void deleteLastMacroClearsEverything();
     void renameKeepsNewNameThroughClear();
@@ -442,6 +446,35 @@ void TestDMacroPage::exportFailureIsReported()
     emit m_f->macroRows().at(0)->sigExportMacroChildList(QStringLiteral("1"), QStringLiteral("Macro1"));
     QCOMPARE(m_f->toast(), QStringLiteral("Please select save directory first"));
     QCOMPARE(m_f->chooser.lastCaption, QStringLiteral("Save directory"));
+}
+
+void TestDMacroPage::libraryWriteFailureIsReported()
+{
+    QVERIFY(m_f->open(library(macro(1, QStringLiteral("Macro1"), kTwoKeys))));
+    // The library is gone under the page: no change can be written.
+    QVERIFY(QFile::remove(QFile::decodeName(m_f->path)));
+    emit m_f->macroRows().at(0)->sigDeleteMacro(QStringLiteral("1"), QStringLiteral("Macro1"));
+    QCOMPARE(m_f->toast(), QStringLiteral("Delete macro failed"));
+    QCOMPARE(m_f->macroRows().size(), 1);
+    m_f->child<QPushButton>("pushButton_Add")->click();
+    QCOMPARE(m_f->toast(), QStringLiteral("Add macro failed"));
+}
+
+void TestDMacroPage::emptyListShowsThePanelColour()
+{
+    QVERIFY(m_f->open(library(QString())));
+    DDataManager::getInstance()->loadThemeConfig(0);
+    m_f->page->changAppTheme();
+    m_f->page->show();
+    auto *list = m_f->child<QScrollArea>("scrollArea_2");
+    const QColor shown = list->window()->grab(QRect(list->mapTo(list->window(), QPoint(10, 10)), QSize(1, 1)))
+                             .toImage()
+                             .pixelColor(0, 0);
+    // The list's own background is next to transparent: the panel behind it shows, never black.
+    const QStringList rgb
+        = DDataManager::getInstance()->getThemeColors().MacroLeftBgColor.split(QRegularExpression(QStringLiteral("[.,]")));
+    QCOMPARE(rgb.size(), 3);
+    QCOMPARE(shown, QColor(rgb.at(0).toInt(), rgb.at(1).toInt(), rgb.at(2).toInt()));
 }
 
 void TestDMacroPage::deleteSelectedSelectsFirst()

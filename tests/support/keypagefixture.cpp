@@ -3,6 +3,7 @@
 
 #include "data/recordtext.h"
 #include "ui/mainwidget/devicePage/keyPages/keyassignmentpage.h"
+#include "testsupport.h"
 #include "xmlrecordformat.h"
 
 #include <QFile>
@@ -14,15 +15,16 @@ KeyPageFixture::KeyPageFixture(const QList<QPair<QByteArray, QByteArray>> &profi
 {
     profilePath = QFile::encodeName(dir.filePath(QStringLiteral("dulvexProFile.xml")));
     macroPath = QFile::encodeName(dir.filePath(QStringLiteral("dulvexMacro.xml")));
-    xml.createXmlFile(profilePath.constData());
+    require(xml.createXmlFile(profilePath.constData()), "profile file");
     for (const auto &profile : profiles)
-        xml.addProfileConfig(profilePath.constData(), profile.first.constData(), profile.second.constData(), "", "", 0);
-    xml.createXmlFile(macroPath.constData());
+        require(xml.addProfileConfig(profilePath.constData(), profile.first.constData(), profile.second.constData(), "", "", 0),
+            "profile");
+    require(xml.createXmlFile(macroPath.constData()), "macro library");
 }
 
 void KeyPageFixture::addLibraryMacro(const QByteArray &index, const QByteArray &name, int events)
 {
-    xml.addMacroNode(macroPath.constData(), index.constData(), name.constData());
+    require(xml.addMacroNode(macroPath.constData(), index.constData(), name.constData()), "library macro");
     QList<MacroEventInfo> list;
     for (int i = 0; i < events; ++i) {
         MacroEventInfo event;
@@ -34,7 +36,7 @@ void KeyPageFixture::addLibraryMacro(const QByteArray &index, const QByteArray &
         vuq::setRecordText(event.operateExplain, i % 2 ? "up" : "down");
         list << event;
     }
-    xml.addMacroItems(macroPath.constData(), list, index.constData());
+    require(xml.addMacroItems(macroPath.constData(), list, index.constData()), "library macro events");
 }
 
 void KeyPageFixture::target(KeyAssignmentPage &page, int keyDec, const QString &caption, int profile)

@@ -45,4 +45,10 @@ SupportHidInfo supportEntry(const char *vid, const char *pid)
     return info;
 }
 
+void require(bool ok, const char *step)
+{
+    if (!ok)
+        qFatal("test set-up failed: %s", step);
+}
+
 } // namespace vuqtest

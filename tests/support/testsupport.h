@@ -21,6 +21,9 @@ QString copyFixture(const QString &relative, const QTemporaryDir &dir, const QSt
 // "<executable folder>" files are laid out by the build.
 QString binDir();
 
+// Stops the test run when a fixture's set-up step failed (where QVERIFY cannot be used, as in a constructor).
+void require(bool ok, const char *step);
+
 // An entry of the supported-device list with only its vendor and product ID texts set.
 SupportHidInfo supportEntry(const char *vid, const char *pid);
 

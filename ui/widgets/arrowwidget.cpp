@@ -2,11 +2,13 @@
 #include "ui/widgets/arrowwidget.h"
 
 #include "data/ddatamanager.h"
+#include "platform/compositing.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QRegion>
 
 namespace {
 // Room around the body for the drop shadow; the upper arrow needs 10 more.
@@ -90,6 +92,30 @@ void ArrowWidget::setCenterWidget(QWidget *content)
     const int top = m_arrowDirection == vuq::ArrowUp ? kUpperArrowMargin : kShadowMargin;
     layout->setContentsMargins(kShadowMargin, top, kShadowMargin, kShadowMargin);
     layout->addWidget(content);
+}
+
+void ArrowWidget::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    clipToBubbleIfOpaque();
+}
+
+void ArrowWidget::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    clipToBubbleIfOpaque();
+}
+
+// Without a compositing manager the transparent margin of the window would show black: the window is then cut
+// to the bubble's shape (the soft shadow is lost there).
+void ArrowWidget::clipToBubbleIfOpaque()
+{
+    if (vuq::desktopComposites())
+        return;
+    QRegion bubble;
+    for (const QPolygonF &part : vuq::arrowBubblePath(m_arrowDirection, size(), m_arrowPos).toFillPolygons())
+        bubble += QRegion(part.toPolygon());
+    setMask(bubble);
 }
 
 void ArrowWidget::paintEvent(QPaintEvent *)

@@ -38,9 +38,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void clipToBubbleIfOpaque();
     int m_arrowPos;
     int m_arrowDirection;
     QColor m_bubbleColor;

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/macro/dmacrolistitem.h"
 #include "ui_dmacrolistitem.h"
 
+#include "base/logging.h"
 #include "data/ddatamanager.h"
 #include "data/xmlinterface.h"
 #include "ui/widgets/arrowwidget.h"
@@ -134,9 +135,11 @@ void DMacroListItem::on_pushButton_Save_clicked()
         emit sigModifyMacroItemNameIsEmpty();
         return;
     }
-    if (m_xmlInterface) {
-        m_xmlInterface->setNodeName(
-            m_macroFilePath.constData(), m_macroIndex.toLatin1().constData(), name.toUtf8().constData());
+    if (m_xmlInterface
+        && !m_xmlInterface->setNodeName(
+            m_macroFilePath.constData(), m_macroIndex.toLatin1().constData(), name.toUtf8().constData())) {
+        qCWarning(lcXml) << "The macro's new name could not be written";
+        return;
     }
     ui->label_MacroName->setText(name);
     m_macroName = name;

@@ -60,7 +60,7 @@ const char kPushButtonTemplate[]
       "QPushButton:hover{background-color: rgb(%4); border: 1px solid rgb(%6);}"
       "QPushButton:pressed{color: rgb(%6); background-color: rgb(%5); border: 1px solid rgb(%6);}";
 
-const char kTransparent[] = "0,0,0,1";
+const char kTransparent[] = "0,0,0,0.004";
 
 QColor themeColor(const QString &text, int alpha)
 {

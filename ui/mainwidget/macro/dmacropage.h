@@ -117,6 +117,8 @@ private:
     // Library helpers.
     void showMacroEvents(const QList<MacroEventInfo> &events);
     bool rewriteCurrentMacro();
+    // Logs a failed write of the macro library; returns ok.
+    static bool stored(bool ok);
     void moveSelectedEvent(bool up);
 
     // Recording.

@@ -91,7 +91,8 @@ bool DMacroPage::rewriteCurrentMacro()
         return false;
     const QByteArray path = m_macroFilePath;
     const QByteArray index = m_currentMacroIndex.toLatin1();
-    m_xmlInterface->deleteNodeByValue(path.constData(), index.constData());
+    if (!stored(m_xmlInterface->deleteNodeByValue(path.constData(), index.constData())))
+        return false;
     if (!m_xmlInterface->addMacroNode(path.constData(), index.constData(), m_currentMacroName.toUtf8().constData()))
         return false;
     QList<MacroEventInfo> events;
@@ -203,9 +204,10 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
     const QByteArray index = m_currentMacroIndex.toLatin1();
     const QByteArray mark = m_selectedEventMark.toLatin1();
     if (m_xmlInterface) {
-        m_xmlInterface->modifyMacroItem(path.constData(), index.constData(), mark.constData(), m_selectedEventIsUp,
+        stored(m_xmlInterface->modifyMacroItem(path.constData(), index.constData(), mark.constData(),
+            m_selectedEventIsUp,
             vuq::makeMacroEvent(
-                row->getMark(), delayText, type, QString::number(keyCode), codeName, row->getOperateExplain()));
+                row->getMark(), delayText, type, QString::number(keyCode), codeName, row->getOperateExplain())));
     }
     row->setItemInfo(delay, type, keyCode, codeName, row->getOperateExplain());
 
@@ -216,10 +218,10 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
             codeName = QLatin1String(event.codeName);
         }
         if (m_xmlInterface) {
-            m_xmlInterface->modifyMacroItem(path.constData(), index.constData(), mark.constData(),
+            stored(m_xmlInterface->modifyMacroItem(path.constData(), index.constData(), mark.constData(),
                 1 - m_selectedEventIsUp,
                 vuq::makeMacroEvent(partner->getMark(), partner->getDelay(), type, QString::number(keyCode), codeName,
-                    partner->getOperateExplain()));
+                    partner->getOperateExplain())));
         }
         partner->setItemInfo(partner->getDelay().toInt(), type, keyCode, codeName, partner->getOperateExplain());
     }
@@ -245,8 +247,8 @@ void DMacroPage::onDeleteKeyAndMouseEvent()
     }
     removeEventRow(row);
     if (m_xmlInterface) {
-        m_xmlInterface->deleteMacroItems(
-            m_macroFilePath.constData(), m_currentMacroIndex.toLatin1().constData(), mark.toLatin1().constData());
+        stored(m_xmlInterface->deleteMacroItems(
+            m_macroFilePath.constData(), m_currentMacroIndex.toLatin1().constData(), mark.toLatin1().constData()));
     }
     m_totalDelay -= row->getDelay().toInt();
     showTotalDelay();
@@ -283,8 +285,8 @@ void DMacroPage::moveSelectedEvent(bool up)
     m_eventListLayout->insertWidget(up ? position - 1 : position + 1, row);
     m_selectedEventPos = up ? position - 1 : position + 1;
     if (m_xmlInterface) {
-        m_xmlInterface->moveMacroItem(m_macroFilePath.constData(), m_currentMacroIndex.toLatin1().constData(),
-            row->getMark().toLatin1().constData(), up ? 1 : 0, row->getOperateExplain() == kDown ? 0 : 1);
+        stored(m_xmlInterface->moveMacroItem(m_macroFilePath.constData(), m_currentMacroIndex.toLatin1().constData(),
+            row->getMark().toLatin1().constData(), up ? 1 : 0, row->getOperateExplain() == kDown ? 0 : 1));
     }
     emitMacroListHaveChanged();
 }

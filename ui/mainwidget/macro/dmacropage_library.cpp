@@ -147,10 +147,10 @@ void DMacroPage::on_pushButton_Add_clicked()
     xmlInterface::IndexNameList macros;
     m_xmlInterface->getMacroList(m_macroFilePath.constData(), macros);
     const int index = vuq::newMacroIndex(macros);
-    m_xmlInterface->addMacroNode(m_macroFilePath.constData(), QByteArray::number(index).constData(),
-        vuq::defaultMacroName(index).toUtf8().constData());
+    const bool added = stored(m_xmlInterface->addMacroNode(m_macroFilePath.constData(),
+        QByteArray::number(index).constData(), vuq::defaultMacroName(index).toUtf8().constData()));
     loadMacroList();
-    showNotice(tr("Add macro successful"));
+    showNotice(added ? tr("Add macro successful") : tr("Add macro failed"));
 }
 
 void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
@@ -159,10 +159,13 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
     auto *row = qobject_cast<DMacroListItem *>(sender());
     if (m_isRecording || !row || !m_xmlInterface)
         return;
+    if (!stored(m_xmlInterface->deleteNodeByValue(m_macroFilePath.constData(), latin1(strMacroIndex).constData()))) {
+        showNotice(tr("Delete macro failed"));
+        return;
+    }
     m_macroListLayout->removeWidget(row);
     row->hide();
     row->deleteLater();
-    m_xmlInterface->deleteNodeByValue(m_macroFilePath.constData(), latin1(strMacroIndex).constData());
     m_macroListItemList.removeOne(row);
     showNotice(tr("Delete macro successful"));
 
@@ -244,10 +247,17 @@ void DMacroPage::on_pushButton_Import_clicked()
     const int index = vuq::importedMacroIndex(macros);
     const QByteArray indexText = QByteArray::number(index);
     const QString name = vuq::importedMacroName(file, index);
-    const bool added
-        = m_xmlInterface->addMacroNode(m_macroFilePath.constData(), indexText.constData(), name.toUtf8().constData());
-    if (added && !events.isEmpty())
-        m_xmlInterface->addMacroItems(m_macroFilePath.constData(), events, indexText.constData());
+    bool imported = stored(
+        m_xmlInterface->addMacroNode(m_macroFilePath.constData(), indexText.constData(), name.toUtf8().constData()));
+    if (imported && !events.isEmpty())
+        imported = stored(m_xmlInterface->addMacroItems(m_macroFilePath.constData(), events, indexText.constData()));
     loadMacroList();
-    showNotice(tr("Import macro successful"));
+    showNotice(imported ? tr("Import macro successful") : tr("Import macro failed"));
+}
+
+bool DMacroPage::stored(bool ok)
+{
+    if (!ok)
+        qCWarning(lcXml) << "The macro library could not be written";
+    return ok;
 }

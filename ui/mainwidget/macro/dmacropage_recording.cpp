@@ -235,8 +235,8 @@ void DMacroPage::stopRecording()
 void DMacroPage::saveRecordedEvents()
 {
     if (m_xmlInterface && !m_macroInfoList.isEmpty()) {
-        m_xmlInterface->addMacroItems(
-            m_macroFilePath.constData(), m_macroInfoList, m_currentMacroIndex.toLatin1().constData());
+        stored(m_xmlInterface->addMacroItems(
+            m_macroFilePath.constData(), m_macroInfoList, m_currentMacroIndex.toLatin1().constData()));
     }
     onMacroItemMouseClicked(m_currentMacroIndex, m_currentMacroName);
 }
