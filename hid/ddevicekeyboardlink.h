@@ -47,6 +47,7 @@ public:
     // The profile file the link reads key assignments from (local 8-bit encoding); empty: none.
     QByteArray getProfilePath() const { return m_profilePath; }
     void setCurrentProfileIndex(int index);
+    int getCurrentProfileIndex() const { return m_currentProfileIndex; }
     // A serial number recorded before a firmware update, written back when the device reports none.
     void setUpgradeSn(QString sn);
     // 1: the device works from its onboard profiles and key reports only drive reactive lighting; 0: software mode.

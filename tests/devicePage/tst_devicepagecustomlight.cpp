@@ -8,11 +8,14 @@
 #include "devicepagefixture.h"
 #include "hid/hidreport.h"
 #include "ui/mainwidget/devicePage/dcustomlightlistitem.h"
+#include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLayout>
+#include <QLineEdit>
 #include <QtTest>
 
 using vuqtest::DevicePageFixture;
@@ -84,6 +87,9 @@ private Q_SLOTS:
     void aThirdEntryTakesSlotOne_data();
     void aThirdEntryTakesSlotOne();
     void clickingARowShowsItsKeysAndSendsNothing();
+    void okStoresThePaintedKeysAndSendsThem_data();
+    void okStoresThePaintedKeysAndSendsThem();
+    void aProfileLoadSendsTheShownEntry();
     void keysOutsideTheGridAreSkipped();
     void anEmptyListHasNoCurrentRow();
     void defaultsFollowTheKeyCount_data();
@@ -95,6 +101,8 @@ private:
     QList<DCustomLightListItem *> rows() const;
     DCustomLightListItem *row(const QString &name) const;
     keyboardButCustom *key(int row, int column) const;
+    // The editor holds a key-area setting of the Custom effect, as OK or a profile load finds it.
+    void customEffectInEditor();
     // Waits until the transfer that started after report `from` has ended with its 0x07.
     QList<QByteArray> transferFrom(int from) const;
 
@@ -165,7 +173,7 @@ void tst_DevicePageCustomLight::listShowsTheProfilesEntries()
     QVERIFY(!list.at(2)->findChild<QCheckBox *>("checkBox")->isChecked());
     // The entry in slot 0 is shown: Q lit blue at alpha 180, Esc blank.
     QCOMPARE(key(2, 1)->getLightColor(), QColor(0, 0, 255, 180));
-    QCOMPARE(key(1, 0)->getLightColor(), QColor(0, 0, 0, 128));
+    QCOMPARE(key(0, 0)->getLightColor(), QColor(0, 0, 0, 128));
 
     // A second load replaces the rows instead of adding to them.
     m_fixture->page()->loadCustomLightList();
@@ -260,6 +268,109 @@ void tst_DevicePageCustomLight::clickingARowShowsItsKeysAndSendsNothing()
     QVERIFY(lightReportsFrom(before).isEmpty());
 }
 
+void tst_DevicePageCustomLight::okStoresThePaintedKeysAndSendsThem_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QByteArray>("index");
+    QTest::addColumn<int>("slot");
+    QTest::newRow("in use, slot 0") << "Alphabets" << QByteArray("0") << 0;
+    // An entry not in use goes to the spare slot 2.
+    QTest::newRow("not in use") << "Custom 3" << QByteArray("2") << 2;
+}
+
+void tst_DevicePageCustomLight::okStoresThePaintedKeysAndSendsThem()
+{
+    QFETCH(QString, entry);
+    QFETCH(QByteArray, index);
+    QFETCH(int, slot);
+    QVERIFY(m_fixture->openKeyboard());
+    DDevicePage *page = m_fixture->page();
+    // The lighting view, then the Custom effect: the list appears with the entry in slot 0 shown.
+    m_fixture->widget<QAbstractButton>("pushButton_Led")->click();
+    m_fixture->widget<QAbstractButton>("toolButton_CustomLed")->click();
+    QVERIFY(row("Alphabets"));
+    QTest::mousePress(row(entry), Qt::LeftButton);
+
+    // Esc is picked and painted through the editor; Q is painted black; the Fn key and the quote key are lit.
+    keyboardButCustom *esc = page->getKeyboardView()->getKeyButtonMap().value(41);
+    QVERIFY(esc);
+    QTest::mouseClick(esc, Qt::LeftButton);
+    auto *editor = page->findChild<ColorWheelTool *>();
+    editor->findChild<QLineEdit *>("lineEdit_R")->setText("200");
+    editor->findChild<QLineEdit *>("lineEdit_G")->setText("10");
+    editor->findChild<QLineEdit *>("lineEdit_B")->setText("20");
+    QCOMPARE(esc->getLightColor(), QColor(200, 10, 20, 180));
+    key(2, 1)->setLightColor(QColor(0, 0, 0, 180));
+    keyboardButCustom *fn = page->getKeyboardView()->getKeyButtonMap().value(-10);
+    keyboardButCustom *quote = page->getKeyboardView()->getKeyButtonMap().value(52);
+    QVERIFY(fn && quote);
+    fn->setLightColor(QColor(0, 255, 0, 180));
+    quote->setLightColor(QColor(1, 2, 3, 180));
+    const int before = DevicePageFixture::reportCount();
+
+    editor->triggerOk();
+
+    QMap<int, CustomLightKeyInfo> stored;
+    for (const CustomLightKeyInfo &item : keysOf(m_fixture->xml(), index.constData()))
+        stored.insert(QByteArray(item.keyCode).toInt(), item);
+    QVERIFY(!stored.contains(20)); // Q, black
+    QCOMPARE(stored.value(41).colorR, 200);
+    QCOMPARE(stored.value(41).indexX, esc->getRowIndex());
+    QCOMPARE(stored.value(41).indexY, esc->getColumnIndex());
+    QCOMPARE(stored.value(41).transparentNum, 128);
+    QCOMPARE(vuq::fieldString(stored.value(-10).codeName), QStringLiteral("Fn"));
+    QCOMPARE(vuq::fieldString(stored.value(52).codeName), QStringLiteral("' \""));
+    QCOMPARE(stored.value(52).colorB, 3);
+    for (const CustomLightKeyInfo &item : qAsConst(stored))
+        QVERIFY(!QByteArray(item.codeName).contains('"') || QByteArray(item.keyCode) == "52");
+
+    const QList<QByteArray> reports = transferFrom(before);
+    QCOMPARE(reports.size(), 9);
+    for (int packet = 0; packet < 8; ++packet)
+        QCOMPARE(reports.at(packet).left(6).toHex(' '), header(slot, packet).toHex(' '));
+    // Cell number row * 22 + column: packet cell / 18, place cell % 18.
+    const auto cellColour = [&reports](const keyboardButCustom *lit) {
+        const int cell = lit->getRowIndex() * 22 + lit->getColumnIndex();
+        return reports.at(cell / 18).mid(6 + (cell % 18) * 3, 3).toHex();
+    };
+    QCOMPARE(cellColour(esc), QByteArray("c80a14"));
+    QCOMPARE(cellColour(quote), QByteArray("010203"));
+    QCOMPARE(cellColour(fn), QByteArray("00ff00"));
+    QCOMPARE(static_cast<uint8_t>(reports.at(8).at(vuq::kOffsetPayload)), 10);
+}
+
+void tst_DevicePageCustomLight::aProfileLoadSendsTheShownEntry()
+{
+    // Outside the lighting view, a profile whose key effect is Custom and whose entries are all unused.
+    QVERIFY(m_fixture->openKeyboard());
+    const QByteArray file = QFile::encodeName(DevicePageFixture::profileFile());
+    for (const char *index : { "0", "1" })
+        QVERIFY(m_fixture->xml()->setCustomLightUsing(file.constData(), "1", index, "UnUsing", -1));
+    customEffectInEditor();
+    const int before = DevicePageFixture::reportCount();
+
+    m_fixture->page()->onSendSetKeyboardColorData();
+
+    QCOMPARE(rows().first()->getCustomLightName(), QStringLiteral("Alphabets"));
+    QCOMPARE(key(2, 1)->getLightColor(), QColor(0, 0, 255, 180));
+    const QList<QByteArray> reports = transferFrom(before);
+    QCOMPARE(reports.size(), 9);
+    // Its slot number -1 goes out as 0xFF; the stored keys are sent unchanged.
+    for (int packet = 0; packet < 8; ++packet)
+        QCOMPARE(reports.at(packet).left(6).toHex(' '), header(-1, packet).toHex(' '));
+    QCOMPARE(reports.at(2).mid(6 + (2 * 22 + 1 - 36) * 3, 3).toHex(), QByteArray("0000ff"));
+    QCOMPARE(keysOf(m_fixture->xml(), "0").size(), 34);
+}
+
+void tst_DevicePageCustomLight::customEffectInEditor()
+{
+    auto *editor = m_fixture->page()->findChild<ColorWheelTool *>();
+    colorInfoData setting = editor->getColorInfoData();
+    setting.ledKeyboardOrSide = 0;
+    setting.ledType = 10;
+    editor->setColorInfoData(setting);
+}
+
 void tst_DevicePageCustomLight::keysOutsideTheGridAreSkipped()
 {
     QVERIFY(m_fixture->openKeyboard());
@@ -287,6 +398,13 @@ void tst_DevicePageCustomLight::anEmptyListHasNoCurrentRow()
     m_fixture->page()->loadCustomLightList();
     QVERIFY(rows().isEmpty());
     QCOMPARE(key(2, 1)->getLightColor(), QColor(0, 0, 0, 128));
+
+    // OK and the profile load have no entry to store into or send.
+    customEffectInEditor();
+    const int before = DevicePageFixture::reportCount();
+    m_fixture->page()->onSendSetKeyboardColorData();
+    QTest::qWait(20);
+    QVERIFY(lightReportsFrom(before).isEmpty());
 }
 
 void tst_DevicePageCustomLight::defaultsFollowTheKeyCount_data()

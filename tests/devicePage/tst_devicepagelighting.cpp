@@ -63,6 +63,25 @@ QByteArray lastSent(uint8_t command, int length = vuq::kReportSize)
     return sent.isEmpty() ? QByteArray() : sent.last().left(length).toHex(' ');
 }
 
+const QByteArray kSyncOn = QByteArray::fromHex("01170000000101");
+const QByteArray kSyncOff = QByteArray::fromHex("01170000000100");
+
+// Where the keyboard received a report starting with head, at or after from; -1 when it did not (yet).
+int indexOf(const QByteArray &head, int from = 0)
+{
+    const QList<QByteArray> reports = DevicePageFixture::reportsTo();
+    for (int i = qMax(0, from); i < reports.size(); ++i)
+        if (reports.at(i).startsWith(head))
+            return i;
+    return -1;
+}
+
+// The reports of a command received after index.
+int countAfter(uint8_t command, int index)
+{
+    return DevicePageFixture::reportsOf(command, "/dev/hidraw3", index + 1).size();
+}
+
 QByteArray profileIndex()
 {
     return QByteArrayLiteral("1");
@@ -196,7 +215,7 @@ void tst_DevicePageLighting::okSendsTheChosenEffect()
     press(f, button.constData());
     QVERIFY(f.page()->getPendingChangeFlag());
     QVERIFY(f.widget<CustomButton>(button.constData())->getSelectStatus());
-    QVERIFY(DevicePageFixture::reportsOf(vuq::cmd::LightSync).isEmpty());
+    const int before = DevicePageFixture::reportCount();
 
     f.page()->saveLightChanges();
     // Reports reach the device in the order they were queued, so OK's is the last one once it arrived.
@@ -204,7 +223,7 @@ void tst_DevicePageLighting::okSendsTheChosenEffect()
     QCOMPARE(f.lastNotice(), QStringLiteral("Set light effect successfully"));
     QVERIFY(!f.page()->getPendingChangeFlag());
     // The page sends no synchronisation report of its own.
-    QVERIFY(DevicePageFixture::reportsOf(vuq::cmd::LightSync).isEmpty());
+    QCOMPARE(countAfter(vuq::cmd::LightSync, before - 1), 0);
 }
 
 void tst_DevicePageLighting::okWithoutDeviceSaysSo()
@@ -276,30 +295,25 @@ void tst_DevicePageLighting::lightSynchronisationStartsAndStopsFrames()
     const QByteArray file = QFile::encodeName(DevicePageFixture::profileFile());
     QCheckBox *sync = f.widget<QCheckBox>("checkBox_LightSynchronize");
     QVERIFY(sync);
+    QVERIFY(!sync->isChecked());
 
     sync->click();
-    QVERIFY(DevicePageFixture::waitForReports(vuq::cmd::LightSync, 1));
-    QCOMPARE(DevicePageFixture::reportsOf(vuq::cmd::LightSync).first().left(7).toHex(' '),
-        QByteArray::fromHex("01170000000101").toHex(' '));
+    int on = -1;
+    QVERIFY(QTest::qWaitFor([&] { return (on = indexOf(kSyncOn)) >= 0; }, 5000));
     // The frames come from the engine's tickers, whose signals need the event loop.
-    QVERIFY(QTest::qWaitFor([] { return DevicePageFixture::reportsOf(vuq::cmd::ColourFrame).size() >= 3; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return countAfter(vuq::cmd::ColourFrame, on) >= 3; }, 5000));
     QCOMPARE(f.xml()->getSynchronizeStatus(file.constData(), profileIndex().constData()), 1);
 
     sync->click();
-    QVERIFY(DevicePageFixture::waitForReports(vuq::cmd::LightSync, 2));
-    const QList<QByteArray> reports = DevicePageFixture::reportsTo();
     int off = -1;
-    for (int i = 0; i < reports.size(); ++i)
-        if (reports.at(i).at(1) == vuq::cmd::LightSync)
-            off = i;
-    QCOMPARE(reports.at(off).left(7).toHex(' '), QByteArray::fromHex("01170000000100").toHex(' '));
+    QVERIFY(QTest::qWaitFor([&] { return (off = indexOf(kSyncOff, on)) >= 0; }, 5000));
     QCOMPARE(f.xml()->getSynchronizeStatus(file.constData(), profileIndex().constData()), 0);
-    // A frame already written may trail the switch; none starts after it.
+    // A frame already written may trail the switch by a moment; after that none comes.
     QTest::qWait(300);
-    const int frames = DevicePageFixture::reportsOf(vuq::cmd::ColourFrame).size();
+    const int frames = countAfter(vuq::cmd::ColourFrame, off);
     QTest::qWait(300);
-    QCOMPARE(DevicePageFixture::reportsOf(vuq::cmd::ColourFrame).size(), frames);
-    QCOMPARE(DevicePageFixture::reportsOf(vuq::cmd::LightSync).size(), 2);
+    QCOMPARE(countAfter(vuq::cmd::ColourFrame, off), frames);
+    QCOMPARE(countAfter(vuq::cmd::LightSync, on), 1);
 }
 
 void tst_DevicePageLighting::viewHeights()

@@ -5,6 +5,7 @@
 #include "hid/fixedtext.h"
 #include "hid/hidreport.h"
 #include "testsupport.h"
+#include "ui/mainwidget/devicePage/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/widgets/cbnotice.h"
 
@@ -188,19 +189,26 @@ ColorWheelTool *DevicePageFixture::lightingEditor() const
 
 QObject *DevicePageFixture::findOwnWidget(const char *name, const QMetaObject *type) const
 {
+    // The page's form first; then the forms of the components it holds (the lighting editor, the key pages),
+    // never a device list entry, whose names repeat the page's.
+    QWidget *inComponent = nullptr;
     for (QWidget *found : m_page->findChildren<QWidget *>(QLatin1String(name))) {
         if (!type->cast(found))
             continue;
-        // Widgets inside a component of their own (a device list entry, the lighting editor, a key page) come
-        // from that component's form, not the page's.
-        bool inComponent = false;
-        for (QObject *up = found->parent(); up && up != m_page.get() && !inComponent; up = up->parent())
-            inComponent = !QByteArray(up->metaObject()->className()).startsWith('Q');
-        if (!inComponent)
+        bool component = false;
+        bool listEntry = false;
+        for (QObject *up = found->parent(); up && up != m_page.get(); up = up->parent()) {
+            component = component || !QByteArray(up->metaObject()->className()).startsWith('Q');
+            listEntry = listEntry || qobject_cast<DDeviceListItem *>(up) != nullptr;
+        }
+        if (!component)
             return found;
+        if (!listEntry && !inComponent)
+            inComponent = found;
     }
-    qWarning("no widget %s", name);
-    return nullptr;
+    if (!inComponent)
+        qWarning("no widget %s", name);
+    return inComponent;
 }
 
 } // namespace vuqtest

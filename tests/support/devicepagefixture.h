@@ -76,8 +76,8 @@ public:
     // The page's lighting editor.
     ColorWheelTool *lightingEditor() const;
 
-    // The page's own widget of that name and type (its components reuse some names); fails the test and
-    // returns null when there is none.
+    // The page's own widget of that name and type, else one of its components' (they reuse some names); fails
+    // the test and returns null when there is none.
     template <typename T> T *widget(const char *name) const
     {
         return qobject_cast<T *>(findOwnWidget(name, &T::staticMetaObject));

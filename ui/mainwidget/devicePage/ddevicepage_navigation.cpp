@@ -161,11 +161,7 @@ void DDevicePage::showKeyboardLightArea()
 {
     ui->lightOperateFrame->show();
     ui->pushButton_KeyboardLed->setChecked(true);
-    if (keyboardView) {
-        const QMap<int, keyboardButCustom *> keys = keyboardView->getKeyButtonMap();
-        for (keyboardButCustom *key : keys)
-            key->setCustomKeyStatus(false);
-    }
+    setAllKeysCustomMark(false);
     colorWheel->setDeviceInfo(profileFilePath.constData(), xml, currentProfileIndex);
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
     ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomLed);

@@ -62,6 +62,7 @@ public:
     // The form some callers use; the last argument has no effect.
     void setSelectStatus(bool selected, bool repaint, int unused);
     bool getSelectStatus() const { return m_selected; }
+    bool getCustomKeyStatus() const { return m_assigned; }
     void setDrawStatus(bool on);
     void setCustomLightStatus(bool on);
     void setLightSelectStatus(bool picked);

@@ -1,0 +1,82 @@
+// The built program against a simulated keyboard whose stored profile has light synchronisation on: opening the
+// keyboard starts the synchronisation and the colour frames without a click.
+#include "programrun.h"
+#include "testsupport.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+namespace {
+
+constexpr int kWaitMs = 60000;
+const QString kSerial = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
+
+// The reports in the write log, as lower-case hex, in the order the keyboard received them.
+QStringList loggedReports(const QString &log)
+{
+    QFile file(log);
+    QStringList reports;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return reports;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() == 3)
+            reports << QString::fromLatin1(fields.at(2));
+    }
+    return reports;
+}
+
+int countFrom(const QStringList &reports, const QString &head, int from)
+{
+    int count = 0;
+    for (int i = qMax(0, from); i < reports.size(); ++i)
+        if (reports.at(i).startsWith(head))
+            ++count;
+    return count;
+}
+
+} // namespace
+
+class tst_LightSyncProgram : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void storedSynchronisationStartsFramesAtOpening()
+    {
+        vuqtest::ProgramHome home;
+        const QString profile = home.appDataDir() + QStringLiteral("/UserConfig/Kbx027QQQQ/") + kSerial
+            + QStringLiteral("/dulvexProFile.xml");
+        QVERIFY(QDir().mkpath(QFileInfo(profile).path()));
+        QVERIFY(QFile::copy(vuqtest::fixturePath(QStringLiteral("devicePage/profile-keyboard-breath-sync.xml")), profile));
+        QVERIFY(QFile::setPermissions(profile, QFile::ReadOwner | QFile::WriteOwner));
+        const QString log = home.root() + QStringLiteral("/writes.log");
+
+        vuqtest::ProgramRun run(home);
+        run.useSimulator(vuqtest::fixturePath(QStringLiteral("sim/keyboard-serial.json")), QString(), log);
+        run.start();
+
+        const QString syncOn = QStringLiteral("0117000000010100");
+        const QString frame = QStringLiteral("010f");
+        const QDeadlineTimer deadline(kWaitMs);
+        QStringList reports;
+        int on = -1;
+        while (!deadline.hasExpired()) {
+            reports = loggedReports(log);
+            for (int i = 0; i < reports.size() && on < 0; ++i)
+                if (reports.at(i).startsWith(syncOn))
+                    on = i;
+            if (on >= 0 && countFrom(reports, frame, on) >= 3)
+                break;
+            QTest::qWait(50); // lets the process object read the program's output
+        }
+        QVERIFY2(on >= 0, qPrintable(run.errorOutput()));
+        QVERIFY(countFrom(reports, frame, on) >= 3);
+        QCOMPARE(run.process.state(), QProcess::Running);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_LightSyncProgram)
+#include "tst_lightsyncprogram.moc"
