@@ -11,11 +11,13 @@
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
+#include "ui/widgets/cbnotice.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using vuqtest::DevicePageFixture;
@@ -89,9 +91,12 @@ private Q_SLOTS:
     void clickingARowShowsItsKeysAndSendsNothing();
     void okStoresThePaintedKeysAndSendsThem_data();
     void okStoresThePaintedKeysAndSendsThem();
+    void okAfterUsingStoresTheEntryItShows();
     void aProfileLoadSendsTheShownEntry();
+    void renamingShowsItsOutcome();
     void keysOutsideTheGridAreSkipped();
     void anEmptyListHasNoCurrentRow();
+    void withoutASlotOrEntryZeroTheFirstRowIsShown();
     void defaultsFollowTheKeyCount_data();
     void defaultsFollowTheKeyCount();
 
@@ -165,8 +170,7 @@ void tst_DevicePageCustomLight::listShowsTheProfilesEntries()
     QStringList names;
     for (const DCustomLightListItem *item : list)
         names << item->getCustomLightName();
-    QCOMPARE(names,
-        QStringList({ "Alphabets", "WASD+Arrows", "Custom 3", "Custom 4", "Custom 5" }));
+    QCOMPARE(names, QStringList({ "Alphabets", "WASD+Arrows", "Custom 3", "Custom 4", "Custom 5" }));
     QCOMPARE(list.at(0)->getUsingFlagIndex(), 0);
     QCOMPARE(list.at(1)->getUsingFlagIndex(), 1);
     QVERIFY(list.at(0)->findChild<QCheckBox *>("checkBox")->isChecked());
@@ -207,19 +211,18 @@ void tst_DevicePageCustomLight::uncheckingUsingSendsABlankPictureToTheOldSlot()
 
 void tst_DevicePageCustomLight::aThirdEntryTakesSlotOne_data()
 {
+    // The slot "WASD+Arrows" holds; "Alphabets" holds slot 0. With both in slot 0 (a hand-edited profile) neither
+    // holds slot 1, and the later one goes all the same.
     QTest::addColumn<int>("wasdSlot");
-    QTest::addColumn<QString>("released");
-    QTest::addColumn<QString>("kept");
-    QTest::newRow("slots 0 and 1 taken") << 1 << "WASD+Arrows" << "Alphabets";
-    // A hand-edited profile: both entries claim slot 0, neither holds slot 1; the later one goes.
-    QTest::newRow("neither in slot 1") << 0 << "WASD+Arrows" << "Alphabets";
+    QTest::newRow("slots 0 and 1 taken") << 1;
+    QTest::newRow("neither in slot 1") << 0;
 }
 
 void tst_DevicePageCustomLight::aThirdEntryTakesSlotOne()
 {
     QFETCH(int, wasdSlot);
-    QFETCH(QString, released);
-    QFETCH(QString, kept);
+    const QString released = QStringLiteral("WASD+Arrows");
+    const QString kept = QStringLiteral("Alphabets");
     QVERIFY(m_fixture->openKeyboard());
     const QByteArray file = QFile::encodeName(DevicePageFixture::profileFile());
     QVERIFY(m_fixture->xml()->setCustomLightUsing(file.constData(), "1", "1", "Using", wasdSlot));
@@ -339,6 +342,24 @@ void tst_DevicePageCustomLight::okStoresThePaintedKeysAndSendsThem()
     QCOMPARE(static_cast<uint8_t>(reports.at(8).at(vuq::kOffsetPayload)), 10);
 }
 
+void tst_DevicePageCustomLight::okAfterUsingStoresTheEntryItShows()
+{
+    // "Alphabets" is shown; "Custom 3" takes slot 1 and becomes the entry OK stores into.
+    QVERIFY(m_fixture->openKeyboard());
+    m_fixture->widget<QAbstractButton>("pushButton_Led")->click();
+    m_fixture->widget<QAbstractButton>("toolButton_CustomLed")->click();
+    QCOMPARE(key(2, 1)->getLightColor(), QColor(0, 0, 255, 180));
+    row("Custom 3")->findChild<QCheckBox *>("checkBox")->click();
+    QVERIFY(DevicePageFixture::waitForReports(kKeyEffect, 1));
+    // The lighting preview runs meanwhile and paints the keys from its own picture.
+    QTest::qWait(200);
+    QCOMPARE(key(2, 1)->getLightColor().rgb(), QColor(Qt::black).rgb());
+
+    m_fixture->page()->findChild<ColorWheelTool *>()->triggerOk();
+    QVERIFY(keysOf(m_fixture->xml(), "2").isEmpty());
+    QCOMPARE(keysOf(m_fixture->xml(), "0").size(), 34);
+}
+
 void tst_DevicePageCustomLight::aProfileLoadSendsTheShownEntry()
 {
     // Outside the lighting view, a profile whose key effect is Custom and whose entries are all unused.
@@ -369,6 +390,22 @@ void tst_DevicePageCustomLight::customEffectInEditor()
     setting.ledKeyboardOrSide = 0;
     setting.ledType = 10;
     editor->setColorInfoData(setting);
+}
+
+void tst_DevicePageCustomLight::renamingShowsItsOutcome()
+{
+    QVERIFY(openWithList() >= 0);
+    DCustomLightListItem *entry = row("Custom 4");
+    auto *edit = entry->findChild<QLineEdit *>("lineEdit_CustomItemName");
+    auto *save = entry->findChild<QPushButton *>("pushButton_Save");
+    auto *notice = m_fixture->page()->findChild<CbNotice *>();
+    edit->setText(QString());
+    save->click();
+    QCOMPARE(notice->text(), QStringLiteral("Custom light name can't be empty"));
+    edit->setText(QStringLiteral("Night"));
+    save->click();
+    QCOMPARE(notice->text(), QStringLiteral("Modify custom light name successful"));
+    QCOMPARE(entriesOf(m_fixture->xml()).at(3).name, QStringLiteral("Night"));
 }
 
 void tst_DevicePageCustomLight::keysOutsideTheGridAreSkipped()
@@ -405,6 +442,27 @@ void tst_DevicePageCustomLight::anEmptyListHasNoCurrentRow()
     m_fixture->page()->onSendSetKeyboardColorData();
     QTest::qWait(20);
     QVERIFY(lightReportsFrom(before).isEmpty());
+}
+
+void tst_DevicePageCustomLight::withoutASlotOrEntryZeroTheFirstRowIsShown()
+{
+    // A hand-edited profile: no entry holds a slot and none has index 0.
+    QVERIFY(m_fixture->openKeyboard());
+    QFile file(DevicePageFixture::profileFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    text.replace("customLed index=\"0\"", "customLed index=\"7\"")
+        .replace("isUsing=\"Using\" usingFlagIndex=\"0\"", "isUsing=\"UnUsing\" usingFlagIndex=\"-1\"")
+        .replace("isUsing=\"Using\" usingFlagIndex=\"1\"", "isUsing=\"UnUsing\" usingFlagIndex=\"-1\"");
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+
+    m_fixture->page()->loadCustomLightList();
+    // The first row is current, and its keys are what the keyboard view shows (and what OK would store).
+    QCOMPARE(rows().first()->getCustomLightIndex(), QStringLiteral("7"));
+    QCOMPARE(key(2, 1)->getLightColor(), QColor(0, 0, 255, 180));
 }
 
 void tst_DevicePageCustomLight::defaultsFollowTheKeyCount_data()

@@ -336,6 +336,8 @@ private:
     bool sendCustomLightPacket(int slot, int packetIndex, const QByteArray &colours);
     void blankCustomLightKeys();
     void showCustomLightKeys(const QString &customLightIndex, int alpha);
+    // Shows the current entry's keys and hands them to the preview.
+    void showCurrentCustomLight();
     void writePendingCustomLightEffect();
     // Runs an effect of the key area or the side strip in the editor and the engine without touching the
     // buttons or sending anything.

@@ -99,7 +99,9 @@ void DDevicePage::loadCustomLightList()
     }
 
     keyboardLight->clearLed_WaveFullColor_TabSaveUpdateAll();
-    showCustomLightKeys(QString::number(slotEntry), kListAlpha);
+    // The keys shown are the current row's, the entry OK stores into (the slot's entry whenever it exists).
+    if (currentCustomLightItem)
+        showCustomLightKeys(currentCustomLightItem->getCustomLightIndex(), kListAlpha);
     if (keyboardView)
         keyboardLight->setKeyButtons(keyboardView->keyButtons);
     keyboardLight->applyCustomLightFromKeys();
@@ -198,6 +200,7 @@ void DDevicePage::onCustomLightUsingStatus(bool isUsing)
         const int oldSlot = entry->getUsingFlagIndex();
         store(entry, false, kNoSlot);
         applyCustomLightToSlot(entry->getCustomLightIndex(), oldSlot, 1);
+        showCurrentCustomLight();
         return;
     }
 
@@ -224,10 +227,22 @@ void DDevicePage::onCustomLightUsingStatus(bool isUsing)
     } else if (inUse.size() > 2) {
         // The keyboard has two slots and both are taken: the box shows what the profile holds.
         entry->setUsingChecked(false);
+        showCurrentCustomLight();
         return;
     }
     store(entry, true, slot);
     applyCustomLightToSlot(entry->getCustomLightIndex(), slot, 0);
+    showCurrentCustomLight();
+}
+
+void DDevicePage::showCurrentCustomLight()
+{
+    // The preview keeps painting the picture it was last given: it gets the entry that OK now stores into, so
+    // that OK never writes another entry's keys into it.
+    blankCustomLightKeys();
+    if (currentCustomLightItem)
+        showCustomLightKeys(currentCustomLightItem->getCustomLightIndex(), kListAlpha);
+    keyboardLight->applyCustomLightFromKeys();
 }
 
 void DDevicePage::applyCustomLightToSlot(QString customLightIndex, int slot, int blankOnly)
