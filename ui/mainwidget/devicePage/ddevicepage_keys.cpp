@@ -375,11 +375,8 @@ void DDevicePage::onCurIndexChanged_Key(int selIndex)
     }
     if (appMode)
         chooseToolPageFor(selIndex);
+    // The menu comes back with no function selected.
     buildKeyFunctionMenu();
-    const QList<QAbstractButton *> buttons = keyFunctionGroup->buttons();
-    for (QAbstractButton *button : buttons)
-        if (auto *custom = qobject_cast<CustomButton *>(button))
-            custom->setSelectStatus(false);
     if (selIndex < 0 || selIndex >= kFunctionCount)
         return;
     m_selectPage = kSelectPage[selIndex];
@@ -444,6 +441,8 @@ void DDevicePage::refreshOnboardKeyCaption(int keyDec)
     const CustomKeyInfo mine = readKeyItem(xml, current, currentOnboardProfileIndex, keyDec);
     const CustomKeyInfo theirs = readKeyItem(xml, other, currentOnboardProfileIndex, keyDec);
     const bool mineIsFn1 = hasItem(mine) && vuq::fixedText(mine.Value) == QLatin1String(kFn1KeyValue);
+    if (hasItem(mine))
+        captionKeyInfo = mine;
     if (!mineIsFn1 && hasItem(theirs) && vuq::fixedText(theirs.Value) == QLatin1String(kFn1KeyValue)) {
         const QByteArray index = QByteArray::number(currentOnboardProfileIndex);
         if (!xml->deleteCustomKey(other.constData(), index.constData(), QByteArray::number(keyDec).constData()))
