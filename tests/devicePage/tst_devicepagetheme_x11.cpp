@@ -70,12 +70,17 @@ void tst_DevicePageThemeX11::switchingTheThemeRepaintsTheDevicePage()
     auto *leftMenu = page->findChild<QWidget *>(QStringLiteral("frame"));
     QVERIFY(leftMenu);
     const QPoint inMenu(leftMenu->width() / 4, leftMenu->height() - 10);
+    // The device list strip, right of its entries.
+    auto *strip = page->findChild<QWidget *>(QStringLiteral("scrollAreaWidgetContents"));
+    QVERIFY(strip);
+    const QPoint inStrip(strip->width() - 5, strip->height() / 2);
     DDataManager *store = DDataManager::getInstance();
 
     store->loadThemeConfig(kDarkTheme);
     window->onChangAppTheme(kDarkTheme);
     const QColor dark = vuq::themeColor(store->getThemeColors().DeviceLeftBgColor, 255);
     QTRY_COMPARE_WITH_TIMEOUT(shownColour(leftMenu, inMenu), dark, kRepaintWaitMs);
+    QCOMPARE(shownColour(strip, inStrip), vuq::themeColor(store->getThemeColors().DeviceListAreaDefaultBgColor, 255));
 
     // As the settings dialog does it: the theme is loaded, then the window told.
     store->loadThemeConfig(kLightTheme);
@@ -83,6 +88,7 @@ void tst_DevicePageThemeX11::switchingTheThemeRepaintsTheDevicePage()
     const QColor light = vuq::themeColor(store->getThemeColors().DeviceLeftBgColor, 255);
     QVERIFY(light != dark);
     QTRY_COMPARE_WITH_TIMEOUT(shownColour(leftMenu, inMenu), light, kRepaintWaitMs);
+    QCOMPARE(shownColour(strip, inStrip), vuq::themeColor(store->getThemeColors().DeviceListAreaDefaultBgColor, 255));
 }
 
 QTEST_MAIN(tst_DevicePageThemeX11)
