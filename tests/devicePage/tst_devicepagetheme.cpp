@@ -6,6 +6,7 @@
 #include "testsupport.h"
 #include "ui/mainwidget/devicePage/dcustomlightlistitem.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/profilelistitem.h"
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/themetemplate.h"
 
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void menuButtonsTakeTheAlphaRule();
     void deviceListEntriesFollowTheTheme();
     void customLightRowsFollowOnlyTheCustomEffect();
+    void profileRowsAreBuiltAgainInTheNewTheme();
     void languageChangeMarksTheChosenButtonsAgain_data();
     void languageChangeMarksTheChosenButtonsAgain();
     void languageChangeRestoresNames();
@@ -251,6 +253,17 @@ void tst_DevicePageTheme::customLightRowsFollowOnlyTheCustomEffect()
     DDataManager::getInstance()->loadThemeConfig(0);
     f->page()->changAppTheme();
     QVERIFY2(caption().contains(QLatin1String("Fixture Sans")), qPrintable(caption()));
+}
+
+void tst_DevicePageTheme::profileRowsAreBuiltAgainInTheNewTheme()
+{
+    QVERIFY(f->openKeyboard());
+    vuqtest::DevicePageFixture::loadTheme(QLatin1String(kTheme), false);
+    f->page()->changAppTheme();
+    const QList<profileListItem *> rows = f->page()->getProfileRows();
+    QVERIFY(!rows.isEmpty());
+    const QString caption = rows.first()->findChild<QLabel *>(QStringLiteral("label_ProfileName"))->styleSheet();
+    QVERIFY2(caption.contains(QLatin1String("Fixture Sans")), qPrintable(caption));
 }
 
 void tst_DevicePageTheme::languageChangeMarksTheChosenButtonsAgain_data()
