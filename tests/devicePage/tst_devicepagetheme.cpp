@@ -6,12 +6,13 @@
 #include "testsupport.h"
 #include "ui/mainwidget/devicePage/dcustomlightlistitem.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/profilelistitem.h"
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/themetemplate.h"
 
+#include <QAbstractButton>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QAbstractButton>
 #include <QLabel>
 #include <QLayout>
 #include <QtTest>
@@ -26,21 +27,20 @@ const char kStyleSheets[] = "devicePage/theme/mixed-alpha-stylesheets.json";
 
 QJsonObject expectedStyleSheets(bool backgroundImage)
 {
-    const QJsonObject all = QJsonDocument::fromJson(vuqtest::readFile(vuqtest::fixturePath(QLatin1String(kStyleSheets))))
-                                .object();
+    const QJsonObject all
+        = QJsonDocument::fromJson(vuqtest::readFile(vuqtest::fixturePath(QLatin1String(kStyleSheets)))).object();
     return all.value(QLatin1String(backgroundImage ? "backgroundImage" : "plain")).toObject();
 }
 
 const char *const kMenuButtons[] = { "toolButton_Default", "toolButton_Macro", "toolButton_RemapKey",
-    "toolButton_Mouse", "toolButton_Text", "toolButton_Disable", "toolButton_Multimedia",
-    "toolButton_CombinationKey", "toolButton_OpenApp", "toolButton_Shortcuts", "toolButton_SwitchProfile",
-    "toolButton_Static", "toolButton_Neon", "toolButton_Breath", "toolButton_Wave", "toolButton_Twinkle",
-    "toolButton_Snack", "toolButton_Radar", "toolButton_Aurora", "toolButton_Ripple", "toolButton_SpeedRespond",
-    "toolButton_MusicalRhythm", "toolButton_MouseDPI", "toolButton_Cross", "toolButton_Reactive",
-    "toolButton_CustomLed", "toolButton_AutoRipple", "toolButton_Striation", "toolButton_Fireworks",
-    "toolButton_SideStatic", "toolButton_SideBreath", "toolButton_SideWave", "toolButton_SideNeon",
-    "toolButton_SideCollision", "toolButton_MouseScrollAndLogoStatic", "toolButton_MouseScrollAndLogoNeon",
-    "toolButton_MouseScrollAndLogoBreath", "toolButton_MouseScrollAndLogoDPI" };
+    "toolButton_Mouse", "toolButton_Text", "toolButton_Disable", "toolButton_Multimedia", "toolButton_CombinationKey",
+    "toolButton_OpenApp", "toolButton_Shortcuts", "toolButton_SwitchProfile", "toolButton_Static", "toolButton_Neon",
+    "toolButton_Breath", "toolButton_Wave", "toolButton_Twinkle", "toolButton_Snack", "toolButton_Radar",
+    "toolButton_Aurora", "toolButton_Ripple", "toolButton_SpeedRespond", "toolButton_MusicalRhythm",
+    "toolButton_MouseDPI", "toolButton_Cross", "toolButton_Reactive", "toolButton_CustomLed", "toolButton_AutoRipple",
+    "toolButton_Striation", "toolButton_Fireworks", "toolButton_SideStatic", "toolButton_SideBreath",
+    "toolButton_SideWave", "toolButton_SideNeon", "toolButton_SideCollision", "toolButton_MouseScrollAndLogoStatic",
+    "toolButton_MouseScrollAndLogoNeon", "toolButton_MouseScrollAndLogoBreath", "toolButton_MouseScrollAndLogoDPI" };
 
 } // namespace
 
@@ -60,6 +60,7 @@ private Q_SLOTS:
     void menuButtonsTakeTheAlphaRule();
     void deviceListEntriesFollowTheTheme();
     void customLightRowsFollowOnlyTheCustomEffect();
+    void profileRowsAreBuiltAgainInTheNewTheme();
     void languageChangeMarksTheChosenButtonsAgain_data();
     void languageChangeMarksTheChosenButtonsAgain();
     void languageChangeRestoresNames();
@@ -119,16 +120,17 @@ void tst_DevicePageTheme::templatesAreFilledInOnePass_data()
     QTest::addColumn<QString>("filled");
 
     QTest::newRow("every occurrence") << "a %1 b %2 c %1" << QStringList { "x", "y" } << "a x b y c x";
-    QTest::newRow("numbers out of order") << "rgb(%2) rgb(%1)" << QStringList { "1,2,3", "4,5,6" }
-                                          << "rgb(4,5,6) rgb(1,2,3)";
+    QTest::newRow("numbers out of order")
+        << "rgb(%2) rgb(%1)" << QStringList { "1,2,3", "4,5,6" } << "rgb(4,5,6) rgb(1,2,3)";
     QTest::newRow("hover alpha follows the colour") << "rgb(%1, 130)" << QStringList { "9,8,7" } << "rgb(9,8,7, 130)";
     QTest::newRow("a value holding a placeholder stays as it is")
-        << "font: \"%1\"; color: rgb(%2);" << QStringList { "Sans %2", "1,1,1" } << "font: \"Sans %2\"; color: rgb(1,1,1);";
+        << "font: \"%1\"; color: rgb(%2);" << QStringList { "Sans %2", "1,1,1" }
+        << "font: \"Sans %2\"; color: rgb(1,1,1);";
     QTest::newRow("placeholder without a value") << "%1 %3" << QStringList { "a" } << "a %3";
-    QTest::newRow("two-digit placeholder") << "%10|%1" << QStringList { "a", "b", "c", "d", "e", "f", "g", "h", "i", "j" }
-                                           << "j|a";
-    QTest::newRow("percent that is no placeholder") << "rgba(0, 0, 0, 20%); %" << QStringList { "a" }
-                                                    << "rgba(0, 0, 0, 20%); %";
+    QTest::newRow("two-digit placeholder")
+        << "%10|%1" << QStringList { "a", "b", "c", "d", "e", "f", "g", "h", "i", "j" } << "j|a";
+    QTest::newRow("percent that is no placeholder")
+        << "rgba(0, 0, 0, 20%); %" << QStringList { "a" } << "rgba(0, 0, 0, 20%); %";
 }
 
 void tst_DevicePageTheme::templatesAreFilledInOnePass()
@@ -238,7 +240,8 @@ void tst_DevicePageTheme::customLightRowsFollowOnlyTheCustomEffect()
     click("toolButton_CustomLed");
     const QList<DCustomLightListItem *> rows = customLightRows();
     QVERIFY(!rows.isEmpty());
-    auto caption = [&rows] { return rows.first()->findChild<QLabel *>(QStringLiteral("label_CustomItemName"))->styleSheet(); };
+    auto caption
+        = [&rows] { return rows.first()->findChild<QLabel *>(QStringLiteral("label_CustomItemName"))->styleSheet(); };
 
     vuqtest::DevicePageFixture::loadTheme(QLatin1String(kTheme), false);
     f->page()->changAppTheme();
@@ -252,6 +255,17 @@ void tst_DevicePageTheme::customLightRowsFollowOnlyTheCustomEffect()
     QVERIFY2(caption().contains(QLatin1String("Fixture Sans")), qPrintable(caption()));
 }
 
+void tst_DevicePageTheme::profileRowsAreBuiltAgainInTheNewTheme()
+{
+    QVERIFY(f->openKeyboard());
+    vuqtest::DevicePageFixture::loadTheme(QLatin1String(kTheme), false);
+    f->page()->changAppTheme();
+    const QList<profileListItem *> rows = f->page()->getProfileRows();
+    QVERIFY(!rows.isEmpty());
+    const QString caption = rows.first()->findChild<QLabel *>(QStringLiteral("label_ProfileName"))->styleSheet();
+    QVERIFY2(caption.contains(QLatin1String("Fixture Sans")), qPrintable(caption));
+}
+
 void tst_DevicePageTheme::languageChangeMarksTheChosenButtonsAgain_data()
 {
     QTest::addColumn<QByteArrayList>("clicks");
@@ -260,10 +274,9 @@ void tst_DevicePageTheme::languageChangeMarksTheChosenButtonsAgain_data()
     // A chosen key shows the default page (marked without a remembered id); the profile's key-area effect (Wave)
     // is marked when the keyboard opens.
     QTest::newRow("as opened") << QByteArrayList {} << QStringList { "toolButton_Default", "toolButton_Wave" };
-    QTest::newRow("key function, effect and side effect")
-        << QByteArrayList { "pushButton_Custom", "toolButton_Macro", "pushButton_Led", "pushButton_KeyboardLed",
-               "toolButton_Neon", "pushButton_SideLed", "toolButton_SideWave" }
-        << QStringList { "toolButton_Macro", "toolButton_Neon", "toolButton_SideWave" };
+    QTest::newRow("key function, effect and side effect") << QByteArrayList { "pushButton_Custom", "toolButton_Macro",
+        "pushButton_Led", "pushButton_KeyboardLed", "toolButton_Neon", "pushButton_SideLed",
+        "toolButton_SideWave" } << QStringList { "toolButton_Macro", "toolButton_Neon", "toolButton_SideWave" };
     QTest::newRow("custom effect") << QByteArrayList { "pushButton_Led", "toolButton_CustomLed" }
                                    << QStringList { "toolButton_Default", "toolButton_CustomLed" };
 }

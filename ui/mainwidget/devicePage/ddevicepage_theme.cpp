@@ -60,73 +60,71 @@ constexpr int kTipPoints = 22;
 const char kAlmostClear[] = "0,0,0,1";
 
 // Templates shared by several widgets; the single-widget ones are in the rows below.
-const char kButtonBarTemplate[] =
-    "QPushButton\t\t\t\t{\t\t\t\t\tborder-radius:0px;\t\t\t\t\tborder: 0px solid rgb(195, 160, 129);"
-    "\t\t\t\t\tbackground-color: rgb(%1);\t\t\t\t\tcolor: rgb(%3);\t\t\t\t\tfont: 75 12pt \"%5\";"
-    "\t\t\t\t}\t\t\t\t\t\t\t\tQPushButton:hover\t\t\t\t{\t\t\t\t\tbackground-color: rgb(%2, 130);"
-    "\t\t\t\t}\t\t\t\t\t\t\t\tQPushButton:pressed\t\t\t\t{\t\t\t\t\tcolor: rgb(%4);"
-    "\t\t\t\t\tbackground-color: rgb(%2);\t\t\t\t}"
-    "\t\t\t\t\t\t\t\tQPushButton::unchecked\t\t\t\t{\t\t\t\t\tcolor: rgb(%3);"
-    "\t\t\t\t\tfont: 75 12pt \"%5\";\t\t\t\t}"
-    "\t\t\t\t\t\t\t\tQPushButton::checked\t\t\t\t{\t\t\t\t\tcolor: rgb(%4);"
-    "\t\t\t\t\tbackground-color: rgb(%2);\t\t\t\t}";
-const char kCheckBoxTemplate[] =
-    "QCheckBox\t\t\t{\t\t\t\tcolor: rgb(%1);\t\t\t\t\t\t\t}"
-    "\t\t\t\t\t\tQCheckBox:unchecked\t\t\t{\t\t\t\tcolor: rgb(%1);\t\t\t}"
-    "\t\t\t\t\t\tQCheckBox:checked\t\t\t{\t\t\t\tcolor: rgb(%2);\t\t\t}"
-    "\t\t\t\t\t\tQCheckBox::indicator {\t\t\t\twidth: 13px;\t\t\t\theight: 13px;\t\t\t}"
-    "\t\t\t\t\t\tQCheckBox::indicator:unchecked {\t\t\t\timage: url(:/images/publicIco/checkBoxDef.png);"
-    "\t\t\t}"
-    "\t\t\t\t\t\tQCheckBox::indicator:checked {\t\t\t\timage: url(:/images/publicIco/checkBoxSel.png);"
-    "\t\t\t}";
-const char kScrollBarTemplate[] =
-    "QScrollBar:vertical{\t\t\t\tbackground:transparent;\t\t\t\twidth:3px;"
-    "\t\t\t\tmargin: 3px 0px 3px 0px;\t\t\t}"
-    "\t\t\tQScrollBar::handle:vertical{\t\t\t\tbackground:rgba(0, 0, 0, 20%);\t\t\t\tmin-height: 20px;"
-    "\t\t\t\tborder-radius: 1px;\t\t\t}"
-    "\t\t\tQScrollBar::handle:vertical:hover{\t\t\t\tbackground:rgba(0, 0, 0, 30% );\t\t\t}"
-    "\t\t\tQScrollBar::add-line:vertical{\t\t\t\theight: 0px;\t\t\t\tsubcontrol-position: bottom;"
-    "\t\t\t\tsubcontrol-origin: margin;\t\t\t}\t\t\tQScrollBar::sub-line:vertical{\t\t\t\theight: 0px;"
-    "\t\t\t\tsubcontrol-position: top;\t\t\t\tsubcontrol-origin: margin;\t\t\t}"
-    "\t\t\tQScrollBar::add-page:vertical, QScrollBar:sub-page:vertical\t\t\t{\t\t\t\tbackground:rgb(%1);"
-    "\t\t\t\tborder-radius:3px;\t\t\t}";
-const char kProfileEditTemplate[] =
-    "QLabel\t\t\t{\t\t\t\tcolor: rgb(%1);\t\t\t\tfont: 75 10pt \"%4\";\t\t}"
-    "\t\t\t\tQTextEdit\t\t{\t\t\tcolor: rgb(%1);\t\t\tfont: 75 10pt \"%4\";"
-    "\t\t\tbackground-color: rgb(%2);\t\t\tborder: 1px solid rgb(%1);\t\t}"
-    "\t\t\t\tQTextEdit:hover\t\t{\t\t\tborder: 1px solid rgb(%3);\t\t}"
-    "\t\t\t\tQTextEdit:pressed\t\t{\t\t\tborder: 1px solid rgb(%3);\t\t}";
-const char kLineEditTemplate[] =
-    "QLineEdit {\tcolor: rgb(%2);\tfont: 75 10pt \"%4\"; background-color: rgb(%1);"
-    " border: 1px solid rgb(%2);\t}\t\tQLineEdit:hover{ border: 1px solid rgb(%3); }"
-    "\t\tQLineEdit:pressed {\tborder: 1px solid rgb(%3);\t }";
-const char kPushButtonTemplate[] =
-    "QPushButton\t\t\t{\t\t\t\tborder-radius:0px;\t\t\t\tborder: 1px solid rgb(%1);"
-    "\t\t\t\tbackground-color: rgb(%2);\t\t\t\tcolor: rgb(%4);\t\t\t\tfont: 75 10pt \"%6\";\t\t\t}"
-    "\t\t\tQPushButton:hover\t\t\t{\t\t\t\tbackground-color: rgb(%3, 130);"
-    "\t\t\t\tborder: 1px solid rgb(%5);\t\t\t}\t\t\tQPushButton:pressed\t\t\t{\t\t\t\tcolor: rgb(%5);"
-    "\t\t\t\tbackground-color: rgb(%3);\t\t\t\tborder: 1px solid rgb(%5);\t\t\t}";
-const char kComboBoxTemplate[] =
-    "QComboBox\t\t\t{\t\t\t\tbackground-color: rgb(%1);\t\t\t\tpadding-left:5px ;"
-    "\t\t\t\tborder: 1px solid rgb(%2);\t\t\t\tfont: 75 10pt \"%5\";\t\t\t\tcolor: rgb(%3);\t\t\t}"
-    "\t\t\tQComboBox:hover\t\t\t{\t\t\t\tborder: 1px solid rgb(%4);\t\t\t}"
-    "\t\t\tQComboBox QAbstractItemView::item\t\t\t{\t\t\t\theight:40px;\t\t\t\tleft:10px;\t\t\t}"
-    "\t\t\tQComboBox::down-arrow\t\t\t{\t\t\t\tborder-image: url(:/images/publicIco/comboxDef.png);"
-    "\t\t\t\twidth:  10px;\t\t\t\theight: 10px;\t\t\t}"
-    "\t\t\tQComboBox::down-arrow:hover\t\t\t{\t\t\t\tborder-image: url(:/images/publicIco/comboxDef.png);"
-    "\t\t\t}"
-    "\t\t\tQComboBox::down-arrow:on\t\t\t{\t\t\t\tborder-image: url(:/images/publicIco/comboxSel.png);"
-    "\t\t\t\tselection-background-color: rgb(255, 35, 76);\t\t\t}"
-    "\t\t\tQComboBox::drop-down\t\t\t{\t\t\t\twidth:20px;\t\t\t\tpadding-right:3px;"
-    "\t\t\t\tbackground:transparent;\t\t\t\tposition: relative;\t\t\t\ttop: 0px; right: 0px;\t\t\t}"
-    "\t\t\tQComboBox QAbstractItemView {\t\t\t\toutline:0px;\t\t\t}";
-const char kRoundedButtonTemplate[] =
-    "QPushButton\t\t\t{\t\t\t\tborder-radius: 6px;\t\t\t\tborder: 1px solid rgb(%2);"
-    "\t\t\t\tbackground-color: rgb(%1);\t\t\t\tcolor: rgb(%3);\t\t\t\tfont: 75 10pt \"%6\";\t\t\t}"
-    "\t\t\t\t\t\tQPushButton:hover\t\t\t{\t\t\t\tbackground-color: rgb(%4, 130);"
-    "\t\t\t\tborder: 1px solid rgb(%5);\t\t\t}"
-    "\t\t\t\t\t\tQPushButton:pressed\t\t\t{\t\t\t\tcolor: rgb(%5);\t\t\t\tbackground-color: rgb(%4);"
-    "\t\t\t\tborder: 1px solid rgb(%5);\t\t\t}";
+const char kButtonBarTemplate[]
+    = "QPushButton\t\t\t\t{\t\t\t\t\tborder-radius:0px;\t\t\t\t\tborder: 0px solid rgb(195, 160, 129);"
+      "\t\t\t\t\tbackground-color: rgb(%1);\t\t\t\t\tcolor: rgb(%3);\t\t\t\t\tfont: 75 12pt \"%5\";"
+      "\t\t\t\t}\t\t\t\t\t\t\t\tQPushButton:hover\t\t\t\t{\t\t\t\t\tbackground-color: rgb(%2, 130);"
+      "\t\t\t\t}\t\t\t\t\t\t\t\tQPushButton:pressed\t\t\t\t{\t\t\t\t\tcolor: rgb(%4);"
+      "\t\t\t\t\tbackground-color: rgb(%2);\t\t\t\t}"
+      "\t\t\t\t\t\t\t\tQPushButton::unchecked\t\t\t\t{\t\t\t\t\tcolor: rgb(%3);"
+      "\t\t\t\t\tfont: 75 12pt \"%5\";\t\t\t\t}"
+      "\t\t\t\t\t\t\t\tQPushButton::checked\t\t\t\t{\t\t\t\t\tcolor: rgb(%4);"
+      "\t\t\t\t\tbackground-color: rgb(%2);\t\t\t\t}";
+const char kCheckBoxTemplate[]
+    = "QCheckBox\t\t\t{\t\t\t\tcolor: rgb(%1);\t\t\t\t\t\t\t}"
+      "\t\t\t\t\t\tQCheckBox:unchecked\t\t\t{\t\t\t\tcolor: rgb(%1);\t\t\t}"
+      "\t\t\t\t\t\tQCheckBox:checked\t\t\t{\t\t\t\tcolor: rgb(%2);\t\t\t}"
+      "\t\t\t\t\t\tQCheckBox::indicator {\t\t\t\twidth: 13px;\t\t\t\theight: 13px;\t\t\t}"
+      "\t\t\t\t\t\tQCheckBox::indicator:unchecked {\t\t\t\timage: url(:/images/publicIco/checkBoxDef.png);"
+      "\t\t\t}"
+      "\t\t\t\t\t\tQCheckBox::indicator:checked {\t\t\t\timage: url(:/images/publicIco/checkBoxSel.png);"
+      "\t\t\t}";
+const char kScrollBarTemplate[]
+    = "QScrollBar:vertical{\t\t\t\tbackground:transparent;\t\t\t\twidth:3px;"
+      "\t\t\t\tmargin: 3px 0px 3px 0px;\t\t\t}"
+      "\t\t\tQScrollBar::handle:vertical{\t\t\t\tbackground:rgba(0, 0, 0, 20%);\t\t\t\tmin-height: 20px;"
+      "\t\t\t\tborder-radius: 1px;\t\t\t}"
+      "\t\t\tQScrollBar::handle:vertical:hover{\t\t\t\tbackground:rgba(0, 0, 0, 30% );\t\t\t}"
+      "\t\t\tQScrollBar::add-line:vertical{\t\t\t\theight: 0px;\t\t\t\tsubcontrol-position: bottom;"
+      "\t\t\t\tsubcontrol-origin: margin;\t\t\t}\t\t\tQScrollBar::sub-line:vertical{\t\t\t\theight: 0px;"
+      "\t\t\t\tsubcontrol-position: top;\t\t\t\tsubcontrol-origin: margin;\t\t\t}"
+      "\t\t\tQScrollBar::add-page:vertical, QScrollBar:sub-page:vertical\t\t\t{\t\t\t\tbackground:rgb(%1);"
+      "\t\t\t\tborder-radius:3px;\t\t\t}";
+const char kProfileEditTemplate[] = "QLabel\t\t\t{\t\t\t\tcolor: rgb(%1);\t\t\t\tfont: 75 10pt \"%4\";\t\t}"
+                                    "\t\t\t\tQTextEdit\t\t{\t\t\tcolor: rgb(%1);\t\t\tfont: 75 10pt \"%4\";"
+                                    "\t\t\tbackground-color: rgb(%2);\t\t\tborder: 1px solid rgb(%1);\t\t}"
+                                    "\t\t\t\tQTextEdit:hover\t\t{\t\t\tborder: 1px solid rgb(%3);\t\t}"
+                                    "\t\t\t\tQTextEdit:pressed\t\t{\t\t\tborder: 1px solid rgb(%3);\t\t}";
+const char kLineEditTemplate[] = "QLineEdit {\tcolor: rgb(%2);\tfont: 75 10pt \"%4\"; background-color: rgb(%1);"
+                                 " border: 1px solid rgb(%2);\t}\t\tQLineEdit:hover{ border: 1px solid rgb(%3); }"
+                                 "\t\tQLineEdit:pressed {\tborder: 1px solid rgb(%3);\t }";
+const char kPushButtonTemplate[]
+    = "QPushButton\t\t\t{\t\t\t\tborder-radius:0px;\t\t\t\tborder: 1px solid rgb(%1);"
+      "\t\t\t\tbackground-color: rgb(%2);\t\t\t\tcolor: rgb(%4);\t\t\t\tfont: 75 10pt \"%6\";\t\t\t}"
+      "\t\t\tQPushButton:hover\t\t\t{\t\t\t\tbackground-color: rgb(%3, 130);"
+      "\t\t\t\tborder: 1px solid rgb(%5);\t\t\t}\t\t\tQPushButton:pressed\t\t\t{\t\t\t\tcolor: rgb(%5);"
+      "\t\t\t\tbackground-color: rgb(%3);\t\t\t\tborder: 1px solid rgb(%5);\t\t\t}";
+const char kComboBoxTemplate[]
+    = "QComboBox\t\t\t{\t\t\t\tbackground-color: rgb(%1);\t\t\t\tpadding-left:5px ;"
+      "\t\t\t\tborder: 1px solid rgb(%2);\t\t\t\tfont: 75 10pt \"%5\";\t\t\t\tcolor: rgb(%3);\t\t\t}"
+      "\t\t\tQComboBox:hover\t\t\t{\t\t\t\tborder: 1px solid rgb(%4);\t\t\t}"
+      "\t\t\tQComboBox QAbstractItemView::item\t\t\t{\t\t\t\theight:40px;\t\t\t\tleft:10px;\t\t\t}"
+      "\t\t\tQComboBox::down-arrow\t\t\t{\t\t\t\tborder-image: url(:/images/publicIco/comboxDef.png);"
+      "\t\t\t\twidth:  10px;\t\t\t\theight: 10px;\t\t\t}"
+      "\t\t\tQComboBox::down-arrow:hover\t\t\t{\t\t\t\tborder-image: url(:/images/publicIco/comboxDef.png);"
+      "\t\t\t}"
+      "\t\t\tQComboBox::down-arrow:on\t\t\t{\t\t\t\tborder-image: url(:/images/publicIco/comboxSel.png);"
+      "\t\t\t\tselection-background-color: rgb(255, 35, 76);\t\t\t}"
+      "\t\t\tQComboBox::drop-down\t\t\t{\t\t\t\twidth:20px;\t\t\t\tpadding-right:3px;"
+      "\t\t\t\tbackground:transparent;\t\t\t\tposition: relative;\t\t\t\ttop: 0px; right: 0px;\t\t\t}"
+      "\t\t\tQComboBox QAbstractItemView {\t\t\t\toutline:0px;\t\t\t}";
+const char kRoundedButtonTemplate[]
+    = "QPushButton\t\t\t{\t\t\t\tborder-radius: 6px;\t\t\t\tborder: 1px solid rgb(%2);"
+      "\t\t\t\tbackground-color: rgb(%1);\t\t\t\tcolor: rgb(%3);\t\t\t\tfont: 75 10pt \"%6\";\t\t\t}"
+      "\t\t\t\t\t\tQPushButton:hover\t\t\t{\t\t\t\tbackground-color: rgb(%4, 130);"
+      "\t\t\t\tborder: 1px solid rgb(%5);\t\t\t}"
+      "\t\t\t\t\t\tQPushButton:pressed\t\t\t{\t\t\t\tcolor: rgb(%5);\t\t\t\tbackground-color: rgb(%4);"
+      "\t\t\t\tborder: 1px solid rgb(%5);\t\t\t}";
 
 // The push-button template with rounded corners.
 QString roundedPushButtonTemplate()
@@ -138,7 +136,8 @@ QString roundedPushButtonTemplate()
 // The rounded-button template for tool buttons.
 QString toolButtonTemplate()
 {
-    return QString::fromLatin1(kRoundedButtonTemplate).replace(QLatin1String("QPushButton"), QLatin1String("QToolButton"));
+    return QString::fromLatin1(kRoundedButtonTemplate)
+        .replace(QLatin1String("QPushButton"), QLatin1String("QToolButton"));
 }
 
 // What fills a placeholder: a theme entry, or a text that every theme shares.
@@ -178,44 +177,40 @@ struct StyleRow
 const std::vector<StyleRow> &headRows()
 {
     static const std::vector<StyleRow> rows {
-        { FORM(frame_10), QLatin1String(
-            "QFrame#frame_ConfigSelect\t\t{\t\t\tbackground-color: rgb(%1);\t\t}"
-            "\t\tQFrame#frame_DeviceList\t\t{\t\t\tbackground-color: rgb(%1);\t\t}"),
+        { FORM(frame_10),
+            QLatin1String("QFrame#frame_ConfigSelect\t\t{\t\t\tbackground-color: rgb(%1);\t\t}"
+                          "\t\tQFrame#frame_DeviceList\t\t{\t\t\tbackground-color: rgb(%1);\t\t}"),
             { &ThemeColors::DeviceListAreaDefaultBgColor } },
-        { FORM(scrollArea), QLatin1String(
-            "QScrollArea#scrollArea{ background-color: rgb(%1);\t}"),
-            { kAlmostClear } },
-        { FORM(scrollAreaWidgetContents), QLatin1String(
-            "QWidget#scrollAreaWidgetContents{ background-color: rgb(%1); }"),
+        { FORM(scrollArea), QLatin1String("QScrollArea#scrollArea{ background-color: rgb(%1);\t}"), { kAlmostClear } },
+        { FORM(scrollAreaWidgetContents),
+            QLatin1String("QWidget#scrollAreaWidgetContents{ background-color: rgb(%1); }"),
             { &ThemeColors::DeviceListAreaDefaultBgColor } },
-        { FORM(label_currentProfileName), QLatin1String(
-            "QLabel#label_currentProfileName\t\t{\t\t\tcolor: rgb(%1);\t\t\t\t\t}"),
+        { FORM(label_currentProfileName),
+            QLatin1String("QLabel#label_currentProfileName\t\t{\t\t\tcolor: rgb(%1);\t\t\t\t\t}"),
             { &ThemeColors::TextDefaultColor },
             [](const Ui::DDevicePage &form, QFont &appFont, const QFont &) {
                 appFont.setPointSize(kProfileNamePoints);
                 form.label_currentProfileName->setFont(appFont);
             } },
-        { FORM(frame), QLatin1String(
-            "QFrame#frame\t\t\t{\t\t\t\tbackground-color: rgb(%1);\t\t\t\tborder: none;"
-            "\t\t\t\tborder-right: 2px solid rgb(%2);\t\t\t}"),
+        { FORM(frame),
+            QLatin1String("QFrame#frame\t\t\t{\t\t\t\tbackground-color: rgb(%1);\t\t\t\tborder: none;"
+                          "\t\t\t\tborder-right: 2px solid rgb(%2);\t\t\t}"),
             { &ThemeColors::DeviceLeftBgColor, &ThemeColors::DeviceBorderColor } },
-        { FORM(frame_2), QLatin1String(
-            "QFrame#frame_2{ background-color: rgb(%1); }"),
+        { FORM(frame_2), QLatin1String("QFrame#frame_2{ background-color: rgb(%1); }"),
             { &ThemeColors::DeviceCenterBgColor } },
-        { FORM(frame_18), QLatin1String(
-            "QFrame#frame_18{ background-color: rgb(%1); }"),
+        { FORM(frame_18), QLatin1String("QFrame#frame_18{ background-color: rgb(%1); }"),
             { &ThemeColors::DeviceCenterBgColor } },
-        { FORM(frame_20), QLatin1String(
-            "QFrame#frame_20{ background-color: rgb(%1); }"),
+        { FORM(frame_20), QLatin1String("QFrame#frame_20{ background-color: rgb(%1); }"),
             { &ThemeColors::DeviceCenterBgColor } },
-        { FORM(frame_31), QLatin1String(
-            "QFrame#frame_31{ background-color: rgb(%1); }"),
+        { FORM(frame_31), QLatin1String("QFrame#frame_31{ background-color: rgb(%1); }"),
             { &ThemeColors::DeviceCenterBgColor } },
-        { FORM(frame_9), QLatin1String(
-            "QFrame#frame_9\t\t{\t\t\tbackground-color: rgb(%1);\t\t\tborder: none;"
-            "\t\t\tborder-bottom: 3px solid rgb(%2);\t\t}\t\t\tQLabel#label_ProductName{ color: rgb(%3); }"
-            "\t\t\tQLabel#label_DeviceName{  color: rgb(%4); }"),
-            { &ThemeColors::MainWidgetBgColor, &ThemeColors::DeviceBorderColor, &ThemeColors::TextCheckedColor, &ThemeColors::TextDefaultColor },
+        { FORM(frame_9),
+            QLatin1String(
+                "QFrame#frame_9\t\t{\t\t\tbackground-color: rgb(%1);\t\t\tborder: none;"
+                "\t\t\tborder-bottom: 3px solid rgb(%2);\t\t}\t\t\tQLabel#label_ProductName{ color: rgb(%3); }"
+                "\t\t\tQLabel#label_DeviceName{  color: rgb(%4); }"),
+            { &ThemeColors::MainWidgetBgColor, &ThemeColors::DeviceBorderColor, &ThemeColors::TextCheckedColor,
+                &ThemeColors::TextDefaultColor },
             [](const Ui::DDevicePage &form, QFont &appFont, const QFont &secondFont) {
                 appFont.setPointSize(kDeviceNamePoints);
                 form.label_ProductName->setFont(appFont);
@@ -224,25 +219,22 @@ const std::vector<StyleRow> &headRows()
                 form.label_DeviceName->setFont(deviceFont);
             } },
         { FORM(frame_19), kButtonBarTemplate,
-            { &ThemeColors::DeviceControlDefaultColor, &ThemeColors::DeviceControlHoverColor, &ThemeColors::TextDefaultColor, &ThemeColors::TextCheckedColor, &ThemeColors::TextFont } },
+            { &ThemeColors::DeviceControlDefaultColor, &ThemeColors::DeviceControlHoverColor,
+                &ThemeColors::TextDefaultColor, &ThemeColors::TextCheckedColor, &ThemeColors::TextFont } },
         { FORM(lightOperateFrame), kCheckBoxTemplate,
             { &ThemeColors::TextDefaultColor, &ThemeColors::TextCheckedColor } },
-        { FORM(label_2), QLatin1String(
-            "QLabel#label_2\t\t\t\t{\t\t\t\t\tcolor: rgb(%1);\t\t\t\t\t\t\t\t\t}"),
+        { FORM(label_2), QLatin1String("QLabel#label_2\t\t\t\t{\t\t\t\t\tcolor: rgb(%1);\t\t\t\t\t\t\t\t\t}"),
             { &ThemeColors::TextDefaultColor },
             [](const Ui::DDevicePage &form, QFont &appFont, const QFont &) {
                 appFont.setPointSize(kLightSyncPoints);
                 form.checkBox_LightSynchronize->setFont(appFont);
                 form.label_2->setFont(appFont);
             } },
-        { FORM(widget_4), kScrollBarTemplate,
-            { &ThemeColors::HomeScrollBarBgColor } },
-        { FORM(scrollArea_3), QLatin1String(
-            "QScrollArea#scrollArea_3{ background-color: rgb(%1);\t}"),
+        { FORM(widget_4), kScrollBarTemplate, { &ThemeColors::HomeScrollBarBgColor } },
+        { FORM(scrollArea_3), QLatin1String("QScrollArea#scrollArea_3{ background-color: rgb(%1);\t}"),
             { kAlmostClear } },
-        { FORM(scrollAreaWidgetContents_3), QLatin1String(
-            "QWidget#scrollAreaWidgetContents_3{\tbackground-color: rgb(%1); }"),
-            { kAlmostClear } },
+        { FORM(scrollAreaWidgetContents_3),
+            QLatin1String("QWidget#scrollAreaWidgetContents_3{\tbackground-color: rgb(%1); }"), { kAlmostClear } },
     };
     return rows;
 }
@@ -251,51 +243,57 @@ const std::vector<StyleRow> &headRows()
 const std::vector<StyleRow> &sidePanelRows()
 {
     static const std::vector<StyleRow> rows {
-        { FORM(label_MacroGroup), QLatin1String(
-            "QLabel#label_MacroGroup\t\t{\t\t\tcolor: rgb(%1);\t\t\tfont: 75 12pt \"%2\"; }"),
+        { FORM(label_MacroGroup),
+            QLatin1String("QLabel#label_MacroGroup\t\t{\t\t\tcolor: rgb(%1);\t\t\tfont: 75 12pt \"%2\"; }"),
             { &ThemeColors::TextCheckedColor, &ThemeColors::TextFont } },
-        { FORM(frame_22), QLatin1String(
-            "QFrame#frame_22{ background-color: rgb(%1); }"),
+        { FORM(frame_22), QLatin1String("QFrame#frame_22{ background-color: rgb(%1); }"),
             { &ThemeColors::DeviceCenterBgColor } },
-        { FORM(frame_27), QLatin1String(
-            "QFrame#frame_27\t\t{\t\t\tborder: none;\t\t\tborder-bottom: 2px solid rgb(%1);\t\t}"),
+        { FORM(frame_27),
+            QLatin1String("QFrame#frame_27\t\t{\t\t\tborder: none;\t\t\tborder-bottom: 2px solid rgb(%1);\t\t}"),
             { &ThemeColors::DeviceBorderColor } },
-        { FORM(widget_profile), kScrollBarTemplate,
-            { &ThemeColors::HomeScrollBarBgColor } },
-        { FORM(scrollArea_2), QLatin1String(
-            "QScrollArea#scrollArea_2{ background-color: rgb(%1);\t}"),
+        { FORM(widget_profile), kScrollBarTemplate, { &ThemeColors::HomeScrollBarBgColor } },
+        { FORM(scrollArea_2), QLatin1String("QScrollArea#scrollArea_2{ background-color: rgb(%1);\t}"),
             { kAlmostClear } },
-        { FORM(scrollAreaWidgetContents_2), QLatin1String(
-            "QWidget#scrollAreaWidgetContents_2{\tbackground-color: rgb(%1); }"),
-            { kAlmostClear } },
-        { FORM(frame_13), QLatin1String(
-            "QFrame#frame_13{ background-color: rgb(%1); }"),
+        { FORM(scrollAreaWidgetContents_2),
+            QLatin1String("QWidget#scrollAreaWidgetContents_2{\tbackground-color: rgb(%1); }"), { kAlmostClear } },
+        { FORM(frame_13), QLatin1String("QFrame#frame_13{ background-color: rgb(%1); }"),
             { &ThemeColors::DeviceRightBgColor } },
         { FORM(page_profileModify), kProfileEditTemplate,
-            { &ThemeColors::TextDefaultColor, &ThemeColors::DeviceRightBgColor, &ThemeColors::TextCheckedColor, &ThemeColors::TextFont } },
+            { &ThemeColors::TextDefaultColor, &ThemeColors::DeviceRightBgColor, &ThemeColors::TextCheckedColor,
+                &ThemeColors::TextFont } },
         { FORM(lineEdit_OnboardModifyProfileName), kLineEditTemplate,
-            { &ThemeColors::MacroLeftBgColor, &ThemeColors::TextDefaultColor, &ThemeColors::TextCheckedColor, &ThemeColors::TextFont } },
+            { &ThemeColors::MacroLeftBgColor, &ThemeColors::TextDefaultColor, &ThemeColors::TextCheckedColor,
+                &ThemeColors::TextFont } },
         { FORM(pushButton_selectAppPath), kPushButtonTemplate,
-            { &ThemeColors::DeviceBorderColor, &ThemeColors::DeviceControlDefaultColor, &ThemeColors::DeviceControlHoverColor, &ThemeColors::TextDefaultColor, &ThemeColors::TextCheckedColor, &ThemeColors::TextFont } },
+            { &ThemeColors::DeviceBorderColor, &ThemeColors::DeviceControlDefaultColor,
+                &ThemeColors::DeviceControlHoverColor, &ThemeColors::TextDefaultColor, &ThemeColors::TextCheckedColor,
+                &ThemeColors::TextFont } },
         { FORM(frame_26), roundedPushButtonTemplate(),
-            { &ThemeColors::DeviceBorderColor, &ThemeColors::DeviceControlDefaultColor, &ThemeColors::DeviceControlHoverColor, &ThemeColors::TextDefaultColor, &ThemeColors::TextCheckedColor, &ThemeColors::TextFont } },
+            { &ThemeColors::DeviceBorderColor, &ThemeColors::DeviceControlDefaultColor,
+                &ThemeColors::DeviceControlHoverColor, &ThemeColors::TextDefaultColor, &ThemeColors::TextCheckedColor,
+                &ThemeColors::TextFont } },
         { FORM(frame_7), kButtonBarTemplate,
-            { &ThemeColors::DeviceControlDefaultColor, &ThemeColors::DeviceControlHoverColor, &ThemeColors::TextDefaultColor, &ThemeColors::TextCheckedColor, &ThemeColors::TextFont } },
+            { &ThemeColors::DeviceControlDefaultColor, &ThemeColors::DeviceControlHoverColor,
+                &ThemeColors::TextDefaultColor, &ThemeColors::TextCheckedColor, &ThemeColors::TextFont } },
         { FORM(frame_ModeSelect), kButtonBarTemplate,
-            { &ThemeColors::DeviceControlDefaultColor, &ThemeColors::DeviceControlHoverColor, &ThemeColors::TextDefaultColor, &ThemeColors::TextCheckedColor, &ThemeColors::TextFont } },
+            { &ThemeColors::DeviceControlDefaultColor, &ThemeColors::DeviceControlHoverColor,
+                &ThemeColors::TextDefaultColor, &ThemeColors::TextCheckedColor, &ThemeColors::TextFont } },
         { FORM(frame_Onboard), kButtonBarTemplate,
-            { &ThemeColors::DeviceControlDefaultColor, &ThemeColors::DeviceControlHoverColor, &ThemeColors::TextDefaultColor, &ThemeColors::TextCheckedColor, &ThemeColors::TextFont } },
+            { &ThemeColors::DeviceControlDefaultColor, &ThemeColors::DeviceControlHoverColor,
+                &ThemeColors::TextDefaultColor, &ThemeColors::TextCheckedColor, &ThemeColors::TextFont } },
         { FORM(comboBox_OnboardProfile), kComboBoxTemplate,
-            { &ThemeColors::DeviceControlDefaultColor, &ThemeColors::TextDefaultColor, &ThemeColors::TextDefaultColor, &ThemeColors::TextCheckedColor, &ThemeColors::TextFont } },
+            { &ThemeColors::DeviceControlDefaultColor, &ThemeColors::TextDefaultColor, &ThemeColors::TextDefaultColor,
+                &ThemeColors::TextCheckedColor, &ThemeColors::TextFont } },
         { FORM(pushButton_Fn1Key), kRoundedButtonTemplate,
-            { &ThemeColors::DeviceControlDefaultColor, &ThemeColors::DeviceBorderColor, &ThemeColors::TextDefaultColor, &ThemeColors::DeviceControlHoverColor, &ThemeColors::TextCheckedColor, &ThemeColors::TextFont } },
+            { &ThemeColors::DeviceControlDefaultColor, &ThemeColors::DeviceBorderColor, &ThemeColors::TextDefaultColor,
+                &ThemeColors::DeviceControlHoverColor, &ThemeColors::TextCheckedColor, &ThemeColors::TextFont } },
         { FORM(toolButton_OnboardDownload), toolButtonTemplate(),
-            { &ThemeColors::DeviceControlDefaultColor, &ThemeColors::DeviceBorderColor, &ThemeColors::TextDefaultColor, &ThemeColors::DeviceControlHoverColor, &ThemeColors::TextCheckedColor, &ThemeColors::TextFont } },
+            { &ThemeColors::DeviceControlDefaultColor, &ThemeColors::DeviceBorderColor, &ThemeColors::TextDefaultColor,
+                &ThemeColors::DeviceControlHoverColor, &ThemeColors::TextCheckedColor, &ThemeColors::TextFont } },
         { FORM(toolButton_RestoreFactorySettings), toolButtonTemplate(),
-            { &ThemeColors::DeviceControlDefaultColor, &ThemeColors::DeviceBorderColor, &ThemeColors::TextDefaultColor, &ThemeColors::DeviceControlHoverColor, &ThemeColors::TextCheckedColor, &ThemeColors::TextFont } },
-        { FORM(label_Tip), QLatin1String(
-            "QLabel#label_Tip { color:rgb(%1); }"),
-            { &ThemeColors::TextCheckedColor },
+            { &ThemeColors::DeviceControlDefaultColor, &ThemeColors::DeviceBorderColor, &ThemeColors::TextDefaultColor,
+                &ThemeColors::DeviceControlHoverColor, &ThemeColors::TextCheckedColor, &ThemeColors::TextFont } },
+        { FORM(label_Tip), QLatin1String("QLabel#label_Tip { color:rgb(%1); }"), { &ThemeColors::TextCheckedColor },
             [](const Ui::DDevicePage &form, QFont &appFont, const QFont &) {
                 QFont tipFont = appFont;
                 tipFont.setPointSize(kTipPoints);
@@ -322,8 +320,8 @@ const StyleRow &lightingEditorRow()
 
 #undef FORM
 
-void applyRow(const StyleRow &row, const Ui::DDevicePage &form, const ThemeColors &theme, QFont &appFont,
-    const QFont &secondFont)
+void applyRow(
+    const StyleRow &row, const Ui::DDevicePage &form, const ThemeColors &theme, QFont &appFont, const QFont &secondFont)
 {
     QStringList values;
     for (const ThemeValue &value : row.values)
@@ -336,15 +334,14 @@ void applyRow(const StyleRow &row, const Ui::DDevicePage &form, const ThemeColor
 // The 38 menu buttons of the form: key functions, key-area effects, side-strip effects, scroll-wheel and logo
 // effects.
 const char *const kMenuButtons[] = { "toolButton_Default", "toolButton_Macro", "toolButton_RemapKey",
-    "toolButton_Mouse", "toolButton_Text", "toolButton_Disable", "toolButton_Multimedia",
-    "toolButton_CombinationKey", "toolButton_OpenApp", "toolButton_Shortcuts", "toolButton_SwitchProfile",
-    "toolButton_Static", "toolButton_Neon", "toolButton_Breath", "toolButton_Wave", "toolButton_Twinkle",
-    "toolButton_Snack", "toolButton_Radar", "toolButton_Aurora", "toolButton_Ripple", "toolButton_SpeedRespond",
-    "toolButton_MusicalRhythm", "toolButton_MouseDPI", "toolButton_Cross", "toolButton_Reactive",
-    "toolButton_CustomLed", "toolButton_AutoRipple", "toolButton_Striation", "toolButton_Fireworks",
-    "toolButton_SideStatic", "toolButton_SideBreath", "toolButton_SideWave", "toolButton_SideNeon",
-    "toolButton_SideCollision", "toolButton_MouseScrollAndLogoStatic", "toolButton_MouseScrollAndLogoNeon",
-    "toolButton_MouseScrollAndLogoBreath", "toolButton_MouseScrollAndLogoDPI" };
+    "toolButton_Mouse", "toolButton_Text", "toolButton_Disable", "toolButton_Multimedia", "toolButton_CombinationKey",
+    "toolButton_OpenApp", "toolButton_Shortcuts", "toolButton_SwitchProfile", "toolButton_Static", "toolButton_Neon",
+    "toolButton_Breath", "toolButton_Wave", "toolButton_Twinkle", "toolButton_Snack", "toolButton_Radar",
+    "toolButton_Aurora", "toolButton_Ripple", "toolButton_SpeedRespond", "toolButton_MusicalRhythm",
+    "toolButton_MouseDPI", "toolButton_Cross", "toolButton_Reactive", "toolButton_CustomLed", "toolButton_AutoRipple",
+    "toolButton_Striation", "toolButton_Fireworks", "toolButton_SideStatic", "toolButton_SideBreath",
+    "toolButton_SideWave", "toolButton_SideNeon", "toolButton_SideCollision", "toolButton_MouseScrollAndLogoStatic",
+    "toolButton_MouseScrollAndLogoNeon", "toolButton_MouseScrollAndLogoBreath", "toolButton_MouseScrollAndLogoDPI" };
 
 // With the background image the selected and hover backgrounds keep their own alpha, so the picture shows
 // through; without it they are opaque.
