@@ -488,7 +488,7 @@ void tst_DevicePageCustomLight::defaultsFollowTheKeyCount()
     const QByteArray file = QFile::encodeName(DevicePageFixture::profileFile());
     QVERIFY(m_fixture->xml()->addProfileConfig(file.constData(), "2", "Profile2", "", "", 0));
 
-    m_fixture->page()->createDefaultCustomLights(2);
+    QVERIFY(m_fixture->page()->createDefaultCustomLights(2));
 
     const QList<Entry> entries = entriesOf(m_fixture->xml(), "2");
     QCOMPARE(entries.size(), 5);

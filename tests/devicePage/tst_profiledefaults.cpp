@@ -85,7 +85,7 @@ void tst_ProfileDefaults::customLightDefaultsFollowTheKeyCount()
     const QByteArray path = QFile::encodeName(m_dir.filePath(QStringLiteral("lights-%1.xml").arg(keyCount)));
     QVERIFY(xml.createXmlFile(path.constData()));
     QVERIFY(xml.addProfileConfig(path.constData(), "2", "Profile2", "", "", 0));
-    vuq::createDefaultCustomLights(&xml, path, 2, keyCount);
+    QVERIFY(vuq::createDefaultCustomLights(&xml, path, 2, keyCount));
 
     QList<CustomLightInfo> entries;
     xml.getCustomLightList(path.constData(), "2", entries);
@@ -144,7 +144,7 @@ void tst_ProfileDefaults::onboardConfigurationGetsTheModelsFnKeys()
         QFile::encodeName(m_dir.filePath(tag + QStringLiteral("-fn1.xml"))) };
     for (const QByteArray &layer : layers)
         QVERIFY(xml.createXmlFile(layer.constData()));
-    vuq::createProfileWithModelDefaults(&xml, layers[0], layers[1], 3, model);
+    QVERIFY(vuq::createProfileWithModelDefaults(&xml, layers[0], layers[1], 3, model));
 
     for (const QByteArray &layer : layers) {
         ProfileInfo info;

@@ -84,7 +84,8 @@ QString combinationCaption(const QByteArray &value, const QMap<int, QString> &ke
     const QList<QByteArray> fields = value.split(',');
     const int mask = fieldNumber(fields.value(0));
     QStringList parts;
-    for (std::size_t bit = 0; bit < kModifierNames.size(); ++bit)
+    // A negative mask (a damaged file) names no modifier rather than all of them.
+    for (std::size_t bit = 0; mask > 0 && bit < kModifierNames.size(); ++bit)
         if (mask & (1 << bit))
             parts << QLatin1String(kModifierNames[bit]);
     const auto key = keyNames.constFind(fieldNumber(fields.value(1)));

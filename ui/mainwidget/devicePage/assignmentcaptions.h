@@ -16,7 +16,8 @@ QString macroPlayModeText(int mode);
 QString macroAssignmentCaption(const QString &macroName, int mode);
 
 // "mask,usage" as the modifiers' names ("L_CTRL" .. "R_WIN", bit 0 to bit 7) and the key's caption from `keyNames`,
-// joined by "+"; a key without a caption is left out. A missing or non-numeric part counts as 0.
+// joined by "+"; a key without a caption is left out. A missing or non-numeric part counts as 0, and a negative
+// mask names no modifier.
 QString combinationCaption(const QByteArray &value, const QMap<int, QString> &keyNames);
 
 // "Mouse Left" .. "Sniper Key" for the mouse functions 0 to 7, "Unknow" for any other number.

@@ -130,7 +130,7 @@ public:
     // Rebuilds the list of the profile's per-key lightings and shows the entry that holds a device slot.
     void loadCustomLightList();
     // Writes the five default entries into a profile of the opened device's file, keys by the model's key count.
-    void createDefaultCustomLights(int profileIndex);
+    [[nodiscard]] bool createDefaultCustomLights(int profileIndex);
     // Captions of the key record in captionKeyInfo (the caller copies the key's record in first), for the
     // onboard keyboard's keys.
     CustomKeyInfo captionKeyInfo;
@@ -144,7 +144,7 @@ public:
     static int getOnboardMouseButton(const CustomKeyInfo &info);
     static OnboardComboBytes getOnboardCombinationBytes(const CustomKeyInfo &info);
     // A new onboard configuration in both layer files, with the model's Fn-key assignments.
-    void createProfileWithModelDefaults(int index);
+    [[nodiscard]] bool createProfileWithModelDefaults(int index);
     // The profile rows in list order; the active profile's index.
     QList<profileListItem *> getProfileRows() const;
     int getCurrentProfileIndex() const { return currentProfileIndex; }
@@ -364,8 +364,8 @@ private:
     void loadMouseProfile(int profileIndex);
     void clearProfileList();
     void setAllKeysCustomMark(bool on);
-    void writeKeyboardLightDefaults(int profileIndex);
-    void writeMouseProfileDefaults(int profileIndex);
+    [[nodiscard]] bool writeKeyboardLightDefaults(int profileIndex);
+    [[nodiscard]] bool writeMouseProfileDefaults(int profileIndex);
     void loadKeyPagesAssignments();
     void showProfileEditor(const ProfileInfo &info);
     void followActiveProfile(const QString &indexText);

@@ -390,9 +390,9 @@ int openedKeyCount(const DDeviceListItem *item)
 
 } // namespace
 
-void DDevicePage::createDefaultCustomLights(int profileIndex)
+bool DDevicePage::createDefaultCustomLights(int profileIndex)
 {
     if (!xml || profileFilePath.isEmpty())
-        return;
-    vuq::createDefaultCustomLights(xml, profileFilePath, profileIndex, openedKeyCount(currentDeviceItem));
+        return false;
+    return vuq::createDefaultCustomLights(xml, profileFilePath, profileIndex, openedKeyCount(currentDeviceItem));
 }

@@ -469,14 +469,14 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 
 // ---- profile operations ---------------------------------------------------------------------------------------
 
-void DDevicePage::writeKeyboardLightDefaults(int profileIndex)
+bool DDevicePage::writeKeyboardLightDefaults(int profileIndex)
 {
-    vuq::writeKeyboardLightDefaults(xml, profileFilePath, profileIndex, vuq::fixedText(currentHidInfo.hidName));
+    return vuq::writeKeyboardLightDefaults(xml, profileFilePath, profileIndex, vuq::fixedText(currentHidInfo.hidName));
 }
 
-void DDevicePage::writeMouseProfileDefaults(int profileIndex)
+bool DDevicePage::writeMouseProfileDefaults(int profileIndex)
 {
-    vuq::writeMouseProfileDefaults(xml, profileFilePath, profileIndex);
+    return vuq::writeMouseProfileDefaults(xml, profileFilePath, profileIndex);
 }
 
 void DDevicePage::on_pushButton_Add_clicked()
@@ -506,17 +506,13 @@ void DDevicePage::on_pushButton_Add_clicked()
         showNotice(tr("Add profile failed"));
         return;
     }
-    if (mouse) {
-        writeMouseProfileDefaults(number);
-    } else {
-        createDefaultCustomLights(number);
-        writeKeyboardLightDefaults(number);
-    }
+    const bool defaults = mouse ? writeMouseProfileDefaults(number)
+                                : createDefaultCustomLights(number) && writeKeyboardLightDefaults(number);
     loadProfileList(2);
     if (DDataManager::getInstance()->getLightSynchronize()
         && !xml->setSynchronizeStatus(profileFilePath.constData(), index.constData(), 1))
         qCWarning(lcUi) << "cannot turn light synchronisation on for profile" << number;
-    showNotice(tr("Add profile successful"));
+    showNotice(defaults ? tr("Add profile successful") : tr("Add profile failed"));
 }
 
 void DDevicePage::on_pushButton_Import_clicked()
@@ -664,8 +660,7 @@ void DDevicePage::onResetoreCurrentProfile()
         showNotice(tr("Reset the current profile failed"));
         return;
     }
-    writeKeyboardLightDefaults(currentProfileIndex);
-    createDefaultCustomLights(currentProfileIndex);
+    const bool defaults = writeKeyboardLightDefaults(currentProfileIndex) && createDefaultCustomLights(currentProfileIndex);
     loadKeyboardProfile(currentProfileIndex);
     onCurIndexChanged_Key(kKeyFunctionDefault);
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
@@ -675,14 +670,14 @@ void DDevicePage::onResetoreCurrentProfile()
         qCDebug(lcUi) << "---------- *** [Reset] Failed *** ----------";
     else
         qCDebug(lcUi) << "---------- *** [Reset] Successful *** ---------- ";
-    showNotice(tr("Reset the current profile successful"));
+    showNotice(defaults ? tr("Reset the current profile successful") : tr("Reset the current profile failed"));
 }
 
-void DDevicePage::createProfileWithModelDefaults(int index)
+bool DDevicePage::createProfileWithModelDefaults(int index)
 {
     if (!xml)
-        return;
-    vuq::createProfileWithModelDefaults(
+        return false;
+    return vuq::createProfileWithModelDefaults(
         xml, onboardDefaultFilePath, onboardFn1FilePath, index, vuq::fixedText(currentHidInfo.hidName));
 }
 

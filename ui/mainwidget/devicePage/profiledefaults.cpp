@@ -63,11 +63,13 @@ QByteArray number(int value)
     return QByteArray::number(value);
 }
 
-void addLightItems(xmlInterface *xml, const QByteArray &path, const QByteArray &profile, int sideEffect)
+bool addLightItems(xmlInterface *xml, const QByteArray &path, const QByteArray &profile, int sideEffect)
 {
-    for (int target = 0; target < 3; ++target)
-        xml->addLightItem(path.constData(), profile.constData(),
+    bool ok = true;
+    for (int target = 0; ok && target < 3; ++target)
+        ok = xml->addLightItem(path.constData(), profile.constData(),
             defaultLightSetting(target, target == kSideTarget ? sideEffect : kDefaultEffect));
+    return ok;
 }
 
 } // namespace
@@ -89,52 +91,57 @@ colorInfoData defaultLightSetting(int target, int ledType)
     return data;
 }
 
-void loadDefaultCustomLightItems(xmlInterface *xml, const QByteArray &profilePath, int profileIndex, int entry,
+bool loadDefaultCustomLightItems(xmlInterface *xml, const QByteArray &profilePath, int profileIndex, int entry,
     int keyCount)
 {
     // The XML store reads files by path, so the built-in file is copied out first; a failed copy adds nothing.
     const BuiltInFile defaults(customLightDefaultFileName(keyCount));
     if (!defaults.isValid()) {
         qCWarning(lcUi) << "cannot copy the default per-key lighting" << customLightDefaultFileName(keyCount);
-        return;
+        return false;
     }
     const QByteArray copied = defaults.path();
     QList<CustomLightKeyInfo> items;
     xml->getDefaultCustomLightItems(copied.constData(), number(entry).constData(), items);
-    for (const CustomLightKeyInfo &item : qAsConst(items))
-        xml->addCustomLightItem(profilePath.constData(), number(profileIndex).constData(), number(entry).constData(), item);
+    bool ok = true;
+    for (int i = 0; ok && i < items.size(); ++i)
+        ok = xml->addCustomLightItem(
+            profilePath.constData(), number(profileIndex).constData(), number(entry).constData(), items.at(i));
+    return ok;
 }
 
-void createDefaultCustomLights(xmlInterface *xml, const QByteArray &profilePath, int profileIndex, int keyCount)
+bool createDefaultCustomLights(xmlInterface *xml, const QByteArray &profilePath, int profileIndex, int keyCount)
 {
     const QByteArray profile = number(profileIndex);
-    for (int i = 0; i < int(std::size(kCustomLights)); ++i) {
+    bool ok = true;
+    for (int i = 0; ok && i < int(std::size(kCustomLights)); ++i) {
         const CustomLightEntry &entry = kCustomLights[i];
         const QByteArray name = entry.name ? QByteArray(entry.name) : QByteArray("Custom ") + number(i + 1);
-        xml->addCustomLight(profilePath.constData(), profile.constData(), number(i).constData(), name.constData(),
-            entry.isUsing, entry.slot);
-        if (entry.hasKeys)
-            loadDefaultCustomLightItems(xml, profilePath, profileIndex, i, keyCount);
+        ok = xml->addCustomLight(profilePath.constData(), profile.constData(), number(i).constData(),
+                 name.constData(), entry.isUsing, entry.slot)
+            && (!entry.hasKeys || loadDefaultCustomLightItems(xml, profilePath, profileIndex, i, keyCount));
     }
+    return ok;
 }
 
-void writeKeyboardLightDefaults(xmlInterface *xml, const QByteArray &profilePath, int profileIndex,
+bool writeKeyboardLightDefaults(xmlInterface *xml, const QByteArray &profilePath, int profileIndex,
     const QString &model)
 {
     const QByteArray profile = number(profileIndex);
     const bool breath = sideStartsWithBreath(model);
-    addLightItems(xml, profilePath, profile, breath ? kBreathEffect : kDefaultEffect);
-    if (breath) {
-        xml->setLightItem(profilePath.constData(), profile.constData(), kSideTarget, kBreathEffect,
-            defaultLightSetting(kSideTarget, kBreathEffect));
-        xml->setLightUsingIndex(profilePath.constData(), profile.constData(), kSideTarget, kBreathEffect);
-    }
+    if (!addLightItems(xml, profilePath, profile, breath ? kBreathEffect : kDefaultEffect))
+        return false;
+    return !breath
+        || (xml->setLightItem(profilePath.constData(), profile.constData(), kSideTarget, kBreathEffect,
+                defaultLightSetting(kSideTarget, kBreathEffect))
+            && xml->setLightUsingIndex(profilePath.constData(), profile.constData(), kSideTarget, kBreathEffect));
 }
 
-void writeMouseProfileDefaults(xmlInterface *xml, const QByteArray &profilePath, int profileIndex)
+bool writeMouseProfileDefaults(xmlInterface *xml, const QByteArray &profilePath, int profileIndex)
 {
     const QByteArray profile = number(profileIndex);
-    addLightItems(xml, profilePath, profile, kDefaultEffect);
+    if (!addLightItems(xml, profilePath, profile, kDefaultEffect))
+        return false;
     int index = 1;
     for (const DpiStage &stage : kDpiStages) {
         DpiInfo info;
@@ -146,10 +153,12 @@ void writeMouseProfileDefaults(xmlInterface *xml, const QByteArray &profilePath,
         info.dpiColorR = stage.r;
         info.dpiColorG = stage.g;
         info.dpiColorB = stage.b;
-        xml->addDpiItem(profilePath.constData(), profile.constData(), info);
+        if (!xml->addDpiItem(profilePath.constData(), profile.constData(), info))
+            return false;
     }
-    xml->setDpiUsingIndex(profilePath.constData(), profile.constData(), kDefaultDpiStage);
-    xml->setFunctionFeature(profilePath.constData(), profile.constData(), kReportRateFeature, kDefaultReportRateIndex);
+    return xml->setDpiUsingIndex(profilePath.constData(), profile.constData(), kDefaultDpiStage)
+        && xml->setFunctionFeature(
+            profilePath.constData(), profile.constData(), kReportRateFeature, kDefaultReportRateIndex);
 }
 
 bool createProfileFile(xmlInterface *xml, const QByteArray &profilePath, int deviceType, const QString &model,
@@ -159,33 +168,32 @@ bool createProfileFile(xmlInterface *xml, const QByteArray &profilePath, int dev
         return false;
     const QByteArray profile = number(1);
     const int type = deviceType == kMouse ? kMouse : kKeyboard;
-    xml->addProfileConfig(profilePath.constData(), profile.constData(), kProfileFileName, "", "", type);
-    if (type == kMouse) {
-        writeMouseProfileDefaults(xml, profilePath, 1);
-    } else {
-        writeKeyboardLightDefaults(xml, profilePath, 1, model);
-        createDefaultCustomLights(xml, profilePath, 1, keyCount);
-    }
-    if (lightSynchronize)
-        xml->setSynchronizeStatus(profilePath.constData(), profile.constData(), 1);
-    return true;
+    if (!xml->addProfileConfig(profilePath.constData(), profile.constData(), kProfileFileName, "", "", type))
+        return false;
+    const bool defaults = type == kMouse ? writeMouseProfileDefaults(xml, profilePath, 1)
+                                         : writeKeyboardLightDefaults(xml, profilePath, 1, model)
+            && createDefaultCustomLights(xml, profilePath, 1, keyCount);
+    return defaults && (!lightSynchronize || xml->setSynchronizeStatus(profilePath.constData(), profile.constData(), 1));
 }
 
-void createProfileWithModelDefaults(xmlInterface *xml, const QByteArray &defaultLayerPath,
+bool createProfileWithModelDefaults(xmlInterface *xml, const QByteArray &defaultLayerPath,
     const QByteArray &fn1LayerPath, int index, const QString &model)
 {
     const QByteArray profile = number(index);
     const QByteArray name = QByteArray("Profile") + profile;
-    for (const QByteArray &path : { defaultLayerPath, fn1LayerPath })
-        xml->addProfileConfig(path.constData(), profile.constData(), name.constData(), "", "", kKeyboard);
     for (const QByteArray &path : { defaultLayerPath, fn1LayerPath }) {
-        if (model == QLatin1String("Kbx005QQQQ")) {
-            xml->addCustomKey(path.constData(), profile.constData(), "251", "FN1", "0", "1", "1", "-20");
-            xml->addCustomKey(path.constData(), profile.constData(), "41", "Esc", "0", "1", "1", "41");
-        } else {
-            xml->addCustomKey(path.constData(), profile.constData(), "-10", "Fn", "0", "1", "1", "-10");
-        }
+        if (!xml->addProfileConfig(path.constData(), profile.constData(), name.constData(), "", "", kKeyboard))
+            return false;
     }
+    for (const QByteArray &path : { defaultLayerPath, fn1LayerPath }) {
+        const bool written = model == QLatin1String("Kbx005QQQQ")
+            ? xml->addCustomKey(path.constData(), profile.constData(), "251", "FN1", "0", "1", "1", "-20")
+                && xml->addCustomKey(path.constData(), profile.constData(), "41", "Esc", "0", "1", "1", "41")
+            : xml->addCustomKey(path.constData(), profile.constData(), "-10", "Fn", "0", "1", "1", "-10");
+        if (!written)
+            return false;
+    }
+    return true;
 }
 
 } // namespace vuq

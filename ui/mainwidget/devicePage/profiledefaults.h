@@ -17,20 +17,22 @@ bool sideStartsWithBreath(const QString &model);
 colorInfoData defaultLightSetting(int target, int ledType = 2);
 
 // The keys of one entry of the built-in default file appended, unchanged, to entry `entry` of the profile. A default
-// file that cannot be copied out of the resources adds nothing.
-void loadDefaultCustomLightItems(xmlInterface *xml, const QByteArray &profilePath, int profileIndex, int entry,
+// file that cannot be copied out of the resources adds nothing. This and the writes below are false when the file
+// could not be copied or the store could not write (they stop there).
+[[nodiscard]] bool loadDefaultCustomLightItems(xmlInterface *xml, const QByteArray &profilePath, int profileIndex, int entry,
     int keyCount);
 
 // The five per-key lightings of a new keyboard profile: "Alphabets" and "WASD+Arrows" in use in the keyboard's two
 // slots, three empty "Custom n" entries. Existing entries are not looked at.
-void createDefaultCustomLights(xmlInterface *xml, const QByteArray &profilePath, int profileIndex, int keyCount);
+[[nodiscard]] bool createDefaultCustomLights(
+    xmlInterface *xml, const QByteArray &profilePath, int profileIndex, int keyCount);
 
 // The three light items of a keyboard profile (and the Breath side strip of the two models that start with it).
-void writeKeyboardLightDefaults(xmlInterface *xml, const QByteArray &profilePath, int profileIndex,
+[[nodiscard]] bool writeKeyboardLightDefaults(xmlInterface *xml, const QByteArray &profilePath, int profileIndex,
     const QString &model);
 
 // The three light items, the six DPI stages (stage 3 selected) and report-rate index 2 of a mouse profile.
-void writeMouseProfileDefaults(xmlInterface *xml, const QByteArray &profilePath, int profileIndex);
+[[nodiscard]] bool writeMouseProfileDefaults(xmlInterface *xml, const QByteArray &profilePath, int profileIndex);
 
 // A new profile file for the device: profile 1 "Profile1" with its defaults; light synchronisation on when the
 // built-in default asks for it. deviceType 0 keyboard, 1 mouse. False when the file could not be created.
@@ -38,7 +40,7 @@ bool createProfileFile(xmlInterface *xml, const QByteArray &profilePath, int dev
     int keyCount, bool lightSynchronize);
 
 // A new onboard configuration `index` in both layer files, with the Fn-key assignments the model needs.
-void createProfileWithModelDefaults(xmlInterface *xml, const QByteArray &defaultLayerPath,
+[[nodiscard]] bool createProfileWithModelDefaults(xmlInterface *xml, const QByteArray &defaultLayerPath,
     const QByteArray &fn1LayerPath, int index, const QString &model);
 
 } // namespace vuq

@@ -1,6 +1,7 @@
 // The texts of the key assignment tip.
 #include "ui/mainwidget/devicePage/keyboard/keyassignmenttip.h"
 
+#include "ui/mainwidget/devicePage/assignmentcaptions.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardviewrules.h"
 
 #include <QCoreApplication>
@@ -56,10 +57,6 @@ const std::array<const char *, 12> kShortcuts = { QT_TRANSLATE_NOOP("keyboardKey
     QT_TRANSLATE_NOOP("keyboardKeyTool", "Find"), QT_TRANSLATE_NOOP("keyboardKeyTool", "New"),
     QT_TRANSLATE_NOOP("keyboardKeyTool", "Print"), QT_TRANSLATE_NOOP("keyboardKeyTool", "Save") };
 
-// Modifier names by bit of the combination mask; not translated.
-const std::array<const char *, 8> kModifiers
-    = { "L_CTRL", "L_SHIFT", "L_ALT", "L_WIN", "R_CTRL", "R_SHIFT", "R_ALT", "R_WIN" };
-
 } // namespace
 
 int leadingNumber(const QByteArray &text)
@@ -67,23 +64,6 @@ int leadingNumber(const QByteArray &text)
     // constData() is always terminated, so strtol stops inside the array.
     const long value = std::strtol(text.constData(), nullptr, 10);
     return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
-}
-
-QString combinationText(const QByteArray &value, const QMap<int, QString> &keyNames)
-{
-    const QList<QByteArray> parts = value.split(',');
-    const int mask = leadingNumber(parts.value(0));
-    QStringList names;
-    for (int bit = 0; bit < static_cast<int>(kModifiers.size()); ++bit) {
-        if (mask > 0 && (mask & (1 << bit)))
-            names << QLatin1String(kModifiers[static_cast<std::size_t>(bit)]);
-    }
-    if (parts.size() > 1) {
-        const auto key = keyNames.constFind(leadingNumber(parts.at(1)));
-        if (key != keyNames.constEnd())
-            names << key.value();
-    }
-    return names.join(QLatin1Char('+'));
 }
 
 QString macroModeText(int mode)
@@ -120,7 +100,7 @@ KeyAssignmentTip keyAssignmentTip(const StoredKeyAssignment &stored, const QStri
         tip = { tr("Macro"), macroModeText(leadingNumber(stored.mode)) };
         break;
     case KindCombination:
-        tip = { tr("key combination"), combinationText(stored.value, keyNames) };
+        tip = { tr("key combination"), combinationCaption(stored.value, keyNames) };
         break;
     case KindMultimedia:
         tip = { tr("Multimedia"), multimediaText(value) };

@@ -41,10 +41,6 @@ struct StoredKeyAssignment
 // A number read from the start of a text; a text that does not start with one reads as 0.
 int leadingNumber(const QByteArray &text);
 
-// "L_CTRL+L_SHIFT+A" for "3,4" when the key names give A for 4. Modifiers come from bits 0 to 7
-// of the mask; the key's caption is left out when the names do not hold it.
-QString combinationText(const QByteArray &value, const QMap<int, QString> &keyNames);
-
 QString macroModeText(int mode);
 QString multimediaText(int function);
 QString mouseFunctionText(int function);
