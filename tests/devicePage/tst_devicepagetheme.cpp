@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLayout>
+#include <QScrollArea>
 #include <QtTest>
 
 #include <memory>
@@ -56,6 +57,7 @@ private Q_SLOTS:
     void styleSheetsAreByteExact_data();
     void styleSheetsAreByteExact();
     void fontsFollowTheirRows();
+    void scrollAreasLetWhatIsBehindShow();
     void menuButtonsTakeTheAlphaRule_data();
     void menuButtonsTakeTheAlphaRule();
     void deviceListEntriesFollowTheTheme();
@@ -162,6 +164,27 @@ void tst_DevicePageTheme::styleSheetsAreByteExact()
         QVERIFY2(widget, qPrintable(it.key()));
         QVERIFY2(widget->styleSheet() == it.value().toString(),
             qPrintable(it.key() + QStringLiteral(":\n") + widget->styleSheet()));
+    }
+}
+
+void tst_DevicePageTheme::scrollAreasLetWhatIsBehindShow()
+{
+    vuqtest::DevicePageFixture::loadTheme(QLatin1String(kTheme), false);
+    f->page()->changAppTheme();
+    for (const char *name : { "scrollArea_2", "scrollAreaWidgetContents_2", "scrollArea_3",
+             "scrollAreaWidgetContents_3" }) {
+        // The area's own sheet on a stand-in of the same name over white: white must show through, not black.
+        QWidget white;
+        white.setObjectName(QStringLiteral("white"));
+        white.setStyleSheet(QStringLiteral("QWidget#white{background-color: rgb(255, 255, 255);}"));
+        white.resize(40, 40);
+        QWidget *area = f->widget<QWidget>(name);
+        QWidget *probe = qobject_cast<QScrollArea *>(area) ? new QScrollArea(&white) : new QWidget(&white);
+        probe->setObjectName(QLatin1String(name));
+        probe->setAttribute(Qt::WA_StyledBackground);
+        probe->setStyleSheet(area->styleSheet());
+        probe->resize(40, 40);
+        QVERIFY2(QColor(white.grab().toImage().pixel(20, 20)).lightness() > 250, name);
     }
 }
 
