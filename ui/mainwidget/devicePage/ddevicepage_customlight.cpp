@@ -18,6 +18,7 @@
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/profiledefaults.h"
+#include "ui/widgets/layoutrows.h"
 #include "ui_ddevicepage.h"
 
 #include <QLayoutItem>
@@ -110,13 +111,7 @@ void DDevicePage::loadCustomLightList()
 void DDevicePage::clearCustomLightList()
 {
     customLightLayout = ui->verticalLayout_39;
-    // The last item is the stretch below the rows; it stays.
-    while (customLightLayout->count() > 1) {
-        QLayoutItem *item = customLightLayout->takeAt(0);
-        if (QWidget *widget = item->widget())
-            widget->deleteLater();
-        delete item;
-    }
+    vuq::removeRowsAboveLast(customLightLayout);
     customLightItems.clear();
     currentCustomLightItem = nullptr;
 }

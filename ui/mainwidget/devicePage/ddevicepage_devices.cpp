@@ -13,6 +13,7 @@
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/mouse/mouselightdealmain.h"
+#include "ui/widgets/layoutrows.h"
 #include "ui_ddevicepage.h"
 
 #include <QDebug>
@@ -287,14 +288,7 @@ void DDevicePage::removeDeviceItem(const QString &hidPath)
 void DDevicePage::clearDeviceList()
 {
     deviceListLayout = ui->horizontalLayout_24;
-    while (deviceListLayout->count() > 1) {
-        QLayoutItem *layoutItem = deviceListLayout->takeAt(0);
-        if (QWidget *widget = layoutItem->widget()) {
-            widget->setParent(nullptr);
-            widget->deleteLater();
-        }
-        delete layoutItem;
-    }
+    vuq::removeRowsAboveLast(deviceListLayout);
     deviceItems.clear();
     deviceItemMap.clear();
     currentDeviceItem = nullptr;

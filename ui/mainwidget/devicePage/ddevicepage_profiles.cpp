@@ -38,6 +38,7 @@
 #include "ui/mainwidget/devicePage/profilelistitem.h"
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/filechooser.h"
+#include "ui/widgets/layoutrows.h"
 #include "ui_ddevicepage.h"
 
 #include <QAbstractButton>
@@ -291,16 +292,7 @@ QList<profileListItem *> DDevicePage::getProfileRows() const
 
 void DDevicePage::clearProfileList()
 {
-    // The last item is the spacer that keeps the rows at the top.
-    QLayout *layout = ui->verticalLayout_30;
-    while (layout->count() > 1) {
-        QLayoutItem *item = layout->takeAt(0);
-        if (QWidget *widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    vuq::removeRowsAboveLast(ui->verticalLayout_30);
 }
 
 void DDevicePage::showProfileEditor(const ProfileInfo &info)

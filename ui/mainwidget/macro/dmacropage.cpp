@@ -9,6 +9,7 @@
 #include "ui/mainwidget/macro/dmacrolistitem.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/stylesheeturl.h"
+#include "ui/widgets/layoutrows.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -222,32 +223,16 @@ void DMacroPage::resizeEvent(QResizeEvent *event)
 
 // ---- rows -------------------------------------------------------------------
 
-namespace {
-
-void clearRowsOf(QVBoxLayout *layout)
-{
-    while (layout->count() > 1) {
-        QLayoutItem *item = layout->takeAt(0);
-        if (QWidget *widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
-}
-
-} // namespace
-
 void DMacroPage::clearMacroListRows()
 {
     m_macroListLayout = ui->verticalLayout_17;
-    clearRowsOf(m_macroListLayout);
+    vuq::removeRowsAboveLast(m_macroListLayout);
 }
 
 void DMacroPage::clearEventRows()
 {
     m_eventListLayout = ui->verticalLayout_20;
-    clearRowsOf(m_eventListLayout);
+    vuq::removeRowsAboveLast(m_eventListLayout);
 }
 
 int DMacroPage::eventRowCount() const

@@ -4,6 +4,7 @@
 #include "data/ddatamanager.h"
 #include "data/themecolors.h"
 #include "ui/mainwidget/devicePage/keyPages/dcustomeventwidget.h"
+#include "ui/widgets/layoutrows.h"
 #include "ui_dcustomeventlistpage.h"
 
 #include <QLayoutItem>
@@ -50,15 +51,7 @@ void DCustomEventListPage::updateCustomEventList(
     ui->stackedWidget->setCurrentWidget(ui->page_CustomList);
     // Everything but the closing spacer goes. The old list with its lines is deleted once the running event is
     // over: a click on one of its lines is what rebuilds it.
-    QLayout *layout = ui->verticalLayout;
-    while (layout->count() > 1) {
-        QLayoutItem *item = layout->takeAt(0);
-        if (QWidget *widget = item->widget()) {
-            widget->setParent(nullptr);
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    vuq::removeRowsAboveLast(ui->verticalLayout);
 
     m_customEventWidget = new DCustomEventWidget(ui->scrollAreaWidgetContents);
     ui->verticalLayout->insertWidget(ui->verticalLayout->count() - 1, m_customEventWidget);
