@@ -2,10 +2,10 @@
 // file it creates, the device area it shows, and the prompt and toast.
 #include "base/safepath.h"
 #include "data/ddatamanager.h"
-#include "data/hidlistinfo.h"
 #include "data/xmlinterface.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/fixedtext.h"
+#include "devicepagefixture.h"
 #include "hidsim.h"
 #include "testsupport.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
@@ -29,45 +29,17 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <cstring>
 #include <memory>
 
 namespace {
 
-const char kKeyboardModel[] = "Kbx027QQQQ";
-const char kMouseModel[] = "Kq9";
-const QString kSerialA = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
-const QString kSerialB = QStringLiteral("FEDCBA9876543210FEDCBA9876543210");
-const QString kSerialM = QStringLiteral("AAAABBBBCCCCDDDDAAAABBBBCCCCDDDD");
+using vuqtest::DevicePageFixture;
 
-template <size_t N> void setField(char (&field)[N], const std::string &text)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), std::min(text.size(), N - 1));
-}
-
-hidStructInfo recordOf(const hidsim::DeviceConfig &config, const char *model, int type)
-{
-    hidStructInfo info;
-    info.vid = config.vid;
-    info.pid = config.pid;
-    setField(info.hidPath, config.path);
-    setField(info.manufacturer, config.manufacturer);
-    setField(info.product, config.product);
-    setField(info.hidName, model);
-    info.type = type;
-    return info;
-}
-
-HidListInfo listInfo(const char *model, int keys)
-{
-    HidListInfo info {};
-    setField(info.hidName, model);
-    info.keyNum = keys;
-    info.SizeWidth = 600;
-    info.SizeHeight = 200;
-    return info;
-}
+constexpr const char *kKeyboardModel = DevicePageFixture::kKeyboardModel;
+constexpr const char *kMouseModel = DevicePageFixture::kMouseModel;
+const QString &kSerialA = DevicePageFixture::kSerialA;
+const QString &kSerialB = DevicePageFixture::kSerialB;
+const QString &kSerialM = DevicePageFixture::kSerialM;
 
 QString userFolder()
 {
@@ -76,7 +48,7 @@ QString userFolder()
 
 QString profileFile(const QString &model, const QString &serial)
 {
-    return userFolder() + QLatin1Char('/') + model + QLatin1Char('/') + serial + QStringLiteral("/dulvexProFile.xml");
+    return DevicePageFixture::profileFile(model, serial);
 }
 
 } // namespace
@@ -107,79 +79,36 @@ private Q_SLOTS:
     void pagesSitInTheirHosts();
 
 private:
-    hidStructInfo addKeyboard(const char *id, const char *path, const QString &serial);
-    hidStructInfo addMouse(const char *id, const char *path, const QString &serial);
-    void scan(const QList<hidStructInfo> &list, int change);
-    // The page's own widget of that name (list entries reuse some names).
+    hidStructInfo addKeyboard(const char *path, const QString &serial) { return f->addKeyboard(path, serial); }
+    hidStructInfo addMouse(const char *path, const QString &serial) { return f->addMouse(path, serial); }
+    void scan(const QList<hidStructInfo> &list, int change) { f->scan(list, change); }
     template <typename T> T *widget(const char *name) const
     {
-        for (T *found : m_page->findChildren<T *>(QLatin1String(name))) {
-            bool inEntry = false;
-            for (QObject *up = found->parent(); up && !inEntry; up = up->parent())
-                inEntry = qobject_cast<DDeviceListItem *>(up) != nullptr;
-            if (!inEntry)
-                return found;
-        }
-        qFatal("no widget %s", name);
-        return nullptr;
+        T *found = f->widget<T>(name);
+        if (!found)
+            qFatal("no widget %s", name);
+        return found;
     }
 
-    std::unique_ptr<xmlInterface> m_xml;
-    std::unique_ptr<DDevicePage> m_page;
-    std::map<std::string, hidsim::Device> m_devices;
+    std::unique_ptr<DevicePageFixture> f;
+    DDevicePage *m_page = nullptr;
 };
 
 void tst_DDevicePage::init()
 {
-    hidsim::reset();
-    QDir(userFolder()).removeRecursively();
-    DDataManager *data = DDataManager::getInstance();
-    data->setKeyNumMap({ { kKeyboardModel, 104 }, { kMouseModel, 8 } });
-    data->setHidListInfoMap({ { kKeyboardModel, listInfo(kKeyboardModel, 104) }, { kMouseModel, listInfo(kMouseModel, 8) } });
-    data->setProductNameMap({ { kKeyboardModel, QStringLiteral("VUQ") } });
-    data->setLikeNameMap({ { kKeyboardModel, QStringLiteral("K104 Pro") } });
-    m_xml = std::make_unique<xmlInterface>();
-    m_page = std::make_unique<DDevicePage>();
-    m_page->setXmlInterface("", m_xml.get());
-    m_page->resize(1400, 800);
+    f = std::make_unique<DevicePageFixture>();
+    m_page = f->page();
 }
 
 void tst_DDevicePage::cleanup()
 {
-    m_page.reset();
-    m_xml.reset();
-    m_devices.clear();
-    hidsim::reset();
-}
-
-hidStructInfo tst_DDevicePage::addKeyboard(const char *id, const char *path, const QString &serial)
-{
-    hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard(id);
-    config.path = path;
-    config.serial = serial.toStdString();
-    m_devices.emplace(id, hidsim::addDevice(config));
-    return recordOf(config, kKeyboardModel, 0);
-}
-
-hidStructInfo tst_DDevicePage::addMouse(const char *id, const char *path, const QString &serial)
-{
-    hidsim::DeviceConfig config = hidsim::DeviceConfig::mouse(id);
-    config.path = path;
-    config.serial = serial.toStdString();
-    m_devices.emplace(id, hidsim::addDevice(config));
-    return recordOf(config, kMouseModel, 1);
-}
-
-// One scan as the main window delivers it: the list, then the change it was made for.
-void tst_DDevicePage::scan(const QList<hidStructInfo> &list, int change)
-{
-    if (!m_page->loadHidList(list) && change >= 0)
-        m_page->deviceHaveChanged(change == 1, QStringLiteral("hidPath"));
+    m_page = nullptr;
+    f.reset();
 }
 
 void tst_DDevicePage::newKeyboardGetsItsProfileFileAndView()
 {
-    const hidStructInfo keyboard = addKeyboard("kb1", "/dev/hidraw3", kSerialA);
+    const hidStructInfo keyboard = addKeyboard("/dev/hidraw3", kSerialA);
     QVERIFY(m_page->loadHidList({ keyboard }));
 
     const QString file = profileFile(kKeyboardModel, kSerialA);
@@ -197,7 +126,7 @@ void tst_DDevicePage::newKeyboardGetsItsProfileFileAndView()
 
 void tst_DDevicePage::newMouseGetsItsDpiStages()
 {
-    const hidStructInfo mouse = addMouse("m1", "/dev/hidraw6", kSerialM);
+    const hidStructInfo mouse = addMouse("/dev/hidraw6", kSerialM);
     QVERIFY(m_page->loadHidList({ mouse }));
     QCOMPARE(vuqtest::readFile(profileFile(kMouseModel, kSerialM)),
         vuqtest::readFile(vuqtest::fixturePath(QStringLiteral("devicePage/profile-mouse.xml"))));
@@ -207,8 +136,8 @@ void tst_DDevicePage::newMouseGetsItsDpiStages()
 
 void tst_DDevicePage::firstScanOpensTheOtherType()
 {
-    const hidStructInfo keyboard = addKeyboard("kb1", "/dev/hidraw3", kSerialA);
-    const hidStructInfo mouse = addMouse("m1", "/dev/hidraw6", kSerialM);
+    const hidStructInfo keyboard = addKeyboard("/dev/hidraw3", kSerialA);
+    const hidStructInfo mouse = addMouse("/dev/hidraw6", kSerialM);
     QVERIFY(m_page->loadHidList({ keyboard, mouse }));
     // The keyboard's area was built first (its file exists), then the mouse was opened.
     QVERIFY(QFile::exists(profileFile(kKeyboardModel, kSerialA)));
@@ -221,10 +150,10 @@ void tst_DDevicePage::firstScanOpensTheOtherType()
 
 void tst_DDevicePage::secondKeyboardIsOnlyAppended()
 {
-    const hidStructInfo first = addKeyboard("kb1", "/dev/hidraw3", kSerialA);
+    const hidStructInfo first = addKeyboard("/dev/hidraw3", kSerialA);
     QVERIFY(m_page->loadHidList({ first }));
     const QByteArray openedFile = m_page->getProfileFilePath();
-    const hidStructInfo second = addKeyboard("kb2", "/dev/hidraw8", kSerialB);
+    const hidStructInfo second = addKeyboard("/dev/hidraw8", kSerialB);
     scan({ first, second }, 1);
 
     QCOMPARE(m_page->getKnownHidPaths(), QStringList({ "/dev/hidraw3", "/dev/hidraw8" }));
@@ -237,15 +166,15 @@ void tst_DDevicePage::secondKeyboardIsOnlyAppended()
 
 void tst_DDevicePage::removingTheOpenedKeyboardOpensTheOther()
 {
-    const hidStructInfo first = addKeyboard("kb1", "/dev/hidraw3", kSerialA);
-    const hidStructInfo mouse = addMouse("m1", "/dev/hidraw6", kSerialM);
-    const hidStructInfo second = addKeyboard("kb2", "/dev/hidraw8", kSerialB);
+    const hidStructInfo first = addKeyboard("/dev/hidraw3", kSerialA);
+    const hidStructInfo mouse = addMouse("/dev/hidraw6", kSerialM);
+    const hidStructInfo second = addKeyboard("/dev/hidraw8", kSerialB);
     QVERIFY(m_page->loadHidList({ first, mouse, second }));
     m_page->onHomePageDeviceItemClicked(QStringLiteral("/dev/hidraw3"));
     QCOMPARE(m_page->getCurrentHidPath(), QStringLiteral("/dev/hidraw3"));
     QPointer<keyboardPage> oldView = m_page->getKeyboardView();
 
-    m_devices.at("kb1").unplug();
+    f->device("/dev/hidraw3").unplug();
     scan({ mouse, second }, 0);
     QCOMPARE(m_page->getCurrentHidPath(), QStringLiteral("/dev/hidraw8"));
     QVERIFY(QFile::exists(profileFile(kKeyboardModel, kSerialB)));
@@ -254,14 +183,14 @@ void tst_DDevicePage::removingTheOpenedKeyboardOpensTheOther()
     QVERIFY(m_page->getKeyboardView());
     QCOMPARE(m_page->getDeviceItems().size(), 2);
     QVERIFY(!m_page->getKeyboardLink(QStringLiteral("/dev/hidraw3")));
-    QCOMPARE(m_devices.at("kb1").openHandles(), 0);
+    QCOMPARE(f->device("/dev/hidraw3").openHandles(), 0);
 }
 
 void tst_DDevicePage::lastRemovalShowsNoDevice()
 {
-    const hidStructInfo keyboard = addKeyboard("kb1", "/dev/hidraw3", kSerialA);
+    const hidStructInfo keyboard = addKeyboard("/dev/hidraw3", kSerialA);
     QVERIFY(m_page->loadHidList({ keyboard }));
-    m_devices.at("kb1").unplug();
+    f->device("/dev/hidraw3").unplug();
     scan({}, 0);
     QVERIFY(m_page->getCurrentHidPath().isEmpty());
     QVERIFY(m_page->getDeviceItems().isEmpty());
@@ -269,7 +198,7 @@ void tst_DDevicePage::lastRemovalShowsNoDevice()
     QCOMPARE(widget<QStackedWidget>("stackedWidget_KeyboardArea")->currentWidget(), widget<QWidget>("page_TipShow"));
 
     // The device comes back: the list and the area are built afresh.
-    m_devices.at("kb1").plug();
+    f->device("/dev/hidraw3").plug();
     QVERIFY(m_page->loadHidList({ keyboard }));
     QCOMPARE(m_page->getCurrentHidPath(), QStringLiteral("/dev/hidraw3"));
     QCOMPARE(widget<QStackedWidget>("stackedWidget_KeyboardArea")->currentWidget(), widget<QWidget>("page_KeyboardShow"));
@@ -280,7 +209,7 @@ void tst_DDevicePage::hostileSerialStaysInsideTheUserFolder()
     // A 32-character serial that climbs out of the folder with "..".
     const QString hostile = QStringLiteral("../../../../../../../../../../x.");
     QCOMPARE(hostile.size(), 32);
-    const hidStructInfo keyboard = addKeyboard("kb1", "/dev/hidraw3", hostile);
+    const hidStructInfo keyboard = addKeyboard("/dev/hidraw3", hostile);
     QVERIFY(m_page->loadHidList({ keyboard }));
     const QString file = QFile::decodeName(m_page->getProfileFilePath());
     QVERIFY(!file.isEmpty());
@@ -291,7 +220,7 @@ void tst_DDevicePage::hostileSerialStaysInsideTheUserFolder()
 
 void tst_DDevicePage::clickingTheOpenedDeviceDoesNothing()
 {
-    const hidStructInfo keyboard = addKeyboard("kb1", "/dev/hidraw3", kSerialA);
+    const hidStructInfo keyboard = addKeyboard("/dev/hidraw3", kSerialA);
     QVERIFY(m_page->loadHidList({ keyboard }));
     QPointer<keyboardPage> view = m_page->getKeyboardView();
     QVERIFY(QFile::remove(profileFile(kKeyboardModel, kSerialA)));
@@ -304,16 +233,16 @@ void tst_DDevicePage::clickingTheOpenedDeviceDoesNothing()
 
 void tst_DDevicePage::scanDuringAnOpeningIsAppliedAfterIt()
 {
-    const hidStructInfo first = addKeyboard("kb1", "/dev/hidraw3", kSerialA);
-    const hidStructInfo mouse = addMouse("m1", "/dev/hidraw6", kSerialM);
+    const hidStructInfo first = addKeyboard("/dev/hidraw3", kSerialA);
+    const hidStructInfo mouse = addMouse("/dev/hidraw6", kSerialM);
     // The mouse answers late, so its link waits; a scan that removes the keyboard comes meanwhile.
-    m_devices.at("m1").setReplyDelay(std::chrono::milliseconds(300));
+    f->device("/dev/hidraw6").setReplyDelay(std::chrono::milliseconds(300));
     QVERIFY(m_page->loadHidList({ first }));
     QStringList opened;
     bool scanned = false;
-    QTimer::singleShot(50, m_page.get(), [&] {
+    QTimer::singleShot(50, m_page, [&] {
         scanned = true;
-        m_devices.at("kb1").unplug();
+        f->device("/dev/hidraw3").unplug();
         scan({ mouse }, 0);
         // Nothing of the scan is applied inside the opening.
         opened << m_page->getCurrentHidPath();
@@ -330,9 +259,9 @@ void tst_DDevicePage::scanDuringAnOpeningIsAppliedAfterIt()
 
 void tst_DDevicePage::emptySerialLeavesNoLink()
 {
-    const hidStructInfo keyboard = addKeyboard("kb1", "/dev/hidraw3", kSerialA);
+    const hidStructInfo keyboard = addKeyboard("/dev/hidraw3", kSerialA);
     // The serial number never comes back, so the device has none and no effect lists either.
-    m_devices.at("kb1").dropReplies(0x15);
+    f->device("/dev/hidraw3").dropReplies(0x15);
     QVERIFY(m_page->loadHidList({ keyboard }));
     QVERIFY(m_page->getProfileFilePath().isEmpty());
     QVERIFY(!QDir(userFolder() + QLatin1Char('/') + QLatin1String(kKeyboardModel)).exists()
@@ -351,8 +280,7 @@ void tst_DDevicePage::effectButtonsFollowTheDevice()
     config.serial = kSerialA.toStdString();
     config.keyEffects = { 0, 2 };
     config.sideEffects = {};
-    m_devices.emplace("kb1", hidsim::addDevice(config));
-    QVERIFY(m_page->loadHidList({ recordOf(config, kKeyboardModel, 0) }));
+    QVERIFY(m_page->loadHidList({ f->addKeyboard(config) }));
 
     const QStringList shown { "toolButton_Static", "toolButton_Wave", "toolButton_CustomLed", "toolButton_MusicalRhythm" };
     for (const char *name : { "toolButton_Static", "toolButton_Neon", "toolButton_Breath", "toolButton_Wave",
