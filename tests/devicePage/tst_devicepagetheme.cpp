@@ -174,17 +174,10 @@ void tst_DevicePageTheme::scrollAreasLetWhatIsBehindShow()
     for (const char *name : { "scrollArea_2", "scrollAreaWidgetContents_2", "scrollArea_3",
              "scrollAreaWidgetContents_3" }) {
         // The area's own sheet on a stand-in of the same name over white: white must show through, not black.
-        QWidget white;
-        white.setObjectName(QStringLiteral("white"));
-        white.setStyleSheet(QStringLiteral("QWidget#white{background-color: rgb(255, 255, 255);}"));
-        white.resize(40, 40);
         QWidget *area = f->widget<QWidget>(name);
-        QWidget *probe = qobject_cast<QScrollArea *>(area) ? new QScrollArea(&white) : new QWidget(&white);
-        probe->setObjectName(QLatin1String(name));
-        probe->setAttribute(Qt::WA_StyledBackground);
-        probe->setStyleSheet(area->styleSheet());
-        probe->resize(40, 40);
-        QVERIFY2(QColor(white.grab().toImage().pixel(20, 20)).lightness() > 250, name);
+        const QColor shown = vuqtest::colourOverWhite(
+            QLatin1String(name), area->styleSheet(), qobject_cast<QScrollArea *>(area) != nullptr);
+        QVERIFY2(shown.lightness() > 250, name);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "data/customkeyinfo.h"
 #include "hid/fixedtext.h"
 #include "keypagefixture.h"
+#include "testsupport.h"
 #include "ui/mainwidget/devicePage/keyPages/dcustomeventlistitem.h"
 #include "ui/mainwidget/devicePage/keyPages/dcustomeventlistpage.h"
 #include "ui/mainwidget/devicePage/keyPages/dcustomeventwidget.h"
@@ -10,6 +11,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
@@ -68,6 +70,7 @@ private slots:
     void descriptions();
     void listFollowsTheProfile();
     void missingFileOrStoreLeavesTheList();
+    void tipAndListLetThePanelShow();
     void longTextsAreCutWithTooltip();
     void clickSelectsTheKey();
 };
@@ -218,6 +221,19 @@ void TestCustomKeyList::missingFileOrStoreLeavesTheList()
     page.updateCustomEventList(&fixture.xml, fixture.profilePath + ".gone", 1, kNames);
     QVERIFY(lines(page).isEmpty());
     QCOMPARE(shownPage(page)->objectName(), QStringLiteral("page_CustomList"));
+}
+
+void TestCustomKeyList::tipAndListLetThePanelShow()
+{
+    DCustomEventListPage page;
+    page.changAppTheme();
+    for (const char *name : { "page_NoHave", "scrollArea" }) {
+        auto *shown = page.findChild<QWidget *>(QLatin1String(name));
+        QVERIFY(shown);
+        const QColor colour = vuqtest::colourOverWhite(
+            QLatin1String(name), shown->styleSheet(), qobject_cast<QScrollArea *>(shown) != nullptr);
+        QVERIFY2(colour.lightness() > 250, name);
+    }
 }
 
 void TestCustomKeyList::longTextsAreCutWithTooltip()

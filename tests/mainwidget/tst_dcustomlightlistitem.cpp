@@ -246,15 +246,7 @@ void TestDCustomLightListItem::selectedLookFollowsTheTheme()
         QStringLiteral(":hover{\tbackground-color: rgb(%1); }").arg(light.DeviceLeftAreaItemHoverColor)));
     QVERIFY(frame->styleSheet().contains(QLatin1String("rgba(0,0,0,0.004)")));
     // The row's background is next to transparent: over white it paints white, not black.
-    QWidget white;
-    white.setObjectName(QStringLiteral("white"));
-    white.setStyleSheet(QStringLiteral("QWidget#white{background-color: rgb(255, 255, 255);}"));
-    white.resize(40, 40);
-    QFrame probe(&white);
-    probe.setObjectName(QStringLiteral("frame_5"));
-    probe.setStyleSheet(frame->styleSheet());
-    probe.resize(40, 40);
-    QVERIFY(QColor(white.grab().toImage().pixel(20, 10)).lightness() > 250);
+    QVERIFY(vuqtest::colourOverWhite(QStringLiteral("frame_5"), frame->styleSheet()).lightness() > 250);
     QVERIFY(label->styleSheet().contains(QStringLiteral("rgb(%1)").arg(light.DeviceLeftAreaItemTextDefaultColor)));
     data->loadThemeConfig(0);
 }

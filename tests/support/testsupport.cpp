@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QScrollArea>
+#include <QWidget>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,6 +46,20 @@ SupportHidInfo supportEntry(const char *vid, const char *pid)
     std::strncpy(info.Vid, vid, sizeof info.Vid - 1);
     std::strncpy(info.Pid, pid, sizeof info.Pid - 1);
     return info;
+}
+
+QColor colourOverWhite(const QString &objectName, const QString &styleSheet, bool scrollArea)
+{
+    QWidget white;
+    white.setObjectName(QStringLiteral("white"));
+    white.setStyleSheet(QStringLiteral("QWidget#white{background-color: rgb(255, 255, 255);}"));
+    white.resize(40, 40);
+    QWidget *probe = scrollArea ? new QScrollArea(&white) : new QWidget(&white);
+    probe->setObjectName(objectName);
+    probe->setAttribute(Qt::WA_StyledBackground);
+    probe->setStyleSheet(styleSheet);
+    probe->resize(40, 40);
+    return white.grab().toImage().pixelColor(20, 20);
 }
 
 void require(bool ok, const char *step)

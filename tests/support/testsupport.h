@@ -3,6 +3,7 @@
 
 #include "data/supporthidinfo.h"
 
+#include <QColor>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -23,6 +24,11 @@ QString binDir();
 
 // Stops the test run when a fixture's set-up step failed (where QVERIFY cannot be used, as in a constructor).
 void require(bool ok, const char *step);
+
+// The colour a widget of that object name and style sheet paints at its centre when it lies on white: a
+// background meant to be clear shows white, an opaque one its own colour. The stand-in is a QScrollArea when
+// scrollArea is set, else a plain widget that draws its styled background.
+QColor colourOverWhite(const QString &objectName, const QString &styleSheet, bool scrollArea = false);
 
 // An entry of the supported-device list with only its vendor and product ID texts set.
 SupportHidInfo supportEntry(const char *vid, const char *pid);

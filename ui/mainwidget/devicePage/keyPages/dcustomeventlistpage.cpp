@@ -16,9 +16,9 @@ constexpr int kPageHeight = 150;
 constexpr int kTipPoints = 16;
 
 const char kFrameStyle[] = "#frame{border-radius:8px;border:0px solid rgb(%1);background-color:rgb(%2);}";
-const char kNoHaveStyle[] = "#page_NoHave{border-radius:8px;background-color:rgba(0,0,0,1);}";
+const char kNoHaveStyle[] = "#page_NoHave{border-radius:8px;background-color:rgba(0,0,0,0.004);}";
 const char kTipStyle[] = "color:rgb(%1);";
-const char kScrollStyle[] = "#scrollArea,#scrollAreaWidgetContents{background-color:rgba(0,0,0,1);}";
+const char kScrollStyle[] = "#scrollArea,#scrollAreaWidgetContents{background-color:rgba(0,0,0,0.004);}";
 const char kScrollBarStyle[]
     = "QScrollBar:vertical{width:3px;margin:3px 0px 3px 0px;background:transparent;}"
       "QScrollBar::handle:vertical{background:rgba(0,0,0,20%);min-height:20px;border-radius:1px;}"
