@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QImage>
 #include <QtTest>
 
 namespace {
@@ -52,6 +53,7 @@ class TestDPerformancePage : public QObject
     Q_OBJECT
 private slots:
     void newProfileTicksOnlyWindowsKey();
+    void boxesDrawTheirIndicator();
     void clickStoresAllFourFlags();
     void nonZeroFlagShowsTickedAndIsStoredAsOne();
     void eachProfileShowsItsOwnFlags();
@@ -71,6 +73,20 @@ void TestDPerformancePage::newProfileTicksOnlyWindowsKey()
     page.setXmlFilePath(fixture.macroPath.constData(), fixture.profilePath.constData());
     page.loadFunctionSetting();
     QCOMPARE(ticks(page), QStringLiteral("0001"));
+}
+
+void TestDPerformancePage::boxesDrawTheirIndicator()
+{
+    DPerformancePage page;
+    page.resize(700, 150);
+    auto *box = page.findChild<QCheckBox *>(QLatin1String(kBoxes[0]));
+    // The indicator's square alone: the unticked and the ticked picture differ (without them it stays empty).
+    const auto indicator = [&] { return box->grab(QRect(0, (box->height() - 13) / 2, 13, 13)).toImage(); };
+    box->setChecked(false);
+    const QImage unticked = indicator();
+    box->setChecked(true);
+    const QImage ticked = indicator();
+    QVERIFY(unticked != ticked);
 }
 
 void TestDPerformancePage::clickStoresAllFourFlags()

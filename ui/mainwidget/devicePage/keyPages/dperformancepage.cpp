@@ -27,8 +27,8 @@ constexpr int kPageHeight = 150;
 const char kPageStyle[] = "QLabel,QCheckBox{color:rgb(%1);font:75 10pt \"%3\";}"
                           "QCheckBox:checked{color:rgb(%2);}"
                           "QCheckBox::indicator{width:13px;height:13px;}"
-                          "QCheckBox::indicator:unchecked{image:url(%4);}"
-                          "QCheckBox::indicator:checked{image:url(%5);}";
+                          "QCheckBox::indicator:unchecked{image:%4;}"
+                          "QCheckBox::indicator:checked{image:%5;}";
 const char kFrameStyle[] = "#frame{border-radius:8px;border:0px solid rgb(%1);background-color:rgb(%2);}";
 const char kColumnStyle[] = "#frame_4{border:none;border-right:1px solid rgb(%1);}";
 
