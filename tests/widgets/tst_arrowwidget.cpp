@@ -4,7 +4,6 @@
 
 #include "data/ddatamanager.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QtTest>
@@ -96,15 +95,17 @@ void TestArrowWidget::builtAsFloatingBubble()
     QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
     QVERIFY(qAbs(bubble.windowOpacity() - 0.9) < 0.01); // kept in 8 bits
-    auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(bubble.graphicsEffect());
-    QVERIFY(shadow);
-    QCOMPARE(shadow->offset(), QPointF(0, 0));
-    QCOMPARE(shadow->blurRadius(), 15.0);
-    QCOMPARE(shadow->color(), QColor(Qt::gray));
 
     bubble.setWidgetSize(200, 150);
     QCOMPARE(bubble.minimumSize(), QSize(200, 150));
     QCOMPARE(bubble.maximumSize(), QSize(200, 150));
+    // A grey shadow fades out through the margin around the body (the body starts at 15, 25).
+    const QImage painted = bubble.grab().toImage();
+    const int nearBody = qAlpha(painted.pixel(12, 80));
+    const int farOut = qAlpha(painted.pixel(1, 80));
+    QVERIFY(nearBody > farOut);
+    QVERIFY(nearBody > 0);
+    QVERIFY(!bubble.graphicsEffect()); // an effect on the window would shift its painting
 }
 
 void TestArrowWidget::paintsThemeColour()

@@ -3,7 +3,9 @@
 #include "platform/compositing.h"
 #include "ui/widgets/arrowwidget.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QtTest>
 
 class TestArrowWidgetX11 : public QObject
@@ -26,6 +28,31 @@ private Q_SLOTS:
         QVERIFY(!mask.contains(QPoint(15, 25))); // rounded corner
         QVERIFY(mask.contains(QPoint(120, 110))); // body
         QVERIFY(mask.contains(QPoint(113 + 7, 20))); // arrow
+    }
+
+    void bodyIsPaintedToItsEdges()
+    {
+        QWidget under;
+        under.setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
+        under.setGeometry(0, 0, 400, 400);
+        under.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&under));
+        ArrowWidget bubble(vuq::ArrowUp);
+        bubble.setWidgetSize(240, 220);
+        bubble.setArrowPos(113);
+        bubble.move(50, 50);
+        bubble.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bubble));
+        QTest::qWait(200);
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0, 50, 50, 240, 220).toImage();
+        const QColor centre = screen.pixelColor(120, 110);
+        // The corners of the body, just inside its rounding, show the body's colour like its centre.
+        for (const QPoint &inside : { QPoint(25, 35), QPoint(215, 35), QPoint(25, 195), QPoint(215, 195) })
+            QVERIFY2(screen.pixelColor(inside) == centre,
+                qPrintable(QStringLiteral("%1,%2: %3 vs %4")
+                               .arg(inside.x())
+                               .arg(inside.y())
+                               .arg(screen.pixelColor(inside).name(), centre.name())));
     }
 };
 

@@ -5,9 +5,10 @@
 #include "platform/compositing.h"
 
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPen>
 #include <QRegion>
 
 namespace {
@@ -19,7 +20,10 @@ constexpr int kArrowTipOffset = 7;
 constexpr int kCornerRadius = 5;
 constexpr int kInitialArrowPos = 50;
 constexpr qreal kWindowOpacity = 0.9;
-constexpr qreal kShadowBlur = 15;
+// The soft grey shadow around the body: rings of growing width, each a little transparent grey. (A graphics
+// effect on the window itself would paint the window shifted by its blur.)
+constexpr int kShadowRings = 7;
+constexpr int kShadowRingAlpha = 14;
 } // namespace
 
 namespace vuq {
@@ -63,12 +67,6 @@ ArrowWidget::ArrowWidget(int direction, QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
     setWindowOpacity(kWindowOpacity);
-
-    auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setOffset(0, 0);
-    shadow->setColor(Qt::gray);
-    shadow->setBlurRadius(kShadowBlur);
-    setGraphicsEffect(shadow);
 
     installEventFilter(this);
     m_arrowDirection = direction;
@@ -122,9 +120,18 @@ void ArrowWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
+    const QPainterPath bubble = vuq::arrowBubblePath(m_arrowDirection, size(), m_arrowPos);
+    painter.setBrush(Qt::NoBrush);
+    for (int ring = kShadowRings; ring > 0; --ring) {
+        QColor grey(Qt::gray);
+        grey.setAlpha(kShadowRingAlpha);
+        const qreal width = 2.0 * ring * kShadowMargin / kShadowRings;
+        painter.setPen(QPen(grey, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(bubble);
+    }
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_bubbleColor);
-    painter.drawPath(vuq::arrowBubblePath(m_arrowDirection, size(), m_arrowPos));
+    painter.drawPath(bubble);
 }
 
 // A click anywhere else takes the activation away, which dismisses the bubble.
