@@ -324,7 +324,9 @@ void TestDevicePageKeys::gameModeFlagsReachTheKeyboard()
 
     const QByteArray altTabKeys = QByteArray::number(kLeftAlt, 16).rightJustified(2, '0') + "00"
         + QByteArray::number(kUsageTab, 16) + "0000000000";
-    // The keyboard's game-mode switch on, the profile's flag off: Alt+Tab goes through.
+    // The keyboard's game-mode switch on, the profile's flag off: Alt+Tab goes through. The keyboard keeps
+    // answering the handshake with the switch on, so a handshake between two presses leaves it on.
+    m_fixture->device().setHandshakeState(1);
     m_fixture->device().inject(hidsim::report(vuq::cmd::Handshake, { 1 }));
     QCOMPARE(keyboardAnswer(altTabKeys), altTabKeys);
     QCOMPARE(keyboardAnswer("0000000000000000"), QByteArray("0000000000000000"));
