@@ -70,13 +70,6 @@ enum : int {
     Fireworks = 16
 };
 
-QColor paletteColour(int number, int index)
-{
-    const lightColorTables::Table *table = lightColorTables::table(number);
-    const std::optional<QColor> colour = table ? table->at(index) : std::nullopt;
-    return colour ? *colour : QColor(0, 0, 0);
-}
-
 template <typename F> void forEachKey(F &&f)
 {
     for (int row = 0; row < kRows; ++row) {
@@ -98,36 +91,6 @@ bool inGrid(int row, int column)
 bool oddDirection(const LightEngine &engine)
 {
     return engine.keyDirection() % 2 != 0;
-}
-
-// 1 rising, 2 falling, then idle (0) or rising again (1).
-int advanceToIdle(int mode)
-{
-    return mode + 1 == 3 ? 0 : mode + 1;
-}
-
-int advanceToRising(int mode)
-{
-    return mode + 1 == 3 ? 1 : mode + 1;
-}
-
-// The full-colour pulse through a palette: a key started at phase 9 rises and falls five times through the
-// odd entries 9, 7, 5, 3, 1 and ends dark (mode 0).
-void pulse(KeyLightState &s, int step, int palette)
-{
-    if (!rampValue(s.intensity, static_cast<unsigned char>(step), static_cast<unsigned char>(s.mode)))
-        return;
-    if (s.phase == 0) {
-        s.mode = kRampIdle;
-        return;
-    }
-    if (--s.phase == 0) {
-        s.mode = kRampFalling;
-        return;
-    }
-    if (s.phase % 2)
-        setColour(s, paletteColour(palette, s.phase));
-    s.mode = advanceToRising(s.mode);
 }
 
 bool fullColourForm(const LightEngine &engine)
@@ -401,7 +364,7 @@ void stepFading(LightEngine &engine, bool backgroundWhenDone)
         KeyLightState &s = engine.keyState(row, column);
         if (engine.m_keyFullColour) {
             const bool wasActive = s.mode != kRampIdle;
-            pulse(s, kReactivePulseStep, lightColorTables::CountdownPalette);
+            palettePulse(s, kReactivePulseStep, lightColorTables::CountdownPalette);
             if (backgroundWhenDone && wasActive && s.mode == kRampIdle)
                 setColour(s, background);
         } else if (rampValue(s.intensity, kReactiveStep, static_cast<unsigned char>(s.mode))) {
@@ -416,7 +379,7 @@ void stepAuroraKey(LightEngine &engine, int row, int column)
 {
     KeyLightState &s = engine.keyState(row, column);
     if (engine.m_keyFullColour)
-        pulse(s, kAuroraPulseStep, lightColorTables::CountdownPalette);
+        palettePulse(s, kAuroraPulseStep, lightColorTables::CountdownPalette);
     else if (rampValue(s.intensity, kAuroraStep, static_cast<unsigned char>(s.mode)))
         s.mode = kRampIdle;
     render(engine, row, column);
@@ -692,7 +655,7 @@ void stepFireworks(LightEngine &engine)
     forEachKey([&](int row, int column) {
         KeyLightState &s = engine.keyState(row, column);
         if (engine.m_keyFullColour)
-            pulse(s, kAuroraPulseStep, lightColorTables::CountdownPalette);
+            palettePulse(s, kAuroraPulseStep, lightColorTables::CountdownPalette);
         else if (rampValue(s.intensity, kAuroraStep, static_cast<unsigned char>(s.mode)))
             s.mode = advanceToIdle(s.mode);
         render(engine, row, column);

@@ -34,13 +34,6 @@ constexpr int kTwinkleTicksPerCell = 2;
 constexpr int kTwinklePhases = 8;
 constexpr int kPathColumnBits = 32; // a path entry is row x 32 + column
 
-QColor paletteColour(int number, int index)
-{
-    const lightColorTables::Table *table = lightColorTables::table(number);
-    const std::optional<QColor> colour = table ? table->at(index) : std::nullopt;
-    return colour ? *colour : QColor(0, 0, 0);
-}
-
 QColor pictureColour(const lightColorTables::Table *picture, int row, int column)
 {
     const std::optional<QColor> colour = picture ? picture->cell(row, column) : std::nullopt;

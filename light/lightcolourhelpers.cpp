@@ -1,6 +1,10 @@
 // Hue steps along the six edges of the colour cube's saturated rim.
 #include "light/lightcolourhelpers.h"
 
+#include "light/lightcolortables.h"
+
+#include <optional>
+
 namespace vuq {
 
 namespace {
@@ -55,6 +59,30 @@ QColor hueStepExact(const QColor &c, int direction, unsigned char step)
     if (direction == 0)
         return fallingHue(c, step);
     return c;
+}
+
+QColor paletteColour(int number, int index)
+{
+    const lightColorTables::Table *table = lightColorTables::table(number);
+    const std::optional<QColor> colour = table ? table->at(index) : std::nullopt;
+    return colour ? *colour : QColor(0, 0, 0);
+}
+
+void palettePulse(KeyLightState &s, int step, int palette)
+{
+    if (!rampValue(s.intensity, static_cast<unsigned char>(step), static_cast<unsigned char>(s.mode)))
+        return;
+    if (s.phase == 0) {
+        s.mode = kRampIdle;
+        return;
+    }
+    if (--s.phase == 0) {
+        s.mode = kRampFalling;
+        return;
+    }
+    if (s.phase % 2)
+        setColour(s, paletteColour(palette, s.phase));
+    s.mode = advanceToRising(s.mode);
 }
 
 } // namespace vuq

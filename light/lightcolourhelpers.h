@@ -88,4 +88,22 @@ QColor hueStep(const QColor &c, int direction, unsigned char step);
 // The same for exactly 1 (rising) and 0 (falling); any other direction leaves the colour.
 QColor hueStepExact(const QColor &c, int direction, unsigned char step);
 
+// Entry index of colour table `number`; black for a table or index that does not exist.
+QColor paletteColour(int number, int index);
+
+// The next ramp mode after an end was reached: rising, falling, then idle again / rising again.
+inline int advanceToIdle(int mode)
+{
+    return mode + 1 == 3 ? 0 : mode + 1;
+}
+
+inline int advanceToRising(int mode)
+{
+    return mode + 1 == 3 ? 1 : mode + 1;
+}
+
+// The full-colour pulse through a palette: a light started at phase 9 rises and falls five times through the
+// odd entries 9, 7, 5, 3, 1 and ends dark (mode 0).
+void palettePulse(KeyLightState &s, int step, int palette);
+
 } // namespace vuq

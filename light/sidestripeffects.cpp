@@ -35,13 +35,6 @@ constexpr int kCollisionLastPhase = 9;
 
 enum : int { Static = 0, Breath = 1, Wave = 2, Collision = 3, Neon = 4 };
 
-QColor paletteColour(int number, int index)
-{
-    const lightColorTables::Table *table = lightColorTables::table(number);
-    const std::optional<QColor> colour = table ? table->at(index) : std::nullopt;
-    return colour ? *colour : QColor(0, 0, 0);
-}
-
 void fillAll(LightEngine &engine, const KeyLightState &state)
 {
     std::fill(std::begin(engine.m_sideStates), std::end(engine.m_sideStates), state);
@@ -50,34 +43,6 @@ void fillAll(LightEngine &engine, const KeyLightState &state)
 int fadeAlpha(const LightEngine &engine, int intensity, int shown)
 {
     return engine.sideBackgroundBlack() ? std::min(intensity, kMaxFadeAlpha) : shown;
-}
-
-int advanceToIdle(int mode)
-{
-    return mode + 1 == 3 ? 0 : mode + 1;
-}
-
-int advanceToRising(int mode)
-{
-    return mode + 1 == 3 ? 1 : mode + 1;
-}
-
-// The palette pulse of the key effects, here through the Collision palette.
-void pulse(KeyLightState &s, int step)
-{
-    if (!rampValue(s.intensity, static_cast<unsigned char>(step), static_cast<unsigned char>(s.mode)))
-        return;
-    if (s.phase == 0) {
-        s.mode = kRampIdle;
-        return;
-    }
-    if (--s.phase == 0) {
-        s.mode = kRampFalling;
-        return;
-    }
-    if (s.phase % 2)
-        setColour(s, paletteColour(lightColorTables::SideCollisionPalette, s.phase));
-    s.mode = advanceToRising(s.mode);
 }
 
 } // namespace
@@ -252,7 +217,7 @@ void stepSideCollision(LightEngine &engine)
                 i, mix(colourOf(s), s.intensity, background), fadeAlpha(engine, s.intensity, kShownAlpha));
             continue;
         }
-        pulse(s, side.collisionStep);
+        palettePulse(s, side.collisionStep, lightColorTables::SideCollisionPalette);
         QColor under = background;
         if (s.phase != 0 && s.phase != kCollisionStartPhase)
             under = paletteColour(lightColorTables::SideCollisionPalette, s.phase % 2 ? s.phase + 1 : s.phase);

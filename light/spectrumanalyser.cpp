@@ -16,7 +16,7 @@ SpectrumAnalyser::SpectrumAnalyser(QObject *parent)
     const bool connected = bool(
         connect(m_thread, &SpectrumAnalyserThread::calculationComplete, this, &SpectrumAnalyser::calculationComplete));
     if (!connected)
-        qFatal("CHECKED_CONNECT failed: %s, SpectrumAnalyser::SpectrumAnalyser(QObject *)", __FILE__);
+        qFatal("%s: the analyser could not connect to its worker", __FILE__);
 }
 
 void SpectrumAnalyser::calculate(const QByteArray &buffer, const QAudioFormat &format)
@@ -26,7 +26,8 @@ void SpectrumAnalyser::calculate(const QByteArray &buffer, const QAudioFormat &f
     const int bytesPerSample = format.sampleSize() * format.channelCount() / 8;
     const int needed = SpectrumAnalyserThread::bytesNeeded(bytesPerSample);
     if (needed == 0 || buffer.size() < needed) {
-        qCDebug(lcLight) << "spectrum: block of" << buffer.size() << "bytes dropped, one analysis needs" << needed;
+        qCDebug(lcLight) << "sound analysis: block of" << buffer.size() << "bytes dropped, one analysis needs"
+                         << needed;
         return;
     }
     m_state = Busy;

@@ -18,7 +18,7 @@ public:
     explicit SpectrumAnalyser(QObject *parent = nullptr);
 
     // Analyses channel 0 of the first 4096 frames of buffer (16-bit samples). The worker runs on the caller's
-    // thread, so spectrumChanged comes before this returns. A block arriving while a calculation runs, or too
+    // thread, so the result signal comes before this returns. A block arriving while a calculation runs, or too
     // short for 4096 frames, is dropped.
     void calculate(const QByteArray &buffer, const QAudioFormat &format);
     // A calculation under way finishes but its spectrum is not handed out.

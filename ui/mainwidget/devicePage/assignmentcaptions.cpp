@@ -87,11 +87,18 @@ QString combinationCaption(const QByteArray &value, const QMap<int, QString> &ke
     // A negative mask (a damaged file) names no modifier rather than all of them.
     for (std::size_t bit = 0; mask > 0 && bit < kModifierNames.size(); ++bit)
         if (mask & (1 << bit))
-            parts << QLatin1String(kModifierNames[bit]);
+            parts << modifierName(static_cast<int>(bit));
     const auto key = keyNames.constFind(fieldNumber(fields.value(1)));
     if (key != keyNames.constEnd())
         parts << key.value();
     return parts.join(QLatin1Char('+'));
+}
+
+QString modifierName(int bit)
+{
+    return bit >= 0 && static_cast<std::size_t>(bit) < kModifierNames.size()
+        ? QLatin1String(kModifierNames[static_cast<std::size_t>(bit)])
+        : QString();
 }
 
 QString mouseFunctionCaption(int function)

@@ -20,6 +20,9 @@ QString macroAssignmentCaption(const QString &macroName, int mode);
 // mask names no modifier.
 QString combinationCaption(const QByteArray &value, const QMap<int, QString> &keyNames);
 
+// "L_CTRL" .. "R_WIN" for the bits 0 to 7 of a combination's modifier mask; empty for any other bit.
+QString modifierName(int bit);
+
 // "Mouse Left" .. "Sniper Key" for the mouse functions 0 to 7, "Unknow" for any other number.
 QString mouseFunctionCaption(int function);
 

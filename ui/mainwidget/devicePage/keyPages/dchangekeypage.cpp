@@ -13,11 +13,6 @@ namespace {
 
 constexpr int RemapHookRequester = 2;
 
-const char PageStyle[] = "QLabel{color: rgb(%2); font: 75 10pt \"%4\";}"
-                         "QLineEdit{color: rgb(%2); font: 75 10pt \"%4\"; background-color: rgb(%1);"
-                         " border: 1px solid rgb(%2);}"
-                         "QLineEdit:hover{border: 1px solid rgb(%3);}"
-                         "QLineEdit:pressed{border: 1px solid rgb(%3);}";
 
 } // namespace
 
@@ -89,8 +84,7 @@ void DChangeKeyPage::updataAllUI()
 void DChangeKeyPage::changAppTheme()
 {
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
-    setStyleSheet(QString::fromLatin1(PageStyle).arg(
-        theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
+    setStyleSheet(fieldPageStyle(theme, QStringLiteral("QLineEdit")));
     ui->frame->setStyleSheet(buttonRowStyle(theme));
 }
 

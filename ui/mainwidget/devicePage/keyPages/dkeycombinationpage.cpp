@@ -5,6 +5,7 @@
 #include "data/ddatamanager.h"
 #include "hid/keyassignment.h"
 #include "hid/windowshookinterface.h"
+#include "ui/mainwidget/devicePage/assignmentcaptions.h"
 #include "ui_dkeycombinationpage.h"
 
 #include <QEvent>
@@ -14,18 +15,8 @@ namespace {
 
 constexpr int CombinationHookRequester = 3;
 constexpr int FirstModifierUsage = 224;
-constexpr int ModifierCount = 8;
 // A chord holds at most two modifiers; a third name is refused.
 constexpr int MaxHeldNames = 2;
-
-const char *const ModifierNames[ModifierCount]
-    = { "L_CTRL", "L_SHIFT", "L_ALT", "L_WIN", "R_CTRL", "R_SHIFT", "R_ALT", "R_WIN" };
-
-const char PageStyle[] = "QLabel{color: rgb(%2); font: 75 10pt \"%4\";}"
-                         "QLineEdit{color: rgb(%2); font: 75 10pt \"%4\"; background-color: rgb(%1);"
-                         " border: 1px solid rgb(%2);}"
-                         "QLineEdit:hover{border: 1px solid rgb(%3);}"
-                         "QLineEdit:pressed{border: 1px solid rgb(%3);}";
 
 } // namespace
 
@@ -49,13 +40,12 @@ DKeyCombinationPage::~DKeyCombinationPage()
 int DKeyCombinationPage::modifierBit(int usage)
 {
     const int bit = usage - FirstModifierUsage;
-    return bit >= 0 && bit < ModifierCount ? 1 << bit : 0;
+    return vuq::modifierName(bit).isEmpty() ? 0 : 1 << bit;
 }
 
 QString DKeyCombinationPage::modifierName(int usage)
 {
-    const int bit = usage - FirstModifierUsage;
-    return bit >= 0 && bit < ModifierCount ? QLatin1String(ModifierNames[bit]) : QString();
+    return vuq::modifierName(usage - FirstModifierUsage);
 }
 
 void DKeyCombinationPage::setInterface(MainHidInterFace *hidInterface, xmlInterface *xml)
@@ -86,19 +76,9 @@ void DKeyCombinationPage::loadCustomKeyInfo()
     if (!readAssignment(vuq::KindCombination, info))
         return;
     const QByteArray value = QByteArray::fromStdString(vuq::fieldText(info.Value));
-    const QList<QByteArray> parts = value.split(',');
-    const int mask = vuq::fieldNumber(parts.value(0));
-    const int usage = vuq::fieldNumber(parts.value(1));
-    QStringList names;
-    for (int bit = 0; bit < ModifierCount; ++bit) {
-        if (mask & (1 << bit))
-            names << QLatin1String(ModifierNames[bit]);
-    }
-    if (m_keyCodeNameMap.contains(usage))
-        names << m_keyCodeNameMap.value(usage);
     // A capture may have shortened the field; a stored chord is always shown whole.
     ui->lineEdit_keyCombination->setMaxLength(32767);
-    ui->lineEdit_keyCombination->setText(names.join(QLatin1Char('+')));
+    ui->lineEdit_keyCombination->setText(vuq::combinationCaption(value, m_keyCodeNameMap));
     ui->lineEdit_keyCombination->setFocus();
 }
 
@@ -180,8 +160,7 @@ void DKeyCombinationPage::updataAllUI()
 void DKeyCombinationPage::changAppTheme()
 {
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
-    setStyleSheet(QString::fromLatin1(PageStyle).arg(
-        theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
+    setStyleSheet(fieldPageStyle(theme, QStringLiteral("QLineEdit")));
     ui->frame->setStyleSheet(buttonRowStyle(theme));
 }
 

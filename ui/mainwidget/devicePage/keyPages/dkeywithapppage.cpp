@@ -10,16 +10,6 @@
 
 #include <QStandardPaths>
 
-namespace {
-
-const char PageStyle[] = "QLabel{color: rgb(%2); font: 75 10pt \"%4\";}"
-                         "QTextEdit{color: rgb(%2); font: 75 10pt \"%4\"; background-color: rgb(%1);"
-                         " border: 1px solid rgb(%2);}"
-                         "QTextEdit:hover{border: 1px solid rgb(%3);}"
-                         "QTextEdit:pressed{border: 1px solid rgb(%3);}";
-
-} // namespace
-
 DKeyWithAppPage::DKeyWithAppPage(QWidget *parent)
     : KeyAssignmentPage(parent)
     , ui(new Ui_DKeyWithAppPage)
@@ -80,8 +70,7 @@ void DKeyWithAppPage::updataAllUI()
 void DKeyWithAppPage::changAppTheme()
 {
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
-    setStyleSheet(QString::fromLatin1(PageStyle).arg(
-        theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
+    setStyleSheet(fieldPageStyle(theme, QStringLiteral("QTextEdit")));
     ui->frame->setStyleSheet(buttonRowStyle(theme));
     ui->pushButton_selectAppPath->setStyleSheet(buttonRowStyle(theme, 0));
 }

@@ -13,11 +13,6 @@
 
 namespace {
 
-const char PageStyle[] = "QLabel{color: rgb(%2); font: 75 10pt \"%4\";}"
-                         "QTextEdit{color: rgb(%2); font: 75 10pt \"%4\"; background-color: rgb(%1);"
-                         " border: 1px solid rgb(%2);}"
-                         "QTextEdit:hover{border: 1px solid rgb(%3);}"
-                         "QTextEdit:pressed{border: 1px solid rgb(%3);}";
 
 const char ScrollBarStyle[] = "QScrollBar:vertical{width: 4px; background: transparent; margin: 3px 0px 3px 0px;}"
                               "QScrollBar::handle:vertical{background: rgba(0, 0, 0, 51); min-height: 20px;"
@@ -144,7 +139,6 @@ void DKeyWithTextPage::updataAllUI()
 void DKeyWithTextPage::changAppTheme()
 {
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
-    setStyleSheet(QString::fromLatin1(PageStyle).arg(
-        theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
+    setStyleSheet(fieldPageStyle(theme, QStringLiteral("QTextEdit")));
     ui->frame->setStyleSheet(buttonRowStyle(theme));
 }

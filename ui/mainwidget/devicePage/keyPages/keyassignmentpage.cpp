@@ -20,6 +20,11 @@ const char ButtonRowStyle[] = "QPushButton{border-radius:%7px; border: 1px solid
                               "QPushButton:pressed{color: rgb(%5); background-color: rgb(%3);"
                               " border: 1px solid rgb(%5);}";
 
+const char FieldPageStyle[] = "QLabel{color: rgb(%2); font: 75 10pt \"%4\";}"
+                              "%5{color: rgb(%2); font: 75 10pt \"%4\"; background-color: rgb(%1);"
+                              " border: 1px solid rgb(%2);}"
+                              "%5:hover{border: 1px solid rgb(%3);}"
+                              "%5:pressed{border: 1px solid rgb(%3);}";
 const char RadioPageStyle[] = "QLabel{color: rgb(%1); font: 75 10pt \"%3\";}"
                               "QRadioButton{color: rgb(%1); font: 75 10pt \"%3\";}"
                               "QRadioButton:checked{color: rgb(%2);}"
@@ -144,6 +149,12 @@ QString KeyAssignmentPage::buttonRowStyle(const ThemeColors &theme, int cornerRa
 QString KeyAssignmentPage::radioPageStyle(const ThemeColors &theme)
 {
     return QString::fromLatin1(RadioPageStyle).arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont);
+}
+
+QString KeyAssignmentPage::fieldPageStyle(const ThemeColors &theme, const QString &fieldClass)
+{
+    return QString::fromLatin1(FieldPageStyle)
+        .arg(theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont, fieldClass);
 }
 
 QString KeyAssignmentPage::comboBoxStyle(const ThemeColors &theme)

@@ -82,6 +82,8 @@ protected:
 
     // The radio pages' style: texts, the checked text and its indicator.
     static QString radioPageStyle(const ThemeColors &theme);
+    // Labels and the page's text field (the class named, QLineEdit or QTextEdit) on the right column's colour.
+    static QString fieldPageStyle(const ThemeColors &theme, const QString &fieldClass);
     // A drop-down list's style (macro and profile lists).
     static QString comboBoxStyle(const ThemeColors &theme);
 
