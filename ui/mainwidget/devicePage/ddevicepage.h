@@ -323,6 +323,10 @@ private:
 
     // Lighting (ddevicepage_lighting.cpp).
     void resetEffectButtons();
+    // The lights switch's picture: the "off" lamp when lightsOff.
+    void showLightSwitch(bool lightsOff);
+    // The opened profile's lights value and light synchronisation, shown on the switch and the check box.
+    void readLightSwitchAndSync();
     void resetSideEffectButtons();
     void resetScrollAndLogoEffectButtons();
 

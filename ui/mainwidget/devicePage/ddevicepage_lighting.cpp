@@ -47,12 +47,6 @@ constexpr int kRhythmBands = 11;
 constexpr double kRhythmLowHz = 30.0;
 constexpr double kRhythmHighHz = 930.0;
 
-QString switchStyle(bool lightsOff)
-{
-    return lightsOff ? QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}")
-                     : QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}");
-}
-
 // The buttons are found by name: the menus are set before the button groups exist.
 CustomButton *buttonOf(const QWidget *page, const vuq::EffectButtonInfo &info)
 {
@@ -86,6 +80,22 @@ void showOnly(const QWidget *page, const QList<vuq::EffectButtonInfo> &buttons, 
 }
 
 } // namespace
+
+void DDevicePage::showLightSwitch(bool lightsOff)
+{
+    ui->pushButton_LightOnOff->setStyleSheet(lightsOff
+            ? QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}")
+            : QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}"));
+}
+
+void DDevicePage::readLightSwitchAndSync()
+{
+    const QByteArray index = QByteArray::number(currentProfileIndex);
+    lightOpenOrClose = xml->getLightOpenOrClose(profileFilePath.constData(), index.constData());
+    showLightSwitch(lightOpenOrClose != kLightsOn);
+    synchronizeStatus = xml->getSynchronizeStatus(profileFilePath.constData(), index.constData());
+    ui->checkBox_LightSynchronize->setChecked(synchronizeStatus == 1);
+}
 
 void DDevicePage::resetEffectButtons()
 {
@@ -305,7 +315,7 @@ void DDevicePage::onSelectSideLightType(int ledType)
 
 void DDevicePage::onLightOpenOrCloseType(int ledOpenOrClose)
 {
-    ui->pushButton_LightOnOff->setStyleSheet(switchStyle(ledOpenOrClose != kLightsOn));
+    showLightSwitch(ledOpenOrClose != kLightsOn);
 }
 
 void DDevicePage::onLightConfigHaveChanged(int what, int target)
@@ -434,7 +444,7 @@ void DDevicePage::on_pushButton_LightOnOff_clicked()
     const int state = xml->getLightOpenOrClose(profileFilePath.constData(), profile.constData()) == kLightsOn
         ? kLightsOff
         : kLightsOn;
-    ui->pushButton_LightOnOff->setStyleSheet(switchStyle(state != kLightsOn));
+    showLightSwitch(state != kLightsOn);
     ui->frame_Custom->setVisible(state == kLightsOn);
     lightOpenOrClose = state;
     if (!xml->setLightItemOpenOrClose(profileFilePath.constData(), profile.constData(), kKeyArea, effect, state)

@@ -51,12 +51,6 @@ constexpr int kMoreBubbleArrowX = 113;
 const QPoint kMoreBubbleOffset(120, 10);
 constexpr int kMoreBubbleAbove = 10;
 
-QString switchStyle(bool lightsOff)
-{
-    return lightsOff ? QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}")
-                     : QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}");
-}
-
 // Switches the lighting engine's painting of every key on or off.
 void setKeysLightRefresh(keyboardPage *view, bool on)
 {
@@ -182,7 +176,7 @@ void DDevicePage::showKeyboardLightArea()
                                  profileFilePath.constData(), QByteArray::number(currentProfileIndex).constData())
                            : 0;
     ui->frame_Custom->setVisible(lightOpenOrClose == 0);
-    ui->pushButton_LightOnOff->setStyleSheet(switchStyle(lightOpenOrClose != 0));
+    showLightSwitch(lightOpenOrClose != 0);
 }
 
 void DDevicePage::showMouseButtonView()
@@ -223,7 +217,7 @@ void DDevicePage::showMouseLightView()
     }
     if (currentLink)
         currentLink->setMouseAroundLedType(mouseAroundLedType);
-    ui->pushButton_LightOnOff->setStyleSheet(switchStyle(lightOpenOrClose != 0));
+    showLightSwitch(lightOpenOrClose != 0);
     // The editor loads each zone's stored setting and is left on the around zone.
     for (int zone : kMouseZones) {
         const int ledType = zone == 1 ? mouseScrollLedType : zone == 2 ? mouseLogoLedType : mouseAroundLedType;

@@ -429,12 +429,7 @@ void DDevicePage::loadKeyboardSettings()
     keyLedType = xml->getLightUsingIndex(profileFilePath.constData(), index.constData(), 0);
     sideLedType = xml->getLightUsingIndex(profileFilePath.constData(), index.constData(), 1);
     currentLink->setKeyboardLedType(keyLedType);
-    lightOpenOrClose = xml->getLightOpenOrClose(profileFilePath.constData(), index.constData());
-    ui->pushButton_LightOnOff->setStyleSheet(lightOpenOrClose == 0
-            ? QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}")
-            : QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}"));
-    synchronizeStatus = xml->getSynchronizeStatus(profileFilePath.constData(), index.constData());
-    ui->checkBox_LightSynchronize->setChecked(synchronizeStatus == 1);
+    readLightSwitchAndSync();
     loadPerformancePage();
     loadKeyboardProfile(currentProfileIndex);
     if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList)
@@ -470,12 +465,7 @@ void DDevicePage::loadMouseSettings()
         mouseLightPage->setProfileXml(profileFilePath.constData(), xml);
         mouseLightPage->setProfileIndex(currentProfileIndex);
     }
-    lightOpenOrClose = xml->getLightOpenOrClose(profileFilePath.constData(), index.constData());
-    ui->pushButton_LightOnOff->setStyleSheet(lightOpenOrClose == 0
-            ? QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}")
-            : QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}"));
-    synchronizeStatus = xml->getSynchronizeStatus(profileFilePath.constData(), index.constData());
-    ui->checkBox_LightSynchronize->setChecked(synchronizeStatus == 1);
+    readLightSwitchAndSync();
     loadMouseProfile(currentProfileIndex);
     onCurIndexChangedMainPage(1);
     onCurIndexChangedMainPage(0);
