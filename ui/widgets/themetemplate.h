@@ -12,6 +12,10 @@ namespace vuq {
 // stay as they are.
 QString fillThemeTemplate(const QString &styleTemplate, const QStringList &values);
 
+// Black, next to transparent, for backgrounds meant to let what lies under them show: an alpha of "1" would be
+// read as opaque by the style-sheet parser.
+constexpr char kNearlyClear[] = "0,0,0,0.004";
+
 // "r,g,b" or "r,g,b,a" of a theme entry as a colour with that alpha; a missing or unreadable number reads as 0.
 QColor themeColor(const QString &entry, int alpha);
 

@@ -6,6 +6,7 @@
 #include "data/ddatamanager.h"
 #include "data/recordtext.h"
 #include "data/xmlinterface.h"
+#include "ui/widgets/themetemplate.h"
 #include "ui_dcustomlightlistitem.h"
 
 namespace {
@@ -16,7 +17,6 @@ constexpr int RenamePage = 1;
 constexpr int NameMaxBytes = int(sizeof(CustomLightInfo::name)) - 1;
 // Black at alpha 1 of 255: next to transparent, yet the frame still takes the hover rule. The style-sheet parser
 // reads an alpha of "1" as opaque, so the alpha is written as the fraction.
-const char RowBackgroundColour[] = "0,0,0,0.004";
 
 const char RowStyle[] = "QFrame#frame_5{ border: none; border-bottom: 1px solid rgb(%1); background-color: rgba(%2);}"
                         " QFrame#frame_5:hover{\tbackground-color: rgb(%3); }";
@@ -176,7 +176,7 @@ void DCustomLightListItem::takeThemeColours()
 {
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     m_borderColor = theme.DeviceBorderColor;
-    m_backgroundColor = QString::fromLatin1(RowBackgroundColour);
+    m_backgroundColor = QString::fromLatin1(vuq::kNearlyClear);
     m_hoverColor = theme.DeviceLeftAreaItemHoverColor;
     m_selectedColor = theme.DeviceLeftAreaItemSelectedColor;
     m_textColor = theme.DeviceLeftAreaItemTextDefaultColor;

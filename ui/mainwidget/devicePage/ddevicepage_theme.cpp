@@ -56,9 +56,8 @@ constexpr int kDeviceNamePoints = 14;
 constexpr int kLightSyncPoints = 11;
 constexpr int kTipPoints = 22;
 
-// The scroll areas are almost clear in every theme, so that what lies under them shows (an alpha of 1 would read
-// as opaque black).
-const char kAlmostClear[] = "0,0,0,0.004";
+// The scroll areas are almost clear in every theme, so that what lies under them shows.
+constexpr const char *kAlmostClear = vuq::kNearlyClear;
 
 // Templates shared by several widgets; the single-widget ones are in the rows below.
 const char kButtonBarTemplate[]

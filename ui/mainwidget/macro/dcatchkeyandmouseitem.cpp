@@ -3,13 +3,12 @@
 
 #include "data/ddatamanager.h"
 #include "ui/widgets/stylesheeturl.h"
+#include "ui/widgets/themetemplate.h"
 
 namespace {
 
 const char kFrameStyle[] = "QFrame#frame{border: none; border-bottom: 1px solid rgb(%1); background-color: rgb(%2);}";
 const char kFrame2Style[] = "QFrame#frame_2{border: none; border-right: 1px solid rgb(%1); background-color: rgb(%2);}";
-const char kFrame2TransparentStyle[]
-    = "QFrame#frame_2{border: none; border-right: 1px solid rgb(%1); background-color: rgba(0,0,0,0.004);}";
 const char kLabelStyle[] = "QLabel{color: rgb(%1); font: 75 10pt \"%2\";}";
 
 QString pictureStyle(const char *picture)
@@ -45,7 +44,7 @@ DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(const QString &mark, QWidget *paren
 
     ui->frame->setStyleSheet(QString::fromLatin1(kFrameStyle).arg(m_borderColor, m_centerBgColor));
     // Transparent until the row is first painted as selected or not.
-    ui->frame_2->setStyleSheet(QString::fromLatin1(kFrame2TransparentStyle).arg(m_borderColor));
+    ui->frame_2->setStyleSheet(QString::fromLatin1(kFrame2Style).arg(m_borderColor, QLatin1String(vuq::kNearlyClear)));
     const QString labelStyle = QString::fromLatin1(kLabelStyle).arg(m_textColor, m_fontFamily);
     ui->label_DelayTime->setStyleSheet(labelStyle);
     ui->label_CatchEventExplain->setStyleSheet(labelStyle);

@@ -10,6 +10,7 @@
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/stylesheeturl.h"
 #include "ui/widgets/layoutrows.h"
+#include "ui/widgets/themetemplate.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -61,7 +62,6 @@ const char kPushButtonTemplate[]
       "QPushButton:hover{background-color: rgb(%4); border: 1px solid rgb(%6);}"
       "QPushButton:pressed{color: rgb(%6); background-color: rgb(%5); border: 1px solid rgb(%6);}";
 
-const char kTransparent[] = "0,0,0,0.004";
 
 QColor themeColor(const QString &text, int alpha)
 {
@@ -330,7 +330,7 @@ void DMacroPage::changAppTheme()
     noticeFont.setPixelSize(kNoticePixelSize);
     m_notice->setTextFont(noticeFont);
 
-    const QString transparent = QString::fromLatin1(kTransparent);
+    const QString transparent = QString::fromLatin1(vuq::kNearlyClear);
     ui->frame_29->setStyleSheet(QStringLiteral("QFrame#frame_29{ background-color: rgb(%1);}").arg(c.MacroLeftBgColor));
     ui->scrollArea_2->setStyleSheet(
         QStringLiteral("QScrollArea#scrollArea_2{ background-color: rgba(%1);}").arg(transparent));

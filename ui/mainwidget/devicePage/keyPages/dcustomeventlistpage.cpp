@@ -5,6 +5,7 @@
 #include "data/themecolors.h"
 #include "ui/mainwidget/devicePage/keyPages/dcustomeventwidget.h"
 #include "ui/widgets/layoutrows.h"
+#include "ui/widgets/themetemplate.h"
 #include "ui_dcustomeventlistpage.h"
 
 #include <QLayoutItem>
@@ -16,9 +17,9 @@ constexpr int kPageHeight = 150;
 constexpr int kTipPoints = 16;
 
 const char kFrameStyle[] = "#frame{border-radius:8px;border:0px solid rgb(%1);background-color:rgb(%2);}";
-const char kNoHaveStyle[] = "#page_NoHave{border-radius:8px;background-color:rgba(0,0,0,0.004);}";
+const char kNoHaveStyle[] = "#page_NoHave{border-radius:8px;background-color:rgba(%1);}";
 const char kTipStyle[] = "color:rgb(%1);";
-const char kScrollStyle[] = "#scrollArea,#scrollAreaWidgetContents{background-color:rgba(0,0,0,0.004);}";
+const char kScrollStyle[] = "#scrollArea,#scrollAreaWidgetContents{background-color:rgba(%1);}";
 const char kScrollBarStyle[]
     = "QScrollBar:vertical{width:3px;margin:3px 0px 3px 0px;background:transparent;}"
       "QScrollBar::handle:vertical{background:rgba(0,0,0,20%);min-height:20px;border-radius:1px;}"
@@ -77,11 +78,11 @@ void DCustomEventListPage::changAppTheme()
     DDataManager *store = DDataManager::getInstance();
     const ThemeColors theme = store->getThemeColors();
     ui->frame->setStyleSheet(QString::fromLatin1(kFrameStyle).arg(theme.DeviceBorderColor, theme.DeviceBottomBgColor));
-    ui->page_NoHave->setStyleSheet(QString::fromLatin1(kNoHaveStyle));
+    ui->page_NoHave->setStyleSheet(QString::fromLatin1(kNoHaveStyle).arg(QLatin1String(vuq::kNearlyClear)));
     ui->label_Tip->setStyleSheet(QString::fromLatin1(kTipStyle).arg(theme.TextCheckedColor));
     QFont tipFont = store->getFont(0);
     tipFont.setPointSize(kTipPoints);
     ui->label_Tip->setFont(tipFont);
-    ui->scrollArea->setStyleSheet(QString::fromLatin1(kScrollStyle));
+    ui->scrollArea->setStyleSheet(QString::fromLatin1(kScrollStyle).arg(QLatin1String(vuq::kNearlyClear)));
     ui->widget_4->setStyleSheet(QString::fromLatin1(kScrollBarStyle).arg(theme.HomeScrollBarBgColor));
 }

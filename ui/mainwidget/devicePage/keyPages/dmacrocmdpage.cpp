@@ -5,6 +5,7 @@
 #include "data/ddatamanager.h"
 #include "data/xmlinterface.h"
 #include "hid/keyassignment.h"
+#include "ui/widgets/themetemplate.h"
 #include "ui_dmacrocmdpage.h"
 
 #include <QIntValidator>
@@ -218,8 +219,8 @@ void DMacroCmdPage::changAppTheme()
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     setStyleSheet(QString::fromLatin1(PageStyle).arg(
         theme.MacroLeftBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
-    // Black at alpha 1 of 255, next to transparent; the style-sheet parser reads an alpha of "1" as opaque.
-    ui->frame_3->setStyleSheet(QStringLiteral("QFrame#frame_3{background-color: rgba(0, 0, 0, 0.004);}"));
+    ui->frame_3->setStyleSheet(
+        QStringLiteral("QFrame#frame_3{background-color: rgba(%1);}").arg(QLatin1String(vuq::kNearlyClear)));
     ui->comboBox_Macro->setStyleSheet(comboBoxStyle(theme));
     ui->frame->setStyleSheet(buttonRowStyle(theme));
 }
