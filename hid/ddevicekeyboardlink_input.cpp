@@ -150,9 +150,11 @@ void DDeviceKeyboardLink::decodeKeyReport(const unsigned char *data)
 void DDeviceKeyboardLink::applyGameMode()
 {
     FunctionSettingInfo setting;
-    if (m_xml && !m_profilePath.isEmpty())
-        m_xml->getFunctionSetting(
-            m_profilePath.constData(), QByteArray::number(m_currentProfileIndex).constData(), setting);
+    if (m_xml && !m_profilePath.isEmpty()) {
+        CustomKeyInfo preset;
+        presetUnset(preset);
+        m_keyCache.functionSetting(m_xml, m_profilePath, m_currentProfileIndex, preset, setting);
+    }
     applyGameModeFilter(m_keySendBuffer, GameModeFlags::fromSetting(setting));
 }
 

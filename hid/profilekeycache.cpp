@@ -18,20 +18,32 @@ ProfileKeyCache::ProfileKeyCache(QObject *parent)
 
 void ProfileKeyCache::find(xmlInterface *xml, const QByteArray &path, int profile, int keyCode, CustomKeyInfo &info)
 {
+    refresh(xml, path, profile, info);
+    const auto it = m_keys.constFind(QByteArray::number(keyCode));
+    if (it != m_keys.cend())
+        info = *it;
+}
+
+void ProfileKeyCache::functionSetting(xmlInterface *xml, const QByteArray &path, int profile,
+    const CustomKeyInfo &preset, FunctionSettingInfo &setting)
+{
+    refresh(xml, path, profile, preset);
+    setting = m_setting;
+}
+
+void ProfileKeyCache::refresh(xmlInterface *xml, const QByteArray &path, int profile, const CustomKeyInfo &preset)
+{
     const bool sameSource = m_loaded && m_xml && xml == m_xml.data() && path == m_path && profile == m_profile;
     if (!sameSource) {
         m_xml = xml;
         m_path = path;
         m_filePath = QFile::decodeName(path);
         m_profile = profile;
-        load(info);
+        load(preset);
     } else if (XmlSaveNotice::instance()->generation(m_filePath) != m_generation
         || !(stampOf(m_filePath) == m_stamp)) {
-        load(info);
+        load(preset);
     }
-    const auto it = m_keys.constFind(QByteArray::number(keyCode));
-    if (it != m_keys.cend())
-        info = *it;
 }
 
 ProfileKeyCache::FileStamp ProfileKeyCache::stampOf(const QString &path)
@@ -61,6 +73,9 @@ void ProfileKeyCache::load(const CustomKeyInfo &preset)
         if (!m_keys.contains(code))
             m_keys.insert(code, item);
     }
+    m_setting = FunctionSettingInfo();
+    if (m_xml)
+        m_xml->getFunctionSetting(m_path.constData(), QByteArray::number(m_profile).constData(), m_setting);
     m_loaded = true;
     ++m_loads;
 }

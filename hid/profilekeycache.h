@@ -1,7 +1,8 @@
-// The key assignments of the current profile, kept parsed so that a key press reads no file.
+// The key assignments and game-mode flags of the current profile, kept parsed so that a key press reads no file.
 #pragma once
 
 #include "data/customkeyinfo.h"
+#include "data/functionsettinginfo.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -26,6 +27,10 @@ public:
 
     // Fills info (already preset to "unset" by the caller) with the key's assignment, when the profile has one.
     void find(xmlInterface *xml, const QByteArray &path, int profile, int keyCode, CustomKeyInfo &info);
+    // What xmlInterface::getFunctionSetting answers for the same file and profile (the game-mode flags). preset
+    // is the key record a first read of the file starts its items from, as in find.
+    void functionSetting(xmlInterface *xml, const QByteArray &path, int profile, const CustomKeyInfo &preset,
+        FunctionSettingInfo &setting);
 
     // Reads of the file so far (tests and benchmarks).
     int loadCount() const { return m_loads; }
@@ -42,6 +47,8 @@ private:
         }
     };
     static FileStamp stampOf(const QString &path);
+    // Reads the file again when the source changed or the file may have.
+    void refresh(xmlInterface *xml, const QByteArray &path, int profile, const CustomKeyInfo &preset);
     void load(const CustomKeyInfo &preset);
     void onFileSaved(const QString &path);
 
@@ -55,6 +62,7 @@ private:
     CustomKeyInfo m_preset;
     // Key code text -> the first item carrying it.
     QHash<QByteArray, CustomKeyInfo> m_keys;
+    FunctionSettingInfo m_setting;
     int m_loads = 0;
 };
 
