@@ -25,12 +25,14 @@ QString provideFontFamily(const QString &family)
                 << QStringLiteral("font: none of %1 is installed (Debian package %2); \"%3\" falls back to the "
                                   "system's default font, which may cut texts and lack Chinese, Japanese and Korean "
                                   "letters")
-                       .arg(standInCandidates().join(QStringLiteral(", ")), QString::fromLatin1(StandInFontPackage),
-                           family);
+                       .arg(standInCandidates().mid(0, standInCandidates().size() - 1).join(QStringLiteral(", ")),
+                           QString::fromLatin1(StandInFontPackage), family);
         }
         return family;
     }
-    if (QFont::substitutes(family) != standIns) {
+    // Qt keeps the names it substitutes in lower case.
+    if (QFont::substitutes(family).join(QLatin1Char(',')).compare(standIns.join(QLatin1Char(',')), Qt::CaseInsensitive)
+        != 0) {
         QFont::removeSubstitutions(family);
         QFont::insertSubstitutions(family, standIns);
     }

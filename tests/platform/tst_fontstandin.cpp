@@ -51,8 +51,8 @@ void TestFontStandIn::choosesInstalledStandIns_data()
     QTest::newRow("all, in order of preference")
         << QStringList { dejaVu, zenHei, noto, microHei } << QStringList { microHei, noto, zenHei, dejaVu };
     QTest::newRow("second choice") << QStringList { noto, dejaVu } << QStringList { noto, dejaVu };
-    QTest::newRow("names in another case") << QStringList { QStringLiteral("wenquanyi micro hei") }
-                                           << QStringList { microHei };
+    QTest::newRow("names in another case")
+        << QStringList { QStringLiteral("wenquanyi micro hei") } << QStringList { microHei };
     QTest::newRow("only the Arabic font") << QStringList { dejaVu } << QStringList {};
     QTest::newRow("none") << QStringList { QStringLiteral("Liberation Sans") } << QStringList {};
 }
@@ -80,11 +80,12 @@ void TestFontStandIn::formFontHasEveryScript()
     QFETCH(QString, text);
     QFont font(QString::fromLatin1(FormFamily));
     font.setPixelSize(12);
-    QCOMPARE(QFontInfo(font).family(), m_standIn);
+    // Fontconfig and Qt's substitution table spell family names in their own case.
+    QCOMPARE(QFontInfo(font).family().toLower(), m_standIn.toLower());
     QVERIFY(QFontMetrics(font).inFont(text.at(0)));
     // The stand-in itself has the letters, not some font the system happens to fall back to.
     const QRawFont raw = QRawFont::fromFont(font);
-    QCOMPARE(raw.familyName(), m_standIn);
+    QCOMPARE(raw.familyName().toLower(), m_standIn.toLower());
     for (const QChar c : text)
         QVERIFY2(c.isSpace() || raw.supportsCharacter(c), qPrintable(QStringLiteral("no glyph for %1").arg(c)));
 }
@@ -102,7 +103,7 @@ void TestFontStandIn::arabicIsDrawnWithArabicLetters()
     const QList<QGlyphRun> runs = layout.glyphRuns();
     QVERIFY(!runs.isEmpty());
     for (const QGlyphRun &run : runs) {
-        QCOMPARE(run.rawFont().familyName(), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(run.rawFont().familyName().toLower(), QStringLiteral("dejavu sans"));
         for (const quint32 glyph : run.glyphIndexes())
             QVERIFY(glyph != 0);
     }
@@ -115,7 +116,7 @@ void TestFontStandIn::installedFamilyStaysItself()
     QCOMPARE(vuq::provideFontFamily(QString()), QString());
     // Asking again changes nothing.
     QCOMPARE(vuq::provideFontFamily(QString::fromLatin1(FormFamily)), m_standIn);
-    QCOMPARE(QFont::substitutes(QString::fromLatin1(FormFamily)).first(), m_standIn);
+    QCOMPARE(QFont::substitutes(QString::fromLatin1(FormFamily)).first().toLower(), m_standIn.toLower());
 }
 
 QTEST_MAIN(TestFontStandIn)

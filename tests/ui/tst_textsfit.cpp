@@ -56,13 +56,15 @@ void TestTextsFit::initTestCase()
     font.setFamily(QString::fromLatin1(vuq::DefaultFontFamily));
     font.setPixelSize(kApplicationFontPixels);
     QApplication::setFont(font);
-    QCOMPARE(QFontInfo(QApplication::font()).family(), standIn);
+    QCOMPARE(QFontInfo(QApplication::font()).family().toLower(), standIn.toLower());
     DDataManager::getInstance()->setUseLocalFont(true);
 }
 
 void TestTextsFit::devicePageFunctions_data()
 {
     QTest::addColumn<QString>("function");
+    // No key chosen: the lighting and game-mode panels.
+    QTest::newRow("no key") << QString();
     for (const char *button : { "toolButton_Default", "toolButton_Macro", "toolButton_RemapKey", "toolButton_Mouse",
              "toolButton_Text", "toolButton_Disable", "toolButton_Multimedia", "toolButton_CombinationKey",
              "toolButton_OpenApp", "toolButton_Shortcuts", "toolButton_SwitchProfile" })
@@ -75,11 +77,13 @@ void TestTextsFit::devicePageFunctions()
     vuqtest::DevicePageFixture fixture;
     QVERIFY(fixture.openKeyboard());
     showLaidOut(fixture.page());
-    keyboardButCustom *key = fixture.page()->getKeyboardView()->getKeyButtonMap().value(kUsageA);
-    QVERIFY(key);
-    QTest::mouseClick(key, Qt::LeftButton);
-    QTest::mouseClick(fixture.widget<CustomButton>(function.toLatin1().constData()), Qt::LeftButton);
-    QCoreApplication::processEvents();
+    if (!function.isEmpty()) {
+        keyboardButCustom *key = fixture.page()->getKeyboardView()->getKeyButtonMap().value(kUsageA);
+        QVERIFY(key);
+        QTest::mouseClick(key, Qt::LeftButton);
+        QTest::mouseClick(fixture.widget<CustomButton>(function.toLatin1().constData()), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
     const QList<vuqtest::TextMisfit> misfits = vuqtest::textMisfits(fixture.page());
     QVERIFY2(misfits.isEmpty(), qPrintable(vuqtest::describe(misfits)));
 }
