@@ -4,6 +4,7 @@
 #include "light/lightcolortables.h"
 #include "light/lighteffecttable.h"
 #include "light/lightview.h"
+#include "light/tickperiod.h"
 
 #include <QtGlobal>
 
@@ -117,7 +118,7 @@ void LightEngine::setSpeedAndBrightnessMaxNum(
 
 int LightEngine::clampTickPeriod(int period)
 {
-    return qBound(kMinTickPeriod, period, kMaxTickPeriod);
+    return qBound(kMinTickPeriodMs, period, kMaxTickPeriodMs);
 }
 
 int LightEngine::speedPeriod(int speed, bool fiveLevels)

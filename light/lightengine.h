@@ -31,8 +31,6 @@ public:
     static constexpr int kDefaultKeyCount = 104;
     static constexpr int kLastGridCell = kKeys - 1;
     static constexpr int kStartTickPeriod = 15; // ms, before the first setting
-    static constexpr int kMinTickPeriod = 8; // ms, as the tickers keep it
-    static constexpr int kMaxTickPeriod = 28;
     static constexpr int kBrightnessSpan = 160; // the darkening factor grows by 160 / N per level below the top
 
     LightEngine();
