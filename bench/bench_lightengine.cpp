@@ -1,6 +1,6 @@
 // One key tick, one side tick and one frame encode of a 104-key board with a side strip: what the GUI
 // thread does per frame of a running effect.
-#include "light/colourframe.h"
+#include "hid/colourframe.h"
 #include "light/lightengine.h"
 
 #include <benchmark/benchmark.h>

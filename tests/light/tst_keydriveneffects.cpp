@@ -1,6 +1,6 @@
 // The key effects driven by presses and ripples, stepped tick by tick: Reactive, Aurora, Ripple, Cross,
 // Speed Respond, Auto Ripple, Striation, Fireworks.
-#include "light/colourframe.h"
+#include "hid/colourframe.h"
 #include "light/keydriveneffects.h"
 #include "light/lightcolortables.h"
 #include "light/lightengine.h"

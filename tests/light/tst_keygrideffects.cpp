@@ -1,5 +1,5 @@
 // The key-grid effects stepped tick by tick: Static, Breath, Wave, Neon, Radar, Snack, Twinkle, Custom.
-#include "light/colourframe.h"
+#include "hid/colourframe.h"
 #include "light/keygridtables.h"
 #include "light/lightcolortables.h"
 #include "light/lightcolourhelpers.h"

@@ -2,8 +2,8 @@
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 
 #include "base/logging.h"
+#include "hid/colourframe.h"
 #include "hid/mainhidinterface.h"
-#include "light/colourframe.h"
 #include "light/lightview.h"
 #include "light/musicalrhythm.h"
 #include "light/sendlightupdatathread.h"
