@@ -4,8 +4,10 @@
 #include "base/logging.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QToolTip>
 
 namespace {
 
@@ -182,6 +184,22 @@ bool SoftKeyboardButCustom::eventFilter(QObject *watched, QEvent *event)
         && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
         emit sigButtonMouseRightKeyClicked(m_keyDec, m_keyCharacter);
     return QToolButton::eventFilter(watched, event);
+}
+
+bool SoftKeyboardButCustom::event(QEvent *event)
+{
+    // The key's look is a style sheet without selectors, which its tool tip would take on (without a
+    // background); the tip is shown for the keyboard instead, in the plain tool-tip look, while over the key.
+    if (event->type() == QEvent::ToolTip && parentWidget()) {
+        if (toolTip().isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), toolTip(), parentWidget(), geometry());
+        }
+        return true;
+    }
+    return QToolButton::event(event);
 }
 
 void SoftKeyboardButCustom::enterEvent(QEvent *event)
