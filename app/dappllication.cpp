@@ -4,6 +4,7 @@
 #include "app/qtlinguist.h"
 #include "base/logging.h"
 #include "data/ddatamanager.h"
+#include "platform/fontstandin.h"
 #include "platform/singleinstance.h"
 #include "ui/mainwidget/dmainwidget.h"
 
@@ -44,6 +45,8 @@ DAppllication::DAppllication(const QString &id, int &argc, char **argv, bool alr
     qsrand(uint(QDateTime::currentMSecsSinceEpoch() & 0xFFFFFFFF));
     QT_WARNING_POP
 
+    // Before the first text is drawn: the forms' font is not installed here, free fonts stand in for it.
+    vuq::provideFontFamily(QString::fromLatin1(vuq::DefaultFontFamily));
     QFont font = QApplication::font();
     font.setFamily(QString::fromLatin1(vuq::DefaultFontFamily));
     font.setPixelSize(kApplicationFontPixels);

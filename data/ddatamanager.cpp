@@ -2,6 +2,7 @@
 
 #include "base/logging.h"
 #include "data/logcollectclass.h"
+#include "platform/fontstandin.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -73,6 +74,8 @@ DDataManager::DDataManager(const QString &builtInIniPath, const QString &program
     logCollect = new LogCollectClass();
     logCollect->openLogFile(QFile::encodeName(logFolder).constData(), 1);
     writeLog(vuq::milestoneText(QString::fromLatin1(vuq::MilestoneStartLog)));
+
+    vuq::provideFontFamily(QString::fromLatin1(vuq::DefaultFontFamily));
 
     QSettings user(
         QStringLiteral("%1/%2").arg(userConfigPath, QString::fromLatin1(vuq::UserIniName)), QSettings::IniFormat);
@@ -185,6 +188,8 @@ void DDataManager::loadThemeFile(const QString &path)
         loaded.*key.field = text;
     }
     themeColors = loaded;
+    // A theme may name a font this system lacks; it then gets the same stand-ins as the forms' font.
+    vuq::provideFontFamily(themeColors.TextFont);
 
     appFont = QFont(themeColors.TextFont, ThemeFontPointSize, QFont::Bold, false);
     textFont = QFont(themeColors.TextFont, ThemeFontPointSize, QFont::Normal, false);

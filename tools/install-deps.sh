@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qtbase5-dev qtmultimedia5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
   libhidapi-dev libcjson-dev libtinyxml-dev libfftw3-dev libpulse-dev libudev-dev
-  libx11-dev libxtst-dev libxi-dev fonts-dejavu-core fonts-font-awesome
+  libx11-dev libxtst-dev libxi-dev fonts-dejavu-core fonts-font-awesome fonts-wqy-microhei
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(xvfb xauth x11-utils libgtest-dev libbenchmark-dev pulseaudio pulseaudio-utils)

@@ -22,6 +22,8 @@ private slots:
     void buildsKeysAndNames();
     void captions_data();
     void captions();
+    void longNamesShownShortWithWholeTip_data();
+    void longNamesShownShortWithWholeTip();
     void onlyCombinationModeWithFocusLightsKeys_data();
     void onlyCombinationModeWithFocusLightsKeys();
     void atMostTwoModifiersLit();
@@ -104,6 +106,46 @@ void TestDSoftKeyboardPage::captions()
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(clicked.first().at(0).toInt(), usage);
     QCOMPARE(clicked.first().at(1).toString(), emitted);
+}
+
+void TestDSoftKeyboardPage::longNamesShownShortWithWholeTip_data()
+{
+    QTest::addColumn<int>("usage");
+    QTest::addColumn<QString>("whole");
+    QTest::addColumn<QString>("legend"); // the keypad's keycap legend, else empty
+    QTest::newRow("caps lock") << 57 << "Caps Lock" << QString();
+    QTest::newRow("down") << 81 << "Down" << QString();
+    QTest::newRow("keypad 7") << 95 << "Num 7"
+                              << "7";
+    QTest::newRow("keypad slash") << 84 << "Num /"
+                                  << "/";
+    QTest::newRow("num lock") << 83 << "Num Lock" << QString();
+}
+
+void TestDSoftKeyboardPage::longNamesShownShortWithWholeTip()
+{
+    QFETCH(int, usage);
+    QFETCH(QString, whole);
+    QFETCH(QString, legend);
+    SoftKeyboardButCustom *button = key(usage);
+    QVERIFY(button);
+    QCOMPARE(button->getKeyCharacter(), whole);
+    const QFontMetrics metrics = button->fontMetrics();
+    if (metrics.horizontalAdvance(whole) <= button->width() - 2) {
+        QCOMPARE(button->text(), whole);
+        QVERIFY(button->toolTip().isEmpty());
+        return;
+    }
+    QCOMPARE(button->toolTip(), whole);
+    QVERIFY(metrics.horizontalAdvance(button->text()) <= button->width());
+    if (!legend.isEmpty())
+        QCOMPARE(button->text(), legend);
+    else
+        QVERIFY(button->text().endsWith(QChar(0x2026)));
+    // A name that fits again is shown whole.
+    button->setButtonSize(metrics.horizontalAdvance(whole) + 10, button->height());
+    QCOMPARE(button->text(), whole);
+    QVERIFY(button->toolTip().isEmpty());
 }
 
 void TestDSoftKeyboardPage::onlyCombinationModeWithFocusLightsKeys_data()

@@ -1,6 +1,7 @@
 // An entry of a vertical side menu: icon, bold caption and a normal, hover and selected look.
 #include "ui/widgets/custombutton.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
 
@@ -10,7 +11,9 @@ const QLatin1String kSelectedMark("Sel");
 // The entry is drawn in its own pixels; the form gives it its size.
 const QRect kSelectedIconRect(15, 11, 16, 16);
 const QRect kNormalIconRect(15, 11, 15, 15);
+// The caption starts right of the icon; the form's 200-pixel entries leave it 130 pixels, wider ones more.
 const QRect kCaptionRect(48, 10, 130, 50);
+constexpr int kCaptionRightMargin = 22;
 constexpr int kCaptionPointSize = 9;
 } // namespace
 
@@ -48,7 +51,36 @@ void CustomButton::setIconAndText(QString iconPath, QString text)
 {
     m_iconPath = iconPath;
     m_caption = text;
+    updateCaptionTip();
     update();
+}
+
+QString CustomButton::shownCaption() const
+{
+    return QFontMetrics(captionFont()).elidedText(m_caption, Qt::ElideRight, captionRect().width());
+}
+
+QFont CustomButton::captionFont() const
+{
+    return QFont(m_fontFamily, kCaptionPointSize, QFont::Bold, false);
+}
+
+QRect CustomButton::captionRect() const
+{
+    QRect area = kCaptionRect;
+    area.setWidth(qMax(kCaptionRect.width(), width() - kCaptionRect.left() - kCaptionRightMargin));
+    return area;
+}
+
+void CustomButton::updateCaptionTip()
+{
+    setToolTip(shownCaption() == m_caption ? QString() : m_caption);
+}
+
+void CustomButton::resizeEvent(QResizeEvent *event)
+{
+    QToolButton::resizeEvent(event);
+    updateCaptionTip();
 }
 
 void CustomButton::setSelectStatus(bool selected)
@@ -66,6 +98,7 @@ void CustomButton::setThemeColors(CustomButtonColors colors)
     m_normalTextColor = colors.normalTextColor;
     m_selectedTextColor = colors.selectedTextColor;
     m_fontFamily = colors.fontFamily;
+    updateCaptionTip();
     update();
 }
 
@@ -112,6 +145,6 @@ void CustomButton::paintEvent(QPaintEvent *)
     pen.setColor(m_selected ? m_selectedTextColor : m_normalTextColor);
     pen.setWidth(1);
     painter.setPen(pen);
-    painter.setFont(QFont(m_fontFamily, kCaptionPointSize, QFont::Bold, false));
-    painter.drawText(kCaptionRect, Qt::AlignLeft, m_caption);
+    painter.setFont(captionFont());
+    painter.drawText(captionRect(), Qt::AlignLeft, shownCaption());
 }

@@ -38,12 +38,22 @@ public:
     void setThemeColors(CustomButtonColors colors);
     CustomButtonColors themeColors() const;
 
+    QString caption() const { return m_caption; }
+    // The caption as painted: shortened with "…" when it is wider than its area; the tool tip then holds it whole.
+    QString shownCaption() const;
+    QFont captionFont() const;
+    // Where the caption is painted: from the right of the icon to the right edge, less a margin.
+    QRect captionRect() const;
+
 protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void updateCaptionTip();
+
     QString m_iconPath;
     QString m_caption;
     bool m_selected;

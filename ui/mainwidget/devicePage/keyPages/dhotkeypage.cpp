@@ -3,6 +3,7 @@
 
 #include "data/ddatamanager.h"
 #include "hid/keyassignment.h"
+#include "ui/widgets/elidedtext.h"
 #include "ui_dhotkeypage.h"
 
 namespace {
@@ -16,6 +17,8 @@ DHotKeyPage::DHotKeyPage(QWidget *parent)
     , ui(new Ui_DHotKeyPage)
 {
     ui->setupUi(this);
+    // The page keeps the form's width; a choice too long for it shows whole in its tool tip.
+    ElidedText::attachToChoices(this);
     m_choices = { { 0, ui->radioButton_CloseWindow }, { 2, ui->radioButton_ShowDesktop },
         { 3, ui->radioButton_OpenMyComputer }, { 4, ui->radioButton_LockingComputer }, { 5, ui->radioButton_Copy },
         { 6, ui->radioButton_Cut }, { 7, ui->radioButton_Paste }, { 8, ui->radioButton_Find },

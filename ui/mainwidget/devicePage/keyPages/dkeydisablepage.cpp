@@ -4,6 +4,7 @@
 #include "data/ddatamanager.h"
 #include "hid/keyassignment.h"
 #include "ui/mainwidget/devicePage/keyPages/captionpagestyle.h"
+#include "ui/widgets/elidedtext.h"
 #include "ui_dkeydisablepage.h"
 
 DKeyDisablePage::DKeyDisablePage(QWidget *parent)
@@ -11,6 +12,8 @@ DKeyDisablePage::DKeyDisablePage(QWidget *parent)
     , ui(new Ui_DKeyDisablePage)
 {
     ui->setupUi(this);
+    // The page keeps the form's width; a choice too long for it shows whole in its tool tip.
+    ElidedText::attachToChoices(this);
     ui->frame_2->hide();
     changAppTheme();
 }

@@ -5,6 +5,7 @@
 #include "data/ddatamanager.h"
 #include "data/xmlinterface.h"
 #include "hid/keyassignment.h"
+#include "ui/widgets/elidedtext.h"
 #include "ui/widgets/themetemplate.h"
 #include "ui_dmacrocmdpage.h"
 
@@ -38,6 +39,8 @@ DMacroCmdPage::DMacroCmdPage(QWidget *parent)
     , ui(new Ui_DMacroCmdPage)
 {
     ui->setupUi(this);
+    // The page keeps the form's width; a choice too long for it shows whole in its tool tip.
+    ElidedText::attachToChoices(this);
     ui->lineEdit_playMany->setValidator(new QIntValidator(MinPlayCount, MaxPlayCount, this));
 
     const QPair<QRadioButton *, int> modes[] = { { ui->radioButton_playOne, PlayOnce },

@@ -3,6 +3,7 @@
 
 #include "data/ddatamanager.h"
 #include "hid/keyassignment.h"
+#include "ui/widgets/elidedtext.h"
 #include "ui_dmousekeypage.h"
 
 namespace {
@@ -16,6 +17,8 @@ DMouseKeyPage::DMouseKeyPage(QWidget *parent)
     , ui(new Ui_DMouseKeyPage)
 {
     ui->setupUi(this);
+    // The page keeps the form's width; a choice too long for it shows whole in its tool tip.
+    ElidedText::attachToChoices(this);
     m_choices = { { 0, ui->radioButton_mouseLeft }, { 1, ui->radioButton_mouseCenter },
         { 2, ui->radioButton_mouseRight }, { 3, ui->radioButton_mouseWheelUp }, { 4, ui->radioButton_mouseWheelDown },
         { 5, ui->radioButton_Going }, { 6, ui->radioButton_Return }, { 7, ui->radioButton_SniperKey } };

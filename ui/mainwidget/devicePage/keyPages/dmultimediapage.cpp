@@ -3,6 +3,7 @@
 
 #include "data/ddatamanager.h"
 #include "hid/keyassignment.h"
+#include "ui/widgets/elidedtext.h"
 #include "ui_dmultimediapage.h"
 
 namespace {
@@ -16,6 +17,8 @@ DMultimediaPage::DMultimediaPage(QWidget *parent)
     , ui(new Ui_DMultimediaPage)
 {
     ui->setupUi(this);
+    // The page keeps the form's width; a choice too long for it shows whole in its tool tip.
+    ElidedText::attachToChoices(this);
     m_choices = { { 3, ui->radioButton_playOrPause }, { 6, ui->radioButton_videoStop }, { 5, ui->radioButton_previous },
         { 4, ui->radioButton_next }, { 0, ui->radioButton_volAdd }, { 1, ui->radioButton_volLower },
         { 2, ui->radioButton_mute }, { 8, ui->radioButton_Player }, { 9, ui->radioButton_Calculator },

@@ -87,7 +87,9 @@ void DSoftKeyboardPage::loadKeyboardInfo()
             qCDebug(lcUi) << "------------------------------------------ Soft strChar:" << caption;
 
         auto *button = new SoftKeyboardButCustom(SoftKeyboardButCustom::SoftKeyboardButton, this);
-        button->setFont(m_iconFont);
+        // Only the glyph keys use the icon font: it has no letters, so text keys keep the application font.
+        if (SoftKeyboardButCustom::showsGlyph(key.dec))
+            button->setFont(m_iconFont);
         button->setButtonSize(key.width, key.height);
         button->setGeometry(key.posX, key.posY, key.width, key.height);
         button->setKeyInfo(key.dec, caption);

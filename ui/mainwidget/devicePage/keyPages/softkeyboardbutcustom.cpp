@@ -3,7 +3,11 @@
 
 #include "base/logging.h"
 
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QToolTip>
 
 namespace {
 
@@ -11,7 +15,6 @@ constexpr int UsageLeftAlt = 226;
 constexpr int UsageRightAlt = 230;
 constexpr int UsageLeftWindows = 227;
 constexpr int UsageMenu = 101;
-constexpr int UsageSeven = 36;
 constexpr int UsageLang1 = 144;
 constexpr int UsageLang2 = 145;
 
@@ -19,6 +22,8 @@ const char SelectedText0[] = "color:rgb(%1); font: 75 8pt; border-bottom: 1px so
 const char SelectedText1[] = "color:rgb(%1); font: 75 8pt; border: 1px solid rgb(%1); border-radius:3px;";
 const char NormalText[] = "color:rgb(%1); font: 75 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;";
 const char Background[] = "background-color:rgb(%1);";
+const char KeypadPrefix[] = "Num ";
+const char NumLockName[] = "Num Lock";
 
 } // namespace
 
@@ -44,9 +49,11 @@ void SoftKeyboardButCustom::setButtonSize(int width, int height)
     m_width = width;
     m_height = height;
     setFixedSize(width, height);
+    // A hidden key gets its resize event only when shown.
+    fitCaption();
 }
 
-bool SoftKeyboardButCustom::showsGlyph(int keyDec) const
+bool SoftKeyboardButCustom::showsGlyph(int keyDec)
 {
     return keyDec == UsageLeftWindows || keyDec == UsageMenu;
 }
@@ -59,24 +66,20 @@ void SoftKeyboardButCustom::setKeyInfo(int keyDec, QString keyCharacter)
     case UsageLeftWindows:
     case UsageMenu:
         qCDebug(lcUi) << "--------------------------Dec:" << keyDec;
-        setText(QString(QChar(keyDec == UsageLeftWindows ? WindowsGlyph : MenuGlyph)));
+        showCaption(QString(QChar(keyDec == UsageLeftWindows ? WindowsGlyph : MenuGlyph)));
         break;
     case UsageLang2:
-        setText(tr("Chinese"));
+        showCaption(tr("Chinese"));
         break;
     case UsageLang1:
-        setText(tr("Korean/English"));
+        showCaption(tr("Korean/English"));
         break;
     case UsageLeftAlt:
     case UsageRightAlt:
-        setText(QStringLiteral("Alt"));
-        break;
-    case UsageSeven:
-        // A single ampersand would mark a shortcut letter.
-        setText(QStringLiteral("7&&"));
+        showCaption(QStringLiteral("Alt"));
         break;
     default:
-        setText(keyCharacter);
+        showCaption(keyCharacter);
         break;
     }
 }
@@ -84,16 +87,50 @@ void SoftKeyboardButCustom::setKeyInfo(int keyDec, QString keyCharacter)
 void SoftKeyboardButCustom::setShowText(QString text)
 {
     m_showText = text;
-    if (text.isEmpty()) {
-        setText(QString());
-    } else if (m_buttonType == SoftKeyboardButton) {
-        if (showsGlyph(m_keyDec))
-            setText(QString(QChar(m_keyDec == UsageLeftWindows ? WindowsGlyph : MenuGlyph)));
-        else
-            setText(text);
-    } else {
-        setText(text == QLatin1String("7&") ? QStringLiteral("7&&") : text);
-    }
+    if (m_buttonType == SoftKeyboardButton && !text.isEmpty() && showsGlyph(m_keyDec))
+        showCaption(QString(QChar(m_keyDec == UsageLeftWindows ? WindowsGlyph : MenuGlyph)));
+    else
+        showCaption(text);
+}
+
+void SoftKeyboardButCustom::showCaption(const QString &caption)
+{
+    m_caption = caption;
+    fitCaption();
+}
+
+void SoftKeyboardButCustom::fitCaption()
+{
+    if (m_fitting)
+        return;
+    m_fitting = true;
+    // The style sheet's font applies from the first polish on.
+    ensurePolished();
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const int room = width() - 2 * frame;
+    QString caption = m_caption;
+    // A keypad key too narrow for its name shows the legend of its keycap ("Num 7" shows "7").
+    if (fontMetrics().horizontalAdvance(caption) > room && caption.startsWith(QLatin1String(KeypadPrefix))
+        && caption != QLatin1String(NumLockName))
+        caption = caption.mid(int(qstrlen(KeypadPrefix)));
+    const QString shown = fontMetrics().elidedText(caption, Qt::ElideRight, room);
+    // A single ampersand would mark a shortcut letter.
+    setText(QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    setToolTip(shown == m_caption ? QString() : m_caption);
+    m_fitting = false;
+}
+
+void SoftKeyboardButCustom::resizeEvent(QResizeEvent *event)
+{
+    QToolButton::resizeEvent(event);
+    fitCaption();
+}
+
+void SoftKeyboardButCustom::changeEvent(QEvent *event)
+{
+    QToolButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitCaption();
 }
 
 bool SoftKeyboardButCustom::isSelected() const
@@ -147,6 +184,22 @@ bool SoftKeyboardButCustom::eventFilter(QObject *watched, QEvent *event)
         && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
         emit sigButtonMouseRightKeyClicked(m_keyDec, m_keyCharacter);
     return QToolButton::eventFilter(watched, event);
+}
+
+bool SoftKeyboardButCustom::event(QEvent *event)
+{
+    // The key's look is a style sheet without selectors, which its tool tip would take on (without a
+    // background); the tip is shown for the keyboard instead, in the plain tool-tip look, while over the key.
+    if (event->type() == QEvent::ToolTip && parentWidget()) {
+        if (toolTip().isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), toolTip(), parentWidget(), geometry());
+        }
+        return true;
+    }
+    return QToolButton::event(event);
 }
 
 void SoftKeyboardButCustom::enterEvent(QEvent *event)

@@ -36,6 +36,8 @@ public:
     QString getKeyCharacter() const { return m_keyCharacter; }
     QString getShowText() const { return m_showText; }
     bool isSelected() const;
+    // Whether the key shows a glyph of the icon font rather than a text (the Windows and the menu key).
+    static bool showsGlyph(int keyDec);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -45,12 +47,17 @@ signals:
     void sigCustomButMouseLeave();
 
 protected:
+    bool event(QEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void showLook(bool selected);
-    bool showsGlyph(int keyDec) const;
+    // Shows the caption whole when it fits the key, else shortened with "…" and whole in the tool tip.
+    void showCaption(const QString &caption);
+    void fitCaption();
 
     int m_buttonType;
     int m_width = 0;
@@ -68,4 +75,6 @@ private:
     QString m_background0;
     QString m_background1;
     QPoint m_splitPoint;
+    QString m_caption; // as shown when it fits; "&" stands for itself
+    bool m_fitting = false;
 };
