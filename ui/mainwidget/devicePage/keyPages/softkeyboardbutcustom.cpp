@@ -4,6 +4,7 @@
 #include "base/logging.h"
 
 #include <QMouseEvent>
+#include <QRegion>
 
 namespace {
 
@@ -44,6 +45,7 @@ void SoftKeyboardButCustom::setButtonSize(int width, int height)
     m_width = width;
     m_height = height;
     setFixedSize(width, height);
+    applySplitMask();
 }
 
 bool SoftKeyboardButCustom::showsGlyph(int keyDec) const
@@ -136,9 +138,28 @@ void SoftKeyboardButCustom::changAppTheme(QString textColour, QString selectedCo
     showLook(isSelected());
 }
 
+void SoftKeyboardButCustom::setSplitShape(int shape)
+{
+    m_splitShape = shape;
+    applySplitMask();
+}
+
 void SoftKeyboardButCustom::setSplitPoint(int x, int y)
 {
     m_splitPoint = QPoint(x, y);
+    applySplitMask();
+}
+
+void SoftKeyboardButCustom::applySplitMask()
+{
+    if (m_splitShape != 1 || m_width <= 0 || m_height <= 0) {
+        clearMask();
+        return;
+    }
+    // Drawing and clicks both stop at the mask.
+    QRegion shape(0, 0, m_width, m_splitPoint.y());
+    shape += QRegion(m_splitPoint.x(), 0, m_width - m_splitPoint.x(), m_height);
+    setMask(shape);
 }
 
 bool SoftKeyboardButCustom::eventFilter(QObject *watched, QEvent *event)
