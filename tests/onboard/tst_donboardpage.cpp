@@ -82,7 +82,8 @@ private Q_SLOTS:
 void TestDOnboardPage::onboardLayoutsAreTheOnboardModels()
 {
     QStringList withOnboard;
-    for (const QString &name : QDir(QStringLiteral(":/images/configDir")).entryList({ QStringLiteral("KeyInfo_*.config") })) {
+    for (const QString &name :
+        QDir(QStringLiteral(":/images/configDir")).entryList({ QStringLiteral("KeyInfo_*.config") })) {
         if (layoutSupportsOnboard(QStringLiteral(":/images/configDir/") + name))
             withOnboard << name;
     }
@@ -203,7 +204,7 @@ void TestDOnboardPage::fixedEscTakesRightClicksOnly()
     QCOMPARE(clicked.count(), 0);
     QTest::mousePress(esc, Qt::RightButton);
     QCOMPARE(right.count(), 1);
-    QCOMPARE(right.first(), (QList<QVariant>{ 41, QStringLiteral("Esc") }));
+    QCOMPARE(right.first(), (QList<QVariant> { 41, QStringLiteral("Esc") }));
     enter(esc);
     QCOMPARE(tipText(p.page), shownInTip(p.page, QStringLiteral("Cannot be remapped")));
     leave(esc);
@@ -225,7 +226,7 @@ void TestDOnboardPage::selectingAgainReportsAgain()
     p.key(5)->click();
     QVERIFY(p.key(5)->isSelected());
     QCOMPARE(clicked.count(), 3);
-    QCOMPARE(clicked.last(), (QList<QVariant>{ 5, QStringLiteral("B") }));
+    QCOMPARE(clicked.last(), (QList<QVariant> { 5, QStringLiteral("B") }));
 
     p.page.clearSelectedKey();
     QVERIFY(!p.key(5)->isSelected());
@@ -312,8 +313,9 @@ void TestDOnboardPage::helpPanel()
     QVERIFY(panel.findChild<QWidget *>(QStringLiteral("frame_Bg"))->styleSheet().contains(theme.TextCheckedColor));
     QVERIFY(panel.findChild<QWidget *>(QStringLiteral("label_Title03"))->styleSheet().contains(QStringLiteral("13pt")));
     for (const char *separator : { "frame", "frame_13" })
-        QVERIFY(panel.findChild<QWidget *>(QLatin1String(separator))->styleSheet().contains(
-            QStringLiteral("border-bottom: 1px solid rgb(%1)").arg(theme.DeviceBorderColor)));
+        QVERIFY(panel.findChild<QWidget *>(QLatin1String(separator))
+                    ->styleSheet()
+                    .contains(QStringLiteral("border-bottom: 1px solid rgb(%1)").arg(theme.DeviceBorderColor)));
 }
 
 QTEST_MAIN(TestDOnboardPage)

@@ -124,8 +124,8 @@ void TestDSettingsDia::builtAsTheFormSays()
         QVERIFY2(child<QWidget>(dialog, shown)->isVisible(), shown);
     for (const char *hidden : { "checkBox_Minimize", "frame_6", "frame_18", "frame_19", "checkBox_UsingBgImage" })
         QVERIFY2(child<QWidget>(dialog, hidden)->isHidden(), hidden);
-    QCOMPARE(child<QStackedWidget>(dialog, "stackedWidget")->currentWidget()->objectName(),
-        QStringLiteral("page_Settings"));
+    QCOMPARE(
+        child<QStackedWidget>(dialog, "stackedWidget")->currentWidget()->objectName(), QStringLiteral("page_Settings"));
     QVERIFY(child<QPushButton>(dialog, "pushButton_General")->isChecked());
 }
 
@@ -186,9 +186,10 @@ void TestDSettingsDia::languageWritesItsNumber()
     QSignalSpy retranslate(&dialog, &DSettingsDia::sigUpdataAllUI);
     child<QComboBox>(dialog, "comboBox_Language")->setCurrentIndex(row);
 
-    QCOMPARE(QSettings(userIniPath(), QSettings::IniFormat).value(QStringLiteral("Language/selectLanguageIndex")).toInt(),
+    QCOMPARE(
+        QSettings(userIniPath(), QSettings::IniFormat).value(QStringLiteral("Language/selectLanguageIndex")).toInt(),
         language);
-    QCOMPARE(installed, QList<int>{ language });
+    QCOMPARE(installed, QList<int> { language });
     QCOMPARE(retranslate.count(), 1);
     QCOMPARE(DSettingsDia::languageNumber(DSettingsDia::languageNames().at(row)), language);
 }
@@ -220,7 +221,8 @@ void TestDSettingsDia::languageThatDoesNotLoadKeepsTheTexts()
     QSignalSpy retranslate(&dialog, &DSettingsDia::sigUpdataAllUI);
     child<QComboBox>(dialog, "comboBox_Language")->setCurrentIndex(7);
     // The number is what the next start reads, even so.
-    QCOMPARE(QSettings(userIniPath(), QSettings::IniFormat).value(QStringLiteral("Language/selectLanguageIndex")).toInt(),
+    QCOMPARE(
+        QSettings(userIniPath(), QSettings::IniFormat).value(QStringLiteral("Language/selectLanguageIndex")).toInt(),
         9);
     QCOMPARE(retranslate.count(), 0);
 }
@@ -250,13 +252,13 @@ void TestDSettingsDia::autoStartWritesAndRemovesTheEntry()
     const QString text = QString::fromUtf8(vuqtest::readFile(entry));
     QVERIFY2(text.contains(QStringLiteral("Exec=\"%1\" --AutoUp").arg(QCoreApplication::applicationFilePath())),
         qPrintable(text));
-    QCOMPARE(QSettings(userIniPath(), QSettings::IniFormat).value(QStringLiteral("AutoStart/isAutoStart")),
-        QVariant(true));
+    QCOMPARE(
+        QSettings(userIniPath(), QSettings::IniFormat).value(QStringLiteral("AutoStart/isAutoStart")), QVariant(true));
 
     autoStart->click();
     QVERIFY(!QFile::exists(entry));
-    QCOMPARE(QSettings(userIniPath(), QSettings::IniFormat).value(QStringLiteral("AutoStart/isAutoStart")),
-        QVariant(false));
+    QCOMPARE(
+        QSettings(userIniPath(), QSettings::IniFormat).value(QStringLiteral("AutoStart/isAutoStart")), QVariant(false));
 }
 
 void TestDSettingsDia::themeListRepaintsTheMainWindow()
@@ -320,8 +322,8 @@ void TestDSettingsDia::aboutPageAndLink()
     DSettingsDia dialog;
     dialog.show();
     child<QPushButton>(dialog, "pushButton_About")->click();
-    QCOMPARE(child<QStackedWidget>(dialog, "stackedWidget")->currentWidget()->objectName(),
-        QStringLiteral("page_TipInfo"));
+    QCOMPARE(
+        child<QStackedWidget>(dialog, "stackedWidget")->currentWidget()->objectName(), QStringLiteral("page_TipInfo"));
     const vuq::AboutInfo about = vuq::readAboutInfo(QString::fromLatin1(vuq::BuiltInIniPath));
     QCOMPARE(child<QLabel>(dialog, "label_AppVersion")->text(), about.version);
     QCOMPARE(child<QLabel>(dialog, "label_AppName")->text(), about.companyName);
@@ -331,7 +333,7 @@ void TestDSettingsDia::aboutPageAndLink()
 
     emit link->linkActivated(QStringLiteral("Company|whatever|"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QCOMPARE(handler.urls, QList<QUrl>{ QUrl::fromUserInput(about.companyLink) });
+    QCOMPARE(handler.urls, QList<QUrl> { QUrl::fromUserInput(about.companyLink) });
 }
 
 void TestDSettingsDia::unwritableSettingsShowTheFailure()

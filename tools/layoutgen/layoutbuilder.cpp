@@ -98,9 +98,8 @@ Geometry LayoutBuilder::fit(const QSize &picture, int margin, double maxPitch) c
 
 void LayoutBuilder::place(const Geometry &geometry)
 {
-    const auto pixels = [&geometry](double value) {
-        return geometry.floorEdges ? int(std::floor(value)) : int(std::lround(value));
-    };
+    const auto pixels
+        = [&geometry](double value) { return geometry.floorEdges ? int(std::floor(value)) : int(std::lround(value)); };
     for (PlacedKey &k : m_keys) {
         const double top = rowY(int(k.y));
         const int left = geometry.originX + pixels(k.x * geometry.pitchX);

@@ -16,8 +16,8 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -218,8 +218,8 @@ QByteArray onboardFile(const ModelRow &model, const Family &family, LayoutBuilde
 {
     const QString name = QLatin1String(model.model);
     Geometry geometry;
-    geometry.pitchX = std::min(kOnboardPitch,
-        (vuq::onboardPageWidth(name) - kOnboardOriginX + kOnboardGap) / layout.widthUnits());
+    geometry.pitchX
+        = std::min(kOnboardPitch, (vuq::onboardPageWidth(name) - kOnboardOriginX + kOnboardGap) / layout.widthUnits());
     geometry.pitchY = kOnboardPitch;
     geometry.gapX = geometry.gapY = kOnboardGap;
     geometry.originX = kOnboardOriginX;
@@ -248,8 +248,8 @@ QByteArray onboardFile(const ModelRow &model, const Family &family, LayoutBuilde
     const bool row07 = std::any_of(std::begin(kOnboardModelsWithRow07), std::end(kOnboardModelsWithRow07),
         [&name](const char *m) { return name == QLatin1String(m); });
     for (int row = 0; row < LayoutBuilder::kRows; ++row)
-        out += arrayMember("EveryKeyInfo_Row0" + QByteArray::number(row + 1), grid[row],
-            !row07 && row + 1 == LayoutBuilder::kRows);
+        out += arrayMember(
+            "EveryKeyInfo_Row0" + QByteArray::number(row + 1), grid[row], !row07 && row + 1 == LayoutBuilder::kRows);
     if (row07) {
         QList<QByteArray> international;
         for (const QString &key : internationalKeys())
@@ -375,7 +375,8 @@ int main(int argc, char **argv)
             return 1;
         }
         if (model.onboard) {
-            const QString onboardName = QStringLiteral("onboardDeviceConfig/KeyInfo_%1.config").arg(QLatin1String(model.model));
+            const QString onboardName
+                = QStringLiteral("onboardDeviceConfig/KeyInfo_%1.config").arg(QLatin1String(model.model));
             if (!writeFile(layouts.filePath(onboardName), onboardFile(model, *family, layout)))
                 return 1;
             written << onboardName;

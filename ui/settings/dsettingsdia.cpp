@@ -93,13 +93,12 @@ const char kSettingsPageStyle[]
       "QComboBox QAbstractItemView{selection-background-color: rgb(255, 35, 76); outline: 0px;}"
       "QComboBox::drop-down{width: 20px; padding-right: 3px; background: transparent; subcontrol-origin: padding;"
       " position: relative; top: 0px; right: 0px;}";
-const char kCheckBoxStyle[]
-    = "QCheckBox{color: rgb(%1); font: 75 10pt \"%3\";}"
-      "QCheckBox:unchecked{color: rgb(%1); font: 75 10pt \"%3\";}"
-      "QCheckBox:checked{color: rgb(%2);}"
-      "QCheckBox::indicator{width: 13px; height: 13px;}"
-      "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
-      "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}";
+const char kCheckBoxStyle[] = "QCheckBox{color: rgb(%1); font: 75 10pt \"%3\";}"
+                              "QCheckBox:unchecked{color: rgb(%1); font: 75 10pt \"%3\";}"
+                              "QCheckBox:checked{color: rgb(%2);}"
+                              "QCheckBox::indicator{width: 13px; height: 13px;}"
+                              "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
+                              "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}";
 const char kAppNameStyle[] = "QLabel#label_AppName{color: rgb(%1); font: 75 16pt \"%2\";}";
 const char kAppStyle[] = "QLabel#label_APP{color: rgb(%1); font: 75 12pt \"%2\";}";
 const char kCopyrightStyle[] = "QLabel#label_Copyright{color: rgb(%1); font: 75 10pt \"%2\";}";
@@ -178,8 +177,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     ui->comboBox_Language->addItems(languageNames());
     fillThemeList();
 
-    const int storedLanguage
-        = m_configSettings->value(QLatin1String(vuq::UserIni::SelectLanguageIndex), -1).toInt();
+    const int storedLanguage = m_configSettings->value(QLatin1String(vuq::UserIni::SelectLanguageIndex), -1).toInt();
     int languageRow = 0;
     for (int row = 0; row < ui->comboBox_Language->count(); ++row) {
         if (languageOfRow(row) == storedLanguage)

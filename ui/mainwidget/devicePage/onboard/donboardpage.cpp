@@ -118,8 +118,8 @@ void DOnboardPage::changAppTheme()
     m_keyTextColour = theme.DeviceOnboardButDefaultTextColor;
     m_keyBackgroundColour = theme.DeviceOnboardButColor;
     m_fontFamily = theme.TextFont;
-    ui->frame_bg->setStyleSheet(
-        vuq::fillThemeTemplate(QString::fromLatin1(FrameStyle), { theme.DeviceBorderColor, theme.DeviceOnboardBgColor }));
+    ui->frame_bg->setStyleSheet(vuq::fillThemeTemplate(
+        QString::fromLatin1(FrameStyle), { theme.DeviceBorderColor, theme.DeviceOnboardBgColor }));
     for (SoftKeyboardButCustom *button : qAsConst(m_keyMap))
         button->changAppTheme(m_keyTextColour, m_highlightColour, m_keyBackgroundColour);
 }
@@ -178,6 +178,11 @@ void DOnboardPage::onCustomButMouseEnter()
     const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
     m_hoverBubble->move(anchor - QPoint(BubbleHalfWidth, button->height() + BubbleHeight));
     m_hoverBubble->show();
+}
+
+ArrowWidget *DOnboardPage::hoverBubble() const
+{
+    return m_hoverBubble;
 }
 
 void DOnboardPage::onCustomButMouseLeave()

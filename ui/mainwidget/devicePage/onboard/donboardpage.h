@@ -33,7 +33,7 @@ public:
     // Every button in file order, placeholders included.
     QList<SoftKeyboardButCustom *> getKeyButtonList() const { return m_keyList; }
     // The bubble shown over the hovered key; null when none.
-    ArrowWidget *hoverBubble() const { return m_hoverBubble; }
+    ArrowWidget *hoverBubble() const;
 
 signals:
     void sigOnboardLayoutUIAlreadyLoad();
