@@ -69,7 +69,7 @@ bool DAppllication::isAlreadyRunning() const
 
 DAppllication *DAppllication::instance()
 {
-    return static_cast<DAppllication *>(QCoreApplication::instance());
+    return qobject_cast<DAppllication *>(QCoreApplication::instance());
 }
 
 bool DAppllication::setLanguage(int language)

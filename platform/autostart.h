@@ -12,4 +12,7 @@ QString autoStartEntryPath(const QString &name);
 // one. False when the file could not be written.
 [[nodiscard]] bool writeAutoStartEntry(const QString &name, const QString &programPath, const QString &argument);
 
+// Removes the entry; true when there is none afterwards.
+[[nodiscard]] bool removeAutoStartEntry(const QString &name);
+
 } // namespace vuq

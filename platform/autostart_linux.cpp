@@ -3,6 +3,7 @@
 #include "base/logging.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -64,6 +65,16 @@ bool writeAutoStartEntry(const QString &name, const QString &programPath, const 
         return false;
     }
     return true;
+}
+
+bool removeAutoStartEntry(const QString &name)
+{
+    const QString path = autoStartEntryPath(name);
+    QFile file(path);
+    if (!file.exists() || file.remove())
+        return true;
+    qCWarning(lcPlatform) << "autostart entry not removed:" << path << file.errorString();
+    return false;
 }
 
 } // namespace vuq

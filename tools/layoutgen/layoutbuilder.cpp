@@ -98,12 +98,15 @@ Geometry LayoutBuilder::fit(const QSize &picture, int margin, double maxPitch) c
 
 void LayoutBuilder::place(const Geometry &geometry)
 {
+    const auto pixels
+        = [&geometry](double value) { return geometry.floorEdges ? int(std::floor(value)) : int(std::lround(value)); };
     for (PlacedKey &k : m_keys) {
         const double top = rowY(int(k.y));
-        const int left = geometry.originX + int(std::lround(k.x * geometry.pitchX));
-        const int right = left + int(std::lround(k.w * geometry.pitchX)) - geometry.gapX;
-        const int upper = geometry.originY + int(std::lround(top * geometry.pitchY));
-        const int lower = geometry.originY + int(std::lround(bottomOf(k) * geometry.pitchY)) - geometry.gapY;
+        const int left = geometry.originX + pixels(k.x * geometry.pitchX);
+        const int right = geometry.floorEdges ? geometry.originX + pixels((k.x + k.w) * geometry.pitchX) - geometry.gapX
+                                              : left + pixels(k.w * geometry.pitchX) - geometry.gapX;
+        const int upper = geometry.originY + pixels(top * geometry.pitchY);
+        const int lower = geometry.originY + pixels(bottomOf(k) * geometry.pitchY) - geometry.gapY;
         k.rect = QRect(QPoint(left, upper), QPoint(right - 1, lower - 1));
     }
 }

@@ -22,6 +22,7 @@ struct Geometry
     double pitchX = 30, pitchY = 30; // pixels per key unit
     int gapX = 3, gapY = 3; // space between neighbouring keys
     int originX = 0, originY = 0;
+    bool floorEdges = false; // key edges rounded down instead of to the nearest pixel
 };
 
 class LayoutBuilder

@@ -1,5 +1,5 @@
-// Writes the built-in layout files ("KeyInfo_<model>.config", the on-screen
-// keyboard's and the mouse's) and draws the device pictures from one model table.
+// Writes the built-in layout files ("KeyInfo_<model>.config", the onboard page's of the models with onboard
+// profiles, the on-screen keyboard's and the mouse's) and draws the device pictures from one model table.
 //
 // Usage: vuq-layoutgen <layout folder> <picture folder> <qrc file>
 // The qrc names every layout file as ":/images/configDir/<file>".
@@ -8,13 +8,16 @@
 #include "modeltable.h"
 #include "picture.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardviewrules.h"
+#include "ui/mainwidget/devicePage/onboard/onboardlayoutrules.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -172,6 +175,90 @@ QByteArray keyboardFile(const ModelRow &model, const Family &family, const Layou
     return out + "}\n";
 }
 
+// The onboard page's keys: 29-pixel keys on a 31-pixel pitch from (5, 9), narrowed where the page is narrower;
+// 22 entries a row, as the keyboard's onboard key table takes them.
+constexpr int kOnboardOriginX = 5, kOnboardOriginY = 9;
+constexpr double kOnboardPitch = 31;
+constexpr int kOnboardGap = 2;
+// The two models whose onboard files keep the international keys' row (no reader uses it).
+const char *const kOnboardModelsWithRow07[] = { "Kbx055Q", "Kbx068QQQQ" };
+
+// A key edge on the onboard page, in whole pixels from the left; an edge a quarter unit past a whole one stands
+// 2 px further left, so clusters a quarter unit apart (the navigation keys) are 5 px apart there.
+int onboardEdge(double units, double pitch)
+{
+    const double fraction = units - std::floor(units);
+    return int(std::floor(units * pitch)) - (std::abs(fraction - 0.25) < 1e-9 ? 2 : 0);
+}
+
+// The short captions the onboard page's 29-pixel keys carry where the keyboard view writes longer ones.
+const char *onboardCaption(int dec)
+{
+    switch (dec) {
+    case 70:
+        return "PS";
+    case 71:
+        return "SL";
+    case 72:
+        return "PB";
+    default:
+        return nullptr;
+    }
+}
+
+// The keyboard's onboard key table leaves slot 6 of the top row empty: F5 to F12 stand one slot further right
+// than in the view's grid.
+int onboardSlot(const PlacedKey &key)
+{
+    constexpr int kF5 = 62, kF12 = 69;
+    return key.row == 0 && key.key->dec >= kF5 && key.key->dec <= kF12 ? key.column + 1 : key.column;
+}
+
+QByteArray onboardFile(const ModelRow &model, const Family &family, LayoutBuilder &layout)
+{
+    const QString name = QLatin1String(model.model);
+    Geometry geometry;
+    geometry.pitchX
+        = std::min(kOnboardPitch, (vuq::onboardPageWidth(name) - kOnboardOriginX + kOnboardGap) / layout.widthUnits());
+    geometry.pitchY = kOnboardPitch;
+    geometry.gapX = geometry.gapY = kOnboardGap;
+    geometry.originX = kOnboardOriginX;
+    geometry.originY = kOnboardOriginY;
+    geometry.floorEdges = true;
+    layout.place(geometry);
+
+    QByteArray out = "{\n\t\"Keyboard\": {\n";
+    out += "\t\t\"KeyboardIntroduction\": \"" + QByteArray::number(family.keyCount) + "Key\",\n";
+    out += "\t\t\"specialEnterKey\": " + QByteArray(vuq::onboardHasSpecialEnter(name) ? "1" : "0") + ",\n";
+    out += "\t\t\"specialEnterKeyShape\": 0,\n";
+    out += "\t\t\"flag\": \"true\"\n\t},\n";
+    QList<QByteArray> grid[LayoutBuilder::kRows];
+    for (QList<QByteArray> &row : grid) {
+        for (int column = 0; column < LayoutBuilder::kColumns; ++column)
+            row.append(kPlaceholder);
+    }
+    for (const PlacedKey &k : layout.keys()) {
+        const int left = kOnboardOriginX + onboardEdge(k.x, geometry.pitchX);
+        const int right = kOnboardOriginX + onboardEdge(k.x + k.w, geometry.pitchX) - kOnboardGap;
+        KeyDef key = *k.key;
+        if (const char *caption = onboardCaption(key.dec))
+            key.value = caption;
+        grid[k.row][onboardSlot(k)] = keyItem(left, k.rect.y(), right - left, k.rect.height(), key);
+    }
+    const bool row07 = std::any_of(std::begin(kOnboardModelsWithRow07), std::end(kOnboardModelsWithRow07),
+        [&name](const char *m) { return name == QLatin1String(m); });
+    for (int row = 0; row < LayoutBuilder::kRows; ++row)
+        out += arrayMember(
+            "EveryKeyInfo_Row0" + QByteArray::number(row + 1), grid[row], !row07 && row + 1 == LayoutBuilder::kRows);
+    if (row07) {
+        QList<QByteArray> international;
+        for (const QString &key : internationalKeys())
+            international.append(keyItem(0, kInternationalRowY, 29, 29, *findKey(key)));
+        out += arrayMember("EveryKeyInfo_Row07", international, true);
+    }
+    return out + "}\n";
+}
+
 QByteArray softKeyboardFile(const LayoutBuilder &layout)
 {
     QByteArray out = "{\n\t\"Keyboard\": {\n\t\t\"KeyboardIntroduction\": \"103Key\",\n\t\t\"flag\": \"true\"\n\t},\n";
@@ -259,7 +346,7 @@ int main(int argc, char **argv)
     }
     const QDir layouts(QString::fromLocal8Bit(argv[1]));
     const QDir pictures(QString::fromLocal8Bit(argv[2]));
-    if (!QDir().mkpath(layouts.path()) || !QDir().mkpath(pictures.path())) {
+    if (!QDir().mkpath(layouts.filePath(QStringLiteral("onboardDeviceConfig"))) || !QDir().mkpath(pictures.path())) {
         std::fprintf(stderr, "cannot create the output folders\n");
         return 1;
     }
@@ -286,6 +373,13 @@ int main(int argc, char **argv)
         if (!renderKeyboard(picture, layout.keys(), notch).save(png, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(png));
             return 1;
+        }
+        if (model.onboard) {
+            const QString onboardName
+                = QStringLiteral("onboardDeviceConfig/KeyInfo_%1.config").arg(QLatin1String(model.model));
+            if (!writeFile(layouts.filePath(onboardName), onboardFile(model, *family, layout)))
+                return 1;
+            written << onboardName;
         }
     }
 

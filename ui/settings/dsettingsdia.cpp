@@ -1,13 +1,233 @@
+// The settings dialog: every change is written to the user INI one key at a time and, where the rest of the
+// program must follow, reported through the dialog's signals.
 #include "ui/settings/dsettingsdia.h"
 
+#include "app/dappllication.h"
 #include "base/logging.h"
+#include "data/ddatamanager.h"
+#include "platform/autostart.h"
+#include "ui/settings/aboutinfo.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/themetemplate.h"
+#include "ui_dsettingsdia.h"
 
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+constexpr int kWidth = 700;
+constexpr int kHeight = 460;
+constexpr int kToastPixelSize = 16;
+constexpr int kThemedToastPixelSize = 14;
+constexpr int kToastAlpha = 200;
+constexpr int kVersionPointSize = 12;
+constexpr char kAutoUpArgument[] = "--AutoUp";
+constexpr char kLogoRule[] = "QFrame{border-image: url(%1);}";
+constexpr char kLogoPath[] = ":/images/dulvexLogo.png";
+
+// The theme numbers the list can name; Blue and Pink are not offered but still recognised.
+enum Theme { Dark = 0, Light = 1, Blue = 2, Pink = 3, Other = 4 };
+
+// Native names, never translated, and the language number each stands for.
+struct LanguageRow
+{
+    const char *name;
+    int language;
+};
+// The Arabic entry starts with a no-break space.
+const LanguageRow kLanguages[] = {
+    { "简体中文", 1 },
+    { "English", 3 },
+    { "繁體中文", 2 },
+    { "한국어", 5 },
+    { "Русский", 6 },
+    { "日本語", 4 },
+    { "Español", 8 },
+    { "Português", 9 },
+    { "Deutsch", 10 },
+    { "Italiano", 11 },
+    { "Polski", 12 },
+    { "Français", 13 },
+    { "\u00a0عربي ،", 7 },
+};
+constexpr int kArabicRow = 12;
+constexpr int kDefaultLanguage = 1;
+
+// The order in which a chosen text is matched against the native names (English first, Arabic ninth).
+const int kLanguageMatchOrder[] = { 1, 0, 2, 3, 4, 5, 6, 7, kArabicRow, 8, 9, 10, 11 };
+
+// Addresses of the hidden web-link buttons: a built-in key where the build has one, else the build's own.
+const char kFeedbackFormUrl[] = "https://www.example.com/feedback";
+const char kSupportPageUrl[] = "https://www.example.com/support";
+const char kMakerHomePage[] = "https://www.example.com/";
+
+const char kFrame16Style[] = "QFrame#frame_16{border: none; border: 1px solid rgb(%1);}";
+const char kTitleStyle[] = "QFrame#frame_Title{background-color: rgb(%1); border: none;"
+                           " border-bottom: 3px solid rgb(%2);}"
+                           "QLabel#label_Title{color: rgb(%3); font: 75 13pt \"%4\";}";
+const char kBgStyle[] = "QFrame#frame_Bg{background-color: rgb(%1);}";
+const char kSideStyle[] = "QFrame#frame_3{border: none; border-right: 3px solid rgb(%1);}";
+const char kPageButtonsStyle[]
+    = "QPushButton{border: none; border: 0px solid rgb(20, 20, 20); background-color: rgb(%1); color: rgb(%4);"
+      " font: 75 11pt \"%6\";}"
+      "QPushButton:hover{background-color: rgb(%2);}"
+      "QPushButton:pressed{color: rgb(%5); background-color: rgb(%3);}"
+      "QPushButton::unchecked{color: rgb(%4); font: 75 11pt \"%6\";}"
+      "QPushButton::checked{color: rgb(%5); background-color: rgb(%3);}";
+const char kSettingsPageStyle[]
+    = "QLabel{color: rgb(%4); font: 75 10pt \"%5\";}"
+      "QComboBox{background-color: rgb(%1); padding-left: 5px; border: 1px solid rgb(%2); font: 75 10pt \"%5\";"
+      " color: rgb(%3);}"
+      "QComboBox:hover{border: 1px solid rgb(%4);}"
+      "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}"
+      "QComboBox::down-arrow{border-image: url(:/images/publicIco/comboxDef.png); width: 10px; height: 10px;}"
+      "QComboBox::down-arrow:hover{border-image: url(:/images/publicIco/comboxDef.png);}"
+      "QComboBox::down-arrow:on{border-image: url(:/images/publicIco/comboxSel.png);}"
+      "QComboBox QAbstractItemView{selection-background-color: rgb(255, 35, 76); outline: 0px;}"
+      "QComboBox::drop-down{width: 20px; padding-right: 3px; background: transparent; subcontrol-origin: padding;"
+      " position: relative; top: 0px; right: 0px;}";
+const char kCheckBoxStyle[] = "QCheckBox{color: rgb(%1); font: 75 10pt \"%3\";}"
+                              "QCheckBox:unchecked{color: rgb(%1); font: 75 10pt \"%3\";}"
+                              "QCheckBox:checked{color: rgb(%2);}"
+                              "QCheckBox::indicator{width: 13px; height: 13px;}"
+                              "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
+                              "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}";
+const char kAppNameStyle[] = "QLabel#label_AppName{color: rgb(%1); font: 75 16pt \"%2\";}";
+const char kAppStyle[] = "QLabel#label_APP{color: rgb(%1); font: 75 12pt \"%2\";}";
+const char kCopyrightStyle[] = "QLabel#label_Copyright{color: rgb(%1); font: 75 10pt \"%2\";}";
+const char kVersionStyle[] = "QLabel#label_AppVersion{color: rgb(%1);}";
+const char kButtonStyle[] = "QPushButton{border-radius: 8px; border: 1px solid rgb(%1); background-color: rgb(%2);"
+                            " color: rgb(%4); font: 75 10pt \"%6\";}"
+                            "QPushButton:hover{background-color: rgb(%3, 130); border: 1px solid rgb(%5);}"
+                            "QPushButton:pressed{color: rgb(%5); background-color: rgb(%3);"
+                            " border: 1px solid rgb(%5);}";
+
+QString fill(const char *styleTemplate, const QStringList &values)
+{
+    return vuq::fillThemeTemplate(QString::fromUtf8(styleTemplate), values);
+}
+
+DSettingsDia::LanguageInstaller &languageInstaller()
+{
+    static DSettingsDia::LanguageInstaller installer;
+    return installer;
+}
+
+bool installLanguage(int language)
+{
+    if (languageInstaller())
+        return languageInstaller()(language);
+    DAppllication *app = DAppllication::instance();
+    return app && app->setLanguage(language);
+}
+
+} // namespace
 
 DSettingsDia::DSettingsDia(QWidget *parent)
     : QDialog(parent)
-    , m_notice(new CbNotice(this))
+    , ui(new Ui::DSettingsDia)
 {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setFixedSize(kWidth, kHeight);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    ui->frame_CompanyLogo->installEventFilter(this);
+    const QString logoRule = QString::fromLatin1(kLogoRule).arg(QLatin1String(kLogoPath));
+    ui->frame_CompanyLogo->setStyleSheet(logoRule);
+    ui->frame_LogoSet->setStyleSheet(logoRule);
+
+    if (parent)
+        move((parent->width() - kWidth) / 2, (parent->height() - kHeight) / 2);
+
+    m_notice = new CbNotice(this);
+    m_notice->setTextPixelSize(kToastPixelSize);
+
+    m_configFilePath = QStringLiteral("%1/%2").arg(
+        DDataManager::getInstance()->getUserConfigPath(), QString::fromLatin1(vuq::UserIniName));
+    m_configSettings = new QSettings(m_configFilePath, QSettings::IniFormat, this);
+
+    ui->frame_15->hide();
+    ui->checkBox_Minimize->hide();
+    ui->frame_18->hide();
+    ui->frame_19->hide();
+    ui->checkBox_UsingBgImage->hide();
+    ui->frame_6->hide();
+
+    readCheckBoxes();
+    ui->stackedWidget->setCurrentWidget(ui->page_Settings);
+    ui->pushButton_General->setChecked(true);
+
+    m_pageButtons = new QButtonGroup(this);
+    m_pageButtons->setExclusive(true);
+    m_pageButtons->addButton(ui->pushButton_General, 0);
+    m_pageButtons->addButton(ui->pushButton_About, 1);
+    connect(m_pageButtons, &QButtonGroup::idClicked, this, &DSettingsDia::onCurIndexChanged);
+
+    // Selecting the stored entries at opening must write nothing.
+    const QSignalBlocker blockLanguages(ui->comboBox_Language);
+    const QSignalBlocker blockThemes(ui->comboBox_Theme);
+    ui->comboBox_Language->addItems(languageNames());
+    fillThemeList();
+
+    const int storedLanguage = m_configSettings->value(QLatin1String(vuq::UserIni::SelectLanguageIndex), -1).toInt();
+    int languageRow = 0;
+    for (int row = 0; row < ui->comboBox_Language->count(); ++row) {
+        if (languageOfRow(row) == storedLanguage)
+            languageRow = row;
+    }
+    ui->comboBox_Language->setCurrentIndex(languageRow);
+
+    m_themeIndex = m_configSettings->value(QLatin1String(vuq::UserIni::SelectThemeIndex), 0).toInt();
+    selectTheme(m_themeIndex);
+
+    ui->checkBox_UsingBgImage->setChecked(DDataManager::getInstance()->getBgImageIsUsing());
+
+    updateAboutInfo();
+    connect(ui->label_Link, &QLabel::linkActivated, this, &DSettingsDia::onLickActivited);
+    applyTheme();
+    QTimer::singleShot(kLogoArmDelay, this, &DSettingsDia::onInstallEventFilterOpen);
+}
+
+DSettingsDia::~DSettingsDia()
+{
+    delete ui;
+}
+
+QStringList DSettingsDia::languageNames()
+{
+    QStringList names;
+    for (const LanguageRow &row : kLanguages)
+        names << QString::fromUtf8(row.name);
+    return names;
+}
+
+int DSettingsDia::languageOfRow(int row)
+{
+    if (row < 0 || row >= int(std::size(kLanguages)))
+        return kDefaultLanguage;
+    return kLanguages[row].language;
+}
+
+int DSettingsDia::languageNumber(const QString &text)
+{
+    for (const int row : kLanguageMatchOrder) {
+        if (text.contains(QString::fromUtf8(kLanguages[row].name)))
+            return kLanguages[row].language;
+    }
+    return kDefaultLanguage;
+}
+
+void DSettingsDia::setLanguageInstaller(LanguageInstaller installer)
+{
+    languageInstaller() = std::move(installer);
 }
 
 void DSettingsDia::setFirmwareInfoMap(const QMap<QString, QString> &map)
@@ -17,12 +237,292 @@ void DSettingsDia::setFirmwareInfoMap(const QMap<QString, QString> &map)
 
 void DSettingsDia::showNoUpgradeableDevice()
 {
-    qCDebug(lcUi) << "None of them";
-    m_notice->showNotice(tr("No upgradeable devices found"), rect().center());
+    qCDebug(lcUi) << "--------------------------- None of them ------------------------";
+    showToast(tr("No upgradeable devices found"));
+}
+
+void DSettingsDia::showToast(const QString &text)
+{
+    m_notice->showNotice(text, rect().center());
+}
+
+void DSettingsDia::showConfigResult(bool ok)
+{
+    showToast(ok ? tr("Set config success") : tr("Set config failed"));
+}
+
+bool DSettingsDia::writeSetting(const char *key, const QVariant &value)
+{
+    m_configSettings->setValue(QLatin1String(key), value);
+    m_configSettings->sync();
+    if (m_configSettings->status() == QSettings::NoError)
+        return true;
+    qCWarning(lcUi) << "settings not written:" << m_configFilePath << key;
+    return false;
+}
+
+void DSettingsDia::readCheckBoxes()
+{
+    // A second reader, as the dialog's own writer must not touch the file at opening.
+    const QSettings stored(m_configFilePath, QSettings::IniFormat);
+    ui->checkBox_AutoStart->setChecked(stored.value(QLatin1String(vuq::UserIni::IsAutoStart), false).toBool());
+    ui->checkBox_Minimize->setChecked(stored.value(QLatin1String(vuq::UserIni::IsMinimizeToTray), false).toBool());
+    ui->checkBox_Close->setChecked(stored.value(QLatin1String(vuq::UserIni::IsCloseToTray), false).toBool());
+}
+
+void DSettingsDia::fillThemeList()
+{
+    ui->comboBox_Theme->clear();
+    ui->comboBox_Theme->addItem(tr("Dark"));
+    ui->comboBox_Theme->addItem(tr("Light"));
+    if (DDataManager::getInstance()->getUserConfig())
+        ui->comboBox_Theme->addItem(tr("Other"));
+}
+
+void DSettingsDia::selectTheme(int theme)
+{
+    const QStringList names = { tr("Dark"), tr("Light"), tr("Blue"), tr("Pink"), tr("Other") };
+    const QString name = (theme >= Dark && theme <= Other) ? names.at(theme) : names.at(Dark);
+    const int row = ui->comboBox_Theme->findText(name);
+    // A name the list does not hold (Blue, Pink) leaves the list on its first entry.
+    if (row >= 0)
+        ui->comboBox_Theme->setCurrentIndex(row);
+}
+
+int DSettingsDia::themeNumber(const QString &text) const
+{
+    const QStringList names = { tr("Dark"), tr("Light"), tr("Blue"), tr("Pink"), tr("Other") };
+    for (int theme = Dark; theme <= Other; ++theme) {
+        if (text.contains(names.at(theme)))
+            return theme;
+    }
+    return Dark;
+}
+
+void DSettingsDia::updateAboutInfo()
+{
+    const vuq::AboutInfo about = vuq::readAboutInfo(QString::fromLatin1(vuq::BuiltInIniPath));
+    ui->label_AppVersion->setText(about.version);
+    ui->label_AppName->setText(about.companyName);
+    ui->label_Copyright->setText(about.copyright);
+    m_companyLink = about.companyLink;
+    ui->label_Link->setVisible(about.showLink);
+    m_companyName = about.companyName;
+    ui->label_Link->setAlignment(Qt::AlignCenter);
+    ui->label_Link->setTextFormat(Qt::RichText);
+    ui->label_Link->setText(linkText());
+}
+
+QString DSettingsDia::linkText() const
+{
+    const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
+    // The company name comes from a file: shown as text, never as markup.
+    return tr("<span style=\"font-family:\"%3\";font-size:12pt; color:#ff6666;\"></span><a "
+              "href=\"Company|%1|\"><span style=\"font-size:12pt; text-decoration:underline; "
+              "color:rgb(%2);\">%1</span>")
+        .arg(m_companyName.toHtmlEscaped(), colors.TextCheckedColor, colors.TextFont);
+}
+
+void DSettingsDia::applyTheme()
+{
+    const ThemeColors c = DDataManager::getInstance()->getThemeColors();
+
+    m_notice->setBoxColor(vuq::themeColor(c.AllBgColor, kToastAlpha));
+    m_notice->setTextColor(vuq::themeColor(c.TextCheckedColor, 255));
+    QFont toastFont(c.TextFont);
+    toastFont.setPixelSize(kThemedToastPixelSize);
+    m_notice->setTextFont(toastFont);
+    m_notice->setTextPixelSize(kThemedToastPixelSize);
+
+    ui->frame_16->setStyleSheet(fill(kFrame16Style, { c.MainWidgetBorderColor }));
+    ui->frame_Title->setStyleSheet(
+        fill(kTitleStyle, { c.SettingsTitleColorStart, c.SettingsBorderColor, c.TextCheckedColor, c.TextFont }));
+    ui->frame_LogoSet->setStyleSheet(fill(kLogoRule, { QString::fromLatin1(kLogoPath) }));
+    ui->frame_Bg->setStyleSheet(fill(kBgStyle, { c.SettingsBgColor }));
+    ui->frame_3->setStyleSheet(fill(kSideStyle, { c.SettingsBorderColor }));
+    ui->frame_4->setStyleSheet(fill(kPageButtonsStyle,
+        { c.SettingsControlDefaultColor, c.SettingsControlHoverBgColor, c.SettingsControlSelectedBgColor,
+            c.TextDefaultColor, c.TextCheckedColor, c.TextFont }));
+    ui->page_Settings->setStyleSheet(fill(kSettingsPageStyle,
+        { c.SettingsControlDefaultColor, c.TextDefaultColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont }));
+    const QString checkBoxes = fill(kCheckBoxStyle, { c.TextDefaultColor, c.TextCheckedColor, c.TextFont });
+    ui->frame_7->setStyleSheet(checkBoxes);
+    ui->checkBox_UsingBgImage->setStyleSheet(checkBoxes);
+    ui->label_AppName->setStyleSheet(fill(kAppNameStyle, { c.TextCheckedColor, c.TextFont }));
+    ui->label_APP->setStyleSheet(fill(kAppStyle, { c.TextCheckedColor, c.TextFont }));
+    ui->label_Copyright->setStyleSheet(fill(kCopyrightStyle, { c.TextCheckedColor, c.TextFont }));
+    ui->label_AppVersion->setStyleSheet(fill(kVersionStyle, { c.TextCheckedColor }));
+    const QString buttons = fill(kButtonStyle,
+        { c.SettingsControlBorderColor, c.SettingsControlDefaultColor, c.SettingsControlHoverBgColor,
+            c.TextDefaultColor, c.TextCheckedColor, c.TextFont });
+    for (QWidget *button : { ui->pushButton_UpgradeCheck, ui->pushButton_CheckUpdate, ui->pushButton_feedbock,
+             ui->pushButton_support, ui->pushButton_feedbock02, ui->pushButton_support02 })
+        button->setStyleSheet(buttons);
+
+    QFont versionFont = DDataManager::getInstance()->getFont(0);
+    versionFont.setPointSize(kVersionPointSize);
+    ui->label_AppVersion->setFont(versionFont);
+    ui->label_Link->setAlignment(Qt::AlignCenter);
+    ui->label_Link->setText(linkText());
+}
+
+bool DSettingsDia::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (watched == ui->frame_CompanyLogo) {
+        return event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton;
+    }
+    if (watched == ui->frame_LogoSet) {
+        if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
+            showFirmwareInfo();
+            return true;
+        }
+        return false;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void DSettingsDia::onInstallEventFilterOpen()
+{
+    ui->frame_LogoSet->installEventFilter(this);
+}
+
+void DSettingsDia::showFirmwareInfo()
+{
+    qCDebug(lcUi) << "firmware information of" << m_firmwareInfoMap.size() << "devices";
 }
 
 void DSettingsDia::done(int result)
 {
-    emit sigSettingsWindowClose();
+    if (!m_closing) {
+        m_closing = true;
+        emit sigSettingsWindowClose();
+    }
     QDialog::done(result);
+}
+
+void DSettingsDia::onCurIndexChanged(int selIndex)
+{
+    if (selIndex == 0) {
+        ui->stackedWidget->setCurrentWidget(ui->page_Settings);
+        return;
+    }
+    updateAboutInfo();
+    ui->stackedWidget->setCurrentWidget(ui->page_TipInfo);
+}
+
+void DSettingsDia::onLickActivited(QString str)
+{
+    Q_UNUSED(str)
+    QDesktopServices::openUrl(QUrl::fromUserInput(m_companyLink));
+}
+
+void DSettingsDia::on_pushButton_Close_clicked()
+{
+    close();
+}
+
+void DSettingsDia::on_checkBox_AutoStart_clicked()
+{
+    const bool on = ui->checkBox_AutoStart->isChecked();
+    bool ok = writeSetting(vuq::UserIni::IsAutoStart, on);
+    const QString name = QCoreApplication::applicationName();
+    if (on)
+        ok = vuq::writeAutoStartEntry(name, QCoreApplication::applicationFilePath(), QLatin1String(kAutoUpArgument))
+            && ok;
+    else
+        ok = vuq::removeAutoStartEntry(name) && ok;
+    showConfigResult(ok);
+}
+
+void DSettingsDia::on_checkBox_Minimize_clicked()
+{
+    showConfigResult(writeSetting(vuq::UserIni::IsMinimizeToTray, ui->checkBox_Minimize->isChecked()));
+}
+
+void DSettingsDia::on_checkBox_Close_clicked()
+{
+    showConfigResult(writeSetting(vuq::UserIni::IsCloseToTray, ui->checkBox_Close->isChecked()));
+}
+
+void DSettingsDia::on_checkBox_UsingBgImage_clicked()
+{
+    const bool on = ui->checkBox_UsingBgImage->isChecked();
+    if (!writeSetting(vuq::UserIni::BgImageIsUsing, on))
+        showConfigResult(false);
+    DDataManager *store = DDataManager::getInstance();
+    store->setBgImageIsUsing(on);
+    store->loadThemeConfig(m_themeIndex);
+    applyTheme();
+    emit sigChangAppTheme(m_themeIndex);
+}
+
+void DSettingsDia::on_pushButton_CheckUpdate_clicked()
+{
+    emit sigUpdateApp();
+}
+
+void DSettingsDia::openWebLink(const char *key, const char *fallback)
+{
+    QString address = QString::fromLatin1(fallback);
+    if (key) {
+        QSettings builtIn(QString::fromLatin1(vuq::BuiltInIniPath), QSettings::IniFormat);
+        builtIn.setIniCodec("UTF-8");
+        address = builtIn.value(QLatin1String(key), address).toString();
+    }
+    QDesktopServices::openUrl(QUrl::fromUserInput(address));
+}
+
+void DSettingsDia::on_pushButton_feedbock_clicked()
+{
+    openWebLink(vuq::BuiltInIni::TaoBaoUrl, kMakerHomePage);
+}
+
+void DSettingsDia::on_pushButton_support_clicked()
+{
+    openWebLink(vuq::BuiltInIni::WebUrl, kMakerHomePage);
+}
+
+void DSettingsDia::on_pushButton_feedbock02_clicked()
+{
+    openWebLink(nullptr, kFeedbackFormUrl);
+}
+
+void DSettingsDia::on_pushButton_support02_clicked()
+{
+    openWebLink(nullptr, kSupportPageUrl);
+}
+
+void DSettingsDia::on_comboBox_Language_currentIndexChanged(const QString &text)
+{
+    qCDebug(lcUi) << "----------------------------------------Language:" << text;
+    const int language = languageNumber(text);
+    // The number is written even when the translation does not load: it is what the next start reads.
+    if (!writeSetting(vuq::UserIni::SelectLanguageIndex, language))
+        showConfigResult(false);
+    if (!installLanguage(language)) {
+        qCWarning(lcUi) << "language not installed:" << language;
+        return;
+    }
+    const QSignalBlocker blockThemes(ui->comboBox_Theme);
+    ui->retranslateUi(this);
+    fillThemeList();
+    selectTheme(m_themeIndex);
+    emit sigUpdataAllUI();
+}
+
+void DSettingsDia::on_comboBox_Theme_currentIndexChanged(const QString &text)
+{
+    const int theme = themeNumber(text);
+    if (!writeSetting(vuq::UserIni::SelectThemeIndex, theme))
+        showConfigResult(false);
+    m_themeIndex = theme;
+    DDataManager::getInstance()->loadThemeConfig(theme);
+    applyTheme();
+    emit sigChangAppTheme(theme);
+}
+
+void DSettingsDia::on_pushButton_UpgradeCheck_clicked()
+{
+    emit sigFirmwareUpgradeCheck();
 }

@@ -28,6 +28,7 @@
 #include "ui/mainwidget/devicePage/mouse/dmouselightpage.h"
 #include "ui/mainwidget/devicePage/mouse/dmousepage.h"
 #include "ui/mainwidget/devicePage/mouse/dmouseperformanceview.h"
+#include "ui/mainwidget/devicePage/onboard/donboardpage.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/themetemplate.h"
@@ -437,6 +438,8 @@ void DDevicePage::restyleOwnedPages()
         m_mouse.lightPage->changAppTheme();
     m_mouse.performanceView->changAppTheme();
     m_mouse.configView->changAppTheme();
+    if (auto *onboardPage = qobject_cast<DOnboardPage *>(m_onboard.page))
+        onboardPage->changAppTheme();
 }
 
 void DDevicePage::updataAllUI()

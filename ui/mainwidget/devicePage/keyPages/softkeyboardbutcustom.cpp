@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QRegion>
 #include <QStyle>
 #include <QToolTip>
 
@@ -51,6 +52,7 @@ void SoftKeyboardButCustom::setButtonSize(int width, int height)
     setFixedSize(width, height);
     // A hidden key gets its resize event only when shown.
     fitCaption();
+    applySplitMask();
 }
 
 bool SoftKeyboardButCustom::showsGlyph(int keyDec)
@@ -173,9 +175,28 @@ void SoftKeyboardButCustom::changAppTheme(QString textColour, QString selectedCo
     showLook(isSelected());
 }
 
+void SoftKeyboardButCustom::setSplitShape(int shape)
+{
+    m_splitShape = shape;
+    applySplitMask();
+}
+
 void SoftKeyboardButCustom::setSplitPoint(int x, int y)
 {
     m_splitPoint = QPoint(x, y);
+    applySplitMask();
+}
+
+void SoftKeyboardButCustom::applySplitMask()
+{
+    if (m_splitShape != 1 || m_width <= 0 || m_height <= 0) {
+        clearMask();
+        return;
+    }
+    // Drawing and clicks both stop at the mask.
+    QRegion shape(0, 0, m_width, m_splitPoint.y());
+    shape += QRegion(m_splitPoint.x(), 0, m_width - m_splitPoint.x(), m_height);
+    setMask(shape);
 }
 
 bool SoftKeyboardButCustom::eventFilter(QObject *watched, QEvent *event)

@@ -29,7 +29,9 @@ public:
     void setLeaveResetStatus(bool reset);
     // Three "r,g,b" texts; keeps the key's current state in the new colours.
     void changAppTheme(QString textColour, QString selectedColour, QString backgroundColour);
-    // The notch of an L-shaped Enter key; every key is drawn as a rectangle, so it is only kept.
+    // 1 makes the key an inverted L (an Enter key): full width above the split point's y, only the part right of
+    // its x below it; 0 a rectangle.
+    void setSplitShape(int shape);
     void setSplitPoint(int x, int y);
 
     int getKeyDec() const { return m_keyDec; }
@@ -77,4 +79,6 @@ private:
     QPoint m_splitPoint;
     QString m_caption; // as shown when it fits; "&" stands for itself
     bool m_fitting = false;
+    int m_splitShape = 0;
+    void applySplitMask();
 };

@@ -3,9 +3,15 @@
 
 #include <QWidget>
 
+class Ui_onboardExplainDia;
+
 class onboardExplainDia : public QWidget
 {
     Q_OBJECT
 public:
     explicit onboardExplainDia(QWidget *parent = nullptr);
+    ~onboardExplainDia() override;
+
+private:
+    Ui_onboardExplainDia *ui;
 };

@@ -1,0 +1,375 @@
+// The settings dialog: what each control writes, what opening writes (nothing), the languages and themes the
+// main window follows, the autostart entry, the About page and the failure toast.
+#include "../mainwidget/homedevices.h"
+#include "data/ddatamanager.h"
+#include "platform/autostart.h"
+#include "testsupport.h"
+#include "ui/mainwidget/dmainwidget.h"
+#include "ui/settings/aboutinfo.h"
+#include "ui/settings/dsettingsdia.h"
+#include "ui/widgets/cbnotice.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+QString userIniPath()
+{
+    return DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/DulvexConfig.ini");
+}
+
+template <typename T> T *child(QWidget &parent, const char *name)
+{
+    auto *found = parent.findChild<T *>(QLatin1String(name));
+    vuqtest::require(found != nullptr, name);
+    return found;
+}
+
+QString toastText(QWidget &dialog)
+{
+    return dialog.findChild<CbNotice *>()->text();
+}
+
+// Marks every text it translates, so a retranslated widget shows it.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char * = nullptr, int = -1) const override
+    {
+        return QStringLiteral("~") + QString::fromUtf8(sourceText);
+    }
+};
+
+// Takes the addresses the desktop would open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+} // namespace
+
+class TestDSettingsDia : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void builtAsTheFormSays();
+    void openingAndClosingWritesNothing();
+    void languageWritesItsNumber_data();
+    void languageWritesItsNumber();
+    void languageChangesTheMainWindowAtOnce();
+    void languageThatDoesNotLoadKeepsTheTexts();
+    void checkBoxesWriteTheirKeys();
+    void autoStartWritesAndRemovesTheEntry();
+    void themeListRepaintsTheMainWindow();
+    void aboutInfoFromTheBuiltInSettings_data();
+    void aboutInfoFromTheBuiltInSettings();
+    void aboutPageAndLink();
+    void unwritableSettingsShowTheFailure();
+    void escapeLiftsTheOverlay();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestDSettingsDia::initTestCase()
+{
+    hometest::freshStore();
+}
+
+void TestDSettingsDia::init()
+{
+    QFile::remove(userIniPath());
+    QDir(userIniPath()).removeRecursively();
+    static_cast<void>(vuq::removeAutoStartEntry(QCoreApplication::applicationName()));
+    DSettingsDia::setLanguageInstaller([](int) { return true; });
+    DDataManager::getInstance()->loadThemeConfig(0);
+}
+
+void TestDSettingsDia::builtAsTheFormSays()
+{
+    DSettingsDia dialog;
+    QCOMPARE(dialog.size(), QSize(700, 460));
+    QVERIFY(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(dialog.testAttribute(Qt::WA_DeleteOnClose));
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog.show();
+
+    auto *languages = child<QComboBox>(dialog, "comboBox_Language");
+    QCOMPARE(languages->count(), 13);
+    QCOMPARE(languages->itemText(1), QStringLiteral("English"));
+    QCOMPARE(languages->itemText(12), QString::fromUtf8("\u00a0عربي ،"));
+    // Nothing stored: the first row.
+    QCOMPARE(languages->currentIndex(), 0);
+
+    for (const char *shown : { "comboBox_Language", "checkBox_AutoStart", "checkBox_Close", "pushButton_UpgradeCheck",
+             "pushButton_General", "pushButton_About", "pushButton_Close" })
+        QVERIFY2(child<QWidget>(dialog, shown)->isVisible(), shown);
+    for (const char *hidden : { "checkBox_Minimize", "frame_6", "frame_18", "frame_19", "checkBox_UsingBgImage" })
+        QVERIFY2(child<QWidget>(dialog, hidden)->isHidden(), hidden);
+    QCOMPARE(
+        child<QStackedWidget>(dialog, "stackedWidget")->currentWidget()->objectName(), QStringLiteral("page_Settings"));
+    QVERIFY(child<QPushButton>(dialog, "pushButton_General")->isChecked());
+}
+
+void TestDSettingsDia::openingAndClosingWritesNothing()
+{
+    {
+        QSettings ini(userIniPath(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Language/selectLanguageIndex"), 6);
+        ini.setValue(QStringLiteral("Theme/selectThemeIndex"), 3);
+        ini.setValue(QStringLiteral("CloseToTray/isCloseToTray"), true);
+    }
+    const QByteArray before = vuqtest::readFile(userIniPath());
+    QVERIFY(!before.isEmpty());
+
+    auto *dialog = new DSettingsDia;
+    QSignalSpy themes(dialog, &DSettingsDia::sigChangAppTheme);
+    QSignalSpy languages(dialog, &DSettingsDia::sigUpdataAllUI);
+    QCOMPARE(child<QComboBox>(*dialog, "comboBox_Language")->currentText(), QString::fromUtf8("Русский"));
+    // Pink is not offered: the list stays on its first entry.
+    QCOMPARE(child<QComboBox>(*dialog, "comboBox_Theme")->currentIndex(), 0);
+    QVERIFY(child<QCheckBox>(*dialog, "checkBox_Close")->isChecked());
+    QVERIFY(!child<QCheckBox>(*dialog, "checkBox_AutoStart")->isChecked());
+    dialog->show();
+    QPointer<DSettingsDia> alive(dialog);
+    child<QPushButton>(*dialog, "pushButton_Close")->click();
+    QTRY_VERIFY(alive.isNull());
+
+    QCOMPARE(vuqtest::readFile(userIniPath()), before);
+    QCOMPARE(themes.count(), 0);
+    QCOMPARE(languages.count(), 0);
+}
+
+void TestDSettingsDia::languageWritesItsNumber_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << 1 << 3;
+    QTest::newRow("Japanese") << 5 << 4;
+    QTest::newRow("Arabic") << 12 << 7;
+    QTest::newRow("German") << 8 << 10;
+    QTest::newRow("Simplified Chinese") << 0 << 1;
+}
+
+void TestDSettingsDia::languageWritesItsNumber()
+{
+    QFETCH(int, row);
+    QFETCH(int, language);
+    QList<int> installed;
+    DSettingsDia::setLanguageInstaller([&installed](int number) {
+        installed << number;
+        return true;
+    });
+    {
+        QSettings ini(userIniPath(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Language/selectLanguageIndex"), row == 1 ? 6 : 3);
+    }
+    DSettingsDia dialog;
+    QSignalSpy retranslate(&dialog, &DSettingsDia::sigUpdataAllUI);
+    child<QComboBox>(dialog, "comboBox_Language")->setCurrentIndex(row);
+
+    QCOMPARE(
+        QSettings(userIniPath(), QSettings::IniFormat).value(QStringLiteral("Language/selectLanguageIndex")).toInt(),
+        language);
+    QCOMPARE(installed, QList<int> { language });
+    QCOMPARE(retranslate.count(), 1);
+    QCOMPARE(DSettingsDia::languageNumber(DSettingsDia::languageNames().at(row)), language);
+}
+
+void TestDSettingsDia::languageChangesTheMainWindowAtOnce()
+{
+    MarkingTranslator marking;
+    DSettingsDia::setLanguageInstaller([&marking](int) { return QCoreApplication::installTranslator(&marking); });
+    DMainWidget window;
+    auto *home = window.findChild<QPushButton *>(QStringLiteral("pushButton_Home"));
+    QVERIFY(!home->text().startsWith(QLatin1Char('~')));
+
+    auto *dialog = new DSettingsDia(&window);
+    connect(dialog, &DSettingsDia::sigUpdataAllUI, &window, &DMainWidget::omUpdataAllUI);
+    child<QComboBox>(*dialog, "comboBox_Language")->setCurrentIndex(9);
+    QCoreApplication::removeTranslator(&marking);
+
+    QVERIFY2(home->text().startsWith(QLatin1Char('~')), qPrintable(home->text()));
+    // The dialog's own form and its theme list follow too.
+    QCOMPARE(child<QPushButton>(*dialog, "pushButton_About")->text(), QStringLiteral("~About"));
+    QCOMPARE(child<QComboBox>(*dialog, "comboBox_Theme")->itemText(0), QStringLiteral("~Dark"));
+    delete dialog;
+}
+
+void TestDSettingsDia::languageThatDoesNotLoadKeepsTheTexts()
+{
+    DSettingsDia::setLanguageInstaller([](int) { return false; });
+    DSettingsDia dialog;
+    QSignalSpy retranslate(&dialog, &DSettingsDia::sigUpdataAllUI);
+    child<QComboBox>(dialog, "comboBox_Language")->setCurrentIndex(7);
+    // The number is what the next start reads, even so.
+    QCOMPARE(
+        QSettings(userIniPath(), QSettings::IniFormat).value(QStringLiteral("Language/selectLanguageIndex")).toInt(),
+        9);
+    QCOMPARE(retranslate.count(), 0);
+}
+
+void TestDSettingsDia::checkBoxesWriteTheirKeys()
+{
+    DSettingsDia dialog;
+    dialog.show();
+    child<QCheckBox>(dialog, "checkBox_Close")->click();
+    QCOMPARE(toastText(dialog), QStringLiteral("Set config success"));
+    child<QCheckBox>(dialog, "checkBox_Minimize")->setVisible(true);
+    child<QCheckBox>(dialog, "checkBox_Minimize")->click();
+    const QSettings ini(userIniPath(), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("CloseToTray/isCloseToTray")), QVariant(true));
+    QCOMPARE(ini.value(QStringLiteral("MinimizeToTray/isMinimizeToTray")), QVariant(true));
+}
+
+void TestDSettingsDia::autoStartWritesAndRemovesTheEntry()
+{
+    const QString entry = vuq::autoStartEntryPath(QCoreApplication::applicationName());
+    DSettingsDia dialog;
+    dialog.show();
+    auto *autoStart = child<QCheckBox>(dialog, "checkBox_AutoStart");
+
+    autoStart->click();
+    QCOMPARE(toastText(dialog), QStringLiteral("Set config success"));
+    const QString text = QString::fromUtf8(vuqtest::readFile(entry));
+    QVERIFY2(text.contains(QStringLiteral("Exec=\"%1\" --AutoUp").arg(QCoreApplication::applicationFilePath())),
+        qPrintable(text));
+    QCOMPARE(
+        QSettings(userIniPath(), QSettings::IniFormat).value(QStringLiteral("AutoStart/isAutoStart")), QVariant(true));
+
+    autoStart->click();
+    QVERIFY(!QFile::exists(entry));
+    QCOMPARE(
+        QSettings(userIniPath(), QSettings::IniFormat).value(QStringLiteral("AutoStart/isAutoStart")), QVariant(false));
+}
+
+void TestDSettingsDia::themeListRepaintsTheMainWindow()
+{
+    DMainWidget window;
+    const QString darkTabs = window.findChild<QWidget *>(QStringLiteral("frame_ChangPage"))->styleSheet();
+    DSettingsDia dialog(&window);
+    auto *themes = child<QComboBox>(dialog, "comboBox_Theme");
+    // Dark and Light; Other only for a build with its own configuration folder.
+    QCOMPARE(themes->count(), DDataManager::getInstance()->getUserConfig() ? 3 : 2);
+    connect(&dialog, &DSettingsDia::sigChangAppTheme, &window, &DMainWidget::onChangAppTheme);
+    QSignalSpy changed(&dialog, &DSettingsDia::sigChangAppTheme);
+
+    themes->setCurrentIndex(1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().first().toInt(), 1);
+    QCOMPARE(QSettings(userIniPath(), QSettings::IniFormat).value(QStringLiteral("Theme/selectThemeIndex")).toInt(), 1);
+    const QString lightTabs = window.findChild<QWidget *>(QStringLiteral("frame_ChangPage"))->styleSheet();
+    QVERIFY(lightTabs != darkTabs);
+    const ThemeColors light = DDataManager::getInstance()->getThemeColors();
+    QVERIFY(lightTabs.contains(light.TextDefaultColor));
+    QVERIFY(child<QWidget>(dialog, "frame_Bg")->styleSheet().contains(light.SettingsBgColor));
+}
+
+void TestDSettingsDia::aboutInfoFromTheBuiltInSettings_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("copyright");
+    QTest::addColumn<bool>("showLink");
+    QTest::newRow("asterisks") << QByteArray("[Copyright]\nCopyrightStr=A*B*C\n[CompanyLinkFrame]\nshowStatus=true\n")
+                               << QStringLiteral("A,B,C") << true;
+    QTest::newRow("link hidden") << QByteArray("[CompanyLinkFrame]\nshowStatus=false\n") << QStringLiteral("Copyright")
+                                 << false;
+    QTest::newRow("empty file") << QByteArray() << QStringLiteral("Copyright") << false;
+}
+
+void TestDSettingsDia::aboutInfoFromTheBuiltInSettings()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, copyright);
+    QFETCH(bool, showLink);
+    const QString path = m_dir.filePath(QStringLiteral("about.ini"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(ini);
+    file.close();
+    const vuq::AboutInfo about = vuq::readAboutInfo(path);
+    QCOMPARE(about.copyright, copyright);
+    QCOMPARE(about.showLink, showLink);
+    if (ini.isEmpty()) {
+        QCOMPARE(about.version, QStringLiteral("V_1.00.00"));
+        QCOMPARE(about.companyName, QStringLiteral("CompanyName"));
+    }
+}
+
+void TestDSettingsDia::aboutPageAndLink()
+{
+    UrlCatcher handler;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &handler, "open");
+
+    DSettingsDia dialog;
+    dialog.show();
+    child<QPushButton>(dialog, "pushButton_About")->click();
+    QCOMPARE(
+        child<QStackedWidget>(dialog, "stackedWidget")->currentWidget()->objectName(), QStringLiteral("page_TipInfo"));
+    const vuq::AboutInfo about = vuq::readAboutInfo(QString::fromLatin1(vuq::BuiltInIniPath));
+    QCOMPARE(child<QLabel>(dialog, "label_AppVersion")->text(), about.version);
+    QCOMPARE(child<QLabel>(dialog, "label_AppName")->text(), about.companyName);
+    auto *link = child<QLabel>(dialog, "label_Link");
+    QCOMPARE(link->isVisible(), about.showLink);
+    QVERIFY(link->text().contains(QStringLiteral(">%1</span>").arg(about.companyName.toHtmlEscaped())));
+
+    emit link->linkActivated(QStringLiteral("Company|whatever|"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(handler.urls, QList<QUrl> { QUrl::fromUserInput(about.companyLink) });
+}
+
+void TestDSettingsDia::unwritableSettingsShowTheFailure()
+{
+    // A folder where the file should be: no write can succeed, for root neither.
+    QVERIFY(QDir().mkpath(userIniPath()));
+    DSettingsDia dialog;
+    dialog.show();
+    child<QCheckBox>(dialog, "checkBox_Close")->click();
+    QCOMPARE(toastText(dialog), QStringLiteral("Set config failed"));
+    QDir(userIniPath()).removeRecursively();
+}
+
+void TestDSettingsDia::escapeLiftsTheOverlay()
+{
+    DMainWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget *overlay = nullptr;
+    bool closedByEscape = false;
+    QTimer::singleShot(0, &window, [&] {
+        auto *dialog = window.findChild<DSettingsDia *>();
+        overlay = window.findChild<QWidget *>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly);
+        QVERIFY(dialog && overlay && overlay->isVisible());
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        closedByEscape = true;
+    });
+    // Never hangs: whatever happens above, the dialog is closed after a while.
+    QTimer::singleShot(5000, &window, [&] {
+        if (auto *dialog = window.findChild<DSettingsDia *>())
+            dialog->done(0);
+    });
+    window.findChild<QPushButton *>(QStringLiteral("pushButton_Setting"))->click();
+    QVERIFY(closedByEscape);
+    QVERIFY(overlay && overlay->isHidden());
+}
+
+QTEST_MAIN(TestDSettingsDia)
+#include "tst_dsettingsdia.moc"

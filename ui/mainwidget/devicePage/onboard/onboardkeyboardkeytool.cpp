@@ -1,0 +1,47 @@
+#include "ui/mainwidget/devicePage/onboard/onboardkeyboardkeytool.h"
+
+#include "ui/mainwidget/devicePage/keyboard/keyboardviewrules.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QVBoxLayout>
+
+onboardKeyboardKeyTool::onboardKeyboardKeyTool(QWidget *parent)
+    : QWidget(parent)
+    , m_label(new QLabel(this))
+{
+    m_label->setFixedSize(LabelWidth, LabelHeight);
+    m_label->setAlignment(Qt::AlignCenter);
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setStyleSheet(QStringLiteral("color: rgb(245, 245, 245); font: 75 12pt \"Microsoft YaHei\";"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_label);
+}
+
+void onboardKeyboardKeyTool::setTextStyle(QString styleSheet)
+{
+    m_label->setStyleSheet(styleSheet);
+}
+
+void onboardKeyboardKeyTool::setKeyText(QString model, int keyDec, QString text)
+{
+    if (keyDec == vuq::KeyDecFn || (model == QLatin1String(vuq::ModelWithFixedKeys) && keyDec == vuq::KeyDecEscape))
+        text = tr("Cannot be remapped");
+    // The label's font is the one its style sheet names.
+    m_label->ensurePolished();
+    m_label->setText(elideText(m_label->font(), text, TextWidth));
+}
+
+QString onboardKeyboardKeyTool::text() const
+{
+    return m_label->text();
+}
+
+QString onboardKeyboardKeyTool::elideText(const QFont &font, const QString &text, int width)
+{
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(text) >= width)
+        return metrics.elidedText(text, Qt::ElideRight, width);
+    return text;
+}
