@@ -9,6 +9,7 @@
 #include "data/macronameinfo.h"
 #include "data/profileinfo.h"
 #include "data/recordtext.h"
+#include "data/xmldocument.h"
 #include "data/xmlinterface.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/fixedtext.h"
@@ -517,6 +518,11 @@ void DDevicePage::on_pushButton_Import_clicked()
         showNotice(tr("Please select import file first"));
         return;
     }
+    // A file far larger or deeper than any profile file is not read at all.
+    if (!vuq::xmlFileRefusal(file).isEmpty()) {
+        showNotice(tr("The file is too large or too deeply nested to be imported"));
+        return;
+    }
     xmlInterface::IndexNameList own;
     xml->getProfileList(profileFilePath.constData(), own);
     if (own.size() >= kMaxProfiles) {
@@ -652,7 +658,8 @@ void DDevicePage::onResetoreCurrentProfile()
         showNotice(tr("Reset the current profile failed"));
         return;
     }
-    const bool defaults = writeKeyboardLightDefaults(currentProfileIndex) && createDefaultCustomLights(currentProfileIndex);
+    const bool defaults
+        = writeKeyboardLightDefaults(currentProfileIndex) && createDefaultCustomLights(currentProfileIndex);
     loadKeyboardProfile(currentProfileIndex);
     onCurIndexChanged_Key(kKeyFunctionDefault);
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
