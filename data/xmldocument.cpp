@@ -229,11 +229,12 @@ bool loadXmlFile(const QString &path, TiXmlDocument &doc, QString *refusal)
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return false;
-    // Read one byte past the bound, so a file that grows meanwhile is refused as well.
+    // The size is checked before reading and the text again after it, so a file that grew meanwhile is refused
+    // as well.
     QString why = sizeRefusal(file.size());
     QByteArray text;
     if (why.isEmpty()) {
-        text = file.read(kMaxXmlFileSize + 1);
+        text = file.readAll();
         why = xmlTextRefusal(text);
     }
     if (!why.isEmpty()) {
@@ -255,7 +256,7 @@ QString xmlFileRefusal(const QString &path)
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return QString();
     const QString tooLarge = sizeRefusal(file.size());
-    return tooLarge.isEmpty() ? xmlTextRefusal(file.read(kMaxXmlFileSize + 1)) : tooLarge;
+    return tooLarge.isEmpty() ? xmlTextRefusal(file.readAll()) : tooLarge;
 }
 
 XmlDocument::XmlDocument(const char *path, Mode mode)
