@@ -2,6 +2,7 @@
 #include "data/brokenfile.h"
 
 #include "base/logging.h"
+#include "data/xmldocument.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,25 +22,11 @@ QString brokenFileName(const QString &path, const QDateTime &when)
     return path + QStringLiteral(".broken-") + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
 }
 
-QString setAsideIfBroken(const QString &path, const QDateTime &when)
+namespace {
+
+// Renames the file to brokenFileName (never deletes it) and announces it.
+QString setAside(const QString &path, const QDateTime &when)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return QString();
-    TiXmlDocument doc;
-    if (doc.LoadFile(QFile::encodeName(path).constData(), TIXML_ENCODING_UTF8) && doc.RootElement())
-        return QString();
-    const QString error = doc.Error() ? QString::fromUtf8(doc.ErrorDesc()) : QStringLiteral("no root element");
-    int row = doc.ErrorRow();
-    int column = doc.ErrorCol();
-    if (row <= 0) {
-        // The parser names no place when the text ends too early (a file cut off): the place is the file's end.
-        QFile file(path);
-        const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        row = text.count('\n') + 1;
-        column = text.size() - (text.lastIndexOf('\n') + 1) + 1;
-    }
-    qCWarning(lcXml).noquote() << "the file" << path << "does not parse:" << error << "at row" << row << "column"
-                               << column;
     QString target = brokenFileName(path, when);
     // Two breakages within one second keep both files.
     for (int n = 2; QFileInfo::exists(target); ++n)
@@ -52,6 +39,34 @@ QString setAsideIfBroken(const QString &path, const QDateTime &when)
                                << "and a fresh one takes its place";
     emit BrokenFileNotifier::instance()->fileSetAside(path, target);
     return target;
+}
+
+} // namespace
+
+QString setAsideIfBroken(const QString &path, const QDateTime &when)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return QString();
+    // A file too large or too deeply nested is refused before it is parsed: it counts as broken.
+    TiXmlDocument doc;
+    QString refusal;
+    if (loadXmlFile(path, doc, &refusal))
+        return QString();
+    if (!refusal.isEmpty())
+        return setAside(path, when);
+    const QString error = doc.Error() ? QString::fromUtf8(doc.ErrorDesc()) : QStringLiteral("no root element");
+    int row = doc.ErrorRow();
+    int column = doc.ErrorCol();
+    if (row <= 0) {
+        // The parser names no place when the text ends too early (a file cut off): the place is the file's end.
+        QFile file(path);
+        const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        row = text.count('\n') + 1;
+        column = text.size() - (text.lastIndexOf('\n') + 1) + 1;
+    }
+    qCWarning(lcXml).noquote() << "the file" << path << "does not parse:" << error << "at row" << row << "column"
+                               << column;
+    return setAside(path, when);
 }
 
 } // namespace vuq

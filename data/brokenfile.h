@@ -22,7 +22,8 @@ Q_SIGNALS:
 // "<path>.broken-<yyyyMMdd-HHmmss>" for the given time.
 QString brokenFileName(const QString &path, const QDateTime &when);
 
-// When the XML file at `path` exists but does not parse: logs the file with the parser's error, row and column,
+// When the XML file at `path` exists but does not parse, or is refused unparsed as too large or too deeply nested
+// (see loadXmlFile): logs the file with the parser's error, row and column,
 // renames it to brokenFileName (never deletes it), announces it through BrokenFileNotifier and returns the new
 // path. Returns an empty text when the file is missing or parses, or when it could not be renamed (logged).
 QString setAsideIfBroken(const QString &path, const QDateTime &when = QDateTime::currentDateTime());

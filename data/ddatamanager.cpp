@@ -6,13 +6,47 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QSettings>
 #include <QStandardPaths>
 
 namespace {
+
+constexpr QFileDevice::Permissions kPrivateFolder
+    = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions kPrivateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// Profiles, macros (typed text) and the log are the user's alone: the folder is made for the owner only.
+void makePrivateFolder(const QString &path)
+{
+    QDir().mkpath(path);
+    if (QFileInfo(path).isDir())
+        QFile::setPermissions(path, kPrivateFolder);
+}
+
+// An older start left the folders open to every user: the folder and everything in it (links not followed)
+// become the owner's alone.
+void tightenFolder(const QString &path)
+{
+    // Never the shared data folder itself (an application without a name would get that).
+    if (path.isEmpty() || QDir(path) == QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)))
+        return;
+    QFile::setPermissions(path, kPrivateFolder);
+    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        const QFileDevice::Permissions wanted = info.isDir() ? kPrivateFolder : kPrivateFile;
+        if ((info.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser)) != wanted
+            && !QFile::setPermissions(info.filePath(), wanted))
+            qCWarning(lcApp) << "cannot make private:" << info.filePath();
+    }
+}
 
 const char DefaultVersion[] = "V_1.00.00";
 const int ThemeOther = 4;
@@ -64,13 +98,13 @@ DDataManager::DDataManager(const QString &builtInIniPath, const QString &program
 {
     // A fresh account may lack the XDG data folder itself, so the whole path is made.
     appDataPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(appDataPath);
+    makePrivateFolder(appDataPath);
 
     userConfigPath = QStringLiteral("%1/UserConfig").arg(appDataPath);
-    QDir().mkpath(userConfigPath);
+    makePrivateFolder(userConfigPath);
 
     const QString logFolder = QStringLiteral("%1/LogCollect").arg(appDataPath);
-    QDir().mkpath(logFolder);
+    makePrivateFolder(logFolder);
     logCollect = new LogCollectClass();
     logCollect->openLogFile(QFile::encodeName(logFolder).constData(), 1);
     writeLog(vuq::milestoneText(QString::fromLatin1(vuq::MilestoneStartLog)));
@@ -119,6 +153,7 @@ DDataManager::DDataManager(const QString &builtInIniPath, const QString &program
     currentAppIndexNum = builtIn.value(QLatin1String(vuq::BuiltInIni::CurrentAppIndexNum), 0).toInt();
 
     user.sync();
+    tightenFolder(appDataPath);
 }
 
 QString DDataManager::getUserConfigPath() const

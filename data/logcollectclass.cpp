@@ -51,6 +51,9 @@ int LogCollectClass::openLogFile(const char *folder, int enable)
         if (folder && *folder) {
             const QByteArray path = QByteArray(folder) + '/' + QFile::encodeName(fileNameFor(m_clock().date()));
             opened = std::fopen(path.constData(), "ab+");
+            // The log is the user's alone.
+            if (opened)
+                QFile::setPermissions(QFile::decodeName(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
         if (!opened) {
             std::fputs("The file can not be opened.\n", stdout);

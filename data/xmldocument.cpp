@@ -3,10 +3,14 @@
 #include "base/logging.h"
 #include "data/xmlsavenotice.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <QMutex>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -36,19 +40,254 @@ TiXmlElement *findNthByValue(TiXmlElement *parent, const char *value, const char
     return nullptr;
 }
 
+bool startsWith(const char *p, const char *end, const char *text)
+{
+    const size_t length = std::strlen(text);
+    return size_t(end - p) >= length && std::memcmp(p, text, length) == 0;
+}
+
+// Past the first occurrence of text at or after p, or end.
+const char *skipPast(const char *p, const char *end, const char *text)
+{
+    const size_t length = std::strlen(text);
+    for (; p + length <= end; ++p) {
+        if (std::memcmp(p, text, length) == 0)
+            return p + length;
+    }
+    return end;
+}
+
+bool isNameStart(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 0x80 || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_';
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The deepest nesting of elements in text, as the parser nests them: comments, CDATA sections, declarations and
+// other markup nest nothing; a quoted attribute value may hold '>' and '/'. Stops counting past limit.
+int nestingDepth(const QByteArray &text, int limit)
+{
+    const char *p = text.constData();
+    const char *const end = p + text.size();
+    int depth = 0;
+    int deepest = 0;
+    while (p < end) {
+        p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
+        if (!p)
+            break;
+        ++p;
+        if (startsWith(p, end, "!--")) {
+            p = skipPast(p, end, "-->");
+        } else if (startsWith(p, end, "![CDATA[")) {
+            p = skipPast(p, end, "]]>");
+        } else if (p < end && *p == '/') {
+            depth = std::max(0, depth - 1);
+            p = skipPast(p, end, ">");
+        } else if (p < end && isNameStart(*p)) {
+            // An element's start tag, up to its '>' outside quoted values.
+            char quote = 0;
+            char previous = 0; // the last character outside blanks, to see the '=' before a value
+            const char *q = p;
+            for (; q < end; ++q) {
+                if (quote) {
+                    if (*q == quote)
+                        quote = 0;
+                } else if ((*q == '"' || *q == '\'') && previous == '=') {
+                    quote = *q;
+                } else if (*q == '>') {
+                    break;
+                }
+                if (!isBlank(*q))
+                    previous = *q;
+            }
+            if (q >= end)
+                break;
+            if (q[-1] != '/' && ++depth > deepest) {
+                deepest = depth;
+                if (deepest > limit)
+                    break;
+            }
+            p = q + 1;
+        } else {
+            // A declaration, a document type or anything else the parser passes over: up to its '>'.
+            p = skipPast(p, end, ">");
+        }
+    }
+    return deepest;
+}
+
+QString sizeRefusal(qint64 size)
+{
+    if (size <= kMaxXmlFileSize)
+        return QString();
+    return QStringLiteral("larger than %1 MB (%2 bytes)").arg(kMaxXmlFileSize / (1024 * 1024)).arg(size);
+}
+
+// Parsed files that readers share, keyed by path, size, modification time and the program's own saves of the
+// file. Files above kSharedFileSize are parsed for each reader and never kept.
+class SharedFiles
+{
+public:
+    static SharedFiles &instance()
+    {
+        static SharedFiles *files = new SharedFiles; // never destroyed: readers may run during the teardown
+        return *files;
+    }
+
+    std::shared_ptr<const TiXmlDocument> get(const QString &path)
+    {
+        const Stamp before = stamp(path);
+        if (before.size < 0)
+            return nullptr;
+        {
+            QMutexLocker locker(&m_lock);
+            for (int i = 0; i < m_entries.size(); ++i) {
+                if (m_entries.at(i).path == path && m_entries.at(i).stamp == before) {
+                    m_entries.move(i, 0);
+                    return m_entries.first().doc;
+                }
+            }
+        }
+        auto doc = std::make_shared<TiXmlDocument>();
+        if (!loadXmlFile(path, *doc))
+            return nullptr;
+        // A file that changed while it was read is handed to this reader only.
+        if (before.size <= kSharedFileSize && stamp(path) == before) {
+            QMutexLocker locker(&m_lock);
+            for (int i = 0; i < m_entries.size(); ++i) {
+                if (m_entries.at(i).path == path) {
+                    m_entries.removeAt(i);
+                    break;
+                }
+            }
+            m_entries.prepend({ path, before, doc });
+            while (m_entries.size() > kSharedFiles)
+                m_entries.removeLast();
+        }
+        return doc;
+    }
+
+private:
+    static constexpr qint64 kSharedFileSize = 4 * 1024 * 1024;
+    static constexpr int kSharedFiles = 8;
+
+    struct Stamp
+    {
+        qint64 size = -1;
+        qint64 modified = 0;
+        quint64 generation = 0;
+        bool operator==(const Stamp &other) const
+        {
+            return size == other.size && modified == other.modified && generation == other.generation;
+        }
+    };
+    struct Entry
+    {
+        QString path;
+        Stamp stamp;
+        std::shared_ptr<const TiXmlDocument> doc;
+    };
+
+    static Stamp stamp(const QString &path)
+    {
+        Stamp result;
+        result.generation = XmlSaveNotice::instance()->generation(path);
+        const QFileInfo info(path);
+        if (info.isFile()) {
+            result.size = info.size();
+            result.modified = info.lastModified().toMSecsSinceEpoch();
+        }
+        return result;
+    }
+
+    QMutex m_lock;
+    QList<Entry> m_entries;
+};
+
 } // namespace
 
-XmlDocument::XmlDocument(const char *path)
+QString xmlTextRefusal(const QByteArray &text)
+{
+    const QString tooLarge = sizeRefusal(text.size());
+    if (!tooLarge.isEmpty())
+        return tooLarge;
+    if (nestingDepth(text, kMaxXmlDepth) > kMaxXmlDepth)
+        return QStringLiteral("nested deeper than %1 levels").arg(kMaxXmlDepth);
+    return QString();
+}
+
+bool loadXmlFile(const QString &path, TiXmlDocument &doc, QString *refusal)
+{
+    doc.Clear();
+    if (refusal)
+        refusal->clear();
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    // The size is checked before reading and the text again after it, so a file that grew meanwhile is refused
+    // as well.
+    QString why = sizeRefusal(file.size());
+    QByteArray text;
+    if (why.isEmpty()) {
+        text = file.readAll();
+        why = xmlTextRefusal(text);
+    }
+    if (!why.isEmpty()) {
+        qCWarning(lcXml).noquote() << "the file" << path << "is not read: it is" << why;
+        if (refusal)
+            *refusal = why;
+        return false;
+    }
+    // As the parser's own file loader: CR LF and a lone CR become LF.
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
+    doc.Parse(text.constData(), nullptr, TIXML_ENCODING_UTF8);
+    return !doc.Error() && doc.RootElement();
+}
+
+QString xmlFileRefusal(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return QString();
+    const QString tooLarge = sizeRefusal(file.size());
+    return tooLarge.isEmpty() ? xmlTextRefusal(file.readAll()) : tooLarge;
+}
+
+XmlDocument::XmlDocument(const char *path, Mode mode)
     : m_path(path ? QFile::decodeName(path) : QString())
 {
+    if (m_path.isEmpty())
+        return;
+    if (mode == Read) {
+        m_shared = SharedFiles::instance().get(m_path);
+        return;
+    }
     // A document that did not parse whole may hold a partial tree; saving that
     // would lose the rest of the file, so it counts as having no root.
-    if (path && *path && (!QFileInfo(m_path).isFile() || !m_doc.LoadFile(path, TIXML_ENCODING_UTF8)))
+    if (!loadXmlFile(m_path, m_doc))
         m_doc.Clear();
+}
+
+TiXmlElement *XmlDocument::root()
+{
+    // A shared document is only read: the operations that take Read change nothing.
+    if (m_shared)
+        return const_cast<TiXmlDocument *>(m_shared.get())->RootElement();
+    return m_doc.RootElement();
 }
 
 bool XmlDocument::save()
 {
+    if (m_shared) {
+        qCWarning(lcXml) << "a shared document is not saved:" << m_path;
+        return false;
+    }
     if (!m_doc.RootElement() || m_path.isEmpty())
         return false;
     return saveTo(m_doc, QFile::encodeName(m_path).constData());
@@ -66,17 +305,28 @@ bool XmlDocument::saveTo(const TiXmlDocument &doc, const char *path)
 
     QSaveFile file(QFile::decodeName(path));
     if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcXml) << "cannot write" << file.fileName() << file.errorString();
+        qCWarning(lcXml).noquote() << "could not save" << file.fileName() << file.errorString();
+        XmlSaveNotice::instance()->announceFailed(file.fileName(), file.errorString());
         return false;
     }
+    // The program's files may hold typed text (macros): a new file is the user's alone. An existing file keeps
+    // its permissions.
+    if (!QFileInfo::exists(file.fileName()))
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // Small writes stay in the buffer until commit, which would drop an error of that last write (a full disk)
+    // and put an empty file in place of the old one: flush first and check.
     const qint64 size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size) {
-        qCWarning(lcXml) << "write failed" << file.fileName() << file.errorString();
+    if (file.write(text.data(), size) != size || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString error = file.errorString();
         file.cancelWriting();
+        qCWarning(lcXml).noquote() << "could not save" << file.fileName() << "(the old file stays as it was):" << error;
+        XmlSaveNotice::instance()->announceFailed(file.fileName(), error);
         return false;
     }
     if (!file.commit()) {
-        qCWarning(lcXml) << "cannot replace" << file.fileName() << file.errorString();
+        qCWarning(lcXml).noquote() << "could not save" << file.fileName()
+                                   << "(the old file stays as it was):" << file.errorString();
+        XmlSaveNotice::instance()->announceFailed(file.fileName(), file.errorString());
         return false;
     }
     XmlSaveNotice::instance()->announceSaved(file.fileName());

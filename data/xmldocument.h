@@ -3,18 +3,46 @@
 
 #include <tinyxml.h>
 
+#include <QByteArray>
 #include <QString>
+
+#include <memory>
 
 namespace vuq {
 
-// Loads the file at construction. A missing, unreadable or broken file leaves
-// the document without a root, and then nothing may be saved.
+// The program's files are a few levels deep and at most a megabyte or two (a profile file with ten full profiles
+// is about 1.3 MB). A file beyond either bound is refused before it is parsed: the parser recurses once per level
+// and keeps the whole tree in memory.
+constexpr qint64 kMaxXmlFileSize = 8 * 1024 * 1024;
+constexpr int kMaxXmlDepth = 64;
+
+// Why the text may not be parsed ("nested deeper than 64 levels"), or an empty text when it may. Scans the text
+// once, the way the parser nests elements, without building anything.
+QString xmlTextRefusal(const QByteArray &text);
+
+// Reads the file at path and parses it into doc (line ends made LF, as the parser's own file loader does). False
+// when the file cannot be read, is refused (larger than kMaxXmlFileSize or nested deeper than kMaxXmlDepth: then
+// refusal says why and doc is left empty) or does not parse whole (doc then holds the parser's error).
+bool loadXmlFile(const QString &path, TiXmlDocument &doc, QString *refusal = nullptr);
+
+// Why the file at path may not be parsed (too large or too deep), or an empty text when it may or is missing.
+QString xmlFileRefusal(const QString &path);
+
+// Loads the file at construction. A missing, unreadable, refused or broken
+// file leaves the document without a root, and then nothing may be saved.
 class XmlDocument
 {
 public:
-    explicit XmlDocument(const char *path);
+    // Edit parses the file for this document alone. Read shares the parsed
+    // file with every other reader while the file stays as it was (same size
+    // and time, no save of the program's since), so a page that reads one
+    // file many times parses it once per change; such a document must not be
+    // changed and cannot be saved.
+    enum Mode { Edit, Read };
 
-    TiXmlElement *root() { return m_doc.RootElement(); }
+    explicit XmlDocument(const char *path, Mode mode = Edit);
+
+    TiXmlElement *root();
 
     // Writes a temporary file beside the target and renames it over the old
     // file, so a reader never meets a half-written file and a failed save
@@ -29,6 +57,7 @@ public:
 private:
     QString m_path;
     TiXmlDocument m_doc;
+    std::shared_ptr<const TiXmlDocument> m_shared;
 };
 
 // C decimal conversion: optional blanks and sign, then digits; anything else

@@ -99,7 +99,7 @@ bool xmlInterface::createXmlFile(const char *path)
 
 int xmlInterface::getProfileIndex(const char *path)
 {
-    XmlDocument doc(path);
+    XmlDocument doc(path, XmlDocument::Read);
     const char *value = attributeText(doc.root(), "profileIndex");
     return value ? readInt(value) : 1;
 }
@@ -137,7 +137,7 @@ bool xmlInterface::setNodeName(const char *path, const char *value, const char *
 
 void xmlInterface::getNodeIndexAndName(const char *path, const char *value, MacroNameInfo &info)
 {
-    XmlDocument doc(path);
+    XmlDocument doc(path, XmlDocument::Read);
     TiXmlElement *entry = findByValue(doc.root(), value, "index");
     if (!entry)
         return;
@@ -157,7 +157,7 @@ void xmlInterface::getNodeIndexAndName(const char *path, const char *value, Macr
 
 void xmlInterface::getProfileList(const char *path, IndexNameList &list)
 {
-    XmlDocument doc(path);
+    XmlDocument doc(path, XmlDocument::Read);
     list.append(indexList(doc.root()));
 }
 
@@ -179,7 +179,7 @@ bool xmlInterface::addMacroNode(const char *path, const char *index, const char 
 
 bool xmlInterface::findNodeByValue(const char *path, const char *value)
 {
-    XmlDocument doc(path);
+    XmlDocument doc(path, XmlDocument::Read);
     return findByValue(doc.root(), value, "index") != nullptr;
 }
 
@@ -221,7 +221,7 @@ bool xmlInterface::addProfileConfig(
 
 void xmlInterface::getProfileInfo(const char *path, const char *profile, ProfileInfo &info)
 {
-    XmlDocument doc(path);
+    XmlDocument doc(path, XmlDocument::Read);
     if (TiXmlElement *config = findProfile(doc.root(), profile))
         readRecord(*config, info);
 }

@@ -68,7 +68,7 @@ bool xmlInterface::deleteCustomKey(const char *path, const char *profile, const 
 
 void xmlInterface::getCustomKey(const char *path, const char *profile, const char *keyCode, CustomKeyInfo &info)
 {
-    XmlDocument doc(path);
+    XmlDocument doc(path, XmlDocument::Read);
     if (TiXmlElement *item = findByAttribute(profileChild(doc.root(), profile, "macro"), "keyCode", keyCode))
         readRecord(*item, info);
 }
@@ -76,7 +76,7 @@ void xmlInterface::getCustomKey(const char *path, const char *profile, const cha
 void xmlInterface::getCustomKeys(
     const char *path, const char *profile, const CustomKeyInfo &preset, QList<CustomKeyInfo> &list)
 {
-    XmlDocument doc(path);
+    XmlDocument doc(path, XmlDocument::Read);
     TiXmlElement *keys = profileChild(doc.root(), profile, "macro");
     for (TiXmlElement *e = keys ? keys->FirstChildElement() : nullptr; e; e = e->NextSiblingElement()) {
         if (!e->Attribute("keyCode"))
@@ -88,13 +88,13 @@ void xmlInterface::getCustomKeys(
 
 bool xmlInterface::isCustomKeyExist(const char *path, const char *profile, const char *keyCode)
 {
-    XmlDocument doc(path);
+    XmlDocument doc(path, XmlDocument::Read);
     return findByAttribute(profileChild(doc.root(), profile, "macro"), "keyCode", keyCode) != nullptr;
 }
 
 void xmlInterface::getCustomKeyCodeList(const char *path, const char *profile, QStringList &list)
 {
-    XmlDocument doc(path);
+    XmlDocument doc(path, XmlDocument::Read);
     TiXmlElement *keys = profileChild(doc.root(), profile, "macro");
     for (TiXmlElement *e = keys ? keys->FirstChildElement() : nullptr; e; e = e->NextSiblingElement()) {
         if (const char *code = e->Attribute("keyCode"))
@@ -105,7 +105,7 @@ void xmlInterface::getCustomKeyCodeList(const char *path, const char *profile, Q
 int xmlInterface::countCustomKeysByValue(
     const char *path, const char *profile, const char *operateType, const char *value)
 {
-    XmlDocument doc(path);
+    XmlDocument doc(path, XmlDocument::Read);
     TiXmlElement *config = findProfile(doc.root(), profile);
     if (!config)
         return -1;
@@ -150,7 +150,7 @@ bool xmlInterface::deleteBindMacro(const char *path, const char *profile, const 
 void xmlInterface::getBindMacroItems(
     const char *path, const char *profile, const char *macroIndex, QList<MacroEventInfo> &events)
 {
-    XmlDocument doc(path);
+    XmlDocument doc(path, XmlDocument::Read);
     TiXmlElement *copy = findByValue(profileChild(doc.root(), profile, "bindMacro"), macroIndex, "index");
     appendRecords(copy, events);
 }
@@ -178,7 +178,7 @@ bool xmlInterface::setFunctionSetting(const char *path, const char *profile, con
 
 void xmlInterface::getFunctionSetting(const char *path, const char *profile, FunctionSettingInfo &info)
 {
-    XmlDocument doc(path);
+    XmlDocument doc(path, XmlDocument::Read);
     TiXmlElement *function = profileChild(doc.root(), profile, "function");
     if (TiXmlElement *setting = function ? function->FirstChildElement() : nullptr)
         readRecord(*setting, info);
@@ -186,7 +186,7 @@ void xmlInterface::getFunctionSetting(const char *path, const char *profile, Fun
 
 int xmlInterface::getFunctionFeature(const char *path, const char *profile, int n)
 {
-    XmlDocument doc(path);
+    XmlDocument doc(path, XmlDocument::Read);
     const std::string name = featureName(n);
     TiXmlElement *setting = firstCarrying(profileChild(doc.root(), profile, "function"), name);
     return setting ? readInt(setting->Attribute(name.c_str())) : 0;

@@ -73,7 +73,7 @@ bool xmlInterface::addLightItem(const char *path, const char *profile, const col
 
 bool xmlInterface::getLightItem(const char *path, const char *profile, int area, int ledType, colorInfoData &data)
 {
-    XmlDocument doc(path);
+    XmlDocument doc(path, XmlDocument::Read);
     TiXmlElement *item = lightItem(doc, profile, area, ledType);
     if (!item)
         return false;
@@ -93,7 +93,7 @@ bool xmlInterface::setLightItem(const char *path, const char *profile, int area,
 
 bool xmlInterface::isLightItemExist(const char *path, const char *profile, int area, int ledType)
 {
-    XmlDocument doc(path);
+    XmlDocument doc(path, XmlDocument::Read);
     return lightItem(doc, profile, area, ledType) != nullptr;
 }
 
@@ -105,7 +105,7 @@ bool xmlInterface::setLightItemOpenOrClose(const char *path, const char *profile
 
 int xmlInterface::getLightOpenOrClose(const char *path, const char *profile)
 {
-    XmlDocument doc(path);
+    XmlDocument doc(path, XmlDocument::Read);
     return intAttribute(lightElement(doc, profile, 0), "ledOpenOrClose", 0);
 }
 
@@ -117,7 +117,7 @@ bool xmlInterface::setLightOpenOrClose(const char *path, const char *profile, in
 
 int xmlInterface::getSynchronizeStatus(const char *path, const char *profile)
 {
-    XmlDocument doc(path);
+    XmlDocument doc(path, XmlDocument::Read);
     return intAttribute(lightElement(doc, profile, 0), "SynchronizeStatus", 0);
 }
 
@@ -129,7 +129,7 @@ bool xmlInterface::setSynchronizeStatus(const char *path, const char *profile, i
 
 int xmlInterface::getLightUsingIndex(const char *path, const char *profile, int area)
 {
-    XmlDocument doc(path);
+    XmlDocument doc(path, XmlDocument::Read);
     return intAttribute(lightElement(doc, profile, area), "usingIndex", 1);
 }
 
@@ -141,7 +141,7 @@ bool xmlInterface::setLightUsingIndex(const char *path, const char *profile, int
 
 int xmlInterface::getLightLinkStatus(const char *path, const char *profile, int area)
 {
-    XmlDocument doc(path);
+    XmlDocument doc(path, XmlDocument::Read);
     return intAttribute(lightElement(doc, profile, area), "linkStatus", 0);
 }
 
@@ -161,7 +161,7 @@ bool xmlInterface::addCustomColor(const char *path, const char *profile, const C
 
 void xmlInterface::getCustomColorList(const char *path, const char *profile, QList<CustomColorInfo> &list)
 {
-    XmlDocument doc(path);
+    XmlDocument doc(path, XmlDocument::Read);
     appendRecords(profileChild(doc.root(), profile, "customColor"), list);
 }
 
@@ -203,14 +203,14 @@ bool xmlInterface::addCustomLightItem(
 
 void xmlInterface::getCustomLightList(const char *path, const char *profile, QList<CustomLightInfo> &list)
 {
-    XmlDocument doc(path);
+    XmlDocument doc(path, XmlDocument::Read);
     appendRecords(childElement(findByAttribute(doc.root(), "index", profile), "customLight"), list);
 }
 
 void xmlInterface::getCustomLightItems(
     const char *path, const char *profile, const char *lightIndex, QList<CustomLightKeyInfo> &list)
 {
-    XmlDocument doc(path);
+    XmlDocument doc(path, XmlDocument::Read);
     appendRecords(customLightEntry(doc, profile, lightIndex), list);
 }
 
@@ -238,7 +238,7 @@ bool xmlInterface::setCustomLightUsing(
 
 int xmlInterface::getFirstFlaggedCustomLight(const char *path, const char *profile)
 {
-    XmlDocument doc(path);
+    XmlDocument doc(path, XmlDocument::Read);
     TiXmlElement *lights = childElement(findByAttribute(doc.root(), "index", profile), "customLight");
     for (TiXmlElement *e = lights ? lights->FirstChildElement() : nullptr; e; e = e->NextSiblingElement()) {
         const char *flag = e->Attribute("usingFlagIndex");
@@ -269,7 +269,7 @@ bool xmlInterface::addDpiItem(const char *path, const char *profile, const DpiIn
 
 void xmlInterface::getDpiList(const char *path, const char *profile, QList<DpiInfo> &list)
 {
-    XmlDocument doc(path);
+    XmlDocument doc(path, XmlDocument::Read);
     appendRecords(profileChild(doc.root(), profile, "dpi"), list);
 }
 
@@ -285,7 +285,7 @@ bool xmlInterface::setDpiItem(const char *path, const char *profile, int index, 
 
 int xmlInterface::getDpiUsingIndex(const char *path, const char *profile)
 {
-    XmlDocument doc(path);
+    XmlDocument doc(path, XmlDocument::Read);
     return intAttribute(profileChild(doc.root(), profile, "dpi"), "usingIndex", 1);
 }
 

@@ -54,7 +54,7 @@ bool xmlInterface::addMacroItems(const char *path, const QList<MacroEventInfo> &
 
 void xmlInterface::getMacroItems(const char *path, const char *macro, QList<MacroEventInfo> &events)
 {
-    XmlDocument doc(path);
+    XmlDocument doc(path, XmlDocument::Read);
     appendRecords(findMacro(doc, macro), events);
 }
 

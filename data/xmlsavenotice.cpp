@@ -24,4 +24,9 @@ void XmlSaveNotice::announceSaved(const QString &path)
     emit fileSaved(path);
 }
 
+void XmlSaveNotice::announceFailed(const QString &path, const QString &error)
+{
+    emit saveFailed(path, error);
+}
+
 } // namespace vuq

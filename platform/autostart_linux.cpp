@@ -59,7 +59,15 @@ bool writeAutoStartEntry(const QString &name, const QString &programPath, const 
                                         "Terminal=false\n"
                                         "X-GNOME-Autostart-enabled=true\n")
                              .arg(singleLine(name), execArgument(singleLine(programPath)), argument);
-    file.write(text.toUtf8());
+    // A short entry stays in the buffer until commit, which would drop an error of that last write (a full disk)
+    // and put an empty entry in place of the old one: flush first and check.
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        qCWarning(lcPlatform) << "autostart entry not written (the old one stays as it was):" << path << error;
+        return false;
+    }
     if (!file.commit()) {
         qCWarning(lcPlatform) << "autostart entry not written:" << path << file.errorString();
         return false;

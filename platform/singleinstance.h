@@ -25,7 +25,8 @@ public:
     bool isOwner() const { return m_fd >= 0; }
 
     // The full socket path of a local server name, private to this user: inside the user's
-    // runtime folder, or in the temporary folder with the user's id appended.
+    // runtime folder when it is the user's own, otherwise inside a folder the program makes for the
+    // user alone (0700, checked to be the user's).
     static QString localServerName(const QString &name);
 
 private:

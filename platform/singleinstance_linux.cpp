@@ -5,27 +5,65 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vuq {
 
 namespace {
 
-QString userSuffix()
+// A folder only this user can enter: a real folder (no link), owned by the user, with no rights for anyone else.
+// A folder of the user's with wider rights is narrowed.
+bool isPrivateFolder(const QString &path)
 {
-    return QStringLiteral("-%1").arg(::getuid());
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
+        return false;
+    if ((info.st_mode & 077) != 0 && ::chmod(QFile::encodeName(path).constData(), 0700) != 0)
+        return false;
+    return true;
+}
+
+// Makes the folder 0700 when it is missing; true when it is then private to this user.
+bool makePrivateFolder(const QString &path)
+{
+    if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    if (isPrivateFolder(path))
+        return true;
+    qCWarning(lcPlatform) << "not a private folder of this user, not used:" << path;
+    return false;
+}
+
+// Where the socket and the lock lie without a runtime folder: "<temp>/vuq-runtime-<uid>", made 0700 and checked
+// to be this user's own. Another user may take that name first; then a folder in the user's own cache folder,
+// where no one else can make anything, serves.
+QString fallbackRuntimeFolder()
+{
+    const QString temporary = QDir(QDir::tempPath()).filePath(QStringLiteral("vuq-runtime-%1").arg(::getuid()));
+    if (makePrivateFolder(temporary))
+        return temporary;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    QDir().mkpath(cache);
+    const QString own = QDir(cache).filePath(QStringLiteral("vuq-runtime"));
+    if (makePrivateFolder(own))
+        return own;
+    return QString();
 }
 
 } // namespace
 
 SingleInstance::SingleInstance(const QString &key)
-    : m_path(localServerName(key) + QStringLiteral(".lock"))
 {
+    const QString server = localServerName(key);
+    if (!server.isEmpty())
+        m_path = server + QStringLiteral(".lock");
 }
 
 SingleInstance::~SingleInstance()
@@ -38,6 +76,8 @@ bool SingleInstance::create()
 {
     if (isOwner())
         return true;
+    if (m_path.isEmpty())
+        return true; // no private folder (logged): a second instance is then still possible
     // Close-on-exec: programs the instance starts must not inherit its lock.
     const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
@@ -65,9 +105,16 @@ bool SingleInstance::reclaim()
 QString SingleInstance::localServerName(const QString &name)
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir() && QFileInfo(runtime).isWritable())
+    if (!runtime.isEmpty() && isPrivateFolder(runtime))
         return QDir(runtime).filePath(name);
-    return QDir(QDir::tempPath()).filePath(name + userSuffix());
+    const QString fallback = fallbackRuntimeFolder();
+    if (fallback.isEmpty()) {
+        // No private place at all: no name, so that the server and the lock are not made (logged) rather than
+        // made where another user controls them.
+        qCWarning(lcPlatform) << "no private folder for the instance socket and lock";
+        return QString();
+    }
+    return QDir(fallback).filePath(name);
 }
 
 } // namespace vuq

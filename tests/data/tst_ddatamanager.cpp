@@ -2,6 +2,7 @@
 // fonts and the start banner in the daily log.
 #include "data/ddatamanager.h"
 #include "data/logcollectclass.h"
+#include "data/xmlinterface.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void fontKinds();
     void startBannerInLog();
     void unwritableLogFolder();
+    void dataFolderIsPrivate();
     void elidedText();
 };
 
@@ -366,6 +368,41 @@ void TestDDataManager::unwritableLogFolder()
     QCOMPARE(blocker.size(), 0);
     QVERIFY(QFile::exists(userIni()));
     QCOMPARE(store.getThemeColors().TextCheckedColor, QStringLiteral("255,49,53"));
+}
+
+void TestDDataManager::dataFolderIsPrivate()
+{
+    // An older start left everything open to other users.
+    const QFileDevice::Permissions open
+        = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QString device = appData() + QStringLiteral("/UserConfig/Keyboard/0123");
+    QVERIFY(QDir().mkpath(device));
+    QFile profile(device + QStringLiteral("/profile.xml"));
+    QVERIFY(profile.open(QIODevice::WriteOnly));
+    profile.close();
+    QVERIFY(profile.setPermissions(open));
+    for (const QString &folder : { appData(), appData() + QStringLiteral("/UserConfig"), device })
+        QVERIFY(QFile::setPermissions(folder, open | QFileDevice::ExeOwner | QFileDevice::ExeGroup));
+
+    DDataManager store;
+    store.writeLog(QStringLiteral("typed text"));
+    xmlInterface xml;
+    const QString library = store.getUserConfigPath() + QStringLiteral("/dulvexMacro.xml");
+    QVERIFY(xml.createXmlFile(QFile::encodeName(library).constData()));
+
+    const auto mode = [](const QString &path) {
+        return QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    };
+    const QFileDevice::Permissions folder = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const QFileDevice::Permissions file = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QStringList logs = QDir(appData() + QStringLiteral("/LogCollect")).entryList(QDir::Files);
+    QCOMPARE(logs.size(), 1);
+    for (const QString &path : { appData(), appData() + QStringLiteral("/UserConfig"),
+             appData() + QStringLiteral("/LogCollect"), appData() + QStringLiteral("/UserConfig/Keyboard"), device })
+        QCOMPARE(mode(path), folder);
+    for (const QString &path :
+        { profile.fileName(), userIni(), library, appData() + QStringLiteral("/LogCollect/") + logs.first() })
+        QCOMPARE(mode(path), file);
 }
 
 void TestDDataManager::elidedText()

@@ -48,6 +48,7 @@ private Q_SLOTS:
     void importTakesEventsAndFileName_data();
     void importTakesEventsAndFileName();
     void importRefusesFileWithoutMacro();
+    void importRefusesADeeplyNestedFile();
     void exportWritesOneMacroFile();
     void exportNamesStayInsideFolder();
     void exportFailureIsReported();
@@ -394,6 +395,18 @@ void TestDMacroPage::importRefusesFileWithoutMacro()
     QCOMPARE(m_f->macroList(), QStringList { "1 Macro1" });
 }
 
+void TestDMacroPage::importRefusesADeeplyNestedFile()
+{
+    QVERIFY(m_f->open(library(macro(1, QStringLiteral("Macro1")))));
+    // A macro whose events nest 20,000 levels deep: refused before it is parsed.
+    const QString source = m_f->dir.filePath(QStringLiteral("Deep.xml"));
+    QVERIFY(writeText(source, library(macro(2, QStringLiteral("Deep")) + QStringLiteral("<a>").repeated(20000))));
+    m_f->chooser.answer = source;
+    m_f->child<QPushButton>("pushButton_Import")->click();
+    QCOMPARE(m_f->macroList(), QStringList { "1 Macro1" });
+    QCOMPARE(m_f->toast(), QStringLiteral("The file is too large or too deeply nested to be imported"));
+}
+
 void TestDMacroPage::exportWritesOneMacroFile()
 {
     QVERIFY(m_f->open(library(macro(1, QStringLiteral("Macro1")) + macro(2, QStringLiteral("Macro2"), kTwoKeys))));
@@ -467,12 +480,13 @@ void TestDMacroPage::emptyListShowsThePanelColour()
     m_f->page->changAppTheme();
     m_f->page->show();
     auto *list = m_f->child<QScrollArea>("scrollArea_2");
-    const QColor shown = list->window()->grab(QRect(list->mapTo(list->window(), QPoint(10, 10)), QSize(1, 1)))
+    const QColor shown = list->window()
+                             ->grab(QRect(list->mapTo(list->window(), QPoint(10, 10)), QSize(1, 1)))
                              .toImage()
                              .pixelColor(0, 0);
     // The list's own background is next to transparent: the panel behind it shows, never black.
-    const QStringList rgb
-        = DDataManager::getInstance()->getThemeColors().MacroLeftBgColor.split(QRegularExpression(QStringLiteral("[.,]")));
+    const QStringList rgb = DDataManager::getInstance()->getThemeColors().MacroLeftBgColor.split(
+        QRegularExpression(QStringLiteral("[.,]")));
     QCOMPARE(rgb.size(), 3);
     QCOMPARE(shown, QColor(rgb.at(0).toInt(), rgb.at(1).toInt(), rgb.at(2).toInt()));
 }

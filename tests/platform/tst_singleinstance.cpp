@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,10 +81,42 @@ void TestSingleInstance::serverNameIsPrivateToTheUser()
     QCOMPARE(vuq::SingleInstance::localServerName(QStringLiteral("Vuq")),
         QDir(QString::fromLocal8Bit(runtime)).filePath(QStringLiteral("Vuq")));
 
+    // Without a runtime folder: a folder of the program's own, 0700 and the user's, never a shared name.
+    const auto privateFolder = [](const QString &serverName) {
+        struct stat info = {};
+        const QString folder = QFileInfo(serverName).path();
+        return ::lstat(QFile::encodeName(folder).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+            && info.st_uid == ::getuid() && (info.st_mode & 0777) == 0700 && folder != QDir::tempPath();
+    };
     qunsetenv("XDG_RUNTIME_DIR");
     const QString fallback = vuq::SingleInstance::localServerName(QStringLiteral("Vuq"));
+    QVERIFY2(privateFolder(fallback), qPrintable(fallback));
+    QCOMPARE(QFileInfo(fallback).fileName(), QStringLiteral("Vuq"));
+
+    // Another user who took the folder's name first (here a link to a folder of theirs, or a folder with wider
+    // rights that is not ours) does not get the socket: the program goes elsewhere.
+    const QString taken = QFileInfo(fallback).path();
+    QVERIFY(QDir(taken).removeRecursively());
+    QTemporaryDir theirs;
+    QVERIFY(QFile::link(theirs.path(), taken));
+    const QString elsewhere = vuq::SingleInstance::localServerName(QStringLiteral("Vuq"));
+    QVERIFY2(privateFolder(elsewhere), qPrintable(elsewhere));
+    QVERIFY(!elsewhere.startsWith(taken));
+    QVERIFY(!elsewhere.startsWith(theirs.path()));
+    {
+        vuq::SingleInstance lock(QStringLiteral("vuq-test-fallback"));
+        QVERIFY(lock.create());
+        QVERIFY(QFile::exists(QFileInfo(elsewhere).path() + QStringLiteral("/vuq-test-fallback.lock")));
+    }
+    QVERIFY(QDir(theirs.path()).isEmpty());
+    QFile::remove(taken);
     qputenv("XDG_RUNTIME_DIR", runtime);
-    QCOMPARE(fallback, QDir(QDir::tempPath()).filePath(QStringLiteral("Vuq-%1").arg(::getuid())));
+
+    // A runtime folder that is not the user's own is not used either.
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(theirs.path() + QStringLiteral("/link")));
+    QVERIFY(QFile::link(QDir::tempPath(), theirs.path() + QStringLiteral("/link")));
+    QVERIFY(!vuq::SingleInstance::localServerName(QStringLiteral("Vuq")).startsWith(theirs.path()));
+    qputenv("XDG_RUNTIME_DIR", runtime);
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

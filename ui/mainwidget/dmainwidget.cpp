@@ -8,6 +8,7 @@
 #include "data/ddatamanager.h"
 #include "data/logcollectclass.h"
 #include "data/xmlinterface.h"
+#include "data/xmlsavenotice.h"
 #include "hid/mainhidinterface.h"
 #include "platform/autostart.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
@@ -99,6 +100,13 @@ DMainWidget::DMainWidget(QWidget *parent)
             connect(notice, &CbNotice::sigFinished, notice, &QObject::deleteLater);
             notice->showNotice(tr("%1 could not be read; it was kept as %2 and a new one was made")
                                    .arg(QFileInfo(original).fileName(), QFileInfo(setAside).fileName()));
+        });
+    // A save that failed (a full disk, a folder without rights) left the old file as it was: the user is told.
+    connect(vuq::XmlSaveNotice::instance(), &vuq::XmlSaveNotice::saveFailed, this,
+        [this](const QString &path, const QString &error) {
+            auto *notice = new CbNotice(this);
+            connect(notice, &CbNotice::sigFinished, notice, &QObject::deleteLater);
+            notice->showNotice(tr("%1 could not be saved: %2").arg(QFileInfo(path).fileName(), error));
         });
     vuq::setAsideIfBroken(QFile::decodeName(macroPath));
     if (!QFileInfo(QFile::decodeName(macroPath)).isFile() && !m_xml->createXmlFile(m_macroFilePath))

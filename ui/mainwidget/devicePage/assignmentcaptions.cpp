@@ -14,7 +14,7 @@ namespace vuq {
 namespace {
 
 constexpr char kContext[] = "DDevicePage";
-const char *const kUnknown = QT_TRANSLATE_NOOP("DDevicePage", "Unknow");
+constexpr const char *kUnknown = QT_TRANSLATE_NOOP("DDevicePage", "Unknow");
 
 // Indexed by the macro mode minus 1.
 constexpr std::array<const char *, 4> kPlayModes = {

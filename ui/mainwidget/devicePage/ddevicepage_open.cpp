@@ -407,6 +407,10 @@ QString DDevicePage::ensureProfileFile(const QString &model)
     const QString deviceFolder = vuq::deviceFolderPath(userFolder, model, m_devices.currentSn);
     // The folder is made before the file's path is checked: the check follows the links of existing folders.
     const bool folderMade = QDir().mkpath(deviceFolder);
+    // Like the rest of the data folder, the device's folders are the user's alone.
+    for (QString folder = deviceFolder; folderMade && folder.startsWith(userFolder + QLatin1Char('/'));
+         folder = QFileInfo(folder).path())
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString profileFile = vuq::deviceProfilePath(userFolder, model, m_devices.currentSn);
     m_profiles.filePath = QFile::encodeName(profileFile);
     if (profileFile.isEmpty())

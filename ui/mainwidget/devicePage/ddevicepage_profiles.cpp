@@ -9,6 +9,7 @@
 #include "data/macronameinfo.h"
 #include "data/profileinfo.h"
 #include "data/recordtext.h"
+#include "data/xmldocument.h"
 #include "data/xmlinterface.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/fixedtext.h"
@@ -549,6 +550,11 @@ void DDevicePage::on_pushButton_Import_clicked()
         this, tr("Open profile file"), m_profiles.dialogStartDir, tr("Profile files(*.xml)"));
     if (file.isEmpty()) {
         showNotice(tr("Please select import file first"));
+        return;
+    }
+    // A file far larger or deeper than any profile file is not read at all.
+    if (!vuq::xmlFileRefusal(file).isEmpty()) {
+        showNotice(tr("The file is too large or too deeply nested to be imported"));
         return;
     }
     xmlInterface::IndexNameList own;

@@ -4,6 +4,7 @@
 
 #include "base/logging.h"
 #include "data/recordtext.h"
+#include "data/xmldocument.h"
 #include "data/xmlinterface.h"
 #include "ui/mainwidget/macro/dcatchkeyandmouseitem.h"
 #include "ui/mainwidget/macro/dmacrolistitem.h"
@@ -229,6 +230,11 @@ void DMacroPage::on_pushButton_Import_clicked()
         = vuq::fileChooser().openFileName(this, tr("Open macro file"), m_defaultFileDir, tr("Macro files(*.xml)"));
     if (file.isEmpty() || !m_xmlInterface)
         return;
+    // A file far larger or deeper than any macro file is not read at all.
+    if (!vuq::xmlFileRefusal(file).isEmpty()) {
+        showNotice(tr("The file is too large or too deeply nested to be imported"));
+        return;
+    }
     const QByteArray sourcePath = QFile::encodeName(file);
 
     // The source macro is the last one of the file (an exported file holds one).
