@@ -285,22 +285,16 @@ void MainHidInterFace::run()
             objectName().isEmpty() ? QStringLiteral("hidReader") : objectName() + QStringLiteral(".r"));
         reader->start();
     }
-    Clock::time_point lightDueAt;
     while (handle && keepRunning()) {
         quint64 seen;
         {
             std::lock_guard<std::mutex> lock(m_wakeLock);
             seen = m_wakeCount;
         }
-        lightDueAt = Clock::time_point();
-        if (writeNext(handle, &lightDueAt))
+        if (writeNext(handle))
             continue;
         std::unique_lock<std::mutex> lock(m_wakeLock);
-        const auto woken = [&] { return m_wakeCount != seen; };
-        if (lightDueAt != Clock::time_point())
-            m_wake.wait_until(lock, lightDueAt, woken);
-        else
-            m_wake.wait(lock, woken);
+        m_wake.wait(lock, [&] { return m_wakeCount != seen; });
     }
     // A close writes what was already queued; a device that stopped answering gets nothing more.
     if (handle && !m_stopped)
@@ -315,25 +309,16 @@ void MainHidInterFace::run()
     }
 }
 
-bool MainHidInterFace::writeNext(hid_device *handle, Clock::time_point *lightDueAt)
+bool MainHidInterFace::writeNext(hid_device *handle)
 {
     Report packet;
     if (takeCommand(&packet)) {
         writeReport(handle, packet, false);
         return true;
     }
-    const bool enabled = m_lightSendEnabled;
-    if (!m_lightQueue.hasSendable(enabled))
-        return false;
-    const Clock::time_point due = m_lastLightWrite + kLightPacketGap;
-    if (Clock::now() < due) {
-        *lightDueAt = due;
-        return false;
-    }
-    if (!m_lightQueue.takeNext(enabled, &packet))
+    if (!m_lightQueue.takeNext(m_lightSendEnabled, &packet))
         return false;
     writeReport(handle, packet, true);
-    m_lastLightWrite = Clock::now();
     m_lightQueue.afterWrite();
     return true;
 }

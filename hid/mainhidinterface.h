@@ -30,10 +30,11 @@ constexpr int kScanRemoval = 12;
 } // namespace vuq
 
 // A device instance is opened with hidOpenPath and then started. run() is the writer: it sleeps until a queue
-// has something due and writes commands before lighting packets, lighting packets no closer together than
-// kLightPacketGap. It starts a reader thread that blocks on the device and hands every report on. Each thread
-// has its own handle of the device, so that neither touches the other's error state. Every operation but
-// run() is called on the GUI thread.
+// has something to send, then writes everything there is, a command before each lighting packet, so a whole
+// lighting frame goes out in one wake-up; each write returns once the device has taken the report, which is
+// all the pacing a device needs. It starts a reader thread that blocks on the device and hands every report on. Each
+// thread has its own handle of the device, so that neither touches the other's error state. Every operation but run()
+// is called on the GUI thread.
 //
 // A read error, or kWriteFailuresUntilStopped failed writes in a row, means the device has stopped answering:
 // deviceStoppedAnswering is emitted once, both threads end and the queues refuse work; what happens to the
@@ -48,7 +49,6 @@ class MainHidInterFace : public QThread
 public:
     // The reader blocks this long at most, so that it sees a close in time.
     static constexpr int kReadTimeoutMs = 250;
-    static constexpr std::chrono::microseconds kLightPacketGap { 200 };
     static constexpr int kWriteFailuresUntilStopped = 3;
 
     MainHidInterFace(int threadIndex, QString strHidName, QObject *parent = nullptr);
@@ -108,8 +108,8 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void readLoop(hid_device_ *handle);
-    // Writes one due report; false when none is due. *lightDueAt is set when a lighting packet waits for its gap.
-    bool writeNext(hid_device_ *handle, Clock::time_point *lightDueAt);
+    // Writes the next report, a command before a lighting packet; false when there is none to write.
+    bool writeNext(hid_device_ *handle);
     // Counts failures in a row; false when the write failed.
     bool writeReport(hid_device_ *handle, const vuq::Report &packet, bool lighting);
     void drainCommands(hid_device_ *handle);
@@ -163,7 +163,6 @@ private:
     std::deque<vuq::Report> m_commandQueue;
     vuq::LightQueue m_lightQueue;
     int m_writeFailures = 0; // in a row; writer thread only
-    Clock::time_point m_lastLightWrite;
 
     // The writer sleeps on m_wake until the wake count moves: every queued command, every completed lighting
     // frame, a change of the light-send flag, a stop and a close move it.

@@ -82,7 +82,7 @@ private Q_SLOTS:
     void closeNeverFreesTheHandleDuringAWrite();
     void closeWritesWhatWasQueued();
     void queuesKeepTheirOrderUnderLoad();
-    void lightingPacketsKeepTheirGap();
+    void lightingFrameGoesOutWhole();
     void stoppedDeviceIsReportedOnce_data();
     void stoppedDeviceIsReportedOnce();
 
@@ -435,20 +435,22 @@ void TestMainHidInterface::queuesKeepTheirOrderUnderLoad()
     QVERIFY(std::adjacent_find(lighting.begin(), lighting.end()) == lighting.end());
 }
 
-void TestMainHidInterface::lightingPacketsKeepTheirGap()
+void TestMainHidInterface::lightingFrameGoesOutWhole()
 {
     QVERIFY(open(kKeyboardPath, kKeyboardModel));
     m_transport->start();
     offerLighting(kKeyboardFramePackets);
     QTRY_VERIFY(countWritten(kKeyboardPath, cmd::ColourFrame) == kKeyboardFramePackets);
-    int64_t previous = -1;
+    // One frame, in order, with nothing of another frame between its packets.
+    QList<int> indexes;
     for (const hidsim::WriteRecord &record : hidsim::writesTo(kKeyboardPath)) {
-        if (record.command() != cmd::ColourFrame)
-            continue;
-        if (previous >= 0)
-            QVERIFY(record.timeUs - previous >= MainHidInterFace::kLightPacketGap.count());
-        previous = record.timeUs;
+        if (record.command() == cmd::ColourFrame)
+            indexes << record.at(kOffsetIndex);
     }
+    QList<int> expected;
+    for (int i = 0; i < kKeyboardFramePackets; ++i)
+        expected << i;
+    QCOMPARE(indexes, expected);
 }
 
 void TestMainHidInterface::stoppedDeviceIsReportedOnce_data()

@@ -327,6 +327,7 @@ private Q_SLOTS:
         capture->feed(QByteArray(4, '\0'));
         const vuq::LightEngine &state = engine.engine();
         QTRY_COMPARE(state.keyState(1, 10).level, 4);
+        engine.setSendThreadRunning(true); // the key steps make frames only while they are used
         engine.stepTicks(1);
 
         const QColor band5 = lightColorTables::table(lightColorTables::BandPalette)->at(5).value();

@@ -73,6 +73,8 @@ private Q_SLOTS:
     void deletedWidgetsAreSkipped();
     void sideWidgetsAreCut();
     void noDeviceWritesNothing();
+    void tickersRunOnlyWhileUsed();
+    void stoppedTickersResumeWhereTheyWere();
 
 private:
     MainHidInterFace *openKeyboard(const QString &model);
@@ -197,6 +199,8 @@ void TestLightDealMain::widgetsFollowTheTickers()
             grid[row][column]->setRowColumn(row, column);
         }
     }
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
     lightDealMain engine;
     engine.setKeyButtons(grid);
     engine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4);
@@ -226,6 +230,8 @@ void TestLightDealMain::restartAtOnceKeepsTickersAlive()
         for (int column = 0; column < 22; ++column)
             grid[row][column] = new keyboardButCustom(&parent);
     }
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
     lightDealMain engine;
     engine.setKeyButtons(grid);
     engine.setHidInterface(transport);
@@ -306,6 +312,89 @@ void TestLightDealMain::noDeviceWritesNothing()
     engine.stepTicks(1, 1, 3);
     QVERIFY(hidsim::writesTo(kKeyboardPath).empty());
     engine.setLightSynchronize(false);
+}
+
+void TestLightDealMain::tickersRunOnlyWhileUsed()
+{
+    QWidget window;
+    auto *page = new QWidget(&window); // the lighting view; the window may show another page instead
+    keyboardButCustom *grid[6][22] = {};
+    grid[1][1] = new keyboardButCustom(page);
+    lightDealMain engine;
+    engine.setKeyButtons(grid);
+    engine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4);
+    engine.setKeyLightConfig(staticRed());
+    // "key side preview sender timer" as they tick now.
+    const auto ticking = [&engine] {
+        return QStringLiteral("%1 %2 %3 %4 %5")
+            .arg(engine.isKeyTickerRunning())
+            .arg(engine.isSideTickerRunning())
+            .arg(engine.isPreviewTickerRunning())
+            .arg(engine.isSendTickerRunning())
+            .arg(engine.isTickTimerActive());
+    };
+    // Window hidden, synchronisation off: the keyboard runs its effect itself and nothing is shown.
+    QCOMPARE(ticking(), QStringLiteral("0 0 0 0 0"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(ticking(), QStringLiteral("1 1 1 0 1"));
+    page->hide(); // another page of the window
+    QCOMPARE(ticking(), QStringLiteral("0 0 0 0 0"));
+    engine.setSendThreadRunning(true); // synchronisation on: the frames are used
+    QCOMPARE(ticking(), QStringLiteral("1 1 0 1 1"));
+    page->show();
+    QCOMPARE(ticking(), QStringLiteral("1 1 1 1 1"));
+    engine.setLightShowUI(false); // another device's view is shown
+    QCOMPARE(ticking(), QStringLiteral("1 1 0 1 1"));
+    engine.setLightShowUI(true);
+    window.hide();
+    QCOMPARE(ticking(), QStringLiteral("1 1 0 1 1"));
+    engine.setSendThreadRunning(false);
+    QCOMPARE(ticking(), QStringLiteral("0 0 0 0 0"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(ticking(), QStringLiteral("1 1 1 0 1"));
+    delete page; // the view goes with its device
+    QCOMPARE(ticking(), QStringLiteral("0 0 0 0 0"));
+    engine.stopAllThreads();
+    QCOMPARE(ticking(), QStringLiteral("0 0 0 0 0"));
+}
+
+void TestLightDealMain::stoppedTickersResumeWhereTheyWere()
+{
+    colorInfoData wave = staticRed();
+    wave.ledType = 2;
+    // The same effect stepped without pause, for comparison.
+    vuq::LightEngine reference;
+    reference.setSpeedAndBrightnessMaxNum(4, 4, 4, 4);
+    reference.setKeyLightConfig(wave);
+    reference.setKeyRunning(true);
+
+    QWidget view;
+    keyboardButCustom *grid[6][22] = {};
+    grid[0][0] = new keyboardButCustom(&view);
+    lightDealMain engine;
+    engine.setTickersHeld(true);
+    engine.setKeyButtons(grid);
+    engine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4);
+    engine.setKeyLightConfig(wave);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    engine.stepTicks(5, 0, 0, 1);
+    for (int i = 0; i < 5; ++i)
+        reference.keyStep();
+    const QColor shown = grid[0][0]->getLightColor();
+    QCOMPARE(shown, reference.keyColour(0));
+
+    view.hide();
+    engine.stepTicks(20, 0, 0, 20); // nothing ticks while nobody looks
+    QCOMPARE(engine.engine().keyColour(0), reference.keyColour(0));
+    QCOMPARE(grid[0][0]->getLightColor(), shown);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    engine.stepTicks(1, 0, 0, 1);
+    reference.keyStep();
+    QCOMPARE(grid[0][0]->getLightColor(), reference.keyColour(0));
 }
 
 QTEST_MAIN(TestLightDealMain)

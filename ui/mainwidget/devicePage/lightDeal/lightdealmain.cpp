@@ -1,4 +1,4 @@
-// The lighting engine's threads, widgets and device writes around the widget-free vuq::LightEngine.
+// The lighting engine's ticks, widgets and device writes around the widget-free vuq::LightEngine.
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 
 #include "base/logging.h"
@@ -6,20 +6,24 @@
 #include "hid/mainhidinterface.h"
 #include "light/lightview.h"
 #include "light/musicalrhythm.h"
-#include "light/sendlightupdatathread.h"
-#include "light/updatelightmainthread.h"
-#include "light/updatelightmainthreadside.h"
-#include "light/updatelightmainthreadui.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/sidelightbuttoncustom.h"
 
+#include <QEvent>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
 
 #include <vector>
 
 namespace {
 
 constexpr int kLightSyncIntervalMs = 3000;
+// Tickers due within this much of the one that wakes the timer tick with it, so that tickers of one period
+// started apart by less share their wake-ups; each keeps its own period from its own due time.
+constexpr qint64 kTickSlackMs = 1;
 
 } // namespace
 
@@ -53,20 +57,11 @@ lightDealMain::lightDealMain(QObject *parent)
 {
     m_engine.setView(m_view);
 
-    m_keyThread = new updateLightMainThread;
-    m_sideThread = new updateLightMainThreadSide;
-    m_uiThread = new updateLightMainThreadUI;
-    m_sendThread = new sendLightUpdataThread;
-    connect(
-        m_keyThread, &updateLightMainThread::sigDviceUpdateAllKeyColor, this, &lightDealMain::onDviceUpdateAllKeyColor);
-    connect(m_sideThread, &updateLightMainThreadSide::sigDviceUpdateAllKeyColorSide, this,
-        &lightDealMain::onDviceUpdateAllSideLightColor);
-    connect(m_uiThread, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, this,
-        &lightDealMain::onDviceUpdateAllKeyColorUI);
-    connect(m_uiThread, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, this,
-        &lightDealMain::onDviceUpdateAllSideLightColorUI);
-    connect(m_sendThread, &sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid, this,
-        &lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid);
+    m_clock.start();
+    m_tickTimer = new QTimer(this);
+    m_tickTimer->setSingleShot(true);
+    m_tickTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_tickTimer, &QTimer::timeout, this, &lightDealMain::onTickTimer);
 
     m_syncTimer = new QTimer(this);
     connect(m_syncTimer, &QTimer::timeout, this, &lightDealMain::onSendLightSynchronize0x17Cmd);
@@ -80,11 +75,9 @@ lightDealMain::lightDealMain(QObject *parent)
 
 lightDealMain::~lightDealMain()
 {
-    // Joined before anything they signal to goes away.
-    delete m_keyThread;
-    delete m_sideThread;
-    delete m_uiThread;
-    delete m_sendThread;
+    m_tickTimer->stop();
+    if (m_keyView)
+        m_keyView->removeEventFilter(this);
     m_engine.setView(nullptr);
     delete m_view;
 }
@@ -126,10 +119,15 @@ void lightDealMain::setSideLightButtonList(QList<sideLightButtonCustom *> button
 
 void lightDealMain::setKeyButtons(keyboardButCustom *const (&keyButtons)[kRows][kColumns])
 {
+    QWidget *view = nullptr;
     for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column)
+        for (int column = 0; column < kColumns; ++column) {
             m_view->keys[row][column] = keyButtons[row][column];
+            if (!view && keyButtons[row][column])
+                view = keyButtons[row][column]->parentWidget();
+        }
     }
+    watchKeyView(view);
 }
 
 void lightDealMain::clearKeyButtons()
@@ -138,6 +136,59 @@ void lightDealMain::clearKeyButtons()
         for (auto &key : row)
             key.clear();
     }
+    watchKeyView(nullptr);
+}
+
+void lightDealMain::watchKeyView(QWidget *view)
+{
+    if (m_keyView == view)
+        return;
+    if (m_keyView) {
+        m_keyView->removeEventFilter(this);
+        disconnect(m_keyView, &QObject::destroyed, this, &lightDealMain::onKeyViewGone);
+    }
+    m_keyView = view;
+    if (view) {
+        view->installEventFilter(this);
+        // A view deleted with its page is no longer shown.
+        connect(view, &QObject::destroyed, this, &lightDealMain::onKeyViewGone);
+    }
+    m_viewShown = view && view->isVisible();
+    watchWindow();
+    reschedule();
+}
+
+void lightDealMain::onKeyViewGone()
+{
+    m_viewShown = false;
+    reschedule();
+}
+
+void lightDealMain::watchWindow()
+{
+    // The native window exists once the top-level widget was first shown.
+    QWindow *window = m_keyView ? m_keyView->window()->windowHandle() : nullptr;
+    if (m_window == window)
+        return;
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = window;
+    if (window)
+        window->installEventFilter(this);
+}
+
+bool lightDealMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_keyView && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        // A minimised window hides its widgets without clearing their visible flag.
+        m_viewShown = event->type() == QEvent::Show && m_keyView->isVisible();
+        watchWindow();
+        reschedule();
+    } else if (watched == m_window && event->type() == QEvent::Expose) {
+        // The window already knows whether it is exposed: an unmapped one is not.
+        reschedule();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void lightDealMain::setHidInterface(MainHidInterFace *hidInterface)
@@ -148,6 +199,8 @@ void lightDealMain::setHidInterface(MainHidInterFace *hidInterface)
 void lightDealMain::setLightShowUI(bool show)
 {
     m_engine.setShowUI(show);
+    m_showUI = show;
+    reschedule();
 }
 
 void lightDealMain::setSpeedAndBrightnessMaxNum(
@@ -170,30 +223,27 @@ void lightDealMain::setMusicalRhythmOn(bool on)
 void lightDealMain::setKeyLightConfig(colorInfoData config)
 {
     m_engine.setKeyLightConfig(config);
-    m_keyThread->setInterval(m_engine.keyTickPeriod());
+    m_keyTicker.period = m_engine.keyTickPeriod();
+    m_previewTicker.started = true;
     startKeyAndSideTickers();
-    if (m_tickersHeld)
-        m_previewHeldRunning = true;
-    else
-        m_uiThread->startTicker();
 }
 
 void lightDealMain::updateKeyLightConfig(colorInfoData config)
 {
     m_engine.updateKeyLightConfig(config);
-    m_keyThread->setInterval(m_engine.keyTickPeriod());
+    m_keyTicker.period = m_engine.keyTickPeriod();
 }
 
 void lightDealMain::setSideLightConfig(colorInfoData config)
 {
     m_engine.setSideLightConfig(config);
-    m_sideThread->setInterval(m_engine.sideTickPeriod());
+    m_sideTicker.period = m_engine.sideTickPeriod();
 }
 
 void lightDealMain::updateSideLightConfig(colorInfoData config)
 {
     m_engine.updateSideLightConfig(config);
-    m_sideThread->setInterval(m_engine.sideTickPeriod());
+    m_sideTicker.period = m_engine.sideTickPeriod();
 }
 
 void lightDealMain::applyCustomLightFromKeys()
@@ -228,24 +278,14 @@ void lightDealMain::startKeyAndSideTickers()
 {
     m_engine.setKeyRunning(true);
     m_engine.setSideRunning(true);
-    if (m_tickersHeld) {
-        m_keyHeldRunning = m_sideHeldRunning = true;
-        return;
-    }
-    m_keyThread->startTicker();
-    m_sideThread->startTicker();
+    m_keyTicker.started = m_sideTicker.started = true;
+    reschedule();
 }
 
 void lightDealMain::setSendThreadRunning(bool on)
 {
-    if (m_tickersHeld) {
-        m_sendHeldRunning = on;
-        return;
-    }
-    if (on)
-        m_sendThread->startTicker();
-    else
-        m_sendThread->stopTicker();
+    m_sendTicker.started = on;
+    reschedule();
 }
 
 void lightDealMain::setLightSynchronize(bool on)
@@ -263,38 +303,16 @@ void lightDealMain::setLightSynchronize(bool on)
 
 void lightDealMain::stopAllThreads()
 {
-    m_uiThread->stopTicker();
-    m_previewHeldRunning = false;
     m_engine.setKeyRunning(false);
     m_engine.setSideRunning(false);
-    m_keyThread->stopTicker();
-    m_sideThread->stopTicker();
-    m_keyHeldRunning = m_sideHeldRunning = false;
-    setSendThreadRunning(false);
+    m_keyTicker.started = m_sideTicker.started = m_previewTicker.started = m_sendTicker.started = false;
+    reschedule();
 }
 
 void lightDealMain::setTickersHeld(bool held)
 {
     m_tickersHeld = held;
-    if (held) {
-        m_keyHeldRunning = m_keyThread->isTickerRunning();
-        m_sideHeldRunning = m_sideThread->isTickerRunning();
-        m_previewHeldRunning = m_uiThread->isTickerRunning();
-        m_sendHeldRunning = m_sendThread->isTickerRunning();
-        m_keyThread->stopAndJoin();
-        m_sideThread->stopAndJoin();
-        m_uiThread->stopAndJoin();
-        m_sendThread->stopAndJoin();
-        return;
-    }
-    if (m_keyHeldRunning)
-        m_keyThread->startTicker();
-    if (m_sideHeldRunning)
-        m_sideThread->startTicker();
-    if (m_previewHeldRunning)
-        m_uiThread->startTicker();
-    if (m_sendHeldRunning)
-        m_sendThread->startTicker();
+    reschedule();
 }
 
 void lightDealMain::stepTicks(int keyTicks, int sideTicks, int senderTicks, int previewTicks)
@@ -311,34 +329,105 @@ void lightDealMain::stepTicks(int keyTicks, int sideTicks, int senderTicks, int 
         onDviceUpdateAllKeyColorSendKeyboardHid();
 }
 
+bool lightDealMain::isPreviewShown() const
+{
+    return m_showUI && m_viewShown && (!m_window || m_window->isExposed());
+}
+
+bool lightDealMain::frameUsed() const
+{
+    return m_sendTicker.started || isPreviewShown();
+}
+
+bool lightDealMain::ticks(const Ticker &ticker) const
+{
+    if (!ticker.started)
+        return false;
+    if (&ticker == &m_previewTicker)
+        return isPreviewShown();
+    if (&ticker == &m_sendTicker)
+        return true;
+    return frameUsed();
+}
+
 bool lightDealMain::isKeyTickerRunning() const
 {
-    return m_tickersHeld ? m_keyHeldRunning : m_keyThread->isTickerRunning();
+    return ticks(m_keyTicker);
 }
 
 bool lightDealMain::isSideTickerRunning() const
 {
-    return m_tickersHeld ? m_sideHeldRunning : m_sideThread->isTickerRunning();
+    return ticks(m_sideTicker);
 }
 
 bool lightDealMain::isPreviewTickerRunning() const
 {
-    return m_tickersHeld ? m_previewHeldRunning : m_uiThread->isTickerRunning();
+    return ticks(m_previewTicker);
 }
 
 bool lightDealMain::isSendTickerRunning() const
 {
-    return m_tickersHeld ? m_sendHeldRunning : m_sendThread->isTickerRunning();
+    return ticks(m_sendTicker);
+}
+
+bool lightDealMain::isTickTimerActive() const
+{
+    return m_tickTimer->isActive();
+}
+
+void lightDealMain::reschedule()
+{
+    const qint64 now = m_clock.elapsed();
+    qint64 next = -1;
+    for (Ticker *ticker : { &m_keyTicker, &m_sideTicker, &m_previewTicker, &m_sendTicker }) {
+        if (!ticks(*ticker)) {
+            ticker->due = -1;
+            continue;
+        }
+        if (ticker->due < 0)
+            ticker->due = now + ticker->period; // starts one period from now, as a ticker thread did
+        next = next < 0 ? ticker->due : std::min(next, ticker->due);
+    }
+    if (next < 0 || m_tickersHeld) {
+        m_tickTimer->stop();
+        return;
+    }
+    m_tickTimer->start(static_cast<int>(std::max<qint64>(0, next - now)));
+}
+
+void lightDealMain::onTickTimer()
+{
+    const qint64 now = m_clock.elapsed();
+    // Each due ticker's slot, in the order the tickers were always played.
+    const auto due = [now](Ticker &ticker) {
+        if (ticker.due < 0 || ticker.due > now + kTickSlackMs)
+            return false;
+        ticker.due += ticker.period;
+        if (ticker.due <= now) // late by more than a period: no burst of ticks to catch up
+            ticker.due = now + ticker.period;
+        return true;
+    };
+    if (due(m_keyTicker))
+        onDviceUpdateAllKeyColor();
+    if (due(m_sideTicker))
+        onDviceUpdateAllSideLightColor();
+    if (due(m_previewTicker)) {
+        onDviceUpdateAllKeyColorUI();
+        onDviceUpdateAllSideLightColorUI();
+    }
+    if (due(m_sendTicker))
+        onDviceUpdateAllKeyColorSendKeyboardHid();
+    reschedule();
 }
 
 int lightDealMain::keyTickPeriod() const
 {
-    return m_keyThread->period();
+    return m_keyTicker.period;
 }
 
 int lightDealMain::sideTickPeriod() const
 {
-    return m_sideThread->period();
+    return m_sideTicker.period;
 }
 
 int lightDealMain::lightSyncInterval() const

@@ -1,4 +1,4 @@
-// The keyboard lighting engine of the device page: runs the effect on its tickers, paints the on-screen keys
+// The keyboard lighting engine of the device page: steps the effect on its ticks, paints the on-screen keys
 // and side LEDs and streams colour frames to the keyboard while light synchronisation is on.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include "light/lightengine.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -15,22 +16,26 @@
 class MainHidInterFace;
 class MusicalRhythm;
 class QTimer;
+class QWidget;
+class QWindow;
 class keyboardButCustom;
 class sideLightButtonCustom;
-class updateLightMainThread;
-class updateLightMainThreadSide;
-class updateLightMainThreadUI;
-class sendLightUpdataThread;
 
-// Lives on the GUI thread; its four tickers only sleep and emit, and every step, preview and frame runs here.
-// The effects themselves work on the widget-free vuq::LightEngine; this class applies its colours to the
-// widgets it is handed and writes its frames to the device's transport.
+// Lives on the GUI thread. Four tickers at their own periods (key area, side strip, preview, frame sender)
+// share one timer on this thread, which wakes only when the nearest of them is due. A ticker ticks only while
+// its output is used: the preview while the key widgets are on screen (their view shown, their window shown
+// and exposed, the preview not switched off), the key and side steps while the preview is shown or the sender
+// runs (light synchronisation on). A ticker that stops keeps its effect's state, so it goes on where it was when it is
+// used again. The effects themselves work on the widget-free vuq::LightEngine; this class applies its
+// colours to the widgets it is handed and writes its frames to the device's transport.
 class lightDealMain : public QObject, public vuq::KeyEffectTarget
 {
     Q_OBJECT
 public:
     static constexpr int kRows = vuq::LightEngine::kRows;
     static constexpr int kColumns = vuq::LightEngine::kColumns;
+    static constexpr int kPreviewPeriodMs = 30;
+    static constexpr int kSendPeriodMs = 30;
 
     explicit lightDealMain(QObject *parent = nullptr);
     // Stops and joins the tickers.
@@ -79,14 +84,19 @@ public:
     void stopAllThreads();
 
     // ---- for tests and benchmarks ----
-    // While held, starting a ticker only sets its run flag; stepTicks then plays the ticks of the tickers
-    // whose run flag is set, in order (key, side, preview, sender), exactly as their slots would run them.
+    // While held, the timer does not run; stepTicks then plays the ticks of the tickers that tick now, in
+    // order (key, side, preview, sender), exactly as the timer would run them.
     void setTickersHeld(bool held);
     void stepTicks(int keyTicks, int sideTicks = 0, int senderTicks = 0, int previewTicks = 0);
+    // Whether a ticker ticks now: started, and its output used.
     bool isKeyTickerRunning() const;
     bool isSideTickerRunning() const;
     bool isPreviewTickerRunning() const;
     bool isSendTickerRunning() const;
+    // Whether the key widgets are on screen.
+    bool isPreviewShown() const;
+    // The shared timer's state: active while any ticker ticks.
+    bool isTickTimerActive() const;
     int keyTickPeriod() const;
     int sideTickPeriod() const;
     bool isLightSynchronizing() const { return m_lightSync; }
@@ -104,11 +114,32 @@ public Q_SLOTS:
     void onDviceUpdateAllKeyColorSendKeyboardHid();
     void onSendLightSynchronize0x17Cmd();
 
+protected:
+    // Show and hide of the key widgets' parent, exposure of its window.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     class WidgetView;
 
+    // A ticker of the shared timer: its period and, while it ticks, when it is due next (ms of m_clock).
+    struct Ticker
+    {
+        int period;
+        bool started = false;
+        qint64 due = -1; // -1 while it does not tick
+    };
+
     void startKeyAndSideTickers();
     void writeLightPacket(const unsigned char *packet);
+    void watchKeyView(QWidget *view);
+    void watchWindow();
+    void onKeyViewGone();
+    bool frameUsed() const;
+    bool ticks(const Ticker &ticker) const;
+    // After any change of what is started or used: sets the due times of tickers that start or stop ticking
+    // and arms the timer for the nearest one.
+    void reschedule();
+    void onTickTimer();
 
     vuq::LightEngine m_engine;
     WidgetView *m_view = nullptr;
@@ -117,14 +148,15 @@ private:
     MusicalRhythm *m_rhythm = nullptr;
     bool m_lightSync = false;
     bool m_tickersHeld = false;
-    // The run flags of the held tickers.
-    bool m_keyHeldRunning = false;
-    bool m_sideHeldRunning = false;
-    bool m_previewHeldRunning = false;
-    bool m_sendHeldRunning = false;
+    bool m_showUI = true;
+    bool m_viewShown = false;
+    QPointer<QWidget> m_keyView; // the key widgets' parent, watched for show and hide
+    QPointer<QWindow> m_window; // its window, watched for exposure
 
-    updateLightMainThread *m_keyThread = nullptr;
-    updateLightMainThreadSide *m_sideThread = nullptr;
-    updateLightMainThreadUI *m_uiThread = nullptr;
-    sendLightUpdataThread *m_sendThread = nullptr;
+    Ticker m_keyTicker { vuq::LightEngine::kStartTickPeriod };
+    Ticker m_sideTicker { vuq::LightEngine::kStartTickPeriod };
+    Ticker m_previewTicker { kPreviewPeriodMs };
+    Ticker m_sendTicker { kSendPeriodMs };
+    QTimer *m_tickTimer = nullptr;
+    QElapsedTimer m_clock;
 };
