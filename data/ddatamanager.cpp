@@ -63,15 +63,14 @@ DDataManager::DDataManager(const QString &builtInIniPath, const QString &program
 {
     // A fresh account may lack the XDG data folder itself, so the whole path is made.
     appDataPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(appDataPath);
-
     userConfigPath = QStringLiteral("%1/UserConfig").arg(appDataPath);
-    QDir().mkpath(userConfigPath);
-
     const QString logFolder = QStringLiteral("%1/LogCollect").arg(appDataPath);
-    QDir().mkpath(logFolder);
+    for (const QString &folder : { userConfigPath, logFolder })
+        if (!QDir().mkpath(folder))
+            qCWarning(lcApp) << "cannot create the folder" << folder << "; settings and profiles are not kept";
     logCollect = new LogCollectClass();
-    logCollect->openLogFile(QFile::encodeName(logFolder).constData(), 1);
+    if (logCollect->openLogFile(QFile::encodeName(logFolder).constData(), 1) != 0)
+        qCWarning(lcApp) << "the daily log cannot be opened in" << logFolder;
     writeLog(vuq::milestoneText(QString::fromLatin1(vuq::MilestoneStartLog)));
 
     QSettings user(
@@ -116,6 +115,8 @@ DDataManager::DDataManager(const QString &builtInIniPath, const QString &program
     currentAppIndexNum = builtIn.value(QLatin1String(vuq::BuiltInIni::CurrentAppIndexNum), 0).toInt();
 
     user.sync();
+    if (user.status() != QSettings::NoError)
+        qCWarning(lcApp) << "the user settings" << user.fileName() << "cannot be written";
 }
 
 QString DDataManager::getUserConfigPath() const
