@@ -12,6 +12,7 @@ DKeyDisablePage::DKeyDisablePage(QWidget *parent)
 {
     ui->setupUi(this);
     ui->frame_2->hide();
+    setButtonRow(ui->frame, ui->pushButton_OK, ui->pushButton_Cancel);
     changAppTheme();
 }
 
@@ -39,19 +40,12 @@ void DKeyDisablePage::updataAllUI()
     ui->label_KeyChar->setText(m_keyCharacter);
 }
 
-void DKeyDisablePage::changAppTheme()
+void DKeyDisablePage::applyPageTheme(const ThemeColors &theme)
 {
-    const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     vuq::applyCaptionPageStyle(ui->label_3, ui->label_KeyChar, theme);
-    ui->frame->setStyleSheet(buttonRowStyle(theme));
 }
 
-void DKeyDisablePage::on_pushButton_OK_clicked()
+void DKeyDisablePage::save()
 {
     storeAssignment(vuq::KindDisable, "1", "1", "-1");
-}
-
-void DKeyDisablePage::on_pushButton_Cancel_clicked()
-{
-    emit sigClickedCancel();
 }
