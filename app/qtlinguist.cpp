@@ -91,6 +91,8 @@ int applyStartLanguage(QtLinguist &linguist, const QString &userConfigDir, const
     linguist.loadLanguage(language);
     user.setValue(key, language);
     user.sync();
+    if (user.status() != QSettings::NoError)
+        qCWarning(lcApp) << "the chosen language cannot be stored in" << user.fileName();
     return language;
 }
 

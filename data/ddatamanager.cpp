@@ -21,11 +21,13 @@ constexpr QFileDevice::Permissions kPrivateFolder
 constexpr QFileDevice::Permissions kPrivateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 // Profiles, macros (typed text) and the log are the user's alone: the folder is made for the owner only.
-void makePrivateFolder(const QString &path)
+// False when the folder does not exist afterwards.
+bool makePrivateFolder(const QString &path)
 {
-    QDir().mkpath(path);
-    if (QFileInfo(path).isDir())
-        QFile::setPermissions(path, kPrivateFolder);
+    if (!QDir().mkpath(path))
+        return false;
+    QFile::setPermissions(path, kPrivateFolder);
+    return true;
 }
 
 // An older start left the folders open to every user: the folder and everything in it (links not followed)
@@ -98,15 +100,14 @@ DDataManager::DDataManager(const QString &builtInIniPath, const QString &program
 {
     // A fresh account may lack the XDG data folder itself, so the whole path is made.
     appDataPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    makePrivateFolder(appDataPath);
-
     userConfigPath = QStringLiteral("%1/UserConfig").arg(appDataPath);
-    makePrivateFolder(userConfigPath);
-
     const QString logFolder = QStringLiteral("%1/LogCollect").arg(appDataPath);
-    makePrivateFolder(logFolder);
+    for (const QString &folder : { appDataPath, userConfigPath, logFolder })
+        if (!makePrivateFolder(folder))
+            qCWarning(lcApp) << "cannot create the folder" << folder << "; settings and profiles are not kept";
     logCollect = new LogCollectClass();
-    logCollect->openLogFile(QFile::encodeName(logFolder).constData(), 1);
+    if (logCollect->openLogFile(QFile::encodeName(logFolder).constData(), 1) != 0)
+        qCWarning(lcApp) << "the daily log cannot be opened in" << logFolder;
     writeLog(vuq::milestoneText(QString::fromLatin1(vuq::MilestoneStartLog)));
 
     vuq::provideFontFamily(QString::fromLatin1(vuq::DefaultFontFamily));
@@ -153,6 +154,8 @@ DDataManager::DDataManager(const QString &builtInIniPath, const QString &program
     currentAppIndexNum = builtIn.value(QLatin1String(vuq::BuiltInIni::CurrentAppIndexNum), 0).toInt();
 
     user.sync();
+    if (user.status() != QSettings::NoError)
+        qCWarning(lcApp) << "the user settings" << user.fileName() << "cannot be written";
     tightenFolder(appDataPath);
 }
 

@@ -23,7 +23,7 @@ public:
 
     // Only an enable of exactly 1 opens the file; returns 0, or OpenFailed when the file
     // cannot be opened (the log then stays disabled).
-    int openLogFile(const char *folder, int enable);
+    [[nodiscard]] int openLogFile(const char *folder, int enable);
     // Appends one line; dropped while the log is disabled or has no file.
     void writeLogLine(const char *text);
 

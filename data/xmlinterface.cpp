@@ -1,5 +1,6 @@
 #include "data/xmlinterface.h"
 
+#include "data/devicefacts.h"
 #include "data/recordtext.h"
 #include "data/xmldocument.h"
 #include "data/xmlrecordlayout.h"
@@ -191,7 +192,7 @@ bool xmlInterface::addProfileConfig(
     XmlDocument doc(path);
     if (!doc.root())
         return false;
-    const bool mouse = deviceType == 1;
+    const bool mouse = deviceType == vuq::kDeviceTypeMouse;
     TiXmlElement *config = appendElement(doc.root(), "config");
     config->SetAttribute("index", orEmpty(index));
     config->SetAttribute("name", orEmpty(name));

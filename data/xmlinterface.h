@@ -85,8 +85,7 @@ public:
     void getCustomKey(const char *path, const char *profile, const char *keyCode, CustomKeyInfo &info);
     // Every key item of the profile that carries a keyCode, in file order, each read over a copy of preset
     // (one load of the file for all of them). Appends to list.
-    void getCustomKeys(
-        const char *path, const char *profile, const CustomKeyInfo &preset, QList<CustomKeyInfo> &list);
+    void getCustomKeys(const char *path, const char *profile, const CustomKeyInfo &preset, QList<CustomKeyInfo> &list);
     bool isCustomKeyExist(const char *path, const char *profile, const char *keyCode);
     void getCustomKeyCodeList(const char *path, const char *profile, QStringList &list);
     // Key items of that kind whose Value equals value; -1 when the file, root
@@ -157,6 +156,11 @@ public:
     // it (the press), otherwise the second (the release).
     [[nodiscard]] bool addMacroItems(const char *path, const QList<MacroEventInfo> &events, const char *macro);
     void getMacroItems(const char *path, const char *macro, QList<MacroEventInfo> &events);
+    // Replaces the macro `macro` by an entry of the same index with `name` and `events`, in one save: the new
+    // entry is written in the old one's place before the old one is removed, so a failure leaves the old macro
+    // whole. False (nothing written) when the macro is missing or the file cannot be written.
+    [[nodiscard]] bool replaceMacro(
+        const char *path, const char *macro, const char *name, const QList<MacroEventInfo> &events);
     // Rewrites delay, type, keyCode and codeName; mark and operateExplain stay.
     [[nodiscard]] bool modifyMacroItem(
         const char *path, const char *macro, const char *mark, int second, const MacroEventInfo &event);

@@ -52,6 +52,24 @@ bool xmlInterface::addMacroItems(const char *path, const QList<MacroEventInfo> &
     return doc.save();
 }
 
+bool xmlInterface::replaceMacro(
+    const char *path, const char *macro, const char *name, const QList<MacroEventInfo> &events)
+{
+    XmlDocument doc(path);
+    TiXmlElement *old = findMacro(doc, macro);
+    if (!old)
+        return false;
+    TiXmlElement fresh("macro");
+    fresh.SetAttribute("index", macro);
+    fresh.SetAttribute("name", name ? name : "");
+    for (const MacroEventInfo &event : events)
+        appendRecordItem(fresh, event);
+    if (!doc.root()->InsertBeforeChild(old, fresh))
+        return false;
+    doc.root()->RemoveChild(old);
+    return doc.save();
+}
+
 void xmlInterface::getMacroItems(const char *path, const char *macro, QList<MacroEventInfo> &events)
 {
     XmlDocument doc(path, XmlDocument::Read);

@@ -23,8 +23,8 @@ Report buildCustomLightReport(int slot, int packetIndex, const QByteArray &colou
 
 QList<QByteArray> customLightPackets(const QByteArray &cellColours)
 {
-    QByteArray all = cellColours.left(kCustomLightCells * kBytesPerCell);
-    all.append(QByteArray(kCustomLightCells * kBytesPerCell - all.size(), '\0'));
+    QByteArray all = cellColours.left(kKeyGridCells * kBytesPerCell);
+    all.append(QByteArray(kKeyGridCells * kBytesPerCell - all.size(), '\0'));
     QList<QByteArray> packets;
     const int packetBytes = kCustomLightCellsPerPacket * kBytesPerCell;
     for (int offset = 0; offset < all.size(); offset += packetBytes)

@@ -2,6 +2,7 @@
 // keyboard's custom-light slots.
 #pragma once
 
+#include "data/devicefacts.h"
 #include "hid/hidreport.h"
 
 #include <QByteArray>
@@ -9,9 +10,6 @@
 
 namespace vuq {
 
-constexpr int kCustomLightRows = 6;
-constexpr int kCustomLightColumns = 22;
-constexpr int kCustomLightCells = kCustomLightRows * kCustomLightColumns;
 // Eighteen cells (54 colour bytes) in each of the first seven reports, the last six in the eighth.
 constexpr int kCustomLightCellsPerPacket = 18;
 constexpr int kCustomLightPackets = 8;

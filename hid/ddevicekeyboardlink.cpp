@@ -6,7 +6,6 @@
 #include "hid/fixedtext.h"
 #include "hid/hidreport.h"
 #include "hid/mainhidinterface.h"
-#include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 
 #include <QCoreApplication>
 
@@ -176,13 +175,9 @@ void DDeviceKeyboardLink::setOnboardMode(int mode)
     m_onboardMode = mode;
 }
 
-void DDeviceKeyboardLink::setKeyButtonMap(QMap<int, keyboardButCustom *> map)
+void DDeviceKeyboardLink::setKeyPositions(QMap<int, QPoint> positions)
 {
-    m_keyPositions.clear();
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        if (it.value())
-            m_keyPositions.insert(it.key(), QPoint(it.value()->getColumn(), it.value()->getRow()));
-    }
+    m_keyPositions = std::move(positions);
 }
 
 void DDeviceKeyboardLink::setKeyboardLedType(int type)

@@ -24,7 +24,6 @@
 #include <memory>
 
 class DDeviceHidCmdSend;
-class keyboardButCustom;
 class MainHidInterFace;
 class playMacroThread;
 class xmlInterface;
@@ -52,9 +51,9 @@ public:
     void setUpgradeSn(QString sn);
     // 1: the device works from its onboard profiles and key reports only drive reactive lighting; 0: software mode.
     void setOnboardMode(int mode);
-    // Key code -> key widget of the keyboard view. Only each widget's grid position is kept, so a view rebuilt
-    // later leaves nothing dangling; the device page hands the map again with the new widgets.
-    void setKeyButtonMap(QMap<int, keyboardButCustom *> map);
+    // Key code -> the key's place (column, row) in the key grid, from the keyboard view; the device page hands
+    // them again whenever it builds the view anew.
+    void setKeyPositions(QMap<int, QPoint> positions);
     void setKeyboardLedType(int type);
     // The keyboard lighting engine; not owned.
     void setLightDealMain(vuq::KeyEffectTarget *engine);

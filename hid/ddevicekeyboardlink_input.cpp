@@ -3,6 +3,7 @@
 
 #include "base/logging.h"
 #include "data/customkeyinfo.h"
+#include "data/devicefacts.h"
 #include "data/functionsettinginfo.h"
 #include "data/xmlinterface.h"
 #include "hid/ddevicehidcmdsend.h"
@@ -22,24 +23,6 @@ constexpr int kNoAssignment = -1;
 constexpr int kKeyReportGroup = -1;
 constexpr int kOnboardMode = 1;
 constexpr unsigned char kGameModeOn = 1;
-
-// Key-area effects that start at a pressed key.
-enum KeyDrivenEffect { Reactive = 6, Aurora = 7, Ripple = 8, Cross = 11, SpeedRespond = 12, Fireworks = 16 };
-
-bool isKeyDriven(int effect)
-{
-    switch (effect) {
-    case Reactive:
-    case Aurora:
-    case Ripple:
-    case Cross:
-    case SpeedRespond:
-    case Fireworks:
-        return true;
-    default:
-        return false;
-    }
-}
 
 template <size_t N> void presetUnset(char (&field)[N])
 {
@@ -217,15 +200,15 @@ void DDeviceKeyboardLink::triggerKeyEffect(int keyCode, int pressed)
 {
     if (!m_lightDealMain || !m_lightInfoLoaded)
         return;
-    if (pressed == 1 && isKeyDriven(m_keyboardLedType)) {
+    if (pressed == 1 && vuq::reactsToKeyPresses(m_keyboardLedType)) {
         const auto position = m_keyPositions.constFind(keyCode);
         if (position == m_keyPositions.cend())
             return;
-        if (m_keyboardLedType == SpeedRespond)
+        if (m_keyboardLedType == vuq::effect::SpeedRespond)
             m_lightDealMain->triggerKeyEffect(0, 0);
         else
             m_lightDealMain->triggerKeyEffect(position->y(), position->x());
-    } else if (pressed != 1 && m_keyboardLedType == SpeedRespond) {
+    } else if (pressed != 1 && m_keyboardLedType == vuq::effect::SpeedRespond) {
         m_lightDealMain->triggerKeyEffect(0, 0);
     }
 }

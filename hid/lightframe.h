@@ -1,6 +1,8 @@
 // Size of one lighting frame on the wire, shared by the transport's frame gate and the lighting engines.
 #pragma once
 
+#include "data/devicefacts.h"
+
 #include <QString>
 
 #include <array>
@@ -29,8 +31,6 @@ constexpr int kDefaultSideFrameLeds = 33;
 constexpr int kKeyboardFramePackets = 10; // 8 key-grid packets and 2 side-strip packets
 constexpr int kLongSideFramePackets = 11;
 constexpr int kMouseFramePackets = 2; // two one-packet mouse frames are collected before sending
-constexpr int kDeviceTypeKeyboard = 0;
-constexpr int kDeviceTypeMouse = 1;
 
 // How many side colours a model's frame carries (kDefaultSideFrameLeds unless the model has a longer strip).
 int sideFrameLedCount(const QString &model);

@@ -99,9 +99,12 @@ int MainHidInterFace::hidOpenPath(int vid, int pid, QString path)
     m_writeFailures = 0;
     m_open = true;
     const Report inquiry = buildSerialInquiryReport();
-    writeCmdData(inquiry.data(), kReportSize);
-    qCDebug(lcHid)
-        << "----------------------------------------- *** Inquire [Device SN  0x15] Successful *** ---------- ";
+    // Queued here, written by the writer thread; a write that fails there is reported by writeReport.
+    if (writeCmdData(inquiry.data(), kReportSize) < 0)
+        qCWarning(lcHid) << "the serial number inquiry could not be queued for" << path;
+    else
+        qCDebug(lcHid)
+            << "----------------------------------------- *** Inquire [Device SN  0x15] queued *** ---------- ";
     m_ShakeHandsRunNum = 0;
     if (m_shakeHandsTimer)
         m_shakeHandsTimer->start();
@@ -327,11 +330,13 @@ bool MainHidInterFace::writeReport(hid_device *handle, const Report &packet, boo
 {
     qCDebug(lcHidReport).noquote() << "write" << hexDump(packet.data(), kReportSize);
     const int written = hid_write(handle, packet.data(), kReportSize);
-    if (written >= 0) {
+    if (written == kReportSize) {
         m_writeFailures = 0;
         return true;
     }
-    const QString error = hidErrorText(handle);
+    // A short write left part of the report behind: the device did not get it.
+    const QString error = written < 0 ? hidErrorText(handle)
+                                      : QStringLiteral("only %1 of %2 bytes written").arg(written).arg(kReportSize);
     if (lighting)
         emit sigHidWriteErrorInfo(QStringLiteral("hid_write lightData ERROR:[%1] %2").arg(written).arg(error));
     else if (m_writeFailures == 0)

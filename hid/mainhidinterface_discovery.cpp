@@ -177,8 +177,9 @@ QString MainHidInterFace::getHidDeviceInfo(QString path)
 bool MainHidInterFace::informationExchange(hid_device *handle, const QString &path, QString *model)
 {
     const Report request = buildInformationQueryReport();
-    if (hid_write(handle, request.data(), kReportSize) < 0) {
-        qCWarning(lcHid) << "information request failed" << path << wideText(hid_error(handle));
+    const int written = hid_write(handle, request.data(), kReportSize);
+    if (written != kReportSize) {
+        qCWarning(lcHid) << "information request failed" << path << written << wideText(hid_error(handle));
         return true;
     }
     if (hid_set_nonblocking(handle, 1) != 0)

@@ -2,6 +2,8 @@
 // Twinkle order and phases and the Snack paths, chosen by the keyboard's layout group.
 #pragma once
 
+#include "data/devicefacts.h"
+
 #include <array>
 #include <optional>
 
@@ -23,8 +25,8 @@ enum class KeyLayoutGroup {
 
 KeyLayoutGroup keyLayoutGroup(int keyCount);
 
-constexpr int kGridRows = 6;
-constexpr int kGridColumns = 22;
+constexpr int kGridRows = vuq::kKeyGridRows;
+constexpr int kGridColumns = vuq::kKeyGridColumns;
 constexpr int kGridCells = kGridRows * kGridColumns;
 
 // Intensities over the grid with a column mask: bit r of mask[c] marks the key at row r of column c.

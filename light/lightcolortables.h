@@ -1,6 +1,8 @@
 // The built-in colour pictures and palettes that the lighting engines start full-colour effects from.
 #pragma once
 
+#include "data/devicefacts.h"
+
 #include <QColor>
 #include <QString>
 
@@ -13,8 +15,8 @@ class lightColorTables
 {
 public:
     static constexpr int tableCount = 54;
-    static constexpr int pictureRows = 6;
-    static constexpr int gridColumns = 22;
+    static constexpr int pictureRows = vuq::kKeyGridRows;
+    static constexpr int gridColumns = vuq::kKeyGridColumns;
 
     // Palettes that the engines read by number rather than through a lookup below.
     enum Number {

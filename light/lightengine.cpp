@@ -26,7 +26,7 @@ constexpr int kFiveLevelSpeedMax = 4;
 // The editor's clockwise and anticlockwise directions run as right and left.
 constexpr int kDirectionClockwise = 6;
 constexpr int kDirectionAnticlockwise = 7;
-constexpr int kCustomEffect = 10;
+constexpr int kCustomEffect = vuq::effect::Custom;
 constexpr int kBlankAlpha = 250;
 constexpr int kSideBlankAlpha = 180;
 constexpr int kNoDarkening = 100;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "data/colorinfodata.h"
+#include "data/devicefacts.h"
 #include "hid/hidreport.h"
 #include "light/keydriveneffects.h"
 #include "light/keygrideffects.h"
@@ -36,8 +37,8 @@ class SideEffectContext;
 class LightEngine
 {
 public:
-    static constexpr int kRows = 6;
-    static constexpr int kColumns = 22;
+    static constexpr int kRows = vuq::kKeyGridRows;
+    static constexpr int kColumns = vuq::kKeyGridColumns;
     static constexpr int kKeys = kRows * kColumns;
     static constexpr int kSideLeds = 60;
     static constexpr int kDefaultKeyCount = 104;

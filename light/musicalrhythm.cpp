@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kSevenBandModelBands = 7;
 constexpr int kTwentyTwoBandModelBands = 22;
-const QString kSevenBandModel = QStringLiteral("Kbx005QQQQ");
-const QString kTwentyTwoBandModel = QStringLiteral("Kbx060");
 
 // Lower bounds of levels 1 to 5.
 constexpr double kLevelThresholds[] = { 0.1, 0.25, 0.4, 0.55, 0.7 };
@@ -99,9 +97,9 @@ int MusicalRhythm::levelForValue(double value)
 
 void MusicalRhythm::initMusicalRhythm(int keyCount, int bandCount, double lowHz, double highHz, const QString &hidName)
 {
-    if (hidName == kSevenBandModel)
+    if (vuq::modelHas(hidName, vuq::ModelFact::SevenBandMusic))
         bandCount = kSevenBandModelBands;
-    else if (hidName == kTwentyTwoBandModel)
+    else if (vuq::modelHas(hidName, vuq::ModelFact::TwentyTwoBandMusic))
         bandCount = kTwentyTwoBandModelBands;
     if (bandCount < 0)
         bandCount = 0;

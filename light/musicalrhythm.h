@@ -1,6 +1,7 @@
 // The "Musical Rhythm" key effect's logic: capture, buffering, spectrum to bands, and the bars on the key grid.
 #pragma once
 
+#include "data/devicefacts.h"
 #include "light/frequencyspectrum.h"
 #include "light/lightcolourhelpers.h"
 #include "light/spectrumanalyser.h"
@@ -26,8 +27,8 @@ class MusicalRhythm : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int gridRows = 6;
-    static constexpr int gridColumns = 22;
+    static constexpr int gridRows = vuq::kKeyGridRows;
+    static constexpr int gridColumns = vuq::kKeyGridColumns;
     static constexpr int levelCount = 6;
     // Bytes handed to one analysis: 4096 frames of 16-bit stereo.
     static constexpr int analysisBytes = 16384;

@@ -9,7 +9,7 @@ namespace vuq {
 
 namespace {
 
-constexpr int kMusicalRhythmEffect = 100;
+constexpr int kMusicalRhythmEffect = vuq::effect::Music;
 constexpr int kAlphaOverBackground = 180;
 constexpr int kAlphaLimitOverBlack = 200;
 

@@ -46,7 +46,10 @@ QString autoStartEntryPath(const QString &name)
 bool writeAutoStartEntry(const QString &name, const QString &programPath, const QString &argument)
 {
     const QString path = autoStartEntryPath(name);
-    QDir().mkpath(QFileInfo(path).path());
+    if (!QDir().mkpath(QFileInfo(path).path())) {
+        qCWarning(lcPlatform) << "autostart entry not written: cannot create" << QFileInfo(path).path();
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         qCWarning(lcPlatform) << "autostart entry not written:" << path << file.errorString();

@@ -52,6 +52,7 @@ private Q_SLOTS:
     void deleteMacroItems_data();
     void deleteMacroItems();
     void exportedMacroRoundTrips();
+    void replaceMacroKeepsPlaceAndIndex();
 
 private:
     QList<MacroEventInfo> events(const char *macro)
@@ -208,6 +209,32 @@ void TestXmlMacros::exportedMacroRoundTrips()
     QList<MacroEventInfo> back;
     m_xml.getMacroItems(exported, "4", "Jump", back);
     QCOMPARE(vuqtest::format(back), vuqtest::format(events("4")));
+}
+
+void TestXmlMacros::replaceMacroKeepsPlaceAndIndex()
+{
+    xmlInterface::IndexNameList before;
+    m_xml.getMacroList(m_macros, before);
+    const QByteArray mark = vuq::newMacroEventMark();
+    QVERIFY(m_xml.replaceMacro(
+        m_macros, "2", "Renamed", { makeEvent(mark, "0", "6", "C", "down"), makeEvent(mark, "5", "6", "C", "up") }));
+    QCOMPARE(order(events("2")), QStringLiteral("C+,C-"));
+    xmlInterface::IndexNameList after;
+    m_xml.getMacroList(m_macros, after);
+    QCOMPARE(after.size(), before.size());
+    for (int i = 0; i < after.size(); ++i) {
+        QCOMPARE(after[i].first, before[i].first);
+        if (after[i].first != QLatin1String("2"))
+            QCOMPARE(after[i].second, before[i].second);
+    }
+    // The entry stays where the old one stood in the file.
+    const QByteArray file = vuqtest::readFile(QFile::decodeName(m_macros));
+    QVERIFY(file.indexOf("name=\"Renamed\"") < file.indexOf("index=\"4\""));
+
+    // A macro that is not there is not created, and the file stays as it was.
+    const QByteArray kept = vuqtest::readFile(QFile::decodeName(m_macros));
+    QVERIFY(!m_xml.replaceMacro(m_macros, "99", "Ghost", {}));
+    QCOMPARE(vuqtest::readFile(QFile::decodeName(m_macros)), kept);
 }
 
 QTEST_GUILESS_MAIN(TestXmlMacros)

@@ -9,6 +9,7 @@
 #include "ui/mainwidget/devicePage/profilelistitem.h"
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/themetemplate.h"
+#include "ui_ddevicepage.h"
 
 #include <QAbstractButton>
 #include <QJsonDocument>
@@ -33,15 +34,17 @@ QJsonObject expectedStyleSheets(bool backgroundImage)
     return all.value(QLatin1String(backgroundImage ? "backgroundImage" : "plain")).toObject();
 }
 
-const char *const kMenuButtons[] = { "toolButton_Default", "toolButton_Macro", "toolButton_RemapKey",
-    "toolButton_Mouse", "toolButton_Text", "toolButton_Disable", "toolButton_Multimedia", "toolButton_CombinationKey",
-    "toolButton_OpenApp", "toolButton_Shortcuts", "toolButton_SwitchProfile", "toolButton_Static", "toolButton_Neon",
-    "toolButton_Breath", "toolButton_Wave", "toolButton_Twinkle", "toolButton_Snack", "toolButton_Radar",
-    "toolButton_Aurora", "toolButton_Ripple", "toolButton_SpeedRespond", "toolButton_MusicalRhythm",
-    "toolButton_MouseDPI", "toolButton_Cross", "toolButton_Reactive", "toolButton_CustomLed", "toolButton_AutoRipple",
-    "toolButton_Striation", "toolButton_Fireworks", "toolButton_SideStatic", "toolButton_SideBreath",
-    "toolButton_SideWave", "toolButton_SideNeon", "toolButton_SideCollision", "toolButton_MouseScrollAndLogoStatic",
-    "toolButton_MouseScrollAndLogoNeon", "toolButton_MouseScrollAndLogoBreath", "toolButton_MouseScrollAndLogoDPI" };
+// The menu buttons are the form's CustomButtons: the effect, side effect, mouse zone and key function choices.
+QStringList formMenuButtons()
+{
+    QWidget scratch;
+    Ui::DDevicePage form;
+    form.setupUi(&scratch);
+    QStringList names;
+    for (const CustomButton *button : scratch.findChildren<CustomButton *>())
+        names << button->objectName();
+    return names;
+}
 
 } // namespace
 
@@ -99,9 +102,9 @@ void tst_DevicePageTheme::click(const char *button) const
 QStringList tst_DevicePageTheme::selectedMenuButtons() const
 {
     QStringList selected;
-    for (const char *name : kMenuButtons)
-        if (f->widget<CustomButton>(name)->getSelectStatus())
-            selected << QLatin1String(name);
+    for (const QString &name : formMenuButtons())
+        if (f->widget<CustomButton>(name.toLatin1().constData())->getSelectStatus())
+            selected << name;
     return selected;
 }
 
@@ -171,8 +174,8 @@ void tst_DevicePageTheme::scrollAreasLetWhatIsBehindShow()
 {
     vuqtest::DevicePageFixture::loadTheme(QLatin1String(kTheme), false);
     f->page()->changAppTheme();
-    for (const char *name : { "scrollArea_2", "scrollAreaWidgetContents_2", "scrollArea_3",
-             "scrollAreaWidgetContents_3" }) {
+    for (const char *name :
+        { "scrollArea_2", "scrollAreaWidgetContents_2", "scrollArea_3", "scrollAreaWidgetContents_3" }) {
         // The area's own sheet on a stand-in of the same name over white: white must show through, not black.
         QWidget *area = f->widget<QWidget>(name);
         const QColor shown = vuqtest::colourOverWhite(
@@ -221,9 +224,10 @@ void tst_DevicePageTheme::menuButtonsTakeTheAlphaRule()
 
     vuqtest::DevicePageFixture::loadTheme(QLatin1String(kTheme), backgroundImage);
     f->page()->changAppTheme();
-    QCOMPARE(int(std::size(kMenuButtons)), 38);
-    for (const char *name : kMenuButtons) {
-        const CustomButtonColors colors = f->widget<CustomButton>(name)->themeColors();
+    const QStringList menuButtons = formMenuButtons();
+    QCOMPARE(menuButtons.size(), 38);
+    for (const QString &name : menuButtons) {
+        const CustomButtonColors colors = f->widget<CustomButton>(name.toLatin1().constData())->themeColors();
         QCOMPARE(colors.selectedBgColor, QColor(121, 122, 123, 255));
         QCOMPARE(colors.hoverBgColor, QColor(111, 112, 113, hoverAlpha));
         // The normal background is nearly clear in every theme, so the left column shows through.

@@ -6,7 +6,6 @@
 #include "hid/hidreport.h"
 #include "hid/linkreports.h"
 #include "hid/mainhidinterface.h"
-#include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 
 #include "hidsim.h"
 #include "testsupport.h"
@@ -88,11 +87,10 @@ struct EffectRecorder : KeyEffectTarget
 };
 
 // A key widget of the keyboard view at a grid position.
-std::unique_ptr<keyboardButCustom> keyAt(int row, int column)
+// A key's place in the key grid, as the keyboard view hands it to the link.
+QPoint keyAt(int row, int column)
 {
-    auto key = std::make_unique<keyboardButCustom>();
-    key->setRowColumn(row, column);
-    return key;
+    return QPoint(column, row);
 }
 
 } // namespace
@@ -505,7 +503,7 @@ void TestDDeviceKeyboardLink::keyDrivenLighting()
     connectReady(saneKeyboard());
     EffectRecorder engine;
     const auto keyA = keyAt(3, 2);
-    m_link->setKeyButtonMap({ { 4, keyA.get() } });
+    m_link->setKeyPositions({ { 4, keyA } });
     m_link->setLightDealMain(&engine);
     m_link->setKeyboardLedType(effect);
 
@@ -521,7 +519,7 @@ void TestDDeviceKeyboardLink::onboardModeOnlyLights()
     connectReady(saneKeyboard());
     EffectRecorder engine;
     const auto keyTab = keyAt(2, 0);
-    m_link->setKeyButtonMap({ { 0x2b, keyTab.get() } });
+    m_link->setKeyPositions({ { 0x2b, keyTab } });
     m_link->setLightDealMain(&engine);
     m_link->setKeyboardLedType(6);
     m_link->setOnboardMode(1);

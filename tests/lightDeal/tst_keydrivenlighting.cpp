@@ -6,7 +6,6 @@
 #include "hid/fixedtext.h"
 #include "hid/hidreport.h"
 #include "hid/mainhidinterface.h"
-#include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 
 #include "hidsim.h"
@@ -92,9 +91,7 @@ void TestKeyDrivenLighting::pressLightsTheNextFrames()
     link.setProfileXml(&xml, profilePath.constData());
     QTRY_VERIFY_WITH_TIMEOUT(link.isLightInfoReady(), kWaitMs);
 
-    keyboardButCustom keyA;
-    keyA.setRowColumn(kKeyRow, kKeyColumn);
-    link.setKeyButtonMap({ { kKeyA, &keyA } });
+    link.setKeyPositions({ { kKeyA, QPoint(kKeyColumn, kKeyRow) } });
     link.setKeyboardLedType(6);
 
     MainHidInterFace *transport = link.getHidInterface();

@@ -53,6 +53,7 @@ private Q_SLOTS:
 
     void insertRefusedAtLimit();
     void insertBeforeAndMoves();
+    void insertIntoVanishedMacroFails();
     void modifyLeftClickToRight();
     void modifyDelayKeepsPartner();
     void deleteRemovesPair();
@@ -272,6 +273,23 @@ void TestMacroRecording::insertRefusedAtLimit()
         QCOMPARE(m_f->toast(), QStringLiteral("The record of events has reached the limit"));
         QCOMPARE(m_f->events("1").size(), rows);
     }
+}
+
+void TestMacroRecording::insertIntoVanishedMacroFails()
+{
+    QVERIFY(m_f->open(library(
+        macro(1, QStringLiteral("Macro1"), keyPair(QStringLiteral("aaaaaaaaaaaaaaaa"), 4, QStringLiteral("A"))))));
+    // Another window removed the macro from the file: the insert cannot be written and says so.
+    QVERIFY(m_f->xml.deleteNodeByValue(m_f->path.constData(), "1"));
+    QSignalSpy changed(m_f->page.get(), &DMacroPage::sigMacroListHaveChanged);
+    m_f->clickRow(m_f->eventRows().at(0));
+    m_f->child<QRadioButton>("radioButton_Mouse")->click();
+    m_f->child<QPushButton>("pushButton_InsertMacro")->click();
+    QCOMPARE(m_f->toast(), QStringLiteral("Insert failed"));
+    QCOMPARE(changed.size(), 0);
+    xmlInterface::IndexNameList macros;
+    m_f->xml.getMacroList(m_f->path.constData(), macros);
+    QVERIFY(macros.isEmpty());
 }
 
 void TestMacroRecording::insertBeforeAndMoves()

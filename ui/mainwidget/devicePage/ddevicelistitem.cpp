@@ -3,6 +3,7 @@
 
 #include "base/logging.h"
 #include "data/ddatamanager.h"
+#include "data/devicefacts.h"
 #include "data/themecolors.h"
 #include "ui_ddevicelistitem.h"
 
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr int kFontPoints = 12;
-constexpr int kMouse = 1;
 
 QFont fontOfKind(int kind)
 {
@@ -53,7 +53,7 @@ void DDeviceListItem::setDeviceInfo(int vidValue, int pidValue, QString path, QS
     type = deviceType;
     chipName = chip;
 
-    ui->pushButton_DeviceLogo->setStyleSheet(type == kMouse
+    ui->pushButton_DeviceLogo->setStyleSheet(type == vuq::kDeviceTypeMouse
             ? QStringLiteral("QPushButton{border-image:url(:/images/MouseDef.png);}")
             : QStringLiteral("QPushButton{border-image:url(:/images/softKeyboardDef.png);}"));
 

@@ -1,5 +1,6 @@
 // The device page's custom per-key lighting: the list of saved pictures, the keyboard's two slots and the 0x09
 // transfer.
+#include "data/devicefacts.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
 #include "base/logging.h"
@@ -9,10 +10,10 @@
 #include "data/recordtext.h"
 #include "data/xmlinterface.h"
 #include "hid/customlightreport.h"
+#include "hid/effectreports.h"
 #include "hid/mainhidinterface.h"
 #include "ui/mainwidget/devicePage/dcustomlightlistitem.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
-#include "ui/mainwidget/devicePage/effectreports.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
@@ -44,7 +45,7 @@ constexpr int kQuoteKeyCode = 52;
 
 bool inGrid(int row, int column)
 {
-    return row >= 0 && row < vuq::kCustomLightRows && column >= 0 && column < vuq::kCustomLightColumns;
+    return row >= 0 && row < vuq::kKeyGridRows && column >= 0 && column < vuq::kKeyGridColumns;
 }
 
 // The caption a stored key carries: the quote key's own text, every other caption without double quotes.
@@ -258,9 +259,9 @@ void DDevicePage::sendCustomLightData(int slot)
     }
 
     QByteArray cells;
-    cells.reserve(vuq::kCustomLightCells * 3);
-    for (int row = 0; row < vuq::kCustomLightRows; ++row) {
-        for (int column = 0; column < vuq::kCustomLightColumns; ++column) {
+    cells.reserve(vuq::kKeyGridCells * 3);
+    for (int row = 0; row < vuq::kKeyGridRows; ++row) {
+        for (int column = 0; column < vuq::kKeyGridColumns; ++column) {
             const keyboardButCustom *key
                 = m_devices.keyboardView ? m_devices.keyboardView->keyButtons[row][column] : nullptr;
             const QColor colour = key ? key->getLightColor() : QColor(Qt::black);
@@ -277,7 +278,8 @@ void DDevicePage::sendCustomLightData(int slot)
     const colorInfoData setting = m_lighting.colorWheel->getColorInfoData();
     qCDebug(lcUi) << "--------------------------------------- ************ colorData info [colorData.ledType]:"
                   << setting.ledType;
-    m_lighting.colorWheel->saveLightConfig();
+    if (!m_lighting.colorWheel->saveLightConfig())
+        showNotice(tr("Set light effect failed"));
     m_lighting.keyLedType = setting.ledType;
 
     // The effect report follows after a short pause, on a timer: neither the window nor the device thread waits.
@@ -339,8 +341,8 @@ void DDevicePage::sendCustomLightSetting()
     const QByteArray index = m_lighting.currentCustomItem->getCustomLightIndex().toLatin1();
     if (!xml->clearCustomLightItems(file.constData(), profile.constData(), index.constData()))
         qCWarning(lcUi) << "could not clear the keys of custom light" << index << "in" << file;
-    for (int row = 0; m_devices.keyboardView && row < vuq::kCustomLightRows; ++row) {
-        for (int column = 0; column < vuq::kCustomLightColumns; ++column) {
+    for (int row = 0; m_devices.keyboardView && row < vuq::kKeyGridRows; ++row) {
+        for (int column = 0; column < vuq::kKeyGridColumns; ++column) {
             const keyboardButCustom *key = m_devices.keyboardView->keyButtons[row][column];
             if (!key)
                 continue;

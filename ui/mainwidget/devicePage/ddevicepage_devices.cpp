@@ -4,6 +4,7 @@
 #include "base/logging.h"
 #include "data/brokenfile.h"
 #include "data/ddatamanager.h"
+#include "data/devicefacts.h"
 #include "data/deviceprofilepath.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/fixedtext.h"
@@ -26,8 +27,6 @@ namespace {
 
 // How long the page waits for a device's effect lists before it goes on without them.
 constexpr int kLightInfoWaitMs = 1500;
-constexpr int kKeyboard = 0;
-constexpr int kMouse = 1;
 
 } // namespace
 
@@ -260,11 +259,11 @@ void DDevicePage::openNextAfterRemoval(int removedType)
 
 void DDevicePage::stopLightingOf(int deviceType)
 {
-    if (deviceType == kKeyboard) {
+    if (deviceType == vuq::kDeviceTypeKeyboard) {
         m_lighting.engine->stopAllThreads();
         m_lighting.engine->setMusicalRhythmOn(false);
         m_lighting.engine->setLightSynchronize(false);
-    } else if (deviceType == kMouse) {
+    } else if (deviceType == vuq::kDeviceTypeMouse) {
         m_mouse.engine->stopAllThreads();
         m_mouse.engine->setLightSynchronize(false);
     }
@@ -312,9 +311,9 @@ void DDevicePage::closeDevicePanels()
     m_lighting.engine->stopAllThreads();
     m_lighting.engine->setMusicalRhythmOn(false);
     m_mouse.engine->stopAllThreads();
-    if (m_devices.currentInfo.type == kKeyboard)
+    if (m_devices.currentInfo.type == vuq::kDeviceTypeKeyboard)
         m_lighting.engine->setLightSynchronize(false);
-    else if (m_devices.currentInfo.type == kMouse)
+    else if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse)
         m_mouse.engine->setLightSynchronize(false);
 }
 

@@ -3,6 +3,7 @@
 
 #include "base/logging.h"
 #include "data/customkeyinfo.h"
+#include "data/devicefacts.h"
 #include "data/macroeventinfo.h"
 #include "data/xmlinterface.h"
 #include "hid/fixedtext.h"
@@ -49,8 +50,6 @@ void placeInHost(QWidget *page, QWidget *host)
     host->layout()->addWidget(page);
 }
 
-constexpr int kKeyboard = 0;
-constexpr int kMouse = 1;
 constexpr int kAppMode = 0;
 constexpr int kKeyArea = 0;
 constexpr int kProfileArea = 2;
@@ -319,7 +318,7 @@ void DDevicePage::chooseToolPageFor(int selIndex)
     if (selIndex == FnRemap || selIndex == FnCombination) {
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_SoftKeyboard);
         ui->pushButton_SoftKeyboard->setChecked(true);
-    } else if (m_devices.currentInfo.type == kMouse) {
+    } else if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse) {
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
         ui->pushButton_MouseDpiConfig->setChecked(true);
     } else {
@@ -436,7 +435,7 @@ void DDevicePage::onShoudUpdateKeyboard(int keyDec)
         refreshOnboardKeyCaption(keyDec);
         return;
     }
-    if (m_devices.currentInfo.type == kKeyboard) {
+    if (m_devices.currentInfo.type == vuq::kDeviceTypeKeyboard) {
         // The mark follows the file: a save that could not be written marks nothing.
         keyboardButCustom *key
             = m_devices.keyboardView ? m_devices.keyboardView->getKeyButtonMap().value(keyDec) : nullptr;
@@ -456,7 +455,7 @@ void DDevicePage::onKeyboardAlreadyLoad(int keyDec)
         onShoudUpdateKeyboard(keyDec);
         return;
     }
-    if (m_devices.currentInfo.type == kKeyboard) {
+    if (m_devices.currentInfo.type == vuq::kDeviceTypeKeyboard) {
         if (keyboardButCustom *key
             = m_devices.keyboardView ? m_devices.keyboardView->getKeyButtonMap().value(keyDec) : nullptr) {
             m_keys.assignedCodes.removeOne(QString::number(keyDec));

@@ -4,14 +4,16 @@
 #include "base/logging.h"
 #include "data/colorinfodata.h"
 #include "data/ddatamanager.h"
+#include "data/devicefacts.h"
 #include "data/hidlistinfo.h"
 #include "data/xmlinterface.h"
 #include "hid/ddevicekeyboardlink.h"
+#include "hid/effectreports.h"
 #include "hid/hidreport.h"
 #include "hid/mainhidinterface.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/effectbuttons.h"
-#include "ui/mainwidget/devicePage/effectreports.h"
+#include "ui/mainwidget/devicePage/keyboard/colorwheeleffects.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardimagepage.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
@@ -26,19 +28,13 @@
 
 namespace {
 
-constexpr int kKeyboard = 0;
-constexpr int kMouse = 1;
 // Light targets of a keyboard.
 constexpr int kKeyArea = 0;
 constexpr int kSideStrip = 1;
 // The lighting area is the panel opened last.
 constexpr int kLightingArea = 1;
-constexpr int kCustomEffect = 10;
-constexpr int kMusicEffect = 100;
 constexpr int kCustomButtonId = 11;
 // What an editor report changed.
-constexpr int kBrightnessEdit = 2;
-constexpr int kSpeedEdit = 3;
 // The profile's lights value.
 constexpr int kLightsOn = 0;
 constexpr int kLightsOff = 1;
@@ -170,9 +166,9 @@ void DDevicePage::onCurIndexChanged_Led(int selIndex)
     m_lighting.selectedKeyEffect = selIndex;
     resetEffectButtons();
     int effect = -1;
-    if (m_devices.currentInfo.type == kKeyboard)
+    if (m_devices.currentInfo.type == vuq::kDeviceTypeKeyboard)
         effect = vuq::keyboardEffectOfButton(selIndex);
-    else if (m_devices.currentInfo.type == kMouse)
+    else if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse)
         effect = vuq::mouseAroundEffectOfButton(selIndex);
     if (effect < 0)
         return;
@@ -185,18 +181,18 @@ void DDevicePage::keyBoardLedType(int ledType)
     // The editor reports the loaded setting back (onSelectKeyboardLightType, onLightOpenOrCloseType) before
     // this returns.
     m_lighting.colorWheel->selectLightType(ledType, m_lighting.openOrClose);
-    if (m_devices.currentInfo.type != kKeyboard)
+    if (m_devices.currentInfo.type != vuq::kDeviceTypeKeyboard)
         return;
     if (m_devices.currentLink)
         m_devices.currentLink->setKeyboardLedType(ledType);
     if (m_devices.currentHid)
         m_devices.currentHid->requestClearLightQueue();
     m_lighting.engine->setKeyLightConfig(m_lighting.colorWheel->getColorInfoData());
-    if (ledType == kMusicEffect) {
+    if (ledType == vuq::effect::Music) {
         m_lighting.engine->setMusicalRhythmOn(true);
     } else {
         m_lighting.engine->setMusicalRhythmOn(false);
-        showCustomLightMode(ledType == kCustomEffect);
+        showCustomLightMode(ledType == vuq::effect::Custom);
     }
     updateKeyboardLayerOrder(ledType);
 }
@@ -217,7 +213,7 @@ void DDevicePage::updateKeyboardLayerOrder(int ledType)
     const HidListInfo info
         = DDataManager::getInstance()->getHidListInfoMap().value(QString::fromLatin1(m_devices.currentInfo.hidName));
     // A transparent picture lies over the keys, except for Custom, whose keys must take clicks.
-    const bool pictureOnTop = info.transparentImg == 1 && ledType != kCustomEffect;
+    const bool pictureOnTop = info.transparentImg == 1 && ledType != vuq::effect::Custom;
     QWidget *upper = pictureOnTop ? static_cast<QWidget *>(m_devices.keyboardImage) : m_devices.keyboardView;
     QWidget *lower = pictureOnTop ? static_cast<QWidget *>(m_devices.keyboardView) : m_devices.keyboardImage;
     upper->raise();
@@ -287,7 +283,7 @@ void DDevicePage::showKeyAreaEditor()
     }
     m_lighting.colorWheel->setLedSelMode(kKeyArea, m_lighting.keyLedType, m_lighting.openOrClose);
     m_lighting.engine->setKeyLightConfig(m_lighting.colorWheel->getColorInfoData());
-    m_lighting.engine->setMusicalRhythmOn(m_lighting.keyLedType == kMusicEffect);
+    m_lighting.engine->setMusicalRhythmOn(m_lighting.keyLedType == vuq::effect::Music);
 }
 
 void DDevicePage::showSideStripEditor()
@@ -306,7 +302,7 @@ void DDevicePage::showSideStripEditor()
 
 void DDevicePage::onSelectKeyboardLightType(int ledType)
 {
-    showCustomLightMode(ledType == kCustomEffect);
+    showCustomLightMode(ledType == vuq::effect::Custom);
     resetEffectButtons();
     const int id = vuq::keyboardButtonOfEffect(ledType);
     if (id < 0)
@@ -332,11 +328,11 @@ void DDevicePage::onLightOpenOrCloseType(int ledOpenOrClose)
 
 void DDevicePage::onLightConfigHaveChanged(int what, int target)
 {
-    if (m_devices.currentInfo.type != kKeyboard)
+    if (m_devices.currentInfo.type != vuq::kDeviceTypeKeyboard)
         return;
     const colorInfoData setting = m_lighting.colorWheel->getColorInfoData();
     // Brightness and speed continue the running effect; every other edit restarts it.
-    const bool levelsOnly = what == kBrightnessEdit || what == kSpeedEdit;
+    const bool levelsOnly = what == vuq::BrightnessChanged || what == vuq::SpeedChanged;
     if (target == kKeyArea && m_lighting.selectedKeyEffect == kCustomButtonId) {
         if (levelsOnly)
             m_lighting.engine->updateKeyLightConfig(setting);
@@ -379,7 +375,7 @@ void DDevicePage::onSendSetKeyboardColorData()
     m_lighting.keyLedType = setting.ledType;
     // Set again by the report that this OK sends.
     m_lighting.reportQueued = false;
-    if (setting.ledType == kCustomEffect) {
+    if (setting.ledType == vuq::effect::Custom) {
         sendCustomLightSetting();
         return;
     }
@@ -467,12 +463,14 @@ void DDevicePage::on_pushButton_LightOnOff_clicked()
         qCWarning(lcUi) << "could not store the light state" << state << "in" << m_profiles.filePath;
     if (sendLightSwitch(stored, state, effect))
         showNotice(state == kLightsOn ? tr("Open light successful") : tr("Close light successful"));
+    else
+        showNotice(state == kLightsOn ? tr("Open light failed") : tr("Close light failed"));
 }
 
 bool DDevicePage::sendLightSwitch(const colorInfoData &stored, int state, int effect)
 {
     const unsigned char command
-        = m_devices.currentInfo.type == kMouse ? vuq::cmd::MouseZoneEffect : vuq::cmd::KeyEffect;
+        = m_devices.currentInfo.type == vuq::kDeviceTypeMouse ? vuq::cmd::MouseZoneEffect : vuq::cmd::KeyEffect;
     const vuq::Report report = vuq::buildLightSwitchReport(command, stored, state);
     if (m_devices.currentHid->writeCmdData(report.data(), vuq::kReportSize) < 0) {
         qCDebug(lcUi) << "USB serial port [Write Led] Failed ...";
@@ -499,7 +497,7 @@ void DDevicePage::on_checkBox_LightSynchronize_clicked()
 
 void DDevicePage::startLightSynchronize()
 {
-    const bool mouse = m_devices.currentInfo.type == kMouse;
+    const bool mouse = m_devices.currentInfo.type == vuq::kDeviceTypeMouse;
     if (!mouse)
         m_lighting.engine->clearLed_WaveFullColor_TabSaveUpdateAll();
     if (m_devices.currentHid)
@@ -516,7 +514,7 @@ void DDevicePage::stopLightSynchronize()
 {
     if (m_devices.currentHid)
         m_devices.currentHid->setLightSendEnabled(false);
-    if (m_devices.currentInfo.type == kMouse) {
+    if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse) {
         m_mouse.engine->setLightSynchronize(false);
     } else {
         m_lighting.engine->setSendThreadRunning(false);

@@ -3,6 +3,7 @@
 
 #include "base/logging.h"
 #include "data/ddatamanager.h"
+#include "data/devicefacts.h"
 #include "data/xmlinterface.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/lighttypelistinfo.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-constexpr int kKeyboard = 0;
-constexpr int kMouse = 1;
 constexpr int kKeyAssignmentArea = 0;
 constexpr int kLightingArea = 1;
 constexpr int kOnboardMode = 1;
@@ -72,7 +71,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     }
     ui->frame_6->show();
     ui->frame_Custom->show();
-    if (m_devices.currentInfo.type == kKeyboard) {
+    if (m_devices.currentInfo.type == vuq::kDeviceTypeKeyboard) {
         if (selIndex == kKeyAssignmentArea) {
             showKeyAssignmentView();
             return;
@@ -80,7 +79,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
         openKeyboardLighting();
         return;
     }
-    if (m_devices.currentInfo.type == kMouse) {
+    if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse) {
         hideModeFrames();
         if (selIndex == kKeyAssignmentArea)
             showMouseButtonView();
@@ -271,7 +270,7 @@ void DDevicePage::onCurIndexChangedOperate(int selIndex)
 void DDevicePage::on_pushButton_CloseKeyCustom_clicked()
 {
     ui->frame_Custom->hide();
-    if (m_devices.currentInfo.type == kMouse) {
+    if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse) {
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
         ui->pushButton_MouseDpiConfig->setChecked(true);
     } else {

@@ -3,6 +3,7 @@
 
 #include "base/logging.h"
 #include "data/ddatamanager.h"
+#include "data/devicefacts.h"
 #include "data/deviceprofilepath.h"
 #include "data/hidlistinfo.h"
 #include "data/profileinfo.h"
@@ -33,8 +34,6 @@
 
 namespace {
 
-constexpr int kKeyboard = 0;
-constexpr int kMouse = 1;
 constexpr int kContainerMargin = 20;
 // The built-in INI's application number of the build that has no onboard editor.
 constexpr int kAppWithoutOnboard = 7;
@@ -77,7 +76,7 @@ void DDevicePage::buildFirstDeviceView()
     const hidStructInfo info = m_devices.infoMap.value(m_devices.currentItem->getHidPath());
     // The container goes for either type: a mouse leaves no empty keyboard frame behind.
     delete m_devices.keyboardContainer;
-    if (info.type == kMouse)
+    if (info.type == vuq::kDeviceTypeMouse)
         buildMouseViews(info);
     else
         buildKeyboardView(info);
@@ -135,9 +134,9 @@ void DDevicePage::openDevice(const QString &hidPath, int connectFrom)
             m_devices.viewLoaded = true;
         }
     }
-    if (type == kKeyboard)
+    if (type == vuq::kDeviceTypeKeyboard)
         m_lighting.engine->setLightShowUI(false);
-    else if (type == kMouse)
+    else if (type == vuq::kDeviceTypeMouse)
         m_mouse.engine->setMouseShowUI(false);
     if (connectFrom == FromDeviceList) {
         // A list click drops an unsaved effect change without asking.
@@ -152,7 +151,7 @@ void DDevicePage::openDevice(const QString &hidPath, int connectFrom)
     m_devices.currentItem = item;
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
     onInitLoadHid(item->getHidName(), connectFrom);
-    if (m_devices.keyboardView && type == kKeyboard) {
+    if (m_devices.keyboardView && type == vuq::kDeviceTypeKeyboard) {
         m_devices.keyboardView->setXmlInfo(m_profiles.filePath.constData(), macroFilePath.constData(), xml);
         m_devices.keyboardView->setProfileIndex(m_profiles.currentIndex);
         m_devices.keyboardView->setKeyNameMap(m_keys.codeNames);
@@ -161,9 +160,9 @@ void DDevicePage::openDevice(const QString &hidPath, int connectFrom)
     ui->pushButton_Custom->setChecked(true);
     showDeviceNames(item);
 
-    if (type == kKeyboard)
+    if (type == vuq::kDeviceTypeKeyboard)
         m_lighting.engine->setLightShowUI(true);
-    else if (type == kMouse)
+    else if (type == vuq::kDeviceTypeMouse)
         m_mouse.engine->setMouseShowUI(true);
 }
 
@@ -175,7 +174,7 @@ void DDevicePage::switchDeviceView(hidStructInfo info)
         // The custom-light rows belong to the previous device's profile.
         clearCustomLightList();
         if (m_devices.currentInfo.type != info.type) {
-            if (info.type == kKeyboard) {
+            if (info.type == vuq::kDeviceTypeKeyboard) {
                 m_lighting.engine->setLightSynchronize(false);
                 deleteMouseViews();
                 m_lighting.engine->setLightShowUI(true);
@@ -185,7 +184,7 @@ void DDevicePage::switchDeviceView(hidStructInfo info)
                 m_lighting.engine->setLightShowUI(false);
                 m_mouse.engine->setMouseShowUI(true);
             }
-        } else if (info.type == kKeyboard) {
+        } else if (info.type == vuq::kDeviceTypeKeyboard) {
             m_lighting.engine->setLightSynchronize(false);
         } else {
             m_mouse.engine->setLightSynchronize(false);
@@ -197,13 +196,13 @@ void DDevicePage::switchDeviceView(hidStructInfo info)
     }
     delete m_devices.keyboardContainer;
 
-    if (info.type == kMouse)
+    if (info.type == vuq::kDeviceTypeMouse)
         buildMouseViews(info);
     else
         buildKeyboardView(info);
     if (!wasOpen) {
-        m_lighting.engine->setLightShowUI(info.type == kKeyboard);
-        m_mouse.engine->setMouseShowUI(info.type == kMouse);
+        m_lighting.engine->setLightShowUI(info.type == vuq::kDeviceTypeKeyboard);
+        m_mouse.engine->setMouseShowUI(info.type == vuq::kDeviceTypeMouse);
     }
 
     m_devices.currentInfo = info;
@@ -272,7 +271,7 @@ void DDevicePage::deleteKeyboardView()
         // Nothing may keep the key widgets once they are gone: the engine and every link forget them first.
         m_lighting.engine->clearKeyButtons();
         for (DDeviceKeyboardLink *link : qAsConst(m_devices.links))
-            link->setKeyButtonMap({});
+            link->setKeyPositions({});
         for (auto &row : m_devices.keyboardView->keyButtons) {
             for (keyboardButCustom *&key : row) {
                 delete key;
@@ -317,9 +316,9 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         return;
 
     resetOpenedDeviceArea();
-    if (m_devices.currentInfo.type == kKeyboard)
+    if (m_devices.currentInfo.type == vuq::kDeviceTypeKeyboard)
         attachKeyboardLink();
-    else if (m_devices.currentInfo.type == kMouse)
+    else if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse)
         attachMouseLink();
 
     if (!xml) {
@@ -378,7 +377,7 @@ void DDevicePage::attachKeyboardLink()
     updateEffectButtons();
     m_devices.currentLink->setLightDealMain(m_lighting.engine);
     if (m_devices.keyboardView)
-        m_devices.currentLink->setKeyButtonMap(m_devices.keyboardView->getKeyButtonMap());
+        m_devices.currentLink->setKeyPositions(m_devices.keyboardView->getKeyPositions());
     const LightTypeListInfo keys = m_devices.currentLink->getKeyboardLightTypeList();
     const LightTypeListInfo side = m_devices.currentLink->getSideLightTypeList();
     onSendKeyboardAndSideLightSpeedAndBrightness(keys.speedMax, keys.brightnessMax, side.speedMax, side.brightnessMax);
@@ -427,9 +426,9 @@ void DDevicePage::loadOpenedProfile()
     m_profiles.currentIndex = xml->getProfileIndex(m_profiles.filePath.constData());
     m_devices.currentLink->setCurrentProfileIndex(m_profiles.currentIndex);
 
-    if (m_devices.currentInfo.type == kKeyboard)
+    if (m_devices.currentInfo.type == vuq::kDeviceTypeKeyboard)
         loadKeyboardSettings();
-    else if (m_devices.currentInfo.type == kMouse)
+    else if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse)
         loadMouseSettings();
 
     const QByteArray indexText = QByteArray::number(m_profiles.currentIndex);
@@ -447,7 +446,7 @@ void DDevicePage::showDeviceModeSwitch(const QString &model)
         return;
     }
     ui->frame_HidDeviceTypeChang->show();
-    if (model == QLatin1String("Kbx005QQQQ")) {
+    if (vuq::modelHas(model, vuq::ModelFact::FactoryReset)) {
         ui->toolButton_RestoreFactorySettings->show();
     } else {
         ui->pushButton_AppMode->show();

@@ -6,6 +6,7 @@
 #include "base/safepath.h"
 #include "data/colorinfodata.h"
 #include "data/ddatamanager.h"
+#include "data/devicefacts.h"
 #include "data/macronameinfo.h"
 #include "data/profileinfo.h"
 #include "data/recordtext.h"
@@ -55,8 +56,6 @@
 
 namespace {
 
-constexpr int kKeyboard = 0;
-constexpr int kMouse = 1;
 constexpr int kKeyArea = 0;
 constexpr int kLightingArea = 1;
 constexpr int kProfileArea = 2;
@@ -69,8 +68,6 @@ constexpr int kMaxProfiles = 10;
 constexpr std::size_t kNameBytes = 63;
 constexpr std::size_t kProgramBytes = 255;
 
-constexpr int kEffectCustom = 10;
-constexpr int kEffectMusic = 100;
 // The music effect's button in the key-area effect group.
 constexpr int kMusicButtonId = 14;
 constexpr int kKeyFunctionDefault = 0;
@@ -111,7 +108,7 @@ bool DDevicePage::profileLabelPressed(QEvent *event)
     QWidget *toolPage = nullptr;
     QAbstractButton *toolButton = nullptr;
     int height = 0;
-    if (m_devices.currentInfo.type == kKeyboard) {
+    if (m_devices.currentInfo.type == vuq::kDeviceTypeKeyboard) {
         if (m_devices.keyboardView) {
             m_devices.keyboardView->setLightPageStatus(false);
             m_devices.keyboardView->setSideLightShow(false);
@@ -122,7 +119,7 @@ bool DDevicePage::profileLabelPressed(QEvent *event)
         toolPage = ui->page_Performance;
         toolButton = ui->pushButton_Performance;
         height = kKeyboardToolHeight;
-    } else if (m_devices.currentInfo.type == kMouse) {
+    } else if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse) {
         toolPage = ui->page_MouseDpiConfig;
         toolButton = ui->pushButton_MouseDpiConfig;
         height = kMouseToolHeight;
@@ -191,7 +188,7 @@ void DDevicePage::loadKeyboardProfileLighting(const QByteArray &index)
     colorInfoData keySetting;
     if (xml->getLightItem(path, index.constData(), 0, m_lighting.keyLedType, keySetting)) {
         m_lighting.colorWheel->setColorInfoData(keySetting);
-        if (m_lighting.keyLedType == kEffectMusic) {
+        if (m_lighting.keyLedType == vuq::effect::Music) {
             // The music effect always runs synchronised, whatever the profile says.
             if (m_stopPageIndexp != kProfileArea) {
                 onCurIndexChangedMainPage(kLightingArea);
@@ -202,7 +199,7 @@ void DDevicePage::loadKeyboardProfileLighting(const QByteArray &index)
             on_checkBox_LightSynchronize_clicked();
             ui->toolButton_MusicalRhythm->setSelectStatus(true);
         } else {
-            if (m_lighting.keyLedType == kEffectCustom)
+            if (m_lighting.keyLedType == vuq::effect::Custom)
                 loadCustomLightList();
             m_lighting.engine->setMusicalRhythmOn(false);
             onSendSetKeyboardColorData();
@@ -338,7 +335,7 @@ void DDevicePage::loadProfileList(int from)
             showProfileEditor(info);
         }
     }
-    if (m_devices.currentInfo.type == kKeyboard && from == 0 && m_devices.keyboardView) {
+    if (m_devices.currentInfo.type == vuq::kDeviceTypeKeyboard && from == 0 && m_devices.keyboardView) {
         const QMap<int, keyboardButCustom *> keys = m_devices.keyboardView->getKeyButtonMap();
         for (const QString &code : qAsConst(m_keys.assignedCodes))
             if (keyboardButCustom *key = keys.value(code.toInt()))
@@ -390,9 +387,9 @@ void DDevicePage::onProfileItemMouseClicked(QString index, QString)
             textPage->clearText();
 
     const int number = index.toInt();
-    if (m_devices.currentInfo.type == kKeyboard)
+    if (m_devices.currentInfo.type == vuq::kDeviceTypeKeyboard)
         showKeyboardProfile(number);
-    else if (m_devices.currentInfo.type == kMouse)
+    else if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse)
         showMouseProfile(number);
 
     for (const QPointer<profileListItem> &other : qAsConst(m_profiles.rows))
@@ -416,7 +413,7 @@ void DDevicePage::storeActiveProfile(int number)
 
 void DDevicePage::followMouseLightProfile(int number)
 {
-    if (m_devices.currentInfo.type == kMouse && m_mouse.lightPage) {
+    if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse && m_mouse.lightPage) {
         m_mouse.lightPage->setProfileIndex(number);
         m_mouse.lightPage->readLinkStatus();
     }
@@ -478,7 +475,7 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
         return;
     }
     storeActiveProfile(changeProfileIndex);
-    if (m_devices.currentInfo.type == kMouse)
+    if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse)
         loadMouseProfile(changeProfileIndex);
     else
         loadKeyboardProfile(changeProfileIndex);
@@ -532,7 +529,7 @@ void DDevicePage::on_pushButton_Add_clicked()
 
 bool DDevicePage::writeNewProfileDefaults(int number)
 {
-    const bool defaults = m_devices.currentInfo.type == kMouse
+    const bool defaults = m_devices.currentInfo.type == vuq::kDeviceTypeMouse
         ? writeMouseProfileDefaults(number)
         : createDefaultCustomLights(number) && writeKeyboardLightDefaults(number);
     const QByteArray index = QByteArray::number(number);
@@ -690,11 +687,10 @@ void DDevicePage::onResetoreCurrentProfile()
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
 
     const vuq::Report report = vuq::buildResetReport();
-    if (!m_devices.currentHid || m_devices.currentHid->writeCmdData(report.data()) < 0)
-        qCDebug(lcUi) << "---------- *** [Reset] Failed *** ----------";
-    else
-        qCDebug(lcUi) << "---------- *** [Reset] Successful *** ---------- ";
-    showNotice(defaults ? tr("Reset the current profile successful") : tr("Reset the current profile failed"));
+    const bool sent = m_devices.currentHid && m_devices.currentHid->writeCmdData(report.data()) >= 0;
+    if (!sent)
+        qCWarning(lcUi) << "the reset report could not be queued";
+    showNotice(defaults && sent ? tr("Reset the current profile successful") : tr("Reset the current profile failed"));
 }
 
 bool DDevicePage::confirmProfileReset()
@@ -714,7 +710,8 @@ bool DDevicePage::rewriteCurrentProfile()
     xml->getProfileInfo(m_profiles.filePath.constData(), index.constData(), info);
     // The profile is made anew under its own index and name: nothing else of it is kept.
     return xml->deleteNodeByValue(m_profiles.filePath.constData(), index.constData())
-        && xml->addProfileConfig(m_profiles.filePath.constData(), index.constData(), info.name, "", "", kKeyboard);
+        && xml->addProfileConfig(
+            m_profiles.filePath.constData(), index.constData(), info.name, "", "", vuq::kDeviceTypeKeyboard);
 }
 
 bool DDevicePage::createProfileWithModelDefaults(int index)

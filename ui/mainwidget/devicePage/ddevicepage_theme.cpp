@@ -4,6 +4,7 @@
 
 #include "data/customkeyinfo.h"
 #include "data/ddatamanager.h"
+#include "data/devicefacts.h"
 #include "data/themecolors.h"
 #include "data/xmlinterface.h"
 #include "ui/mainwidget/devicePage/dcustomlightlistitem.h"
@@ -42,7 +43,6 @@
 
 namespace {
 
-constexpr int kMouse = 1;
 constexpr int kOnboardMode = 1;
 // The Custom effect button: its rows follow the theme only while it is the selected effect.
 constexpr int kCustomEffectId = 11;
@@ -412,17 +412,8 @@ void DDevicePage::changAppTheme()
 
 void DDevicePage::restyleOwnedPages()
 {
-    keyPageOf<DResetDefaultPage>(m_keys.pages)->changAppTheme();
-    keyPageOf<DMacroCmdPage>(m_keys.pages)->changAppTheme();
-    keyPageOf<DChangeKeyPage>(m_keys.pages)->changAppTheme();
-    keyPageOf<DMouseKeyPage>(m_keys.pages)->changAppTheme();
-    keyPageOf<DKeyWithTextPage>(m_keys.pages)->changAppTheme();
-    keyPageOf<DKeyDisablePage>(m_keys.pages)->changAppTheme();
-    keyPageOf<DMultimediaPage>(m_keys.pages)->changAppTheme();
-    keyPageOf<DKeyCombinationPage>(m_keys.pages)->changAppTheme();
-    keyPageOf<DHotKeyPage>(m_keys.pages)->changAppTheme();
-    keyPageOf<DChangProfilePage>(m_keys.pages)->changAppTheme();
-    keyPageOf<DKeyWithAppPage>(m_keys.pages)->changAppTheme();
+    for (KeyAssignmentPage *page : qAsConst(m_keys.pages))
+        page->changAppTheme();
     m_keys.performancePage->changAppTheme();
     m_keys.customEventListPage->changAppTheme();
     refreshCustomEventList();
@@ -483,7 +474,7 @@ void DDevicePage::updataAllUI()
     refreshCustomEventList();
     m_lighting.colorWheel->retranslateSliders();
 
-    if (m_devices.currentInfo.type == kMouse) {
+    if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse) {
         refreshMouseCaptions();
         if (m_mouse.lightPage)
             m_mouse.lightPage->updataAllUI();

@@ -4,6 +4,7 @@
 #include "base/logging.h"
 #include "data/builtinfile.h"
 #include "data/customlightkeyinfo.h"
+#include "data/devicefacts.h"
 #include "data/dpiinfo.h"
 #include "data/xmlinterface.h"
 
@@ -15,15 +16,13 @@ namespace vuq {
 
 namespace {
 
-constexpr int kDefaultEffect = 2; // Wave
-constexpr int kBreathEffect = 1;
+constexpr int kDefaultEffect = vuq::effect::Wave;
+constexpr int kBreathEffect = vuq::effect::Breath;
 constexpr int kDefaultLevel = 3;
 constexpr int kSideTarget = 1;
 constexpr int kDefaultDpiStage = 3;
 constexpr int kDefaultReportRateIndex = 2;
 constexpr int kReportRateFeature = 0;
-constexpr int kKeyboard = 0;
-constexpr int kMouse = 1;
 constexpr char kProfileFileName[] = "Profile1";
 
 struct DpiStage
@@ -91,8 +90,8 @@ colorInfoData defaultLightSetting(int target, int ledType)
     return data;
 }
 
-bool loadDefaultCustomLightItems(xmlInterface *xml, const QByteArray &profilePath, int profileIndex, int entry,
-    int keyCount)
+bool loadDefaultCustomLightItems(
+    xmlInterface *xml, const QByteArray &profilePath, int profileIndex, int entry, int keyCount)
 {
     // The XML store reads files by path, so the built-in file is copied out first; a failed copy adds nothing.
     const BuiltInFile defaults(customLightDefaultFileName(keyCount));
@@ -117,15 +116,15 @@ bool createDefaultCustomLights(xmlInterface *xml, const QByteArray &profilePath,
     for (int i = 0; ok && i < int(std::size(kCustomLights)); ++i) {
         const CustomLightEntry &entry = kCustomLights[i];
         const QByteArray name = entry.name ? QByteArray(entry.name) : QByteArray("Custom ") + number(i + 1);
-        ok = xml->addCustomLight(profilePath.constData(), profile.constData(), number(i).constData(),
-                 name.constData(), entry.isUsing, entry.slot)
+        ok = xml->addCustomLight(profilePath.constData(), profile.constData(), number(i).constData(), name.constData(),
+                 entry.isUsing, entry.slot)
             && (!entry.hasKeys || loadDefaultCustomLightItems(xml, profilePath, profileIndex, i, keyCount));
     }
     return ok;
 }
 
-bool writeKeyboardLightDefaults(xmlInterface *xml, const QByteArray &profilePath, int profileIndex,
-    const QString &model)
+bool writeKeyboardLightDefaults(
+    xmlInterface *xml, const QByteArray &profilePath, int profileIndex, const QString &model)
 {
     const QByteArray profile = number(profileIndex);
     const bool breath = sideStartsWithBreath(model);
@@ -167,13 +166,14 @@ bool createProfileFile(xmlInterface *xml, const QByteArray &profilePath, int dev
     if (!xml || !xml->createXmlFile(profilePath.constData()))
         return false;
     const QByteArray profile = number(1);
-    const int type = deviceType == kMouse ? kMouse : kKeyboard;
+    const int type = deviceType == vuq::kDeviceTypeMouse ? vuq::kDeviceTypeMouse : vuq::kDeviceTypeKeyboard;
     if (!xml->addProfileConfig(profilePath.constData(), profile.constData(), kProfileFileName, "", "", type))
         return false;
-    const bool defaults = type == kMouse ? writeMouseProfileDefaults(xml, profilePath, 1)
-                                         : writeKeyboardLightDefaults(xml, profilePath, 1, model)
+    const bool defaults = type == vuq::kDeviceTypeMouse ? writeMouseProfileDefaults(xml, profilePath, 1)
+                                                        : writeKeyboardLightDefaults(xml, profilePath, 1, model)
             && createDefaultCustomLights(xml, profilePath, 1, keyCount);
-    return defaults && (!lightSynchronize || xml->setSynchronizeStatus(profilePath.constData(), profile.constData(), 1));
+    return defaults
+        && (!lightSynchronize || xml->setSynchronizeStatus(profilePath.constData(), profile.constData(), 1));
 }
 
 bool createProfileWithModelDefaults(xmlInterface *xml, const QByteArray &defaultLayerPath,
@@ -182,11 +182,12 @@ bool createProfileWithModelDefaults(xmlInterface *xml, const QByteArray &default
     const QByteArray profile = number(index);
     const QByteArray name = QByteArray("Profile") + profile;
     for (const QByteArray &path : { defaultLayerPath, fn1LayerPath }) {
-        if (!xml->addProfileConfig(path.constData(), profile.constData(), name.constData(), "", "", kKeyboard))
+        if (!xml->addProfileConfig(
+                path.constData(), profile.constData(), name.constData(), "", "", vuq::kDeviceTypeKeyboard))
             return false;
     }
     for (const QByteArray &path : { defaultLayerPath, fn1LayerPath }) {
-        const bool written = model == QLatin1String("Kbx005QQQQ")
+        const bool written = vuq::modelHas(model, vuq::ModelFact::FixedKeys)
             ? xml->addCustomKey(path.constData(), profile.constData(), "251", "FN1", "0", "1", "1", "-20")
                 && xml->addCustomKey(path.constData(), profile.constData(), "41", "Esc", "0", "1", "1", "41")
             : xml->addCustomKey(path.constData(), profile.constData(), "-10", "Fn", "0", "1", "1", "-10");

@@ -8,8 +8,8 @@
 #include "ui/mainwidget/macro/dcatchkeyandmouseitem.h"
 #include "ui/mainwidget/macro/dmacrolistitem.h"
 #include "ui/widgets/cbnotice.h"
-#include "ui/widgets/stylesheeturl.h"
 #include "ui/widgets/layoutrows.h"
+#include "ui/widgets/stylesheeturl.h"
 #include "ui/widgets/themetemplate.h"
 
 #include <QButtonGroup>
@@ -61,7 +61,6 @@ const char kPushButtonTemplate[]
     = "QPushButton{border-radius: 8px; border: 1px solid rgb(%1); background-color: rgb(%2); color: rgb(%3);}"
       "QPushButton:hover{background-color: rgb(%4); border: 1px solid rgb(%6);}"
       "QPushButton:pressed{color: rgb(%6); background-color: rgb(%5); border: 1px solid rgb(%6);}";
-
 
 QColor themeColor(const QString &text, int alpha)
 {
@@ -138,7 +137,9 @@ void DMacroPage::loadKeyboardInfo()
 {
     if (!m_keyTable.isEmpty())
         return;
-    m_keyTable.loadBuiltIn();
+    // Without the table a captured key has no usage and is left out of the macro; the log says why.
+    if (!m_keyTable.loadBuiltIn())
+        qCWarning(lcUi) << "macro page: the built-in key table is missing; captured keys cannot be recorded";
 }
 
 // ---- key capture ------------------------------------------------------------
@@ -323,12 +324,7 @@ void DMacroPage::refreshPage()
 void DMacroPage::changAppTheme()
 {
     const ThemeColors c = DDataManager::getInstance()->getThemeColors();
-
-    m_notice->setBoxColor(themeColor(c.AllBgColor, 200));
-    m_notice->setTextColor(themeColor(c.TextCheckedColor, 255));
-    QFont noticeFont(c.TextFont);
-    noticeFont.setPixelSize(kNoticePixelSize);
-    m_notice->setTextFont(noticeFont);
+    styleNotice(c);
 
     const QString transparent = QString::fromLatin1(vuq::kNearlyClear);
     ui->frame_29->setStyleSheet(QStringLiteral("QFrame#frame_29{ background-color: rgb(%1);}").arg(c.MacroLeftBgColor));
@@ -384,6 +380,21 @@ void DMacroPage::changAppTheme()
 
     loadMacroList();
 
+    applyFonts();
+    QTimer::singleShot(kScrollSheetDelayMs, this, &DMacroPage::onScrollSheetSet);
+}
+
+void DMacroPage::styleNotice(const ThemeColors &c)
+{
+    m_notice->setBoxColor(themeColor(c.AllBgColor, 200));
+    m_notice->setTextColor(themeColor(c.TextCheckedColor, 255));
+    QFont noticeFont(c.TextFont);
+    noticeFont.setPixelSize(kNoticePixelSize);
+    m_notice->setTextFont(noticeFont);
+}
+
+void DMacroPage::applyFonts()
+{
     DDataManager *store = DDataManager::getInstance();
     QFont titleFont = store->getFont(0);
     titleFont.setPointSize(12);
@@ -404,8 +415,6 @@ void DMacroPage::changAppTheme()
     for (QWidget *label :
         { ui->label_5, ui->label_6, ui->label_7, ui->label_2, ui->label_4, ui->label_3, ui->label_13 })
         label->setFont(smallFont);
-
-    QTimer::singleShot(kScrollSheetDelayMs, this, &DMacroPage::onScrollSheetSet);
 }
 
 void DMacroPage::onScrollSheetSet()

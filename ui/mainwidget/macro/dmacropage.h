@@ -15,6 +15,7 @@
 #include <QWidget>
 
 class CbNotice;
+struct ThemeColors;
 class DCatchKeyAndMouseItem;
 class DMacroListItem;
 class QButtonGroup;
@@ -100,6 +101,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The theme's parts beside the style sheets: the toast's colours, the fonts.
+    void styleNotice(const ThemeColors &c);
+    void applyFonts();
+
     // Rows.
     void clearMacroListRows();
     void clearEventRows();
@@ -116,7 +121,7 @@ private:
 
     // Library helpers.
     void showMacroEvents(const QList<MacroEventInfo> &events);
-    bool rewriteCurrentMacro();
+    [[nodiscard]] bool rewriteCurrentMacro();
     // Logs a failed write of the macro library; returns ok.
     static bool stored(bool ok);
     void moveSelectedEvent(bool up);

@@ -89,18 +89,14 @@ bool DMacroPage::rewriteCurrentMacro()
 {
     if (!m_xmlInterface)
         return false;
-    const QByteArray path = m_macroFilePath;
-    const QByteArray index = m_currentMacroIndex.toLatin1();
-    if (!stored(m_xmlInterface->deleteNodeByValue(path.constData(), index.constData())))
-        return false;
-    if (!m_xmlInterface->addMacroNode(path.constData(), index.constData(), m_currentMacroName.toUtf8().constData()))
-        return false;
     QList<MacroEventInfo> events;
     for (int position = 0; position < eventRowCount(); ++position) {
         if (const DCatchKeyAndMouseItem *row = eventRowAt(position))
             events << eventOf(row);
     }
-    return events.isEmpty() || m_xmlInterface->addMacroItems(path.constData(), events, index.constData());
+    // The macro's new entry replaces the old one in one write: a failure leaves the stored macro as it was.
+    return stored(m_xmlInterface->replaceMacro(m_macroFilePath.constData(), m_currentMacroIndex.toLatin1().constData(),
+        m_currentMacroName.toUtf8().constData(), events));
 }
 
 void DMacroPage::on_pushButton_InsertMacro_clicked()
@@ -145,8 +141,10 @@ void DMacroPage::on_pushButton_InsertMacro_clicked()
         insertEventRow(m_currentMark, 0, kMouse, up.message, QLatin1String(up.codeName), kUp, position + 1);
     }
     ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
-    rewriteCurrentMacro();
-
+    if (!rewriteCurrentMacro()) {
+        showNotice(tr("Insert failed"));
+        return;
+    }
     showNotice(tr("Insert successful"));
     emitMacroListHaveChanged();
     ++m_recordMacroListDownOperateNum;
@@ -204,10 +202,10 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
     const QByteArray index = m_currentMacroIndex.toLatin1();
     const QByteArray mark = m_selectedEventMark.toLatin1();
     if (m_xmlInterface) {
-        stored(m_xmlInterface->modifyMacroItem(path.constData(), index.constData(), mark.constData(),
-            m_selectedEventIsUp,
-            vuq::makeMacroEvent(
-                row->getMark(), delayText, type, QString::number(keyCode), codeName, row->getOperateExplain())));
+        stored(
+            m_xmlInterface->modifyMacroItem(path.constData(), index.constData(), mark.constData(), m_selectedEventIsUp,
+                vuq::makeMacroEvent(
+                    row->getMark(), delayText, type, QString::number(keyCode), codeName, row->getOperateExplain())));
     }
     row->setItemInfo(delay, type, keyCode, codeName, row->getOperateExplain());
 
@@ -309,14 +307,14 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
     }
     clearEventRows();
     m_CatchKeyAndMouseItemList.clear();
-    rewriteCurrentMacro();
+    const bool cleared = rewriteCurrentMacro();
     m_macroInfoList.clear();
     m_isEventSelected = false;
     m_selectedEventItem = nullptr;
     m_totalDelay = 0;
     showTotalDelay();
     ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
-    showNotice(tr("Clear record macro successful"));
+    showNotice(cleared ? tr("Clear record macro successful") : tr("Clear record macro failed"));
     emitMacroListHaveChanged();
     m_recordMacroListDownOperateNum = 0;
 }

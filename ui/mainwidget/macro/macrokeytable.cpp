@@ -102,7 +102,7 @@ bool MacroKeyTable::loadBuiltIn()
 {
     QFile file(QString::fromLatin1(LayoutResource));
     if (!file.open(QIODevice::ReadOnly)) {
-        qCDebug(lcUi) << "------------------------ loadKeyboardInfo => fp == NULL -------------------------";
+        qCWarning(lcUi) << "the built-in key table" << LayoutResource << "cannot be read:" << file.errorString();
         return false;
     }
     return parse(file.readAll());

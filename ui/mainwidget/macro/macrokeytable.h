@@ -38,9 +38,9 @@ public:
 
     bool isEmpty() const { return m_usage.isEmpty(); }
     // Reads the built-in layout file; false (tables left empty) when it cannot be read or parsed.
-    bool loadBuiltIn();
+    [[nodiscard]] bool loadBuiltIn();
     // Fills the tables from a layout file's text and adds the fixed Japanese entries.
-    bool parse(const QByteArray &json);
+    [[nodiscard]] bool parse(const QByteArray &json);
 
     // -1 and an empty caption for a code the tables do not hold.
     int usage(int code) const { return m_usage.value(code, -1); }

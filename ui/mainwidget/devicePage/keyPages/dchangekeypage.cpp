@@ -13,7 +13,6 @@ namespace {
 
 constexpr int RemapHookRequester = 2;
 
-
 } // namespace
 
 DChangeKeyPage::DChangeKeyPage(QWidget *parent)
@@ -25,6 +24,7 @@ DChangeKeyPage::DChangeKeyPage(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     ui->lineEdit_changForKey->installEventFilter(this);
+    setButtonRow(ui->frame, ui->pushButton_OK, ui->pushButton_Cancel);
     changAppTheme();
 }
 
@@ -67,7 +67,7 @@ void DChangeKeyPage::setKey(int keyDec)
     ui->lineEdit_changForKey->setText(caption);
     m_target = keyDec;
     if (m_autoSaveMode == 1)
-        on_pushButton_OK_clicked();
+        save();
 }
 
 void DChangeKeyPage::setAutoSaveMode(int mode)
@@ -81,11 +81,9 @@ void DChangeKeyPage::updataAllUI()
     ui->retranslateUi(this);
 }
 
-void DChangeKeyPage::changAppTheme()
+void DChangeKeyPage::applyPageTheme(const ThemeColors &theme)
 {
-    const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     setStyleSheet(fieldPageStyle(theme, QStringLiteral("QLineEdit")));
-    ui->frame->setStyleSheet(buttonRowStyle(theme));
 }
 
 bool DChangeKeyPage::eventFilter(QObject *watched, QEvent *event)
@@ -95,15 +93,10 @@ bool DChangeKeyPage::eventFilter(QObject *watched, QEvent *event)
     return KeyAssignmentPage::eventFilter(watched, event);
 }
 
-void DChangeKeyPage::on_pushButton_OK_clicked()
+void DChangeKeyPage::save()
 {
     if (m_target == -1)
         return;
     storeAssignment(vuq::KindRemap, "1", "1", QByteArray::number(m_target));
     m_target = -1;
-}
-
-void DChangeKeyPage::on_pushButton_Cancel_clicked()
-{
-    emit sigClickedCancel();
 }

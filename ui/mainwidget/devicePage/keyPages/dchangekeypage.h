@@ -27,16 +27,15 @@ public:
     // 1 hides OK and Cancel and stores every accepted target at once.
     void setAutoSaveMode(int mode);
     void updataAllUI();
-    void changAppTheme();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+protected:
+    void applyPageTheme(const ThemeColors &theme) override;
+    void save() override;
+
 signals:
     void sigChangKeyOrCombinationKeyFocusIn(bool isFocus);
-
-private slots:
-    void on_pushButton_OK_clicked();
-    void on_pushButton_Cancel_clicked();
 
 private:
     Ui_DChangeKeyPage *ui;

@@ -19,6 +19,7 @@ DChangProfilePage::DChangProfilePage(QWidget *parent)
     , ui(new Ui_DChangProfilePage)
 {
     ui->setupUi(this);
+    setButtonRow(ui->frame, ui->pushButton_OK, ui->pushButton_Cancel);
     changAppTheme();
 }
 
@@ -56,7 +57,7 @@ void DChangProfilePage::on_comboBox_Profile_currentIndexChanged(const QString &)
     // A choice takes effect through OK only.
 }
 
-void DChangProfilePage::on_pushButton_OK_clicked()
+void DChangProfilePage::save()
 {
     if (ui->comboBox_Profile->currentIndex() < 0)
         return; // no profile to switch to
@@ -64,20 +65,13 @@ void DChangProfilePage::on_pushButton_OK_clicked()
     storeAssignment(vuq::KindProfileSwitch, "1", "1", QByteArray::number(target));
 }
 
-void DChangProfilePage::on_pushButton_Cancel_clicked()
-{
-    emit sigClickedCancel();
-}
-
 void DChangProfilePage::updataAllUI()
 {
     ui->retranslateUi(this);
 }
 
-void DChangProfilePage::changAppTheme()
+void DChangProfilePage::applyPageTheme(const ThemeColors &theme)
 {
-    const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     ui->label_2->setStyleSheet(QString::fromLatin1(LabelStyle).arg(theme.TextDefaultColor, theme.TextFont));
     ui->comboBox_Profile->setStyleSheet(comboBoxStyle(theme));
-    ui->frame->setStyleSheet(buttonRowStyle(theme));
 }

@@ -19,12 +19,13 @@ public:
     // Rebuilds the list from the profile file and selects the stored target, else the first profile.
     void loadCustomKeyInfo();
     void updataAllUI();
-    void changAppTheme();
+
+protected:
+    void applyPageTheme(const ThemeColors &theme) override;
+    void save() override;
 
 private slots:
     void on_comboBox_Profile_currentIndexChanged(const QString &text);
-    void on_pushButton_OK_clicked();
-    void on_pushButton_Cancel_clicked();
 
 private:
     Ui_DChangProfilePage *ui;

@@ -23,6 +23,7 @@ DHotKeyPage::DHotKeyPage(QWidget *parent)
         { 3, ui->radioButton_OpenMyComputer }, { 4, ui->radioButton_LockingComputer }, { 5, ui->radioButton_Copy },
         { 6, ui->radioButton_Cut }, { 7, ui->radioButton_Paste }, { 8, ui->radioButton_Find },
         { 9, ui->radioButton_CreateNew }, { 10, ui->radioButton_Print }, { 11, ui->radioButton_Save } };
+    setButtonRow(ui->frame, ui->pushButton_OK, ui->pushButton_Cancel);
     changAppTheme();
 }
 
@@ -42,22 +43,15 @@ void DHotKeyPage::updataAllUI()
     ui->retranslateUi(this);
 }
 
-void DHotKeyPage::changAppTheme()
+void DHotKeyPage::applyPageTheme(const ThemeColors &theme)
 {
-    const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     setStyleSheet(radioPageStyle(theme));
-    ui->frame->setStyleSheet(buttonRowStyle(theme));
 }
 
-void DHotKeyPage::on_pushButton_OK_clicked()
+void DHotKeyPage::save()
 {
     const int shortcut = checkedChoice(m_choices);
     if (shortcut < 0)
         return;
     storeAssignment(vuq::KindShortcut, "1", "1", QByteArray::number(shortcut));
-}
-
-void DHotKeyPage::on_pushButton_Cancel_clicked()
-{
-    emit sigClickedCancel();
 }

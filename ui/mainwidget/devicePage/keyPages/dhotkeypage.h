@@ -16,11 +16,10 @@ public:
     // Shows the stored shortcut; a key without one opens on "Show desktop".
     void loadCustomKeyInfo();
     void updataAllUI();
-    void changAppTheme();
 
-private slots:
-    void on_pushButton_OK_clicked();
-    void on_pushButton_Cancel_clicked();
+protected:
+    void applyPageTheme(const ThemeColors &theme) override;
+    void save() override;
 
 private:
     Ui_DHotKeyPage *ui;

@@ -29,6 +29,7 @@ DKeyCombinationPage::DKeyCombinationPage(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     ui->lineEdit_keyCombination->installEventFilter(this);
+    setButtonRow(ui->frame, ui->pushButton_OK, ui->pushButton_Cancel);
     changAppTheme();
 }
 
@@ -157,11 +158,9 @@ void DKeyCombinationPage::updataAllUI()
     ui->retranslateUi(this);
 }
 
-void DKeyCombinationPage::changAppTheme()
+void DKeyCombinationPage::applyPageTheme(const ThemeColors &theme)
 {
-    const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     setStyleSheet(fieldPageStyle(theme, QStringLiteral("QLineEdit")));
-    ui->frame->setStyleSheet(buttonRowStyle(theme));
 }
 
 bool DKeyCombinationPage::eventFilter(QObject *watched, QEvent *event)
@@ -171,14 +170,14 @@ bool DKeyCombinationPage::eventFilter(QObject *watched, QEvent *event)
     return KeyAssignmentPage::eventFilter(watched, event);
 }
 
-void DKeyCombinationPage::on_pushButton_OK_clicked()
+void DKeyCombinationPage::save()
 {
     saveChord();
 }
 
-void DKeyCombinationPage::on_pushButton_Cancel_clicked()
+void DKeyCombinationPage::cancel()
 {
     emit sigSoftKeyboardClickedKeyReset();
     clearChord();
-    emit sigClickedCancel();
+    KeyAssignmentPage::cancel();
 }

@@ -31,7 +31,6 @@ public:
     // One key press (HID usage; -1 for a key the capture could not translate).
     void setKey(int keyDec);
     void updataAllUI();
-    void changAppTheme();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -40,16 +39,17 @@ public:
     // "L_CTRL" to "R_WIN" for the modifier usages; empty for any other usage.
     static QString modifierName(int usage);
 
+protected:
+    void applyPageTheme(const ThemeColors &theme) override;
+    void save() override;
+    void cancel() override;
+
 signals:
     void sigChangKeyOrCombinationKeyFocusIn(bool isFocus);
     // The on-screen keyboard is to drop its whole selection.
     void sigSoftKeyboardClickedKeyReset();
     // The on-screen keyboard is to return this refused key to normal.
     void sigResetSoftKeyStatusToDefault(int charDec);
-
-private slots:
-    void on_pushButton_OK_clicked();
-    void on_pushButton_Cancel_clicked();
 
 private:
     void clearChord();

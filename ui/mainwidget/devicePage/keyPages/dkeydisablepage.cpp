@@ -15,6 +15,7 @@ DKeyDisablePage::DKeyDisablePage(QWidget *parent)
     // The page keeps the form's width; a choice too long for it shows whole in its tool tip.
     ElidedText::attachToChoices(this);
     ui->frame_2->hide();
+    setButtonRow(ui->frame, ui->pushButton_OK, ui->pushButton_Cancel);
     changAppTheme();
 }
 
@@ -42,19 +43,12 @@ void DKeyDisablePage::updataAllUI()
     ui->label_KeyChar->setText(m_keyCharacter);
 }
 
-void DKeyDisablePage::changAppTheme()
+void DKeyDisablePage::applyPageTheme(const ThemeColors &theme)
 {
-    const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     vuq::applyCaptionPageStyle(ui->label_3, ui->label_KeyChar, theme);
-    ui->frame->setStyleSheet(buttonRowStyle(theme));
 }
 
-void DKeyDisablePage::on_pushButton_OK_clicked()
+void DKeyDisablePage::save()
 {
     storeAssignment(vuq::KindDisable, "1", "1", "-1");
-}
-
-void DKeyDisablePage::on_pushButton_Cancel_clicked()
-{
-    emit sigClickedCancel();
 }

@@ -17,11 +17,10 @@ public:
     // Ticks the (hidden) box when the key is disabled.
     void loadCustomKeyInfo();
     void updataAllUI();
-    void changAppTheme();
 
-private slots:
-    void on_pushButton_OK_clicked();
-    void on_pushButton_Cancel_clicked();
+protected:
+    void applyPageTheme(const ThemeColors &theme) override;
+    void save() override;
 
 private:
     Ui_DKeyDisablePage *ui;

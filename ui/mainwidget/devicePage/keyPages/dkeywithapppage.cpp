@@ -15,6 +15,7 @@ DKeyWithAppPage::DKeyWithAppPage(QWidget *parent)
     , ui(new Ui_DKeyWithAppPage)
 {
     ui->setupUi(this);
+    setButtonRow(ui->frame, ui->pushButton_OK, ui->pushButton_Cancel);
     changAppTheme();
 }
 
@@ -50,16 +51,11 @@ void DKeyWithAppPage::on_pushButton_selectAppPath_clicked()
     setProgram(path);
 }
 
-void DKeyWithAppPage::on_pushButton_OK_clicked()
+void DKeyWithAppPage::save()
 {
     if (m_appPath.isEmpty() || m_appFileInfo.filePath().isEmpty())
         return;
     storeAssignment(vuq::KindLaunchApplication, "1", "1", m_appPath.toUtf8());
-}
-
-void DKeyWithAppPage::on_pushButton_Cancel_clicked()
-{
-    emit sigClickedCancel();
 }
 
 void DKeyWithAppPage::updataAllUI()
@@ -67,10 +63,8 @@ void DKeyWithAppPage::updataAllUI()
     ui->retranslateUi(this);
 }
 
-void DKeyWithAppPage::changAppTheme()
+void DKeyWithAppPage::applyPageTheme(const ThemeColors &theme)
 {
-    const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     setStyleSheet(fieldPageStyle(theme, QStringLiteral("QTextEdit")));
-    ui->frame->setStyleSheet(buttonRowStyle(theme));
     ui->pushButton_selectAppPath->setStyleSheet(buttonRowStyle(theme, 0));
 }

@@ -19,12 +19,13 @@ public:
     void loadCustomKeyInfo();
     QString appPath() const { return m_appPath; }
     void updataAllUI();
-    void changAppTheme();
+
+protected:
+    void applyPageTheme(const ThemeColors &theme) override;
+    void save() override;
 
 private slots:
     void on_pushButton_selectAppPath_clicked();
-    void on_pushButton_OK_clicked();
-    void on_pushButton_Cancel_clicked();
 
 private:
     void setProgram(const QString &path);

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 const char ScrollBarStyle[] = "QScrollBar:vertical{width: 4px; background: transparent; margin: 3px 0px 3px 0px;}"
                               "QScrollBar::handle:vertical{background: rgba(0, 0, 0, 51); min-height: 20px;"
                               " border-radius: 1px;}"
@@ -70,6 +69,7 @@ DKeyWithTextPage::DKeyWithTextPage(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     ui->textEdit_keyText->installEventFilter(this);
+    setButtonRow(ui->frame, ui->pushButton_OK, ui->pushButton_Cancel);
     changAppTheme();
 }
 
@@ -106,18 +106,13 @@ void DKeyWithTextPage::on_textEdit_keyText_textChanged()
     ui->textEdit_keyText->setTextCursor(moved);
 }
 
-void DKeyWithTextPage::on_pushButton_OK_clicked()
+void DKeyWithTextPage::save()
 {
     if (m_currentText.isEmpty())
         return;
     // The same text may be given to several keys; each OK stores it for its own key.
     storeAssignment(vuq::KindText, "1", "1", m_currentText.toUtf8());
     m_lastSavedText = m_currentText;
-}
-
-void DKeyWithTextPage::on_pushButton_Cancel_clicked()
-{
-    emit sigClickedCancel();
 }
 
 bool DKeyWithTextPage::eventFilter(QObject *watched, QEvent *event)
@@ -136,9 +131,7 @@ void DKeyWithTextPage::updataAllUI()
     ui->retranslateUi(this);
 }
 
-void DKeyWithTextPage::changAppTheme()
+void DKeyWithTextPage::applyPageTheme(const ThemeColors &theme)
 {
-    const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     setStyleSheet(fieldPageStyle(theme, QStringLiteral("QTextEdit")));
-    ui->frame->setStyleSheet(buttonRowStyle(theme));
 }

@@ -25,14 +25,15 @@ public:
     void clearText();
     QString currentText() const { return m_currentText; }
     void updataAllUI();
-    void changAppTheme();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+protected:
+    void applyPageTheme(const ThemeColors &theme) override;
+    void save() override;
+
 private slots:
     void on_textEdit_keyText_textChanged();
-    void on_pushButton_OK_clicked();
-    void on_pushButton_Cancel_clicked();
 
 private:
     Ui_DKeyWithTextPage *ui;

@@ -64,6 +64,7 @@ DMacroCmdPage::DMacroCmdPage(QWidget *parent)
                       << ui->comboBox_Macro->currentText() << "  macroIndex:" << m_macroIndex;
         autoSave();
     });
+    setButtonRow(ui->frame, ui->pushButton_OK, ui->pushButton_Cancel);
     changAppTheme();
 }
 
@@ -92,7 +93,7 @@ void DMacroCmdPage::choosePlayMode(int mode)
 void DMacroCmdPage::autoSave()
 {
     if (m_autoSaveMode == 1)
-        on_pushButton_OK_clicked();
+        save();
 }
 
 void DMacroCmdPage::loadMacroList()
@@ -154,7 +155,7 @@ void DMacroCmdPage::setAutoSaveMode(int mode)
     ui->frame->setVisible(mode != 1);
 }
 
-void DMacroCmdPage::on_pushButton_OK_clicked()
+void DMacroCmdPage::save()
 {
     const QVector<RadioChoice> modes = { { PlayOnce, ui->radioButton_playOne }, { PlayCount, ui->radioButton_playMany },
         { PlayToggle, ui->radioButton_playKeyPressRelStop }, { PlayWhileHeld, ui->radioButton_playWhellKeyPress } };
@@ -203,11 +204,6 @@ void DMacroCmdPage::copyMacroToProfile(int index)
                         << m_profileFilePath;
 }
 
-void DMacroCmdPage::on_pushButton_Cancel_clicked()
-{
-    emit sigClickedCancel();
-}
-
 void DMacroCmdPage::updataAllUI()
 {
     // A language change re-texts the form only: the count typed stays, and nothing is saved.
@@ -217,13 +213,11 @@ void DMacroCmdPage::updataAllUI()
     ui->lineEdit_playMany->setText(count);
 }
 
-void DMacroCmdPage::changAppTheme()
+void DMacroCmdPage::applyPageTheme(const ThemeColors &theme)
 {
-    const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     setStyleSheet(QString::fromLatin1(PageStyle).arg(
         theme.MacroLeftBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
     ui->frame_3->setStyleSheet(
         QStringLiteral("QFrame#frame_3{background-color: rgba(%1);}").arg(QLatin1String(vuq::kNearlyClear)));
     ui->comboBox_Macro->setStyleSheet(comboBoxStyle(theme));
-    ui->frame->setStyleSheet(buttonRowStyle(theme));
 }

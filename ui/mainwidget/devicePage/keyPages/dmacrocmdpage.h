@@ -24,16 +24,15 @@ public:
     // 1 hides OK and Cancel and stores every choice at once.
     void setAutoSaveMode(int mode);
     void updataAllUI();
-    void changAppTheme();
 
     // Stores the binding: count (used in mode 2 only; below 1 stored as 1), mode, macro index.
     void saveMacroKey(int count, int mode, int index);
     // Replaces the profile's copy of the macro by the library's current events.
     void copyMacroToProfile(int index);
 
-private slots:
-    void on_pushButton_OK_clicked();
-    void on_pushButton_Cancel_clicked();
+protected:
+    void applyPageTheme(const ThemeColors &theme) override;
+    void save() override;
 
 private:
     void choosePlayMode(int mode);

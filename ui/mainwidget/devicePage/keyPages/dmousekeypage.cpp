@@ -2,6 +2,7 @@
 #include "ui/mainwidget/devicePage/keyPages/dmousekeypage.h"
 
 #include "data/ddatamanager.h"
+#include "data/devicefacts.h"
 #include "hid/keyassignment.h"
 #include "ui/widgets/elidedtext.h"
 #include "ui_dmousekeypage.h"
@@ -27,10 +28,11 @@ DMouseKeyPage::DMouseKeyPage(QWidget *parent)
             continue; // offered for a mouse only, never in onboard editing
         connect(choice.button, &QRadioButton::clicked, this, [this] {
             if (m_autoSaveMode == 1)
-                on_pushButton_OK_clicked();
+                save();
         });
     }
     ui->radioButton_SniperKey->hide();
+    setButtonRow(ui->frame, ui->pushButton_OK, ui->pushButton_Cancel);
     changAppTheme();
 }
 
@@ -47,7 +49,7 @@ void DMouseKeyPage::loadCustomKeyInfo()
 
 void DMouseKeyPage::setSniperKeyVisible(int deviceType)
 {
-    ui->radioButton_SniperKey->setVisible(deviceType == 1);
+    ui->radioButton_SniperKey->setVisible(deviceType == vuq::kDeviceTypeMouse);
 }
 
 void DMouseKeyPage::setAutoSaveMode(int mode)
@@ -61,22 +63,15 @@ void DMouseKeyPage::updataAllUI()
     ui->retranslateUi(this);
 }
 
-void DMouseKeyPage::changAppTheme()
+void DMouseKeyPage::applyPageTheme(const ThemeColors &theme)
 {
-    const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     setStyleSheet(radioPageStyle(theme));
-    ui->frame->setStyleSheet(buttonRowStyle(theme));
 }
 
-void DMouseKeyPage::on_pushButton_OK_clicked()
+void DMouseKeyPage::save()
 {
     const int function = checkedChoice(m_choices);
     if (function < 0)
         return;
     storeAssignment(vuq::KindMouseFunction, "1", "1", QByteArray::number(function));
-}
-
-void DMouseKeyPage::on_pushButton_Cancel_clicked()
-{
-    emit sigClickedCancel();
 }

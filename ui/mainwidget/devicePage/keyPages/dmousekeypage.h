@@ -20,11 +20,10 @@ public:
     // 1 hides OK and Cancel and stores every click.
     void setAutoSaveMode(int mode);
     void updataAllUI();
-    void changAppTheme();
 
-private slots:
-    void on_pushButton_OK_clicked();
-    void on_pushButton_Cancel_clicked();
+protected:
+    void applyPageTheme(const ThemeColors &theme) override;
+    void save() override;
 
 private:
     Ui_DMouseKeyPage *ui;

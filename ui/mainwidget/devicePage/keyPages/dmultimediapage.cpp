@@ -26,9 +26,10 @@ DMultimediaPage::DMultimediaPage(QWidget *parent)
     for (const RadioChoice &choice : qAsConst(m_choices)) {
         connect(choice.button, &QRadioButton::clicked, this, [this] {
             if (m_autoSaveMode == 1)
-                on_pushButton_OK_clicked();
+                save();
         });
     }
+    setButtonRow(ui->frame, ui->pushButton_OK, ui->pushButton_Cancel);
     changAppTheme();
 }
 
@@ -54,22 +55,15 @@ void DMultimediaPage::updataAllUI()
     ui->retranslateUi(this);
 }
 
-void DMultimediaPage::changAppTheme()
+void DMultimediaPage::applyPageTheme(const ThemeColors &theme)
 {
-    const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     setStyleSheet(radioPageStyle(theme));
-    ui->frame->setStyleSheet(buttonRowStyle(theme));
 }
 
-void DMultimediaPage::on_pushButton_OK_clicked()
+void DMultimediaPage::save()
 {
     const int function = checkedChoice(m_choices);
     if (function < 0)
         return;
     storeAssignment(vuq::KindMultimedia, "1", "1", QByteArray::number(function));
-}
-
-void DMultimediaPage::on_pushButton_Cancel_clicked()
-{
-    emit sigClickedCancel();
 }

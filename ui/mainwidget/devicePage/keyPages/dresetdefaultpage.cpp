@@ -14,6 +14,7 @@ DResetDefaultPage::DResetDefaultPage(QWidget *parent)
     , ui(new Ui_DResetDefaultPage)
 {
     ui->setupUi(this);
+    setButtonRow(ui->frame, ui->pushButton_OK, ui->pushButton_Cancel);
     changAppTheme();
 }
 
@@ -39,14 +40,12 @@ void DResetDefaultPage::updataAllUI()
     ui->label_KeyChar->setText(m_keyCharacter);
 }
 
-void DResetDefaultPage::changAppTheme()
+void DResetDefaultPage::applyPageTheme(const ThemeColors &theme)
 {
-    const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     vuq::applyCaptionPageStyle(ui->label_3, ui->label_KeyChar, theme);
-    ui->frame->setStyleSheet(buttonRowStyle(theme));
 }
 
-void DResetDefaultPage::on_pushButton_OK_clicked()
+void DResetDefaultPage::save()
 {
     qCDebug(lcUi) << "--------------- keyDefault -----------------";
     if (m_keyDec == -1)
@@ -71,9 +70,4 @@ void DResetDefaultPage::on_pushButton_OK_clicked()
             qCWarning(lcUi) << "could not remove the assignment of key" << m_keyDec << "from" << m_profileFilePath;
     }
     reportSaved(removed);
-}
-
-void DResetDefaultPage::on_pushButton_Cancel_clicked()
-{
-    emit sigClickedCancel();
 }

@@ -2,6 +2,7 @@
 #include "ui/mainwidget/devicePage/keyPages/keyassignmentpage.h"
 
 #include "base/logging.h"
+#include "data/ddatamanager.h"
 #include "data/recordtext.h"
 #include "data/themecolors.h"
 #include "data/xmlinterface.h"
@@ -9,6 +10,7 @@
 #include "hid/windowshookinterface.h"
 #include "ui/widgets/stylesheeturl.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QRadioButton>
 
@@ -137,6 +139,26 @@ void KeyAssignmentPage::showChoice(const QVector<RadioChoice> &choices, int numb
         choice.button->setChecked(choice.number == number);
         choice.button->setAutoExclusive(true);
     }
+}
+
+void KeyAssignmentPage::setButtonRow(QWidget *row, QAbstractButton *okButton, QAbstractButton *cancelButton)
+{
+    m_buttonRow = row;
+    connect(okButton, &QAbstractButton::clicked, this, [this] { save(); });
+    connect(cancelButton, &QAbstractButton::clicked, this, [this] { cancel(); });
+}
+
+void KeyAssignmentPage::cancel()
+{
+    emit sigClickedCancel();
+}
+
+void KeyAssignmentPage::changAppTheme()
+{
+    const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
+    applyPageTheme(theme);
+    if (m_buttonRow)
+        m_buttonRow->setStyleSheet(buttonRowStyle(theme));
 }
 
 QString KeyAssignmentPage::buttonRowStyle(const ThemeColors &theme, int cornerRadius)

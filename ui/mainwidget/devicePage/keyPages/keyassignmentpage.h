@@ -11,6 +11,7 @@
 #include <functional>
 
 class MainHidInterFace;
+class QAbstractButton;
 class QEvent;
 class QRadioButton;
 class WindowsHookInterface;
@@ -38,6 +39,8 @@ public:
 
     // The OK and Cancel row's style, the same on every page (and on the game-mode page's buttons).
     static QString buttonRowStyle(const ThemeColors &theme, int cornerRadius = 8);
+    // The current theme: the page's own parts (applyPageTheme), then the OK and Cancel row.
+    void changAppTheme();
 
 signals:
     // After the page changed the key's item, whether or not the file could be written.
@@ -50,6 +53,15 @@ signals:
     void sigCustomKeyInfoSaveFailed();
 
 protected:
+    // The page's OK and Cancel row: OK runs save(), Cancel runs cancel(); the row takes the theme's button style.
+    void setButtonRow(QWidget *row, QAbstractButton *okButton, QAbstractButton *cancelButton);
+    // OK: stores the page's choice for the key.
+    virtual void save() = 0;
+    // Cancel: the device page closes the panel (sigClickedCancel).
+    virtual void cancel();
+    // The page's own parts of the theme; the button row is styled by changAppTheme.
+    virtual void applyPageTheme(const ThemeColors &theme) = 0;
+
     // Runs the global capture for `requester` while `field` has focus: on focus in, `announce(true)` and then the
     // hook starts; on focus out, `announce(false)` and the hook stops. `what` names the field in the log.
     void followCaptureFocus(QObject *watched, QEvent *event, QObject *field, WindowsHookInterface *hook, int requester,
@@ -94,4 +106,7 @@ protected:
     int m_profileIndex = 1;
     QByteArray m_macroFilePath;
     QByteArray m_profileFilePath;
+
+private:
+    QWidget *m_buttonRow = nullptr;
 };

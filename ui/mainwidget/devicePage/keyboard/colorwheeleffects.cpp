@@ -120,7 +120,7 @@ EffectControls mouseEffectControls(int zone, int ledType)
 
 int defaultLedDirection(int deviceType, int ledType)
 {
-    if (deviceType == MouseDevice)
+    if (deviceType == kDeviceTypeMouse)
         return DirectionRight;
     const DirectionRow *row = findRow(NewSettingDirections, ledType);
     return row ? row->direction : DirectionRight;

@@ -2,14 +2,21 @@
 #pragma once
 
 #include "data/colorinfodata.h"
+#include "data/devicefacts.h"
 
 #include <cstdint>
 
 namespace vuq {
 
-// Device types of the lighting editor.
-constexpr int KeyboardDevice = 0;
-constexpr int MouseDevice = 1;
+// What an edit in the lighting editor changed, as sigLightConfigHaveChanged reports it. Brightness and speed
+// continue the running effect; every other change restarts it.
+enum LightConfigChange {
+    ColourChanged = 0,
+    FullColourChanged = 1,
+    BrightnessChanged = 2,
+    SpeedChanged = 3,
+    DirectionChanged = 4,
+};
 
 // Light targets of a keyboard; a mouse's targets are its zones 0 around, 1 scroll wheel, 2 logo.
 constexpr int KeyAreaTarget = 0;

@@ -301,12 +301,12 @@ void ColorWheelTool::updateTheme()
 
 std::optional<ColorWheelTool::Maxima> ColorWheelTool::targetMaxima() const
 {
-    if (m_deviceType == vuq::KeyboardDevice) {
+    if (m_deviceType == vuq::kDeviceTypeKeyboard) {
         if (m_ledSelMode == vuq::KeyAreaTarget)
             return Maxima { keyboardSpeedMax, keyboardBrightnessMax };
         if (m_ledSelMode == vuq::SideStripTarget)
             return Maxima { sideSpeedMax, sideBrightnessMax };
-    } else if (m_deviceType == vuq::MouseDevice) {
+    } else if (m_deviceType == vuq::kDeviceTypeMouse) {
         switch (m_ledSelMode) {
         case 0:
             return Maxima { mouseAroundSpeedMax, mouseAroundBrightnessMax };
@@ -337,12 +337,12 @@ void ColorWheelTool::readFullColorBox()
     m_ledModeType = ui->checkBox_FullColorMode->isChecked() ? 1 : 0;
 }
 
-void ColorWheelTool::onLightConfigChanged(int reportKind)
+void ColorWheelTool::onLightConfigChanged(vuq::LightConfigChange change)
 {
     if (!m_reportChanges)
         return;
     // The side strip is loaded in the background while the key area is the chosen target.
-    if (m_deviceType == vuq::KeyboardDevice && !m_sideLightSelected && m_ledSelMode == vuq::SideStripTarget)
+    if (m_deviceType == vuq::kDeviceTypeKeyboard && !m_sideLightSelected && m_ledSelMode == vuq::SideStripTarget)
         return;
     // A gesture on the wheel is reported once, at its release.
     if (m_svMousePressed)
@@ -350,7 +350,7 @@ void ColorWheelTool::onLightConfigChanged(int reportKind)
 
     readFullColorBox();
     m_lightConfig = editedRecord();
-    emit sigLightConfigHaveChanged(reportKind, m_ledSelMode);
+    emit sigLightConfigHaveChanged(change, m_ledSelMode);
 
     if (!m_xmlInterface)
         return;
@@ -397,7 +397,7 @@ void ColorWheelTool::triggerOk()
 void ColorWheelTool::on_pushButton_OK_clicked()
 {
     const bool saved = saveLightConfig();
-    if (m_deviceType == vuq::MouseDevice) {
+    if (m_deviceType == vuq::kDeviceTypeMouse) {
         emit sigSendSetMouseColorData(m_ledSelMode);
     } else if (m_ledSelMode == vuq::KeyAreaTarget) {
         emit sigSendSetKeyboardColorData();
@@ -457,20 +457,20 @@ void ColorWheelTool::onBrightnessSliderValueChanged(int valueBrightness)
 {
     qCDebug(lcUi) << "------------------------------------valueBrightness:" << valueBrightness;
     m_ledBrightness = valueBrightness;
-    onLightConfigChanged(2);
+    onLightConfigChanged(vuq::BrightnessChanged);
 }
 
 void ColorWheelTool::onSpeedSliderValueChanged(int valueSpeed)
 {
     qCDebug(lcUi) << "------------------------------------valueSpeed:" << valueSpeed;
     m_ledSpeed = valueSpeed;
-    onLightConfigChanged(3);
+    onLightConfigChanged(vuq::SpeedChanged);
 }
 
 void ColorWheelTool::on_checkBox_FullColorMode_clicked()
 {
     readFullColorBox();
-    onLightConfigChanged(1);
+    onLightConfigChanged(vuq::FullColourChanged);
 }
 
 void ColorWheelTool::onCurIndexChanged_LedDirection(int selIndex)
@@ -481,7 +481,7 @@ void ColorWheelTool::onCurIndexChanged_LedDirection(int selIndex)
         button->setChecked(false);
     if (QAbstractButton *chosen = m_directionGroup->button(selIndex))
         chosen->setChecked(true);
-    onLightConfigChanged(4);
+    onLightConfigChanged(vuq::DirectionChanged);
 }
 
 bool ColorWheelTool::eventFilter(QObject *watched, QEvent *event)

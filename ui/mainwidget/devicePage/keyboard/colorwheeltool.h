@@ -3,6 +3,7 @@
 
 #include "data/colorinfodata.h"
 #include "ui/mainwidget/devicePage/keyboard/colorbuilduptoolarea.h"
+#include "ui/mainwidget/devicePage/keyboard/colorwheeleffects.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -65,7 +66,7 @@ public:
 
     // Stores the edited setting: the target's item is rewritten, or added when missing. False
     // when there is no store yet or the file could not be written.
-    bool saveLightConfig();
+    [[nodiscard]] bool saveLightConfig();
     void triggerOk();
     void clearCustomColors();
     void retranslateSliders();
@@ -77,6 +78,7 @@ signals:
     void sigSendSetKeyboardColorData();
     void sigSendSetSideColorData();
     // Report kind (0 colour, 1 full-colour box, 2 brightness, 3 speed, 4 direction) and target.
+    // What changed (a vuq::LightConfigChange) and the light target.
     void sigLightConfigHaveChanged(int, int);
     void sigSelectKeyboardLightType(int);
     void sigSelectSideLightType(int);
@@ -135,7 +137,7 @@ private:
     void setSliderTexts();
 
     // ---- reports and the store (colorwheeltool.cpp) ----
-    void onLightConfigChanged(int reportKind);
+    void onLightConfigChanged(vuq::LightConfigChange change);
     colorInfoData editedRecord() const;
     void readFullColorBox();
     QByteArray profileText() const;

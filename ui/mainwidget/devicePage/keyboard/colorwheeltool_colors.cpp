@@ -56,7 +56,7 @@ void ColorWheelTool::setEditedColour(int r, int g, int b)
 void ColorWheelTool::onSVColorAreaMouseIsPress(bool isMousePress)
 {
     m_svMousePressed = isMousePress;
-    onLightConfigChanged(0);
+    onLightConfigChanged(vuq::ColourChanged);
 }
 
 void ColorWheelTool::onGetRGB(int r, int g, int b)
@@ -100,7 +100,7 @@ void ColorWheelTool::onColorItemSelcSignal(QColor color)
         m_svColorArea->resetRingValue();
     // A swatch is always reported, a field value only when it changes the colour.
     if (differed || !m_colorFromRgbEdit)
-        onLightConfigChanged(0);
+        onLightConfigChanged(vuq::ColourChanged);
     m_colorFromRgbEdit = false;
 }
 

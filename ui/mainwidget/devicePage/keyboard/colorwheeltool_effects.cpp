@@ -1,6 +1,7 @@
 // The lighting editor panel: loading a target's stored setting and showing the controls its effect offers.
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 
+#include "data/devicefacts.h"
 #include "data/xmlinterface.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeleffects.h"
 #include "ui/mainwidget/devicePage/keyboard/slidertoolarea.h"
@@ -13,7 +14,7 @@
 namespace {
 
 // The effect reported as selected when a target has no stored setting.
-constexpr int FallbackEffect = 2;
+constexpr int FallbackEffect = vuq::effect::Wave;
 
 } // namespace
 
@@ -30,9 +31,9 @@ void ColorWheelTool::loadLightConfig(int target)
         return;
     }
 
-    if (m_deviceType == vuq::KeyboardDevice)
+    if (m_deviceType == vuq::kDeviceTypeKeyboard)
         showKeyboardEffectControls(loaded.ledType);
-    else if (m_deviceType == vuq::MouseDevice)
+    else if (m_deviceType == vuq::kDeviceTypeMouse)
         showMouseEffectControls(loaded.ledType);
 
     m_lightConfig = loaded;
@@ -59,7 +60,7 @@ void ColorWheelTool::loadLightConfig(int target)
     m_brightnessSlider->setValue(loaded.ledBrightness);
     m_speedSlider->setValue(loaded.ledSpeed);
     // After the per-effect step, so a stored direction always replaces the effect's default.
-    if (m_deviceType == vuq::KeyboardDevice)
+    if (m_deviceType == vuq::kDeviceTypeKeyboard)
         onCurIndexChanged_LedDirection(loaded.ledDirection);
 
     m_wheelColor[0] = loaded.ledModeR;
@@ -72,9 +73,9 @@ void ColorWheelTool::loadLightConfig(int target)
     else
         setFieldTexts(loaded.ledModeR, loaded.ledModeG, loaded.ledModeB);
 
-    if (m_deviceType == vuq::KeyboardDevice) {
+    if (m_deviceType == vuq::kDeviceTypeKeyboard) {
         showColourFrames(true);
-    } else if (m_deviceType == vuq::MouseDevice) {
+    } else if (m_deviceType == vuq::kDeviceTypeMouse) {
         const vuq::EffectControls controls = vuq::mouseEffectControls(target, loaded.ledType);
         ui->frame_SliderSpeed->setVisible(controls.speedSlider);
         showColourFrames(controls.colourFrames);
@@ -168,12 +169,12 @@ bool ColorWheelTool::emitSelectedEffect(int target, int ledType)
 {
     using Signal = void (ColorWheelTool::*)(int);
     Signal signal = nullptr;
-    if (m_deviceType == vuq::KeyboardDevice) {
+    if (m_deviceType == vuq::kDeviceTypeKeyboard) {
         if (target == vuq::KeyAreaTarget)
             signal = &ColorWheelTool::sigSelectKeyboardLightType;
         else if (target == vuq::SideStripTarget)
             signal = &ColorWheelTool::sigSelectSideLightType;
-    } else if (m_deviceType == vuq::MouseDevice) {
+    } else if (m_deviceType == vuq::kDeviceTypeMouse) {
         const Signal zones[] = { &ColorWheelTool::sigSelectightTypeMouseAround,
             &ColorWheelTool::sigSelectightTypeMouseScroll, &ColorWheelTool::sigSelectightTypeMouseLogo };
         if (target >= 0 && target < int(std::size(zones)))

@@ -1,6 +1,8 @@
 // Reads a keyboard layout file ("KeyInfo_<model>.config") into a plain structure the keyboard view builds from.
 #pragma once
 
+#include "data/devicefacts.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -46,8 +48,8 @@ struct keyboardLayoutInfo
 class keyboardLayoutReader
 {
 public:
-    static constexpr int kGridRows = 6;
-    static constexpr int kGridColumns = 22;
+    static constexpr int kGridRows = vuq::kKeyGridRows;
+    static constexpr int kGridColumns = vuq::kKeyGridColumns;
 
     // MyselfConfig/userConfig: when on, files come from `folder` (by default
     // the folder "configDir" beside the executable) instead of the resources.

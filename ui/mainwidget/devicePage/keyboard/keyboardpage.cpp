@@ -330,6 +330,15 @@ QMap<int, keyboardButCustom *> keyboardPage::getKeyButtonMap() const
     return m_keyMap;
 }
 
+QMap<int, QPoint> keyboardPage::getKeyPositions() const
+{
+    QMap<int, QPoint> positions;
+    for (auto it = m_keyMap.cbegin(); it != m_keyMap.cend(); ++it)
+        if (it.value())
+            positions.insert(it.key(), QPoint(it.value()->getColumn(), it.value()->getRow()));
+    return positions;
+}
+
 QList<keyboardButCustom *> keyboardPage::getSelectedKeyList() const
 {
     return m_pickedKeys;

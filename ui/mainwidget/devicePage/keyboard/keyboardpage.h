@@ -1,10 +1,13 @@
 // The clickable keyboard of the device page: one invisible key widget over every key of the picture.
 #pragma once
 
+#include "data/devicefacts.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QList>
 #include <QMap>
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 
@@ -21,8 +24,8 @@ class keyboardPage : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int kRows = 6;
-    static constexpr int kColumns = 22;
+    static constexpr int kRows = vuq::kKeyGridRows;
+    static constexpr int kColumns = vuq::kKeyGridColumns;
 
     explicit keyboardPage(QWidget *parent = nullptr);
     ~keyboardPage() override;
@@ -62,6 +65,8 @@ public:
     void updateTheme();
 
     QMap<int, keyboardButCustom *> getKeyButtonMap() const;
+    // Key code -> the key's place (column, row) in the key grid.
+    QMap<int, QPoint> getKeyPositions() const;
     QList<keyboardButCustom *> getSelectedKeyList() const;
     QList<sideLightButtonCustom *> getSideLightButtonList() const;
     bool getSideLightHave() const { return m_sideLightHave; }

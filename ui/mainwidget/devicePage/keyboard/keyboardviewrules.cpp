@@ -1,6 +1,8 @@
 // Decisions of the keyboard view kept apart from its widgets.
 #include "ui/mainwidget/devicePage/keyboard/keyboardviewrules.h"
 
+#include "data/devicefacts.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -32,7 +34,7 @@ constexpr EnterNotch kDefaultNotch { 10, 30 };
 const std::array<const char *, 6> kRoundedSideLightModels
     = { "Kbx048QQQ", "Kbx049QQQQQQQ", "Kbx050QQQQQ", "Kbx051QQQQQQQ", "Kbx052QQQQQ", "Kbx053QQQQQ" };
 
-// Keys of ModelWithFixedKeys that a click in key mode leaves alone.
+// Keys of the model with fixed keys (usage IDs 38, 39 and 41) that a click in key mode leaves alone.
 constexpr std::array<int, 3> kFixedKeysOfModel = { 38, 39, KeyDecEscape };
 
 } // namespace
@@ -89,13 +91,13 @@ bool keyClickIgnored(const QString &model, int keyDec, const QString &caption, b
         return true;
     if (QString(caption).remove(QLatin1Char('"')) == QLatin1String("Fn"))
         return true;
-    return model == QLatin1String(ModelWithFixedKeys)
+    return vuq::modelHas(model, vuq::ModelFact::FixedKeys)
         && std::find(kFixedKeysOfModel.begin(), kFixedKeysOfModel.end(), keyDec) != kFixedKeysOfModel.end();
 }
 
 bool keyCannotBeRemapped(const QString &model, int keyDec)
 {
-    return keyDec == KeyDecFn || (model == QLatin1String(ModelWithFixedKeys) && keyDec == KeyDecEscape);
+    return keyDec == KeyDecFn || (vuq::modelHas(model, vuq::ModelFact::FixedKeys) && keyDec == KeyDecEscape);
 }
 
 bool dragPicksPoint(const QPoint &testPoint, const QPoint &start, const QPoint &end)

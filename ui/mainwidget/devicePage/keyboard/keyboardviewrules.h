@@ -18,9 +18,6 @@ constexpr int KeyDecEnter = 40;
 constexpr int KeyDecEscape = 41;
 constexpr int KeyDecQuote = 52;
 
-// The one model with keys that cannot be assigned (usage IDs 38, 39 and 41).
-inline const char ModelWithFixedKeys[] = "Kbx005QQQQ";
-
 // A caption that replaces the layout file's on every model; empty when the key has none.
 QString fixedKeyCaption(int keyDec);
 

@@ -1,18 +1,19 @@
 // The device page's lighting reports.
-#include "ui/mainwidget/devicePage/effectreports.h"
+#include "hid/effectreports.h"
+
+#include "data/devicefacts.h"
 
 namespace vuq {
 
 namespace {
 
-constexpr int kStaticEffect = 0;
+constexpr int kStaticEffect = effect::Static;
 
 Report effectReport(unsigned char command, unsigned char length, const colorInfoData &setting, int modeType, int state)
 {
     Report report = makeReport(command, length);
-    const int values[] = { setting.ledType, setting.ledBrightness, setting.ledSpeed, setting.ledModeR,
-        setting.ledModeG, setting.ledModeB, setting.ledBgR, setting.ledBgG, setting.ledBgB, setting.ledDirection,
-        modeType, state };
+    const int values[] = { setting.ledType, setting.ledBrightness, setting.ledSpeed, setting.ledModeR, setting.ledModeG,
+        setting.ledModeB, setting.ledBgR, setting.ledBgG, setting.ledBgB, setting.ledDirection, modeType, state };
     int offset = kOffsetPayload;
     for (int value : values)
         report[offset++] = static_cast<unsigned char>(value & 0xFF);
