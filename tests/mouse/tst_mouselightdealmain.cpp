@@ -199,9 +199,16 @@ void TestMouseLightDealMain::tickersRunOnlyForTheirOutput()
     QCOMPARE(engine.tickerPeriod(T::AroundTicker), 19); // four levels, speed 2
     QCOMPARE(running(), QList<bool>({ false, false, false, false, false }));
 
+    // Markers on a page nobody sees: still nothing.
     Markers markers;
     engine.setLightButtonList(markers.list);
-    QCOMPARE(running(), QList<bool>({ true, true, true, true, false }));
+    QCOMPARE(running(), QList<bool>({ false, false, false, false, false }));
+    markers.parent.show();
+    QTRY_COMPARE(running(), QList<bool>({ true, true, true, true, false }));
+    markers.parent.hide();
+    QTRY_COMPARE(running(), QList<bool>({ false, false, false, false, false }));
+    markers.parent.show();
+    QTRY_COMPARE(running(), QList<bool>({ true, true, true, true, false }));
     engine.setMouseShowUI(false);
     QCOMPARE(running(), QList<bool>({ false, false, false, false, false }));
     // Synchronised, the zones step for the mouse even while it is not shown.
@@ -216,6 +223,7 @@ void TestMouseLightDealMain::tickersRunOnlyForTheirOutput()
 void TestMouseLightDealMain::timersPaintTheMarkers()
 {
     Markers markers;
+    markers.parent.show();
     mouseLightDealMain engine;
     engine.setLightButtonList(markers.list);
     engine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4, 4, 4);
@@ -230,14 +238,19 @@ void TestMouseLightDealMain::timersPaintTheMarkers()
 
 void TestMouseLightDealMain::deletedMarkersAreSkipped()
 {
-    auto markers = std::make_unique<Markers>();
+    Markers markers;
+    markers.parent.show();
     mouseLightDealMain engine;
     engine.setTickersHeld(true);
-    engine.setLightButtonList(markers->list);
-    markers.reset();
+    engine.setLightButtonList(markers.list);
     engine.setAroundLightConfig(staticColour(Qt::red));
+    QTRY_VERIFY(engine.isTickerRunning(mouseLightDealMain::PreviewTicker));
+    delete markers.list.takeFirst();
     engine.stepTicks(2, 2, 2, 0, 2);
-    QCOMPARE(engine.engine().markerCount(), 18);
+    QCOMPARE(markers.list.first()->getLightColor(), QColor(255, 0, 0, 250));
+    // The page hidden: nothing is left to preview.
+    markers.parent.hide();
+    QTRY_VERIFY(!engine.isTickerRunning(mouseLightDealMain::PreviewTicker));
 }
 
 void TestMouseLightDealMain::hiddenMouseKeepsItsMarkers()

@@ -7,6 +7,7 @@
 #include "light/mouselightview.h"
 #include "ui/mainwidget/devicePage/mouse/mouselightbuttoncustom.h"
 
+#include <QEvent>
 #include <QTimer>
 
 #include <vector>
@@ -83,7 +84,34 @@ void mouseLightDealMain::setLightButtonList(QList<mouseLightButtonCustom *> butt
         qCWarning(lcLight) << buttons.size() << "mouse LED markers; those past" << vuq::MouseLightEngine::kLeds
                            << "are ignored";
     m_engine.setMarkers(valid);
+
+    QWidget *page = nullptr;
+    for (const QPointer<mouseLightButtonCustom> &marker : qAsConst(m_view->markers)) {
+        if (marker) {
+            page = marker->parentWidget();
+            break;
+        }
+    }
+    if (m_markerPage != page) {
+        if (m_markerPage) {
+            m_markerPage->removeEventFilter(this);
+            disconnect(m_markerPage, &QObject::destroyed, this, nullptr);
+        }
+        m_markerPage = page;
+        if (page) {
+            page->installEventFilter(this);
+            connect(page, &QObject::destroyed, this, [this] { updateTickers(); });
+        }
+    }
     updateTickers();
+}
+
+bool mouseLightDealMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // Looked at once the event is through, when the page's visibility is settled.
+    if (watched == m_markerPage && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        QMetaObject::invokeMethod(this, &mouseLightDealMain::updateTickers, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
 }
 
 void mouseLightDealMain::setSpeedAndBrightnessMaxNum(
@@ -205,7 +233,7 @@ void mouseLightDealMain::stepDpiColorIndex()
 
 bool mouseLightDealMain::isPreviewShown() const
 {
-    return m_view->shown && !m_view->markers.isEmpty();
+    return m_view->shown && m_markerPage && m_markerPage->isVisible();
 }
 
 bool mouseLightDealMain::isTickerRunning(Ticker ticker) const

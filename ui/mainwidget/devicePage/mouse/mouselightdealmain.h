@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
 #include <memory>
 
@@ -19,8 +20,8 @@ class mouseLightButtonCustom;
 
 // Lives on the GUI thread. Five timers step it: the three zones (8 to 28 ms by their speed, 15 ms before
 // their first setting), the marker preview (30 ms) and the report sender (30 ms). A timer runs only while
-// its output is used: the preview while the mouse is shown and has markers, the sender while light
-// synchronisation is on, a zone while either of them runs.
+// its output is used: the preview while the mouse is shown and its markers' page is visible, the sender while
+// light synchronisation is on, a zone while either of them runs.
 class mouseLightDealMain : public QObject, public vuq::MouseEffectTarget
 {
     Q_OBJECT
@@ -37,6 +38,7 @@ public:
     // Not owned; null stops every write. A link that goes away is forgotten.
     void setHidInterface(MainHidInterFace *hid);
     // The page's markers in layout order (held guarded; a deleted marker is skipped); more than 18 are ignored.
+    // The preview runs while the markers' page is visible.
     void setLightButtonList(QList<mouseLightButtonCustom *> buttons);
     void setSpeedAndBrightnessMaxNum(int aroundSpeed, int aroundBrightness, int scrollSpeed, int scrollBrightness,
         int logoSpeed, int logoBrightness);
@@ -93,6 +95,10 @@ public Q_SLOTS:
     void onDviceUpdateAllMouseKeyColorSendKeyboardHid();
     void onSendLightSynchronize0x17Cmd();
 
+protected:
+    // Follows the markers' page being shown and hidden.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     class MarkerView;
 
@@ -104,6 +110,7 @@ private:
     std::unique_ptr<MarkerView> m_view;
     vuq::MouseLightEngine m_engine;
     QPointer<MainHidInterFace> m_hid;
+    QPointer<QWidget> m_markerPage;
     QTimer *m_tickers[TickerCount] = {};
     QTimer *m_syncTimer = nullptr;
     bool m_tickersHeld = false;
