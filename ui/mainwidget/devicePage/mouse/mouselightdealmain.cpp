@@ -2,8 +2,8 @@
 #include "ui/mainwidget/devicePage/mouse/mouselightdealmain.h"
 
 #include "base/logging.h"
+#include "hid/colourframe.h"
 #include "hid/mainhidinterface.h"
-#include "light/colourframe.h"
 #include "light/mouselightview.h"
 #include "ui/mainwidget/devicePage/mouse/mouselightbuttoncustom.h"
 
