@@ -108,6 +108,7 @@ QImage renderMouse(const QSize &size)
     p.drawRoundedRect(wheel, 5, 5);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 49, 53));
-    p.drawEllipse(QPointF(body.center().x(), body.top() + body.height() * 0.7), 7, 7);
+    // The logo sits under the logo LED of the layout file (LED 6).
+    p.drawEllipse(QPointF(body.center().x(), body.top() + body.height() * 0.76), 7, 7);
     return image;
 }

@@ -1,0 +1,27 @@
+// The mouse's effects by zone and effect number, each with its start, its tick and, for Speed Respond, its hit.
+#pragma once
+
+namespace vuq {
+
+class MouseEffectContext;
+
+using MouseEffectStep = void (*)(MouseEffectContext &context);
+
+// start runs on a new setting, tick on every tick of the zone, hit (may be null) on a mouse button.
+// A null start or tick does nothing: the zone keeps what it showed.
+struct MouseEffect
+{
+    int ledType;
+    const char *caption;
+    MouseEffectStep start;
+    MouseEffectStep tick;
+    MouseEffectStep hit;
+};
+
+// The ring numbers 0 Static, 1 Breath, 2 Wave, 3 Neon, 4 Snack, 5 Reactive, 6 Twinkle, 7 DPI,
+// 8 Speed Respond; nullptr for a number without an effect.
+const MouseEffect *findAroundEffect(int ledType);
+// The scroll and logo zones number 0 Static, 1 Neon, 2 Breath, 3 DPI.
+const MouseEffect *findSmallZoneEffect(int ledType);
+
+} // namespace vuq
