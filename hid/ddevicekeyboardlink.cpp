@@ -3,11 +3,15 @@
 
 #include "base/logging.h"
 #include "hid/ddevicehidcmdsend.h"
+#include "hid/deviceanswertiming.h"
 #include "hid/fixedtext.h"
 #include "hid/hidreport.h"
 #include "hid/mainhidinterface.h"
 
 #include <QCoreApplication>
+#include <QTimer>
+
+#include <algorithm>
 
 using namespace vuq;
 
@@ -23,11 +27,15 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(int linkIndex, QObject *parent)
     : QObject(parent)
     , m_linkIndex(linkIndex)
 {
+    m_reopenTimer = new QTimer(this);
+    m_reopenTimer->setSingleShot(true);
+    connect(m_reopenTimer, &QTimer::timeout, this, &DDeviceKeyboardLink::reopenDevice);
 }
 
 DDeviceKeyboardLink::~DDeviceKeyboardLink()
 {
     m_closing = true;
+    m_reopenTimer->stop();
     m_cmdSend.reset();
     // Closes the device and waits for the device thread to end, also one held up in a stuck write.
     m_hidInterface.reset();
@@ -48,20 +56,73 @@ void DDeviceKeyboardLink::connectHid(hidStructInfo info)
     connect(transport, &MainHidInterFace::sigHidDataArrived, this, &DDeviceKeyboardLink::onHidDataArrived);
     connect(transport, &MainHidInterFace::sigHidSnGetOver, this, &DDeviceKeyboardLink::onHidSNDataArrived);
     connect(transport, &MainHidInterFace::sigHidWriteErrorInfo, this, &DDeviceKeyboardLink::onHidWriteErrorInfo);
-    connect(transport, &MainHidInterFace::deviceStoppedAnswering, this, &DDeviceKeyboardLink::deviceStoppedAnswering);
-
-    const QString path = fixedText(m_hidInfo.hidPath);
-    if (transport->hidOpenPath(kOpenVendorId, kOpenProductId, path) == 0) {
-        qCDebug(lcHid).noquote() << "------------------------- *** Open hid device successful *** "
-                                    "--------------------------hidInfo.hidPath:"
-                                 << path;
-        transport->start(QThread::InheritPriority);
-    } else {
-        qCWarning(lcHid) << "------------------------- *** Open hid device failed *** --------------------------"
-                         << path;
-    }
+    connect(
+        transport, &MainHidInterFace::deviceStoppedAnswering, this, &DDeviceKeyboardLink::onTransportStoppedAnswering);
+    // The transport knows from the start whether the device answers the handshake (only a keyboard does).
+    transport->setDeviceType(m_hidInfo.type);
+    openTransport();
     m_cmdSend = std::make_unique<DDeviceHidCmdSend>();
     m_cmdSend->setHidInterface(transport);
+}
+
+bool DDeviceKeyboardLink::openTransport()
+{
+    MainHidInterFace *transport = m_hidInterface.get();
+    const QString path = fixedText(m_hidInfo.hidPath);
+    m_serialWritten = false;
+    m_serialInquiryOutstanding = transport->hidOpenPath(kOpenVendorId, kOpenProductId, path) == 0;
+    if (!m_serialInquiryOutstanding) {
+        qCWarning(lcHid) << "------------------------- *** Open hid device failed *** --------------------------"
+                         << path;
+        return false;
+    }
+    qCDebug(lcHid).noquote() << "------------------------- *** Open hid device successful *** "
+                                "--------------------------hidInfo.hidPath:"
+                             << path;
+    transport->start(QThread::InheritPriority);
+    return true;
+}
+
+void DDeviceKeyboardLink::onTransportStoppedAnswering(const QString &reason)
+{
+    if (m_closing)
+        return;
+    if (!m_notAnswering) {
+        m_notAnswering = true;
+        m_reopenDelayMs = deviceAnswerTiming().firstReopenDelayMs;
+        emit deviceStoppedAnswering(reason);
+    }
+    scheduleReopen();
+}
+
+void DDeviceKeyboardLink::scheduleReopen()
+{
+    qCDebug(lcHid) << "opening" << modelName() << "again in" << m_reopenDelayMs << "ms";
+    m_reopenTimer->start(m_reopenDelayMs);
+    m_reopenDelayMs = std::min(2 * m_reopenDelayMs, deviceAnswerTiming().maxReopenDelayMs);
+}
+
+void DDeviceKeyboardLink::reopenDevice()
+{
+    MainHidInterFace *transport = m_hidInterface.get();
+    // Closed by its owner meanwhile (the device left, or a firmware update takes it): nothing to reopen.
+    if (m_closing || !transport || (!transport->isHidOpen() && !m_reopenFailed))
+        return;
+    transport->hidClose();
+    // A device that cannot be opened now (still away, or busy) is tried again later; one that can is
+    // watched as on the first opening and reports again when it still does not answer.
+    m_reopenFailed = !openTransport();
+    if (m_reopenFailed)
+        scheduleReopen();
+}
+
+void DDeviceKeyboardLink::noteAnswer()
+{
+    if (!m_notAnswering || m_reopenTimer->isActive() || !m_hidInterface || m_hidInterface->hasStoppedAnswering())
+        return;
+    m_notAnswering = false;
+    qCInfo(lcHid).noquote() << "device answers again:" << modelName() << fixedText(m_hidInfo.hidPath);
+    emit deviceAnsweringAgain();
 }
 
 void DDeviceKeyboardLink::onOpenHidSuccessful()
@@ -82,16 +143,28 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, unsigned char *data, 
     const std::unique_ptr<unsigned char[]> report(data);
     if (m_closing || !m_cmdSend)
         return;
+    // Only the answer to this opening's own inquiry counts: a 0x15 report that comes unasked changes nothing.
+    if (!m_serialInquiryOutstanding) {
+        qCDebug(lcHid) << "device" << modelName() << "sent a serial-number report nobody asked for; ignored";
+        return;
+    }
+    m_serialInquiryOutstanding = false;
     const QString reported = QString::fromLatin1(reportText(data, kOffsetPayload, kSerialNumberLength));
     if (reported.size() == kSerialNumberLength) {
         m_deviceSn = reported;
-    } else {
-        // The device has no serial number yet (or lost it in a firmware update): it gets one.
-        m_deviceSn = m_cmdSend->writeSn(m_upgradeSn);
+    } else if (!m_serialWritten) {
+        // The device has no serial number yet (or lost it in a firmware update): it gets one, at most once per
+        // opening. One it had before an update, or that this link gave it before, is written back rather than
+        // a new one, so that the device keeps its profile folder.
+        m_serialWritten = true;
+        m_deviceSn = m_cmdSend->writeSn(m_upgradeSn.isEmpty() ? m_deviceSn : m_upgradeSn);
         qCDebug(lcHid) << "device" << modelName() << "reported the serial number" << reported << "and was given"
                        << m_deviceSn;
     }
     m_hidInterface->setDeviceSn(m_deviceSn);
+    // A device opened again after it stopped answering has told its lists already.
+    if (m_lightInfoReady)
+        return;
     if (m_hidInfo.type == kDeviceTypeKeyboard)
         m_cmdSend->inquireLightMode();
     else if (m_hidInfo.type == kDeviceTypeMouse)

@@ -25,6 +25,7 @@
 
 class DDeviceHidCmdSend;
 class MainHidInterFace;
+class QTimer;
 class playMacroThread;
 class xmlInterface;
 struct CustomKeyInfo;
@@ -73,6 +74,8 @@ public:
     // True once the last effect list of the device has arrived (the side list, or the mouse's three lists).
     bool isLightInfoReady() const;
     bool isLightInfoLoaded() const;
+    // False from deviceStoppedAnswering to deviceAnsweringAgain.
+    bool isAnswering() const { return !m_notAnswering; }
 
     // One press (1) or release (0) found in a report: lights a key-driven effect, then, in software mode, carries
     // out the key's assignment from the current profile; a release undoes what its press did. The command is 0x04
@@ -114,8 +117,12 @@ Q_SIGNALS:
     void sigCloseWindowForThis();
     // The last effect list has arrived (isLightInfoReady is true from now on).
     void sigLightInfoReady();
-    // The device stopped answering (once per open); the next device scan decides whether it has gone.
+    // The device stopped answering (a read error, failed writes, or a keyboard's unanswered handshake). The link
+    // opens it again after a delay that grows with every attempt that fails, until it answers (then
+    // deviceAnsweringAgain) or the device page closes it; this comes once until then.
     void deviceStoppedAnswering(QString reason);
+    // A device that had stopped answering was opened again and answers.
+    void deviceAnsweringAgain();
 
 public Q_SLOTS:
     void onOpenHidSuccessful();
@@ -139,6 +146,13 @@ private:
     void takeSideList(const unsigned char *data);
     void takeMouseLists(const unsigned char *data);
     void markLightInfoReady();
+    // Opens the transport on the record's path and starts its thread; false when the device cannot be opened.
+    bool openTransport();
+    void onTransportStoppedAnswering(const QString &reason);
+    void reopenDevice();
+    void scheduleReopen();
+    // A report arrived: a device that had stopped answering and was opened again works again.
+    void noteAnswer();
     void triggerKeyEffect(int keyCode, int pressed);
     bool readCustomKey(int keyCode, CustomKeyInfo &info) const;
     // On a press the key's assignment from the current profile, remembered while the key is held; on a
@@ -191,6 +205,13 @@ private:
     int m_mouseLogoLedType = 2;
     int m_onboardMode = 0;
     QString m_upgradeSn;
+    // Per opening: the serial inquiry is out (a 0x15 report is taken only then), a serial number was written.
+    bool m_serialInquiryOutstanding = false;
+    bool m_serialWritten = false;
+    bool m_notAnswering = false;
+    bool m_reopenFailed = false; // the link closed the device to open it again, and that failed
+    QTimer *m_reopenTimer = nullptr;
+    int m_reopenDelayMs = 0;
     bool m_closing = false;
     // Key code -> a toggled or held playback still running.
     QMap<int, QPointer<playMacroThread>> m_macroThreads;

@@ -48,6 +48,7 @@ void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int 
     const std::unique_ptr<unsigned char[]> report(data);
     if (m_closing || !m_cmdSend)
         return;
+    noteAnswer();
     if (m_hidInfo.type == kDeviceTypeKeyboard)
         parseHidData(data);
     else if (m_hidInfo.type == kDeviceTypeMouse)

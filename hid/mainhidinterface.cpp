@@ -2,6 +2,7 @@
 #include "hid/mainhidinterface.h"
 
 #include "base/logging.h"
+#include "hid/deviceanswertiming.h"
 #include "hid/hidlibrary.h"
 #include "hid/lightframe.h"
 
@@ -18,7 +19,6 @@ using namespace vuq;
 namespace {
 
 const QString kScanningInstanceName = QStringLiteral("mainThread");
-constexpr int kHandshakePeriodMs = 700;
 // A write to a vanishing device can block in the kernel; close gives up waiting after this and leaves the handle
 // to the device thread, which closes it once the write returns.
 constexpr unsigned long kCloseWaitMs = 1000;
@@ -53,7 +53,7 @@ MainHidInterFace::MainHidInterFace(int threadIndex, QString strHidName, QObject 
     if (!m_libraryHeld || m_strHidName == kScanningInstanceName)
         return;
     m_shakeHandsTimer = new QTimer(this);
-    m_shakeHandsTimer->setInterval(kHandshakePeriodMs);
+    m_shakeHandsTimer->setInterval(deviceAnswerTiming().handshakePeriodMs);
     connect(m_shakeHandsTimer, &QTimer::timeout, this, &MainHidInterFace::onShakeHandsRuning);
 }
 
@@ -97,6 +97,13 @@ int MainHidInterFace::hidOpenPath(int vid, int pid, QString path)
     m_readHandle = readHandle;
     m_stopped = false;
     m_writeFailures = 0;
+    // Reports left from an earlier opening (of a device that stopped answering) are not sent: the serial
+    // inquiry goes first.
+    {
+        QMutexLocker locker(&m_commandLock);
+        m_commandQueue.clear();
+    }
+    m_lightQueue.clear();
     m_open = true;
     const Report inquiry = buildSerialInquiryReport();
     // Queued here, written by the writer thread; a write that fails there is reported by writeReport.
@@ -106,8 +113,10 @@ int MainHidInterFace::hidOpenPath(int vid, int pid, QString path)
         qCDebug(lcHid)
             << "----------------------------------------- *** Inquire [Device SN  0x15] queued *** ---------- ";
     m_ShakeHandsRunNum = 0;
+    m_handshakeAnswersSeen = m_handshakeAnswers;
+    m_unansweredSince.invalidate();
     if (m_shakeHandsTimer)
-        m_shakeHandsTimer->start();
+        m_shakeHandsTimer->start(deviceAnswerTiming().handshakePeriodMs);
     emit sigOpenHidSuccessful();
     return 0;
 }
@@ -238,12 +247,24 @@ void MainHidInterFace::onShakeHandsRuning()
             m_shakeHandsTimer->stop();
         return;
     }
+    // Only a keyboard answers the handshake; one that has not for the answer timeout has stopped answering.
+    const quint64 answers = m_handshakeAnswers;
+    if (answers != m_handshakeAnswersSeen) {
+        m_handshakeAnswersSeen = answers;
+        m_unansweredSince.invalidate();
+    } else if (m_open && m_deviceType == kDeviceTypeKeyboard && m_unansweredSince.isValid()
+        && m_unansweredSince.hasExpired(deviceAnswerTiming().handshakeAnswerTimeoutMs)) {
+        stopAnswering(QStringLiteral("the handshake was not answered for %1 ms").arg(m_unansweredSince.elapsed()));
+        return;
+    }
     const Report handshake = buildHandshakeReport(m_appMode);
     if (writeCmdData(handshake.data(), kReportSize) < 0) {
         qCDebug(lcHid) << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:"
                        << m_strHidName << "  Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum;
         return;
     }
+    if (!m_unansweredSince.isValid())
+        m_unansweredSince.start();
     ++m_ShakeHandsRunNum;
 }
 
@@ -367,6 +388,8 @@ void MainHidInterFace::readLoop(hid_device *handle)
         if (read == 0)
             continue;
         qCDebug(lcHidReport).noquote() << "read" << hexDump(buffer, kReportSize);
+        if (buffer[kOffsetCommand] == cmd::Handshake)
+            ++m_handshakeAnswers;
         if (buffer[kOffsetCommand] == cmd::SerialNumber) {
             qCDebug(lcHid) << "------------------------------------ *** [hid_read  Read  0x15] *** "
                               "------------------------------------";

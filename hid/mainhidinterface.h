@@ -7,6 +7,7 @@
 #include "hid/lightframe.h"
 #include "hid/lightqueue.h"
 
+#include <QElapsedTimer>
 #include <QMap>
 #include <QMutex>
 #include <QString>
@@ -36,9 +37,10 @@ constexpr int kScanRemoval = 12;
 // thread has its own handle of the device, so that neither touches the other's error state. Every operation but run()
 // is called on the GUI thread.
 //
-// A read error, or kWriteFailuresUntilStopped failed writes in a row, means the device has stopped answering:
-// deviceStoppedAnswering is emitted once, both threads end and the queues refuse work; what happens to the
-// device is left to the next device scan, which closes it when it has gone.
+// A read error, kWriteFailuresUntilStopped failed writes in a row, or (for a keyboard, the only kind that answers
+// the handshake) handshakes left unanswered for vuq::DeviceAnswerTiming::handshakeAnswerTimeoutMs mean the device
+// has stopped answering: deviceStoppedAnswering is emitted once, both threads end and the queues refuse work
+// until the device is closed and opened again.
 //
 // The reports that sigHidDataArrived and sigHidSnGetOver carry are 64-byte arrays allocated with new[] for
 // that signal alone: connect exactly one receiver to each, which releases the array with delete[]. Nothing is
@@ -157,6 +159,11 @@ private:
     std::atomic<bool> m_lightSendEnabled { false };
     QTimer *m_shakeHandsTimer = nullptr;
     int m_ShakeHandsRunNum = 0;
+    // Handshake replies read (reader thread), the count the handshake tick saw last, and since when the
+    // handshakes sent have gone unanswered (invalid: the last one was answered).
+    std::atomic<quint64> m_handshakeAnswers { 0 };
+    quint64 m_handshakeAnswersSeen = 0;
+    QElapsedTimer m_unansweredSince;
     std::atomic<bool> m_appMode { true };
 
     QMutex m_commandLock;

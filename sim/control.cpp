@@ -65,25 +65,44 @@ void serve(Listener *l)
 
 std::string applyControlLine(const std::string &line)
 {
+    static const char *const usage = "usage: plug <id> | unplug <id> | input <id> <hex report> | mute <id> [count]"
+                                     " | failwrites <id> [count] | failreads <id> [count] | clearfaults <id>";
     std::istringstream in(line);
-    std::string verb, id, hex, extra;
-    in >> verb >> id >> hex >> extra;
+    std::string verb, id, argument, extra;
+    in >> verb >> id >> argument >> extra;
     if (verb.empty())
         return {};
     const bool wantsHex = verb == "input";
-    if (verb != "plug" && verb != "unplug" && !wantsHex)
-        return "unknown command \"" + verb + "\" (plug, unplug, input)";
-    if (id.empty() || (wantsHex && hex.empty()) || (!wantsHex && !hex.empty()) || !extra.empty())
-        return "usage: plug <id> | unplug <id> | input <id> <hex report>";
+    const bool takesCount = verb == "mute" || verb == "failwrites" || verb == "failreads";
+    if (verb != "plug" && verb != "unplug" && verb != "clearfaults" && !wantsHex && !takesCount)
+        return "unknown command \"" + verb + "\" (plug, unplug, input, mute, failwrites, failreads, clearfaults)";
+    if (id.empty() || (wantsHex && argument.empty()) || (!wantsHex && !takesCount && !argument.empty())
+        || !extra.empty())
+        return usage;
+    // A fault lasts until clearfaults unless a count of affected calls is given.
+    int count = -1;
+    if (takesCount && !argument.empty()) {
+        if (argument.size() > 6 || argument.find_first_not_of("0123456789") != std::string::npos)
+            return "a count is a whole number from 0 to 999999";
+        count = std::stoi(argument);
+    }
     try {
         Device dev = device(id);
         if (verb == "plug") {
             dev.plug();
         } else if (verb == "unplug") {
             dev.unplug();
+        } else if (verb == "mute") {
+            dev.mute(count);
+        } else if (verb == "failwrites") {
+            dev.failWrites(count);
+        } else if (verb == "failreads") {
+            dev.failReads(count);
+        } else if (verb == "clearfaults") {
+            dev.clearFaults();
         } else {
             Bytes bytes;
-            if (!fromHex(hex, &bytes) || bytes.empty() || bytes.size() > size_t(kReportSize))
+            if (!fromHex(argument, &bytes) || bytes.empty() || bytes.size() > size_t(kReportSize))
                 return "an input report is 1 to 64 bytes in hexadecimal digits";
             dev.inject(bytes);
         }

@@ -254,11 +254,14 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
         return int(length);
     }
     if (dev->vendor) {
+        const std::string storedSerial = sim->state.serial;
         std::vector<Bytes> replies = answerReport(sim->state, data, length);
+        if (sim->state.serial != storedSerial)
+            b.saveState();
         if (replies.size() == 2 && length > 1 && data[1] == cmd::kInfo && takeFault(sim->faults.buildDateOnly))
             replies.erase(replies.begin());
         // Only a report with a command byte is answered.
-        if (!replies.empty() && !dropsReplies(sim->faults, data[1])) {
+        if (!replies.empty() && !takeFault(sim->faults.mute) && !dropsReplies(sim->faults, data[1])) {
             const Clock::time_point readyAt = Clock::now() + sim->faults.replyDelay;
             for (const Bytes &reply : replies)
                 b.deliver(*sim, reply, readyAt);

@@ -198,6 +198,7 @@ void reset()
     b.devices.clear();
     b.reservedPaths.clear();
     b.log.clear();
+    b.statePath.clear();
     const char *log = std::getenv("HIDSIM_LOG");
     b.openLogFile(log ? log : "");
     b.syncNodes();
@@ -312,7 +313,10 @@ void Device::setHandshakeState(int state)
 
 void Device::setSerial(const std::string &serial)
 {
-    withDevice(m_id, [&](SimDevice &d) { d.state.serial = serial; });
+    withDevice(m_id, [&](SimDevice &d) {
+        d.state.serial = serial;
+        bus().saveState();
+    });
 }
 
 std::string Device::serial() const
@@ -367,6 +371,11 @@ void Device::stallWrites(std::chrono::milliseconds duration, int count)
         d.faults.stallWrites = count;
         d.faults.stallTime = duration;
     });
+}
+
+void Device::mute(int count)
+{
+    withDevice(m_id, [&](SimDevice &d) { d.faults.mute = count; });
 }
 
 void Device::sendBuildDateOnly(int count)

@@ -106,6 +106,9 @@ public:
     // The next `count` writes reach the device but block for `duration` before they return (they fail when
     // the device left meanwhile).
     void stallWrites(std::chrono::milliseconds duration, int count = 1);
+    // The device takes every write but the answers to the next `count` of them are lost, whatever their
+    // command: a device that stopped answering while the system still sees it.
+    void mute(int count = -1);
     // The next `count` information requests (0x0D) are answered with the build-date report alone, as a
     // device does whose information report was lost.
     void sendBuildDateOnly(int count = -1);
@@ -149,7 +152,13 @@ void keepWritesInMemory(bool keep);
 void loadScenario(const std::string &json);
 void loadScenarioFile(const std::string &path);
 
-// Carries out one control line ("plug <id>", "unplug <id>", "input <id> <hex>").
+// Keeps what the devices store across power cycles (the serial number) in a JSON file: the values stored there
+// for devices present now replace those of their configuration, and every change is written back. Ids name the
+// devices in the file. Returns false (with the reason) when the file exists but cannot be read; empty: stop.
+bool useStateFile(const std::string &path, std::string *error = nullptr);
+
+// Carries out one control line ("plug <id>", "unplug <id>", "input <id> <hex>", the fault commands of
+// README.md).
 // Returns an empty text on success, else what was wrong.
 std::string applyControlLine(const std::string &line);
 // Listens for control lines on a FIFO at `path` (created when missing) until stopControl().

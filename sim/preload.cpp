@@ -42,8 +42,12 @@ __attribute__((constructor)) void startSimulatedBus()
         std::fprintf(stderr, "%s\n", e.what());
         std::_Exit(2);
     }
-    const char *control = std::getenv("HIDSIM_CONTROL");
     std::string error;
+    // What the devices store (the serial number the program gives them) outlives the run.
+    const char *state = std::getenv("HIDSIM_STATE");
+    if (state && *state && !hidsim::useStateFile(state, &error))
+        std::fprintf(stderr, "hidsim: %s\n", error.c_str());
+    const char *control = std::getenv("HIDSIM_CONTROL");
     if (control && *control && !hidsim::startControl(control, &error))
         std::fprintf(stderr, "hidsim control: %s\n", error.c_str());
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the built program against simulated devices:
 #   run-simulated.sh <scenario.json> [program args...]
-# HIDSIM_CONTROL (a FIFO path) and HIDSIM_LOG (a file) pass through when set.
+# HIDSIM_CONTROL (a FIFO path), HIDSIM_LOG (a file) and HIDSIM_STATE (the state file) pass through when set.
 set -euo pipefail
 if [ $# -lt 1 ] || [ ! -r "$1" ]; then
   echo "usage: $0 <scenario.json> [program args...]" >&2

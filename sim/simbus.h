@@ -27,6 +27,7 @@ struct Faults
     std::chrono::microseconds replyDelay { 0 };
     int unplugAfterWrites = 0; // 0: never
     int stallWrites = 0; // writes that block for stallTime before they complete
+    int mute = 0; // answered writes whose answers are lost, whatever their command
     std::chrono::milliseconds stallTime { 0 };
     struct Drop
     {
@@ -69,6 +70,7 @@ struct Bus
     bool keepLog = true;
     FILE *logFile = nullptr;
     std::string logPath;
+    std::string statePath; // the state file; empty: what the devices store is kept in memory only
 
     std::shared_ptr<SimDevice> find(const std::string &id);
     // The plugged device that has an interface on `path`.
@@ -80,6 +82,8 @@ struct Bus
     void deliver(SimDevice &device, const Bytes &report, Clock::time_point readyAt);
     void detachHandles(SimDevice &device);
     void unplug(SimDevice &device);
+    // Writes what every device stores across power cycles to the state file, when there is one (statefile.cpp).
+    void saveState();
     // Mirrors the plugged devices' nodes as files once a program watches /dev (nodes.cpp).
     void syncNodes();
 };

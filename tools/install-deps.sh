@@ -20,5 +20,20 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another package manager (an automatic update, say) may hold its lock: wait for it, up to lock_wait seconds,
+# rather than fail at once. The wait blocks on the lock itself (fcntl, as apt and dpkg lock); perl is part of
+# every Debian system.
+lock_wait=300
+wait_for_lock() {
+  $sudo timeout "$lock_wait" perl -MFcntl -e '
+    open(my $f, "<", $ARGV[0]) or exit 0;
+    my $lock = pack("s s x4 q q i x4", F_RDLCK, 0, 0, 0, 0);
+    exit 0 if fcntl($f, F_SETLK, $lock);
+    print STDERR "Another package manager holds $ARGV[0]; waiting up to $ARGV[1] minutes for it...\n";
+    exit(fcntl($f, F_SETLKW, $lock) ? 0 : 1);' "$1" "$((lock_wait / 60))" \
+    || { echo "The package manager is still busy after $((lock_wait / 60)) minutes; try again later." >&2; exit 1; }
+}
+wait_for_lock /var/lib/apt/lists/lock
+$sudo apt-get -o DPkg::Lock::Timeout=$lock_wait update -qq
+wait_for_lock /var/lib/dpkg/lock-frontend
+$sudo apt-get -o DPkg::Lock::Timeout=$lock_wait install -y -qq --no-install-recommends "${missing[@]}"

@@ -4,7 +4,9 @@
 #include "data/ddatamanager.h"
 #include "data/xmlinterface.h"
 #include "hid/ddevicekeyboardlink.h"
+#include "hid/deviceanswertiming.h"
 #include "hid/fixedtext.h"
+#include "hid/hidreport.h"
 #include "devicepagefixture.h"
 #include "hidsim.h"
 #include "testsupport.h"
@@ -77,6 +79,8 @@ private Q_SLOTS:
     void promptAnswersAndHidesItsOverlay();
     void toastAndMargins();
     void pagesSitInTheirHosts();
+    void deviceThatStopsAnsweringIsShownAndComesBack_data();
+    void deviceThatStopsAnsweringIsShownAndComesBack();
 
 private:
     hidStructInfo addKeyboard(const char *path, const QString &serial) { return f->addKeyboard(path, serial); }
@@ -104,6 +108,7 @@ void tst_DDevicePage::cleanup()
 {
     m_page = nullptr;
     f.reset();
+    vuq::setDeviceAnswerTiming(vuq::DeviceAnswerTiming());
 }
 
 void tst_DDevicePage::newKeyboardGetsItsProfileFileAndView()
@@ -366,6 +371,71 @@ void tst_DDevicePage::pagesSitInTheirHosts()
     QCOMPARE(m_page->findChild<DSoftKeyboardPage *>()->parentWidget(), widget<QWidget>("page_SoftKeyboard"));
     // After the key-function group is built, the default key function is the one shown.
     QCOMPARE(widget<QStackedWidget>("stackedWidget_Customize")->currentWidget(), widget<QWidget>("page_Default"));
+}
+
+namespace {
+
+int handshakesTo(const char *path)
+{
+    int count = 0;
+    for (const hidsim::WriteRecord &record : hidsim::writesTo(path))
+        count += record.command() == vuq::cmd::Handshake ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+void tst_DDevicePage::deviceThatStopsAnsweringIsShownAndComesBack_data()
+{
+    QTest::addColumn<bool>("mouseFails");
+    QTest::addColumn<bool>("mute");
+    QTest::newRow("keyboard whose writes fail") << false << false;
+    QTest::newRow("keyboard that stops answering the handshake") << false << true;
+    QTest::newRow("mouse whose writes fail") << true << false;
+}
+
+void tst_DDevicePage::deviceThatStopsAnsweringIsShownAndComesBack()
+{
+    QFETCH(bool, mouseFails);
+    QFETCH(bool, mute);
+    vuq::DeviceAnswerTiming timing;
+    timing.handshakePeriodMs = 40;
+    timing.handshakeAnswerTimeoutMs = 200;
+    timing.firstReopenDelayMs = 100;
+    timing.maxReopenDelayMs = 400;
+    vuq::setDeviceAnswerTiming(timing);
+    const hidStructInfo keyboard = addKeyboard("/dev/hidraw3", kSerialA);
+    const hidStructInfo mouse = addMouse("/dev/hidraw6", kSerialM);
+    QVERIFY(m_page->loadHidList({ keyboard, mouse }));
+    const char *failing = mouseFails ? "/dev/hidraw6" : "/dev/hidraw3";
+    const char *other = mouseFails ? "/dev/hidraw3" : "/dev/hidraw6";
+    DDeviceListItem *item = m_page->getDeviceItems().at(mouseFails ? 1 : 0);
+    DDeviceListItem *otherItem = m_page->getDeviceItems().at(mouseFails ? 0 : 1);
+    const QString shownName = item->shownDeviceName();
+
+    hidsim::Device &device = f->device(failing);
+    if (mute)
+        device.mute();
+    else
+        device.failWrites(-1, "Broken pipe");
+    QTRY_VERIFY_WITH_TIMEOUT(!item->isAnswering(), 5000);
+    QVERIFY2(f->lastNotice().contains(item->getDeviceName()), qPrintable(f->lastNotice()));
+    QVERIFY(f->lastNotice().contains(QLatin1String("not answering")));
+    QCOMPARE(item->shownDeviceName(), QStringLiteral("\u26A0 ") + shownName);
+    // The other device goes on with its handshake and stays unmarked.
+    const int otherHandshakes = handshakesTo(other);
+    QTRY_VERIFY(handshakesTo(other) >= otherHandshakes + 5);
+    QVERIFY(otherItem->isAnswering());
+    QVERIFY(!item->isAnswering());
+
+    device.clearFaults();
+    QTRY_VERIFY_WITH_TIMEOUT(item->isAnswering(), 5000);
+    QVERIFY2(f->lastNotice().contains(QLatin1String("answers again")), qPrintable(f->lastNotice()));
+    QCOMPARE(item->shownDeviceName(), shownName);
+    const int handshakes = handshakesTo(failing);
+    QTRY_VERIFY(handshakesTo(failing) >= handshakes + 5);
+    QVERIFY(item->isAnswering());
+    QCOMPARE(m_page->getDeviceItems().size(), 2);
 }
 
 QTEST_MAIN(tst_DDevicePage)

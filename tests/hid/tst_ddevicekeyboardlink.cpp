@@ -2,6 +2,7 @@
 // loop, game mode, the held-key report, onboard mode and teardown.
 #include "data/xmlinterface.h"
 #include "hid/ddevicekeyboardlink.h"
+#include "hid/deviceanswertiming.h"
 #include "hid/fixedtext.h"
 #include "hid/hidreport.h"
 #include "hid/linkreports.h"
@@ -124,6 +125,10 @@ private Q_SLOTS:
     void onboardModeOnlyLights();
     void teardownWhileReportsArrive_data();
     void teardownWhileReportsArrive();
+    void unaskedSerialReportsChangeNothing_data();
+    void unaskedSerialReportsChangeNothing();
+    void stoppedDeviceIsOpenedAgain_data();
+    void stoppedDeviceIsOpenedAgain();
 
 private:
     void addDevice(const hidsim::DeviceConfig &config);
@@ -157,6 +162,7 @@ void TestDDeviceKeyboardLink::cleanup()
 {
     m_link.reset();
     m_device.reset();
+    setDeviceAnswerTiming(DeviceAnswerTiming());
 }
 
 void TestDDeviceKeyboardLink::addDevice(const hidsim::DeviceConfig &config)
@@ -574,6 +580,93 @@ void TestDDeviceKeyboardLink::teardownWhileReportsArrive()
     m_link.reset();
     QVERIFY(transport.isNull());
     QCOMPARE(m_device->openHandles(), 0);
+}
+
+void TestDDeviceKeyboardLink::unaskedSerialReportsChangeNothing_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("device with a serial number") << QString::fromStdString(kSerial32);
+    QTest::newRow("device that was given one") << QString();
+}
+
+void TestDDeviceKeyboardLink::unaskedSerialReportsChangeNothing()
+{
+    QFETCH(QString, stored);
+    hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard();
+    config.serial = stored.toStdString();
+    connectReady(config);
+    const QString serial = m_link->getDeviceSnInfo();
+    const int written = countWrites(m_path, cmd::WriteSerialNumber);
+    QCOMPARE(written, stored.isEmpty() ? 1 : 0);
+
+    // Five 0x15 reports nobody asked for, with texts too short to be a serial number, then a key report: once
+    // it is answered, the five have been handled.
+    for (int i = 0; i < 5; ++i)
+        m_device->inject(hidsim::report(cmd::SerialNumber, { uint8_t('x'), uint8_t('0' + i) }, 0x20));
+    QVERIFY(!keyAnswer("0000040000000000").isEmpty());
+    QCOMPARE(countWrites(m_path, cmd::WriteSerialNumber), written);
+    QCOMPARE(countWrites(m_path, cmd::SerialNumber), 1);
+    QCOMPARE(countWrites(m_path, cmd::KeyEffectList), 1);
+    QCOMPARE(countWrites(m_path, cmd::SideEffectList), 1);
+    QCOMPARE(m_link->getDeviceSnInfo(), serial);
+    QCOMPARE(m_link->getHidInterface()->getDeviceSn(), serial);
+}
+
+void TestDDeviceKeyboardLink::stoppedDeviceIsOpenedAgain_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("writes fail") << QStringLiteral("writes");
+    QTest::newRow("handshake not answered") << QStringLiteral("mute");
+    QTest::newRow("unplugged and back") << QStringLiteral("unplug");
+}
+
+void TestDDeviceKeyboardLink::stoppedDeviceIsOpenedAgain()
+{
+    QFETCH(QString, fault);
+    DeviceAnswerTiming timing;
+    timing.handshakePeriodMs = 40;
+    timing.handshakeAnswerTimeoutMs = 200;
+    timing.firstReopenDelayMs = 50;
+    timing.maxReopenDelayMs = 200;
+    setDeviceAnswerTiming(timing);
+    // A device that was given its serial number by this link: opened again, it is not given another one.
+    hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard();
+    connectReady(config);
+    QSignalSpy stopped(m_link.get(), &DDeviceKeyboardLink::deviceStoppedAnswering);
+    QSignalSpy back(m_link.get(), &DDeviceKeyboardLink::deviceAnsweringAgain);
+    const QString serial = m_link->getDeviceSnInfo();
+
+    if (fault == QLatin1String("writes"))
+        m_device->failWrites(-1, "Broken pipe");
+    else if (fault == QLatin1String("mute"))
+        m_device->mute();
+    else
+        m_device->unplug();
+    QVERIFY(stopped.wait(kWaitMs));
+    QVERIFY(!m_link->isAnswering());
+    // The link keeps trying (it finds the device still faulty each time) and says so only once.
+    if (fault == QLatin1String("mute"))
+        QTRY_VERIFY_WITH_TIMEOUT(countWrites(m_path, cmd::SerialNumber) >= 3, kWaitMs);
+    else
+        QTest::qWait(3 * timing.maxReopenDelayMs);
+    QCOMPARE(stopped.count(), 1);
+    QVERIFY(back.isEmpty());
+
+    if (fault == QLatin1String("unplug"))
+        m_device->plug();
+    else
+        m_device->clearFaults();
+    QVERIFY(back.wait(kWaitMs));
+    QVERIFY(m_link->isAnswering());
+    QCOMPARE(stopped.count(), 1);
+    // It works again: its key reports are answered and its handshakes go on; it keeps its serial number.
+    QVERIFY(!keyAnswer("0000040000000000").isEmpty());
+    const int handshakes = countWrites(m_path, cmd::Handshake);
+    QTRY_VERIFY_WITH_TIMEOUT(countWrites(m_path, cmd::Handshake) > handshakes + 2, kWaitMs);
+    QCOMPARE(m_link->getDeviceSnInfo(), serial);
+    QCOMPARE(countWrites(m_path, cmd::WriteSerialNumber), 1);
+    QCOMPARE(m_device->openHandles(), 2);
+    QVERIFY(m_link->isAnswering());
 }
 
 QTEST_MAIN(TestDDeviceKeyboardLink)

@@ -1,4 +1,5 @@
 // The transport against a simulated keyboard and mouse: open, handshake, queues, frame gate, replies, close.
+#include "hid/deviceanswertiming.h"
 #include "hid/hidreport.h"
 #include "hid/lightframe.h"
 #include "hid/mainhidinterface.h"
@@ -85,6 +86,7 @@ private Q_SLOTS:
     void lightingFrameGoesOutWhole();
     void stoppedDeviceIsReportedOnce_data();
     void stoppedDeviceIsReportedOnce();
+    void onlyAKeyboardMustAnswerTheHandshake();
 
 private:
     // Opens a transport on the simulated device; the thread is started by the test.
@@ -114,7 +116,21 @@ void TestMainHidInterface::cleanup()
 {
     m_sink.reset();
     m_transport.reset();
+    setDeviceAnswerTiming(DeviceAnswerTiming());
 }
+
+namespace {
+
+// Handshakes every 40 ms, unanswered for 200 ms: stopped.
+void shortenAnswerTimeout()
+{
+    DeviceAnswerTiming timing;
+    timing.handshakePeriodMs = 40;
+    timing.handshakeAnswerTimeoutMs = 200;
+    setDeviceAnswerTiming(timing);
+}
+
+} // namespace
 
 MainHidInterFace *TestMainHidInterface::open(const char *path, const QString &model, int type)
 {
@@ -459,11 +475,13 @@ void TestMainHidInterface::stoppedDeviceIsReportedOnce_data()
     QTest::newRow("vanished mid-write") << QStringLiteral("unplug");
     QTest::newRow("writes fail") << QStringLiteral("writes");
     QTest::newRow("read error") << QStringLiteral("read");
+    QTest::newRow("handshake not answered") << QStringLiteral("mute");
 }
 
 void TestMainHidInterface::stoppedDeviceIsReportedOnce()
 {
     QFETCH(QString, fault);
+    shortenAnswerTimeout();
     QVERIFY(open(kKeyboardPath, kKeyboardModel));
     QSignalSpy stopped(m_transport.get(), &MainHidInterFace::deviceStoppedAnswering);
     QSignalSpy lightingErrors(m_transport.get(), &MainHidInterFace::sigHidWriteErrorInfo);
@@ -474,6 +492,8 @@ void TestMainHidInterface::stoppedDeviceIsReportedOnce()
         kb.unplugAfterWrites(2);
     else if (fault == QLatin1String("writes"))
         kb.failWrites(-1, "Broken pipe");
+    else if (fault == QLatin1String("mute"))
+        kb.mute();
     else
         kb.failReads(1);
     for (int i = 0; i < 5; ++i) {
@@ -498,6 +518,24 @@ void TestMainHidInterface::stoppedDeviceIsReportedOnce()
 
     QCOMPARE(m_transport->hidClose(), 0);
     QCOMPARE(kb.openHandles(), 0);
+}
+
+void TestMainHidInterface::onlyAKeyboardMustAnswerTheHandshake()
+{
+    // The mouse never answers the handshake and keeps working; a keyboard that answers it keeps working too.
+    shortenAnswerTimeout();
+    for (const auto &device :
+        { std::make_pair(kMousePath, kDeviceTypeMouse), std::make_pair(kKeyboardPath, kDeviceTypeKeyboard) }) {
+        QVERIFY(open(device.first, device.first == kMousePath ? QStringLiteral("Kq9") : kKeyboardModel, device.second));
+        QSignalSpy stopped(m_transport.get(), &MainHidInterFace::deviceStoppedAnswering);
+        m_transport->start();
+        const int from = countWritten(device.first, cmd::Handshake);
+        QTRY_VERIFY(countWritten(device.first, cmd::Handshake) >= from + 15); // 600 ms
+        QVERIFY(stopped.isEmpty());
+        QVERIFY(!m_transport->hasStoppedAnswering());
+        m_sink.reset();
+        m_transport.reset();
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMainHidInterface)

@@ -80,6 +80,7 @@ private Q_SLOTS:
     void answersAndLogsWrites();
     void childrenRunWithoutTheSimulator();
     void controlChannelFeedsAndUnplugs();
+    void serialSurvivesARestart();
 };
 
 void TestPreload::enumeratesTheScenario()
@@ -158,6 +159,29 @@ void TestPreload::controlChannelFeedsAndUnplugs()
     QVERIFY(probe.process.waitForFinished(30000));
     QCOMPARE(probe.process.exitCode(), 0);
     QVERIFY(!QFile::exists(fifo)); // removed at exit
+}
+
+void TestPreload::serialSurvivesARestart()
+{
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("hidsim-state.json"));
+    const std::string serial = "0123456789abcdef0123456789abcdef";
+    auto run = [&](uint8_t command, const hidsim::Bytes &payload) {
+        Probe probe(vuqtest::fixturePath(kKeyboardScenario));
+        QProcessEnvironment env = probe.process.processEnvironment();
+        env.insert(QStringLiteral("HIDSIM_STATE"), state);
+        probe.process.setProcessEnvironment(env);
+        const QString report = QString::fromStdString(hidsim::toHex(hidsim::report(command, payload)));
+        return probe.run({ QStringLiteral("talk"), QStringLiteral("/dev/hidraw3"), QStringLiteral("1"),
+            QStringLiteral("1000"), report });
+    };
+    // The program gives the keyboard a serial number; the next run of the simulator still has it.
+    QCOMPARE(run(0x16, hidsim::Bytes(serial.begin(), serial.end())).value(1),
+        QStringLiteral("read 0116") + QString(124, QLatin1Char('0')));
+    const QString answer = run(0x15, {}).value(1);
+    QVERIFY2(answer.startsWith(QStringLiteral("read 011500000020")
+                 + QString::fromStdString(hidsim::toHex(hidsim::Bytes(serial.begin(), serial.end())))),
+        qPrintable(answer));
 }
 
 QTEST_GUILESS_MAIN(TestPreload)

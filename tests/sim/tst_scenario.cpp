@@ -61,6 +61,9 @@ private Q_SLOTS:
     void controlLines();
     void controlFifo();
     void controlRefusesOtherFiles();
+    void faultLines_data();
+    void faultLines();
+    void stateFileKeepsWhatDevicesStore();
 };
 
 void TestScenario::loadsKeyboardAndMouse()
@@ -207,6 +210,10 @@ void TestScenario::controlLines_data()
     QTest::newRow("65 bytes") << QString::fromStdString("input kb1 " + key + "00") << "1 to 64 bytes" << true << 0;
     QTest::newRow("no report") << "input kb1"
                                << "usage:" << true << 0;
+    QTest::newRow("count not a number") << "mute kb1 all"
+                                        << "a count is" << true << 0;
+    QTest::newRow("clearfaults with a count") << "clearfaults kb1 1"
+                                              << "usage:" << true << 0;
 }
 
 void TestScenario::controlLines()
@@ -278,6 +285,96 @@ void TestScenario::controlRefusesOtherFiles()
     QVERIFY(QString::fromStdString(error).contains(QLatin1String("not a FIFO")));
     QCOMPARE(vuqtest::readFile(plain), QByteArray("keep me"));
     QVERIFY(!hidsim::startControl(dir.filePath(QStringLiteral("missing/control")).toStdString(), &error));
+}
+
+void TestScenario::faultLines_data()
+{
+    // Each line, then what the keyboard does with three handshakes written to it (one handle, no other fault).
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("outcome"); // per handshake: a answered, s silent, f write failed
+    QTest::newRow("mute") << "mute kb1"
+                          << "sss";
+    QTest::newRow("mute, counted") << "mute kb1 2"
+                                   << "ssa";
+    QTest::newRow("failwrites") << "failwrites kb1"
+                                << "fff";
+    QTest::newRow("failwrites, counted") << "failwrites kb1 1"
+                                         << "faa";
+    QTest::newRow("failreads, counted") << "failreads kb1 1"
+                                        << "sa"; // the failed read takes the first answer's turn
+    QTest::newRow("clearfaults") << "mute kb1\nclearfaults kb1"
+                                 << "aaa";
+}
+
+void TestScenario::faultLines()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, outcome);
+    hidsim::addDevice(hidsim::DeviceConfig::keyboard());
+    for (const QString &one : line.split(QLatin1Char('\n')))
+        QCOMPARE(hidsim::applyControlLine(one.toStdString()), std::string());
+    hid_device *dev = hid_open_path(hidsim::device("kb1").path().c_str());
+    QVERIFY(dev);
+    QString got;
+    const hidsim::Bytes handshake = hidsim::report(0x01, { 0 });
+    for (int i = 0; i < outcome.size(); ++i) {
+        if (hid_write(dev, handshake.data(), handshake.size()) < 0) {
+            got += QLatin1Char('f');
+            continue;
+        }
+        unsigned char buf[64];
+        const int n = hid_read_timeout(dev, buf, sizeof buf, 0);
+        got += n > 0 && buf[1] == 0x01 ? QLatin1Char('a') : QLatin1Char('s');
+    }
+    hid_close(dev);
+    QCOMPARE(got, outcome);
+}
+
+void TestScenario::stateFileKeepsWhatDevicesStore()
+{
+    QTemporaryDir dir;
+    const std::string state = dir.filePath(QStringLiteral("state.json")).toStdString();
+    const std::string serial(32, 'Q');
+    hidsim::DeviceConfig mouse = hidsim::DeviceConfig::mouse();
+    mouse.serial = "from the scenario";
+    auto power = [&] {
+        hidsim::reset();
+        hidsim::addDevice(hidsim::DeviceConfig::keyboard());
+        hidsim::addDevice(mouse);
+        std::string error;
+        QVERIFY2(hidsim::useStateFile(state, &error), error.c_str());
+    };
+    // The first run finds no file and writes what the devices hold; the keyboard is given a serial number.
+    power();
+    QCOMPARE(ask(hidsim::device("m1").path(), 0x15), QStringLiteral("from the scenario"));
+    hid_device *dev = hid_open_path(hidsim::device("kb1").path().c_str());
+    hidsim::Bytes write = hidsim::report(0x16, hidsim::Bytes(serial.begin(), serial.end()));
+    QCOMPARE(hid_write(dev, write.data(), write.size()), 64);
+    hid_close(dev);
+    // Power cycled: the keyboard still has it, the mouse keeps what it had.
+    power();
+    QCOMPARE(ask(hidsim::device("kb1").path(), 0x15), QString::fromStdString(serial));
+    QCOMPARE(hidsim::device("m1").serial(), mouse.serial);
+    // A change made through the test API is kept as well.
+    hidsim::device("m1").setSerial("changed");
+    power();
+    QCOMPARE(hidsim::device("m1").serial(), std::string("changed"));
+    QCOMPARE(hidsim::device("kb1").serial(), serial);
+
+    // A damaged file is set aside, not overwritten, and the devices keep their configured values.
+    QFile damaged(QString::fromStdString(state));
+    QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("{\"devices\":");
+    damaged.close();
+    hidsim::reset();
+    hidsim::addDevice(hidsim::DeviceConfig::keyboard());
+    std::string error;
+    QVERIFY(!hidsim::useStateFile(state, &error));
+    QVERIFY2(QString::fromStdString(error).contains(QLatin1String("set aside")), error.c_str());
+    QCOMPARE(vuqtest::readFile(QString::fromStdString(state + ".broken")), QByteArray("{\"devices\":"));
+    QCOMPARE(hidsim::device("kb1").serial(), std::string());
+    QVERIFY(QFile::exists(QString::fromStdString(state)));
+    hidsim::useStateFile({});
 }
 
 QTEST_GUILESS_MAIN(TestScenario)

@@ -78,9 +78,26 @@ void DDeviceListItem::setDeviceInfo(int vidValue, int pidValue, QString path, QS
         nameElided = true;
         shown = metrics.elidedText(deviceName, Qt::ElideRight, kNameWidth);
     }
-    ui->label_DeviceName->setText(shown);
+    shownName = shown;
+    setAnswering(answering);
+}
 
-    const QString tip = productName + QLatin1Char(' ') + deviceName;
+void DDeviceListItem::setAnswering(bool isAnswering)
+{
+    answering = isAnswering;
+    QString tip = productName + QLatin1Char(' ') + deviceName;
+    if (answering) {
+        ui->label_DeviceName->setText(shownName);
+    } else {
+        // The sign takes room from the name, which is elided further when needed.
+        const QString sign = QStringLiteral("\u26A0 ");
+        const QFontMetrics metrics(ui->label_DeviceName->font());
+        const int room = kNameWidth - metrics.horizontalAdvance(sign);
+        ui->label_DeviceName->setText(sign
+            + (metrics.horizontalAdvance(deviceName) >= room ? metrics.elidedText(deviceName, Qt::ElideRight, room)
+                                                             : deviceName));
+        tip += QLatin1Char('\n') + tr("Not answering: the program keeps trying to open it again.");
+    }
     ui->label_ProductName->setToolTip(tip);
     ui->label_DeviceName->setToolTip(tip);
 }

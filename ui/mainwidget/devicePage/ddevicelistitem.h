@@ -32,6 +32,9 @@ public:
     QString getNucName() const { return chipName; }
     int getDeviceType() const { return type; }
     bool isNameElided() const { return nameElided; }
+    // A device that stopped answering is marked (a warning sign before its name, and a tooltip) until it answers.
+    void setAnswering(bool answering);
+    bool isAnswering() const { return answering; }
     // The texts shown, for checks.
     QString shownDeviceName() const;
     bool productNameShown() const;
@@ -59,4 +62,6 @@ private:
     QString chipName;
     int type = 0;
     bool nameElided = false;
+    bool answering = true;
+    QString shownName;
 };

@@ -282,6 +282,8 @@ private:
     void dropRemovedLink(DDeviceKeyboardLink *link);
     void openNextAfterRemoval(int removedType);
     void stopLightingOf(int deviceType);
+    // A device stopped answering or answers again: a toast naming it, and its entry marked or not.
+    void showDeviceAnswering(const QString &hidPath, bool answering);
     // Waits, with events processed, until the link knows the device's effect lists or 1500 ms are over.
     void waitForLightInfo(DDeviceKeyboardLink *link);
 

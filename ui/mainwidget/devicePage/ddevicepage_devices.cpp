@@ -329,6 +329,9 @@ void DDevicePage::createKeyboardLink(hidStructInfo info)
     connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDevicePage::onRuningOnboard0x18Cmd);
     connect(link, &DDeviceKeyboardLink::sigRuningMouse0x47Cmd, this, &DDevicePage::onRuningMouse0x47Cmd);
     connect(link, &DDeviceKeyboardLink::sigCloseWindowForThis, this, &DDevicePage::sigCloseWindowForThis_DevicePage);
+    connect(
+        link, &DDeviceKeyboardLink::deviceStoppedAnswering, this, [this, path] { showDeviceAnswering(path, false); });
+    connect(link, &DDeviceKeyboardLink::deviceAnsweringAgain, this, [this, path] { showDeviceAnswering(path, true); });
     if (m_devices.upgradePending && path == m_devices.upgradeHidPath) {
         m_devices.upgradePending = false;
         link->setUpgradeSn(m_devices.upgradeSn);
@@ -355,6 +358,17 @@ void DDevicePage::createKeyboardLink(hidStructInfo info)
     // A profile file that no longer parses is set aside; opening the device makes a fresh one.
     vuq::setAsideIfBroken(profile);
     link->setProfileXml(xml, QFile::encodeName(profile).constData());
+}
+
+void DDevicePage::showDeviceAnswering(const QString &hidPath, bool answering)
+{
+    DDeviceListItem *item = m_devices.itemMap.value(hidPath);
+    const QString name = item ? (item->getProductName() + QLatin1Char(' ') + item->getDeviceName()).trimmed()
+                              : vuq::fixedText(m_devices.infoMap.value(hidPath).hidName);
+    if (item)
+        item->setAnswering(answering);
+    showNotice(answering ? tr("%1 answers again").arg(name)
+                         : tr("%1 is not answering; the program keeps trying to open it again").arg(name));
 }
 
 void DDevicePage::setHidUpgradeInfo(bool upgrading, QString hidPath, QString sn)
