@@ -38,33 +38,14 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->label_currentProfileName->installEventFilter(this);
     installEventFilter(this);
 
-    dialogStartDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    m_profiles.dialogStartDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 
     notice = new CbNotice(this);
     notice->setTextPixelSize(kNoticePixelSize);
 
-    DDataManager *store = DDataManager::getInstance();
-    QFont productFont = store->getFont(0);
-    productFont.setPointSize(kLabelPoints);
-    ui->label_ProductName->setFont(productFont);
-    QFont deviceFont = store->getFont(1);
-    deviceFont.setPointSize(kLabelPoints);
-    ui->label_DeviceName->setFont(deviceFont);
-    ui->label_ProductName->setTextFormat(Qt::PlainText);
-    ui->label_DeviceName->setTextFormat(Qt::PlainText);
-    ui->label_currentProfileName->setTextFormat(Qt::PlainText);
-
+    setNameLabelFonts();
     createKeyPages();
-
-    mouseConfigView = new DmouseConfigView(ui->page_MouseDpiConfig);
-    ui->page_MouseDpiConfig->layout()->addWidget(mouseConfigView);
-    connect(mouseConfigView, &DmouseConfigView::sigDpiConfigChanged, this, &DDevicePage::onMouseDpiInfoSet);
-    mousePerformanceView = new DMousePerformanceView(ui->page_MousePerformance);
-    ui->page_MousePerformance->layout()->addWidget(mousePerformanceView);
-    connect(mousePerformanceView, &DMousePerformanceView::sigResetoreMouseCurrentProfile, this,
-        &DDevicePage::onResetoreMouseCurrentProfile);
-    connect(mousePerformanceView, &DMousePerformanceView::sigCurIndexChanged_MouseRateNumIndex, this,
-        &DDevicePage::onCurIndexChanged_MouseRateNumIndex);
+    createMouseViews();
 
     mainPageGroup = new QButtonGroup(this);
     mainPageGroup->addButton(ui->pushButton_Custom, 0);
@@ -73,8 +54,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(mainPageGroup, &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedMainPage);
     ui->pushButton_Custom->setChecked(true);
 
-    keyboardLight = new lightDealMain;
-    mouseLight = new mouseLightDealMain;
+    m_lighting.engine = new lightDealMain;
+    m_mouse.engine = new mouseLightDealMain;
 
     ui->frame_Custom->hide();
     ui->stackedWidget_Onboard->hide();
@@ -93,7 +74,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     createButtonGroups();
     createLightingEditor();
 
-    lightsOn = true;
+    m_lighting.lightsOn = true;
     ui->pushButton_Test->hide();
 
     connect(this, &DDevicePage::sigHomePageDeviceItemClicked, this, &DDevicePage::onHomePageDeviceItemClicked);
@@ -105,6 +86,33 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
 }
 
+void DDevicePage::setNameLabelFonts()
+{
+    DDataManager *store = DDataManager::getInstance();
+    QFont productFont = store->getFont(0);
+    productFont.setPointSize(kLabelPoints);
+    ui->label_ProductName->setFont(productFont);
+    QFont deviceFont = store->getFont(1);
+    deviceFont.setPointSize(kLabelPoints);
+    ui->label_DeviceName->setFont(deviceFont);
+    ui->label_ProductName->setTextFormat(Qt::PlainText);
+    ui->label_DeviceName->setTextFormat(Qt::PlainText);
+    ui->label_currentProfileName->setTextFormat(Qt::PlainText);
+}
+
+void DDevicePage::createMouseViews()
+{
+    m_mouse.configView = new DmouseConfigView(ui->page_MouseDpiConfig);
+    ui->page_MouseDpiConfig->layout()->addWidget(m_mouse.configView);
+    connect(m_mouse.configView, &DmouseConfigView::sigDpiConfigChanged, this, &DDevicePage::onMouseDpiInfoSet);
+    m_mouse.performanceView = new DMousePerformanceView(ui->page_MousePerformance);
+    ui->page_MousePerformance->layout()->addWidget(m_mouse.performanceView);
+    connect(m_mouse.performanceView, &DMousePerformanceView::sigResetoreMouseCurrentProfile, this,
+        &DDevicePage::onResetoreMouseCurrentProfile);
+    connect(m_mouse.performanceView, &DMousePerformanceView::sigCurIndexChanged_MouseRateNumIndex, this,
+        &DDevicePage::onCurIndexChanged_MouseRateNumIndex);
+}
+
 DDevicePage::~DDevicePage()
 {
     ui->label_currentProfileName->removeEventFilter(this);
@@ -112,77 +120,88 @@ DDevicePage::~DDevicePage()
     removeEventFilter(this);
     closeAllLinks();
     // The engines have no Qt parent; the views that they paint go with the page.
-    delete keyboardLight;
-    delete mouseLight;
-    delete explainBubble;
+    delete m_lighting.engine;
+    delete m_mouse.engine;
+    delete m_onboard.explainBubble;
     delete ui;
 }
 
 void DDevicePage::createButtonGroups()
 {
-    auto group = [this](std::initializer_list<std::pair<QAbstractButton *, int>> buttons, void (DDevicePage::*slot)(int)) {
-        auto *created = new QButtonGroup(this);
-        for (const auto &entry : buttons)
-            created->addButton(entry.first, entry.second);
-        connect(created, &QButtonGroup::idClicked, this, slot);
-        return created;
-    };
-    keyFunctionGroup = group({ { ui->toolButton_Default, 0 }, { ui->toolButton_Macro, 1 }, { ui->toolButton_RemapKey, 2 },
-                                 { ui->toolButton_Mouse, 3 }, { ui->toolButton_Text, 4 }, { ui->toolButton_Disable, 5 },
-                                 { ui->toolButton_Multimedia, 6 }, { ui->toolButton_CombinationKey, 7 },
-                                 { ui->toolButton_OpenApp, 8 }, { ui->toolButton_Shortcuts, 9 },
-                                 { ui->toolButton_SwitchProfile, 10 } },
+    auto group
+        = [this](std::initializer_list<std::pair<QAbstractButton *, int>> buttons, void (DDevicePage::*slot)(int)) {
+              auto *created = new QButtonGroup(this);
+              for (const auto &entry : buttons)
+                  created->addButton(entry.first, entry.second);
+              connect(created, &QButtonGroup::idClicked, this, slot);
+              return created;
+          };
+    m_keys.functionGroup = group(
+        { { ui->toolButton_Default, 0 }, { ui->toolButton_Macro, 1 }, { ui->toolButton_RemapKey, 2 },
+            { ui->toolButton_Mouse, 3 }, { ui->toolButton_Text, 4 }, { ui->toolButton_Disable, 5 },
+            { ui->toolButton_Multimedia, 6 }, { ui->toolButton_CombinationKey, 7 }, { ui->toolButton_OpenApp, 8 },
+            { ui->toolButton_Shortcuts, 9 }, { ui->toolButton_SwitchProfile, 10 } },
         &DDevicePage::onCurIndexChanged_Key);
     ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
-    lightTargetGroup = group({ { ui->pushButton_KeyboardLed, 0 }, { ui->pushButton_SideLed, 1 } },
+    m_lighting.targetGroup = group({ { ui->pushButton_KeyboardLed, 0 }, { ui->pushButton_SideLed, 1 } },
         &DDevicePage::onCurIndexChanged_LedSelect);
-    effectGroup = group({ { ui->toolButton_Static, 0 }, { ui->toolButton_Neon, 1 }, { ui->toolButton_Breath, 2 },
-                            { ui->toolButton_Wave, 3 }, { ui->toolButton_Twinkle, 4 }, { ui->toolButton_Snack, 5 },
-                            { ui->toolButton_Radar, 6 }, { ui->toolButton_Aurora, 7 }, { ui->toolButton_Ripple, 8 },
-                            { ui->toolButton_SpeedRespond, 9 }, { ui->toolButton_Reactive, 10 },
-                            { ui->toolButton_CustomLed, 11 }, { ui->toolButton_Cross, 12 },
-                            { ui->toolButton_MouseDPI, 13 }, { ui->toolButton_MusicalRhythm, 14 },
-                            { ui->toolButton_AutoRipple, 15 }, { ui->toolButton_Striation, 16 },
-                            { ui->toolButton_Fireworks, 17 } },
+    m_lighting.effectGroup = group(
+        { { ui->toolButton_Static, 0 }, { ui->toolButton_Neon, 1 }, { ui->toolButton_Breath, 2 },
+            { ui->toolButton_Wave, 3 }, { ui->toolButton_Twinkle, 4 }, { ui->toolButton_Snack, 5 },
+            { ui->toolButton_Radar, 6 }, { ui->toolButton_Aurora, 7 }, { ui->toolButton_Ripple, 8 },
+            { ui->toolButton_SpeedRespond, 9 }, { ui->toolButton_Reactive, 10 }, { ui->toolButton_CustomLed, 11 },
+            { ui->toolButton_Cross, 12 }, { ui->toolButton_MouseDPI, 13 }, { ui->toolButton_MusicalRhythm, 14 },
+            { ui->toolButton_AutoRipple, 15 }, { ui->toolButton_Striation, 16 }, { ui->toolButton_Fireworks, 17 } },
         &DDevicePage::onCurIndexChanged_Led);
-    sideEffectGroup = group({ { ui->toolButton_SideStatic, 0 }, { ui->toolButton_SideNeon, 1 },
-                                { ui->toolButton_SideBreath, 2 }, { ui->toolButton_SideWave, 3 },
-                                { ui->toolButton_SideCollision, 4 } },
-        &DDevicePage::onCurIndexChanged_SideLed);
-    scrollAndLogoGroup = group({ { ui->toolButton_MouseScrollAndLogoStatic, 0 },
-                                   { ui->toolButton_MouseScrollAndLogoNeon, 1 },
-                                   { ui->toolButton_MouseScrollAndLogoBreath, 2 },
-                                   { ui->toolButton_MouseScrollAndLogoDPI, 3 } },
-        &DDevicePage::onCurIndexChanged_ScrollAndLogoLed);
-    toolPageGroup = group({ { ui->pushButton_Performance, 0 }, { ui->pushButton_CustomList, 1 },
-                              { ui->pushButton_SoftKeyboard, 2 }, { ui->pushButton_MousePerformance, 3 },
-                              { ui->pushButton_MouseDpiConfig, 4 } },
+    m_lighting.sideEffectGroup
+        = group({ { ui->toolButton_SideStatic, 0 }, { ui->toolButton_SideNeon, 1 }, { ui->toolButton_SideBreath, 2 },
+                    { ui->toolButton_SideWave, 3 }, { ui->toolButton_SideCollision, 4 } },
+            &DDevicePage::onCurIndexChanged_SideLed);
+    m_lighting.scrollAndLogoGroup
+        = group({ { ui->toolButton_MouseScrollAndLogoStatic, 0 }, { ui->toolButton_MouseScrollAndLogoNeon, 1 },
+                    { ui->toolButton_MouseScrollAndLogoBreath, 2 }, { ui->toolButton_MouseScrollAndLogoDPI, 3 } },
+            &DDevicePage::onCurIndexChanged_ScrollAndLogoLed);
+    m_keys.toolPageGroup = group(
+        { { ui->pushButton_Performance, 0 }, { ui->pushButton_CustomList, 1 }, { ui->pushButton_SoftKeyboard, 2 },
+            { ui->pushButton_MousePerformance, 3 }, { ui->pushButton_MouseDpiConfig, 4 } },
         &DDevicePage::onCurIndexChangedOperate);
-    modeGroup = group({ { ui->pushButton_AppMode, 0 }, { ui->pushButton_OnboardMode, 1 } },
-        &DDevicePage::onCurIndexChangedSelMode);
-    onboardLayerGroup = group({ { ui->pushButton_Default, 0 }, { ui->pushButton_FN1, 1 } },
-        &DDevicePage::onCurIndexChangedOn_board);
+    m_onboard.modeGroup = group(
+        { { ui->pushButton_AppMode, 0 }, { ui->pushButton_OnboardMode, 1 } }, &DDevicePage::onCurIndexChangedSelMode);
+    m_onboard.layerGroup
+        = group({ { ui->pushButton_Default, 0 }, { ui->pushButton_FN1, 1 } }, &DDevicePage::onCurIndexChangedOn_board);
 }
 
 void DDevicePage::createLightingEditor()
 {
-    colorWheel = new ColorWheelTool(ui->page);
-    connect(colorWheel, &ColorWheelTool::sigSendUpdataColorBuildUp, this, &DDevicePage::onSendUpdataColorBuildUp);
-    connect(colorWheel, &ColorWheelTool::sigInitColorOver, this, &DDevicePage::onInitColorOver);
-    connect(colorWheel, &ColorWheelTool::sigSendSetKeyboardColorData, this, &DDevicePage::onSendSetKeyboardColorData);
-    connect(colorWheel, &ColorWheelTool::sigSendSetSideColorData, this, &DDevicePage::onSendSetSideColorData);
-    connect(colorWheel, &ColorWheelTool::sigSelectKeyboardLightType, this, &DDevicePage::onSelectKeyboardLightType);
-    connect(colorWheel, &ColorWheelTool::sigSelectSideLightType, this, &DDevicePage::onSelectSideLightType);
-    connect(colorWheel, &ColorWheelTool::sigLightOpenOrCloseType, this, &DDevicePage::onLightOpenOrCloseType);
-    connect(colorWheel, &ColorWheelTool::sigSetLightEffectSuccessful, this, &DDevicePage::onSetLightEffectSuccessful);
-    connect(colorWheel, &ColorWheelTool::sigSetLightEffectFailed, this, &DDevicePage::onSetLightEffectFailed);
-    connect(colorWheel, &ColorWheelTool::sigLightCancelSettings, this, &DDevicePage::onLightCancelSettings);
-    connect(colorWheel, &ColorWheelTool::sigLightConfigHaveChanged, this, &DDevicePage::onLightConfigHaveChanged);
-    connect(colorWheel, &ColorWheelTool::sigSelectightTypeMouseAround, this, &DDevicePage::onSelectMouseAroundLightType);
-    connect(colorWheel, &ColorWheelTool::sigSelectightTypeMouseScroll, this, &DDevicePage::onSelectMouseScrollLightType);
-    connect(colorWheel, &ColorWheelTool::sigSelectightTypeMouseLogo, this, &DDevicePage::onSelectMouseLogoLightType);
-    connect(colorWheel, &ColorWheelTool::sigSendSetMouseColorData, this, &DDevicePage::onSendSetMouseColorData);
-    ui->page->layout()->addWidget(colorWheel);
+    m_lighting.colorWheel = new ColorWheelTool(ui->page);
+    connect(m_lighting.colorWheel, &ColorWheelTool::sigSendUpdataColorBuildUp, this,
+        &DDevicePage::onSendUpdataColorBuildUp);
+    connect(m_lighting.colorWheel, &ColorWheelTool::sigInitColorOver, this, &DDevicePage::onInitColorOver);
+    connect(m_lighting.colorWheel, &ColorWheelTool::sigSendSetKeyboardColorData, this,
+        &DDevicePage::onSendSetKeyboardColorData);
+    connect(
+        m_lighting.colorWheel, &ColorWheelTool::sigSendSetSideColorData, this, &DDevicePage::onSendSetSideColorData);
+    connect(m_lighting.colorWheel, &ColorWheelTool::sigSelectKeyboardLightType, this,
+        &DDevicePage::onSelectKeyboardLightType);
+    connect(m_lighting.colorWheel, &ColorWheelTool::sigSelectSideLightType, this, &DDevicePage::onSelectSideLightType);
+    connect(
+        m_lighting.colorWheel, &ColorWheelTool::sigLightOpenOrCloseType, this, &DDevicePage::onLightOpenOrCloseType);
+    connect(m_lighting.colorWheel, &ColorWheelTool::sigSetLightEffectSuccessful, this,
+        &DDevicePage::onSetLightEffectSuccessful);
+    connect(
+        m_lighting.colorWheel, &ColorWheelTool::sigSetLightEffectFailed, this, &DDevicePage::onSetLightEffectFailed);
+    connect(m_lighting.colorWheel, &ColorWheelTool::sigLightCancelSettings, this, &DDevicePage::onLightCancelSettings);
+    connect(m_lighting.colorWheel, &ColorWheelTool::sigLightConfigHaveChanged, this,
+        &DDevicePage::onLightConfigHaveChanged);
+    connect(m_lighting.colorWheel, &ColorWheelTool::sigSelectightTypeMouseAround, this,
+        &DDevicePage::onSelectMouseAroundLightType);
+    connect(m_lighting.colorWheel, &ColorWheelTool::sigSelectightTypeMouseScroll, this,
+        &DDevicePage::onSelectMouseScrollLightType);
+    connect(m_lighting.colorWheel, &ColorWheelTool::sigSelectightTypeMouseLogo, this,
+        &DDevicePage::onSelectMouseLogoLightType);
+    connect(
+        m_lighting.colorWheel, &ColorWheelTool::sigSendSetMouseColorData, this, &DDevicePage::onSendSetMouseColorData);
+    ui->page->layout()->addWidget(m_lighting.colorWheel);
 }
 
 void DDevicePage::setXmlInterface(const char *path, xmlInterface *store)
@@ -198,12 +217,12 @@ void DDevicePage::setMainWidget(QWidget *widget)
 
 void DDevicePage::clearLightChangedFlag()
 {
-    lightChangedFlag = false;
+    m_lighting.changed = false;
 }
 
 void DDevicePage::saveLightChanges()
 {
-    colorWheel->triggerOk();
+    m_lighting.colorWheel->triggerOk();
 }
 
 void DDevicePage::setPromptRunner(std::function<int(QDialog *)> runner)
@@ -224,8 +243,8 @@ int DDevicePage::askSaveLightChanges()
     tipMask->resize(host->size());
     tipMask->show();
     tipInfoDia->updateTheme();
-    tipInfoDia->move(host->x() + (host->width() - tipInfoDia->width()) / 2,
-        host->y() + (host->height() - tipInfoDia->height()) / 2);
+    tipInfoDia->move(
+        host->x() + (host->width() - tipInfoDia->width()) / 2, host->y() + (host->height() - tipInfoDia->height()) / 2);
     tipInfoDia->setWindowModality(Qt::WindowModal);
     tipInfoDia->clearResult();
     if (m_promptRunner)
