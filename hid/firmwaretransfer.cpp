@@ -97,14 +97,21 @@ void FirmwareTransfer::run(std::shared_ptr<const FirmwareJob> job)
             return;
         }
         emit attemptFailed(code);
-        if (m_stop || m_restarts >= kMaxRestarts) {
+        if (!retryFirmwareUpgrade()) {
             m_running = false;
             emit failed();
             return;
         }
-        ++m_restarts;
-        qCDebug(lcHid) << "firmware transfer: restart" << m_restarts;
     }
+}
+
+bool FirmwareTransfer::retryFirmwareUpgrade()
+{
+    if (m_stop || m_restarts >= kMaxRestarts)
+        return false;
+    ++m_restarts;
+    qCDebug(lcHid) << "firmware transfer: restart" << m_restarts;
+    return true;
 }
 
 int FirmwareTransfer::attempt(const FirmwareJob &job)

@@ -78,6 +78,8 @@ private:
     // One attempt: 0 on success, else the error code.
     int attempt(const FirmwareJob &job);
     int flashFirmware(BootLoaderPort &port, const FirmwareJob &job);
+    // After a failed attempt: true (and one restart more counted) while restarts are left.
+    bool retryFirmwareUpgrade();
 
     BootLoaderPortFactory m_factory;
     std::mutex m_factoryLock;
