@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 #include <cwchar>
+#include <thread>
 
 using namespace hidsim;
 
@@ -253,6 +253,13 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
         b.unplug(*sim);
         return int(length);
     }
+    if (dev->vendor && sim->state.config.kind == Kind::BootLoader) {
+        bootLoaderWrite(b, *sim, data, length);
+        dev->error.clear();
+        return int(length);
+    }
+    if (dev->vendor && length > 1 && data[1] == cmd::kEnterBootLoader && enterBootLoader(b, *sim))
+        return int(length);
     if (dev->vendor) {
         const std::string storedSerial = sim->state.serial;
         std::vector<Bytes> replies = answerReport(sim->state, data, length);

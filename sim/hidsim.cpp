@@ -383,6 +383,34 @@ void Device::sendBuildDateOnly(int count)
     withDevice(m_id, [&](SimDevice &d) { d.faults.buildDateOnly = count; });
 }
 
+void Device::setBootLoaderReply(int status, int block)
+{
+    withDevice(m_id, [&](SimDevice &d) {
+        d.state.config.replyStatus = status;
+        d.state.config.replyStatusBlock = block;
+    });
+}
+
+void Device::setMute(bool mute)
+{
+    withDevice(m_id, [&](SimDevice &d) { d.state.config.mute = mute; });
+}
+
+Bytes Device::flash() const
+{
+    return withDevice(m_id, [](SimDevice &d) { return d.state.flash; });
+}
+
+int Device::blocksTaken() const
+{
+    return withDevice(m_id, [](SimDevice &d) { return d.state.blocksTaken; });
+}
+
+std::string Device::information() const
+{
+    return withDevice(m_id, [](SimDevice &d) { return d.state.config.info; });
+}
+
 void Device::clearFaults()
 {
     withDevice(m_id, [](SimDevice &d) { d.faults = Faults(); });

@@ -22,7 +22,7 @@ using Bytes = std::vector<uint8_t>;
 enum class Kind {
     Keyboard,
     Mouse,
-    BootLoader, // enumerates and records writes; answers nothing yet
+    BootLoader, // takes firmware blocks (0x0C) into its flash and answers each; see README
 };
 
 // One simulated USB device. The vendor interface carries the protocol; the
@@ -50,6 +50,18 @@ struct DeviceConfig
     int brightnessMax = 4;
     int handshakeState = 0; // byte 6 of the handshake reply; 1: game-mode switch on
     bool plugged = true;
+    // Keyboard: the id of the boot loader it restarts into on 0x0B (it leaves, the boot loader appears); empty:
+    // 0x0B is only recorded. It comes back when the boot loader has taken the end report.
+    std::string bootLoaderId;
+    // Keyboard: comes back from the boot loader with an empty serial number.
+    bool forgetsSerialOnUpgrade = false;
+    // Boot loader: byte 2 of its reply to block `replyStatusBlock` (every block when -1); 1 and 2 reject it.
+    int replyStatus = 0;
+    int replyStatusBlock = -1;
+    // Boot loader: takes blocks but never answers.
+    bool mute = false;
+    // Boot loader: where the information text lies in the flash; the keyboard reports it when it comes back.
+    int infoOffset = 0xFE1C;
 
     static DeviceConfig keyboard(const std::string &id = "kb1");
     static DeviceConfig mouse(const std::string &id = "m1");
@@ -112,6 +124,14 @@ public:
     // The next `count` information requests (0x0D) are answered with the build-date report alone, as a
     // device does whose information report was lost.
     void sendBuildDateOnly(int count = -1);
+    // Boot loader: byte 2 of the reply to block `block` (every block when -1).
+    void setBootLoaderReply(int status, int block = -1);
+    void setMute(bool mute);
+    // Boot loader: what its flash holds (the blocks' bytes inverted back), 64 KiB; and the blocks taken so far.
+    Bytes flash() const;
+    int blocksTaken() const;
+    std::string information() const;
+
     // The device leaves right after the `count`-th write from now reached it
     // (a cable pulled in the middle of a transfer); that write gets no answer.
     void unplugAfterWrites(int count);

@@ -9,6 +9,8 @@ namespace cmd {
 constexpr uint8_t kHandshake = 0x01;
 constexpr uint8_t kSideEffects = 0x02;
 constexpr uint8_t kKeyEffects = 0x0A;
+constexpr uint8_t kEnterBootLoader = 0x0B;
+constexpr uint8_t kFirmwareBlock = 0x0C;
 constexpr uint8_t kInfo = 0x0D;
 constexpr uint8_t kSerialRead = 0x15;
 constexpr uint8_t kSerialWrite = 0x16;
@@ -26,6 +28,10 @@ struct DeviceState
     DeviceConfig config;
     std::string serial;
     int handshakeState = 0;
+    // Boot loader: its flash, the blocks taken, and the keyboard that restarted into it.
+    Bytes flash;
+    int blocksTaken = 0;
+    std::string returnTo;
 
     explicit DeviceState(DeviceConfig c)
         : config(std::move(c))

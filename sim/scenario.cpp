@@ -143,7 +143,21 @@ DeviceConfig parseDevice(const cJSON *obj, const std::string &where)
             c.brightnessMax = integer(f, at, 0, 255);
         else if (key == "handshakeState")
             c.handshakeState = integer(f, at, 0, 255);
-        else if (key == "plugged") {
+        else if (key == "bootLoader")
+            c.bootLoaderId = text(f, at);
+        else if (key == "forgetsSerialOnUpgrade") {
+            if (!cJSON_IsBool(f))
+                fail(at, "expected true or false");
+            c.forgetsSerialOnUpgrade = cJSON_IsTrue(f);
+        } else if (key == "replyStatus")
+            c.replyStatus = integer(f, at, 0, 255);
+        else if (key == "replyStatusBlock")
+            c.replyStatusBlock = integer(f, at, -1, 65535);
+        else if (key == "mute") {
+            if (!cJSON_IsBool(f))
+                fail(at, "expected true or false");
+            c.mute = cJSON_IsTrue(f);
+        } else if (key == "plugged") {
             if (!cJSON_IsBool(f))
                 fail(at, "expected true or false");
             c.plugged = cJSON_IsTrue(f);

@@ -158,6 +158,7 @@ DMainWidget::DMainWidget(QWidget *parent)
 DMainWidget::~DMainWidget()
 {
     waitForHotPlugScan();
+    endFirmwareTransfer();
     delete ui;
     delete[] m_macroFilePath;
     delete m_scanInterface;

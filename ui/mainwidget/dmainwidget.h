@@ -25,6 +25,7 @@ class DMacroPage;
 class MainHidInterFace;
 namespace vuq {
 class DeviceNotifier;
+class FirmwareTransfer;
 class HotPlugScheduler;
 } // namespace vuq
 
@@ -63,6 +64,8 @@ public:
     static void setFirmwareDialogRunner(std::function<void(QDialog *)> runner);
     // How long an upgrade waits for the device's boot loader to show up before it counts as failed.
     void setBootLoaderArrivalTimeout(int ms);
+    // The transfer to the boot loader (made on first use).
+    vuq::FirmwareTransfer *firmwareTransfer();
 
 Q_SIGNALS:
     void sigHidDeviceConnectChanging_Into(QString hidPath);
@@ -156,6 +159,11 @@ private:
     // Firmware update state.
     void onUpgradeDialogFailed();
     void onBootLoaderNeverArrived();
+    void onFirmwareProgress(int total, int done);
+    void onFirmwareSucceeded();
+    void onFirmwareFailed();
+    // Stops a running transfer and waits for its thread (at the window's end).
+    void endFirmwareTransfer();
 
     // What an upgrade started with, fixed when its "Upgrade" was pressed: a later check changes none of it.
     struct UpgradeRequest
@@ -176,6 +184,7 @@ private:
     bool m_upgradeRequested = false;
     UpgradeRequest m_upgradeRequest;
     QTimer *m_bootLoaderArrivalTimer = nullptr;
+    vuq::FirmwareTransfer *m_firmwareTransfer = nullptr;
     int m_upgradeOrigin = 0;
     int m_upgradeRestartCount = 0;
     int m_testNum = 0;

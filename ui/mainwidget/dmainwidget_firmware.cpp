@@ -5,6 +5,7 @@
 #include "base/logging.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/firmwareimage.h"
+#include "hid/firmwaretransfer.h"
 #include "hid/fixedtext.h"
 #include "hid/mainhidinterface.h"
 #include "ui/firmware/dupdatefirmwaredia.h"
@@ -198,14 +199,64 @@ void DMainWidget::onBootLoaderNeverArrived()
     m_upgradeRequested = false;
 }
 
+vuq::FirmwareTransfer *DMainWidget::firmwareTransfer()
+{
+    if (!m_firmwareTransfer) {
+        m_firmwareTransfer = new vuq::FirmwareTransfer(this);
+        connect(m_firmwareTransfer, &vuq::FirmwareTransfer::progress, this, &DMainWidget::onFirmwareProgress);
+        connect(m_firmwareTransfer, &vuq::FirmwareTransfer::succeeded, this, &DMainWidget::onFirmwareSucceeded);
+        connect(m_firmwareTransfer, &vuq::FirmwareTransfer::failed, this, &DMainWidget::onFirmwareFailed);
+    }
+    return m_firmwareTransfer;
+}
+
+void DMainWidget::endFirmwareTransfer()
+{
+    delete m_firmwareTransfer;
+    m_firmwareTransfer = nullptr;
+}
+
 void DMainWidget::ontheHidIntoFirmwareUpgrade()
 {
     qCDebug(lcUi)
         << "-------------------------- ******** [ Hid into update firmware ] ******** --------------------------";
+    vuq::FirmwareTransfer *transfer = firmwareTransfer();
+    transfer->resetRestarts(); // a boot loader arrived anew
     if (!m_upgradeRequested || !m_upgradeDialog) {
         qCDebug(lcUi) << "no upgrade waits for a boot loader: left alone";
         return;
     }
-    // The transfer to the boot loader is not built yet: the wait for the boot loader ends the upgrade.
-    qCWarning(lcUi) << "Not find the upgrade device !";
+    if (transfer->isRunning())
+        return;
+    // The application-mode connection goes before the boot loader is opened.
+    if (MainHidInterFace *hid = m_upgradeDialog->getHidInterface()) {
+        if (hid->isHidOpen())
+            hid->hidClose();
+    }
+    if (m_bootLoaderArrivalTimer)
+        m_bootLoaderArrivalTimer->stop();
+    auto job = std::make_shared<vuq::FirmwareJob>();
+    job->image = m_upgradeRequest.image;
+    job->imageSize = m_upgradeRequest.imageSize;
+    transfer->start(std::move(job));
+}
+
+void DMainWidget::onFirmwareProgress(int total, int done)
+{
+    if (m_upgradeDialog)
+        m_upgradeDialog->emitUpgradeProgress(total, done);
+}
+
+void DMainWidget::onFirmwareSucceeded()
+{
+    m_upgradeRequested = false;
+    if (m_upgradeDialog)
+        m_upgradeDialog->emitUpgradeFirmwareSuc();
+}
+
+void DMainWidget::onFirmwareFailed()
+{
+    m_upgradeRequested = false;
+    if (m_upgradeDialog)
+        m_upgradeDialog->emitUpgradeFirmwareFailed();
 }

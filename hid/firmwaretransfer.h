@@ -1,0 +1,93 @@
+// Sending a firmware image to a keyboard's boot loader: numbered blocks of 48 inverted image bytes, each answered
+// by the boot loader, then an end report. Runs on one worker thread of its own and reports through signals, which
+// reach receivers on other threads queued.
+#pragma once
+
+#include "hid/hidreport.h"
+#include "platform/bootloaderport.h"
+
+#include <QByteArray>
+#include <QObject>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace vuq {
+
+// What one upgrade sends, fixed when it starts.
+struct FirmwareJob
+{
+    QByteArray image; // the memory image read from the HEX file
+    int imageSize = 0; // the bytes sent: the chip family's image size
+};
+
+class FirmwareTransfer : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kBlockBytes = 48;
+    static constexpr int kMaxRestarts = 4;
+    static constexpr int kDefaultReadTimeoutMs = 5000;
+
+    // Error codes of a failed attempt, as the log shows them.
+    enum ErrorCode {
+        WriteBlockFailed = 100,
+        ReadReplyFailed = 101, // also a reply that did not come in time
+        BlockRejected = 102, // reply byte 2 = 1
+        BlockRejectedOther = 103, // reply byte 2 = 2
+        WriteEndFailed = 104,
+        NoBootLoader = 110,
+        OpenFailed = 111,
+    };
+
+    explicit FirmwareTransfer(QObject *parent = nullptr);
+    // Stops a running transfer at the next report and waits for its thread.
+    ~FirmwareTransfer() override;
+
+    void setReadTimeout(int ms) { m_readTimeoutMs = ms; }
+    // Where the ports come from (the platform's by default).
+    void setPortFactory(BootLoaderPortFactory factory);
+
+    // Starts the transfer on its worker thread: find and open the boot loader, send the image; after a failed
+    // attempt the whole transfer starts again, at most kMaxRestarts times. False when one is running already.
+    bool start(std::shared_ptr<const FirmwareJob> job);
+    bool isRunning() const { return m_running; }
+    // A boot loader arrived anew: the count of restarts begins again at 0.
+    void resetRestarts() { m_restarts = 0; }
+    int restarts() const { return m_restarts; }
+
+    static int blockCount(int imageSize);
+    // Block `block` of the job: 01 0C 00 <block high> <block low> <n + 2>, n inverted image bytes, two filler
+    // bytes.
+    static Report blockReport(const FirmwareJob &job, int block, unsigned char filler1, unsigned char filler2);
+    static Report endReport();
+
+Q_SIGNALS:
+    // After every block written: progress(N, blocks written so far).
+    void progress(int total, int done);
+    void succeeded();
+    // Every attempt that failed, with its error code.
+    void attemptFailed(int errorCode);
+    // The last attempt failed too.
+    void failed();
+
+private:
+    void run(std::shared_ptr<const FirmwareJob> job);
+    // One attempt: 0 on success, else the error code.
+    int attempt(const FirmwareJob &job);
+    int flashFirmware(BootLoaderPort &port, const FirmwareJob &job);
+    // After a failed attempt: true (and one restart more counted) while restarts are left.
+    bool retryFirmwareUpgrade();
+
+    BootLoaderPortFactory m_factory;
+    std::mutex m_factoryLock;
+    std::atomic<int> m_readTimeoutMs { kDefaultReadTimeoutMs };
+    std::atomic<bool> m_running { false };
+    std::atomic<bool> m_stop { false };
+    std::atomic<int> m_restarts { 0 };
+    std::thread m_worker;
+};
+
+} // namespace vuq

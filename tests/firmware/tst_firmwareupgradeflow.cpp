@@ -1,0 +1,148 @@
+// A whole firmware upgrade through the main window on a simulated keyboard: "Upgrade" sends it to its boot
+// loader, the boot loader's arrival starts the transfer, the dialog follows the progress, and the keyboard comes
+// back on its path with the new firmware and its serial number. Also the upgrades that end in failure.
+#include "hid/firmwaretransfer.h"
+#include "platform/devicenotifier_fake.h"
+#include "ui/firmware/dupdatefirmwaredia.h"
+#include "ui/firmware/updatefirmwareinfoitem.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/dmainwidget.h"
+#include "ui/widgets/cbnotice.h"
+
+#include "hidsim.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+constexpr int kKeyboardVid = 0x0416;
+constexpr int kKeyboardPid = 0xC345;
+constexpr int kLoaderPid = 0x3F00;
+const std::string kKeyboardPath = "/dev/hidraw3";
+const std::string kLoaderPath = "/dev/hidraw12";
+const std::string kSerial = "0123456789ABCDEF0123456789ABCDEF";
+
+} // namespace
+
+class TestFirmwareUpgradeFlow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        DMainWidget::setFirmwareDialogRunner([](QDialog *dialog) { dialog->show(); });
+    }
+    void cleanupTestCase() { DMainWidget::setFirmwareDialogRunner({}); }
+
+    void init()
+    {
+        hidsim::reset();
+        hidsim::DeviceConfig keyboard = hidsim::DeviceConfig::keyboard("kb1");
+        keyboard.path = kKeyboardPath;
+        keyboard.info = "M252,A1,B2,C3,Kbx054Q,V1.00.01";
+        keyboard.serial = kSerial;
+        keyboard.bootLoaderId = "bl1";
+        keyboard.forgetsSerialOnUpgrade = true;
+        hidsim::addDevice(keyboard);
+        hidsim::DeviceConfig loader = hidsim::DeviceConfig::bootLoader("bl1");
+        loader.pid = kLoaderPid;
+        loader.path = kLoaderPath;
+        loader.plugged = false;
+        hidsim::addDevice(loader);
+
+        m_source = std::make_unique<vuq::FakeDeviceNotifierSource>();
+        m_window = std::make_unique<DMainWidget>();
+        m_window->show();
+        m_window->firmwareTransfer()->setReadTimeout(500);
+        QVERIFY(m_window->checkUpgradeableDevices(1));
+        m_dialog = m_window->upgradeDialog();
+        QVERIFY(m_dialog);
+        m_progress.clear();
+        connect(m_dialog, &DUpdateFirmwareDia::sigUpgradeProgress, this, [this](int p) { m_progress.append(p); });
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_source.reset();
+    }
+
+    void upgradeSucceeds()
+    {
+        hidsim::Device keyboard = hidsim::device("kb1");
+        hidsim::Device loader = hidsim::device("bl1");
+        startUpgrade();
+        QCOMPARE(loader.blocksTaken(), 1366);
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade successful"), kWaitMs);
+        QVERIFY(m_dialog->canClose());
+        QCOMPARE(m_progress.size(), 1366);
+        QCOMPARE(m_progress.at(13), 1);
+        QCOMPARE(m_progress.at(682), 50);
+        QCOMPARE(m_progress.last(), 100);
+        UpdateFirmwareInfoItem *row = m_dialog->rows().first();
+        QCOMPARE(row->findChild<QLabel *>(QStringLiteral("label_ProgressNum"))->text(), QStringLiteral("100%"));
+        QCOMPARE(row->findChild<QLabel *>(QStringLiteral("label_SuccessfulTip"))->isVisible(), true);
+
+        // The keyboard is back on its path with the new firmware; its lost serial number is written back.
+        QVERIFY(keyboard.isPlugged());
+        QCOMPARE(QString::fromStdString(keyboard.information()), QStringLiteral("M252,A1,B2,C3,Kbx054Q,V1.00.03"));
+        notifier()->arrive(kKeyboardVid, kKeyboardPid, QString::fromStdString(kKeyboardPath));
+        DDevicePage *page = m_window->findChild<DDevicePage *>();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            page->getKnownHidPaths(), QStringList({ QString::fromStdString(kKeyboardPath) }), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(keyboard.serial(), kSerial, kWaitMs);
+        QVERIFY(!m_window->checkUpgradeableDevices(1)); // nothing newer any more
+    }
+
+    // Every block is rejected: block 0 goes out five times, then the dialog fails and can be closed.
+    void rejectedUpgradeFails()
+    {
+        hidsim::device("bl1").setBootLoaderReply(1);
+        startUpgrade();
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade failed"), kWaitMs);
+        QVERIFY(m_dialog->canClose());
+        const std::vector<hidsim::WriteRecord> writes = hidsim::writesTo(kLoaderPath);
+        QCOMPARE(int(writes.size()), 5);
+        for (const hidsim::WriteRecord &w : writes)
+            QCOMPARE(int(w.at(3) << 8 | w.at(4)), 0);
+    }
+
+    // The boot loader is pulled in the middle: the upgrade fails within the read timeout, nothing hangs.
+    void unpluggedBootLoaderFails()
+    {
+        hidsim::device("bl1").unplugAfterWrites(300);
+        startUpgrade();
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade failed"), kWaitMs);
+        QVERIFY(m_dialog->canClose());
+        QVERIFY(!m_window->firmwareTransfer()->isRunning());
+    }
+
+private:
+    void startUpgrade()
+    {
+        UpdateFirmwareInfoItem *row = m_dialog->rows().first();
+        row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"))->click();
+        QVERIFY(hidsim::waitForCommand(kKeyboardPath, 0x0B, 1, std::chrono::milliseconds(kWaitMs)));
+        // The keyboard restarts in its boot loader: it leaves and the boot loader arrives.
+        QTRY_VERIFY_WITH_TIMEOUT(hidsim::device("bl1").isPlugged(), kWaitMs);
+        notifier()->remove(kKeyboardVid, kKeyboardPid, QString::fromStdString(kKeyboardPath));
+        notifier()->arrive(kKeyboardVid, kLoaderPid, QString::fromStdString(kLoaderPath));
+        QTRY_VERIFY_WITH_TIMEOUT(!hidsim::writesTo(kLoaderPath).empty(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->firmwareTransfer()->isRunning(), kWaitMs);
+    }
+
+    vuq::FakeDeviceNotifier *notifier() const { return m_source->latest(); }
+
+    std::unique_ptr<vuq::FakeDeviceNotifierSource> m_source;
+    std::unique_ptr<DMainWidget> m_window;
+    QPointer<DUpdateFirmwareDia> m_dialog;
+    QList<int> m_progress;
+};
+
+QTEST_MAIN(TestFirmwareUpgradeFlow)
+#include "tst_firmwareupgradeflow.moc"
