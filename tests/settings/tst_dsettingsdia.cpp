@@ -4,6 +4,7 @@
 #include "data/ddatamanager.h"
 #include "platform/autostart.h"
 #include "testsupport.h"
+#include "ui/firmware/dfirwareinfoshow.h"
 #include "ui/mainwidget/dmainwidget.h"
 #include "ui/settings/aboutinfo.h"
 #include "ui/settings/dsettingsdia.h"
@@ -84,6 +85,7 @@ private Q_SLOTS:
     void aboutPageAndLink();
     void unwritableSettingsShowTheFailure();
     void escapeLiftsTheOverlay();
+    void titleLogoOpensTheFirmwarePanelOnceArmed();
 
 private:
     QTemporaryDir m_dir;
@@ -369,6 +371,35 @@ void TestDSettingsDia::escapeLiftsTheOverlay()
     window.findChild<QPushButton *>(QStringLiteral("pushButton_Setting"))->click();
     QVERIFY(closedByEscape);
     QVERIFY(overlay && overlay->isHidden());
+}
+
+void TestDSettingsDia::titleLogoOpensTheFirmwarePanelOnceArmed()
+{
+    QList<int> rowsShown;
+    DSettingsDia::setPanelRunner([&rowsShown](QDialog &panel) {
+        rowsShown << static_cast<DFirwareInfoShow &>(panel).rows().size();
+        panel.close();
+    });
+    DSettingsDia dialog;
+    dialog.setFirmwareInfoMap({ { QStringLiteral("2-M252A1B2C3,Kbx054Q"), QStringLiteral("2021-03-12") },
+        { QStringLiteral("10-NUCX,Kbx074QQQQ"), QStringLiteral("2021-06-30") } });
+    dialog.show();
+    auto *logo = child<QWidget>(dialog, "frame_LogoSet");
+    auto *aboutLogo = child<QWidget>(dialog, "frame_CompanyLogo");
+    // Not armed yet: the double click reaches the frame as usual.
+    QTest::mouseDClick(logo, Qt::LeftButton);
+    QVERIFY(rowsShown.isEmpty());
+    // Armed after half a second; a single click and the About logo never open it.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            QTest::mouseClick(logo, Qt::LeftButton);
+            QTest::mouseDClick(aboutLogo, Qt::LeftButton);
+            QTest::mouseDClick(logo, Qt::LeftButton);
+            return !rowsShown.isEmpty();
+        }(),
+        5000);
+    QCOMPARE(rowsShown, QList<int> { 2 });
+    DSettingsDia::setPanelRunner({});
 }
 
 QTEST_MAIN(TestDSettingsDia)

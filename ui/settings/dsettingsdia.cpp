@@ -6,6 +6,7 @@
 #include "base/logging.h"
 #include "data/ddatamanager.h"
 #include "platform/autostart.h"
+#include "ui/firmware/dfirwareinfoshow.h"
 #include "ui/settings/aboutinfo.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/themetemplate.h"
@@ -118,6 +119,12 @@ DSettingsDia::LanguageInstaller &languageInstaller()
 {
     static DSettingsDia::LanguageInstaller installer;
     return installer;
+}
+
+DSettingsDia::PanelRunner &panelRunner()
+{
+    static DSettingsDia::PanelRunner runner;
+    return runner;
 }
 
 bool installLanguage(int language)
@@ -389,7 +396,18 @@ void DSettingsDia::onInstallEventFilterOpen()
 
 void DSettingsDia::showFirmwareInfo()
 {
-    qCDebug(lcUi) << "firmware information of" << m_firmwareInfoMap.size() << "devices";
+    // The panel deletes itself when it closes; it goes with the dialog at the latest.
+    auto *panel = new DFirwareInfoShow(this);
+    panel->setFirmwareInfo(m_firmwareInfoMap);
+    if (panelRunner())
+        panelRunner()(*panel);
+    else
+        panel->exec();
+}
+
+void DSettingsDia::setPanelRunner(PanelRunner runner)
+{
+    panelRunner() = std::move(runner);
 }
 
 void DSettingsDia::done(int result)

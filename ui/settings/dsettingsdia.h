@@ -50,6 +50,10 @@ public:
     using LanguageInstaller = std::function<bool(int language)>;
     static void setLanguageInstaller(LanguageInstaller installer);
 
+    // Runs the firmware information panel modally; replaceable for tests, an empty function runs it with exec().
+    using PanelRunner = std::function<void(QDialog &panel)>;
+    static void setPanelRunner(PanelRunner runner);
+
     // Where the About page's logo double click is armed (ms after opening).
     static constexpr int kLogoArmDelay = 500;
 
