@@ -3,6 +3,7 @@
 
 #include "data/ddatamanager.h"
 #include "hid/ddevicekeyboardlink.h"
+#include "light/musicalrhythm.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
@@ -11,17 +12,53 @@
 #include "ui/mainwidget/devicePage/mouse/mouselightdealmain.h"
 #include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/custombutton.h"
 #include "ui/widgets/dtipinfodia.h"
 #include "ui_ddevicepage.h"
 
 #include <QButtonGroup>
+#include <QScrollArea>
 #include <QStandardPaths>
+#include <QVBoxLayout>
 
 namespace {
 
 constexpr int kNoticePixelSize = 14;
 constexpr int kNoticeY = 125;
 constexpr int kLabelPoints = 14;
+
+// The key-grid effect buttons scroll in an area of their own at the top of their column, so that the saved
+// per-key lighting list below them keeps room for its rows when the window is small.
+void scrollEffectButtons(QFrame *column)
+{
+    auto *layout = qobject_cast<QVBoxLayout *>(column->layout());
+    if (!layout)
+        return;
+    auto *area = new QScrollArea(column);
+    area->setObjectName(QStringLiteral("scrollArea_LedEffects"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_LedEffects, QWidget#widget_LedEffects"
+                                       "{ background-color: transparent; }"));
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("widget_LedEffects"));
+    auto *buttons = new QVBoxLayout(content);
+    buttons->setSpacing(layout->spacing());
+    buttons->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < layout->count();) {
+        if (auto *button = qobject_cast<CustomButton *>(layout->itemAt(i)->widget())) {
+            delete layout->takeAt(i);
+            buttons->addWidget(button);
+        } else {
+            ++i;
+        }
+    }
+    buttons->addStretch(1);
+    area->setWidget(content);
+    layout->insertWidget(0, area, 1);
+}
 
 } // namespace
 
@@ -73,7 +110,15 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(mainPageGroup, &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedMainPage);
     ui->pushButton_Custom->setChecked(true);
 
-    keyboardLight = new lightDealMain;
+    // A child so that the page's parts (and tests) can find it; the destructor still deletes it first.
+    keyboardLight = new lightDealMain(this);
+    keyboardLight->setObjectName(QStringLiteral("keyboardLighting"));
+    // Without a sound server the music effect stays dark: say so once in the window and in the daily log.
+    connect(keyboardLight->musicalRhythm(), &MusicalRhythm::captureUnavailable, this, [this] {
+        showNotice(tr("No sound server: music lighting needs PulseAudio or PipeWire"));
+        DDataManager::getInstance()->writeLog(
+            QStringLiteral("Musical Rhythm: no sound server (PulseAudio or PipeWire); the music lighting stays dark"));
+    });
     mouseLight = new mouseLightDealMain;
 
     ui->frame_Custom->hide();
@@ -92,6 +137,7 @@ DDevicePage::DDevicePage(QWidget *parent)
 
     createButtonGroups();
     createLightingEditor();
+    scrollEffectButtons(ui->frame_18);
 
     lightsOn = true;
     ui->pushButton_Test->hide();
@@ -111,7 +157,7 @@ DDevicePage::~DDevicePage()
     ui->toolButton_Explain->removeEventFilter(this);
     removeEventFilter(this);
     closeAllLinks();
-    // The engines have no Qt parent; the views that they paint go with the page.
+    // The engines go before the views that they paint (the keyboard engine is a child only to be found).
     delete keyboardLight;
     delete mouseLight;
     delete explainBubble;
@@ -120,48 +166,47 @@ DDevicePage::~DDevicePage()
 
 void DDevicePage::createButtonGroups()
 {
-    auto group = [this](std::initializer_list<std::pair<QAbstractButton *, int>> buttons, void (DDevicePage::*slot)(int)) {
-        auto *created = new QButtonGroup(this);
-        for (const auto &entry : buttons)
-            created->addButton(entry.first, entry.second);
-        connect(created, &QButtonGroup::idClicked, this, slot);
-        return created;
-    };
-    keyFunctionGroup = group({ { ui->toolButton_Default, 0 }, { ui->toolButton_Macro, 1 }, { ui->toolButton_RemapKey, 2 },
-                                 { ui->toolButton_Mouse, 3 }, { ui->toolButton_Text, 4 }, { ui->toolButton_Disable, 5 },
-                                 { ui->toolButton_Multimedia, 6 }, { ui->toolButton_CombinationKey, 7 },
-                                 { ui->toolButton_OpenApp, 8 }, { ui->toolButton_Shortcuts, 9 },
-                                 { ui->toolButton_SwitchProfile, 10 } },
+    auto group
+        = [this](std::initializer_list<std::pair<QAbstractButton *, int>> buttons, void (DDevicePage::*slot)(int)) {
+              auto *created = new QButtonGroup(this);
+              for (const auto &entry : buttons)
+                  created->addButton(entry.first, entry.second);
+              connect(created, &QButtonGroup::idClicked, this, slot);
+              return created;
+          };
+    keyFunctionGroup = group(
+        { { ui->toolButton_Default, 0 }, { ui->toolButton_Macro, 1 }, { ui->toolButton_RemapKey, 2 },
+            { ui->toolButton_Mouse, 3 }, { ui->toolButton_Text, 4 }, { ui->toolButton_Disable, 5 },
+            { ui->toolButton_Multimedia, 6 }, { ui->toolButton_CombinationKey, 7 }, { ui->toolButton_OpenApp, 8 },
+            { ui->toolButton_Shortcuts, 9 }, { ui->toolButton_SwitchProfile, 10 } },
         &DDevicePage::onCurIndexChanged_Key);
     ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
     lightTargetGroup = group({ { ui->pushButton_KeyboardLed, 0 }, { ui->pushButton_SideLed, 1 } },
         &DDevicePage::onCurIndexChanged_LedSelect);
-    effectGroup = group({ { ui->toolButton_Static, 0 }, { ui->toolButton_Neon, 1 }, { ui->toolButton_Breath, 2 },
-                            { ui->toolButton_Wave, 3 }, { ui->toolButton_Twinkle, 4 }, { ui->toolButton_Snack, 5 },
-                            { ui->toolButton_Radar, 6 }, { ui->toolButton_Aurora, 7 }, { ui->toolButton_Ripple, 8 },
-                            { ui->toolButton_SpeedRespond, 9 }, { ui->toolButton_Reactive, 10 },
-                            { ui->toolButton_CustomLed, 11 }, { ui->toolButton_Cross, 12 },
-                            { ui->toolButton_MouseDPI, 13 }, { ui->toolButton_MusicalRhythm, 14 },
-                            { ui->toolButton_AutoRipple, 15 }, { ui->toolButton_Striation, 16 },
-                            { ui->toolButton_Fireworks, 17 } },
+    effectGroup = group(
+        { { ui->toolButton_Static, 0 }, { ui->toolButton_Neon, 1 }, { ui->toolButton_Breath, 2 },
+            { ui->toolButton_Wave, 3 }, { ui->toolButton_Twinkle, 4 }, { ui->toolButton_Snack, 5 },
+            { ui->toolButton_Radar, 6 }, { ui->toolButton_Aurora, 7 }, { ui->toolButton_Ripple, 8 },
+            { ui->toolButton_SpeedRespond, 9 }, { ui->toolButton_Reactive, 10 }, { ui->toolButton_CustomLed, 11 },
+            { ui->toolButton_Cross, 12 }, { ui->toolButton_MouseDPI, 13 }, { ui->toolButton_MusicalRhythm, 14 },
+            { ui->toolButton_AutoRipple, 15 }, { ui->toolButton_Striation, 16 }, { ui->toolButton_Fireworks, 17 } },
         &DDevicePage::onCurIndexChanged_Led);
-    sideEffectGroup = group({ { ui->toolButton_SideStatic, 0 }, { ui->toolButton_SideNeon, 1 },
-                                { ui->toolButton_SideBreath, 2 }, { ui->toolButton_SideWave, 3 },
-                                { ui->toolButton_SideCollision, 4 } },
-        &DDevicePage::onCurIndexChanged_SideLed);
-    scrollAndLogoGroup = group({ { ui->toolButton_MouseScrollAndLogoStatic, 0 },
-                                   { ui->toolButton_MouseScrollAndLogoNeon, 1 },
-                                   { ui->toolButton_MouseScrollAndLogoBreath, 2 },
-                                   { ui->toolButton_MouseScrollAndLogoDPI, 3 } },
-        &DDevicePage::onCurIndexChanged_ScrollAndLogoLed);
-    toolPageGroup = group({ { ui->pushButton_Performance, 0 }, { ui->pushButton_CustomList, 1 },
-                              { ui->pushButton_SoftKeyboard, 2 }, { ui->pushButton_MousePerformance, 3 },
-                              { ui->pushButton_MouseDpiConfig, 4 } },
+    sideEffectGroup
+        = group({ { ui->toolButton_SideStatic, 0 }, { ui->toolButton_SideNeon, 1 }, { ui->toolButton_SideBreath, 2 },
+                    { ui->toolButton_SideWave, 3 }, { ui->toolButton_SideCollision, 4 } },
+            &DDevicePage::onCurIndexChanged_SideLed);
+    scrollAndLogoGroup
+        = group({ { ui->toolButton_MouseScrollAndLogoStatic, 0 }, { ui->toolButton_MouseScrollAndLogoNeon, 1 },
+                    { ui->toolButton_MouseScrollAndLogoBreath, 2 }, { ui->toolButton_MouseScrollAndLogoDPI, 3 } },
+            &DDevicePage::onCurIndexChanged_ScrollAndLogoLed);
+    toolPageGroup = group(
+        { { ui->pushButton_Performance, 0 }, { ui->pushButton_CustomList, 1 }, { ui->pushButton_SoftKeyboard, 2 },
+            { ui->pushButton_MousePerformance, 3 }, { ui->pushButton_MouseDpiConfig, 4 } },
         &DDevicePage::onCurIndexChangedOperate);
-    modeGroup = group({ { ui->pushButton_AppMode, 0 }, { ui->pushButton_OnboardMode, 1 } },
-        &DDevicePage::onCurIndexChangedSelMode);
-    onboardLayerGroup = group({ { ui->pushButton_Default, 0 }, { ui->pushButton_FN1, 1 } },
-        &DDevicePage::onCurIndexChangedOn_board);
+    modeGroup = group(
+        { { ui->pushButton_AppMode, 0 }, { ui->pushButton_OnboardMode, 1 } }, &DDevicePage::onCurIndexChangedSelMode);
+    onboardLayerGroup
+        = group({ { ui->pushButton_Default, 0 }, { ui->pushButton_FN1, 1 } }, &DDevicePage::onCurIndexChangedOn_board);
 }
 
 void DDevicePage::createLightingEditor()
@@ -178,8 +223,10 @@ void DDevicePage::createLightingEditor()
     connect(colorWheel, &ColorWheelTool::sigSetLightEffectFailed, this, &DDevicePage::onSetLightEffectFailed);
     connect(colorWheel, &ColorWheelTool::sigLightCancelSettings, this, &DDevicePage::onLightCancelSettings);
     connect(colorWheel, &ColorWheelTool::sigLightConfigHaveChanged, this, &DDevicePage::onLightConfigHaveChanged);
-    connect(colorWheel, &ColorWheelTool::sigSelectightTypeMouseAround, this, &DDevicePage::onSelectMouseAroundLightType);
-    connect(colorWheel, &ColorWheelTool::sigSelectightTypeMouseScroll, this, &DDevicePage::onSelectMouseScrollLightType);
+    connect(
+        colorWheel, &ColorWheelTool::sigSelectightTypeMouseAround, this, &DDevicePage::onSelectMouseAroundLightType);
+    connect(
+        colorWheel, &ColorWheelTool::sigSelectightTypeMouseScroll, this, &DDevicePage::onSelectMouseScrollLightType);
     connect(colorWheel, &ColorWheelTool::sigSelectightTypeMouseLogo, this, &DDevicePage::onSelectMouseLogoLightType);
     connect(colorWheel, &ColorWheelTool::sigSendSetMouseColorData, this, &DDevicePage::onSendSetMouseColorData);
     ui->page->layout()->addWidget(colorWheel);
@@ -224,8 +271,8 @@ int DDevicePage::askSaveLightChanges()
     tipMask->resize(host->size());
     tipMask->show();
     tipInfoDia->updateTheme();
-    tipInfoDia->move(host->x() + (host->width() - tipInfoDia->width()) / 2,
-        host->y() + (host->height() - tipInfoDia->height()) / 2);
+    tipInfoDia->move(
+        host->x() + (host->width() - tipInfoDia->width()) / 2, host->y() + (host->height() - tipInfoDia->height()) / 2);
     tipInfoDia->setWindowModality(Qt::WindowModal);
     tipInfoDia->clearResult();
     if (m_promptRunner)

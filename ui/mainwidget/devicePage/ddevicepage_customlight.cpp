@@ -56,6 +56,9 @@ QString storedCaption(int keyCode, const QString &caption)
     return text.remove(QLatin1Char('"'));
 }
 
+// The list's height from the form, for a list of one row.
+constexpr int kCustomLightListMinimum = 50;
+
 } // namespace
 
 void DDevicePage::loadCustomLightList()
@@ -98,6 +101,10 @@ void DDevicePage::loadCustomLightList()
         currentCustomLightItem = customLightItems.first();
         currentCustomLightItem->setSelectStatus(true);
     }
+    // The list keeps room for five rows, the default entries, so that they show without scrolling.
+    constexpr int kRowsShown = 5;
+    const int rowHeight = customLightItems.isEmpty() ? 0 : customLightItems.first()->sizeHint().height();
+    ui->frame_CustomLight->setMinimumHeight(qMax(kCustomLightListMinimum, kRowsShown * rowHeight));
 
     keyboardLight->clearLed_WaveFullColor_TabSaveUpdateAll();
     // The keys shown are the current row's, the entry OK stores into (the slot's entry whenever it exists).

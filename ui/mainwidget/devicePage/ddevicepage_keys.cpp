@@ -131,7 +131,8 @@ template <typename Page> Page *DDevicePage::addKeyPage(QWidget *host)
 {
     auto *page = new Page(host);
     placeInHost(page, host);
-    connect(page, &KeyAssignmentPage::sigCustomKeyInfoSaveSuccessful, this, &DDevicePage::onCustomKeyInfoSaveSuccessful);
+    connect(
+        page, &KeyAssignmentPage::sigCustomKeyInfoSaveSuccessful, this, &DDevicePage::onCustomKeyInfoSaveSuccessful);
     connect(page, &KeyAssignmentPage::sigClickedCancel, this, &DDevicePage::onClickedCancel);
     // A save that did not reach the profile file says so instead of staying silent.
     connect(page, &KeyAssignmentPage::sigCustomKeyInfoSaveFailed, this, [this] { showNotice(tr("Operate failed")); });
@@ -168,7 +169,8 @@ void DDevicePage::createKeyPages()
 
     softKeyboard = new DSoftKeyboardPage(ui->page_SoftKeyboard);
     placeInHost(softKeyboard, ui->page_SoftKeyboard);
-    connect(softKeyboard, &DSoftKeyboardPage::sigSoftKeyboardAlreadyLoad, this, &DDevicePage::onSoftKeyboardAlreadyLoad);
+    connect(
+        softKeyboard, &DSoftKeyboardPage::sigSoftKeyboardAlreadyLoad, this, &DDevicePage::onSoftKeyboardAlreadyLoad);
     connect(softKeyboard, &DSoftKeyboardPage::sigSoftKeyboardClicked, this, &DDevicePage::onSoftKeyboardClicked);
     softKeyboard->loadKeyboardInfo();
     keyCodeNameMap = softKeyboard->getKeyNameMap();
@@ -181,6 +183,7 @@ void DDevicePage::createKeyPages()
     placeInHost(performancePage, ui->page_Performance);
     connect(
         performancePage, &DPerformancePage::sigResetoreCurrentProfile, this, &DDevicePage::onResetoreCurrentProfile);
+    connect(performancePage, &DPerformancePage::sigShowNotice, this, &DDevicePage::showNotice);
 }
 
 void DDevicePage::setKeyPagesProfile(int profileIndex)

@@ -57,8 +57,7 @@ void resetButtons(const QWidget *page, const QList<vuq::EffectButtonInfo> &butto
 {
     for (const vuq::EffectButtonInfo &info : buttons) {
         if (CustomButton *button = buttonOf(page, info)) {
-            button->setIconAndText(
-                vuq::effectIconPath(info), QCoreApplication::translate("DDevicePage", info.caption));
+            button->setIconAndText(vuq::effectIconPath(info), QCoreApplication::translate("DDevicePage", info.caption));
             button->setSelectStatus(false);
         }
     }
@@ -215,8 +214,8 @@ void DDevicePage::updateKeyboardLayerOrder(int ledType)
 {
     if (!keyboardView || !keyboardImage)
         return;
-    const HidListInfo info = DDataManager::getInstance()->getHidListInfoMap().value(
-        QString::fromLatin1(currentHidInfo.hidName));
+    const HidListInfo info
+        = DDataManager::getInstance()->getHidListInfoMap().value(QString::fromLatin1(currentHidInfo.hidName));
     // A transparent picture lies over the keys, except for Custom, whose keys must take clicks.
     const bool pictureOnTop = info.transparentImg == 1 && ledType != kCustomEffect;
     QWidget *upper = pictureOnTop ? static_cast<QWidget *>(keyboardImage) : keyboardView;
@@ -257,7 +256,8 @@ void DDevicePage::onCurIndexChanged_LedSelect(int selIndex)
         ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
         if (keyboardView)
             keyboardLight->setKeyButtons(keyboardView->keyButtons);
-        keyLedType = xml ? xml->getLightUsingIndex(profileFilePath.constData(), profile.constData(), kKeyArea) : keyLedType;
+        keyLedType
+            = xml ? xml->getLightUsingIndex(profileFilePath.constData(), profile.constData(), kKeyArea) : keyLedType;
         if (currentLink)
             currentLink->setKeyboardLedType(keyLedType);
         updateKeyboardLayerOrder(keyLedType);
@@ -281,8 +281,8 @@ void DDevicePage::onCurIndexChanged_LedSelect(int selIndex)
         keyboardLight->setKeyLightConfig(colorWheel->getColorInfoData());
         keyboardLight->setMusicalRhythmOn(keyLedType == kMusicEffect);
     } else if (selIndex == kSideStrip) {
-        sideLedType = xml ? xml->getLightUsingIndex(profileFilePath.constData(), profile.constData(), kSideStrip)
-                          : sideLedType;
+        sideLedType
+            = xml ? xml->getLightUsingIndex(profileFilePath.constData(), profile.constData(), kSideStrip) : sideLedType;
         keyboardLight->setSideLightExist(true);
         ui->stackedWidget->setCurrentWidget(ui->page_SideLed);
         colorWheel->setLedSelMode(kSideStrip, sideLedType, lightOpenOrClose);
@@ -395,7 +395,8 @@ void DDevicePage::onSendSetSideColorData()
     const vuq::Report report = vuq::buildSideEffectReport(setting);
     m_lightReportQueued = currentHid && currentHid->writeCmdData(report.data(), vuq::kReportSize) >= 0;
     if (m_lightReportQueued)
-        qCDebug(lcUi) << QStringLiteral("USB serial port [Write Side Led] Successful ... ledType:%1").arg(setting.ledType);
+        qCDebug(lcUi)
+            << QStringLiteral("USB serial port [Write Side Led] Successful ... ledType:%1").arg(setting.ledType);
     else
         qCDebug(lcUi) << "USB serial port [Write Side Led] Failed ...";
 }
@@ -507,9 +508,12 @@ void DDevicePage::onLogoLinkStatus(int) { }
 void DDevicePage::onSelectMouseLightType(int) { }
 void DDevicePage::onCurIndexChanged_ScrollAndLogoLed(int) { }
 
-void DDevicePage::onSendKeyboardAndSideLightSpeedAndBrightness(int keySpeedMax, int keyBrightnessMax,
-    int sideSpeedMax, int sideBrightnessMax)
+void DDevicePage::onSendKeyboardAndSideLightSpeedAndBrightness(
+    int keySpeedMax, int keyBrightnessMax, int sideSpeedMax, int sideBrightnessMax)
 {
+    // The engine darkens by the brightness levels and picks its speed table from these counts; the editor
+    // offers the same levels.
+    keyboardLight->setSpeedAndBrightnessMaxNum(keySpeedMax, keyBrightnessMax, sideSpeedMax, sideBrightnessMax);
     colorWheel->setSpeedAndBrightnessMaxNum(keySpeedMax, keyBrightnessMax);
     colorWheel->setSideLightSpeedAndBrightnessMaxNum(sideSpeedMax, sideBrightnessMax);
 }
