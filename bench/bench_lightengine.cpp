@@ -1,6 +1,6 @@
 // One key tick, one side tick and one frame encode of a 104-key board with a side strip: what the GUI
 // thread does per frame of a running effect.
-#include "light/colourframe.h"
+#include "hid/colourframe.h"
 #include "light/lightengine.h"
 
 #include <benchmark/benchmark.h>
@@ -33,13 +33,12 @@ void BM_TickAndFrame(benchmark::State &state)
     engine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4);
     engine.setSideLightConfig(setting(2, static_cast<int>(state.range(1)), 0));
     engine.setKeyLightConfig(setting(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 0));
-    engine.m_keyRunning = true;
-    engine.m_sideRunning = true;
+    engine.setKeyRunning(true);
+    engine.setSideRunning(true);
     for (auto _ : state) {
         engine.keyStep();
         engine.sideStep();
-        const std::vector<vuq::Report> frame = vuq::buildColourFrame(engine.m_keyColors, vuq::LightEngine::kKeys,
-            engine.m_sideColors, vuq::LightEngine::kSideLeds, engine.m_hidName);
+        const std::vector<vuq::Report> frame = engine.colourFrame();
         benchmark::DoNotOptimize(frame.data());
     }
 }

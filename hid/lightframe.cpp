@@ -2,13 +2,18 @@
 
 namespace vuq {
 
+int sideFrameLedCount(const QString &model)
+{
+    for (const LongSideStrip &strip : kLongSideStrips) {
+        if (model == QLatin1String(strip.model))
+            return strip.sideLeds;
+    }
+    return kDefaultSideFrameLeds;
+}
+
 bool hasElevenPacketFrame(const QString &model)
 {
-    for (const char *name : kElevenPacketFrameModels) {
-        if (model == QLatin1String(name))
-            return true;
-    }
-    return false;
+    return sideFrameLedCount(model) != kDefaultSideFrameLeds;
 }
 
 int lightFramePackets(int deviceType, const QString &model)

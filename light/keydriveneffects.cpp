@@ -2,9 +2,9 @@
 #include "light/keydriveneffects.h"
 
 #include "base/logging.h"
+#include "light/keyeffectcontext.h"
 #include "light/lightcolortables.h"
 #include "light/lightcolourhelpers.h"
-#include "light/lightengine.h"
 
 #include <algorithm>
 
@@ -70,34 +70,16 @@ enum : int {
     Fireworks = 16
 };
 
-template <typename F> void forEachKey(F &&f)
+bool oddDirection(const KeyEffectContext &ctx)
 {
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column)
-            f(row, column);
-    }
+    return ctx.keyDirection() % 2 != 0;
 }
 
-void fillKeys(LightEngine &engine, const KeyLightState &state)
+bool fullColourForm(const KeyEffectContext &ctx)
 {
-    forEachKey([&](int row, int column) { engine.keyState(row, column) = state; });
-}
-
-bool inGrid(int row, int column)
-{
-    return row >= 0 && row < kRows && column >= 0 && column < kColumns;
-}
-
-bool oddDirection(const LightEngine &engine)
-{
-    return engine.keyDirection() % 2 != 0;
-}
-
-bool fullColourForm(const LightEngine &engine)
-{
-    if (!engine.m_keyFullColour)
+    if (!ctx.fullColour())
         return false;
-    switch (engine.m_keyEffect) {
+    switch (ctx.effect()) {
     case Reactive:
     case Cross:
     case Aurora:
@@ -109,22 +91,22 @@ bool fullColourForm(const LightEngine &engine)
     }
 }
 
-void render(LightEngine &engine, int row, int column)
+void render(KeyEffectContext &ctx, int row, int column)
 {
-    const KeyLightState &s = engine.keyState(row, column);
+    const KeyLightState &s = ctx.keyState(row, column);
     int alpha = kShownAlpha;
-    if (engine.keyBackgroundBlack()) {
-        const bool pulsing = fullColourForm(engine) && s.phase >= 1 && s.phase <= kPulseStartPhase;
+    if (ctx.keyBackgroundBlack()) {
+        const bool pulsing = fullColourForm(ctx) && s.phase >= 1 && s.phase <= kPulseStartPhase;
         alpha = pulsing ? kShownAlpha : std::min(s.intensity, kMaxFadeAlpha);
     }
-    engine.renderKey(row, column, engine.blendKeyState(row, column), alpha);
+    ctx.renderKey(row, column, ctx.blendKeyState(row, column), alpha);
 }
 
-QColor startColour(const LightEngine &engine, bool modeColour)
+QColor startColour(const KeyEffectContext &ctx, bool modeColour)
 {
-    if (engine.m_keyFullColour)
+    if (ctx.fullColour())
         return QColor(0, 0, 0);
-    return modeColour ? engine.keyModeColour() : engine.keyBackground();
+    return modeColour ? ctx.keyModeColour() : ctx.keyBackground();
 }
 
 // A key lit by a ring or a press in the full-colour forms: the first palette entry, rising.
@@ -134,9 +116,9 @@ KeyLightState pulseStart(int intensity)
         paletteColour(lightColorTables::CountdownPalette, kPulseStartPhase), intensity, kRampRising, kPulseStartPhase);
 }
 
-int rippleDelay(const LightEngine &engine)
+int rippleDelay(const KeyEffectContext &ctx)
 {
-    return engine.m_keyFullColour ? kRippleDelayFullColour : kRippleDelay;
+    return ctx.fullColour() ? kRippleDelayFullColour : kRippleDelay;
 }
 
 // ---- ripple slots ----
@@ -167,17 +149,17 @@ void freeSlot(KeyDrivenEffectState &d, int slot)
 }
 
 // The radius a ripple starts at: 0 running outwards, the farther grid edge running inwards.
-int startRadius(const LightEngine &engine, int column)
+int startRadius(const KeyEffectContext &ctx, int column)
 {
-    return oddDirection(engine) ? std::max(column, kLastColumn - column) : 0;
+    return oddDirection(ctx) ? std::max(column, kLastColumn - column) : 0;
 }
 
 // Draws the slot's ring (Ring returns how many keys it drew), then grows, shrinks or frees the slot.
-template <typename Ring> void advanceSlot(LightEngine &engine, int slot, Ring &&ring)
+template <typename Ring> void advanceSlot(KeyEffectContext &ctx, int slot, Ring &&ring)
 {
-    KeyDrivenEffectState &d = engine.m_driven;
-    const int drawn = ring(engine, d.rippleRow[slot], d.rippleCol[slot], d.rippleRadius[slot], d.rippleColour[slot]);
-    if (oddDirection(engine)) {
+    KeyDrivenEffectState &d = ctx.driven();
+    const int drawn = ring(ctx, d.rippleRow[slot], d.rippleCol[slot], d.rippleRadius[slot], d.rippleColour[slot]);
+    if (oddDirection(ctx)) {
         if (d.rippleRadius[slot] == 0)
             freeSlot(d, slot);
         else
@@ -189,45 +171,44 @@ template <typename Ring> void advanceSlot(LightEngine &engine, int slot, Ring &&
     }
 }
 
-template <typename Ring> void advanceSlotsUp(LightEngine &engine, Ring &&ring)
+template <typename Ring> void advanceSlotsUp(KeyEffectContext &ctx, Ring &&ring)
 {
     for (int slot = 0; slot < KeyDrivenEffectState::kRippleSlots; ++slot) {
-        if (!engine.m_driven.slotFree(slot))
-            advanceSlot(engine, slot, ring);
+        if (!ctx.driven().slotFree(slot))
+            advanceSlot(ctx, slot, ring);
     }
 }
 
 // ---- ring shapes ----
 
-int auroraRing(LightEngine &engine, int row, int column, int radius, int)
+int auroraRing(KeyEffectContext &ctx, int row, int column, int radius, int)
 {
     if (!inGrid(row, column))
         return 0;
-    const KeyLightState lit
-        = engine.m_keyFullColour ? pulseStart(0) : stateOf(engine.keyModeColour(), 255, kRampFalling, 1);
+    const KeyLightState lit = ctx.fullColour() ? pulseStart(0) : stateOf(ctx.keyModeColour(), 255, kRampFalling, 1);
     int drawn = 0;
     if (radius <= column) {
-        engine.keyState(row, column - radius) = lit;
+        ctx.keyState(row, column - radius) = lit;
         ++drawn;
     }
     if (column + radius < kColumns) {
-        engine.keyState(row, column + radius) = lit;
+        ctx.keyState(row, column + radius) = lit;
         ++drawn;
     }
     return drawn;
 }
 
-int rippleRing(LightEngine &engine, int, int column, int radius, int)
+int rippleRing(KeyEffectContext &ctx, int, int column, int radius, int)
 {
     int drawn = 0;
     auto light = [&](int c) {
         for (int row = 0; row < kRows; ++row) {
-            KeyLightState &s = engine.keyState(row, c);
-            if (engine.m_keyFullColour) {
+            KeyLightState &s = ctx.keyState(row, c);
+            if (ctx.fullColour()) {
                 s.mode = kRampRising;
                 s.phase = kPulseStartPhase - radius % kPulseStartPhase;
             } else {
-                setColour(s, engine.keyModeColour());
+                setColour(s, ctx.keyModeColour());
                 s.intensity = 255;
                 s.mode = kRampFalling;
             }
@@ -241,19 +222,19 @@ int rippleRing(LightEngine &engine, int, int column, int radius, int)
     return drawn;
 }
 
-int diamondRing(LightEngine &engine, int row, int column, int radius, int colourIndex)
+int diamondRing(KeyEffectContext &ctx, int row, int column, int radius, int colourIndex)
 {
     if (!inGrid(row, column))
         return 0;
-    const QColor colour = engine.m_keyFullColour
+    const QColor colour = ctx.fullColour()
         ? paletteColour(lightColorTables::TwinklePalette, std::min(colourIndex, kRippleColours - 1))
-        : engine.keyModeColour();
+        : ctx.keyModeColour();
     int drawn = 0;
     auto light = [&](int r, int c, int ring) {
         if (!inGrid(r, c))
             return;
         ++drawn;
-        KeyLightState &s = engine.keyState(r, c);
+        KeyLightState &s = ctx.keyState(r, c);
         const int value = kRippleRingIntensity[kDiamondTrail - 1 - ring];
         if (s.intensity != 0 && value <= kDiamondOverwriteAbove)
             return;
@@ -280,7 +261,7 @@ int diamondRing(LightEngine &engine, int row, int column, int radius, int colour
 }
 
 // The Fireworks burst: the centre, then two rings that follow the keyboard's staggered rows.
-int burstRing(LightEngine &engine, int r, int c, int radius, int)
+int burstRing(KeyEffectContext &ctx, int r, int c, int radius, int)
 {
     if (!inGrid(r, c) || radius > 2)
         return 0;
@@ -289,8 +270,8 @@ int burstRing(LightEngine &engine, int r, int c, int radius, int)
     auto light = [&](int row, int column) {
         if (!inGrid(row, column))
             return;
-        KeyLightState &s = engine.keyState(row, column);
-        if (engine.m_keyFullColour) {
+        KeyLightState &s = ctx.keyState(row, column);
+        if (ctx.fullColour()) {
             s = fullColour;
         } else {
             s.intensity = kBurstIntensity[radius];
@@ -357,12 +338,12 @@ int burstRing(LightEngine &engine, int r, int c, int radius, int)
 // ---- shared steps ----
 
 // Reactive and Cross: a lit key falls back to the background.
-void stepFading(LightEngine &engine, bool backgroundWhenDone)
+void stepFading(KeyEffectContext &ctx, bool backgroundWhenDone)
 {
-    const QColor background = engine.keyBackground();
+    const QColor background = ctx.keyBackground();
     forEachKey([&](int row, int column) {
-        KeyLightState &s = engine.keyState(row, column);
-        if (engine.m_keyFullColour) {
+        KeyLightState &s = ctx.keyState(row, column);
+        if (ctx.fullColour()) {
             const bool wasActive = s.mode != kRampIdle;
             palettePulse(s, kReactivePulseStep, lightColorTables::CountdownPalette);
             if (backgroundWhenDone && wasActive && s.mode == kRampIdle)
@@ -370,44 +351,44 @@ void stepFading(LightEngine &engine, bool backgroundWhenDone)
         } else if (rampValue(s.intensity, kReactiveStep, static_cast<unsigned char>(s.mode))) {
             s = stateOf(background, 0, kRampIdle, s.phase);
         }
-        render(engine, row, column);
+        render(ctx, row, column);
     });
 }
 
 // Aurora, Striation (and Fireworks in full colour): ramp by 7 to idle, or the pulse by 40.
-void stepAuroraKey(LightEngine &engine, int row, int column)
+void stepAuroraKey(KeyEffectContext &ctx, int row, int column)
 {
-    KeyLightState &s = engine.keyState(row, column);
-    if (engine.m_keyFullColour)
+    KeyLightState &s = ctx.keyState(row, column);
+    if (ctx.fullColour())
         palettePulse(s, kAuroraPulseStep, lightColorTables::CountdownPalette);
     else if (rampValue(s.intensity, kAuroraStep, static_cast<unsigned char>(s.mode)))
         s.mode = kRampIdle;
-    render(engine, row, column);
+    render(ctx, row, column);
 }
 
-void stepDiamondKeys(LightEngine &engine)
+void stepDiamondKeys(KeyEffectContext &ctx)
 {
     forEachKey([&](int row, int column) {
-        KeyLightState &s = engine.keyState(row, column);
+        KeyLightState &s = ctx.keyState(row, column);
         if (s.mode != kRampIdle && rampValue(s.intensity, kDiamondStep, static_cast<unsigned char>(s.mode))) {
             s.mode = advanceToIdle(s.mode);
             s.phase = 0;
         }
-        render(engine, row, column);
+        render(ctx, row, column);
     });
 }
 
-void initRippleKeys(LightEngine &engine, bool modeColour, int effect)
+void initRippleKeys(KeyEffectContext &ctx, bool modeColour, int effect)
 {
-    fillKeys(engine, stateOf(startColour(engine, modeColour), 0, kRampIdle));
-    freeAllSlots(engine.m_driven);
-    engine.applyKeyStates(effect);
+    ctx.fillKeys(stateOf(startColour(ctx, modeColour), 0, kRampIdle));
+    freeAllSlots(ctx.driven());
+    ctx.applyKeyStates(effect);
 }
 
-int speedRespondNewestRow(const LightEngine &engine)
+int speedRespondNewestRow(const KeyEffectContext &ctx)
 {
-    const int rows = engine.m_driven.speedRows;
-    return oddDirection(engine) ? rows - 1 : kRows - rows;
+    const int rows = ctx.driven().speedRows;
+    return oddDirection(ctx) ? rows - 1 : kRows - rows;
 }
 
 // The Auto Ripple lists come from one fixed seed, so every start shows the same sequence.
@@ -443,40 +424,39 @@ int nextListPosition(const int *list, int position, int last)
 
 // ---- Reactive and Cross ----
 
-void initReactive(LightEngine &engine)
+void initReactive(KeyEffectContext &ctx)
 {
-    fillKeys(engine, stateOf(engine.keyBackground(), 0, kRampIdle));
-    engine.applyKeyStates(Reactive);
+    ctx.fillKeys(stateOf(ctx.keyBackground(), 0, kRampIdle));
+    ctx.applyKeyStates(Reactive);
 }
 
-void stepReactive(LightEngine &engine)
+void stepReactive(KeyEffectContext &ctx)
 {
-    stepFading(engine, false);
+    stepFading(ctx, false);
 }
 
-void triggerReactive(LightEngine &engine, int row, int column)
+void triggerReactive(KeyEffectContext &ctx, int row, int column)
 {
-    engine.keyState(row, column) = engine.m_keyFullColour
-        ? pulseStart(255)
-        : stateOf(engine.keyModeColour(), 255, kRampFalling, kPulseStartPhase);
+    ctx.keyState(row, column)
+        = ctx.fullColour() ? pulseStart(255) : stateOf(ctx.keyModeColour(), 255, kRampFalling, kPulseStartPhase);
 }
 
-void initCross(LightEngine &engine)
+void initCross(KeyEffectContext &ctx)
 {
-    fillKeys(engine, stateOf(engine.keyBackground(), 0, kRampIdle));
-    engine.applyKeyStates(Cross);
+    ctx.fillKeys(stateOf(ctx.keyBackground(), 0, kRampIdle));
+    ctx.applyKeyStates(Cross);
 }
 
-void stepCross(LightEngine &engine)
+void stepCross(KeyEffectContext &ctx)
 {
-    stepFading(engine, true);
+    stepFading(ctx, true);
 }
 
-void triggerCross(LightEngine &engine, int row, int column)
+void triggerCross(KeyEffectContext &ctx, int row, int column)
 {
-    auto light = [&engine](int r, int c) {
-        KeyLightState &s = engine.keyState(r, c);
-        s = engine.m_keyFullColour ? pulseStart(255) : stateOf(engine.keyModeColour(), 255, kRampFalling, s.phase);
+    auto light = [&ctx](int r, int c) {
+        KeyLightState &s = ctx.keyState(r, c);
+        s = ctx.fullColour() ? pulseStart(255) : stateOf(ctx.keyModeColour(), 255, kRampFalling, s.phase);
     };
     for (int c = 0; c < kColumns; ++c)
         light(row, c);
@@ -488,53 +468,53 @@ void triggerCross(LightEngine &engine, int row, int column)
 
 // ---- Aurora ----
 
-void initAurora(LightEngine &engine)
+void initAurora(KeyEffectContext &ctx)
 {
-    engine.m_driven.rippleDelay = rippleDelay(engine);
-    initRippleKeys(engine, false, Aurora);
+    ctx.driven().rippleDelay = rippleDelay(ctx);
+    initRippleKeys(ctx, false, Aurora);
 }
 
-void stepAurora(LightEngine &engine)
+void stepAurora(KeyEffectContext &ctx)
 {
-    KeyDrivenEffectState &d = engine.m_driven;
-    const int growth = engine.m_keyFullColour ? kAuroraGrowthFullColour : kAuroraGrowth;
+    KeyDrivenEffectState &d = ctx.driven();
+    const int growth = ctx.fullColour() ? kAuroraGrowthFullColour : kAuroraGrowth;
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column)
-            stepAuroraKey(engine, row, column);
+            stepAuroraKey(ctx, row, column);
         d.auroraAccum += growth;
         if (d.auroraAccum >= d.rippleDelay) {
             d.auroraAccum = 0;
-            advanceSlotsUp(engine, auroraRing);
+            advanceSlotsUp(ctx, auroraRing);
         }
     }
 }
 
-void triggerRipple(LightEngine &engine, int row, int column)
+void triggerRipple(KeyEffectContext &ctx, int row, int column)
 {
-    KeyDrivenEffectState &d = engine.m_driven;
+    KeyDrivenEffectState &d = ctx.driven();
     if (d.rippleFree == 0 && !d.slotFree(0))
         return;
     const int slot = d.rippleFree;
     d.rippleRow[slot] = row;
     d.rippleCol[slot] = column;
     d.rippleColour[slot] = static_cast<int>(d.random() % kRippleColours);
-    d.rippleRadius[slot] = engine.m_keyEffect == Fireworks ? 0 : startRadius(engine, column);
+    d.rippleRadius[slot] = ctx.effect() == Fireworks ? 0 : startRadius(ctx, column);
     if (d.rippleFree > 0)
         --d.rippleFree;
 }
 
 // ---- Ripple ----
 
-void initRipple(LightEngine &engine)
+void initRipple(KeyEffectContext &ctx)
 {
-    initRippleKeys(engine, false, Ripple);
+    initRippleKeys(ctx, false, Ripple);
 }
 
-void stepRipple(LightEngine &engine)
+void stepRipple(KeyEffectContext &ctx)
 {
-    KeyDrivenEffectState &d = engine.m_driven;
-    if (engine.m_isM252) {
-        stepDiamondKeys(engine);
+    KeyDrivenEffectState &d = ctx.driven();
+    if (ctx.isM252()) {
+        stepDiamondKeys(ctx);
         d.diamondAccum += kRippleGrowth;
         if (d.diamondAccum >= kDiamondAdvanceAt) {
             d.diamondAccum = 0;
@@ -542,15 +522,15 @@ void stepRipple(LightEngine &engine)
             // for the next advance.
             for (int slot = KeyDrivenEffectState::kLastSlot; slot >= 0; --slot) {
                 if (!d.slotFree(slot))
-                    advanceSlot(engine, slot, diamondRing);
+                    advanceSlot(ctx, slot, diamondRing);
             }
         }
         return;
     }
-    const QColor background = engine.keyBackground();
-    const bool fullColour = engine.m_keyFullColour;
+    const QColor background = ctx.keyBackground();
+    const bool fullColour = ctx.fullColour();
     forEachKey([&](int row, int column) {
-        KeyLightState &s = engine.keyState(row, column);
+        KeyLightState &s = ctx.keyState(row, column);
         if (fullColour)
             setColour(s, paletteColour(lightColorTables::CountdownPalette, s.phase));
         if (s.mode == kRampIdle)
@@ -558,21 +538,21 @@ void stepRipple(LightEngine &engine)
         else if (rampValue(s.intensity, static_cast<unsigned char>(fullColour ? kRippleFullColourStep : kRippleStep),
                      static_cast<unsigned char>(s.mode)))
             s.mode = advanceToIdle(s.mode);
-        render(engine, row, column);
+        render(ctx, row, column);
     });
     d.rippleAccum += fullColour ? kRippleGrowthFullColour : kRippleGrowth;
     if (d.rippleAccum >= kRippleAdvanceAt) {
         d.rippleAccum = 0;
-        advanceSlotsUp(engine, rippleRing);
+        advanceSlotsUp(ctx, rippleRing);
     }
 }
 
 // ---- Auto Ripple ----
 
-void initAutoRipple(LightEngine &engine)
+void initAutoRipple(KeyEffectContext &ctx)
 {
-    initRippleKeys(engine, false, AutoRipple);
-    KeyDrivenEffectState &d = engine.m_driven;
+    initRippleKeys(ctx, false, AutoRipple);
+    KeyDrivenEffectState &d = ctx.driven();
     d.autoRippleActive = true;
     d.autoRippleReseed = true;
     d.autoRippleCounter = kAutoRippleCounterStart;
@@ -580,17 +560,17 @@ void initAutoRipple(LightEngine &engine)
     regenerateAutoRippleLists(d);
 }
 
-void stepAutoRipple(LightEngine &engine)
+void stepAutoRipple(KeyEffectContext &ctx)
 {
-    KeyDrivenEffectState &d = engine.m_driven;
-    stepDiamondKeys(engine);
+    KeyDrivenEffectState &d = ctx.driven();
+    stepDiamondKeys(ctx);
     d.autoRippleAccum += kRippleGrowth;
     if (d.autoRippleAccum <= kAutoRippleAdvanceAbove)
         return;
     d.autoRippleAccum = 0;
     constexpr int slot = KeyDrivenEffectState::kLastSlot;
     if (!d.slotFree(slot)) {
-        advanceSlot(engine, slot, diamondRing);
+        advanceSlot(ctx, slot, diamondRing);
         return;
     }
     d.autoRippleColourPos = nextListPosition(d.autoRippleColours, d.autoRippleColourPos, kAutoRippleLastColour);
@@ -600,26 +580,26 @@ void stepAutoRipple(LightEngine &engine)
     d.rippleColour[slot] = d.autoRippleColours[d.autoRippleColourPos];
     d.rippleRow[slot] = cell / kPathColumnBits;
     d.rippleCol[slot] = cell % kPathColumnBits;
-    d.rippleRadius[slot] = startRadius(engine, d.rippleCol[slot]);
+    d.rippleRadius[slot] = startRadius(ctx, d.rippleCol[slot]);
 }
 
 // ---- Striation ----
 
-void initStriation(LightEngine &engine)
+void initStriation(KeyEffectContext &ctx)
 {
-    KeyDrivenEffectState &d = engine.m_driven;
+    KeyDrivenEffectState &d = ctx.driven();
     std::copy(std::begin(kStripeStarts), std::end(kStripeStarts), std::begin(d.stripePos));
-    fillKeys(engine, stateOf(startColour(engine, true), 0, kRampIdle));
-    d.rippleDelay = rippleDelay(engine);
+    ctx.fillKeys(stateOf(startColour(ctx, true), 0, kRampIdle));
+    d.rippleDelay = rippleDelay(ctx);
     d.stripeAccum = 0;
-    engine.applyKeyStates(Striation);
+    ctx.applyKeyStates(Striation);
 }
 
-void stepStriation(LightEngine &engine)
+void stepStriation(KeyEffectContext &ctx)
 {
-    KeyDrivenEffectState &d = engine.m_driven;
-    forEachKey([&](int row, int column) { stepAuroraKey(engine, row, column); });
-    d.stripeAccum += engine.m_keyFullColour ? kStripeGrowthFullColour : kStripeGrowth;
+    KeyDrivenEffectState &d = ctx.driven();
+    forEachKey([&](int row, int column) { stepAuroraKey(ctx, row, column); });
+    d.stripeAccum += ctx.fullColour() ? kStripeGrowthFullColour : kStripeGrowth;
     if (d.stripeAccum < d.rippleDelay)
         return;
     d.stripeAccum = 0;
@@ -627,9 +607,9 @@ void stepStriation(LightEngine &engine)
         int &position = d.stripePos[row];
         position = (position + 255) % 256;
         if (position < kColumns) {
-            const int column = oddDirection(engine) ? position : kLastColumn - position;
-            KeyLightState &s = engine.keyState(row, column);
-            if (engine.m_keyFullColour) {
+            const int column = oddDirection(ctx) ? position : kLastColumn - position;
+            KeyLightState &s = ctx.keyState(row, column);
+            if (ctx.fullColour()) {
                 s = pulseStart(0);
             } else {
                 s.intensity = 255;
@@ -643,57 +623,57 @@ void stepStriation(LightEngine &engine)
 
 // ---- Fireworks ----
 
-void initFireworks(LightEngine &engine)
+void initFireworks(KeyEffectContext &ctx)
 {
-    engine.m_driven.rippleDelay = rippleDelay(engine);
-    initRippleKeys(engine, true, Fireworks);
+    ctx.driven().rippleDelay = rippleDelay(ctx);
+    initRippleKeys(ctx, true, Fireworks);
 }
 
-void stepFireworks(LightEngine &engine)
+void stepFireworks(KeyEffectContext &ctx)
 {
-    KeyDrivenEffectState &d = engine.m_driven;
+    KeyDrivenEffectState &d = ctx.driven();
     forEachKey([&](int row, int column) {
-        KeyLightState &s = engine.keyState(row, column);
-        if (engine.m_keyFullColour)
+        KeyLightState &s = ctx.keyState(row, column);
+        if (ctx.fullColour())
             palettePulse(s, kAuroraPulseStep, lightColorTables::CountdownPalette);
         else if (rampValue(s.intensity, kAuroraStep, static_cast<unsigned char>(s.mode)))
             s.mode = advanceToIdle(s.mode);
-        render(engine, row, column);
+        render(ctx, row, column);
     });
-    d.stripeAccum += engine.m_keyFullColour ? kStripeGrowthFullColour : kStripeGrowth;
+    d.stripeAccum += ctx.fullColour() ? kStripeGrowthFullColour : kStripeGrowth;
     if (d.stripeAccum < d.rippleDelay)
         return;
     d.stripeAccum = 0;
-    advanceSlotsUp(engine, burstRing);
+    advanceSlotsUp(ctx, burstRing);
 }
 
 // ---- Speed Respond ----
 
-void initSpeedRespond(LightEngine &engine)
+void initSpeedRespond(KeyEffectContext &ctx)
 {
-    fillKeys(engine, stateOf(startColour(engine, true), 0, kRampIdle));
-    engine.m_driven.speedRows = 0;
-    engine.applyKeyStates(SpeedRespond);
+    ctx.fillKeys(stateOf(startColour(ctx, true), 0, kRampIdle));
+    ctx.driven().speedRows = 0;
+    ctx.applyKeyStates(SpeedRespond);
 }
 
-void triggerSpeedRespond(LightEngine &engine, int, int)
+void triggerSpeedRespond(KeyEffectContext &ctx, int, int)
 {
-    KeyDrivenEffectState &d = engine.m_driven;
+    KeyDrivenEffectState &d = ctx.driven();
     if (d.speedRows == 0) {
         d.speedRows = 1;
     } else {
-        const int newest = speedRespondNewestRow(engine);
-        if (engine.keyState(newest, 0).intensity > kSpeedRespondNextRowAbove && d.speedRows < kRows)
+        const int newest = speedRespondNewestRow(ctx);
+        if (ctx.keyState(newest, 0).intensity > kSpeedRespondNextRowAbove && d.speedRows < kRows)
             ++d.speedRows;
     }
     for (int i = 0; i < d.speedRows; ++i) {
-        const int row = oddDirection(engine) ? i : kLastRow - i;
+        const int row = oddDirection(ctx) ? i : kLastRow - i;
         const int alpha = 255 - kSpeedRespondRowFade * i;
         for (int column = 0; column < kColumns; ++column) {
-            KeyLightState &s = engine.keyState(row, column);
+            KeyLightState &s = ctx.keyState(row, column);
             s.intensity = alpha;
             s.mode = kRampFalling;
-            if (engine.m_keyFullColour)
+            if (ctx.fullColour())
                 setColour(s, paletteColour(lightColorTables::RowPalette, i));
         }
         qCDebug(lcLight).nospace() << "------------------***responesRowCnt:" << d.speedRows << "  temp:" << row
@@ -701,14 +681,14 @@ void triggerSpeedRespond(LightEngine &engine, int, int)
     }
 }
 
-void stepSpeedRespond(LightEngine &engine)
+void stepSpeedRespond(KeyEffectContext &ctx)
 {
-    KeyDrivenEffectState &d = engine.m_driven;
+    KeyDrivenEffectState &d = ctx.driven();
     if (d.speedRows > 0) {
-        const int newest = speedRespondNewestRow(engine);
+        const int newest = speedRespondNewestRow(ctx);
         bool rowDone = false;
         for (int column = 0; column < kColumns; ++column) {
-            KeyLightState &s = engine.keyState(newest, column);
+            KeyLightState &s = ctx.keyState(newest, column);
             if (rampValue(s.intensity, kSpeedRespondStep, kRampFalling)) {
                 s.mode = kRampIdle;
                 rowDone = true;
@@ -717,7 +697,7 @@ void stepSpeedRespond(LightEngine &engine)
         if (rowDone)
             --d.speedRows;
     }
-    forEachKey([&](int row, int column) { render(engine, row, column); });
+    forEachKey([&](int row, int column) { render(ctx, row, column); });
 }
 
 } // namespace vuq

@@ -6,7 +6,7 @@
 
 namespace vuq {
 
-class LightEngine;
+class KeyEffectContext;
 
 // Ripple slots, stripe positions and the other members these effects keep between ticks. The advance
 // accumulators live here too, so two engines never step each other's ripples.
@@ -47,26 +47,26 @@ struct KeyDrivenEffectState
 // Auto Ripple's keys as row x 32 + column.
 extern const int kAutoRippleKeyCells[KeyDrivenEffectState::kAutoRippleKeys];
 
-void initReactive(LightEngine &engine);
-void stepReactive(LightEngine &engine);
-void triggerReactive(LightEngine &engine, int row, int column);
-void initCross(LightEngine &engine);
-void stepCross(LightEngine &engine);
-void triggerCross(LightEngine &engine, int row, int column);
-void initAurora(LightEngine &engine);
-void stepAurora(LightEngine &engine);
-void initRipple(LightEngine &engine);
-void stepRipple(LightEngine &engine);
+void initReactive(KeyEffectContext &ctx);
+void stepReactive(KeyEffectContext &ctx);
+void triggerReactive(KeyEffectContext &ctx, int row, int column);
+void initCross(KeyEffectContext &ctx);
+void stepCross(KeyEffectContext &ctx);
+void triggerCross(KeyEffectContext &ctx, int row, int column);
+void initAurora(KeyEffectContext &ctx);
+void stepAurora(KeyEffectContext &ctx);
+void initRipple(KeyEffectContext &ctx);
+void stepRipple(KeyEffectContext &ctx);
 // Aurora, Ripple and Fireworks add a ripple at the key.
-void triggerRipple(LightEngine &engine, int row, int column);
-void initSpeedRespond(LightEngine &engine);
-void stepSpeedRespond(LightEngine &engine);
-void triggerSpeedRespond(LightEngine &engine, int row, int column);
-void initAutoRipple(LightEngine &engine);
-void stepAutoRipple(LightEngine &engine);
-void initStriation(LightEngine &engine);
-void stepStriation(LightEngine &engine);
-void initFireworks(LightEngine &engine);
-void stepFireworks(LightEngine &engine);
+void triggerRipple(KeyEffectContext &ctx, int row, int column);
+void initSpeedRespond(KeyEffectContext &ctx);
+void stepSpeedRespond(KeyEffectContext &ctx);
+void triggerSpeedRespond(KeyEffectContext &ctx, int row, int column);
+void initAutoRipple(KeyEffectContext &ctx);
+void stepAutoRipple(KeyEffectContext &ctx);
+void initStriation(KeyEffectContext &ctx);
+void stepStriation(KeyEffectContext &ctx);
+void initFireworks(KeyEffectContext &ctx);
+void stepFireworks(KeyEffectContext &ctx);
 
 } // namespace vuq

@@ -1,10 +1,10 @@
 // Static, Breath, Wave, Neon, Radar, Snack, Twinkle and Custom over the key grid.
 #include "light/keygrideffects.h"
 
+#include "light/keyeffectcontext.h"
 #include "light/keygridtables.h"
 #include "light/lightcolortables.h"
 #include "light/lightcolourhelpers.h"
-#include "light/lightengine.h"
 
 #include <algorithm>
 
@@ -40,23 +40,10 @@ QColor pictureColour(const lightColorTables::Table *picture, int row, int column
     return colour ? *colour : QColor(0, 0, 0);
 }
 
-template <typename F> void forEachKey(F &&f)
-{
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column)
-            f(row, column);
-    }
-}
-
-void fillKeys(LightEngine &engine, const KeyLightState &state)
-{
-    forEachKey([&](int row, int column) { engine.keyState(row, column) = state; });
-}
-
 // Alpha of a fading key: its intensity up to 200 on a black background, else the shown alpha.
-int fadeAlpha(const LightEngine &engine, int intensity)
+int fadeAlpha(const KeyEffectContext &ctx, int intensity)
 {
-    return engine.keyBackgroundBlack() ? std::min(intensity, kMaxFadeAlpha) : kShownAlpha;
+    return ctx.keyBackgroundBlack() ? std::min(intensity, kMaxFadeAlpha) : kShownAlpha;
 }
 
 // Rising turns into falling and falling into rising.
@@ -66,28 +53,28 @@ int nextWaveMode(int mode)
 }
 
 // The shared step of Wave and Radar without full colour.
-void stepRamps(LightEngine &engine)
+void stepRamps(KeyEffectContext &ctx)
 {
-    const QColor mode = engine.keyModeColour();
-    const QColor background = engine.keyBackground();
+    const QColor mode = ctx.keyModeColour();
+    const QColor background = ctx.keyBackground();
     forEachKey([&](int row, int column) {
-        KeyLightState &s = engine.keyState(row, column);
+        KeyLightState &s = ctx.keyState(row, column);
         if (s.mode == kRampFalling && s.intensity < kWaveTurnBelow)
             s.mode = kRampRising;
         if (rampValue(s.intensity, kWaveStep, s.mode))
             s.mode = nextWaveMode(s.mode);
-        engine.renderKey(row, column, mix(mode, s.intensity, background),
-            engine.keyBackgroundBlack() ? std::min(s.intensity, kMaxFadeAlpha) : kShownAlpha);
+        ctx.renderKey(row, column, mix(mode, s.intensity, background),
+            ctx.keyBackgroundBlack() ? std::min(s.intensity, kMaxFadeAlpha) : kShownAlpha);
     });
 }
 
-template <typename Turn> void stepHues(LightEngine &engine, Turn &&turn)
+template <typename Turn> void stepHues(KeyEffectContext &ctx, Turn &&turn)
 {
     forEachKey([&](int row, int column) {
-        KeyLightState &s = engine.keyState(row, column);
+        KeyLightState &s = ctx.keyState(row, column);
         const QColor colour = turn(colourOf(s));
         setColour(s, colour);
-        engine.renderKey(row, column, colour, kShownAlpha);
+        ctx.renderKey(row, column, colour, kShownAlpha);
     });
 }
 
@@ -98,50 +85,49 @@ struct Cell
     int column;
 };
 
-std::optional<Cell> snakeCell(const LightEngine &engine, int position)
+std::optional<Cell> snakeCell(const KeyEffectContext &ctx, int position)
 {
-    const std::optional<int> entry = snakePathEntry(keyLayoutGroup(engine.m_keyCount), position);
+    const std::optional<int> entry = snakePathEntry(keyLayoutGroup(ctx.keyCount()), position);
     if (!entry)
         return std::nullopt;
     return Cell { *entry / kPathColumnBits, *entry % kPathColumnBits };
 }
 
-bool oddDirection(const LightEngine &engine)
+bool oddDirection(const KeyEffectContext &ctx)
 {
-    return engine.keyDirection() % 2 != 0;
+    return ctx.keyDirection() % 2 != 0;
 }
 
-std::optional<Cell> advanceSnakeHead(LightEngine &engine)
+std::optional<Cell> advanceSnakeHead(KeyEffectContext &ctx)
 {
-    KeyGridEffectState &grid = engine.m_grid;
-    if (++grid.snakeStep > engine.m_snakeLastCell)
+    KeyGridEffectState &grid = ctx.grid();
+    if (++grid.snakeStep > ctx.snakeLastCell())
         grid.snakeStep = 0;
-    return snakeCell(engine, oddDirection(engine) ? engine.m_snakeLastCell - grid.snakeStep : grid.snakeStep);
+    return snakeCell(ctx, oddDirection(ctx) ? ctx.snakeLastCell() - grid.snakeStep : grid.snakeStep);
 }
 
 } // namespace
 
 // ---- Static ----
 
-void initStatic(LightEngine &engine)
+void initStatic(KeyEffectContext &ctx)
 {
-    fillKeys(engine, stateOf(engine.keyModeColour(), 255, kRampIdle));
-    engine.applyKeyStates(0);
+    ctx.fillKeys(stateOf(ctx.keyModeColour(), 255, kRampIdle));
+    ctx.applyKeyStates(0);
 }
 
-void stepStatic(LightEngine &engine)
+void stepStatic(KeyEffectContext &ctx)
 {
-    const int alpha = isBlack(engine.keyModeColour()) ? 0 : kShownAlpha;
-    forEachKey(
-        [&](int row, int column) { engine.renderKey(row, column, colourOf(engine.keyState(row, column)), alpha); });
+    const int alpha = isBlack(ctx.keyModeColour()) ? 0 : kShownAlpha;
+    forEachKey([&](int row, int column) { ctx.renderKey(row, column, colourOf(ctx.keyState(row, column)), alpha); });
 }
 
 // ---- Breath ----
 
-void initBreath(LightEngine &engine)
+void initBreath(KeyEffectContext &ctx)
 {
-    KeyGridEffectState &grid = engine.m_grid;
-    if (engine.m_keyFullColour) {
+    KeyGridEffectState &grid = ctx.grid();
+    if (ctx.fullColour()) {
         for (int i = 0; i < KeyGridEffectState::kBreathColours; ++i) {
             const QColor colour = paletteColour(lightColorTables::BreathPalette, i);
             grid.breathColours[i][0] = static_cast<unsigned char>(colour.red());
@@ -150,8 +136,8 @@ void initBreath(LightEngine &engine)
         }
         grid.breathCount = KeyGridEffectState::kBreathColours;
     } else {
-        const QColor mode = engine.keyModeColour();
-        const QColor second = engine.keyBackgroundBlack() ? mode : engine.keyBackground();
+        const QColor mode = ctx.keyModeColour();
+        const QColor second = ctx.keyBackgroundBlack() ? mode : ctx.keyBackground();
         grid.breathColours[0][0] = static_cast<unsigned char>(mode.red());
         grid.breathColours[0][1] = static_cast<unsigned char>(mode.green());
         grid.breathColours[0][2] = static_cast<unsigned char>(mode.blue());
@@ -164,13 +150,13 @@ void initBreath(LightEngine &engine)
     grid.breathHoldCount = 0;
     grid.breathHold = false;
     const unsigned char *first = grid.breathColours[0];
-    fillKeys(engine, KeyLightState { first[0], first[1], first[2], 255, kRampFalling, 0, 0 });
-    engine.applyKeyStates(1);
+    ctx.fillKeys(KeyLightState { first[0], first[1], first[2], 255, kRampFalling, 0, 0 });
+    ctx.applyKeyStates(1);
 }
 
-void stepBreath(LightEngine &engine)
+void stepBreath(KeyEffectContext &ctx)
 {
-    KeyGridEffectState &grid = engine.m_grid;
+    KeyGridEffectState &grid = ctx.grid();
     if (grid.breathHold) {
         if (++grid.breathHoldCount < kBreathDarkTicks)
             return;
@@ -179,12 +165,12 @@ void stepBreath(LightEngine &engine)
         if (++grid.breathIndex >= std::max(1, grid.breathCount))
             grid.breathIndex = 0;
         const unsigned char *next = grid.breathColours[grid.breathIndex];
-        fillKeys(engine, KeyLightState { next[0], next[1], next[2], 0, kRampRising, 0, 0 });
+        ctx.fillKeys(KeyLightState { next[0], next[1], next[2], 0, kRampRising, 0, 0 });
         return;
     }
     for (int row = 0; row < kRows && !grid.breathHold; ++row) {
         for (int column = 0; column < kColumns && !grid.breathHold; ++column) {
-            KeyLightState &s = engine.keyState(row, column);
+            KeyLightState &s = ctx.keyState(row, column);
             const int end = rampValue(s.intensity, kBreathStep, s.mode);
             if (end == kRampTopReached) {
                 s.mode = kRampFalling;
@@ -193,20 +179,20 @@ void stepBreath(LightEngine &engine)
                 s.mode = kRampRising;
             }
             const QColor colour(s.red * s.intensity / 256, s.green * s.intensity / 256, s.blue * s.intensity / 256);
-            const bool dark = engine.keyBackgroundBlack() && isBlack(colour);
-            engine.renderKey(row, column, colour, dark ? 0 : std::min(s.intensity, kMaxFadeAlpha));
+            const bool dark = ctx.keyBackgroundBlack() && isBlack(colour);
+            ctx.renderKey(row, column, colour, dark ? 0 : std::min(s.intensity, kMaxFadeAlpha));
         }
     }
 }
 
 // ---- Wave ----
 
-void initWave(LightEngine &engine)
+void initWave(KeyEffectContext &ctx)
 {
-    const KeyLayoutGroup group = keyLayoutGroup(engine.m_keyCount);
-    const int direction = engine.keyDirection();
-    if (engine.m_keyFullColour) {
-        const lightColorTables::LayoutGroup pictures = lightColorTables::layoutGroup(engine.m_keyCount);
+    const KeyLayoutGroup group = keyLayoutGroup(ctx.keyCount());
+    const int direction = ctx.keyDirection();
+    if (ctx.fullColour()) {
+        const lightColorTables::LayoutGroup pictures = lightColorTables::layoutGroup(ctx.keyCount());
         forEachKey([&](int row, int column) {
             QColor colour(0, 0, 0);
             if (direction == 0 || direction == 1) {
@@ -218,14 +204,14 @@ void initWave(LightEngine &engine)
             } else if (direction == 4 || direction == 5) {
                 colour = pictureColour(pictures.waveRings, row, column);
             }
-            engine.keyState(row, column) = stateOf(colour, 255, kRampIdle);
+            ctx.keyState(row, column) = stateOf(colour, 255, kRampIdle);
         });
-        engine.applyKeyStates(2);
+        ctx.applyKeyStates(2);
         return;
     }
     const GridTable &spread = waveSpreadTable(group);
-    const QColor mode = engine.keyModeColour();
-    const QColor background = engine.keyBackground();
+    const QColor mode = ctx.keyModeColour();
+    const QColor background = ctx.keyBackground();
     forEachKey([&](int row, int column) {
         int v = 0;
         int m = kRampRising;
@@ -257,42 +243,42 @@ void initWave(LightEngine &engine)
         default:
             break;
         }
-        engine.keyState(row, column) = stateOf(mix(mode, v, background), v, m);
+        ctx.keyState(row, column) = stateOf(mix(mode, v, background), v, m);
     });
-    engine.applyKeyStates(2);
+    ctx.applyKeyStates(2);
 }
 
-void stepWave(LightEngine &engine)
+void stepWave(KeyEffectContext &ctx)
 {
-    if (!engine.m_keyFullColour) {
-        stepRamps(engine);
+    if (!ctx.fullColour()) {
+        stepRamps(ctx);
         return;
     }
-    const int direction = engine.keyDirection();
-    stepHues(engine, [direction](const QColor &c) { return hueStep(c, direction, kWaveHueStep); });
+    const int direction = ctx.keyDirection();
+    stepHues(ctx, [direction](const QColor &c) { return hueStep(c, direction, kWaveHueStep); });
 }
 
 // ---- Neon ----
 
-void initNeon(LightEngine &engine)
+void initNeon(KeyEffectContext &ctx)
 {
-    if (engine.m_keyFullColour)
-        fillKeys(engine, stateOf(QColor(255, 0, 0), 255, kRampIdle));
+    if (ctx.fullColour())
+        ctx.fillKeys(stateOf(QColor(255, 0, 0), 255, kRampIdle));
     else
-        fillKeys(engine, stateOf(engine.keyModeColour(), 0, kRampRising));
-    engine.applyKeyStates(3);
+        ctx.fillKeys(stateOf(ctx.keyModeColour(), 0, kRampRising));
+    ctx.applyKeyStates(3);
 }
 
-void stepNeon(LightEngine &engine)
+void stepNeon(KeyEffectContext &ctx)
 {
-    if (engine.m_keyFullColour) {
-        stepHues(engine, [](const QColor &c) { return hueStep(c, 1, kNeonHueStep); });
+    if (ctx.fullColour()) {
+        stepHues(ctx, [](const QColor &c) { return hueStep(c, 1, kNeonHueStep); });
         return;
     }
-    KeyGridEffectState &grid = engine.m_grid;
-    const QColor background = engine.keyBackground();
+    KeyGridEffectState &grid = ctx.grid();
+    const QColor background = ctx.keyBackground();
     forEachKey([&](int row, int column) {
-        KeyLightState &s = engine.keyState(row, column);
+        KeyLightState &s = ctx.keyState(row, column);
         if (!grid.breathHold) {
             const int end = rampValue(s.intensity, kNeonStep, s.mode);
             if (end == kRampTopReached) {
@@ -301,7 +287,7 @@ void stepNeon(LightEngine &engine)
                 grid.breathHold = true;
                 s.mode = kRampRising;
             }
-            engine.renderKey(row, column, mix(colourOf(s), s.intensity, background), fadeAlpha(engine, s.intensity));
+            ctx.renderKey(row, column, mix(colourOf(s), s.intensity, background), fadeAlpha(ctx, s.intensity));
         }
         // The hold is counted per key visited, so the keys after the darkest one skip a few ticks.
         if (grid.breathHold && ++grid.breathHoldCount >= kBreathDarkTicks) {
@@ -313,20 +299,20 @@ void stepNeon(LightEngine &engine)
 
 // ---- Radar ----
 
-void initRadar(LightEngine &engine)
+void initRadar(KeyEffectContext &ctx)
 {
-    if (engine.m_keyFullColour) {
-        const lightColorTables::Table *picture = lightColorTables::layoutGroup(engine.m_keyCount).radar;
+    if (ctx.fullColour()) {
+        const lightColorTables::Table *picture = lightColorTables::layoutGroup(ctx.keyCount()).radar;
         forEachKey([&](int row, int column) {
-            engine.keyState(row, column) = stateOf(pictureColour(picture, row, column), 255, kRampIdle);
+            ctx.keyState(row, column) = stateOf(pictureColour(picture, row, column), 255, kRampIdle);
         });
-        engine.applyKeyStates(4);
+        ctx.applyKeyStates(4);
         return;
     }
-    const GridTable &radar = radarTable(keyLayoutGroup(engine.m_keyCount));
-    const int direction = engine.keyDirection();
-    const QColor mode = engine.keyModeColour();
-    const QColor background = engine.keyBackground();
+    const GridTable &radar = radarTable(keyLayoutGroup(ctx.keyCount()));
+    const int direction = ctx.keyDirection();
+    const QColor mode = ctx.keyModeColour();
+    const QColor background = ctx.keyBackground();
     forEachKey([&](int row, int column) {
         int v = 0;
         int m = kRampRising;
@@ -335,67 +321,67 @@ void initRadar(LightEngine &engine)
             v = direction == 0 ? cell : 255 - cell;
             m = radar.maskBit(row, column) ? kRampFalling : kRampRising;
         }
-        engine.keyState(row, column) = stateOf(mix(mode, v, background), v, m);
+        ctx.keyState(row, column) = stateOf(mix(mode, v, background), v, m);
     });
-    engine.applyKeyStates(4);
+    ctx.applyKeyStates(4);
 }
 
-void stepRadar(LightEngine &engine)
+void stepRadar(KeyEffectContext &ctx)
 {
-    if (!engine.m_keyFullColour) {
-        stepRamps(engine);
+    if (!ctx.fullColour()) {
+        stepRamps(ctx);
         return;
     }
-    const int direction = engine.keyDirection();
-    stepHues(engine, [direction](const QColor &c) { return hueStepExact(c, direction, kRadarHueStep); });
+    const int direction = ctx.keyDirection();
+    stepHues(ctx, [direction](const QColor &c) { return hueStepExact(c, direction, kRadarHueStep); });
 }
 
 // ---- Snack ----
 
-void initSnake(LightEngine &engine)
+void initSnake(KeyEffectContext &ctx)
 {
-    KeyGridEffectState &grid = engine.m_grid;
+    KeyGridEffectState &grid = ctx.grid();
     grid.snakeStep = 0;
-    const std::optional<Cell> start = snakeCell(engine, oddDirection(engine) ? engine.m_snakeLastCell : 0);
-    if (engine.m_keyFullColour) {
-        fillKeys(engine, stateOf(engine.keyBackground(), 0, kRampIdle));
+    const std::optional<Cell> start = snakeCell(ctx, oddDirection(ctx) ? ctx.snakeLastCell() : 0);
+    if (ctx.fullColour()) {
+        ctx.fillKeys(stateOf(ctx.keyBackground(), 0, kRampIdle));
         if (start) {
-            engine.keyState(start->row, start->column) = stateOf(
+            ctx.keyState(start->row, start->column) = stateOf(
                 paletteColour(lightColorTables::CountdownPalette, kSnakeHeadPhase), 0, kRampRising, kSnakeHeadPhase);
         }
     } else {
-        fillKeys(engine, stateOf(engine.keyModeColour(), 0, kRampIdle));
+        ctx.fillKeys(stateOf(ctx.keyModeColour(), 0, kRampIdle));
         if (start) {
-            KeyLightState &head = engine.keyState(start->row, start->column);
+            KeyLightState &head = ctx.keyState(start->row, start->column);
             head.intensity = 255;
             head.mode = kRampFalling;
             head.phase = 1;
         }
     }
-    engine.applyKeyStates(5);
+    ctx.applyKeyStates(5);
 }
 
-void stepSnake(LightEngine &engine)
+void stepSnake(KeyEffectContext &ctx)
 {
-    const QColor background = engine.keyBackground();
-    const bool fullColour = engine.m_keyFullColour;
+    const QColor background = ctx.keyBackground();
+    const bool fullColour = ctx.fullColour();
     forEachKey([&](int row, int column) {
-        KeyLightState s = engine.keyState(row, column);
+        KeyLightState s = ctx.keyState(row, column);
         if (!fullColour) {
             if (rampValue(s.intensity, kSnakeFade, s.mode))
                 s.mode = kRampIdle;
             if (s.phase == 1 && s.intensity < kSnakeMoveBelow) {
                 s.phase = 0;
-                if (const std::optional<Cell> head = advanceSnakeHead(engine)) {
+                if (const std::optional<Cell> head = advanceSnakeHead(ctx)) {
                     KeyLightState next = s;
                     next.intensity = 255;
                     next.mode = kRampFalling;
                     next.phase = 1;
-                    engine.keyState(head->row, head->column) = next;
+                    ctx.keyState(head->row, head->column) = next;
                 }
             }
-            engine.keyState(row, column) = s;
-            engine.renderKey(row, column, mix(colourOf(s), s.intensity, background), fadeAlpha(engine, s.intensity));
+            ctx.keyState(row, column) = s;
+            ctx.renderKey(row, column, mix(colourOf(s), s.intensity, background), fadeAlpha(ctx, s.intensity));
             return;
         }
         if (rampValue(s.intensity, kSnakePulseStep, s.mode)) {
@@ -405,13 +391,13 @@ void stepSnake(LightEngine &engine)
                 s.mode = kRampIdle;
             } else {
                 if (s.phase == kSnakeHeadPhase) {
-                    if (const std::optional<Cell> head = advanceSnakeHead(engine)) {
+                    if (const std::optional<Cell> head = advanceSnakeHead(ctx)) {
                         KeyLightState next = s;
                         setColour(next, paletteColour(lightColorTables::CountdownPalette, kSnakeHeadPhase));
                         next.intensity = 0;
                         next.mode = kRampRising;
                         next.phase = kSnakeHeadPhase;
-                        engine.keyState(head->row, head->column) = next;
+                        ctx.keyState(head->row, head->column) = next;
                     }
                 }
                 if (--s.phase == 0) {
@@ -423,50 +409,50 @@ void stepSnake(LightEngine &engine)
                 }
             }
         }
-        engine.keyState(row, column) = s;
-        const bool fading = engine.keyBackgroundBlack() && (s.phase == 0 || s.phase > kSnakeHeadPhase);
-        engine.renderKey(row, column, engine.blendKeyState(row, column),
-            fading ? std::min(s.intensity, kMaxFadeAlpha) : kShownAlpha);
+        ctx.keyState(row, column) = s;
+        const bool fading = ctx.keyBackgroundBlack() && (s.phase == 0 || s.phase > kSnakeHeadPhase);
+        ctx.renderKey(
+            row, column, ctx.blendKeyState(row, column), fading ? std::min(s.intensity, kMaxFadeAlpha) : kShownAlpha);
     });
 }
 
 // ---- Twinkle ----
 
-void initTwinkle(LightEngine &engine)
+void initTwinkle(KeyEffectContext &ctx)
 {
-    fillKeys(engine, stateOf(engine.keyBackground(), 0, kRampIdle));
+    ctx.fillKeys(stateOf(ctx.keyBackground(), 0, kRampIdle));
     for (int cell = 0; cell < kGridCells; ++cell)
-        engine.keyState(cell % kRows, cell / kRows).phase = twinklePhase(cell).value_or(0);
-    engine.m_grid.twinkleCell = 0;
-    engine.m_grid.twinkleTick = 0;
-    engine.applyKeyStates(9);
+        ctx.keyState(cell % kRows, cell / kRows).phase = twinklePhase(cell).value_or(0);
+    ctx.grid().twinkleCell = 0;
+    ctx.grid().twinkleTick = 0;
+    ctx.applyKeyStates(9);
 }
 
-void stepTwinkle(LightEngine &engine)
+void stepTwinkle(KeyEffectContext &ctx)
 {
-    const QColor mode = engine.keyModeColour();
-    const QColor background = engine.keyBackground();
-    const bool fullColour = engine.m_keyFullColour;
+    const QColor mode = ctx.keyModeColour();
+    const QColor background = ctx.keyBackground();
+    const bool fullColour = ctx.fullColour();
     forEachKey([&](int row, int column) {
-        KeyLightState &s = engine.keyState(row, column);
+        KeyLightState &s = ctx.keyState(row, column);
         if (s.mode != kRampIdle && rampValue(s.intensity, kTwinkleStep, s.mode))
             s.mode = (s.mode + 1) % 3; // rise, fall, rest
         const QColor source = fullColour ? paletteColour(lightColorTables::TwinklePalette, s.phase) : mode;
-        if (!engine.keyBackgroundBlack()) {
-            engine.renderKey(row, column, mix(source, s.intensity, background), kShownAlpha);
+        if (!ctx.keyBackgroundBlack()) {
+            ctx.renderKey(row, column, mix(source, s.intensity, background), kShownAlpha);
         } else {
             const int shown = std::min(s.intensity, kMaxFadeAlpha);
-            engine.renderKey(row, column, mix(source, shown, QColor(0, 0, 0)), shown);
+            ctx.renderKey(row, column, mix(source, shown, QColor(0, 0, 0)), shown);
         }
     });
-    KeyGridEffectState &grid = engine.m_grid;
+    KeyGridEffectState &grid = ctx.grid();
     if (++grid.twinkleTick < kTwinkleTicksPerCell)
         return;
     grid.twinkleTick = 0;
     if (++grid.twinkleCell >= kGridCells)
         grid.twinkleCell = 0;
     const int cell = twinkleCellOrder(grid.twinkleCell).value_or(0);
-    KeyLightState &lit = engine.keyState(cell % kRows, cell / kRows);
+    KeyLightState &lit = ctx.keyState(cell % kRows, cell / kRows);
     lit.mode = kRampRising;
     if (fullColour) {
         lit.phase = (lit.phase + kTwinklePhases - 1) % kTwinklePhases;
@@ -478,16 +464,16 @@ void stepTwinkle(LightEngine &engine)
 
 // ---- Custom ----
 
-void initCustom(LightEngine &engine)
+void initCustom(KeyEffectContext &ctx)
 {
-    engine.applyCustomLightFromKeys();
+    ctx.applyCustomLightFromKeys();
 }
 
-void stepCustom(LightEngine &engine)
+void stepCustom(KeyEffectContext &ctx)
 {
     forEachKey([&](int row, int column) {
-        const QColor colour = colourOf(engine.keyState(row, column));
-        engine.renderKey(row, column, colour, isBlack(colour) ? 0 : kShownAlpha);
+        const QColor colour = colourOf(ctx.keyState(row, column));
+        ctx.renderKey(row, column, colour, isBlack(colour) ? 0 : kShownAlpha);
     });
 }
 

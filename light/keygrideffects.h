@@ -4,7 +4,7 @@
 
 namespace vuq {
 
-class LightEngine;
+class KeyEffectContext;
 
 struct KeyGridEffectState
 {
@@ -19,21 +19,21 @@ struct KeyGridEffectState
     int snakeStep = 0; // head position along the Snack path
 };
 
-void initStatic(LightEngine &engine);
-void stepStatic(LightEngine &engine);
-void initBreath(LightEngine &engine);
-void stepBreath(LightEngine &engine);
-void initWave(LightEngine &engine);
-void stepWave(LightEngine &engine);
-void initNeon(LightEngine &engine);
-void stepNeon(LightEngine &engine);
-void initRadar(LightEngine &engine);
-void stepRadar(LightEngine &engine);
-void initSnake(LightEngine &engine);
-void stepSnake(LightEngine &engine);
-void initTwinkle(LightEngine &engine);
-void stepTwinkle(LightEngine &engine);
-void initCustom(LightEngine &engine);
-void stepCustom(LightEngine &engine);
+void initStatic(KeyEffectContext &ctx);
+void stepStatic(KeyEffectContext &ctx);
+void initBreath(KeyEffectContext &ctx);
+void stepBreath(KeyEffectContext &ctx);
+void initWave(KeyEffectContext &ctx);
+void stepWave(KeyEffectContext &ctx);
+void initNeon(KeyEffectContext &ctx);
+void stepNeon(KeyEffectContext &ctx);
+void initRadar(KeyEffectContext &ctx);
+void stepRadar(KeyEffectContext &ctx);
+void initSnake(KeyEffectContext &ctx);
+void stepSnake(KeyEffectContext &ctx);
+void initTwinkle(KeyEffectContext &ctx);
+void stepTwinkle(KeyEffectContext &ctx);
+void initCustom(KeyEffectContext &ctx);
+void stepCustom(KeyEffectContext &ctx);
 
 } // namespace vuq

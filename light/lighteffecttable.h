@@ -3,11 +3,12 @@
 
 namespace vuq {
 
-class LightEngine;
+class KeyEffectContext;
+class SideEffectContext;
 
-using EffectInit = void (*)(LightEngine &engine);
-using EffectStep = void (*)(LightEngine &engine);
-using EffectTrigger = void (*)(LightEngine &engine, int row, int column);
+using KeyEffectStep = void (*)(KeyEffectContext &ctx);
+using KeyEffectTrigger = void (*)(KeyEffectContext &ctx, int row, int column);
+using SideEffectStep = void (*)(SideEffectContext &ctx);
 
 // A key effect by its ledType number. init runs when the effect is set, step on every key tick, trigger
 // (may be null) when a key goes down while it runs.
@@ -15,17 +16,17 @@ struct KeyEffect
 {
     int ledType;
     const char *caption;
-    EffectInit init;
-    EffectStep step;
-    EffectTrigger trigger;
+    KeyEffectStep init;
+    KeyEffectStep step;
+    KeyEffectTrigger trigger;
 };
 
 struct SideEffect
 {
     int ledType;
     const char *caption;
-    EffectInit init;
-    EffectStep step;
+    SideEffectStep init;
+    SideEffectStep step;
 };
 
 // nullptr for a number without an effect: nothing is prepared and nothing steps.

@@ -1,9 +1,14 @@
 // Settings, levels, dispatch and the shared rendering of the lighting engine.
 #include "light/lightengine.h"
 
+#include "hid/colourframe.h"
+#include "light/keyeffectcontext.h"
 #include "light/lightcolortables.h"
 #include "light/lighteffecttable.h"
 #include "light/lightview.h"
+#include "light/musicalrhythm.h"
+#include "light/sideeffectcontext.h"
+#include "light/tickperiod.h"
 
 #include <QtGlobal>
 
@@ -71,11 +76,6 @@ QColor darkened(QColor colour, int alpha, int factor)
     return QColor::fromRgba(colour.darker(factor).rgba());
 }
 
-bool inGrid(int row, int column)
-{
-    return row >= 0 && row < LightEngine::kRows && column >= 0 && column < LightEngine::kColumns;
-}
-
 } // namespace
 
 LightEngine::LightEngine()
@@ -117,7 +117,7 @@ void LightEngine::setSpeedAndBrightnessMaxNum(
 
 int LightEngine::clampTickPeriod(int period)
 {
-    return qBound(kMinTickPeriod, period, kMaxTickPeriod);
+    return qBound(kMinTickPeriodMs, period, kMaxTickPeriodMs);
 }
 
 int LightEngine::speedPeriod(int speed, bool fiveLevels)
@@ -164,8 +164,10 @@ void LightEngine::setKeyLightConfig(const colorInfoData &config)
         }
     }
     m_keyEffect = config.ledType;
-    if (const KeyEffect *effect = findKeyEffect(config.ledType))
-        effect->init(*this);
+    if (const KeyEffect *effect = findKeyEffect(config.ledType)) {
+        KeyEffectContext context(*this);
+        effect->init(context);
+    }
 }
 
 void LightEngine::updateSideLightConfig(const colorInfoData &config)
@@ -189,8 +191,10 @@ void LightEngine::setSideLightConfig(const colorInfoData &config)
         m_sideColors[i] = blank;
     }
     m_sideEffect = config.ledType;
-    if (const SideEffect *effect = findSideEffect(config.ledType))
-        effect->init(*this);
+    if (const SideEffect *effect = findSideEffect(config.ledType)) {
+        SideEffectContext context(*this);
+        effect->init(context);
+    }
 }
 
 void LightEngine::applyCustomLightFromKeys()
@@ -220,8 +224,10 @@ void LightEngine::triggerKeyEffect(int row, int column)
     if (!m_keyRunning || !inGrid(row, column))
         return;
     const KeyEffect *effect = findKeyEffect(m_keyEffect);
-    if (effect && effect->trigger)
-        effect->trigger(*this, row, column);
+    if (effect && effect->trigger) {
+        KeyEffectContext context(*this);
+        effect->trigger(context, row, column);
+    }
 }
 
 void LightEngine::clearKeyColors()
@@ -233,16 +239,20 @@ void LightEngine::keyStep()
 {
     if (!m_keyRunning)
         return;
-    if (const KeyEffect *effect = findKeyEffect(m_keyEffect))
-        effect->step(*this);
+    if (const KeyEffect *effect = findKeyEffect(m_keyEffect)) {
+        KeyEffectContext context(*this);
+        effect->step(context);
+    }
 }
 
 void LightEngine::sideStep()
 {
     if (!m_sideRunning || !m_sideExists)
         return;
-    if (const SideEffect *effect = findSideEffect(m_sideEffect))
-        effect->step(*this);
+    if (const SideEffect *effect = findSideEffect(m_sideEffect)) {
+        SideEffectContext context(*this);
+        effect->step(context);
+    }
 }
 
 void LightEngine::keyPreview()
@@ -261,6 +271,27 @@ void LightEngine::sidePreview()
         return;
     for (int i = 0; i < sideLedCount(); ++i)
         m_view->setSideLight(i, m_sideColors[i]);
+}
+
+void LightEngine::drawMusicBars()
+{
+    if (m_music.rhythm)
+        m_music.rhythm->drawBars(m_keyStates);
+}
+
+std::vector<Report> LightEngine::colourFrame() const
+{
+    return buildColourFrame(m_keyColors, kKeys, m_sideColors, kSideLeds, m_hidName);
+}
+
+KeyEffectContext LightEngine::keyContext()
+{
+    return KeyEffectContext(*this);
+}
+
+SideEffectContext LightEngine::sideContext()
+{
+    return SideEffectContext(*this);
 }
 
 int LightEngine::keyDarkenFactor() const

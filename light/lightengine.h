@@ -1,7 +1,18 @@
 // The keyboard lighting engine without widgets: key and side states, settings, levels, effect dispatch.
+//
+// The shape of a lighting engine (the mouse engine follows it):
+// - The engine keeps its state private. Its owner calls operations: device data and settings in, start and stop,
+//   one step of the key area or the side strip, the preview, the frame out.
+// - Each effect is a row of the effect table (lighteffecttable.h): init, step and trigger functions that get a
+//   narrow context, KeyEffectContext or SideEffectContext. A context hands an effect exactly what it owns: the
+//   light states of its area, its family's step counters and tables, the setting it reads and the few colour
+//   operations that write the area's colours.
+// - Nothing here touches a widget: colours reach the screen through the LightView, and the device through
+//   colourFrame().
 #pragma once
 
 #include "data/colorinfodata.h"
+#include "hid/hidreport.h"
 #include "light/keydriveneffects.h"
 #include "light/keygrideffects.h"
 #include "light/keylightstate.h"
@@ -14,13 +25,14 @@
 
 #include <vector>
 
+class MusicalRhythm;
+
 namespace vuq {
 
+class KeyEffectContext;
 class LightView;
+class SideEffectContext;
 
-// Plain state stepped by whoever holds it: lightDealMain on its tickers, tests and benchmarks directly.
-// The effects (free functions reached through the effect table) read and write the members below; they are
-// public for them. Nothing here touches a widget: colours reach the screen through the LightView.
 class LightEngine
 {
 public:
@@ -31,8 +43,6 @@ public:
     static constexpr int kDefaultKeyCount = 104;
     static constexpr int kLastGridCell = kKeys - 1;
     static constexpr int kStartTickPeriod = 15; // ms, before the first setting
-    static constexpr int kMinTickPeriod = 8; // ms, as the tickers keep it
-    static constexpr int kMaxTickPeriod = 28;
     static constexpr int kBrightnessSpan = 160; // the darkening factor grows by 160 / N per level below the top
 
     LightEngine();
@@ -43,7 +53,9 @@ public:
 
     // ---- device data ----
     void setHidName(const QString &hidName) { m_hidName = hidName; }
+    const QString &hidName() const { return m_hidName; }
     void setKeyCount(int keyCount);
+    int keyCount() const { return m_keyCount; }
     void setDeviceMcuName(const QString &nucName);
     void setSideLightExist(bool exist) { m_sideExists = exist; }
     // The side widgets' validStatus in strip order; more than kSideLeds are cut.
@@ -51,6 +63,10 @@ public:
     int sideLedCount() const { return static_cast<int>(m_sideValid.size()); }
     bool isSideLedValid(int index) const;
     void setShowUI(bool show) { m_showUI = show; }
+    // The music chain whose bands effect 100 draws; null: every key takes the mode colour. Not owned.
+    void setMusicalRhythm(const MusicalRhythm *rhythm) { m_music.rhythm = rhythm; }
+    // Draws the music chain's current bands into the key states.
+    void drawMusicBars();
     // Level counts below 1 count as 1, so nothing ever divides by zero.
     void setSpeedAndBrightnessMaxNum(int keySpeedMax, int keyBrightnessMax, int sideSpeedMax, int sideBrightnessMax);
 
@@ -69,9 +85,16 @@ public:
         QColor colour;
     };
     void setCustomLightKeys(const std::vector<CustomCell> &cells);
-    // Only while the key ticker runs; positions outside the grid are ignored.
+    // Only while the key effect runs; positions outside the grid are ignored.
     void triggerKeyEffect(int row, int column);
     void clearKeyColors();
+
+    // ---- running ----
+    // While stopped, an area does not step, shows no preview and ignores key presses; its states stay.
+    void setKeyRunning(bool on) { m_keyRunning = on; }
+    void setSideRunning(bool on) { m_sideRunning = on; }
+    bool isKeyRunning() const { return m_keyRunning; }
+    bool isSideRunning() const { return m_sideRunning; }
 
     // ---- ticks ----
     void keyStep();
@@ -87,21 +110,41 @@ public:
     // takes its nearest end.
     static int speedPeriod(int speed, bool fiveLevels);
 
-    // ---- darkening ----
+    // ---- what the engine shows ----
+    int keyEffect() const { return m_keyEffect; }
+    int sideEffect() const { return m_sideEffect; }
+    const colorInfoData &keyConfig() const { return m_keyConfig; }
+    const colorInfoData &sideConfig() const { return m_sideConfig; }
+    // The working copies the effects read: brightness as a level from 1, directions as right and left.
+    const colorInfoData &keySetting() const { return m_keySetting; }
+    const colorInfoData &sideSetting() const { return m_sideSetting; }
+    int keyBrightnessCount() const { return m_keyBrightnessCount; }
     int keyDarkenFactor() const;
     int sideDarkenFactor() const;
-
-    // ---- used by the effects ----
-    KeyLightState &keyState(int row, int column) { return m_keyStates[row][column]; }
     static int keyIndex(int row, int column) { return row * kColumns + column; }
+    // The colours the frame sends (alpha is the preview's only).
+    const QColor &keyColour(int index) const { return m_keyColors[index]; }
+    const QColor &sideColour(int index) const { return m_sideColors[index]; }
+    const KeyLightState &keyState(int row, int column) const { return m_keyStates[row][column]; }
+    const KeyLightState &sideState(int index) const { return m_sideStates[index]; }
+    // The colour frame of the current key and side colours for the keyboard's model.
+    std::vector<Report> colourFrame() const;
+
+    // What an effect of each area works on (effects, and tests that look at an effect's counters).
+    KeyEffectContext keyContext();
+    SideEffectContext sideContext();
+
+private:
+    friend class KeyEffectContext;
+    friend class SideEffectContext;
+
+    colorInfoData workingCopy(const colorInfoData &config, int brightnessCount) const;
     QColor keyModeColour() const;
     QColor keyBackground() const;
     bool keyBackgroundBlack() const;
     QColor sideModeColour() const;
     QColor sideBackground() const;
     bool sideBackgroundBlack() const;
-    int keyDirection() const { return m_keySetting.ledDirection; }
-    int sideDirection() const { return m_sideSetting.ledDirection; }
     // Alpha, darkening, m_keyColors.
     void renderKey(int row, int column, QColor colour, int alpha);
     void renderSide(int index, QColor colour, int alpha);
@@ -149,9 +192,6 @@ public:
     KeyDrivenEffectState m_driven;
     SideStripEffectState m_side;
     MusicalRhythmState m_music;
-
-private:
-    colorInfoData workingCopy(const colorInfoData &config, int brightnessCount) const;
 };
 
 } // namespace vuq

@@ -16,9 +16,6 @@ class LightTicker : public QThread
 {
     Q_OBJECT
 public:
-    static constexpr int kMinTickPeriod = 8; // ms: the fastest effect speed
-    static constexpr int kMaxTickPeriod = 28; // ms: the slowest
-
     explicit LightTicker(int periodMs, QObject *parent = nullptr);
     // Stops and joins the thread.
     ~LightTicker() override;

@@ -5,7 +5,7 @@ class MusicalRhythm;
 
 namespace vuq {
 
-class LightEngine;
+class KeyEffectContext;
 
 // The engine reaches the bars' band layout through the music chain that its owner keeps (lightDealMain);
 // without one (benchmarks, other effects' tests) every key takes the mode colour.
@@ -15,8 +15,8 @@ struct MusicalRhythmState
 };
 
 // Every key dark in its bar colour: the mode colour, or in full colour its column's band colour.
-void initMusicalRhythmEffect(LightEngine &engine);
+void initMusicalRhythmEffect(KeyEffectContext &ctx);
 // The bars' tops fall; a key shows its colour only while lit for a band level.
-void stepMusicalRhythmEffect(LightEngine &engine);
+void stepMusicalRhythmEffect(KeyEffectContext &ctx);
 
 } // namespace vuq

@@ -3,7 +3,7 @@
 
 #include "light/lightcolortables.h"
 #include "light/lightcolourhelpers.h"
-#include "light/lightengine.h"
+#include "light/sideeffectcontext.h"
 #include "light/sidewavetable.h"
 
 #include <algorithm>
@@ -35,63 +35,58 @@ constexpr int kCollisionLastPhase = 9;
 
 enum : int { Static = 0, Breath = 1, Wave = 2, Collision = 3, Neon = 4 };
 
-void fillAll(LightEngine &engine, const KeyLightState &state)
+int fadeAlpha(const SideEffectContext &ctx, int intensity, int shown)
 {
-    std::fill(std::begin(engine.m_sideStates), std::end(engine.m_sideStates), state);
-}
-
-int fadeAlpha(const LightEngine &engine, int intensity, int shown)
-{
-    return engine.sideBackgroundBlack() ? std::min(intensity, kMaxFadeAlpha) : shown;
+    return ctx.sideBackgroundBlack() ? std::min(intensity, kMaxFadeAlpha) : shown;
 }
 
 } // namespace
 
 // ---- Static ----
 
-void initSideStatic(LightEngine &engine)
+void initSideStatic(SideEffectContext &ctx)
 {
-    fillAll(engine, stateOf(engine.sideModeColour(), 255, kRampIdle));
-    engine.applySideStates(Static);
+    ctx.fillAll(stateOf(ctx.sideModeColour(), 255, kRampIdle));
+    ctx.applySideStates(Static);
 }
 
-void stepSideStatic(LightEngine &engine)
+void stepSideStatic(SideEffectContext &ctx)
 {
-    const int alpha = isBlack(engine.sideModeColour()) ? 0 : kShownAlpha;
-    for (int i = 0; i < engine.sideLedCount(); ++i)
-        engine.renderSide(i, colourOf(engine.m_sideStates[i]), alpha);
+    const int alpha = isBlack(ctx.sideModeColour()) ? 0 : kShownAlpha;
+    for (int i = 0; i < ctx.sideLedCount(); ++i)
+        ctx.renderSide(i, colourOf(ctx.sideState(i)), alpha);
 }
 
 // ---- Breath ----
 
-void initSideBreath(LightEngine &engine)
+void initSideBreath(SideEffectContext &ctx)
 {
-    SideStripEffectState &side = engine.m_side;
+    SideStripEffectState &side = ctx.side();
     auto store = [&side](int entry, const QColor &colour) {
         side.breathColours[entry][0] = static_cast<unsigned char>(colour.red());
         side.breathColours[entry][1] = static_cast<unsigned char>(colour.green());
         side.breathColours[entry][2] = static_cast<unsigned char>(colour.blue());
     };
-    if (engine.m_sideFullColour) {
+    if (ctx.fullColour()) {
         for (int i = 0; i < SideStripEffectState::kBreathColours; ++i)
             store(i, paletteColour(lightColorTables::BreathPalette, i));
         side.breathCount = SideStripEffectState::kBreathColours;
     } else {
-        store(0, engine.sideModeColour());
-        store(1, engine.sideBackgroundBlack() ? engine.sideModeColour() : engine.sideBackground());
+        store(0, ctx.sideModeColour());
+        store(1, ctx.sideBackgroundBlack() ? ctx.sideModeColour() : ctx.sideBackground());
         side.breathCount = 2;
     }
     side.breathIndex = 0;
     side.breathHoldCount = 0;
     side.breathHold = false;
     const unsigned char *first = side.breathColours[0];
-    fillAll(engine, KeyLightState { first[0], first[1], first[2], 255, kRampFalling, 0, 0 });
-    engine.applySideStates(Breath);
+    ctx.fillAll(KeyLightState { first[0], first[1], first[2], 255, kRampFalling, 0, 0 });
+    ctx.applySideStates(Breath);
 }
 
-void stepSideBreath(LightEngine &engine)
+void stepSideBreath(SideEffectContext &ctx)
 {
-    SideStripEffectState &side = engine.m_side;
+    SideStripEffectState &side = ctx.side();
     if (side.breathHold) {
         if (++side.breathHoldCount < kBreathDarkTicks)
             return;
@@ -100,12 +95,12 @@ void stepSideBreath(LightEngine &engine)
         if (++side.breathIndex >= std::max(1, side.breathCount))
             side.breathIndex = 0;
         const unsigned char *next = side.breathColours[side.breathIndex];
-        for (int i = 0; i < engine.sideLedCount(); ++i)
-            engine.m_sideStates[i] = KeyLightState { next[0], next[1], next[2], 0, kRampRising, 0, 0 };
+        for (int i = 0; i < ctx.sideLedCount(); ++i)
+            ctx.sideState(i) = KeyLightState { next[0], next[1], next[2], 0, kRampRising, 0, 0 };
         return;
     }
-    for (int i = 0; i < engine.sideLedCount() && !side.breathHold; ++i) {
-        KeyLightState &s = engine.m_sideStates[i];
+    for (int i = 0; i < ctx.sideLedCount() && !side.breathHold; ++i) {
+        KeyLightState &s = ctx.sideState(i);
         const int end = rampValue(s.intensity, kBreathStep, static_cast<unsigned char>(s.mode));
         if (end == kRampTopReached) {
             s.mode = kRampFalling;
@@ -114,8 +109,8 @@ void stepSideBreath(LightEngine &engine)
             s.mode = kRampRising;
         }
         const QColor colour(s.red * s.intensity / 256, s.green * s.intensity / 256, s.blue * s.intensity / 256);
-        const bool dark = engine.sideBackgroundBlack() && isBlack(colour);
-        engine.renderSide(i, colour, dark ? 0 : std::min(s.intensity, kMaxFadeAlpha));
+        const bool dark = ctx.sideBackgroundBlack() && isBlack(colour);
+        ctx.renderSide(i, colour, dark ? 0 : std::min(s.intensity, kMaxFadeAlpha));
     }
 }
 
@@ -123,31 +118,31 @@ void stepSideBreath(LightEngine &engine)
 
 // The start intensities follow the model's list over the valid LEDs only; a strip with more valid LEDs than
 // the list (or the colour table) leaves the rest dark.
-void initSideWave(LightEngine &engine)
+void initSideWave(SideEffectContext &ctx)
 {
-    const SideWaveProfile *profile = sideWaveProfile(engine.m_hidName);
-    const int direction = engine.sideDirection();
+    const SideWaveProfile *profile = sideWaveProfile(ctx.hidName());
+    const int direction = ctx.sideDirection();
     int valid = 0;
-    if (engine.m_sideFullColour) {
-        const lightColorTables::Table *table = lightColorTables::sideStripTable(engine.m_hidName);
-        for (int i = 0; i < engine.sideLedCount(); ++i) {
+    if (ctx.fullColour()) {
+        const lightColorTables::Table *table = lightColorTables::sideStripTable(ctx.hidName());
+        for (int i = 0; i < ctx.sideLedCount(); ++i) {
             QColor colour(0, 0, 0);
-            if (engine.isSideLedValid(i)) {
+            if (ctx.isSideLedValid(i)) {
                 if (table && (direction == 0 || direction == 1))
                     colour = table->at(valid).value_or(QColor(0, 0, 0));
                 ++valid;
             }
-            engine.m_sideStates[i] = stateOf(colour, 255, kRampRising);
+            ctx.sideState(i) = stateOf(colour, 255, kRampRising);
         }
-        engine.applySideStates(Wave);
+        ctx.applySideStates(Wave);
         return;
     }
-    const QColor mode = engine.sideModeColour();
-    const QColor background = engine.sideBackground();
+    const QColor mode = ctx.sideModeColour();
+    const QColor background = ctx.sideBackground();
     int rampMode = kRampRising;
-    for (int i = 0; i < engine.sideLedCount(); ++i) {
+    for (int i = 0; i < ctx.sideLedCount(); ++i) {
         int intensity = 0;
-        if (profile && engine.isSideLedValid(i)) {
+        if (profile && ctx.isSideLedValid(i)) {
             if (valid < static_cast<int>(profile->intensities.size())) {
                 const int x = profile->intensities[valid];
                 intensity = direction == 0 ? x : direction == 1 ? 255 - x : 0;
@@ -155,74 +150,73 @@ void initSideWave(LightEngine &engine)
             }
             ++valid;
         }
-        engine.m_sideStates[i] = stateOf(mix(mode, intensity, background), intensity, rampMode);
+        ctx.sideState(i) = stateOf(mix(mode, intensity, background), intensity, rampMode);
     }
-    engine.applySideStates(Wave);
+    ctx.applySideStates(Wave);
 }
 
-void stepSideWave(LightEngine &engine)
+void stepSideWave(SideEffectContext &ctx)
 {
-    if (engine.m_sideFullColour) {
-        for (int i = 0; i < engine.sideLedCount(); ++i) {
-            KeyLightState &s = engine.m_sideStates[i];
+    if (ctx.fullColour()) {
+        for (int i = 0; i < ctx.sideLedCount(); ++i) {
+            KeyLightState &s = ctx.sideState(i);
             const QColor colour = hueStep(colourOf(s), 0, kWaveHueStep);
             setColour(s, colour);
-            engine.renderSide(i, colour, kShownAlpha);
+            ctx.renderSide(i, colour, kShownAlpha);
         }
         return;
     }
-    const QColor mode = engine.sideModeColour();
-    const QColor background = engine.sideBackground();
-    for (int i = 0; i < engine.sideLedCount(); ++i) {
-        KeyLightState &s = engine.m_sideStates[i];
+    const QColor mode = ctx.sideModeColour();
+    const QColor background = ctx.sideBackground();
+    for (int i = 0; i < ctx.sideLedCount(); ++i) {
+        KeyLightState &s = ctx.sideState(i);
         if (s.mode == kRampFalling && s.intensity < kWaveTurnBelow)
             s.mode = kRampRising;
         if (rampValue(s.intensity, kWaveStep, static_cast<unsigned char>(s.mode)))
             s.mode = advanceToRising(s.mode);
-        engine.renderSide(i, mix(mode, s.intensity, background), fadeAlpha(engine, s.intensity, kShownAlpha));
+        ctx.renderSide(i, mix(mode, s.intensity, background), fadeAlpha(ctx, s.intensity, kShownAlpha));
     }
 }
 
 // ---- Collision ----
 
-void initSideCollision(LightEngine &engine)
+void initSideCollision(SideEffectContext &ctx)
 {
-    SideStripEffectState &side = engine.m_side;
+    SideStripEffectState &side = ctx.side();
     side.collisionPos = 0;
     side.collisionBack = false;
     side.collisionCount = 0;
-    if (engine.m_sideFullColour) {
-        fillAll(engine, stateOf(QColor(0, 0, 0), 0, kRampIdle));
+    if (ctx.fullColour()) {
+        ctx.fillAll(stateOf(QColor(0, 0, 0), 0, kRampIdle));
         side.collisionDelay = kCollisionDelayFullColour;
         side.collisionStep = kCollisionStepFullColour;
     } else {
-        fillAll(engine, stateOf(engine.sideModeColour(), 0, kRampIdle));
+        ctx.fillAll(stateOf(ctx.sideModeColour(), 0, kRampIdle));
         side.collisionDelay = kCollisionDelay;
         side.collisionStep = kCollisionStep;
     }
-    engine.applySideStates(Collision);
+    ctx.applySideStates(Collision);
 }
 
-void stepSideCollision(LightEngine &engine)
+void stepSideCollision(SideEffectContext &ctx)
 {
-    SideStripEffectState &side = engine.m_side;
-    const QColor background = engine.sideBackground();
-    for (int i = 0; i < engine.sideLedCount(); ++i) {
-        KeyLightState &s = engine.m_sideStates[i];
-        if (!engine.m_sideFullColour) {
+    SideStripEffectState &side = ctx.side();
+    const QColor background = ctx.sideBackground();
+    for (int i = 0; i < ctx.sideLedCount(); ++i) {
+        KeyLightState &s = ctx.sideState(i);
+        if (!ctx.fullColour()) {
             if (rampValue(
                     s.intensity, static_cast<unsigned char>(side.collisionStep), static_cast<unsigned char>(s.mode)))
                 s.mode = advanceToIdle(s.mode);
-            engine.renderSide(
-                i, mix(colourOf(s), s.intensity, background), fadeAlpha(engine, s.intensity, kShownAlpha));
+            ctx.renderSide(i, mix(colourOf(s), s.intensity, background), fadeAlpha(ctx, s.intensity, kShownAlpha));
             continue;
         }
         palettePulse(s, side.collisionStep, lightColorTables::SideCollisionPalette);
         QColor under = background;
         if (s.phase != 0 && s.phase != kCollisionStartPhase)
             under = paletteColour(lightColorTables::SideCollisionPalette, s.phase % 2 ? s.phase + 1 : s.phase);
-        const bool fading = engine.sideBackgroundBlack() && (s.phase == 0 || s.phase > kCollisionLastPhase);
-        engine.renderSide(
+        const bool fading = ctx.sideBackgroundBlack() && (s.phase == 0 || s.phase > kCollisionLastPhase);
+        ctx.renderSide(
             i, mix(colourOf(s), s.intensity, under), fading ? std::min(s.intensity, kMaxFadeAlpha) : kShownAlpha);
     }
     side.collisionAccum += side.collisionStep;
@@ -233,13 +227,13 @@ void stepSideCollision(LightEngine &engine)
         ++side.collisionCount;
         const int p = side.collisionPos;
         if (p <= kCollisionFarEnd) {
-            const KeyLightState lit = engine.m_sideFullColour
+            const KeyLightState lit = ctx.fullColour()
                 ? stateOf(paletteColour(lightColorTables::SideCollisionPalette, kCollisionStartPhase), 255, kRampRising,
                     kCollisionStartPhase)
-                : stateOf(engine.sideModeColour(), 255, kRampFalling);
+                : stateOf(ctx.sideModeColour(), 255, kRampFalling);
             for (const int index : { kCollisionFarEnd - p, p }) {
-                KeyLightState &s = engine.m_sideStates[index];
-                s = engine.m_sideFullColour ? lit : stateOf(colourOf(lit), 255, kRampFalling, s.phase);
+                KeyLightState &s = ctx.sideState(index);
+                s = ctx.fullColour() ? lit : stateOf(colourOf(lit), 255, kRampFalling, s.phase);
             }
             if (!side.collisionBack)
                 ++side.collisionPos;
@@ -257,30 +251,30 @@ void stepSideCollision(LightEngine &engine)
 
 // ---- Neon ----
 
-void initSideNeon(LightEngine &engine)
+void initSideNeon(SideEffectContext &ctx)
 {
-    if (engine.m_sideFullColour)
-        fillAll(engine, stateOf(QColor(255, 0, 0), 255, kRampIdle));
+    if (ctx.fullColour())
+        ctx.fillAll(stateOf(QColor(255, 0, 0), 255, kRampIdle));
     else
-        fillAll(engine, stateOf(engine.sideModeColour(), 0, kRampRising));
-    engine.applySideStates(Neon);
+        ctx.fillAll(stateOf(ctx.sideModeColour(), 0, kRampRising));
+    ctx.applySideStates(Neon);
 }
 
-void stepSideNeon(LightEngine &engine)
+void stepSideNeon(SideEffectContext &ctx)
 {
-    if (engine.m_sideFullColour) {
-        for (int i = 0; i < engine.sideLedCount(); ++i) {
-            KeyLightState &s = engine.m_sideStates[i];
+    if (ctx.fullColour()) {
+        for (int i = 0; i < ctx.sideLedCount(); ++i) {
+            KeyLightState &s = ctx.sideState(i);
             const QColor colour = hueStep(colourOf(s), 1, kNeonHueStep);
             setColour(s, colour);
-            engine.renderSide(i, colour, kShownAlpha);
+            ctx.renderSide(i, colour, kShownAlpha);
         }
         return;
     }
-    SideStripEffectState &side = engine.m_side;
-    const QColor background = engine.sideBackground();
-    for (int i = 0; i < engine.sideLedCount(); ++i) {
-        KeyLightState &s = engine.m_sideStates[i];
+    SideStripEffectState &side = ctx.side();
+    const QColor background = ctx.sideBackground();
+    for (int i = 0; i < ctx.sideLedCount(); ++i) {
+        KeyLightState &s = ctx.sideState(i);
         if (!side.breathHold) {
             const int end = rampValue(s.intensity, kNeonStep, static_cast<unsigned char>(s.mode));
             if (end == kRampTopReached) {
@@ -289,8 +283,7 @@ void stepSideNeon(LightEngine &engine)
                 side.breathHold = true;
                 s.mode = kRampRising;
             }
-            engine.renderSide(
-                i, mix(colourOf(s), s.intensity, background), fadeAlpha(engine, s.intensity, kNeonShownAlpha));
+            ctx.renderSide(i, mix(colourOf(s), s.intensity, background), fadeAlpha(ctx, s.intensity, kNeonShownAlpha));
         }
         if (side.breathHold && ++side.breathHoldCount >= kBreathDarkTicks) {
             side.breathHoldCount = 0;

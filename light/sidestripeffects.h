@@ -3,7 +3,7 @@
 
 namespace vuq {
 
-class LightEngine;
+class SideEffectContext;
 
 // What the side effects keep between ticks. The side Breath and Neon hold their own breath state, apart
 // from the keys' (KeyGridEffectState), so keys and strip never advance each other.
@@ -23,15 +23,15 @@ struct SideStripEffectState
     int collisionAccum = 0;
 };
 
-void initSideStatic(LightEngine &engine);
-void stepSideStatic(LightEngine &engine);
-void initSideBreath(LightEngine &engine);
-void stepSideBreath(LightEngine &engine);
-void initSideWave(LightEngine &engine);
-void stepSideWave(LightEngine &engine);
-void initSideCollision(LightEngine &engine);
-void stepSideCollision(LightEngine &engine);
-void initSideNeon(LightEngine &engine);
-void stepSideNeon(LightEngine &engine);
+void initSideStatic(SideEffectContext &ctx);
+void stepSideStatic(SideEffectContext &ctx);
+void initSideBreath(SideEffectContext &ctx);
+void stepSideBreath(SideEffectContext &ctx);
+void initSideWave(SideEffectContext &ctx);
+void stepSideWave(SideEffectContext &ctx);
+void initSideCollision(SideEffectContext &ctx);
+void stepSideCollision(SideEffectContext &ctx);
+void initSideNeon(SideEffectContext &ctx);
+void stepSideNeon(SideEffectContext &ctx);
 
 } // namespace vuq

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "light/lightticker.h"
+#include "light/tickperiod.h"
 
 class updateLightMainThreadSide : public vuq::LightTicker
 {
@@ -15,8 +16,8 @@ public:
     }
     ~updateLightMainThreadSide() override { stopAndJoin(); }
 
-    // Kept within kMinTickPeriod..kMaxTickPeriod.
-    void setInterval(int periodMs) { setPeriod(qBound(kMinTickPeriod, periodMs, kMaxTickPeriod)); }
+    // Kept within the tick period limits.
+    void setInterval(int periodMs) { setPeriod(qBound(vuq::kMinTickPeriodMs, periodMs, vuq::kMaxTickPeriodMs)); }
 
 Q_SIGNALS:
     void sigDviceUpdateAllKeyColorSide();

@@ -77,11 +77,12 @@ void TestBuiltInLists::displayList()
         QCOMPARE(QByteArray(r.productName), QByteArray());
         QVERIFY(qstrlen(r.likeName) > 0);
     }
-    // Seven keyboards, and the mouse, whose pages are 700 x 210.
+    // Nine keyboards, and the mouse, whose pages are 700 x 210.
     QCOMPARE(rows,
         QStringList({ "keyboard|Kbx027QQQQ|700x210|104|0", "keyboard|Kbx028QQQQ|700x210|104|0",
             "keyboard|Kbx062QQQQ|700x210|104|0", "keyboard|Kbx063Q|700x210|104|0", "keyboard|Kbx041QQQQ|535x210|87|0",
-            "keyboard|Kbx033QQQQ|590x210|87|0", "keyboard|Kbx042QQ|696x230|68|0", "mouse|Kq9|700x210|8|0" }));
+            "keyboard|Kbx033QQQQ|590x210|87|0", "keyboard|Kbx042QQ|696x230|68|0", "keyboard|Kbx054Q|700x210|104|0",
+            "keyboard|Kbx074QQQQ|700x210|104|0", "mouse|Kq9|700x210|8|0" }));
 }
 
 void TestBuiltInLists::supportList()

@@ -171,11 +171,9 @@ void TestHidReport::framePackets_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("model");
     QTest::addColumn<int>("packets");
-    for (const char *model : kElevenPacketFrameModels)
-        QTest::newRow(model) << kDeviceTypeKeyboard << QString::fromLatin1(model) << 11;
-    QTest::newRow("ordinary keyboard") << kDeviceTypeKeyboard << QStringLiteral("Kbx027QQQQ") << 10;
-    QTest::newRow("case matters") << kDeviceTypeKeyboard << QStringLiteral("kbx077") << 10;
-    QTest::newRow("no prefix match") << kDeviceTypeKeyboard << QStringLiteral("Kbx077Q") << 10;
+    // The keyboards' frame sizes per model are in the side-strip table test (tst_colourframe).
+    QTest::newRow("keyboard") << kDeviceTypeKeyboard << QStringLiteral("Kbx027QQQQ") << 10;
+    QTest::newRow("long side strip") << kDeviceTypeKeyboard << QStringLiteral("Kbx077") << 11;
     QTest::newRow("mouse") << kDeviceTypeMouse << QStringLiteral("Kq9") << 2;
     QTest::newRow("mouse whatever its name") << kDeviceTypeMouse << QStringLiteral("Kbx077") << 2;
 }

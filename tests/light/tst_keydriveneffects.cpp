@@ -1,7 +1,8 @@
 // The key effects driven by presses and ripples, stepped tick by tick: Reactive, Aurora, Ripple, Cross,
 // Speed Respond, Auto Ripple, Striation, Fireworks.
-#include "light/colourframe.h"
+#include "hid/colourframe.h"
 #include "light/keydriveneffects.h"
+#include "light/keyeffectcontext.h"
 #include "light/lightcolortables.h"
 #include "light/lightengine.h"
 
@@ -26,7 +27,7 @@ struct Running
         engine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4);
         engine.setDeviceMcuName(mcu);
         engine.setKeyLightConfig(c);
-        engine.m_keyRunning = true;
+        engine.setKeyRunning(true);
     }
     void ticks(int n)
     {
@@ -34,7 +35,7 @@ struct Running
             engine.keyStep();
     }
     const vuq::KeyLightState &state(int row, int column) { return engine.keyState(row, column); }
-    KeyDrivenEffectState &driven() { return engine.m_driven; }
+    KeyDrivenEffectState &driven() { return engine.keyContext().driven(); }
     // Keys that an effect has touched: lit or ramping.
     std::set<Cell> active()
     {
@@ -89,13 +90,12 @@ void TestKeyDrivenEffects::crossLightsRowAndColumn()
     Running cross(setting(11));
     cross.engine.triggerKeyEffect(2, 5);
     cross.ticks(1);
-    const std::vector<vuq::Report> frame = vuq::buildColourFrame(cross.engine.m_keyColors, LightEngine::kKeys,
-        cross.engine.m_sideColors, LightEngine::kSideLeds, cross.engine.m_hidName);
+    const std::vector<vuq::Report> frame = cross.engine.colourFrame();
     int lit = 0;
     for (int row = 0; row < LightEngine::kRows; ++row) {
         for (int column = 0; column < LightEngine::kColumns; ++column) {
             const bool onCross = row == 2 || column == 5;
-            const QColor shown = cross.engine.m_keyColors[LightEngine::keyIndex(row, column)];
+            const QColor shown = cross.engine.keyColour(LightEngine::keyIndex(row, column));
             const QColor expected = onCross ? QColor(252, 0, 0) : QColor(0, 0, 0);
             QCOMPARE(QColor(shown.rgb()), expected);
             QCOMPARE(cross.state(row, column).intensity, onCross ? 253 : 0);
@@ -110,7 +110,7 @@ void TestKeyDrivenEffects::crossLightsRowAndColumn()
     }
     QCOMPARE(lit, 27);
     // On black the alpha follows the intensity up to 200.
-    QCOMPARE(cross.engine.m_keyColors[LightEngine::keyIndex(2, 0)].alpha(), 200);
+    QCOMPARE(cross.engine.keyColour(LightEngine::keyIndex(2, 0)).alpha(), 200);
 
     // The lit keys fall by 2 per tick back to the background.
     cross.ticks(126);
@@ -177,7 +177,7 @@ void TestKeyDrivenEffects::rippleSlotsFillDownwards()
     QCOMPARE(aurora.driven().rippleCol[19], 3);
 
     // Not while the ticker is stopped, and not under an effect without presses.
-    aurora.engine.m_keyRunning = false;
+    aurora.engine.setKeyRunning(false);
     aurora.engine.triggerKeyEffect(4, 4);
     QCOMPARE(aurora.occupiedSlots(), 1);
 }
@@ -384,8 +384,8 @@ void TestKeyDrivenEffects::dispatchRows()
     Running reactive(setting(6, 0, false, QColor(0, 0, 255), QColor(10, 10, 10)));
     reactive.engine.triggerKeyEffect(4, 4);
     reactive.ticks(1);
-    QCOMPARE(reactive.engine.m_keyColors[LightEngine::keyIndex(4, 4)], QColor(0, 0, 252, 180));
-    QCOMPARE(reactive.engine.m_keyColors[LightEngine::keyIndex(4, 5)], QColor(9, 9, 9, 180));
+    QCOMPARE(reactive.engine.keyColour(LightEngine::keyIndex(4, 4)), QColor(0, 0, 252, 180));
+    QCOMPARE(reactive.engine.keyColour(LightEngine::keyIndex(4, 5)), QColor(9, 9, 9, 180));
 }
 
 QTEST_GUILESS_MAIN(TestKeyDrivenEffects)

@@ -1,5 +1,6 @@
 // The key-grid effects stepped tick by tick: Static, Breath, Wave, Neon, Radar, Snack, Twinkle, Custom.
-#include "light/colourframe.h"
+#include "hid/colourframe.h"
+#include "light/keyeffectcontext.h"
 #include "light/keygridtables.h"
 #include "light/lightcolortables.h"
 #include "light/lightcolourhelpers.h"
@@ -21,7 +22,7 @@ struct Running
         engine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4);
         engine.setKeyCount(keyCount);
         engine.setKeyLightConfig(c);
-        engine.m_keyRunning = true;
+        engine.setKeyRunning(true);
     }
     void ticks(int n)
     {
@@ -31,8 +32,7 @@ struct Running
     // The three colour bytes of a key as the sender puts them in the frame.
     QString frameCell(int row, int column) const
     {
-        const std::vector<vuq::Report> frame = vuq::buildColourFrame(
-            engine.m_keyColors, LightEngine::kKeys, engine.m_sideColors, LightEngine::kSideLeds, engine.m_hidName);
+        const std::vector<vuq::Report> frame = engine.colourFrame();
         const int key = row * LightEngine::kColumns + column;
         const vuq::Report &packet = frame[key / vuq::kFrameLedsPerPacket];
         const int at = vuq::kOffsetPayload + 3 * (key % vuq::kFrameLedsPerPacket);
@@ -91,16 +91,16 @@ void TestKeyGridEffects::staticAlpha()
 {
     Running red(setting(0));
     red.ticks(1);
-    QCOMPARE(red.engine.m_keyColors[5], QColor(255, 0, 0, 180));
+    QCOMPARE(red.engine.keyColour(5), QColor(255, 0, 0, 180));
     Running black(setting(0, 0, false, QColor(0, 0, 0)));
     black.ticks(1);
-    QCOMPARE(black.engine.m_keyColors[5].alpha(), 0);
+    QCOMPARE(black.engine.keyColour(5).alpha(), 0);
     // A live brightness edit darkens the running Static from the next tick, without re-preparing it.
     colorInfoData dimmer = setting(0);
     dimmer.ledBrightness = 2;
     red.engine.updateKeyLightConfig(dimmer);
     red.ticks(1);
-    QCOMPARE(red.engine.m_keyColors[5], QColor(155, 0, 0, 180));
+    QCOMPARE(red.engine.keyColour(5), QColor(155, 0, 0, 180));
 }
 
 void TestKeyGridEffects::waveRightInFrames()
@@ -117,7 +117,7 @@ void TestKeyGridEffects::waveRightInFrames()
     QCOMPARE(wave.frameCell(0, 0), QStringLiteral("05 00 00"));
     QCOMPARE(wave.frameCell(0, 10), QStringLiteral("F3 00 00"));
     QCOMPARE(wave.frameCell(0, 21), QStringLiteral("0D 00 00"));
-    QCOMPARE(wave.engine.m_keyColors[0].alpha(), 6); // its intensity, on black
+    QCOMPARE(wave.engine.keyColour(0).alpha(), 6); // its intensity, on black
     // A falling key turns below 10 and rises again.
     wave.ticks(1);
     QCOMPARE(wave.state(0, 0).mode, 1);
@@ -152,14 +152,14 @@ void TestKeyGridEffects::waveFullColourTurnsHue()
     QCOMPARE(stateColour(wave.state(0, 0)), first);
     wave.ticks(1);
     QCOMPARE(stateColour(wave.state(0, 0)), vuq::hueStep(first, 0, 9));
-    QCOMPARE(wave.engine.m_keyColors[0].alpha(), 180);
+    QCOMPARE(wave.engine.keyColour(0).alpha(), 180);
 }
 
 void TestKeyGridEffects::breathCycle()
 {
     // Red on black alternates red with itself: 128 ticks down, 7 dark, 128 up, 128 down.
     Running breath(setting(1));
-    const vuq::KeyGridEffectState &grid = breath.engine.m_grid;
+    const vuq::KeyGridEffectState &grid = breath.engine.keyContext().grid();
     const auto ticksWhile = [&](auto &&holds) {
         int ticks = 0;
         do {
@@ -175,13 +175,13 @@ void TestKeyGridEffects::breathCycle()
     QCOMPARE(breath.state(5, 21).mode, 1);
     QCOMPARE(breath.state(5, 21).intensity, 0);
     QCOMPARE(ticksWhile([&] { return breath.state(0, 0).intensity < 255; }), 128);
-    QCOMPARE(breath.engine.m_keyColors[0], QColor(254, 0, 0, 200));
+    QCOMPARE(breath.engine.keyColour(0), QColor(254, 0, 0, 200));
     QCOMPARE(ticksWhile([&] { return breath.state(0, 0).intensity > 0; }), 128);
-    QCOMPARE(breath.engine.m_keyColors[0].alpha(), 0); // black on black shows nothing
+    QCOMPARE(breath.engine.keyColour(0).alpha(), 0); // black on black shows nothing
 
     // Full colour runs through the seven breath colours.
     Running full(setting(1, 0, true));
-    QCOMPARE(full.engine.m_grid.breathCount, 7);
+    QCOMPARE(full.engine.keyContext().grid().breathCount, 7);
     QCOMPARE(stateColour(full.state(0, 0)), *lightColorTables::table(39)->at(0));
     full.ticks(128 + 7);
     QCOMPARE(stateColour(full.state(0, 0)), *lightColorTables::table(39)->at(1));
@@ -230,7 +230,7 @@ void TestKeyGridEffects::radarStarts()
 void TestKeyGridEffects::snakeOnSixtyOneKeys()
 {
     Running snake(setting(5, 1), 61);
-    QCOMPARE(snake.engine.m_snakeLastCell, 74);
+    QCOMPARE(snake.engine.keyContext().snakeLastCell(), 74);
     QCOMPARE(snake.lit(), QList<QPoint>({ QPoint(14, 5) })); // path entry 74, running backwards
     snake.ticks(5);
     QCOMPARE(snake.state(5, 13).intensity, 255); // the head moved one key towards the start
@@ -261,10 +261,10 @@ void TestKeyGridEffects::snakeStartOutsideTheGroups()
     LightEngine engine;
     engine.setKeyCount(61);
     engine.setKeyCount(21);
-    QCOMPARE(engine.m_snakeLastCell, 131);
+    QCOMPARE(engine.keyContext().snakeLastCell(), 131);
     engine.setKeyCount(98);
     engine.setKeyCount(34);
-    QCOMPARE(engine.m_snakeLastCell, 131);
+    QCOMPARE(engine.keyContext().snakeLastCell(), 131);
     Running snake(setting(5, 1), 34);
     QCOMPARE(snake.lit(), QList<QPoint>({ QPoint(0, 5) })); // path entry 131: row 5 runs right to left
 }
@@ -283,7 +283,7 @@ void TestKeyGridEffects::twinkle()
     QCOMPARE(twinkle.lit(), QList<QPoint>({ QPoint(18, 1) }));
     twinkle.ticks(1);
     QCOMPARE(twinkle.state(1, 18).intensity, 5);
-    QCOMPARE(twinkle.engine.m_keyColors[1 * 22 + 18], QColor(4, 0, 0, 5));
+    QCOMPARE(twinkle.engine.keyColour(1 * 22 + 18), QColor(4, 0, 0, 5));
 
     Running full(setting(9, 0, true));
     full.ticks(2);

@@ -1,7 +1,9 @@
 // The lighting engine's core: working copy, speed and brightness levels, dispatch, custom light, helpers.
+#include "light/keyeffectcontext.h"
 #include "light/lightcolourhelpers.h"
 #include "light/lightengine.h"
 #include "light/lightview.h"
+#include "light/sideeffectcontext.h"
 
 #include <QtTest>
 
@@ -78,17 +80,17 @@ void TestLightEngine::workingCopy()
     colorInfoData c = setting(0, 2, 1, QColor(255, 0, 0), direction);
     c.ledModeType = 1;
     engine.setKeyLightConfig(c);
-    QCOMPARE(engine.m_keyConfig.ledDirection, direction);
-    QCOMPARE(engine.m_keyConfig.ledBrightness, 2);
-    QCOMPARE(engine.m_keySetting.ledDirection, working);
-    QCOMPARE(engine.m_keySetting.ledBrightness, 3);
-    QVERIFY(engine.m_keyFullColour);
+    QCOMPARE(engine.keyConfig().ledDirection, direction);
+    QCOMPARE(engine.keyConfig().ledBrightness, 2);
+    QCOMPARE(engine.keySetting().ledDirection, working);
+    QCOMPARE(engine.keySetting().ledBrightness, 3);
+    QVERIFY(engine.keyContext().fullColour());
 
     engine.setSideLightConfig(c);
-    QCOMPARE(engine.m_sideConfig.ledDirection, direction);
-    QCOMPARE(engine.m_sideSetting.ledDirection, working);
-    QCOMPARE(engine.m_sideSetting.ledBrightness, 3);
-    QVERIFY(engine.m_sideFullColour);
+    QCOMPARE(engine.sideConfig().ledDirection, direction);
+    QCOMPARE(engine.sideSetting().ledDirection, working);
+    QCOMPARE(engine.sideSetting().ledBrightness, 3);
+    QVERIFY(engine.sideContext().fullColour());
 }
 
 void TestLightEngine::tickPeriods_data()
@@ -158,9 +160,9 @@ void TestLightEngine::darkeningFactors()
     engine.setSideLightConfig(setting(0, brightness, 2));
     QCOMPARE(engine.keyDarkenFactor(), factor);
     QCOMPARE(engine.sideDarkenFactor(), factor);
-    engine.m_keyRunning = true;
+    engine.setKeyRunning(true);
     engine.keyStep();
-    QCOMPARE(rgba(engine.m_keyColors[0]), shown);
+    QCOMPARE(rgba(engine.keyColour(0)), shown);
 }
 
 void TestLightEngine::levelsBeforeCountsAreKnown()
@@ -174,7 +176,7 @@ void TestLightEngine::levelsBeforeCountsAreKnown()
     QCOMPARE(engine.sideDarkenFactor(), 100);
     engine.setSpeedAndBrightnessMaxNum(0, -1, 0, -1);
     engine.setKeyLightConfig(setting(0, 3, 2));
-    QCOMPARE(engine.m_keyBrightnessCount, 1);
+    QCOMPARE(engine.keyBrightnessCount(), 1);
     QCOMPARE(engine.keyDarkenFactor(), 100);
 }
 
@@ -187,29 +189,29 @@ void TestLightEngine::effectDispatch()
 
     // A number outside the effect table blanks the keys and leaves them so: nothing prepares, nothing steps.
     engine.setKeyLightConfig(setting(42, 4, 2));
-    engine.m_keyRunning = true;
+    engine.setKeyRunning(true);
     engine.keyStep();
-    QCOMPARE(engine.m_keyEffect, 42);
-    QCOMPARE(rgba(engine.m_keyColors[0]), QStringLiteral("0,0,0,250"));
+    QCOMPARE(engine.keyEffect(), 42);
+    QCOMPARE(rgba(engine.keyColour(0)), QStringLiteral("0,0,0,250"));
     QCOMPARE(rgba(view.keys[5][21]), QStringLiteral("0,0,0,250"));
 
     // A known effect shows its states at once: opaque in the frame, transparent on the widgets.
     engine.setKeyLightConfig(setting(0, 4, 2, QColor(1, 2, 3)));
-    QCOMPARE(rgba(engine.m_keyColors[131]), QStringLiteral("1,2,3,255"));
+    QCOMPARE(rgba(engine.keyColour(131)), QStringLiteral("1,2,3,255"));
     QCOMPARE(rgba(view.keys[5][21]), QStringLiteral("1,2,3,0"));
 
     // Steps only while the key ticker runs.
-    engine.m_keyRunning = false;
+    engine.setKeyRunning(false);
     engine.keyStep();
-    QCOMPARE(engine.m_keyColors[131].alpha(), 255);
-    engine.m_keyRunning = true;
+    QCOMPARE(engine.keyColour(131).alpha(), 255);
+    engine.setKeyRunning(true);
     engine.keyStep();
-    QCOMPARE(rgba(engine.m_keyColors[131]), QStringLiteral("1,2,3,180"));
+    QCOMPARE(rgba(engine.keyColour(131)), QStringLiteral("1,2,3,180"));
 
     // A black Static shows nothing.
     engine.setKeyLightConfig(setting(0, 4, 2, QColor(0, 0, 0)));
     engine.keyStep();
-    QCOMPARE(engine.m_keyColors[0].alpha(), 0);
+    QCOMPARE(engine.keyColour(0).alpha(), 0);
 
     // The preview paints only while wanted.
     engine.setShowUI(false);
@@ -222,7 +224,7 @@ void TestLightEngine::effectDispatch()
 
     // Clearing the key colours.
     engine.clearKeyColors();
-    QCOMPARE(rgba(engine.m_keyColors[77]), QStringLiteral("0,0,0,0"));
+    QCOMPARE(rgba(engine.keyColour(77)), QStringLiteral("0,0,0,0"));
 }
 
 void TestLightEngine::customLightTakesShownColours()
@@ -239,29 +241,29 @@ void TestLightEngine::customLightTakesShownColours()
     engine.setKeyLightConfig(setting(10, 4, 2));
     // Custom blanks nothing and leaves the widgets as they are.
     QCOMPARE(rgba(view.keys[2][3]), QStringLiteral("10,20,30,180"));
-    QCOMPARE(engine.m_keyEffect, 10);
-    engine.m_keyRunning = true;
+    QCOMPARE(engine.keyEffect(), 10);
+    engine.setKeyRunning(true);
     engine.keyStep();
-    QCOMPARE(rgba(engine.m_keyColors[2 * 22 + 3]), QStringLiteral("10,20,30,180"));
-    QCOMPARE(engine.m_keyColors[0].alpha(), 0); // a black key shows nothing
+    QCOMPARE(rgba(engine.keyColour(2 * 22 + 3)), QStringLiteral("10,20,30,180"));
+    QCOMPARE(engine.keyColour(0).alpha(), 0); // a black key shows nothing
 
     // Selected keys only: the others keep their states.
     engine.setCustomLightKeys({ { 0, 0, QColor(200, 100, 50) }, { 7, 30, QColor(1, 1, 1) } });
     engine.keyStep();
-    QCOMPARE(rgba(engine.m_keyColors[0]), QStringLiteral("200,100,50,180"));
-    QCOMPARE(rgba(engine.m_keyColors[2 * 22 + 3]), QStringLiteral("10,20,30,180"));
+    QCOMPARE(rgba(engine.keyColour(0)), QStringLiteral("200,100,50,180"));
+    QCOMPARE(rgba(engine.keyColour(2 * 22 + 3)), QStringLiteral("10,20,30,180"));
 }
 
 void TestLightEngine::triggerOutsideTheGridIsIgnored()
 {
     LightEngine engine;
-    engine.m_keyRunning = true;
+    engine.setKeyRunning(true);
     engine.setKeyLightConfig(setting(0, 4, 2));
     engine.triggerKeyEffect(-1, 0);
     engine.triggerKeyEffect(6, 0);
     engine.triggerKeyEffect(0, 22);
     engine.triggerKeyEffect(0, 0);
-    QCOMPARE(engine.m_keyEffect, 0);
+    QCOMPARE(engine.keyEffect(), 0);
 }
 
 void TestLightEngine::sideListIsCut()

@@ -326,22 +326,22 @@ private Q_SLOTS:
         capture->feed(toneBlock(0.05, 45));
         capture->feed(QByteArray(4, '\0'));
         const vuq::LightEngine &state = engine.engine();
-        QTRY_COMPARE(state.m_keyStates[1][10].level, 4);
+        QTRY_COMPARE(state.keyState(1, 10).level, 4);
         engine.stepTicks(1);
 
         const QColor band5 = lightColorTables::table(lightColorTables::BandPalette)->at(5).value();
         QColor lit = vuq::mix(band5, 255, Qt::black);
         lit.setAlpha(200);
-        QCOMPARE(state.m_keyColors[vuq::LightEngine::keyIndex(5, 10)], lit);
-        QCOMPARE(state.m_keyColors[vuq::LightEngine::keyIndex(2, 11)], lit);
-        QCOMPARE(state.m_keyColors[vuq::LightEngine::keyIndex(1, 10)].alpha(), 200); // the falling top
-        QCOMPARE(state.m_keyColors[vuq::LightEngine::keyIndex(0, 10)].alpha(), 0);
-        QCOMPARE(state.m_keyColors[vuq::LightEngine::keyIndex(5, 0)].alpha(), 0);
+        QCOMPARE(state.keyColour(vuq::LightEngine::keyIndex(5, 10)), lit);
+        QCOMPARE(state.keyColour(vuq::LightEngine::keyIndex(2, 11)), lit);
+        QCOMPARE(state.keyColour(vuq::LightEngine::keyIndex(1, 10)).alpha(), 200); // the falling top
+        QCOMPARE(state.keyColour(vuq::LightEngine::keyIndex(0, 10)).alpha(), 0);
+        QCOMPARE(state.keyColour(vuq::LightEngine::keyIndex(5, 0)).alpha(), 0);
 
         // Switched away: the capture stops and the key colours are cleared.
         engine.setMusicalRhythmOn(false);
         QVERIFY(!capture->isRunning());
-        QCOMPARE(state.m_keyColors[vuq::LightEngine::keyIndex(5, 10)], QColor(0, 0, 0, 0));
+        QCOMPARE(state.keyColour(vuq::LightEngine::keyIndex(5, 10)), QColor(0, 0, 0, 0));
     }
 
     // A failure of an earlier run, still on its way, does not end the run that replaced it.

@@ -1,7 +1,9 @@
 // The side-strip effects stepped tick by tick: Static, Breath, Wave, Collision, Neon.
+#include "light/keyeffectcontext.h"
 #include "light/lightcolortables.h"
 #include "light/lightcolourhelpers.h"
 #include "light/lightengine.h"
+#include "light/sideeffectcontext.h"
 #include "light/sidewavetable.h"
 
 #include "lightsetting.h"
@@ -22,26 +24,26 @@ struct Strip
         engine.setSideLightExist(true);
         engine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4);
         engine.setSideLightConfig(c);
-        engine.m_sideRunning = true;
+        engine.setSideRunning(true);
     }
     void ticks(int n)
     {
         for (int i = 0; i < n; ++i)
             engine.sideStep();
     }
-    const vuq::KeyLightState &state(int i) const { return engine.m_sideStates[i]; }
+    const vuq::KeyLightState &state(int i) const { return engine.sideState(i); }
     QList<int> intensities() const
     {
         QList<int> values;
         for (int i = 0; i < engine.sideLedCount(); ++i)
-            values << engine.m_sideStates[i].intensity;
+            values << engine.sideState(i).intensity;
         return values;
     }
     QList<int> modes() const
     {
         QList<int> values;
         for (int i = 0; i < engine.sideLedCount(); ++i)
-            values << engine.m_sideStates[i].mode;
+            values << engine.sideState(i).mode;
         return values;
     }
 
@@ -72,15 +74,16 @@ void TestSideStripEffects::staticAlpha()
 {
     Strip red(QStringLiteral("Kb82"), std::vector<int>(6, 1), setting(0));
     red.ticks(1);
-    QCOMPARE(red.engine.m_sideColors[3], QColor(255, 0, 0, 250));
+    QCOMPARE(red.engine.sideColour(3), QColor(255, 0, 0, 250));
     Strip black(QStringLiteral("Kb82"), std::vector<int>(6, 1), setting(0, 0, false, QColor(0, 0, 0)));
     black.ticks(1);
-    QCOMPARE(black.engine.m_sideColors[3].alpha(), 0);
+    QCOMPARE(black.engine.sideColour(3).alpha(), 0);
     // No step without the strip.
     red.engine.setSideLightExist(false);
-    red.engine.m_sideColors[0] = QColor(1, 1, 1);
+    red.engine.setSideLightConfig(setting(0, 0, false, QColor(0, 0, 255)));
+    const QColor blank = red.engine.sideColour(0);
     red.ticks(1);
-    QCOMPARE(red.engine.m_sideColors[0], QColor(1, 1, 1));
+    QCOMPARE(red.engine.sideColour(0), blank);
 }
 
 void TestSideStripEffects::waveSkipsInvalidLeds()
@@ -93,12 +96,12 @@ void TestSideStripEffects::waveSkipsInvalidLeds()
     QCOMPARE(wave.intensities(), (QList<int> { 245, 225, 0, 205, 185, 165, 145, 0, 120, 100, 80, 60, 45, 30, 20, 10 }));
     // Below the threshold (6, a widget position) they fall; an invalid LED keeps the mode before it.
     QCOMPARE(wave.modes(), (QList<int> { 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 }));
-    QCOMPARE(wave.engine.m_sideColors[0], QColor(244, 0, 0, 0));
+    QCOMPARE(wave.engine.sideColour(0), QColor(244, 0, 0, 0));
     wave.ticks(1);
     QCOMPARE(wave.state(0).intensity, 241);
     QCOMPARE(wave.state(2).intensity, 4); // dark invalid LEDs rise like the rest
     QCOMPARE(wave.state(15).intensity, 14);
-    QCOMPARE(wave.engine.m_sideColors[15], QColor(13, 0, 0, 14));
+    QCOMPARE(wave.engine.sideColour(15), QColor(13, 0, 0, 14));
 }
 
 void TestSideStripEffects::waveDirections_data()
@@ -134,7 +137,7 @@ void TestSideStripEffects::waveFullColour()
         QCOMPARE(colour(i), table->at(i - 1).value_or(QColor(0, 0, 0)));
     // The hue always falls.
     wave.ticks(1);
-    QCOMPARE(wave.engine.m_sideColors[0].alpha(), 250);
+    QCOMPARE(wave.engine.sideColour(0).alpha(), 250);
     QCOMPARE(colour(0), vuq::hueStep(*table->at(0), 0, 9));
 }
 
@@ -149,7 +152,7 @@ void TestSideStripEffects::waveUnknownModel()
     Strip full(QStringLiteral("Kbx999"), std::vector<int>(10, 1), setting(2, 0, true));
     QCOMPARE(full.state(4).red, 0);
     full.ticks(1);
-    QCOMPARE(full.engine.m_sideColors[4], QColor(0, 0, 0, 250));
+    QCOMPARE(full.engine.sideColour(4), QColor(0, 0, 0, 250));
 }
 
 void TestSideStripEffects::waveMoreValidLedsThanTheList()
@@ -181,9 +184,9 @@ void TestSideStripEffects::collisionAdvances()
     Strip collision(QStringLiteral("Kbx064QQQQQQQQ"), std::vector<int>(40, 1), setting(3, 0, fullColour));
     QList<int> advances;
     for (int tick = 1; tick <= 4 * period; ++tick) {
-        const int before = collision.engine.m_side.collisionPos;
+        const int before = collision.engine.sideContext().side().collisionPos;
         collision.ticks(1);
-        if (collision.engine.m_side.collisionPos != before)
+        if (collision.engine.sideContext().side().collisionPos != before)
             advances << tick;
     }
     QCOMPARE(advances, (QList<int> { period, 2 * period, 3 * period, 4 * period }));
@@ -197,7 +200,7 @@ void TestSideStripEffects::collisionAdvances()
 void TestSideStripEffects::collisionRunsBothWays()
 {
     Strip collision(QStringLiteral("Kbx064QQQQQQQQ"), std::vector<int>(33, 1), setting(3));
-    auto &side = collision.engine.m_side;
+    auto &side = collision.engine.sideContext().side();
     // 33 lit pairs, 3 advances of pause, then the turn: 37 advances of 6 ticks.
     collision.ticks(6 * 33);
     QCOMPARE(side.collisionCount, 33);
@@ -216,15 +219,15 @@ void TestSideStripEffects::breathAndNeonKeepTheirOwnHold()
     Strip breath(QStringLiteral("Kb82"), std::vector<int>(6, 1), setting(1));
     colorInfoData keys = setting(1);
     breath.engine.setKeyLightConfig(keys);
-    breath.engine.m_keyRunning = true;
+    breath.engine.setKeyRunning(true);
     QCOMPARE(breath.state(0).intensity, 255);
     // 128 side ticks bring the strip to black and hold it; the keys have not moved.
     breath.ticks(128);
-    QVERIFY(breath.engine.m_side.breathHold);
-    QVERIFY(!breath.engine.m_grid.breathHold);
+    QVERIFY(breath.engine.sideContext().side().breathHold);
+    QVERIFY(!breath.engine.keyContext().grid().breathHold);
     QCOMPARE(breath.engine.keyState(0, 0).intensity, 255);
     breath.ticks(7);
-    QVERIFY(!breath.engine.m_side.breathHold);
+    QVERIFY(!breath.engine.sideContext().side().breathHold);
     QCOMPARE(breath.state(0).mode, 1);
 
     Strip neon(QStringLiteral("Kb82"), std::vector<int>(6, 1), setting(4));
@@ -233,7 +236,7 @@ void TestSideStripEffects::breathAndNeonKeepTheirOwnHold()
     QCOMPARE(neon.state(5).mode, 1);
     neon.ticks(1);
     QCOMPARE(neon.state(5).mode, 2);
-    QCOMPARE(neon.engine.m_sideColors[5], QColor(254, 0, 0, 200));
+    QCOMPARE(neon.engine.sideColour(5), QColor(254, 0, 0, 200));
 }
 
 void TestSideStripEffects::brightnessDarkens()
@@ -248,7 +251,7 @@ void TestSideStripEffects::brightnessDarkens()
     c.ledBrightness = 2;
     Strip dim(QStringLiteral("Kb82"), std::vector<int>(6, 1), c);
     dim.ticks(1);
-    QCOMPARE(dim.engine.m_sideColors[0], QColor(155, 0, 0, 250));
+    QCOMPARE(dim.engine.sideColour(0), QColor(155, 0, 0, 250));
 }
 
 QTEST_GUILESS_MAIN(TestSideStripEffects)

@@ -1,11 +1,11 @@
 // A key pressed on the simulated keyboard lights the next colour frames around that key: the device link's
 // key report, the lighting engine running Reactive and the frame sender together.
 #include "data/xmlinterface.h"
+#include "hid/colourframe.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/fixedtext.h"
 #include "hid/hidreport.h"
 #include "hid/mainhidinterface.h"
-#include "light/colourframe.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 

@@ -278,7 +278,7 @@ void TestLightDealMain::deletedWidgetsAreSkipped()
     engine.setSideLightConfig(staticRed());
     engine.stepTicks(2, 2, 0, 2);
     engine.applyCustomLightFromKeys();
-    QCOMPARE(engine.engine().m_keyEffect, 10);
+    QCOMPARE(engine.engine().keyEffect(), 10);
 }
 
 void TestLightDealMain::sideWidgetsAreCut()

@@ -1,6 +1,8 @@
 // The program's one top-level window: title bar with tabs, the four pages, the tray icon and the program's end.
 #pragma once
 
+#include "hid/hidfirmwareinfo.h"
+
 #include <QList>
 #include <QPoint>
 #include <QPointer>
@@ -8,12 +10,16 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
+#include <functional>
+
 namespace Ui {
 class DMainWidget;
 }
 
 class DDevicePage;
 class DHomePage;
+class DUpdateFirmwareDia;
+class QDialog;
 class DLinkagePage;
 class DMacroPage;
 class MainHidInterFace;
@@ -46,6 +52,17 @@ public:
 
     // Firmware check after a scan (origin 0) or asked for in the settings (origin 1).
     bool checkUpgradeableDevices(int origin);
+    // Whether the built-in image of the device's model is newer than its firmware; records the new version.
+    bool isFirmwareUpgradeable(HidFirmwareInfo info);
+    QList<HidFirmwareInfo> upgradeList() const { return m_upgradeList; }
+    DUpdateFirmwareDia *upgradeDialog() const;
+    int upgradeWindowOpenings() const { return m_testNum; }
+
+    // Runs every main window's upgrade dialog: window-modal exec unless replaced (tests show it and return); an
+    // empty runner returns to exec.
+    static void setFirmwareDialogRunner(std::function<void(QDialog *)> runner);
+    // How long an upgrade waits for the device's boot loader to show up before it counts as failed.
+    void setBootLoaderArrivalTimeout(int ms);
 
 Q_SIGNALS:
     void sigHidDeviceConnectChanging_Into(QString hidPath);
@@ -137,6 +154,28 @@ private:
     QTimer *m_bootLoaderTimer = nullptr;
 
     // Firmware update state.
+    void onUpgradeDialogFailed();
+    void onBootLoaderNeverArrived();
+
+    // What an upgrade started with, fixed when its "Upgrade" was pressed: a later check changes none of it.
+    struct UpgradeRequest
+    {
+        QString hidPath;
+        QString sn;
+        QString hidName;
+        QString hexFileName;
+        int imageSize = 0;
+        QByteArray image; // the memory image read from the HEX file
+    };
+
+    QList<HidFirmwareInfo> m_upgradeList;
+    QString m_newVersion;
+    int m_imageSize = 0;
+    QString m_hexFileName;
+    QPointer<DUpdateFirmwareDia> m_upgradeDialog;
+    bool m_upgradeRequested = false;
+    UpgradeRequest m_upgradeRequest;
+    QTimer *m_bootLoaderArrivalTimer = nullptr;
     int m_upgradeOrigin = 0;
     int m_upgradeRestartCount = 0;
     int m_testNum = 0;

@@ -75,33 +75,14 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->label_currentProfileName->installEventFilter(this);
     installEventFilter(this);
 
-    dialogStartDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    m_profiles.dialogStartDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 
     notice = new CbNotice(this);
     notice->setTextPixelSize(kNoticePixelSize);
 
-    DDataManager *store = DDataManager::getInstance();
-    QFont productFont = store->getFont(0);
-    productFont.setPointSize(kLabelPoints);
-    ui->label_ProductName->setFont(productFont);
-    QFont deviceFont = store->getFont(1);
-    deviceFont.setPointSize(kLabelPoints);
-    ui->label_DeviceName->setFont(deviceFont);
-    ui->label_ProductName->setTextFormat(Qt::PlainText);
-    ui->label_DeviceName->setTextFormat(Qt::PlainText);
-    ui->label_currentProfileName->setTextFormat(Qt::PlainText);
-
+    setNameLabelFonts();
     createKeyPages();
-
-    mouseConfigView = new DmouseConfigView(ui->page_MouseDpiConfig);
-    ui->page_MouseDpiConfig->layout()->addWidget(mouseConfigView);
-    connect(mouseConfigView, &DmouseConfigView::sigDpiConfigChanged, this, &DDevicePage::onMouseDpiInfoSet);
-    mousePerformanceView = new DMousePerformanceView(ui->page_MousePerformance);
-    ui->page_MousePerformance->layout()->addWidget(mousePerformanceView);
-    connect(mousePerformanceView, &DMousePerformanceView::sigResetoreMouseCurrentProfile, this,
-        &DDevicePage::onResetoreMouseCurrentProfile);
-    connect(mousePerformanceView, &DMousePerformanceView::sigCurIndexChanged_MouseRateNumIndex, this,
-        &DDevicePage::onCurIndexChanged_MouseRateNumIndex);
+    createMouseViews();
 
     mainPageGroup = new QButtonGroup(this);
     mainPageGroup->addButton(ui->pushButton_Custom, 0);
@@ -111,15 +92,15 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->pushButton_Custom->setChecked(true);
 
     // A child so that the page's parts (and tests) can find it; the destructor still deletes it first.
-    keyboardLight = new lightDealMain(this);
-    keyboardLight->setObjectName(QStringLiteral("keyboardLighting"));
+    m_lighting.engine = new lightDealMain(this);
+    m_lighting.engine->setObjectName(QStringLiteral("keyboardLighting"));
     // Without a sound server the music effect stays dark: say so once in the window and in the daily log.
-    connect(keyboardLight->musicalRhythm(), &MusicalRhythm::captureUnavailable, this, [this] {
+    connect(m_lighting.engine->musicalRhythm(), &MusicalRhythm::captureUnavailable, this, [this] {
         showNotice(tr("No sound server: music lighting needs PulseAudio or PipeWire"));
         DDataManager::getInstance()->writeLog(
             QStringLiteral("Musical Rhythm: no sound server (PulseAudio or PipeWire); the music lighting stays dark"));
     });
-    mouseLight = new mouseLightDealMain;
+    m_mouse.engine = new mouseLightDealMain;
 
     ui->frame_Custom->hide();
     ui->stackedWidget_Onboard->hide();
@@ -139,7 +120,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     createLightingEditor();
     scrollEffectButtons(ui->frame_18);
 
-    lightsOn = true;
+    m_lighting.lightsOn = true;
     ui->pushButton_Test->hide();
 
     connect(this, &DDevicePage::sigHomePageDeviceItemClicked, this, &DDevicePage::onHomePageDeviceItemClicked);
@@ -151,6 +132,33 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
 }
 
+void DDevicePage::setNameLabelFonts()
+{
+    DDataManager *store = DDataManager::getInstance();
+    QFont productFont = store->getFont(0);
+    productFont.setPointSize(kLabelPoints);
+    ui->label_ProductName->setFont(productFont);
+    QFont deviceFont = store->getFont(1);
+    deviceFont.setPointSize(kLabelPoints);
+    ui->label_DeviceName->setFont(deviceFont);
+    ui->label_ProductName->setTextFormat(Qt::PlainText);
+    ui->label_DeviceName->setTextFormat(Qt::PlainText);
+    ui->label_currentProfileName->setTextFormat(Qt::PlainText);
+}
+
+void DDevicePage::createMouseViews()
+{
+    m_mouse.configView = new DmouseConfigView(ui->page_MouseDpiConfig);
+    ui->page_MouseDpiConfig->layout()->addWidget(m_mouse.configView);
+    connect(m_mouse.configView, &DmouseConfigView::sigDpiConfigChanged, this, &DDevicePage::onMouseDpiInfoSet);
+    m_mouse.performanceView = new DMousePerformanceView(ui->page_MousePerformance);
+    ui->page_MousePerformance->layout()->addWidget(m_mouse.performanceView);
+    connect(m_mouse.performanceView, &DMousePerformanceView::sigResetoreMouseCurrentProfile, this,
+        &DDevicePage::onResetoreMouseCurrentProfile);
+    connect(m_mouse.performanceView, &DMousePerformanceView::sigCurIndexChanged_MouseRateNumIndex, this,
+        &DDevicePage::onCurIndexChanged_MouseRateNumIndex);
+}
+
 DDevicePage::~DDevicePage()
 {
     ui->label_currentProfileName->removeEventFilter(this);
@@ -158,9 +166,9 @@ DDevicePage::~DDevicePage()
     removeEventFilter(this);
     closeAllLinks();
     // The engines go before the views that they paint (the keyboard engine is a child only to be found).
-    delete keyboardLight;
-    delete mouseLight;
-    delete explainBubble;
+    delete m_lighting.engine;
+    delete m_mouse.engine;
+    delete m_onboard.explainBubble;
     delete ui;
 }
 
@@ -174,16 +182,16 @@ void DDevicePage::createButtonGroups()
               connect(created, &QButtonGroup::idClicked, this, slot);
               return created;
           };
-    keyFunctionGroup = group(
+    m_keys.functionGroup = group(
         { { ui->toolButton_Default, 0 }, { ui->toolButton_Macro, 1 }, { ui->toolButton_RemapKey, 2 },
             { ui->toolButton_Mouse, 3 }, { ui->toolButton_Text, 4 }, { ui->toolButton_Disable, 5 },
             { ui->toolButton_Multimedia, 6 }, { ui->toolButton_CombinationKey, 7 }, { ui->toolButton_OpenApp, 8 },
             { ui->toolButton_Shortcuts, 9 }, { ui->toolButton_SwitchProfile, 10 } },
         &DDevicePage::onCurIndexChanged_Key);
     ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
-    lightTargetGroup = group({ { ui->pushButton_KeyboardLed, 0 }, { ui->pushButton_SideLed, 1 } },
+    m_lighting.targetGroup = group({ { ui->pushButton_KeyboardLed, 0 }, { ui->pushButton_SideLed, 1 } },
         &DDevicePage::onCurIndexChanged_LedSelect);
-    effectGroup = group(
+    m_lighting.effectGroup = group(
         { { ui->toolButton_Static, 0 }, { ui->toolButton_Neon, 1 }, { ui->toolButton_Breath, 2 },
             { ui->toolButton_Wave, 3 }, { ui->toolButton_Twinkle, 4 }, { ui->toolButton_Snack, 5 },
             { ui->toolButton_Radar, 6 }, { ui->toolButton_Aurora, 7 }, { ui->toolButton_Ripple, 8 },
@@ -191,45 +199,55 @@ void DDevicePage::createButtonGroups()
             { ui->toolButton_Cross, 12 }, { ui->toolButton_MouseDPI, 13 }, { ui->toolButton_MusicalRhythm, 14 },
             { ui->toolButton_AutoRipple, 15 }, { ui->toolButton_Striation, 16 }, { ui->toolButton_Fireworks, 17 } },
         &DDevicePage::onCurIndexChanged_Led);
-    sideEffectGroup
+    m_lighting.sideEffectGroup
         = group({ { ui->toolButton_SideStatic, 0 }, { ui->toolButton_SideNeon, 1 }, { ui->toolButton_SideBreath, 2 },
                     { ui->toolButton_SideWave, 3 }, { ui->toolButton_SideCollision, 4 } },
             &DDevicePage::onCurIndexChanged_SideLed);
-    scrollAndLogoGroup
+    m_lighting.scrollAndLogoGroup
         = group({ { ui->toolButton_MouseScrollAndLogoStatic, 0 }, { ui->toolButton_MouseScrollAndLogoNeon, 1 },
                     { ui->toolButton_MouseScrollAndLogoBreath, 2 }, { ui->toolButton_MouseScrollAndLogoDPI, 3 } },
             &DDevicePage::onCurIndexChanged_ScrollAndLogoLed);
-    toolPageGroup = group(
+    m_keys.toolPageGroup = group(
         { { ui->pushButton_Performance, 0 }, { ui->pushButton_CustomList, 1 }, { ui->pushButton_SoftKeyboard, 2 },
             { ui->pushButton_MousePerformance, 3 }, { ui->pushButton_MouseDpiConfig, 4 } },
         &DDevicePage::onCurIndexChangedOperate);
-    modeGroup = group(
+    m_onboard.modeGroup = group(
         { { ui->pushButton_AppMode, 0 }, { ui->pushButton_OnboardMode, 1 } }, &DDevicePage::onCurIndexChangedSelMode);
-    onboardLayerGroup
+    m_onboard.layerGroup
         = group({ { ui->pushButton_Default, 0 }, { ui->pushButton_FN1, 1 } }, &DDevicePage::onCurIndexChangedOn_board);
 }
 
 void DDevicePage::createLightingEditor()
 {
-    colorWheel = new ColorWheelTool(ui->page);
-    connect(colorWheel, &ColorWheelTool::sigSendUpdataColorBuildUp, this, &DDevicePage::onSendUpdataColorBuildUp);
-    connect(colorWheel, &ColorWheelTool::sigInitColorOver, this, &DDevicePage::onInitColorOver);
-    connect(colorWheel, &ColorWheelTool::sigSendSetKeyboardColorData, this, &DDevicePage::onSendSetKeyboardColorData);
-    connect(colorWheel, &ColorWheelTool::sigSendSetSideColorData, this, &DDevicePage::onSendSetSideColorData);
-    connect(colorWheel, &ColorWheelTool::sigSelectKeyboardLightType, this, &DDevicePage::onSelectKeyboardLightType);
-    connect(colorWheel, &ColorWheelTool::sigSelectSideLightType, this, &DDevicePage::onSelectSideLightType);
-    connect(colorWheel, &ColorWheelTool::sigLightOpenOrCloseType, this, &DDevicePage::onLightOpenOrCloseType);
-    connect(colorWheel, &ColorWheelTool::sigSetLightEffectSuccessful, this, &DDevicePage::onSetLightEffectSuccessful);
-    connect(colorWheel, &ColorWheelTool::sigSetLightEffectFailed, this, &DDevicePage::onSetLightEffectFailed);
-    connect(colorWheel, &ColorWheelTool::sigLightCancelSettings, this, &DDevicePage::onLightCancelSettings);
-    connect(colorWheel, &ColorWheelTool::sigLightConfigHaveChanged, this, &DDevicePage::onLightConfigHaveChanged);
+    m_lighting.colorWheel = new ColorWheelTool(ui->page);
+    connect(m_lighting.colorWheel, &ColorWheelTool::sigSendUpdataColorBuildUp, this,
+        &DDevicePage::onSendUpdataColorBuildUp);
+    connect(m_lighting.colorWheel, &ColorWheelTool::sigInitColorOver, this, &DDevicePage::onInitColorOver);
+    connect(m_lighting.colorWheel, &ColorWheelTool::sigSendSetKeyboardColorData, this,
+        &DDevicePage::onSendSetKeyboardColorData);
     connect(
-        colorWheel, &ColorWheelTool::sigSelectightTypeMouseAround, this, &DDevicePage::onSelectMouseAroundLightType);
+        m_lighting.colorWheel, &ColorWheelTool::sigSendSetSideColorData, this, &DDevicePage::onSendSetSideColorData);
+    connect(m_lighting.colorWheel, &ColorWheelTool::sigSelectKeyboardLightType, this,
+        &DDevicePage::onSelectKeyboardLightType);
+    connect(m_lighting.colorWheel, &ColorWheelTool::sigSelectSideLightType, this, &DDevicePage::onSelectSideLightType);
     connect(
-        colorWheel, &ColorWheelTool::sigSelectightTypeMouseScroll, this, &DDevicePage::onSelectMouseScrollLightType);
-    connect(colorWheel, &ColorWheelTool::sigSelectightTypeMouseLogo, this, &DDevicePage::onSelectMouseLogoLightType);
-    connect(colorWheel, &ColorWheelTool::sigSendSetMouseColorData, this, &DDevicePage::onSendSetMouseColorData);
-    ui->page->layout()->addWidget(colorWheel);
+        m_lighting.colorWheel, &ColorWheelTool::sigLightOpenOrCloseType, this, &DDevicePage::onLightOpenOrCloseType);
+    connect(m_lighting.colorWheel, &ColorWheelTool::sigSetLightEffectSuccessful, this,
+        &DDevicePage::onSetLightEffectSuccessful);
+    connect(
+        m_lighting.colorWheel, &ColorWheelTool::sigSetLightEffectFailed, this, &DDevicePage::onSetLightEffectFailed);
+    connect(m_lighting.colorWheel, &ColorWheelTool::sigLightCancelSettings, this, &DDevicePage::onLightCancelSettings);
+    connect(m_lighting.colorWheel, &ColorWheelTool::sigLightConfigHaveChanged, this,
+        &DDevicePage::onLightConfigHaveChanged);
+    connect(m_lighting.colorWheel, &ColorWheelTool::sigSelectightTypeMouseAround, this,
+        &DDevicePage::onSelectMouseAroundLightType);
+    connect(m_lighting.colorWheel, &ColorWheelTool::sigSelectightTypeMouseScroll, this,
+        &DDevicePage::onSelectMouseScrollLightType);
+    connect(m_lighting.colorWheel, &ColorWheelTool::sigSelectightTypeMouseLogo, this,
+        &DDevicePage::onSelectMouseLogoLightType);
+    connect(
+        m_lighting.colorWheel, &ColorWheelTool::sigSendSetMouseColorData, this, &DDevicePage::onSendSetMouseColorData);
+    ui->page->layout()->addWidget(m_lighting.colorWheel);
 }
 
 void DDevicePage::setXmlInterface(const char *path, xmlInterface *store)
@@ -245,12 +263,12 @@ void DDevicePage::setMainWidget(QWidget *widget)
 
 void DDevicePage::clearLightChangedFlag()
 {
-    lightChangedFlag = false;
+    m_lighting.changed = false;
 }
 
 void DDevicePage::saveLightChanges()
 {
-    colorWheel->triggerOk();
+    m_lighting.colorWheel->triggerOk();
 }
 
 void DDevicePage::setPromptRunner(std::function<int(QDialog *)> runner)

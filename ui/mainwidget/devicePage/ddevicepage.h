@@ -74,8 +74,8 @@ public:
     void setMainWidget(QWidget *mainWidget);
 
     // The last scan's devices (empty before the first scan).
-    QList<hidStructInfo> getHidStructInfoList() const { return hidStructInfoList; }
-    QMap<QString, DDeviceKeyboardLink *> getKeyboardLinkMap() const { return keyboardLinkMap; }
+    QList<hidStructInfo> getHidStructInfoList() const { return m_devices.scan; }
+    QMap<QString, DDeviceKeyboardLink *> getKeyboardLinkMap() const { return m_devices.links; }
     // Takes a scan's result and re-emits it (sigHidDeviceListUpdate). True when the page had no
     // devices yet and registered every device of this scan; false when it only recorded the scan,
     // and the caller then reports the arrival or removal with deviceHaveChanged. A scan that comes
@@ -89,16 +89,16 @@ public:
     // The HID path of the opened device; empty when none.
     QString getCurrentHidPath() const;
     // The link of a registered device; null for any other path.
-    DDeviceKeyboardLink *getKeyboardLink(const QString &hidPath) const { return keyboardLinkMap.value(hidPath); }
+    DDeviceKeyboardLink *getKeyboardLink(const QString &hidPath) const { return m_devices.links.value(hidPath); }
     // The devices the page has registered, in order of registration.
-    QStringList getKnownHidPaths() const { return knownHidPaths; }
+    QStringList getKnownHidPaths() const { return m_devices.knownPaths; }
     // The opened device's profile file (local 8-bit encoding); empty before a device was opened.
-    QByteArray getProfileFilePath() const { return profileFilePath; }
-    QList<DDeviceListItem *> getDeviceItems() const { return deviceItems; }
+    QByteArray getProfileFilePath() const { return m_profiles.filePath; }
+    QList<DDeviceListItem *> getDeviceItems() const { return m_devices.items; }
     keyboardPage *getKeyboardView() const;
 
     // Unsaved lighting changes of the lighting editor.
-    bool getPendingChangeFlag() const { return lightChangedFlag; }
+    bool getPendingChangeFlag() const { return m_lighting.changed; }
     void clearLightChangedFlag();
     void saveLightChanges();
     int askSaveLightChanges();
@@ -147,7 +147,7 @@ public:
     [[nodiscard]] bool createProfileWithModelDefaults(int index);
     // The profile rows in list order; the active profile's index.
     QList<profileListItem *> getProfileRows() const;
-    int getCurrentProfileIndex() const { return currentProfileIndex; }
+    int getCurrentProfileIndex() const { return m_profiles.currentIndex; }
 
 Q_SIGNALS:
     void sigHidDeviceListUpdate(QList<hidStructInfo> list);
@@ -169,7 +169,6 @@ public Q_SLOTS:
     void onKeyboardClicked(int keyDec, QString keyCharacter);
     void onSoftKeyboardAlreadyLoad();
     void onSoftKeyboardClicked(int keyDec, QString keyCharacter);
-    void onMouseInfoAlreadyLoad();
     void onMouseButtonClicked(int selIndex);
     void onCustomKeyInfoSaveSuccessful();
     void onSoftKeyboardClickedKeyReset();
@@ -192,29 +191,30 @@ public Q_SLOTS:
     void onSelectKeyboardLightType(int ledType);
     void onSelectSideLightType(int ledType);
     void onLightOpenOrCloseType(int ledOpenOrClose);
-    void onSelectMouseAroundLightType(int ledType);
-    void onSelectMouseScrollLightType(int ledType);
-    void onSelectMouseLogoLightType(int ledType);
-    void onSendSetMouseColorData(int target);
-    void onSendKeyboardAndSideLightSpeedAndBrightness(int keySpeedMax, int keyBrightnessMax, int sideSpeedMax,
-        int sideBrightnessMax);
-    void onScrollLinkStatus(int status);
-    void onLogoLinkStatus(int status);
-    void onSelectMouseLightType(int zone);
+    void onSendKeyboardAndSideLightSpeedAndBrightness(
+        int keySpeedMax, int keyBrightnessMax, int sideSpeedMax, int sideBrightnessMax);
     void onCurIndexChanged_Led(int selIndex);
     void onCurIndexChanged_SideLed(int selIndex);
     void onCurIndexChanged_LedSelect(int selIndex);
-    void onCurIndexChanged_ScrollAndLogoLed(int selIndex);
     // The editor sent the setting but could not store it.
     void onSetLightEffectFailed();
 
-    // Mouse.
+    // Mouse (ddevicepage_mouse.cpp).
     void onMouseTriggeredDPIkey();
     void onMouseActivatesSniperKey(bool set);
     void onMouseDpiInfoSet();
     void onResetoreMouseCurrentProfile();
     void onCurIndexChanged_MouseRateNumIndex(int valueNum);
     void onRuningMouse0x47Cmd();
+    void onSelectMouseAroundLightType(int ledType);
+    void onSelectMouseScrollLightType(int ledType);
+    void onSelectMouseLogoLightType(int ledType);
+    void onSendSetMouseColorData(int target);
+    void onScrollLinkStatus(int status);
+    void onLogoLinkStatus(int status);
+    void onSelectMouseLightType(int zone);
+    void onCurIndexChanged_ScrollAndLogoLed(int selIndex);
+    void onMouseInfoAlreadyLoad();
 
     // Profiles.
     void onCustomEventChangProfile(int changeProfileIndex);
@@ -229,7 +229,7 @@ public Q_SLOTS:
     void onCurIndexChangedOperate(int selIndex);
     void onCloseMenuWidow();
 
-    // Onboard.
+    // Onboard (ddevicepage_onboard.cpp).
     void onRuningOnboard0x19Cmd();
     void onRuningOnboard0x18Cmd();
     void onCurIndexChangedSelMode(int selIndex);
@@ -255,6 +255,7 @@ private Q_SLOTS:
     void on_pushButton_Add_clicked();
     void on_pushButton_selectAppPath_clicked();
     void on_pushButton_OK_clicked();
+    // The onboard editor's buttons (ddevicepage_onboard.cpp).
     void on_pushButton_OnboardMoreOperate_clicked();
     void on_pushButton_OnboardConfigMoreOperate_clicked();
     void on_pushButton_OnboardSave_clicked();
@@ -276,6 +277,11 @@ private:
     void applyArrivals();
     void applyRemovals();
     void applyRemoval(const QString &removed);
+    // The steps of a removal: the removed device's link closed and dropped, the next device opened when the
+    // removed one was open, the engine of a type no device of the scan has any more stopped.
+    void dropRemovedLink(DDeviceKeyboardLink *link);
+    void openNextAfterRemoval(int removedType);
+    void stopLightingOf(int deviceType);
     // Waits, with events processed, until the link knows the device's effect lists or 1500 ms are over.
     void waitForLightInfo(DDeviceKeyboardLink *link);
 
@@ -289,7 +295,19 @@ private:
     void deleteMouseViews();
     void clearSelectedKey();
     void showDeviceNames(const DDeviceListItem *item);
-    bool createProfileFileFor(int deviceType, const QString &model);
+    // The steps of onInitLoadHid: the area shown for any device, the link of a keyboard or a mouse, the profile
+    // file, the profile, the switch between the program and the onboard mode.
+    // Reads the opened device's serial number; false (and the device left unloaded) when it has none.
+    bool takeOpenedSerial();
+    void resetOpenedDeviceArea();
+    void attachKeyboardLink();
+    void attachMouseLink();
+    // Makes the opened device's folders and, when it is missing, its profile file; returns why that failed, or an
+    // empty text.
+    [[nodiscard]] QString ensureProfileFile(const QString &model);
+    void loadOpenedProfile();
+    void showDeviceModeSwitch(const QString &model);
+    [[nodiscard]] bool createProfileFileFor(int deviceType, const QString &model);
     void loadKeyboardSettings();
     void loadMouseSettings();
 
@@ -318,6 +336,9 @@ private:
     };
 
     // Building (ddevicepage.cpp).
+    void setNameLabelFonts();
+    // The mouse's DPI and performance views, built once and shown for a mouse.
+    void createMouseViews();
     void createButtonGroups();
     void createLightingEditor();
 
@@ -329,9 +350,22 @@ private:
     void readLightSwitchAndSync();
     void resetSideEffectButtons();
     void resetScrollAndLogoEffectButtons();
+    // The editor's view of the key area or of the side strip, with the profile's effect in the engine.
+    void showKeyAreaEditor();
+    void showSideStripEditor();
+    // Sends the lights switch's state with the stored setting; false when the report did not go out.
+    bool sendLightSwitch(const colorInfoData &stored, int state, int effect);
+    // Light synchronisation: the engine drives the device's lights, or stops and drops what it queued.
+    void startLightSynchronize();
+    void stopLightSynchronize();
 
     // Custom per-key lighting (ddevicepage_customlight.cpp).
     void clearCustomLightList();
+    // Stores whether a row's entry is in use and in which slot, and shows it on the row.
+    void storeCustomLightUsing(DCustomLightListItem *row, bool taken, int slot);
+    // The slot a newly used entry takes; frees slot 2 when two entries hold slots already (only a hand-edited
+    // profile has that); kNoSlot when more entries than slots are in use.
+    int takeCustomLightSlot();
     // OK while Custom is the key-area effect: stores the painted keys into the current entry and sends them.
     void sendCustomLightSetting();
     void applyCustomLightToSlot(QString customLightIndex, int slot, int blankOnly);
@@ -356,6 +390,10 @@ private:
     bool deviceIsOpen() const;
 
     // Navigation (ddevicepage_navigation.cpp).
+    // The frames of the program/onboard mode switch, hidden while an area is open.
+    void hideModeFrames();
+    // The keyboard's lighting area with the editor's limits from the device.
+    void openKeyboardLighting();
     void showKeyboardLightArea();
     void showKeyAssignmentView();
     void showMouseButtonView();
@@ -366,14 +404,35 @@ private:
     void loadProfileList(int from);
     void loadKeyboardProfile(int profileIndex);
     void loadMouseProfile(int profileIndex);
+    // The steps of loadKeyboardProfile: the marks of the keys the profile assigns, the key area's and the side
+    // strip's effects in the editor and the engine.
+    void markAssignedKeys(const QByteArray &index);
+    void loadKeyboardProfileLighting(const QByteArray &index);
     void clearProfileList();
     void setAllKeysCustomMark(bool on);
     [[nodiscard]] bool writeKeyboardLightDefaults(int profileIndex);
     [[nodiscard]] bool writeMouseProfileDefaults(int profileIndex);
+    // The defaults of a profile just added (and its light synchronisation when the program's setting asks for it);
+    // false when the defaults could not be written.
+    [[nodiscard]] bool writeNewProfileDefaults(int number);
     void loadKeyPagesAssignments();
     void showProfileEditor(const ProfileInfo &info);
     void followActiveProfile(const QString &indexText);
+    // The steps of choosing a profile in the list: the keyboard's or the mouse's view of it, storing it as the
+    // active one, the mouse lighting following it.
+    // The row a click on the list chose: the sender, or the first row when a deletion asked for it.
+    profileListItem *clickedProfileRow(QObject *source);
+    void showKeyboardProfile(int number);
+    void showMouseProfile(int number);
+    void storeActiveProfile(int number);
+    void followMouseLightProfile(int number);
     int runPrompt(QDialog *dialog);
+    // After a deletion of the active profile: the lowest profile becomes the active one.
+    void selectLowestProfile();
+    // Asks whether the current profile is to be reset.
+    bool confirmProfileReset();
+    // Makes the current profile anew under its index and name; false when the file could not be changed.
+    [[nodiscard]] bool rewriteCurrentProfile();
 
     // Keys (ddevicepage_keys.cpp).
     template <typename Page> Page *addKeyPage(QWidget *host);
@@ -383,9 +442,14 @@ private:
     void loadPerformancePage();
     void refreshCustomEventList();
     void showKeyPanel();
+    // The function page of the key's stored assignment; the key highlighted in the view.
+    void showAssignedFunction(int keyDec);
+    void highlightKey(int keyDec);
+    // The chosen function's page, prepared for the key in the program's or the onboard configuration.
+    void showKeyFunctionPage(int selIndex, int keyDec, bool appMode);
     void chooseToolPageFor(int selIndex);
-    void prepareKeyPage(int selIndex, int keyDec, const QString &keyCharacter, const QByteArray &profilePath,
-        int autoSaveMode);
+    void prepareKeyPage(
+        int selIndex, int keyDec, const QString &keyCharacter, const QByteArray &profilePath, int autoSaveMode);
     void refreshOnboardKeyCaption(int keyDec);
     void handCapturedKey(int keyDec);
 
@@ -394,131 +458,164 @@ private:
 
     // Theme and language (ddevicepage_theme.cpp).
     void restyleCustomLightRows();
-    // Mouse button captions from the current profile's assignments; rebuilds assignedKeyCodes.
+    // The theme handed on to the pages the page owns: key pages, keyboard and mouse views.
+    void restyleOwnedPages();
+    // Mouse button captions from the current profile's assignments; rebuilds m_keys.assignedCodes.
     void refreshMouseCaptions();
 
     Ui::DDevicePage *ui;
-    // True while the lighting view of a keyboard is shown.
-    bool lightingViewShown = false;
-    QString dialogStartDir;
+    // The shared parts: the form, the stores and the window the page places its prompts over.
+    xmlInterface *xml = nullptr;
+    QByteArray macroFilePath;
+    QWidget *mainWidget = nullptr;
     CbNotice *notice = nullptr;
-    int m_stopPageIndexp = -1;
-    bool lightsOn = false;
-    bool lightChangedFlag = false;
-    // The last effect report of OK reached the device's queue.
-    bool m_lightReportQueued = false;
     DTipInfoDia *tipInfoDia = nullptr;
     QPointer<QWidget> tipMask;
-    QWidget *mainWidget = nullptr;
-    QPointer<ArrowWidget> explainBubble;
-    QPointer<keyboardPage> keyboardView;
-    QPointer<keyboardImagePage> keyboardImage;
-    QPointer<QWidget> keyboardContainer;
-    keyboardButCustom *selectedKeyButton = nullptr;
-    QMap<int, QString> keyCodeNameMap;
-    QList<QString> assignedKeyCodes;
-    QElapsedTimer lightInfoTimer;
-    QByteArray macroFilePath;
-    QByteArray profileFilePath;
-    xmlInterface *xml = nullptr;
-    QByteArray onboardDefaultFilePath;
-    QByteArray onboardFn1FilePath;
-    QByteArray onboardSpareFilePath;
-    QBoxLayout *deviceListLayout = nullptr;
-    QString m_currentDeviceSnInfo;
-    int m_selectPage = -1;
-    int m_selectLightTypeIndex = -1;
-    int m_selectSideLightTypeIndex = -1;
-    int m_selectScrollAndLogoTypeIndex = -1;
-    int m_selectKeyDec = -1;
-    int m_selectOnboardKeyDec = -1;
-    int currentProfileIndex = 1;
-    int keyLedType = 2;
-    int sideLedType = 2;
-    int lightOpenOrClose = 0;
-    int synchronizeStatus = 0;
-    int mouseAroundLedType = 2;
-    int mouseScrollLedType = 2;
-    int mouseLogoLedType = 2;
-    QString selectedProfileIndexText;
-    QString selectedProfileName;
-    QPointer<profileListItem> selectedProfileRow;
-    QList<QPointer<profileListItem>> profileRows;
-    bool selectFirstRowPending = false;
-    int linkIndexCounter = 0;
-    bool deviceViewLoaded = false;
-    bool deviceOpenedOnce = false;
-    // The eleven key-function pages in the order they are built; the on-screen keyboard.
-    QList<KeyAssignmentPage *> keyPages;
-    DSoftKeyboardPage *softKeyboard = nullptr;
-    DResetDefaultPage *defaultKeyPage = nullptr;
-    DChangeKeyPage *remapKeyPage = nullptr;
-    DKeyCombinationPage *combinationKeyPage = nullptr;
-    DMouseKeyPage *mouseKeyPage = nullptr;
-    DCustomEventListPage *customEventListPage = nullptr;
-    DPerformancePage *performancePage = nullptr;
-    // The key flow: the chosen key's caption, the mouse button, the chosen function, the capture focus, the
-    // onboard key and layer.
-    QString selectedKeyCharacter;
-    int selectedMouseButtonIndex = 0;
-    int mouseButtonDec = 1;
-    QString mouseButtonCharacter;
-    QString onboardKeyCharacter;
-    int selectedKeyFunction = -1;
-    bool m_isChangKeyOrCombinationKeyFocusIn = false;
-    int onboardLayer = 0;
-    int currentOnboardProfileIndex = 1;
-    ColorWheelTool *colorWheel = nullptr;
-    DmouseConfigView *mouseConfigView = nullptr;
-    DMousePerformanceView *mousePerformanceView = nullptr;
-    lightDealMain *keyboardLight = nullptr;
-    QVBoxLayout *customLightLayout = nullptr;
-    QList<DCustomLightListItem *> customLightItems;
-    DCustomLightListItem *currentCustomLightItem = nullptr;
-    // The pause between a custom light's eight reports and its effect report, and what it then sends where.
-    QTimer *customLightPause = nullptr;
-    QPointer<MainHidInterFace> customLightEffectTarget;
-    QByteArray customLightEffectReport;
-    QList<DDeviceListItem *> deviceItems;
-    DDeviceListItem *currentDeviceItem = nullptr;
-    QList<hidStructInfo> hidStructInfoList;
-    QMap<QString, DDeviceListItem *> deviceItemMap;
-    QMap<QString, hidStructInfo> hidStructInfoMap;
-    bool deviceListLoaded = false;
-    QStringList knownHidPaths;
-    QStringList scannedHidPaths;
-    bool mouseLightLinkReady = false;
-    MainHidInterFace *currentHid = nullptr;
-    DDeviceKeyboardLink *currentLink = nullptr;
-    QMap<QString, DDeviceKeyboardLink *> keyboardLinkMap;
-    hidStructInfo currentHidInfo;
-    QPointer<DMousePage> mousePage;
-    QPointer<DMouseLightPage> mouseLightPage;
-    mouseLightDealMain *mouseLight = nullptr;
-    bool deviceSupportsOnboard = true;
-    int deviceMode = 0;
-    QPointer<QWidget> onboardPage;
-    bool upgradePending = false;
-    QString upgradeHidPath;
-    QString upgradeSn;
-
     QButtonGroup *mainPageGroup = nullptr;
-    QButtonGroup *keyFunctionGroup = nullptr;
-    QButtonGroup *lightTargetGroup = nullptr;
-    QButtonGroup *effectGroup = nullptr;
-    QButtonGroup *sideEffectGroup = nullptr;
-    QButtonGroup *scrollAndLogoGroup = nullptr;
-    QButtonGroup *toolPageGroup = nullptr;
-    QButtonGroup *modeGroup = nullptr;
-    QButtonGroup *onboardLayerGroup = nullptr;
-
-    bool m_sniperOn = false;
-    bool m_onboardMacroConfirmed = false;
-    bool m_onboardKeyConfirmed = false;
-    bool m_mouseKeyTableConfirmed = false;
-
-    int m_busyDepth = 0;
-    bool m_replaying = false;
-    QList<DeferredWork> m_deferred;
+    // The area shown last: keys, lighting or profiles; -1 before one was opened.
+    int m_stopPageIndexp = -1;
     std::function<int(QDialog *)> m_promptRunner;
+
+    // The device list, the opened device and its view (ddevicepage_devices.cpp, ddevicepage_open.cpp).
+    struct Devices
+    {
+        QBoxLayout *listLayout = nullptr;
+        QString currentSn;
+        int linkIndexCounter = 0;
+        bool viewLoaded = false;
+        bool openedOnce = false;
+        QList<DDeviceListItem *> items;
+        DDeviceListItem *currentItem = nullptr;
+        QList<hidStructInfo> scan;
+        QMap<QString, DDeviceListItem *> itemMap;
+        QMap<QString, hidStructInfo> infoMap;
+        bool listLoaded = false;
+        QStringList knownPaths;
+        QStringList scannedPaths;
+        MainHidInterFace *currentHid = nullptr;
+        DDeviceKeyboardLink *currentLink = nullptr;
+        QMap<QString, DDeviceKeyboardLink *> links;
+        hidStructInfo currentInfo;
+        bool upgradePending = false;
+        QString upgradeHidPath;
+        QString upgradeSn;
+        QPointer<keyboardPage> keyboardView;
+        QPointer<keyboardImagePage> keyboardImage;
+        QPointer<QWidget> keyboardContainer;
+        // Work deferred while a device is opened.
+        int busyDepth = 0;
+        bool replaying = false;
+        QList<DeferredWork> deferred;
+    } m_devices;
+
+    // The lighting editor and the custom per-key lighting (ddevicepage_lighting.cpp, ddevicepage_customlight.cpp).
+    struct Lighting
+    {
+        // True while the lighting view of a keyboard is shown.
+        bool viewShown = false;
+        bool lightsOn = false;
+        // Unsaved changes in the editor.
+        bool changed = false;
+        // The last effect report of OK reached the device's queue.
+        bool reportQueued = false;
+        QElapsedTimer infoTimer;
+        int selectedKeyEffect = -1;
+        int selectedSideEffect = -1;
+        int selectedScrollAndLogoEffect = -1;
+        int keyLedType = 2;
+        int sideLedType = 2;
+        int openOrClose = 0;
+        int synchronizeStatus = 0;
+        ColorWheelTool *colorWheel = nullptr;
+        lightDealMain *engine = nullptr;
+        QButtonGroup *targetGroup = nullptr;
+        QButtonGroup *effectGroup = nullptr;
+        QButtonGroup *sideEffectGroup = nullptr;
+        QButtonGroup *scrollAndLogoGroup = nullptr;
+        QVBoxLayout *customLayout = nullptr;
+        QList<DCustomLightListItem *> customItems;
+        DCustomLightListItem *currentCustomItem = nullptr;
+        // The pause between a custom light's eight reports and its effect report, and what it then sends where.
+        QTimer *customPause = nullptr;
+        QPointer<MainHidInterFace> customEffectTarget;
+        QByteArray customEffectReport;
+    } m_lighting;
+
+    // The opened device's profile file and the profile list (ddevicepage_profiles.cpp).
+    struct Profiles
+    {
+        QByteArray filePath;
+        int currentIndex = 1;
+        QString selectedIndexText;
+        QString selectedName;
+        QPointer<profileListItem> selectedRow;
+        QList<QPointer<profileListItem>> rows;
+        bool selectFirstRowPending = false;
+        QString dialogStartDir;
+    } m_profiles;
+
+    // Key assignment (ddevicepage_keys.cpp).
+    struct Keys
+    {
+        keyboardButCustom *selectedButton = nullptr;
+        QMap<int, QString> codeNames;
+        QList<QString> assignedCodes;
+        int selectedKeyDec = -1;
+        int selectedPage = -1;
+        // The eleven key-function pages in the order they are built; the on-screen keyboard.
+        QList<KeyAssignmentPage *> pages;
+        DSoftKeyboardPage *softKeyboard = nullptr;
+        DResetDefaultPage *defaultPage = nullptr;
+        DChangeKeyPage *remapPage = nullptr;
+        DKeyCombinationPage *combinationPage = nullptr;
+        DMouseKeyPage *mousePage = nullptr;
+        DCustomEventListPage *customEventListPage = nullptr;
+        DPerformancePage *performancePage = nullptr;
+        // The chosen key's caption, the chosen function, the capture focus.
+        QString selectedCharacter;
+        int selectedFunction = -1;
+        bool captureFocusIn = false;
+        QButtonGroup *functionGroup = nullptr;
+        QButtonGroup *toolPageGroup = nullptr;
+    } m_keys;
+
+    // The mouse's views and lighting (ddevicepage_mouse.cpp).
+    struct Mouse
+    {
+        int aroundLedType = 2;
+        int scrollLedType = 2;
+        int logoLedType = 2;
+        int selectedButtonIndex = 0;
+        int buttonDec = 1;
+        QString buttonCharacter;
+        DmouseConfigView *configView = nullptr;
+        DMousePerformanceView *performanceView = nullptr;
+        QPointer<DMousePage> page;
+        QPointer<DMouseLightPage> lightPage;
+        mouseLightDealMain *engine = nullptr;
+        bool lightLinkReady = false;
+        bool sniperOn = false;
+        bool keyTableConfirmed = false;
+    } m_mouse;
+
+    // The onboard mode (ddevicepage_onboard.cpp).
+    struct Onboard
+    {
+        QByteArray defaultFilePath;
+        QByteArray fn1FilePath;
+        QByteArray spareFilePath;
+        int selectedKeyDec = -1;
+        QString keyCharacter;
+        int layer = 0;
+        int currentProfileIndex = 1;
+        bool supported = true;
+        // 0 the program drives the device, 1 the device runs its onboard configuration.
+        int deviceMode = 0;
+        QPointer<QWidget> page;
+        QPointer<ArrowWidget> explainBubble;
+        QButtonGroup *modeGroup = nullptr;
+        QButtonGroup *layerGroup = nullptr;
+        bool macroConfirmed = false;
+        bool keyConfirmed = false;
+    } m_onboard;
 };

@@ -64,15 +64,15 @@ constexpr int kCustomLightListMinimum = 50;
 void DDevicePage::loadCustomLightList()
 {
     blankCustomLightKeys();
-    const QByteArray profile = QByteArray::number(currentProfileIndex);
-    int slotEntry = xml ? xml->getFirstFlaggedCustomLight(profileFilePath.constData(), profile.constData()) : -1;
+    const QByteArray profile = QByteArray::number(m_profiles.currentIndex);
+    int slotEntry = xml ? xml->getFirstFlaggedCustomLight(m_profiles.filePath.constData(), profile.constData()) : -1;
     if (slotEntry == -1)
         slotEntry = 0;
 
     clearCustomLightList();
     QList<CustomLightInfo> entries;
     if (xml)
-        xml->getCustomLightList(profileFilePath.constData(), profile.constData(), entries);
+        xml->getCustomLightList(m_profiles.filePath.constData(), profile.constData(), entries);
     for (const CustomLightInfo &entry : qAsConst(entries)) {
         auto *row = new DCustomLightListItem(ui->scrollAreaWidgetContents_3);
         connect(row, &DCustomLightListItem::sigCustomLightItemMouseClicked, this,
@@ -82,7 +82,7 @@ void DDevicePage::loadCustomLightList()
             &DDevicePage::onModifyCustomLightItemNameIsEmpty);
         connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameSuccess, this,
             &DDevicePage::onModifyCustomLightItemNameSuccess);
-        row->setXmlInfo(profileFilePath.constData(), xml);
+        row->setXmlInfo(m_profiles.filePath.constData(), xml);
         CustomLightItemInfo info;
         info.strProfileIndex = QString::fromLatin1(profile);
         info.strCustomLightIndex = vuq::fieldString(entry.index);
@@ -90,44 +90,44 @@ void DDevicePage::loadCustomLightList()
         info.strUsingStatus = vuq::fieldString(entry.isUsing);
         info.usingFlagIndex = entry.usingFlagIndex;
         row->setItemInfo(info);
-        customLightLayout->insertWidget(customLightLayout->count() - 1, row);
-        if (!currentCustomLightItem && info.strCustomLightIndex.toInt() == slotEntry) {
-            currentCustomLightItem = row;
+        m_lighting.customLayout->insertWidget(m_lighting.customLayout->count() - 1, row);
+        if (!m_lighting.currentCustomItem && info.strCustomLightIndex.toInt() == slotEntry) {
+            m_lighting.currentCustomItem = row;
             row->setSelectStatus(true);
         }
-        customLightItems.append(row);
+        m_lighting.customItems.append(row);
     }
-    if (!currentCustomLightItem && !customLightItems.isEmpty()) {
-        currentCustomLightItem = customLightItems.first();
-        currentCustomLightItem->setSelectStatus(true);
+    if (!m_lighting.currentCustomItem && !m_lighting.customItems.isEmpty()) {
+        m_lighting.currentCustomItem = m_lighting.customItems.first();
+        m_lighting.currentCustomItem->setSelectStatus(true);
     }
     // The list keeps room for five rows, the default entries, so that they show without scrolling.
     constexpr int kRowsShown = 5;
-    const int rowHeight = customLightItems.isEmpty() ? 0 : customLightItems.first()->sizeHint().height();
+    const int rowHeight = m_lighting.customItems.isEmpty() ? 0 : m_lighting.customItems.first()->sizeHint().height();
     ui->frame_CustomLight->setMinimumHeight(qMax(kCustomLightListMinimum, kRowsShown * rowHeight));
 
-    keyboardLight->clearLed_WaveFullColor_TabSaveUpdateAll();
+    m_lighting.engine->clearLed_WaveFullColor_TabSaveUpdateAll();
     // The keys shown are the current row's, the entry OK stores into (the slot's entry whenever it exists).
-    if (currentCustomLightItem)
-        showCustomLightKeys(currentCustomLightItem->getCustomLightIndex(), kListAlpha);
-    if (keyboardView)
-        keyboardLight->setKeyButtons(keyboardView->keyButtons);
-    keyboardLight->applyCustomLightFromKeys();
+    if (m_lighting.currentCustomItem)
+        showCustomLightKeys(m_lighting.currentCustomItem->getCustomLightIndex(), kListAlpha);
+    if (m_devices.keyboardView)
+        m_lighting.engine->setKeyButtons(m_devices.keyboardView->keyButtons);
+    m_lighting.engine->applyCustomLightFromKeys();
 }
 
 void DDevicePage::clearCustomLightList()
 {
-    customLightLayout = ui->verticalLayout_39;
-    vuq::removeRowsAboveLast(customLightLayout);
-    customLightItems.clear();
-    currentCustomLightItem = nullptr;
+    m_lighting.customLayout = ui->verticalLayout_39;
+    vuq::removeRowsAboveLast(m_lighting.customLayout);
+    m_lighting.customItems.clear();
+    m_lighting.currentCustomItem = nullptr;
 }
 
 void DDevicePage::blankCustomLightKeys()
 {
-    if (!keyboardView)
+    if (!m_devices.keyboardView)
         return;
-    for (auto &row : keyboardView->keyButtons)
+    for (auto &row : m_devices.keyboardView->keyButtons)
         for (keyboardButCustom *key : row)
             if (key)
                 key->setLightColor(kBlankKey);
@@ -135,12 +135,12 @@ void DDevicePage::blankCustomLightKeys()
 
 void DDevicePage::showCustomLightKeys(const QString &customLightIndex, int alpha)
 {
-    if (!xml || !keyboardView)
+    if (!xml || !m_devices.keyboardView)
         return;
-    const QByteArray profile = QByteArray::number(currentProfileIndex);
+    const QByteArray profile = QByteArray::number(m_profiles.currentIndex);
     QList<CustomLightKeyInfo> items;
     xml->getCustomLightItems(
-        profileFilePath.constData(), profile.constData(), customLightIndex.toLatin1().constData(), items);
+        m_profiles.filePath.constData(), profile.constData(), customLightIndex.toLatin1().constData(), items);
     for (const CustomLightKeyInfo &item : qAsConst(items)) {
         // A hand-edited profile may name cells the grid does not have.
         if (!inGrid(item.indexX, item.indexY)) {
@@ -148,7 +148,7 @@ void DDevicePage::showCustomLightKeys(const QString &customLightIndex, int alpha
                             << item.indexY;
             continue;
         }
-        if (keyboardButCustom *key = keyboardView->keyButtons[item.indexX][item.indexY])
+        if (keyboardButCustom *key = m_devices.keyboardView->keyButtons[item.indexX][item.indexY])
             key->setLightColor(QColor(item.colorR, item.colorG, item.colorB, alpha));
     }
 }
@@ -156,23 +156,23 @@ void DDevicePage::showCustomLightKeys(const QString &customLightIndex, int alpha
 void DDevicePage::onCustomLightItemMouseClicked(QString strCustomLightIndex, QString)
 {
     auto *row = qobject_cast<DCustomLightListItem *>(sender());
-    if (!row || row == currentCustomLightItem)
+    if (!row || row == m_lighting.currentCustomItem)
         return;
-    if (keyboardView)
-        keyboardView->clearSelectKeys();
-    keyboardLight->clearLed_WaveFullColor_TabSaveUpdateAll();
-    for (DCustomLightListItem *item : qAsConst(customLightItems))
+    if (m_devices.keyboardView)
+        m_devices.keyboardView->clearSelectKeys();
+    m_lighting.engine->clearLed_WaveFullColor_TabSaveUpdateAll();
+    for (DCustomLightListItem *item : qAsConst(m_lighting.customItems))
         item->setSelectStatus(item == row);
-    currentCustomLightItem = row;
+    m_lighting.currentCustomItem = row;
     blankCustomLightKeys();
     showCustomLightKeys(strCustomLightIndex, kListAlpha);
-    keyboardLight->applyCustomLightFromKeys();
+    m_lighting.engine->applyCustomLightFromKeys();
 }
 
 void DDevicePage::onUpdateCustomLight()
 {
-    if (keyboardView)
-        keyboardLight->setCustomLightKeys(keyboardView->getSelectedKeyList());
+    if (m_devices.keyboardView)
+        m_lighting.engine->setCustomLightKeys(m_devices.keyboardView->getSelectedKeyList());
 }
 
 void DDevicePage::onCustomLightUsingStatus(bool isUsing)
@@ -180,37 +180,44 @@ void DDevicePage::onCustomLightUsingStatus(bool isUsing)
     auto *entry = qobject_cast<DCustomLightListItem *>(sender());
     if (!entry || !xml)
         return;
-    for (DCustomLightListItem *item : qAsConst(customLightItems))
+    for (DCustomLightListItem *item : qAsConst(m_lighting.customItems))
         item->setSelectStatus(item == entry);
-    currentCustomLightItem = entry;
-    keyboardLight->clearLed_WaveFullColor_TabSaveUpdateAll();
+    m_lighting.currentCustomItem = entry;
+    m_lighting.engine->clearLed_WaveFullColor_TabSaveUpdateAll();
 
-    const QByteArray file = profileFilePath;
-    const QByteArray profile = QByteArray::number(currentProfileIndex);
-    const auto store = [&](DCustomLightListItem *row, bool taken, int slot) {
-        if (!xml->setCustomLightUsing(file.constData(), profile.constData(),
-                row->getCustomLightIndex().toLatin1().constData(), (taken ? kUsing : kUnUsing).toLatin1().constData(),
-                slot))
-            qCWarning(lcUi) << "could not store the slot of custom light" << row->getCustomLightIndex() << "in" << file;
-        row->setUsingChecked(taken);
-        row->setUsingFlagIndex(slot);
-        row->setUsingStatus(taken ? kUsing : kUnUsing);
-    };
-
-    if (!isUsing) {
-        qCDebug(lcUi) << "------------------------ *** isUsing == false *** ------------------------";
-        const int oldSlot = entry->getUsingFlagIndex();
-        store(entry, false, kNoSlot);
-        applyCustomLightToSlot(entry->getCustomLightIndex(), oldSlot, 1);
-        showCurrentCustomLight();
-        return;
+    qCDebug(lcUi) << "------------------------ *** isUsing ==" << isUsing << "*** ------------------------";
+    const int oldSlot = entry->getUsingFlagIndex();
+    const int slot = isUsing ? takeCustomLightSlot() : kNoSlot;
+    if (isUsing && slot == kNoSlot) {
+        // The keyboard has two slots and both are taken: the box shows what the profile holds.
+        entry->setUsingChecked(false);
+    } else {
+        storeCustomLightUsing(entry, isUsing, slot);
+        // A released entry blanks the slot it held.
+        applyCustomLightToSlot(entry->getCustomLightIndex(), isUsing ? slot : oldSlot, isUsing ? 0 : 1);
     }
+    showCurrentCustomLight();
+}
 
-    qCDebug(lcUi) << "------------------------ *** isUsing == true *** ------------------------";
+void DDevicePage::storeCustomLightUsing(DCustomLightListItem *row, bool taken, int slot)
+{
+    const QByteArray profile = QByteArray::number(m_profiles.currentIndex);
+    if (!xml->setCustomLightUsing(m_profiles.filePath.constData(), profile.constData(),
+            row->getCustomLightIndex().toLatin1().constData(), (taken ? kUsing : kUnUsing).toLatin1().constData(),
+            slot))
+        qCWarning(lcUi) << "could not store the slot of custom light" << row->getCustomLightIndex() << "in"
+                        << m_profiles.filePath;
+    row->setUsingChecked(taken);
+    row->setUsingFlagIndex(slot);
+    row->setUsingStatus(taken ? kUsing : kUnUsing);
+}
+
+int DDevicePage::takeCustomLightSlot()
+{
     QList<DCustomLightListItem *> inUse;
     DCustomLightListItem *firstSlotRow = nullptr;
     DCustomLightListItem *secondSlotRow = nullptr;
-    for (DCustomLightListItem *item : qAsConst(customLightItems)) {
+    for (DCustomLightListItem *item : qAsConst(m_lighting.customItems)) {
         if (item->getUsingStatus() != kUsing)
             continue;
         inUse << item;
@@ -219,22 +226,16 @@ void DDevicePage::onCustomLightUsingStatus(bool isUsing)
         else if (item->getUsingFlagIndex() == kSecondSlot)
             secondSlotRow = item;
     }
-    int slot = kFirstSlot;
+    if (inUse.isEmpty())
+        return kFirstSlot;
+    if (inUse.size() == 1)
+        return inUse.first() == firstSlotRow ? kSecondSlot : kFirstSlot;
     if (inUse.size() == 2) {
         // Only a hand-edited profile has two entries in use of which neither holds slot 1: the later one goes.
-        store(secondSlotRow ? secondSlotRow : inUse.last(), false, kNoSlot);
-        slot = kSecondSlot;
-    } else if (inUse.size() == 1) {
-        slot = inUse.first() == firstSlotRow ? kSecondSlot : kFirstSlot;
-    } else if (inUse.size() > 2) {
-        // The keyboard has two slots and both are taken: the box shows what the profile holds.
-        entry->setUsingChecked(false);
-        showCurrentCustomLight();
-        return;
+        storeCustomLightUsing(secondSlotRow ? secondSlotRow : inUse.last(), false, kNoSlot);
+        return kSecondSlot;
     }
-    store(entry, true, slot);
-    applyCustomLightToSlot(entry->getCustomLightIndex(), slot, 0);
-    showCurrentCustomLight();
+    return kNoSlot;
 }
 
 void DDevicePage::showCurrentCustomLight()
@@ -242,9 +243,9 @@ void DDevicePage::showCurrentCustomLight()
     // The preview keeps painting the picture it was last given: it gets the entry that OK now stores into, so
     // that OK never writes another entry's keys into it.
     blankCustomLightKeys();
-    if (currentCustomLightItem)
-        showCustomLightKeys(currentCustomLightItem->getCustomLightIndex(), kListAlpha);
-    keyboardLight->applyCustomLightFromKeys();
+    if (m_lighting.currentCustomItem)
+        showCustomLightKeys(m_lighting.currentCustomItem->getCustomLightIndex(), kListAlpha);
+    m_lighting.engine->applyCustomLightFromKeys();
 }
 
 void DDevicePage::applyCustomLightToSlot(QString customLightIndex, int slot, int blankOnly)
@@ -258,8 +259,8 @@ void DDevicePage::applyCustomLightToSlot(QString customLightIndex, int slot, int
 void DDevicePage::sendCustomLightData(int slot)
 {
     // A transfer still waiting for its effect report finishes first, so the keyboard gets both in order.
-    if (customLightPause && customLightPause->isActive()) {
-        customLightPause->stop();
+    if (m_lighting.customPause && m_lighting.customPause->isActive()) {
+        m_lighting.customPause->stop();
         writePendingCustomLightEffect();
     }
 
@@ -267,7 +268,8 @@ void DDevicePage::sendCustomLightData(int slot)
     cells.reserve(vuq::kCustomLightCells * 3);
     for (int row = 0; row < vuq::kCustomLightRows; ++row) {
         for (int column = 0; column < vuq::kCustomLightColumns; ++column) {
-            const keyboardButCustom *key = keyboardView ? keyboardView->keyButtons[row][column] : nullptr;
+            const keyboardButCustom *key
+                = m_devices.keyboardView ? m_devices.keyboardView->keyButtons[row][column] : nullptr;
             const QColor colour = key ? key->getLightColor() : QColor(Qt::black);
             cells.append(char(colour.red())).append(char(colour.green())).append(char(colour.blue()));
         }
@@ -277,34 +279,34 @@ void DDevicePage::sendCustomLightData(int slot)
     for (int packet = 0; packet < packets.size(); ++packet)
         queued = sendCustomLightPacket(slot, packet, packets.at(packet)) && queued;
     // OK's toast tells whether the keyboard got the picture.
-    m_lightReportQueued = queued;
+    m_lighting.reportQueued = queued;
 
-    const colorInfoData setting = colorWheel->getColorInfoData();
+    const colorInfoData setting = m_lighting.colorWheel->getColorInfoData();
     qCDebug(lcUi) << "--------------------------------------- ************ colorData info [colorData.ledType]:"
                   << setting.ledType;
-    colorWheel->saveLightConfig();
-    keyLedType = setting.ledType;
+    m_lighting.colorWheel->saveLightConfig();
+    m_lighting.keyLedType = setting.ledType;
 
     // The effect report follows after a short pause, on a timer: neither the window nor the device thread waits.
     const vuq::Report report = vuq::buildKeyEffectReport(setting);
-    customLightEffectReport = QByteArray(reinterpret_cast<const char *>(report.data()), int(report.size()));
-    customLightEffectTarget = currentHid;
-    if (!customLightPause) {
-        customLightPause = new QTimer(this);
-        customLightPause->setSingleShot(true);
-        customLightPause->setInterval(kEffectPauseMs);
-        connect(customLightPause, &QTimer::timeout, this, &DDevicePage::writePendingCustomLightEffect);
+    m_lighting.customEffectReport = QByteArray(reinterpret_cast<const char *>(report.data()), int(report.size()));
+    m_lighting.customEffectTarget = m_devices.currentHid;
+    if (!m_lighting.customPause) {
+        m_lighting.customPause = new QTimer(this);
+        m_lighting.customPause->setSingleShot(true);
+        m_lighting.customPause->setInterval(kEffectPauseMs);
+        connect(m_lighting.customPause, &QTimer::timeout, this, &DDevicePage::writePendingCustomLightEffect);
     }
-    customLightPause->start();
+    m_lighting.customPause->start();
 }
 
 void DDevicePage::writePendingCustomLightEffect()
 {
-    const QByteArray report = customLightEffectReport;
-    customLightEffectReport.clear();
+    const QByteArray report = m_lighting.customEffectReport;
+    m_lighting.customEffectReport.clear();
     // The device may have been closed or switched during the pause: the report goes to the one it was made for.
-    MainHidInterFace *target = customLightEffectTarget;
-    customLightEffectTarget.clear();
+    MainHidInterFace *target = m_lighting.customEffectTarget;
+    m_lighting.customEffectTarget.clear();
     if (report.size() != vuq::kReportSize)
         return;
     const int ledType = static_cast<unsigned char>(report.at(vuq::kOffsetPayload));
@@ -317,7 +319,7 @@ void DDevicePage::writePendingCustomLightEffect()
 bool DDevicePage::sendCustomLightPacket(int slot, int packetIndex, const QByteArray &colours)
 {
     const vuq::Report report = vuq::buildCustomLightReport(slot, packetIndex, colours);
-    if (currentHid && currentHid->writeCmdData(report.data()) >= 0)
+    if (m_devices.currentHid && m_devices.currentHid->writeCmdData(report.data()) >= 0)
         return true;
     qCDebug(lcUi) << "USB serial port [Write custom-Led] Failed ...";
     return false;
@@ -326,27 +328,27 @@ bool DDevicePage::sendCustomLightPacket(int slot, int packetIndex, const QByteAr
 void DDevicePage::sendCustomLightSetting()
 {
     // Without an entry nothing is sent; OK's toast then only tells whether a device is open.
-    m_lightReportQueued = deviceIsOpen();
+    m_lighting.reportQueued = deviceIsOpen();
     if (!xml)
         return;
-    if (!lightingViewShown) {
+    if (!m_lighting.viewShown) {
         // A profile load outside the lighting view sends the stored picture of the entry it shows.
         loadCustomLightList();
-        if (currentCustomLightItem)
-            sendCustomLightData(currentCustomLightItem->getUsingFlagIndex());
+        if (m_lighting.currentCustomItem)
+            sendCustomLightData(m_lighting.currentCustomItem->getUsingFlagIndex());
         return;
     }
     // A profile without entries has nothing to store into.
-    if (!currentCustomLightItem)
+    if (!m_lighting.currentCustomItem)
         return;
-    const QByteArray file = profileFilePath;
-    const QByteArray profile = QByteArray::number(currentProfileIndex);
-    const QByteArray index = currentCustomLightItem->getCustomLightIndex().toLatin1();
+    const QByteArray file = m_profiles.filePath;
+    const QByteArray profile = QByteArray::number(m_profiles.currentIndex);
+    const QByteArray index = m_lighting.currentCustomItem->getCustomLightIndex().toLatin1();
     if (!xml->clearCustomLightItems(file.constData(), profile.constData(), index.constData()))
         qCWarning(lcUi) << "could not clear the keys of custom light" << index << "in" << file;
-    for (int row = 0; keyboardView && row < vuq::kCustomLightRows; ++row) {
+    for (int row = 0; m_devices.keyboardView && row < vuq::kCustomLightRows; ++row) {
         for (int column = 0; column < vuq::kCustomLightColumns; ++column) {
-            const keyboardButCustom *key = keyboardView->keyButtons[row][column];
+            const keyboardButCustom *key = m_devices.keyboardView->keyButtons[row][column];
             if (!key)
                 continue;
             const QColor colour = key->getLightColor();
@@ -368,8 +370,9 @@ void DDevicePage::sendCustomLightSetting()
                 qCWarning(lcUi) << "could not store key" << code << "of custom light" << index << "in" << file;
         }
     }
-    sendCustomLightData(currentCustomLightItem->getUsingStatus() == kUsing ? currentCustomLightItem->getUsingFlagIndex()
-                                                                           : vuq::kCustomLightSpareSlot);
+    sendCustomLightData(m_lighting.currentCustomItem->getUsingStatus() == kUsing
+            ? m_lighting.currentCustomItem->getUsingFlagIndex()
+            : vuq::kCustomLightSpareSlot);
 }
 
 void DDevicePage::onModifyCustomLightItemNameIsEmpty()
@@ -394,7 +397,8 @@ int openedKeyCount(const DDeviceListItem *item)
 
 bool DDevicePage::createDefaultCustomLights(int profileIndex)
 {
-    if (!xml || profileFilePath.isEmpty())
+    if (!xml || m_profiles.filePath.isEmpty())
         return false;
-    return vuq::createDefaultCustomLights(xml, profileFilePath, profileIndex, openedKeyCount(currentDeviceItem));
+    return vuq::createDefaultCustomLights(
+        xml, m_profiles.filePath, profileIndex, openedKeyCount(m_devices.currentItem));
 }

@@ -34,25 +34,25 @@ constexpr int kMouse = 1;
 DDevicePage::BusyScope::BusyScope(DDevicePage *page)
     : m_page(page)
 {
-    ++m_page->m_busyDepth;
+    ++m_page->m_devices.busyDepth;
 }
 
 DDevicePage::BusyScope::~BusyScope()
 {
-    if (--m_page->m_busyDepth == 0 && !m_page->m_deferred.isEmpty() && !m_page->m_replaying)
+    if (--m_page->m_devices.busyDepth == 0 && !m_page->m_devices.deferred.isEmpty() && !m_page->m_devices.replaying)
         QTimer::singleShot(0, m_page, [page = m_page] { page->runDeferredWork(); });
 }
 
 bool DDevicePage::mustDefer() const
 {
-    return m_busyDepth > 0 || (!m_replaying && !m_deferred.isEmpty());
+    return m_devices.busyDepth > 0 || (!m_devices.replaying && !m_devices.deferred.isEmpty());
 }
 
 void DDevicePage::runDeferredWork()
 {
-    while (m_busyDepth == 0 && !m_deferred.isEmpty()) {
-        const DeferredWork work = m_deferred.takeFirst();
-        m_replaying = true;
+    while (m_devices.busyDepth == 0 && !m_devices.deferred.isEmpty()) {
+        const DeferredWork work = m_devices.deferred.takeFirst();
+        m_devices.replaying = true;
         switch (work.kind) {
         case DeferredWork::Scan:
             if (!loadHidList(work.scan) && work.change >= 0)
@@ -62,27 +62,27 @@ void DDevicePage::runDeferredWork()
             onHomePageDeviceItemClicked(work.hidPath);
             break;
         case DeferredWork::Press:
-            if (DDeviceListItem *item = deviceItemMap.value(work.hidPath)) {
-                if (item != currentDeviceItem) {
+            if (DDeviceListItem *item = m_devices.itemMap.value(work.hidPath)) {
+                if (item != m_devices.currentItem) {
                     BusyScope busy(this);
                     openDevice(work.hidPath, FromDeviceList);
                 }
             }
             break;
         }
-        m_replaying = false;
+        m_devices.replaying = false;
     }
 }
 
 void DDevicePage::waitForLightInfo(DDeviceKeyboardLink *link)
 {
-    lightInfoTimer.restart();
+    m_lighting.infoTimer.restart();
     if (!link || link->isLightInfoReady())
         return;
     MainHidInterFace *transport = link->getHidInterface();
     if (!transport || !transport->isHidOpen())
         return;
-    // Events go on (the window stays responsive); scans and openings that come meanwhile wait in m_deferred.
+    // Events go on (the window stays responsive); scans and openings that come meanwhile wait in m_devices.deferred.
     QEventLoop loop;
     QTimer timeout;
     timeout.setSingleShot(true);
@@ -100,36 +100,36 @@ bool DDevicePage::loadHidList(QList<hidStructInfo> list)
 {
     if (mustDefer()) {
         // The caller reports this scan's change next; it is kept with the scan.
-        m_deferred.append({ DeferredWork::Scan, list, -1, QString() });
+        m_devices.deferred.append({ DeferredWork::Scan, list, -1, QString() });
         return false;
     }
     BusyScope busy(this);
-    hidStructInfoList = list;
-    hidStructInfoMap.clear();
+    m_devices.scan = list;
+    m_devices.infoMap.clear();
 
     bool built = false;
-    if (deviceListLoaded) {
-        scannedHidPaths.clear();
+    if (m_devices.listLoaded) {
+        m_devices.scannedPaths.clear();
         for (const hidStructInfo &info : qAsConst(list)) {
-            hidStructInfoMap.insert(vuq::hidPathOf(info), info);
-            scannedHidPaths.append(vuq::hidPathOf(info));
+            m_devices.infoMap.insert(vuq::hidPathOf(info), info);
+            m_devices.scannedPaths.append(vuq::hidPathOf(info));
         }
     } else {
         clearDeviceList();
-        scannedHidPaths.clear();
+        m_devices.scannedPaths.clear();
         for (const hidStructInfo &info : qAsConst(list)) {
             const QString path = vuq::hidPathOf(info);
             DDeviceListItem *item = addDeviceItem(info);
             createKeyboardLink(info);
-            deviceItemMap.insert(path, item);
-            hidStructInfoMap.insert(path, info);
-            scannedHidPaths.append(path);
+            m_devices.itemMap.insert(path, item);
+            m_devices.infoMap.insert(path, info);
+            m_devices.scannedPaths.append(path);
         }
         if (!list.isEmpty()) {
-            deviceListLoaded = true;
-            knownHidPaths = scannedHidPaths;
-            currentDeviceItem = deviceItems.first();
-            currentDeviceItem->changAppTheme();
+            m_devices.listLoaded = true;
+            m_devices.knownPaths = m_devices.scannedPaths;
+            m_devices.currentItem = m_devices.items.first();
+            m_devices.currentItem->changAppTheme();
             buildFirstDeviceView();
             const QString other = vuq::pathToOpenAfterFirstScan(list);
             if (!other.isEmpty())
@@ -145,8 +145,9 @@ void DDevicePage::deviceHaveChanged(bool inserted, QString hidPath)
 {
     Q_UNUSED(hidPath)
     if (mustDefer()) {
-        if (!m_deferred.isEmpty() && m_deferred.last().kind == DeferredWork::Scan && m_deferred.last().change < 0)
-            m_deferred.last().change = inserted ? 1 : 0;
+        if (!m_devices.deferred.isEmpty() && m_devices.deferred.last().kind == DeferredWork::Scan
+            && m_devices.deferred.last().change < 0)
+            m_devices.deferred.last().change = inserted ? 1 : 0;
         return;
     }
     BusyScope busy(this);
@@ -169,148 +170,159 @@ void DDevicePage::deviceHaveChanged(bool inserted, QString hidPath)
 
 void DDevicePage::applyArrivals()
 {
-    for (QString arrived = vuq::firstMissingPath(scannedHidPaths, knownHidPaths); !arrived.isEmpty();
-         arrived = vuq::firstMissingPath(scannedHidPaths, knownHidPaths)) {
-        knownHidPaths.append(arrived);
+    for (QString arrived = vuq::firstMissingPath(m_devices.scannedPaths, m_devices.knownPaths); !arrived.isEmpty();
+         arrived = vuq::firstMissingPath(m_devices.scannedPaths, m_devices.knownPaths)) {
+        m_devices.knownPaths.append(arrived);
         qCDebug(lcUi).noquote() << "------------------------------------------ InsertHidPath FindHidPath:" << arrived;
-        const hidStructInfo info = hidStructInfoMap.value(arrived);
+        const hidStructInfo info = m_devices.infoMap.value(arrived);
         DDeviceListItem *item = addDeviceItem(info);
         item->changAppTheme();
         createKeyboardLink(info);
-        deviceItemMap.insert(arrived, item);
-        hidStructInfoMap.insert(arrived, info);
+        m_devices.itemMap.insert(arrived, item);
+        m_devices.infoMap.insert(arrived, info);
         // A second device of the opened device's kind is only added to the list. No device is open only when
         // the opened one left in the same burst; the new one is opened then.
-        if (!currentDeviceItem || currentHidInfo.type != info.type)
+        if (!m_devices.currentItem || m_devices.currentInfo.type != info.type)
             openDevice(arrived, FromHomeTile);
     }
 }
 
 void DDevicePage::applyRemovals()
 {
-    for (QString removed = vuq::firstMissingPath(knownHidPaths, scannedHidPaths); !removed.isEmpty();
-         removed = vuq::firstMissingPath(knownHidPaths, scannedHidPaths))
+    for (QString removed = vuq::firstMissingPath(m_devices.knownPaths, m_devices.scannedPaths); !removed.isEmpty();
+         removed = vuq::firstMissingPath(m_devices.knownPaths, m_devices.scannedPaths))
         applyRemoval(removed);
 }
 
 void DDevicePage::applyRemoval(const QString &removed)
 {
-    knownHidPaths.removeAll(removed);
+    m_devices.knownPaths.removeAll(removed);
     qCDebug(lcUi).noquote() << "------------------------------------------OutPutHidPath FindHidPath:" << removed;
-    if (keyboardView)
-        keyboardView->hideKeyTips();
+    if (m_devices.keyboardView)
+        m_devices.keyboardView->hideKeyTips();
 
-    DDeviceListItem *item = deviceItemMap.value(removed);
+    DDeviceListItem *item = m_devices.itemMap.value(removed);
     const int removedType = item ? item->getDeviceType() : -1;
-    const bool wasOpen = item && item == currentDeviceItem;
-    DDeviceKeyboardLink *link = keyboardLinkMap.take(removed);
+    const bool wasOpen = item && item == m_devices.currentItem;
+    DDeviceKeyboardLink *link = m_devices.links.take(removed);
     if (wasOpen) {
         clearSelectedKey();
         on_pushButton_CloseKeyCustom_clicked();
         on_pushButton_CloseLedCustom_clicked();
         closeDevicePanels();
-        currentDeviceItem = nullptr;
+        m_devices.currentItem = nullptr;
     }
-    if (link) {
-        // The device is gone: its link closes the handle now and is deleted once control is back in the event
-        // loop, which joins its device thread. Nothing of the page keeps pointing at it.
-        if (MainHidInterFace *transport = link->getHidInterface())
-            transport->hidClose();
-        if (link == currentLink) {
-            currentLink = nullptr;
-            currentHid = nullptr;
-            keyboardLight->setHidInterface(nullptr);
-            mouseLight->setHidInterface(nullptr);
-        }
-        link->deleteLater();
-    }
+    if (link)
+        dropRemovedLink(link);
     removeDeviceItem(removed);
-    hidStructInfoMap.remove(removed);
-    if (deviceItemMap.isEmpty()) {
-        deviceListLoaded = false;
-        deviceViewLoaded = false;
+    m_devices.infoMap.remove(removed);
+    if (m_devices.itemMap.isEmpty()) {
+        m_devices.listLoaded = false;
+        m_devices.viewLoaded = false;
     }
 
-    if (wasOpen) {
-        // The next device is one that is still registered: of the removed kind when there is one, else the
-        // first. A device of the scan that is not registered yet is opened by its own arrival.
-        const QString next = vuq::pathToOpenAfterRemoval(hidStructInfoList, knownHidPaths, removedType);
-        if (!next.isEmpty()) {
-            openDevice(next, FromHomeTile);
-        } else if (knownHidPaths.isEmpty()) {
-            currentHid = nullptr;
-            currentLink = nullptr;
-            hidStructInfoList.clear();
-            ui->label_currentProfileName->setText(QStringLiteral("Profile 1"));
-            ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
-        }
-        return;
+    if (wasOpen)
+        openNextAfterRemoval(removedType);
+    else if (!vuq::scanHoldsType(m_devices.scan, removedType))
+        stopLightingOf(removedType);
+}
+
+void DDevicePage::dropRemovedLink(DDeviceKeyboardLink *link)
+{
+    // The device is gone: its link closes the handle now and is deleted once control is back in the event
+    // loop, which joins its device thread. Nothing of the page keeps pointing at it.
+    if (MainHidInterFace *transport = link->getHidInterface())
+        transport->hidClose();
+    if (link == m_devices.currentLink) {
+        m_devices.currentLink = nullptr;
+        m_devices.currentHid = nullptr;
+        m_lighting.engine->setHidInterface(nullptr);
+        m_mouse.engine->setHidInterface(nullptr);
     }
-    if (!vuq::scanHoldsType(hidStructInfoList, removedType)) {
-        if (removedType == kKeyboard) {
-            keyboardLight->stopAllThreads();
-            keyboardLight->setMusicalRhythmOn(false);
-            keyboardLight->setLightSynchronize(false);
-        } else if (removedType == kMouse) {
-            mouseLight->stopAllThreads();
-            mouseLight->setLightSynchronize(false);
-        }
+    link->deleteLater();
+}
+
+void DDevicePage::openNextAfterRemoval(int removedType)
+{
+    // The next device is one that is still registered: of the removed kind when there is one, else the
+    // first. A device of the scan that is not registered yet is opened by its own arrival.
+    const QString next = vuq::pathToOpenAfterRemoval(m_devices.scan, m_devices.knownPaths, removedType);
+    if (!next.isEmpty()) {
+        openDevice(next, FromHomeTile);
+    } else if (m_devices.knownPaths.isEmpty()) {
+        m_devices.currentHid = nullptr;
+        m_devices.currentLink = nullptr;
+        m_devices.scan.clear();
+        ui->label_currentProfileName->setText(QStringLiteral("Profile 1"));
+        ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
+    }
+}
+
+void DDevicePage::stopLightingOf(int deviceType)
+{
+    if (deviceType == kKeyboard) {
+        m_lighting.engine->stopAllThreads();
+        m_lighting.engine->setMusicalRhythmOn(false);
+        m_lighting.engine->setLightSynchronize(false);
+    } else if (deviceType == kMouse) {
+        m_mouse.engine->stopAllThreads();
+        m_mouse.engine->setLightSynchronize(false);
     }
 }
 
 DDeviceListItem *DDevicePage::addDeviceItem(const hidStructInfo &info)
 {
-    if (!deviceListLayout)
-        deviceListLayout = ui->horizontalLayout_24;
+    if (!m_devices.listLayout)
+        m_devices.listLayout = ui->horizontalLayout_24;
     auto *item = new DDeviceListItem(ui->scrollAreaWidgetContents);
     item->setDeviceInfo(info.vid, info.pid, vuq::hidPathOf(info), vuq::fixedText(info.manufacturer),
         vuq::fixedText(info.product), vuq::fixedText(info.hidName), info.type, vuq::fixedText(info.chipName));
-    deviceListLayout->insertWidget(deviceListLayout->count() - 1, item);
+    m_devices.listLayout->insertWidget(m_devices.listLayout->count() - 1, item);
     connect(item, &DDeviceListItem::sigDeviceItemPressed, this, &DDevicePage::onDeviceItemPressed);
-    deviceItems.append(item);
+    m_devices.items.append(item);
     return item;
 }
 
 void DDevicePage::removeDeviceItem(const QString &hidPath)
 {
-    DDeviceListItem *item = deviceItemMap.take(hidPath);
+    DDeviceListItem *item = m_devices.itemMap.take(hidPath);
     if (!item)
         return;
-    deviceItems.removeAll(item);
-    if (item == currentDeviceItem)
-        currentDeviceItem = nullptr;
-    if (deviceListLayout)
-        deviceListLayout->removeWidget(item);
+    m_devices.items.removeAll(item);
+    if (item == m_devices.currentItem)
+        m_devices.currentItem = nullptr;
+    if (m_devices.listLayout)
+        m_devices.listLayout->removeWidget(item);
     item->setParent(nullptr);
     item->deleteLater();
 }
 
 void DDevicePage::clearDeviceList()
 {
-    deviceListLayout = ui->horizontalLayout_24;
-    vuq::removeRowsAboveLast(deviceListLayout);
-    deviceItems.clear();
-    deviceItemMap.clear();
-    currentDeviceItem = nullptr;
+    m_devices.listLayout = ui->horizontalLayout_24;
+    vuq::removeRowsAboveLast(m_devices.listLayout);
+    m_devices.items.clear();
+    m_devices.itemMap.clear();
+    m_devices.currentItem = nullptr;
 }
 
 void DDevicePage::closeDevicePanels()
 {
     ui->checkBox_LightSynchronize->setChecked(false);
-    keyboardLight->stopAllThreads();
-    keyboardLight->setMusicalRhythmOn(false);
-    mouseLight->stopAllThreads();
-    if (currentHidInfo.type == kKeyboard)
-        keyboardLight->setLightSynchronize(false);
-    else if (currentHidInfo.type == kMouse)
-        mouseLight->setLightSynchronize(false);
+    m_lighting.engine->stopAllThreads();
+    m_lighting.engine->setMusicalRhythmOn(false);
+    m_mouse.engine->stopAllThreads();
+    if (m_devices.currentInfo.type == kKeyboard)
+        m_lighting.engine->setLightSynchronize(false);
+    else if (m_devices.currentInfo.type == kMouse)
+        m_mouse.engine->setLightSynchronize(false);
 }
 
 void DDevicePage::createKeyboardLink(hidStructInfo info)
 {
     const QString path = vuq::hidPathOf(info);
-    ++linkIndexCounter;
-    auto *link = new DDeviceKeyboardLink(linkIndexCounter);
+    ++m_devices.linkIndexCounter;
+    auto *link = new DDeviceKeyboardLink(m_devices.linkIndexCounter);
     connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this, &DDevicePage::onCustomEventChangProfile);
     connect(link, &DDeviceKeyboardLink::sigMouseTriggeredDPIkey, this, &DDevicePage::onMouseTriggeredDPIkey);
     connect(link, &DDeviceKeyboardLink::sigMouseActivatesSniperKey, this, &DDevicePage::onMouseActivatesSniperKey);
@@ -318,24 +330,24 @@ void DDevicePage::createKeyboardLink(hidStructInfo info)
     connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDevicePage::onRuningOnboard0x18Cmd);
     connect(link, &DDeviceKeyboardLink::sigRuningMouse0x47Cmd, this, &DDevicePage::onRuningMouse0x47Cmd);
     connect(link, &DDeviceKeyboardLink::sigCloseWindowForThis, this, &DDevicePage::sigCloseWindowForThis_DevicePage);
-    if (upgradePending && path == upgradeHidPath) {
-        upgradePending = false;
-        link->setUpgradeSn(upgradeSn);
+    if (m_devices.upgradePending && path == m_devices.upgradeHidPath) {
+        m_devices.upgradePending = false;
+        link->setUpgradeSn(m_devices.upgradeSn);
     }
     // A link that another path already had (a device back on its path) replaces it; the old one is closed.
-    if (DDeviceKeyboardLink *old = keyboardLinkMap.take(path)) {
-        if (old == currentLink) {
-            currentLink = nullptr;
-            currentHid = nullptr;
+    if (DDeviceKeyboardLink *old = m_devices.links.take(path)) {
+        if (old == m_devices.currentLink) {
+            m_devices.currentLink = nullptr;
+            m_devices.currentHid = nullptr;
         }
         old->deleteLater();
     }
-    keyboardLinkMap.insert(path, link);
+    m_devices.links.insert(path, link);
     link->connectHid(info);
     waitForLightInfo(link);
 
     // The device may have left and its link gone meanwhile.
-    if (keyboardLinkMap.value(path) != link)
+    if (m_devices.links.value(path) != link)
         return;
     // The model and the serial number come from the device: each becomes one safe folder name, and a path that
     // would lie outside the user folder is refused (the link then reads and writes no profile).
@@ -348,26 +360,26 @@ void DDevicePage::createKeyboardLink(hidStructInfo info)
 
 void DDevicePage::setHidUpgradeInfo(bool upgrading, QString hidPath, QString sn)
 {
-    upgradePending = upgrading;
-    upgradeHidPath = hidPath;
-    upgradeSn = sn;
+    m_devices.upgradePending = upgrading;
+    m_devices.upgradeHidPath = hidPath;
+    m_devices.upgradeSn = sn;
 }
 
 QString DDevicePage::getCurrentHidPath() const
 {
-    return currentDeviceItem ? currentDeviceItem->getHidPath() : QString();
+    return m_devices.currentItem ? m_devices.currentItem->getHidPath() : QString();
 }
 
 void DDevicePage::closeAllLinks()
 {
     // Deleting a link closes its device and joins its device thread.
-    const QList<DDeviceKeyboardLink *> links = keyboardLinkMap.values();
-    keyboardLinkMap.clear();
-    currentLink = nullptr;
-    currentHid = nullptr;
-    if (keyboardLight)
-        keyboardLight->setHidInterface(nullptr);
-    if (mouseLight)
-        mouseLight->setHidInterface(nullptr);
+    const QList<DDeviceKeyboardLink *> links = m_devices.links.values();
+    m_devices.links.clear();
+    m_devices.currentLink = nullptr;
+    m_devices.currentHid = nullptr;
+    if (m_lighting.engine)
+        m_lighting.engine->setHidInterface(nullptr);
+    if (m_mouse.engine)
+        m_mouse.engine->setHidInterface(nullptr);
     qDeleteAll(links);
 }

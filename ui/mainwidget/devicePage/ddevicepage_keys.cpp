@@ -69,7 +69,7 @@ enum Function {
     FnShortcuts,
     FnSwitchProfile
 };
-// The key-function kind each function id prepares (its m_selectPage).
+// The key-function kind each function id prepares (its m_keys.selectedPage).
 constexpr int kSelectPage[kFunctionCount] = { 10, 0, 1, 4, 6, 5, 3, 2, 8, 9, 7 };
 // The function id that opens an assignment, by its kind 0 to 9.
 constexpr int kFunctionOfKind[] = { FnRemap, FnMacro, FnCombination, FnMultimedia, FnMouse, FnDisable, FnText,
@@ -136,7 +136,7 @@ template <typename Page> Page *DDevicePage::addKeyPage(QWidget *host)
     connect(page, &KeyAssignmentPage::sigClickedCancel, this, &DDevicePage::onClickedCancel);
     // A save that did not reach the profile file says so instead of staying silent.
     connect(page, &KeyAssignmentPage::sigCustomKeyInfoSaveFailed, this, [this] { showNotice(tr("Operate failed")); });
-    keyPages.append(page);
+    m_keys.pages.append(page);
     return page;
 }
 
@@ -144,68 +144,69 @@ void DDevicePage::createKeyPages()
 {
     // The reset page's update goes to the key's own refresh; every other page's to the keyboard's.
     addKeyPage<DMacroCmdPage>(ui->page_Macro);
-    defaultKeyPage = addKeyPage<DResetDefaultPage>(ui->page_Default);
-    connect(defaultKeyPage, &KeyAssignmentPage::sigShoudUpdateKeyboard, this, &DDevicePage::onKeyboardAlreadyLoad);
-    remapKeyPage = addKeyPage<DChangeKeyPage>(ui->page_RemapKey);
-    connect(remapKeyPage, &DChangeKeyPage::sigChangKeyOrCombinationKeyFocusIn, this,
+    m_keys.defaultPage = addKeyPage<DResetDefaultPage>(ui->page_Default);
+    connect(m_keys.defaultPage, &KeyAssignmentPage::sigShoudUpdateKeyboard, this, &DDevicePage::onKeyboardAlreadyLoad);
+    m_keys.remapPage = addKeyPage<DChangeKeyPage>(ui->page_RemapKey);
+    connect(m_keys.remapPage, &DChangeKeyPage::sigChangKeyOrCombinationKeyFocusIn, this,
         &DDevicePage::onChangKeyOrCombinationKeyFocusIn);
-    mouseKeyPage = addKeyPage<DMouseKeyPage>(ui->page_Mouse);
+    m_keys.mousePage = addKeyPage<DMouseKeyPage>(ui->page_Mouse);
     addKeyPage<DKeyWithTextPage>(ui->page_Text);
     addKeyPage<DKeyDisablePage>(ui->page_Disable);
     addKeyPage<DMultimediaPage>(ui->page_Multimedia);
-    combinationKeyPage = addKeyPage<DKeyCombinationPage>(ui->page_CombinationKey);
-    connect(combinationKeyPage, &DKeyCombinationPage::sigChangKeyOrCombinationKeyFocusIn, this,
+    m_keys.combinationPage = addKeyPage<DKeyCombinationPage>(ui->page_CombinationKey);
+    connect(m_keys.combinationPage, &DKeyCombinationPage::sigChangKeyOrCombinationKeyFocusIn, this,
         &DDevicePage::onChangKeyOrCombinationKeyFocusIn);
-    connect(combinationKeyPage, &DKeyCombinationPage::sigSoftKeyboardClickedKeyReset, this,
+    connect(m_keys.combinationPage, &DKeyCombinationPage::sigSoftKeyboardClickedKeyReset, this,
         &DDevicePage::onSoftKeyboardClickedKeyReset);
-    connect(combinationKeyPage, &DKeyCombinationPage::sigResetSoftKeyStatusToDefault, this,
+    connect(m_keys.combinationPage, &DKeyCombinationPage::sigResetSoftKeyStatusToDefault, this,
         &DDevicePage::onResetSoftKeyStatusToDefault);
     addKeyPage<DHotKeyPage>(ui->page_Shortcuts);
     addKeyPage<DChangProfilePage>(ui->page_SwitchProfile);
     addKeyPage<DKeyWithAppPage>(ui->page_OpenApp);
-    for (KeyAssignmentPage *page : qAsConst(keyPages))
-        if (page != defaultKeyPage)
+    for (KeyAssignmentPage *page : qAsConst(m_keys.pages))
+        if (page != m_keys.defaultPage)
             connect(page, &KeyAssignmentPage::sigShoudUpdateKeyboard, this, &DDevicePage::onShoudUpdateKeyboard);
 
-    softKeyboard = new DSoftKeyboardPage(ui->page_SoftKeyboard);
-    placeInHost(softKeyboard, ui->page_SoftKeyboard);
-    connect(
-        softKeyboard, &DSoftKeyboardPage::sigSoftKeyboardAlreadyLoad, this, &DDevicePage::onSoftKeyboardAlreadyLoad);
-    connect(softKeyboard, &DSoftKeyboardPage::sigSoftKeyboardClicked, this, &DDevicePage::onSoftKeyboardClicked);
-    softKeyboard->loadKeyboardInfo();
-    keyCodeNameMap = softKeyboard->getKeyNameMap();
+    m_keys.softKeyboard = new DSoftKeyboardPage(ui->page_SoftKeyboard);
+    placeInHost(m_keys.softKeyboard, ui->page_SoftKeyboard);
+    connect(m_keys.softKeyboard, &DSoftKeyboardPage::sigSoftKeyboardAlreadyLoad, this,
+        &DDevicePage::onSoftKeyboardAlreadyLoad);
+    connect(m_keys.softKeyboard, &DSoftKeyboardPage::sigSoftKeyboardClicked, this, &DDevicePage::onSoftKeyboardClicked);
+    m_keys.softKeyboard->loadKeyboardInfo();
+    m_keys.codeNames = m_keys.softKeyboard->getKeyNameMap();
 
-    customEventListPage = new DCustomEventListPage(ui->page_CustomList);
-    placeInHost(customEventListPage, ui->page_CustomList);
-    connect(customEventListPage, &DCustomEventListPage::sigCustomEventItemMouseClicked, this,
+    m_keys.customEventListPage = new DCustomEventListPage(ui->page_CustomList);
+    placeInHost(m_keys.customEventListPage, ui->page_CustomList);
+    connect(m_keys.customEventListPage, &DCustomEventListPage::sigCustomEventItemMouseClicked, this,
         &DDevicePage::onKeyboardClicked);
-    performancePage = new DPerformancePage(ui->page_Performance);
-    placeInHost(performancePage, ui->page_Performance);
-    connect(
-        performancePage, &DPerformancePage::sigResetoreCurrentProfile, this, &DDevicePage::onResetoreCurrentProfile);
-    connect(performancePage, &DPerformancePage::sigShowNotice, this, &DDevicePage::showNotice);
+    m_keys.performancePage = new DPerformancePage(ui->page_Performance);
+    placeInHost(m_keys.performancePage, ui->page_Performance);
+    connect(m_keys.performancePage, &DPerformancePage::sigResetoreCurrentProfile, this,
+        &DDevicePage::onResetoreCurrentProfile);
+    connect(m_keys.performancePage, &DPerformancePage::sigShowNotice, this, &DDevicePage::showNotice);
 }
 
 void DDevicePage::setKeyPagesProfile(int profileIndex)
 {
-    for (KeyAssignmentPage *page : qAsConst(keyPages))
+    for (KeyAssignmentPage *page : qAsConst(m_keys.pages))
         page->setProfileIndex(profileIndex);
     // The game-mode boxes show the flags of the profile now current.
-    performancePage->setProfileIndex(profileIndex);
-    performancePage->loadFunctionSetting();
+    m_keys.performancePage->setProfileIndex(profileIndex);
+    m_keys.performancePage->loadFunctionSetting();
 }
 
 void DDevicePage::loadPerformancePage()
 {
-    performancePage->setInterface(currentHid, xml);
-    performancePage->setProfileIndex(currentProfileIndex);
-    performancePage->setXmlFilePath(macroFilePath.constData(), profileFilePath.constData());
-    performancePage->loadFunctionSetting();
+    m_keys.performancePage->setInterface(m_devices.currentHid, xml);
+    m_keys.performancePage->setProfileIndex(m_profiles.currentIndex);
+    m_keys.performancePage->setXmlFilePath(macroFilePath.constData(), m_profiles.filePath.constData());
+    m_keys.performancePage->loadFunctionSetting();
 }
 
 void DDevicePage::refreshCustomEventList()
 {
-    customEventListPage->updateCustomEventList(xml, profileFilePath, currentProfileIndex, keyCodeNameMap);
+    m_keys.customEventListPage->updateCustomEventList(
+        xml, m_profiles.filePath, m_profiles.currentIndex, m_keys.codeNames);
 }
 
 void DDevicePage::buildKeyFunctionMenu()
@@ -252,56 +253,65 @@ void DDevicePage::onKeyboardClicked(int keyDec, QString keyCharacter)
     caption.remove(QLatin1Char('"'));
     if (keyDec == kApostropheKey)
         caption = QStringLiteral("' \"");
-    m_selectKeyDec = keyDec;
-    selectedKeyCharacter = caption;
+    m_keys.selectedKeyDec = keyDec;
+    m_keys.selectedCharacter = caption;
 
-    if (xml && QFileInfo(QFile::decodeName(profileFilePath)).isFile()) {
-        const CustomKeyInfo info = readKeyItem(xml, profileFilePath, currentProfileIndex, keyDec);
-        if (!hasItem(info)) {
-            onCurIndexChanged_Key(FnDefault);
-        } else {
-            const int function = functionOfKind(info);
-            if (function >= 0)
-                onCurIndexChanged_Key(function);
-        }
-        if ((ui->frame_Custom->isHidden() || m_stopPageIndexp != kKeyArea) && currentHid && currentHid->isHidOpen())
-            showKeyPanel();
-    }
-
-    // A key that the view lacks (a list entry of another layout) is highlighted nowhere.
-    if (selectedKeyButton)
-        selectedKeyButton->setSelectStatus(false, true);
-    selectedKeyButton = keyboardView ? keyboardView->getKeyButtonMap().value(keyDec) : nullptr;
-    if (selectedKeyButton)
-        selectedKeyButton->setSelectStatus(true, true);
-
-    if (deviceMode != kAppMode)
+    if (xml && QFileInfo(QFile::decodeName(m_profiles.filePath)).isFile())
+        showAssignedFunction(keyDec);
+    highlightKey(keyDec);
+    if (m_onboard.deviceMode != kAppMode)
         updateCenteredMargins();
+}
+
+void DDevicePage::showAssignedFunction(int keyDec)
+{
+    const CustomKeyInfo info = readKeyItem(xml, m_profiles.filePath, m_profiles.currentIndex, keyDec);
+    if (!hasItem(info)) {
+        onCurIndexChanged_Key(FnDefault);
+    } else {
+        const int function = functionOfKind(info);
+        if (function >= 0)
+            onCurIndexChanged_Key(function);
+    }
+    if ((ui->frame_Custom->isHidden() || m_stopPageIndexp != kKeyArea) && m_devices.currentHid
+        && m_devices.currentHid->isHidOpen())
+        showKeyPanel();
+}
+
+void DDevicePage::highlightKey(int keyDec)
+{
+    // A key that the view lacks (a list entry of another layout) is highlighted nowhere.
+    if (m_keys.selectedButton)
+        m_keys.selectedButton->setSelectStatus(false, true);
+    m_keys.selectedButton = m_devices.keyboardView ? m_devices.keyboardView->getKeyButtonMap().value(keyDec) : nullptr;
+    if (m_keys.selectedButton)
+        m_keys.selectedButton->setSelectStatus(true, true);
 }
 
 void DDevicePage::onMouseButtonClicked(int selIndex)
 {
-    selectedMouseButtonIndex = selIndex;
+    m_mouse.selectedButtonIndex = selIndex;
     if (selIndex >= 0 && selIndex < kMouseButtonCount) {
-        mouseButtonDec = kMouseButtons[selIndex].code;
-        mouseButtonCharacter = tr(kMouseButtons[selIndex].caption);
+        m_mouse.buttonDec = kMouseButtons[selIndex].code;
+        m_mouse.buttonCharacter = tr(kMouseButtons[selIndex].caption);
     } else {
-        mouseButtonCharacter.clear();
+        m_mouse.buttonCharacter.clear();
     }
-    m_selectKeyDec = mouseButtonDec;
-    selectedKeyCharacter = mouseButtonCharacter;
+    m_keys.selectedKeyDec = m_mouse.buttonDec;
+    m_keys.selectedCharacter = m_mouse.buttonCharacter;
 
     int function = FnDefault;
-    const QByteArray code = QByteArray::number(mouseButtonDec);
-    const QByteArray index = QByteArray::number(currentProfileIndex);
-    if (xml && !profileFilePath.isEmpty()
-        && xml->isCustomKeyExist(profileFilePath.constData(), index.constData(), code.constData())) {
-        const CustomKeyInfo info = readKeyItem(xml, profileFilePath, currentProfileIndex, mouseButtonDec);
+    const QByteArray code = QByteArray::number(m_mouse.buttonDec);
+    const QByteArray index = QByteArray::number(m_profiles.currentIndex);
+    if (xml && !m_profiles.filePath.isEmpty()
+        && xml->isCustomKeyExist(m_profiles.filePath.constData(), index.constData(), code.constData())) {
+        const CustomKeyInfo info = readKeyItem(xml, m_profiles.filePath, m_profiles.currentIndex, m_mouse.buttonDec);
         if (hasItem(info))
             function = std::max(int(FnDefault), functionOfKind(info));
     }
     onCurIndexChanged_Key(function);
-    if ((ui->frame_Custom->isHidden() || m_stopPageIndexp != kKeyArea) && currentHid && currentHid->isHidOpen())
+    if ((ui->frame_Custom->isHidden() || m_stopPageIndexp != kKeyArea) && m_devices.currentHid
+        && m_devices.currentHid->isHidOpen())
         showKeyPanel();
 }
 
@@ -310,7 +320,7 @@ void DDevicePage::chooseToolPageFor(int selIndex)
     if (selIndex == FnRemap || selIndex == FnCombination) {
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_SoftKeyboard);
         ui->pushButton_SoftKeyboard->setChecked(true);
-    } else if (currentHidInfo.type == kMouse) {
+    } else if (m_devices.currentInfo.type == kMouse) {
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
         ui->pushButton_MouseDpiConfig->setChecked(true);
     } else {
@@ -323,18 +333,18 @@ void DDevicePage::prepareKeyPage(
     int selIndex, int keyDec, const QString &keyCharacter, const QByteArray &profilePath, int autoSaveMode)
 {
     KeyAssignmentPage *page = nullptr;
-    for (KeyAssignmentPage *candidate : qAsConst(keyPages))
+    for (KeyAssignmentPage *candidate : qAsConst(m_keys.pages))
         if (candidate->parentWidget() == ui->stackedWidget_Customize->currentWidget())
             page = candidate;
     if (!page)
         return;
-    page->setInterface(currentHid, xml);
+    page->setInterface(m_devices.currentHid, xml);
     page->setKeyInfo(keyDec, keyCharacter);
     page->setXmlFilePath(macroFilePath.constData(), profilePath.constData());
     if (selIndex == FnRemap)
-        remapKeyPage->setKeyNameMap(keyCodeNameMap);
+        m_keys.remapPage->setKeyNameMap(m_keys.codeNames);
     else if (selIndex == FnCombination)
-        combinationKeyPage->setKeyNameMap(keyCodeNameMap);
+        m_keys.combinationPage->setKeyNameMap(m_keys.codeNames);
     // Each page reads the key's assignment in its own way; the default page has nothing to read.
     if (auto *macro = qobject_cast<DMacroCmdPage *>(page))
         macro->loadCustomKeyInfo();
@@ -357,35 +367,35 @@ void DDevicePage::prepareKeyPage(
     else if (auto *profile = qobject_cast<DChangProfilePage *>(page))
         profile->loadCustomKeyInfo();
     if (selIndex == FnRemap)
-        softKeyboard->setOperateMode(0);
+        m_keys.softKeyboard->setOperateMode(0);
     else if (selIndex == FnCombination)
-        softKeyboard->setOperateMode(1);
+        m_keys.softKeyboard->setOperateMode(1);
     if (selIndex == FnMouse)
-        mouseKeyPage->setSniperKeyVisible(currentHidInfo.type);
+        m_keys.mousePage->setSniperKeyVisible(m_devices.currentInfo.type);
     // Only the pages the onboard editor shares take a save mode.
     if (auto *reset = qobject_cast<DResetDefaultPage *>(page))
         reset->setAutoSaveMode(autoSaveMode);
     else if (auto *macro = qobject_cast<DMacroCmdPage *>(page))
         macro->setAutoSaveMode(autoSaveMode);
     else if (selIndex == FnRemap)
-        remapKeyPage->setAutoSaveMode(autoSaveMode);
+        m_keys.remapPage->setAutoSaveMode(autoSaveMode);
     else if (selIndex == FnMouse)
-        mouseKeyPage->setAutoSaveMode(autoSaveMode);
+        m_keys.mousePage->setAutoSaveMode(autoSaveMode);
     else if (auto *media = qobject_cast<DMultimediaPage *>(page))
         media->setAutoSaveMode(autoSaveMode);
     else if (selIndex == FnCombination)
-        combinationKeyPage->setAutoSaveMode(autoSaveMode);
+        m_keys.combinationPage->setAutoSaveMode(autoSaveMode);
 }
 
 void DDevicePage::onCurIndexChanged_Key(int selIndex)
 {
-    if (!currentHid || !currentHid->isHidOpen()) {
+    if (!m_devices.currentHid || !m_devices.currentHid->isHidOpen()) {
         showNotice(tr("Please open hid first!"));
         return;
     }
-    selectedKeyFunction = selIndex;
-    const bool appMode = deviceMode == kAppMode;
-    const int keyDec = appMode ? m_selectKeyDec : m_selectOnboardKeyDec;
+    m_keys.selectedFunction = selIndex;
+    const bool appMode = m_onboard.deviceMode == kAppMode;
+    const int keyDec = appMode ? m_keys.selectedKeyDec : m_onboard.selectedKeyDec;
     if (keyDec == -1) {
         showNotice(tr("Please select one Key first!"));
         return;
@@ -396,36 +406,43 @@ void DDevicePage::onCurIndexChanged_Key(int selIndex)
     buildKeyFunctionMenu();
     if (selIndex < 0 || selIndex >= kFunctionCount)
         return;
-    m_selectPage = kSelectPage[selIndex];
+    m_keys.selectedPage = kSelectPage[selIndex];
     // Onboard mode hides the functions it does not offer; choosing one only records the kind.
     if (!appMode && !offeredOnboard(selIndex))
         return;
 
+    showKeyFunctionPage(selIndex, keyDec, appMode);
+}
+
+void DDevicePage::showKeyFunctionPage(int selIndex, int keyDec, bool appMode)
+{
     QWidget *const hosts[kFunctionCount] = { ui->page_Default, ui->page_Macro, ui->page_RemapKey, ui->page_Mouse,
         ui->page_Text, ui->page_Disable, ui->page_Multimedia, ui->page_CombinationKey, ui->page_OpenApp,
         ui->page_Shortcuts, ui->page_SwitchProfile };
     ui->stackedWidget_Customize->setCurrentWidget(hosts[selIndex]);
-    if (auto *custom = qobject_cast<CustomButton *>(keyFunctionGroup->button(selIndex)))
+    if (auto *custom = qobject_cast<CustomButton *>(m_keys.functionGroup->button(selIndex)))
         custom->setSelectStatus(true);
     if (appMode) {
-        prepareKeyPage(selIndex, keyDec, selectedKeyCharacter, profileFilePath, 0);
+        prepareKeyPage(selIndex, keyDec, m_keys.selectedCharacter, m_profiles.filePath, 0);
     } else {
-        const QString caption = selIndex == FnDefault ? tr("Empty") : onboardKeyCharacter;
-        prepareKeyPage(selIndex, keyDec, caption, onboardLayer == 0 ? onboardDefaultFilePath : onboardFn1FilePath, 1);
+        const QString caption = selIndex == FnDefault ? tr("Empty") : m_onboard.keyCharacter;
+        const QByteArray &layerFile = m_onboard.layer == 0 ? m_onboard.defaultFilePath : m_onboard.fn1FilePath;
+        prepareKeyPage(selIndex, keyDec, caption, layerFile, 1);
     }
 }
 
 void DDevicePage::onShoudUpdateKeyboard(int keyDec)
 {
-    if (deviceMode != kAppMode) {
+    if (m_onboard.deviceMode != kAppMode) {
         refreshOnboardKeyCaption(keyDec);
         return;
     }
-    if (currentHidInfo.type == kKeyboard) {
+    if (m_devices.currentInfo.type == kKeyboard) {
         // The mark follows the file: a save that could not be written marks nothing.
-        keyboardButCustom *key = keyboardView ? keyboardView->getKeyButtonMap().value(keyDec) : nullptr;
-        if (key && hasItem(readKeyItem(xml, profileFilePath, currentProfileIndex, keyDec))) {
-            assignedKeyCodes.append(QString::number(keyDec));
+        keyboardButCustom *key
+            = m_devices.keyboardView ? m_devices.keyboardView->getKeyButtonMap().value(keyDec) : nullptr;
+        if (key && hasItem(readKeyItem(xml, m_profiles.filePath, m_profiles.currentIndex, keyDec))) {
+            m_keys.assignedCodes.append(QString::number(keyDec));
             key->setCustomKeyStatus(true);
         }
         if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList)
@@ -436,13 +453,14 @@ void DDevicePage::onShoudUpdateKeyboard(int keyDec)
 
 void DDevicePage::onKeyboardAlreadyLoad(int keyDec)
 {
-    if (deviceMode != kAppMode) {
+    if (m_onboard.deviceMode != kAppMode) {
         onShoudUpdateKeyboard(keyDec);
         return;
     }
-    if (currentHidInfo.type == kKeyboard) {
-        if (keyboardButCustom *key = keyboardView ? keyboardView->getKeyButtonMap().value(keyDec) : nullptr) {
-            assignedKeyCodes.removeOne(QString::number(keyDec));
+    if (m_devices.currentInfo.type == kKeyboard) {
+        if (keyboardButCustom *key
+            = m_devices.keyboardView ? m_devices.keyboardView->getKeyButtonMap().value(keyDec) : nullptr) {
+            m_keys.assignedCodes.removeOne(QString::number(keyDec));
             key->setCustomKeyStatus(false);
         }
         if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
@@ -455,15 +473,15 @@ void DDevicePage::onKeyboardAlreadyLoad(int keyDec)
 void DDevicePage::refreshOnboardKeyCaption(int keyDec)
 {
     // Giving a key another function in one layer, or clearing it, takes back its FN1 role in the other layer.
-    const QByteArray current = onboardLayer == 0 ? onboardDefaultFilePath : onboardFn1FilePath;
-    const QByteArray other = onboardLayer == 0 ? onboardFn1FilePath : onboardDefaultFilePath;
-    const CustomKeyInfo mine = readKeyItem(xml, current, currentOnboardProfileIndex, keyDec);
-    const CustomKeyInfo theirs = readKeyItem(xml, other, currentOnboardProfileIndex, keyDec);
+    const QByteArray current = m_onboard.layer == 0 ? m_onboard.defaultFilePath : m_onboard.fn1FilePath;
+    const QByteArray other = m_onboard.layer == 0 ? m_onboard.fn1FilePath : m_onboard.defaultFilePath;
+    const CustomKeyInfo mine = readKeyItem(xml, current, m_onboard.currentProfileIndex, keyDec);
+    const CustomKeyInfo theirs = readKeyItem(xml, other, m_onboard.currentProfileIndex, keyDec);
     const bool mineIsFn1 = hasItem(mine) && vuq::fixedText(mine.Value) == QLatin1String(kFn1KeyValue);
     if (hasItem(mine))
         captionKeyInfo = mine;
     if (!mineIsFn1 && hasItem(theirs) && vuq::fixedText(theirs.Value) == QLatin1String(kFn1KeyValue)) {
-        const QByteArray index = QByteArray::number(currentOnboardProfileIndex);
+        const QByteArray index = QByteArray::number(m_onboard.currentProfileIndex);
         if (!xml->deleteCustomKey(other.constData(), index.constData(), QByteArray::number(keyDec).constData()))
             qCWarning(lcUi) << "FN1 key not removed from" << other;
     }
@@ -483,19 +501,19 @@ void DDevicePage::onClickedCancel()
 
 void DDevicePage::onChangKeyOrCombinationKeyFocusIn(bool focusIn)
 {
-    m_isChangKeyOrCombinationKeyFocusIn = focusIn;
-    if (m_selectPage == kSelectPage[FnCombination])
-        softKeyboard->setKeyFocusStatus(focusIn);
+    m_keys.captureFocusIn = focusIn;
+    if (m_keys.selectedPage == kSelectPage[FnCombination])
+        m_keys.softKeyboard->setKeyFocusStatus(focusIn);
 }
 
 void DDevicePage::handCapturedKey(int keyDec)
 {
-    if (!m_isChangKeyOrCombinationKeyFocusIn || !currentHid || !currentHid->isHidOpen())
+    if (!m_keys.captureFocusIn || !m_devices.currentHid || !m_devices.currentHid->isHidOpen())
         return;
-    if (m_selectPage == kSelectPage[FnRemap])
-        remapKeyPage->setKey(keyDec);
-    else if (m_selectPage == kSelectPage[FnCombination])
-        combinationKeyPage->setKey(keyDec);
+    if (m_keys.selectedPage == kSelectPage[FnRemap])
+        m_keys.remapPage->setKey(keyDec);
+    else if (m_keys.selectedPage == kSelectPage[FnCombination])
+        m_keys.combinationPage->setKey(keyDec);
 }
 
 void DDevicePage::onSoftKeyboardClicked(int keyDec, QString keyCharacter)
@@ -510,8 +528,8 @@ void DDevicePage::onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode,
     qCDebug(lcUi).nospace() << "------------------------- *** onHookKeyboardRecviveStreamToDevice ABS *** "
                                "-------------------------keyCode:"
                             << keyCode << "  flag:" << flag << " m_stopPageIndexp:" << m_stopPageIndexp
-                            << " m_isChangKeyOrCombinationKeyFocusIn:" << m_isChangKeyOrCombinationKeyFocusIn
-                            << " m_selectPage:" << m_selectPage;
+                            << " m_keys.captureFocusIn:" << m_keys.captureFocusIn
+                            << " m_keys.selectedPage:" << m_keys.selectedPage;
     // Only key downs of a key the layout table knows, while the key or profile area was opened last.
     if ((m_stopPageIndexp != kKeyArea && m_stopPageIndexp != kProfileArea) || flag == 0 || keyCode == -1)
         return;
@@ -520,42 +538,39 @@ void DDevicePage::onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode,
 
 void DDevicePage::onSoftKeyboardClickedKeyReset()
 {
-    softKeyboard->resetKeyStatus();
+    m_keys.softKeyboard->resetKeyStatus();
 }
 
 void DDevicePage::onResetSoftKeyStatusToDefault(int keyDec)
 {
-    softKeyboard->resetKeyStatusToDefault(keyDec);
+    m_keys.softKeyboard->resetKeyStatusToDefault(keyDec);
 }
 
 void DDevicePage::onSoftKeyboardAlreadyLoad()
 {
-    keyCodeNameMap = softKeyboard->getKeyNameMap();
+    m_keys.codeNames = m_keys.softKeyboard->getKeyNameMap();
 }
-
-// The DPI view's separate X/Y controls come with the mouse pages.
-void DDevicePage::onMouseInfoAlreadyLoad() { }
 
 void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
 {
     qCDebug(lcUi).nospace() << "---------------onMacroListHaveChangedSendToDevice  strMacroIndex:" << strMacroIndex
                             << " strMacroName:" << strMacroName;
-    if (!xml || profileFilePath.isEmpty())
+    if (!xml || m_profiles.filePath.isEmpty())
         return;
-    const QByteArray profile = selectedProfileIndexText.toLatin1();
+    const QByteArray profile = m_profiles.selectedIndexText.toLatin1();
     const QByteArray index = strMacroIndex.toUtf8();
     const QByteArray name = strMacroName.toUtf8();
     const QByteArray macroKind = QByteArray::number(vuq::KindMacro);
     if (xml->countCustomKeysByValue(
-            profileFilePath.constData(), profile.constData(), macroKind.constData(), index.constData())
+            m_profiles.filePath.constData(), profile.constData(), macroKind.constData(), index.constData())
         <= 0)
         return;
     // The device link plays the profile's copy: it is replaced by the macro's events as they are now.
-    if (!xml->deleteBindMacro(profileFilePath.constData(), profile.constData(), index.constData()))
+    if (!xml->deleteBindMacro(m_profiles.filePath.constData(), profile.constData(), index.constData()))
         qCWarning(lcUi) << "old copy of macro" << strMacroIndex << "not removed";
     QList<MacroEventInfo> events;
     xml->getMacroItems(macroFilePath.constData(), index.constData(), events);
     if (!xml->addBindMacro(
-            profileFilePath.constData(), profile.constData(), events, index.constData(), name.constData()))
+            m_profiles.filePath.constData(), profile.constData(), events, index.constData(), name.constData()))
         qCWarning(lcUi) << "macro" << strMacroIndex << "not copied into the profile";
 }

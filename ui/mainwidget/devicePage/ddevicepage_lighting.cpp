@@ -89,11 +89,11 @@ void DDevicePage::showLightSwitch(bool lightsOff)
 
 void DDevicePage::readLightSwitchAndSync()
 {
-    const QByteArray index = QByteArray::number(currentProfileIndex);
-    lightOpenOrClose = xml->getLightOpenOrClose(profileFilePath.constData(), index.constData());
-    showLightSwitch(lightOpenOrClose != kLightsOn);
-    synchronizeStatus = xml->getSynchronizeStatus(profileFilePath.constData(), index.constData());
-    ui->checkBox_LightSynchronize->setChecked(synchronizeStatus == 1);
+    const QByteArray index = QByteArray::number(m_profiles.currentIndex);
+    m_lighting.openOrClose = xml->getLightOpenOrClose(m_profiles.filePath.constData(), index.constData());
+    showLightSwitch(m_lighting.openOrClose != kLightsOn);
+    m_lighting.synchronizeStatus = xml->getSynchronizeStatus(m_profiles.filePath.constData(), index.constData());
+    ui->checkBox_LightSynchronize->setChecked(m_lighting.synchronizeStatus == 1);
 }
 
 void DDevicePage::resetEffectButtons()
@@ -119,36 +119,36 @@ void DDevicePage::updateEffectButtons()
 
 void DDevicePage::updateKeyboardEffectButtons()
 {
-    if (!currentLink)
+    if (!m_devices.currentLink)
         return;
-    const LightTypeListInfo list = currentLink->getKeyboardLightTypeList();
+    const LightTypeListInfo list = m_devices.currentLink->getKeyboardLightTypeList();
     showOnly(this, vuq::keyEffectButtons(), vuq::shownKeyboardEffectIds(list));
-    colorWheel->setSpeedAndBrightnessMaxNum(list.speedMax, list.brightnessMax);
+    m_lighting.colorWheel->setSpeedAndBrightnessMaxNum(list.speedMax, list.brightnessMax);
 }
 
 void DDevicePage::updateSideEffectButtons()
 {
-    if (!currentLink)
+    if (!m_devices.currentLink)
         return;
-    const LightTypeListInfo list = currentLink->getSideLightTypeList();
+    const LightTypeListInfo list = m_devices.currentLink->getSideLightTypeList();
     ui->frame_19->setVisible(!list.lightTypeList.isEmpty());
     showOnly(this, vuq::sideEffectButtons(), vuq::shownSideEffectIds(list));
-    colorWheel->setSideLightSpeedAndBrightnessMaxNum(list.speedMax, list.brightnessMax);
+    m_lighting.colorWheel->setSideLightSpeedAndBrightnessMaxNum(list.speedMax, list.brightnessMax);
 }
 
 void DDevicePage::updateMouseEffectButtons()
 {
     ui->frame_19->hide();
-    if (!currentLink)
+    if (!m_devices.currentLink)
         return;
-    const LightTypeListInfo around = currentLink->getMouseAroundLightTypeList();
-    const LightTypeListInfo scroll = currentLink->getMouseScrollLightTypeList();
-    const LightTypeListInfo logo = currentLink->getMouseLogoLightTypeList();
-    mouseLight->setSpeedAndBrightnessMaxNum(around.speedMax, around.brightnessMax, scroll.speedMax,
+    const LightTypeListInfo around = m_devices.currentLink->getMouseAroundLightTypeList();
+    const LightTypeListInfo scroll = m_devices.currentLink->getMouseScrollLightTypeList();
+    const LightTypeListInfo logo = m_devices.currentLink->getMouseLogoLightTypeList();
+    m_mouse.engine->setSpeedAndBrightnessMaxNum(around.speedMax, around.brightnessMax, scroll.speedMax,
         scroll.brightnessMax, logo.speedMax, logo.brightnessMax);
-    colorWheel->setMouseAroundSpeedAndBrightnessMaxNum(around.speedMax, around.brightnessMax);
-    colorWheel->setMouseScrollSpeedAndBrightnessMaxNum(scroll.speedMax, scroll.brightnessMax);
-    colorWheel->setMouseLogoSpeedAndBrightnessMaxNum(logo.speedMax, logo.brightnessMax);
+    m_lighting.colorWheel->setMouseAroundSpeedAndBrightnessMaxNum(around.speedMax, around.brightnessMax);
+    m_lighting.colorWheel->setMouseScrollSpeedAndBrightnessMaxNum(scroll.speedMax, scroll.brightnessMax);
+    m_lighting.colorWheel->setMouseLogoSpeedAndBrightnessMaxNum(logo.speedMax, logo.brightnessMax);
     showOnly(this, vuq::keyEffectButtons(), vuq::shownMouseAroundEffectIds(around));
     // The scroll and logo buttons are only ever shown here, never hidden.
     const QList<int> shownScroll = vuq::shownScrollAndLogoEffectIds(scroll);
@@ -166,13 +166,13 @@ void DDevicePage::updateMouseEffectButtons()
 void DDevicePage::onCurIndexChanged_Led(int selIndex)
 {
     if (m_stopPageIndexp == kLightingArea)
-        lightChangedFlag = true;
-    m_selectLightTypeIndex = selIndex;
+        m_lighting.changed = true;
+    m_lighting.selectedKeyEffect = selIndex;
     resetEffectButtons();
     int effect = -1;
-    if (currentHidInfo.type == kKeyboard)
+    if (m_devices.currentInfo.type == kKeyboard)
         effect = vuq::keyboardEffectOfButton(selIndex);
-    else if (currentHidInfo.type == kMouse)
+    else if (m_devices.currentInfo.type == kMouse)
         effect = vuq::mouseAroundEffectOfButton(selIndex);
     if (effect < 0)
         return;
@@ -184,18 +184,18 @@ void DDevicePage::keyBoardLedType(int ledType)
 {
     // The editor reports the loaded setting back (onSelectKeyboardLightType, onLightOpenOrCloseType) before
     // this returns.
-    colorWheel->selectLightType(ledType, lightOpenOrClose);
-    if (currentHidInfo.type != kKeyboard)
+    m_lighting.colorWheel->selectLightType(ledType, m_lighting.openOrClose);
+    if (m_devices.currentInfo.type != kKeyboard)
         return;
-    if (currentLink)
-        currentLink->setKeyboardLedType(ledType);
-    if (currentHid)
-        currentHid->requestClearLightQueue();
-    keyboardLight->setKeyLightConfig(colorWheel->getColorInfoData());
+    if (m_devices.currentLink)
+        m_devices.currentLink->setKeyboardLedType(ledType);
+    if (m_devices.currentHid)
+        m_devices.currentHid->requestClearLightQueue();
+    m_lighting.engine->setKeyLightConfig(m_lighting.colorWheel->getColorInfoData());
     if (ledType == kMusicEffect) {
-        keyboardLight->setMusicalRhythmOn(true);
+        m_lighting.engine->setMusicalRhythmOn(true);
     } else {
-        keyboardLight->setMusicalRhythmOn(false);
+        m_lighting.engine->setMusicalRhythmOn(false);
         showCustomLightMode(ledType == kCustomEffect);
     }
     updateKeyboardLayerOrder(ledType);
@@ -203,8 +203,8 @@ void DDevicePage::keyBoardLedType(int ledType)
 
 void DDevicePage::showCustomLightMode(bool on)
 {
-    if (keyboardView)
-        keyboardView->setCustomLightMode(on);
+    if (m_devices.keyboardView)
+        m_devices.keyboardView->setCustomLightMode(on);
     if (on)
         loadCustomLightList();
     ui->frame_CustomLight->setVisible(on);
@@ -212,14 +212,14 @@ void DDevicePage::showCustomLightMode(bool on)
 
 void DDevicePage::updateKeyboardLayerOrder(int ledType)
 {
-    if (!keyboardView || !keyboardImage)
+    if (!m_devices.keyboardView || !m_devices.keyboardImage)
         return;
     const HidListInfo info
-        = DDataManager::getInstance()->getHidListInfoMap().value(QString::fromLatin1(currentHidInfo.hidName));
+        = DDataManager::getInstance()->getHidListInfoMap().value(QString::fromLatin1(m_devices.currentInfo.hidName));
     // A transparent picture lies over the keys, except for Custom, whose keys must take clicks.
     const bool pictureOnTop = info.transparentImg == 1 && ledType != kCustomEffect;
-    QWidget *upper = pictureOnTop ? static_cast<QWidget *>(keyboardImage) : keyboardView;
-    QWidget *lower = pictureOnTop ? static_cast<QWidget *>(keyboardView) : keyboardImage;
+    QWidget *upper = pictureOnTop ? static_cast<QWidget *>(m_devices.keyboardImage) : m_devices.keyboardView;
+    QWidget *lower = pictureOnTop ? static_cast<QWidget *>(m_devices.keyboardView) : m_devices.keyboardImage;
     upper->raise();
     upper->setWindowFlags(Qt::WindowStaysOnTopHint);
     lower->setWindowFlags(Qt::WindowStaysOnBottomHint);
@@ -228,8 +228,8 @@ void DDevicePage::updateKeyboardLayerOrder(int ledType)
 void DDevicePage::onCurIndexChanged_SideLed(int selIndex)
 {
     if (m_stopPageIndexp == kLightingArea)
-        lightChangedFlag = true;
-    m_selectSideLightTypeIndex = selIndex;
+        m_lighting.changed = true;
+    m_lighting.selectedSideEffect = selIndex;
     resetSideEffectButtons();
     const int effect = vuq::sideEffectOfButton(selIndex);
     if (effect < 0)
@@ -240,54 +240,66 @@ void DDevicePage::onCurIndexChanged_SideLed(int selIndex)
 
 void DDevicePage::keyBoardSideLedType(int ledType)
 {
-    colorWheel->selectLightType(ledType, lightOpenOrClose);
-    keyboardLight->setSideLightConfig(colorWheel->getColorInfoData());
+    m_lighting.colorWheel->selectLightType(ledType, m_lighting.openOrClose);
+    m_lighting.engine->setSideLightConfig(m_lighting.colorWheel->getColorInfoData());
 }
 
 void DDevicePage::onCurIndexChanged_LedSelect(int selIndex)
 {
     qCDebug(lcUi) << "------------------------------------ *** onCurIndexChanged_LedSelect *** "
                      "-------------------------------------------";
-    colorWheel->setSideLightSelected(selIndex != kKeyArea);
-    if (currentDeviceItem)
-        keyboardLight->setHidName(currentDeviceItem->getHidName());
-    const QByteArray profile = QByteArray::number(currentProfileIndex);
-    if (selIndex == kKeyArea) {
-        ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
-        if (keyboardView)
-            keyboardLight->setKeyButtons(keyboardView->keyButtons);
-        keyLedType
-            = xml ? xml->getLightUsingIndex(profileFilePath.constData(), profile.constData(), kKeyArea) : keyLedType;
-        if (currentLink)
-            currentLink->setKeyboardLedType(keyLedType);
-        updateKeyboardLayerOrder(keyLedType);
-        if (currentDeviceItem) {
-            const int keyCount = DDataManager::getInstance()->getKeyNumMap().value(currentDeviceItem->getHidName());
-            keyboardLight->setKeyCount(keyCount);
-            keyboardLight->setDeviceMcuName(currentDeviceItem->getNucName());
-            keyboardLight->initMusicalRhythm(keyCount, kRhythmBands, kRhythmLowHz, kRhythmHighHz);
-        }
-        keyboardLight->setSideLightExist(false);
-        if (keyboardView && keyboardView->getSideLightHave()) {
-            keyboardLight->setSideLightExist(true);
-            keyboardLight->setSideLightButtonList(keyboardView->getSideLightButtonList());
-            colorWheel->setLedSelMode(kSideStrip, sideLedType, lightOpenOrClose);
-            keyboardLight->setSideLightConfig(colorWheel->getColorInfoData());
-        } else {
-            keyboardLight->setSideLightButtonList(
-                keyboardView ? keyboardView->getSideLightButtonList() : QList<sideLightButtonCustom *>());
-        }
-        colorWheel->setLedSelMode(kKeyArea, keyLedType, lightOpenOrClose);
-        keyboardLight->setKeyLightConfig(colorWheel->getColorInfoData());
-        keyboardLight->setMusicalRhythmOn(keyLedType == kMusicEffect);
-    } else if (selIndex == kSideStrip) {
-        sideLedType
-            = xml ? xml->getLightUsingIndex(profileFilePath.constData(), profile.constData(), kSideStrip) : sideLedType;
-        keyboardLight->setSideLightExist(true);
-        ui->stackedWidget->setCurrentWidget(ui->page_SideLed);
-        colorWheel->setLedSelMode(kSideStrip, sideLedType, lightOpenOrClose);
-        keyboardLight->setSideLightConfig(colorWheel->getColorInfoData());
+    m_lighting.colorWheel->setSideLightSelected(selIndex != kKeyArea);
+    if (m_devices.currentItem)
+        m_lighting.engine->setHidName(m_devices.currentItem->getHidName());
+    if (selIndex == kKeyArea)
+        showKeyAreaEditor();
+    else if (selIndex == kSideStrip)
+        showSideStripEditor();
+}
+
+void DDevicePage::showKeyAreaEditor()
+{
+    const QByteArray profile = QByteArray::number(m_profiles.currentIndex);
+    ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
+    if (m_devices.keyboardView)
+        m_lighting.engine->setKeyButtons(m_devices.keyboardView->keyButtons);
+    if (xml)
+        m_lighting.keyLedType = xml->getLightUsingIndex(m_profiles.filePath.constData(), profile.constData(), kKeyArea);
+    if (m_devices.currentLink)
+        m_devices.currentLink->setKeyboardLedType(m_lighting.keyLedType);
+    updateKeyboardLayerOrder(m_lighting.keyLedType);
+    if (m_devices.currentItem) {
+        const int keyCount = DDataManager::getInstance()->getKeyNumMap().value(m_devices.currentItem->getHidName());
+        m_lighting.engine->setKeyCount(keyCount);
+        m_lighting.engine->setDeviceMcuName(m_devices.currentItem->getNucName());
+        m_lighting.engine->initMusicalRhythm(keyCount, kRhythmBands, kRhythmLowHz, kRhythmHighHz);
     }
+    m_lighting.engine->setSideLightExist(false);
+    if (m_devices.keyboardView && m_devices.keyboardView->getSideLightHave()) {
+        m_lighting.engine->setSideLightExist(true);
+        m_lighting.engine->setSideLightButtonList(m_devices.keyboardView->getSideLightButtonList());
+        m_lighting.colorWheel->setLedSelMode(kSideStrip, m_lighting.sideLedType, m_lighting.openOrClose);
+        m_lighting.engine->setSideLightConfig(m_lighting.colorWheel->getColorInfoData());
+    } else {
+        m_lighting.engine->setSideLightButtonList(m_devices.keyboardView
+                ? m_devices.keyboardView->getSideLightButtonList()
+                : QList<sideLightButtonCustom *>());
+    }
+    m_lighting.colorWheel->setLedSelMode(kKeyArea, m_lighting.keyLedType, m_lighting.openOrClose);
+    m_lighting.engine->setKeyLightConfig(m_lighting.colorWheel->getColorInfoData());
+    m_lighting.engine->setMusicalRhythmOn(m_lighting.keyLedType == kMusicEffect);
+}
+
+void DDevicePage::showSideStripEditor()
+{
+    const QByteArray profile = QByteArray::number(m_profiles.currentIndex);
+    if (xml)
+        m_lighting.sideLedType
+            = xml->getLightUsingIndex(m_profiles.filePath.constData(), profile.constData(), kSideStrip);
+    m_lighting.engine->setSideLightExist(true);
+    ui->stackedWidget->setCurrentWidget(ui->page_SideLed);
+    m_lighting.colorWheel->setLedSelMode(kSideStrip, m_lighting.sideLedType, m_lighting.openOrClose);
+    m_lighting.engine->setSideLightConfig(m_lighting.colorWheel->getColorInfoData());
 }
 
 // ---- what the editor reports ------------------------------------------------------------------------
@@ -299,7 +311,7 @@ void DDevicePage::onSelectKeyboardLightType(int ledType)
     const int id = vuq::keyboardButtonOfEffect(ledType);
     if (id < 0)
         return;
-    m_selectLightTypeIndex = id;
+    m_lighting.selectedKeyEffect = id;
     markSelected(this, vuq::keyEffectButtons(), id);
 }
 
@@ -309,7 +321,7 @@ void DDevicePage::onSelectSideLightType(int ledType)
     const int id = vuq::sideButtonOfEffect(ledType);
     if (id < 0)
         return;
-    m_selectSideLightTypeIndex = id;
+    m_lighting.selectedSideEffect = id;
     markSelected(this, vuq::sideEffectButtons(), id);
 }
 
@@ -320,37 +332,37 @@ void DDevicePage::onLightOpenOrCloseType(int ledOpenOrClose)
 
 void DDevicePage::onLightConfigHaveChanged(int what, int target)
 {
-    if (currentHidInfo.type != kKeyboard)
+    if (m_devices.currentInfo.type != kKeyboard)
         return;
-    const colorInfoData setting = colorWheel->getColorInfoData();
+    const colorInfoData setting = m_lighting.colorWheel->getColorInfoData();
     // Brightness and speed continue the running effect; every other edit restarts it.
     const bool levelsOnly = what == kBrightnessEdit || what == kSpeedEdit;
-    if (target == kKeyArea && m_selectLightTypeIndex == kCustomButtonId) {
+    if (target == kKeyArea && m_lighting.selectedKeyEffect == kCustomButtonId) {
         if (levelsOnly)
-            keyboardLight->updateKeyLightConfig(setting);
-        else if (keyboardView)
-            keyboardView->setSelectKeysColor(setting.ledModeR, setting.ledModeG, setting.ledModeB);
+            m_lighting.engine->updateKeyLightConfig(setting);
+        else if (m_devices.keyboardView)
+            m_devices.keyboardView->setSelectKeysColor(setting.ledModeR, setting.ledModeG, setting.ledModeB);
         return;
     }
     if (m_stopPageIndexp != kLightingArea)
         return;
     if (target == kKeyArea) {
         if (levelsOnly)
-            keyboardLight->updateKeyLightConfig(setting);
+            m_lighting.engine->updateKeyLightConfig(setting);
         else
-            keyboardLight->setKeyLightConfig(setting);
+            m_lighting.engine->setKeyLightConfig(setting);
     } else {
         if (levelsOnly)
-            keyboardLight->updateSideLightConfig(setting);
+            m_lighting.engine->updateSideLightConfig(setting);
         else
-            keyboardLight->setSideLightConfig(setting);
+            m_lighting.engine->setSideLightConfig(setting);
     }
 }
 
 void DDevicePage::onSendUpdataColorBuildUp(QList<double> positions, QList<QColor> colours)
 {
-    if (keyboardView)
-        keyboardView->setColorBuildUp(positions, colours);
+    if (m_devices.keyboardView)
+        m_devices.keyboardView->setColorBuildUp(positions, colours);
 }
 
 void DDevicePage::onInitColorOver()
@@ -363,38 +375,40 @@ void DDevicePage::onInitColorOver()
 void DDevicePage::onSendSetKeyboardColorData()
 {
     qCDebug(lcUi) << "------------------------ *** Keyboard onSendSetKeyboardColorData *** ------------------------";
-    const colorInfoData setting = colorWheel->getColorInfoData();
-    keyLedType = setting.ledType;
+    const colorInfoData setting = m_lighting.colorWheel->getColorInfoData();
+    m_lighting.keyLedType = setting.ledType;
     // Set again by the report that this OK sends.
-    m_lightReportQueued = false;
+    m_lighting.reportQueued = false;
     if (setting.ledType == kCustomEffect) {
         sendCustomLightSetting();
         return;
     }
-    if (lightingViewShown)
-        keyboardLight->setKeyLightConfig(setting);
+    if (m_lighting.viewShown)
+        m_lighting.engine->setKeyLightConfig(setting);
     send0x07Cmd(setting);
 }
 
 bool DDevicePage::send0x07Cmd(colorInfoData colorData)
 {
     const vuq::Report report = vuq::buildKeyEffectReport(colorData);
-    m_lightReportQueued = currentHid && currentHid->writeCmdData(report.data(), vuq::kReportSize) >= 0;
-    if (m_lightReportQueued)
+    m_lighting.reportQueued
+        = m_devices.currentHid && m_devices.currentHid->writeCmdData(report.data(), vuq::kReportSize) >= 0;
+    if (m_lighting.reportQueued)
         qCDebug(lcUi) << QStringLiteral("USB serial port [Write Led] Successful ... ledType:%1").arg(colorData.ledType);
     else
         qCDebug(lcUi) << "USB serial port [Write Led] Failed ...";
-    return m_lightReportQueued;
+    return m_lighting.reportQueued;
 }
 
 void DDevicePage::onSendSetSideColorData()
 {
     qCDebug(lcUi) << "------------------------ *** Side onSendSetSideColorData *** ------------------------";
-    const colorInfoData setting = colorWheel->getColorInfoData();
-    sideLedType = setting.ledType;
+    const colorInfoData setting = m_lighting.colorWheel->getColorInfoData();
+    m_lighting.sideLedType = setting.ledType;
     const vuq::Report report = vuq::buildSideEffectReport(setting);
-    m_lightReportQueued = currentHid && currentHid->writeCmdData(report.data(), vuq::kReportSize) >= 0;
-    if (m_lightReportQueued)
+    m_lighting.reportQueued
+        = m_devices.currentHid && m_devices.currentHid->writeCmdData(report.data(), vuq::kReportSize) >= 0;
+    if (m_lighting.reportQueued)
         qCDebug(lcUi)
             << QStringLiteral("USB serial port [Write Side Led] Successful ... ledType:%1").arg(setting.ledType);
     else
@@ -405,12 +419,12 @@ void DDevicePage::onSetLightEffectSuccessful()
 {
     // The setting is stored either way; the toast tells whether the device got it too.
     clearLightChangedFlag();
-    showNotice(m_lightReportQueued ? tr("Set light effect successfully") : tr("Please open hid first!"));
+    showNotice(m_lighting.reportQueued ? tr("Set light effect successfully") : tr("Please open hid first!"));
 }
 
 void DDevicePage::onSetLightEffectFailed()
 {
-    showNotice(m_lightReportQueued ? tr("Set light effect failed") : tr("Please open hid first!"));
+    showNotice(m_lighting.reportQueued ? tr("Set light effect failed") : tr("Please open hid first!"));
 }
 
 void DDevicePage::onLightCancelSettings(int target)
@@ -425,95 +439,100 @@ void DDevicePage::onLightCancelSettings(int target)
 
 bool DDevicePage::deviceIsOpen() const
 {
-    return currentHid && currentHid->isHidOpen();
+    return m_devices.currentHid && m_devices.currentHid->isHidOpen();
 }
 
 void DDevicePage::on_pushButton_LightOnOff_clicked()
 {
-    if (!xml || profileFilePath.isEmpty())
+    if (!xml || m_profiles.filePath.isEmpty())
         return;
-    const QByteArray profile = QByteArray::number(currentProfileIndex);
-    const int effect = xml->getLightUsingIndex(profileFilePath.constData(), profile.constData(), kKeyArea);
+    const QByteArray profile = QByteArray::number(m_profiles.currentIndex);
+    const int effect = xml->getLightUsingIndex(m_profiles.filePath.constData(), profile.constData(), kKeyArea);
     colorInfoData stored;
-    if (!xml->getLightItem(profileFilePath.constData(), profile.constData(), kKeyArea, effect, stored))
+    if (!xml->getLightItem(m_profiles.filePath.constData(), profile.constData(), kKeyArea, effect, stored))
         return;
     // Switching without a device would leave the stored state and the device apart.
     if (!deviceIsOpen()) {
         showNotice(tr("Please open hid first!"));
         return;
     }
-    const int state = xml->getLightOpenOrClose(profileFilePath.constData(), profile.constData()) == kLightsOn
+    const int state = xml->getLightOpenOrClose(m_profiles.filePath.constData(), profile.constData()) == kLightsOn
         ? kLightsOff
         : kLightsOn;
     showLightSwitch(state != kLightsOn);
     ui->frame_Custom->setVisible(state == kLightsOn);
-    lightOpenOrClose = state;
-    if (!xml->setLightItemOpenOrClose(profileFilePath.constData(), profile.constData(), kKeyArea, effect, state)
-        || !xml->setLightOpenOrClose(profileFilePath.constData(), profile.constData(), state))
-        qCWarning(lcUi) << "could not store the light state" << state << "in" << profileFilePath;
-    const unsigned char command = currentHidInfo.type == kMouse ? vuq::cmd::MouseZoneEffect : vuq::cmd::KeyEffect;
+    m_lighting.openOrClose = state;
+    if (!xml->setLightItemOpenOrClose(m_profiles.filePath.constData(), profile.constData(), kKeyArea, effect, state)
+        || !xml->setLightOpenOrClose(m_profiles.filePath.constData(), profile.constData(), state))
+        qCWarning(lcUi) << "could not store the light state" << state << "in" << m_profiles.filePath;
+    if (sendLightSwitch(stored, state, effect))
+        showNotice(state == kLightsOn ? tr("Open light successful") : tr("Close light successful"));
+}
+
+bool DDevicePage::sendLightSwitch(const colorInfoData &stored, int state, int effect)
+{
+    const unsigned char command
+        = m_devices.currentInfo.type == kMouse ? vuq::cmd::MouseZoneEffect : vuq::cmd::KeyEffect;
     const vuq::Report report = vuq::buildLightSwitchReport(command, stored, state);
-    if (currentHid->writeCmdData(report.data(), vuq::kReportSize) < 0) {
+    if (m_devices.currentHid->writeCmdData(report.data(), vuq::kReportSize) < 0) {
         qCDebug(lcUi) << "USB serial port [Write Led] Failed ...";
-        return;
+        return false;
     }
     qCDebug(lcUi) << QStringLiteral("USB serial port [Write Led] Successful ... ledType:%1").arg(effect);
-    showNotice(state == kLightsOn ? tr("Open light successful") : tr("Close light successful"));
+    return true;
 }
 
 void DDevicePage::on_checkBox_LightSynchronize_clicked()
 {
     const bool on = ui->checkBox_LightSynchronize->isChecked();
-    synchronizeStatus = on ? 1 : 0;
-    if (xml && !profileFilePath.isEmpty()
-        && !xml->setSynchronizeStatus(
-            profileFilePath.constData(), QByteArray::number(currentProfileIndex).constData(), synchronizeStatus))
-        qCWarning(lcUi) << "could not store light synchronisation" << synchronizeStatus << "in" << profileFilePath;
-    const bool mouse = currentHidInfo.type == kMouse;
-    if (on) {
-        if (!mouse)
-            keyboardLight->clearLed_WaveFullColor_TabSaveUpdateAll();
-        if (currentHid)
-            currentHid->setLightSendEnabled(true);
-        if (mouse) {
-            mouseLight->setLightSynchronize(true);
-        } else {
-            keyboardLight->setLightSynchronize(true);
-            keyboardLight->setSendThreadRunning(true);
-        }
-        return;
-    }
-    if (currentHid)
-        currentHid->setLightSendEnabled(false);
-    if (mouse) {
-        mouseLight->setLightSynchronize(false);
-    } else {
-        keyboardLight->setSendThreadRunning(false);
-        keyboardLight->setLightSynchronize(false);
-    }
-    // The sender has stopped; what it queued last must not reach the device.
-    if (currentHid)
-        currentHid->clearLightQueue();
+    m_lighting.synchronizeStatus = on ? 1 : 0;
+    if (xml && !m_profiles.filePath.isEmpty()
+        && !xml->setSynchronizeStatus(m_profiles.filePath.constData(),
+            QByteArray::number(m_profiles.currentIndex).constData(), m_lighting.synchronizeStatus))
+        qCWarning(lcUi) << "could not store light synchronisation" << m_lighting.synchronizeStatus << "in"
+                        << m_profiles.filePath;
+    if (on)
+        startLightSynchronize();
+    else
+        stopLightSynchronize();
 }
 
-// ---- the mouse zones --------------------------------------------------------------------------------
+void DDevicePage::startLightSynchronize()
+{
+    const bool mouse = m_devices.currentInfo.type == kMouse;
+    if (!mouse)
+        m_lighting.engine->clearLed_WaveFullColor_TabSaveUpdateAll();
+    if (m_devices.currentHid)
+        m_devices.currentHid->setLightSendEnabled(true);
+    if (mouse) {
+        m_mouse.engine->setLightSynchronize(true);
+    } else {
+        m_lighting.engine->setLightSynchronize(true);
+        m_lighting.engine->setSendThreadRunning(true);
+    }
+}
 
-// The mouse's zones come with the mouse lighting; until then these slots take nothing further.
-void DDevicePage::onSelectMouseAroundLightType(int) { }
-void DDevicePage::onSelectMouseScrollLightType(int) { }
-void DDevicePage::onSelectMouseLogoLightType(int) { }
-void DDevicePage::onSendSetMouseColorData(int) { }
-void DDevicePage::onScrollLinkStatus(int) { }
-void DDevicePage::onLogoLinkStatus(int) { }
-void DDevicePage::onSelectMouseLightType(int) { }
-void DDevicePage::onCurIndexChanged_ScrollAndLogoLed(int) { }
+void DDevicePage::stopLightSynchronize()
+{
+    if (m_devices.currentHid)
+        m_devices.currentHid->setLightSendEnabled(false);
+    if (m_devices.currentInfo.type == kMouse) {
+        m_mouse.engine->setLightSynchronize(false);
+    } else {
+        m_lighting.engine->setSendThreadRunning(false);
+        m_lighting.engine->setLightSynchronize(false);
+    }
+    // The sender has stopped; what it queued last must not reach the device.
+    if (m_devices.currentHid)
+        m_devices.currentHid->clearLightQueue();
+}
 
 void DDevicePage::onSendKeyboardAndSideLightSpeedAndBrightness(
     int keySpeedMax, int keyBrightnessMax, int sideSpeedMax, int sideBrightnessMax)
 {
     // The engine darkens by the brightness levels and picks its speed table from these counts; the editor
     // offers the same levels.
-    keyboardLight->setSpeedAndBrightnessMaxNum(keySpeedMax, keyBrightnessMax, sideSpeedMax, sideBrightnessMax);
-    colorWheel->setSpeedAndBrightnessMaxNum(keySpeedMax, keyBrightnessMax);
-    colorWheel->setSideLightSpeedAndBrightnessMaxNum(sideSpeedMax, sideBrightnessMax);
+    m_lighting.engine->setSpeedAndBrightnessMaxNum(keySpeedMax, keyBrightnessMax, sideSpeedMax, sideBrightnessMax);
+    m_lighting.colorWheel->setSpeedAndBrightnessMaxNum(keySpeedMax, keyBrightnessMax);
+    m_lighting.colorWheel->setSideLightSpeedAndBrightnessMaxNum(sideSpeedMax, sideBrightnessMax);
 }

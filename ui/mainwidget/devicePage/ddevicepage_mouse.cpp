@@ -1,4 +1,5 @@
-// The device page's mouse controls: the mouse's DPI key, sniper key, report rate and button-table confirmation.
+// The device page's mouse controls: the mouse's DPI key, sniper key, report rate, button-table confirmation and
+// lighting zones.
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
 // The mouse controls come with the mouse issue; these slots record what the device reports.
@@ -6,7 +7,7 @@ void DDevicePage::onMouseTriggeredDPIkey() { }
 
 void DDevicePage::onMouseActivatesSniperKey(bool set)
 {
-    m_sniperOn = set;
+    m_mouse.sniperOn = set;
 }
 
 void DDevicePage::onMouseDpiInfoSet() { }
@@ -15,5 +16,18 @@ void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int) { }
 
 void DDevicePage::onRuningMouse0x47Cmd()
 {
-    m_mouseKeyTableConfirmed = true;
+    m_mouse.keyTableConfirmed = true;
 }
+
+// The DPI view's separate X/Y controls come with the mouse pages.
+void DDevicePage::onMouseInfoAlreadyLoad() { }
+
+// The mouse's zones come with the mouse lighting; until then these slots take nothing further.
+void DDevicePage::onSelectMouseAroundLightType(int) { }
+void DDevicePage::onSelectMouseScrollLightType(int) { }
+void DDevicePage::onSelectMouseLogoLightType(int) { }
+void DDevicePage::onSendSetMouseColorData(int) { }
+void DDevicePage::onScrollLinkStatus(int) { }
+void DDevicePage::onLogoLinkStatus(int) { }
+void DDevicePage::onSelectMouseLightType(int) { }
+void DDevicePage::onCurIndexChanged_ScrollAndLogoLed(int) { }

@@ -72,29 +72,16 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     }
     ui->frame_6->show();
     ui->frame_Custom->show();
-    if (currentHidInfo.type == kKeyboard) {
+    if (m_devices.currentInfo.type == kKeyboard) {
         if (selIndex == kKeyAssignmentArea) {
             showKeyAssignmentView();
             return;
         }
-        setKeysLightRefresh(keyboardView, true);
-        lightingViewShown = true;
-        ui->frame_HidDeviceTypeChang->hide();
-        ui->frame_OnboardProfile->hide();
-        ui->frame_OnboardDownload->hide();
-        clearLightChangedFlag();
-        if (currentLink) {
-            const LightTypeListInfo keys = currentLink->getKeyboardLightTypeList();
-            const LightTypeListInfo side = currentLink->getSideLightTypeList();
-            onSendKeyboardAndSideLightSpeedAndBrightness(keys.speedMax, keys.brightnessMax, side.speedMax, side.brightnessMax);
-        }
-        showKeyboardLightArea();
+        openKeyboardLighting();
         return;
     }
-    if (currentHidInfo.type == kMouse) {
-        ui->frame_HidDeviceTypeChang->hide();
-        ui->frame_OnboardProfile->hide();
-        ui->frame_OnboardDownload->hide();
+    if (m_devices.currentInfo.type == kMouse) {
+        hideModeFrames();
         if (selIndex == kKeyAssignmentArea)
             showMouseButtonView();
         else
@@ -102,30 +89,52 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     }
 }
 
+void DDevicePage::hideModeFrames()
+{
+    ui->frame_HidDeviceTypeChang->hide();
+    ui->frame_OnboardProfile->hide();
+    ui->frame_OnboardDownload->hide();
+}
+
+void DDevicePage::openKeyboardLighting()
+{
+    setKeysLightRefresh(m_devices.keyboardView, true);
+    m_lighting.viewShown = true;
+    hideModeFrames();
+    clearLightChangedFlag();
+    if (m_devices.currentLink) {
+        const LightTypeListInfo keys = m_devices.currentLink->getKeyboardLightTypeList();
+        const LightTypeListInfo side = m_devices.currentLink->getSideLightTypeList();
+        onSendKeyboardAndSideLightSpeedAndBrightness(
+            keys.speedMax, keys.brightnessMax, side.speedMax, side.brightnessMax);
+    }
+    showKeyboardLightArea();
+}
+
 void DDevicePage::showKeyAssignmentView()
 {
-    lightingViewShown = false;
-    setKeysLightRefresh(keyboardView, false);
+    m_lighting.viewShown = false;
+    setKeysLightRefresh(m_devices.keyboardView, false);
     ui->lightOperateFrame->hide();
     ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
-    if (keyboardView) {
-        keyboardView->setLightPageStatus(false);
-        keyboardView->setSideLightShow(false);
+    if (m_devices.keyboardView) {
+        m_devices.keyboardView->setLightPageStatus(false);
+        m_devices.keyboardView->setSideLightShow(false);
     }
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
     ui->pushButton_Performance->setChecked(true);
     ui->frame_7->show();
     ui->frame_6->setMaximumHeight(kKeyToolHeight);
     m_stopPageIndexp = kKeyAssignmentArea;
-    if (keyboardView) {
-        keyboardView->setCustomLightMode(false);
-        keyboardView->clearSelectKeys();
-        keyboardView->setKeysDrawStatus(true, true);
+    if (m_devices.keyboardView) {
+        m_devices.keyboardView->setCustomLightMode(false);
+        m_devices.keyboardView->clearSelectKeys();
+        m_devices.keyboardView->setKeysDrawStatus(true, true);
     }
     const bool offerModes
-        = deviceSupportsOnboard && DDataManager::getInstance()->getCurrentAppIndexNum() != kAppWithoutModes;
+        = m_onboard.supported && DDataManager::getInstance()->getCurrentAppIndexNum() != kAppWithoutModes;
     ui->frame_HidDeviceTypeChang->setVisible(offerModes);
-    if (deviceMode == kOnboardMode) {
+    if (m_onboard.deviceMode == kOnboardMode) {
         ui->frame_OnboardProfile->show();
         ui->frame_OnboardDownload->show();
         updateCenteredMargins();
@@ -133,9 +142,9 @@ void DDevicePage::showKeyAssignmentView()
         ui->pushButton_SoftKeyboard->setChecked(true);
         onCurIndexChangedOperate(kSoftKeyboardTool);
     } else {
-        if (keyboardView) {
-            const QMap<int, keyboardButCustom *> keys = keyboardView->getKeyButtonMap();
-            for (const QString &code : qAsConst(assignedKeyCodes))
+        if (m_devices.keyboardView) {
+            const QMap<int, keyboardButCustom *> keys = m_devices.keyboardView->getKeyButtonMap();
+            for (const QString &code : qAsConst(m_keys.assignedCodes))
                 if (keyboardButCustom *key = keys.value(code.toInt()))
                     key->setCustomKeyStatus(true);
         }
@@ -144,10 +153,10 @@ void DDevicePage::showKeyAssignmentView()
         onCurIndexChangedOperate(kCustomListTool);
         ui->pushButton_CustomList->setChecked(true);
     }
-    if (keyboardView && keyboardImage) {
-        keyboardView->raise();
-        keyboardView->setWindowFlags(Qt::WindowStaysOnTopHint);
-        keyboardImage->setWindowFlags(Qt::WindowStaysOnBottomHint);
+    if (m_devices.keyboardView && m_devices.keyboardImage) {
+        m_devices.keyboardView->raise();
+        m_devices.keyboardView->setWindowFlags(Qt::WindowStaysOnTopHint);
+        m_devices.keyboardImage->setWindowFlags(Qt::WindowStaysOnBottomHint);
     }
 }
 
@@ -156,27 +165,27 @@ void DDevicePage::showKeyboardLightArea()
     ui->lightOperateFrame->show();
     ui->pushButton_KeyboardLed->setChecked(true);
     setAllKeysCustomMark(false);
-    colorWheel->setDeviceInfo(profileFilePath.constData(), xml, currentProfileIndex);
+    m_lighting.colorWheel->setDeviceInfo(m_profiles.filePath.constData(), xml, m_profiles.currentIndex);
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
     ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomLed);
-    if (keyboardView) {
-        keyboardView->setLightPageStatus(true);
-        keyboardView->setSideLightShow(true);
+    if (m_devices.keyboardView) {
+        m_devices.keyboardView->setLightPageStatus(true);
+        m_devices.keyboardView->setSideLightShow(true);
     }
     onCurIndexChanged_LedSelect(0);
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_LightOffOrOpen);
     ui->frame_7->hide();
     ui->frame_6->setMaximumHeight(kLightToolHeight);
     m_stopPageIndexp = kLightingArea;
-    if (keyboardView)
-        keyboardView->setKeysDrawStatus(false, false);
-    if (selectedKeyButton)
-        selectedKeyButton->setSelectStatus(false, true);
-    lightOpenOrClose = xml ? xml->getLightOpenOrClose(
-                                 profileFilePath.constData(), QByteArray::number(currentProfileIndex).constData())
-                           : 0;
-    ui->frame_Custom->setVisible(lightOpenOrClose == 0);
-    showLightSwitch(lightOpenOrClose != 0);
+    if (m_devices.keyboardView)
+        m_devices.keyboardView->setKeysDrawStatus(false, false);
+    if (m_keys.selectedButton)
+        m_keys.selectedButton->setSelectStatus(false, true);
+    m_lighting.openOrClose = xml ? xml->getLightOpenOrClose(m_profiles.filePath.constData(),
+                                 QByteArray::number(m_profiles.currentIndex).constData())
+                                 : 0;
+    ui->frame_Custom->setVisible(m_lighting.openOrClose == 0);
+    showLightSwitch(m_lighting.openOrClose != 0);
 }
 
 void DDevicePage::showMouseButtonView()
@@ -209,30 +218,30 @@ void DDevicePage::showMouseLightView()
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_LightOffOrOpen);
     ui->frame_7->hide();
     ui->frame_6->setMaximumHeight(kLightToolHeight);
-    colorWheel->setDeviceInfo(profileFilePath.constData(), xml, currentProfileIndex);
-    const QByteArray profile = QByteArray::number(currentProfileIndex);
+    m_lighting.colorWheel->setDeviceInfo(m_profiles.filePath.constData(), xml, m_profiles.currentIndex);
+    const QByteArray profile = QByteArray::number(m_profiles.currentIndex);
     if (xml) {
-        mouseAroundLedType = xml->getLightUsingIndex(profileFilePath.constData(), profile.constData(), 0);
-        lightOpenOrClose = xml->getLightOpenOrClose(profileFilePath.constData(), profile.constData());
+        m_mouse.aroundLedType = xml->getLightUsingIndex(m_profiles.filePath.constData(), profile.constData(), 0);
+        m_lighting.openOrClose = xml->getLightOpenOrClose(m_profiles.filePath.constData(), profile.constData());
     }
-    if (currentLink)
-        currentLink->setMouseAroundLedType(mouseAroundLedType);
-    showLightSwitch(lightOpenOrClose != 0);
+    if (m_devices.currentLink)
+        m_devices.currentLink->setMouseAroundLedType(m_mouse.aroundLedType);
+    showLightSwitch(m_lighting.openOrClose != 0);
     // The editor loads each zone's stored setting and is left on the around zone.
     for (int zone : kMouseZones) {
-        const int ledType = zone == 1 ? mouseScrollLedType : zone == 2 ? mouseLogoLedType : mouseAroundLedType;
-        colorWheel->setLedSelMode(zone, ledType, lightOpenOrClose);
+        const int ledType = zone == 1 ? m_mouse.scrollLedType : zone == 2 ? m_mouse.logoLedType : m_mouse.aroundLedType;
+        m_lighting.colorWheel->setLedSelMode(zone, ledType, m_lighting.openOrClose);
     }
-    if (mouseLightPage)
-        mouseLightPage->readLinkStatus();
+    if (m_mouse.lightPage)
+        m_mouse.lightPage->readLinkStatus();
     m_stopPageIndexp = kLightingArea;
-    ui->frame_Custom->setVisible(lightOpenOrClose == 0);
+    ui->frame_Custom->setVisible(m_lighting.openOrClose == 0);
 }
 
 void DDevicePage::onCurIndexChangedOperate(int selIndex)
 {
-    if (selIndex == kSoftKeyboardTool && softKeyboard)
-        softKeyboard->setHidName(currentDeviceItem ? currentDeviceItem->getHidName() : QString());
+    if (selIndex == kSoftKeyboardTool && m_keys.softKeyboard)
+        m_keys.softKeyboard->setHidName(m_devices.currentItem ? m_devices.currentItem->getHidName() : QString());
     switch (selIndex) {
     case kPerformanceTool:
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
@@ -242,8 +251,10 @@ void DDevicePage::onCurIndexChangedOperate(int selIndex)
         refreshCustomEventList();
         break;
     case kSoftKeyboardTool:
-        if (softKeyboard)
-            softKeyboard->setOperateMode(m_selectPage == kRemapPage ? 0 : m_selectPage == kCombinationPage ? 1 : 2);
+        if (m_keys.softKeyboard)
+            m_keys.softKeyboard->setOperateMode(m_keys.selectedPage == kRemapPage ? 0
+                    : m_keys.selectedPage == kCombinationPage                     ? 1
+                                                                                  : 2);
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_SoftKeyboard);
         break;
     case kMousePerformanceTool:
@@ -260,46 +271,46 @@ void DDevicePage::onCurIndexChangedOperate(int selIndex)
 void DDevicePage::on_pushButton_CloseKeyCustom_clicked()
 {
     ui->frame_Custom->hide();
-    if (currentHidInfo.type == kMouse) {
+    if (m_devices.currentInfo.type == kMouse) {
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
         ui->pushButton_MouseDpiConfig->setChecked(true);
     } else {
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
         ui->pushButton_Performance->setChecked(true);
     }
-    if (deviceMode == kOnboardMode)
+    if (m_onboard.deviceMode == kOnboardMode)
         updateCenteredMargins();
 }
 
 void DDevicePage::on_pushButton_CloseLedCustom_clicked()
 {
     ui->frame_Custom->hide();
-    if (deviceMode == kOnboardMode)
+    if (m_onboard.deviceMode == kOnboardMode)
         updateCenteredMargins();
 }
 
 void DDevicePage::on_pushButton_CloseProfile_clicked()
 {
     ui->frame_Custom->hide();
-    if (deviceMode == kOnboardMode)
+    if (m_onboard.deviceMode == kOnboardMode)
         updateCenteredMargins();
 }
 
 void DDevicePage::on_pushButton_MoreOperate_clicked()
 {
     // One bubble at a time: the one shown before goes, whatever it held.
-    delete explainBubble;
+    delete m_onboard.explainBubble;
     auto *menu = new proFileOperateMenuToolWidget(this);
     menu->setWindowOpacity(1.0);
-    explainBubble = new ArrowWidget(vuq::ArrowUp, this);
-    explainBubble->setWidgetSize(kMoreBubbleWidth, kMoreBubbleHeight);
-    explainBubble->setArrowPos(kMoreBubbleArrowX);
-    explainBubble->setCenterWidget(menu);
+    m_onboard.explainBubble = new ArrowWidget(vuq::ArrowUp, this);
+    m_onboard.explainBubble->setWidgetSize(kMoreBubbleWidth, kMoreBubbleHeight);
+    m_onboard.explainBubble->setArrowPos(kMoreBubbleArrowX);
+    m_onboard.explainBubble->setCenterWidget(menu);
     const QWidget *button = ui->pushButton_MoreOperate;
-    explainBubble->move(
+    m_onboard.explainBubble->move(
         button->mapToGlobal(QPoint(button->width() / 2, button->height() - kMoreBubbleAbove)) - kMoreBubbleOffset);
-    explainBubble->show();
-    explainBubble->activateWindow();
+    m_onboard.explainBubble->show();
+    m_onboard.explainBubble->activateWindow();
 }
 
 void DDevicePage::on_pushButton_Test_clicked() { }
@@ -312,6 +323,6 @@ void DDevicePage::onTipInfoDiaClose()
 
 void DDevicePage::onCloseMenuWidow()
 {
-    if (explainBubble)
-        explainBubble->hide();
+    if (m_onboard.explainBubble)
+        m_onboard.explainBubble->hide();
 }

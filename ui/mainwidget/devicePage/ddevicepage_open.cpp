@@ -43,7 +43,7 @@ constexpr int kAppWithoutOnboard = 7;
 
 keyboardPage *DDevicePage::getKeyboardView() const
 {
-    return keyboardView;
+    return m_devices.keyboardView;
 }
 
 void DDevicePage::loadCurrentDeviceView()
@@ -57,41 +57,41 @@ void DDevicePage::loadCurrentDeviceView()
 
 void DDevicePage::buildFirstDeviceView()
 {
-    const QList<hidStructInfo> list = hidStructInfoList;
-    if (list.isEmpty() || deviceItems.isEmpty()) {
+    const QList<hidStructInfo> list = m_devices.scan;
+    if (list.isEmpty() || m_devices.items.isEmpty()) {
         ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
         return;
     }
-    if (deviceViewLoaded)
+    if (m_devices.viewLoaded)
         return;
-    deviceViewLoaded = true;
-    deviceOpenedOnce = true;
+    m_devices.viewLoaded = true;
+    m_devices.openedOnce = true;
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
 
-    currentDeviceItem = deviceItems.first();
-    for (DDeviceListItem *item : qAsConst(deviceItems))
-        item->setSelected(item == currentDeviceItem);
+    m_devices.currentItem = m_devices.items.first();
+    for (DDeviceListItem *item : qAsConst(m_devices.items))
+        item->setSelected(item == m_devices.currentItem);
 
     deleteKeyboardView();
     deleteMouseViews();
-    const hidStructInfo info = hidStructInfoMap.value(currentDeviceItem->getHidPath());
+    const hidStructInfo info = m_devices.infoMap.value(m_devices.currentItem->getHidPath());
     // The container goes for either type: a mouse leaves no empty keyboard frame behind.
-    delete keyboardContainer;
+    delete m_devices.keyboardContainer;
     if (info.type == kMouse)
         buildMouseViews(info);
     else
         buildKeyboardView(info);
     ui->pushButton_Custom->setChecked(true);
-    showDeviceNames(currentDeviceItem);
+    showDeviceNames(m_devices.currentItem);
 
-    currentHidInfo = info;
-    currentLink = keyboardLinkMap.value(currentDeviceItem->getHidPath());
-    currentHid = currentLink ? currentLink->getHidInterface() : nullptr;
-    onInitLoadHid(currentDeviceItem->getHidName(), FromFirstView);
-    if (keyboardView) {
-        keyboardView->setXmlInfo(profileFilePath.constData(), macroFilePath.constData(), xml);
-        keyboardView->setProfileIndex(currentProfileIndex);
-        keyboardView->setKeyNameMap(keyCodeNameMap);
+    m_devices.currentInfo = info;
+    m_devices.currentLink = m_devices.links.value(m_devices.currentItem->getHidPath());
+    m_devices.currentHid = m_devices.currentLink ? m_devices.currentLink->getHidInterface() : nullptr;
+    onInitLoadHid(m_devices.currentItem->getHidName(), FromFirstView);
+    if (m_devices.keyboardView) {
+        m_devices.keyboardView->setXmlInfo(m_profiles.filePath.constData(), macroFilePath.constData(), xml);
+        m_devices.keyboardView->setProfileIndex(m_profiles.currentIndex);
+        m_devices.keyboardView->setKeyNameMap(m_keys.codeNames);
     }
     on_pushButton_CloseKeyCustom_clicked();
 }
@@ -99,7 +99,7 @@ void DDevicePage::buildFirstDeviceView()
 void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
 {
     if (mustDefer()) {
-        m_deferred.append({ DeferredWork::Open, {}, -1, hidPath });
+        m_devices.deferred.append({ DeferredWork::Open, {}, -1, hidPath });
         return;
     }
     BusyScope busy(this);
@@ -113,7 +113,7 @@ void DDevicePage::onDeviceItemPressed()
         return;
     const QString path = item->getHidPath();
     if (mustDefer()) {
-        m_deferred.append({ DeferredWork::Press, {}, -1, path });
+        m_devices.deferred.append({ DeferredWork::Press, {}, -1, path });
         return;
     }
     BusyScope busy(this);
@@ -122,96 +122,96 @@ void DDevicePage::onDeviceItemPressed()
 
 void DDevicePage::openDevice(const QString &hidPath, int connectFrom)
 {
-    DDeviceListItem *item = deviceItemMap.value(hidPath);
-    if (!item || item == currentDeviceItem)
+    DDeviceListItem *item = m_devices.itemMap.value(hidPath);
+    if (!item || item == m_devices.currentItem)
         return;
     const int type = item->getDeviceType();
     if (connectFrom != FromDeviceList) {
-        lightingViewShown = false;
-        if (!deviceOpenedOnce) {
+        m_lighting.viewShown = false;
+        if (!m_devices.openedOnce) {
             // A later loadCurrentDeviceView has nothing left to do.
-            currentDeviceItem = nullptr;
-            deviceOpenedOnce = true;
-            deviceViewLoaded = true;
+            m_devices.currentItem = nullptr;
+            m_devices.openedOnce = true;
+            m_devices.viewLoaded = true;
         }
     }
     if (type == kKeyboard)
-        keyboardLight->setLightShowUI(false);
+        m_lighting.engine->setLightShowUI(false);
     else if (type == kMouse)
-        mouseLight->setMouseShowUI(false);
+        m_mouse.engine->setMouseShowUI(false);
     if (connectFrom == FromDeviceList) {
         // A list click drops an unsaved effect change without asking.
         clearLightChangedFlag();
-        lightingViewShown = false;
+        m_lighting.viewShown = false;
     }
-    for (DDeviceListItem *entry : qAsConst(deviceItems))
+    for (DDeviceListItem *entry : qAsConst(m_devices.items))
         entry->setSelected(entry == item);
     clearSelectedKey();
 
-    switchDeviceView(hidStructInfoMap.value(hidPath));
-    currentDeviceItem = item;
+    switchDeviceView(m_devices.infoMap.value(hidPath));
+    m_devices.currentItem = item;
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
     onInitLoadHid(item->getHidName(), connectFrom);
-    if (keyboardView && type == kKeyboard) {
-        keyboardView->setXmlInfo(profileFilePath.constData(), macroFilePath.constData(), xml);
-        keyboardView->setProfileIndex(currentProfileIndex);
-        keyboardView->setKeyNameMap(keyCodeNameMap);
+    if (m_devices.keyboardView && type == kKeyboard) {
+        m_devices.keyboardView->setXmlInfo(m_profiles.filePath.constData(), macroFilePath.constData(), xml);
+        m_devices.keyboardView->setProfileIndex(m_profiles.currentIndex);
+        m_devices.keyboardView->setKeyNameMap(m_keys.codeNames);
     }
     on_pushButton_CloseKeyCustom_clicked();
     ui->pushButton_Custom->setChecked(true);
     showDeviceNames(item);
 
     if (type == kKeyboard)
-        keyboardLight->setLightShowUI(true);
+        m_lighting.engine->setLightShowUI(true);
     else if (type == kMouse)
-        mouseLight->setMouseShowUI(true);
+        m_mouse.engine->setMouseShowUI(true);
 }
 
 void DDevicePage::switchDeviceView(hidStructInfo info)
 {
-    const bool wasOpen = currentDeviceItem != nullptr;
+    const bool wasOpen = m_devices.currentItem != nullptr;
     if (wasOpen) {
         deleteKeyboardView();
         // The custom-light rows belong to the previous device's profile.
         clearCustomLightList();
-        if (currentHidInfo.type != info.type) {
+        if (m_devices.currentInfo.type != info.type) {
             if (info.type == kKeyboard) {
-                keyboardLight->setLightSynchronize(false);
+                m_lighting.engine->setLightSynchronize(false);
                 deleteMouseViews();
-                keyboardLight->setLightShowUI(true);
-                mouseLight->setMouseShowUI(false);
+                m_lighting.engine->setLightShowUI(true);
+                m_mouse.engine->setMouseShowUI(false);
             } else {
-                mouseLight->setLightSynchronize(false);
-                keyboardLight->setLightShowUI(false);
-                mouseLight->setMouseShowUI(true);
+                m_mouse.engine->setLightSynchronize(false);
+                m_lighting.engine->setLightShowUI(false);
+                m_mouse.engine->setMouseShowUI(true);
             }
         } else if (info.type == kKeyboard) {
-            keyboardLight->setLightSynchronize(false);
+            m_lighting.engine->setLightSynchronize(false);
         } else {
-            mouseLight->setLightSynchronize(false);
+            m_mouse.engine->setLightSynchronize(false);
             deleteMouseViews();
         }
     } else {
         deleteKeyboardView();
         deleteMouseViews();
     }
-    delete keyboardContainer;
+    delete m_devices.keyboardContainer;
 
     if (info.type == kMouse)
         buildMouseViews(info);
     else
         buildKeyboardView(info);
     if (!wasOpen) {
-        keyboardLight->setLightShowUI(info.type == kKeyboard);
-        mouseLight->setMouseShowUI(info.type == kMouse);
+        m_lighting.engine->setLightShowUI(info.type == kKeyboard);
+        m_mouse.engine->setMouseShowUI(info.type == kMouse);
     }
 
-    currentHidInfo = info;
-    currentLink = keyboardLinkMap.value(vuq::hidPathOf(info));
-    currentHid = currentLink ? currentLink->getHidInterface() : nullptr;
-    if (currentHid)
-        currentHid->setDeviceType(info.type);
-    for (DDeviceKeyboardLink *link : qAsConst(keyboardLinkMap)) {
+    m_devices.currentInfo = info;
+    m_devices.currentLink = m_devices.links.value(vuq::hidPathOf(info));
+    m_devices.currentHid = m_devices.currentLink ? m_devices.currentLink->getHidInterface() : nullptr;
+    if (m_devices.currentHid)
+        m_devices.currentHid->setDeviceType(info.type);
+    for (DDeviceKeyboardLink *link : qAsConst(m_devices.links)) {
         link->setOnboardMode(0);
         if (MainHidInterFace *transport = link->getHidInterface())
             transport->setAppMode(true);
@@ -223,77 +223,79 @@ void DDevicePage::buildKeyboardView(const hidStructInfo &info)
     const QString model = vuq::fixedText(info.hidName);
     DDataManager *store = DDataManager::getInstance();
     const HidListInfo listInfo = store->getHidListInfoMap().value(model);
-    keyboardContainer = new QWidget(ui->hidDeviceShowFrame);
-    keyboardContainer->setFixedSize(listInfo.SizeWidth + kContainerMargin, listInfo.SizeHeight + kContainerMargin);
-    keyboardImage = new keyboardImagePage(keyboardContainer);
-    keyboardView = new keyboardPage(keyboardContainer);
-    connect(keyboardView, &keyboardPage::sigKeyboardAlreadyLoad, this, &DDevicePage::onKeyboardAlreadyLoad_Over);
-    connect(keyboardView, &keyboardPage::sigUpdateCustomLight, this, &DDevicePage::onUpdateCustomLight);
-    connect(keyboardView, &keyboardPage::sigKeyboardClicked, this, &DDevicePage::onKeyboardClicked);
+    m_devices.keyboardContainer = new QWidget(ui->hidDeviceShowFrame);
+    m_devices.keyboardContainer->setFixedSize(
+        listInfo.SizeWidth + kContainerMargin, listInfo.SizeHeight + kContainerMargin);
+    m_devices.keyboardImage = new keyboardImagePage(m_devices.keyboardContainer);
+    m_devices.keyboardView = new keyboardPage(m_devices.keyboardContainer);
+    connect(
+        m_devices.keyboardView, &keyboardPage::sigKeyboardAlreadyLoad, this, &DDevicePage::onKeyboardAlreadyLoad_Over);
+    connect(m_devices.keyboardView, &keyboardPage::sigUpdateCustomLight, this, &DDevicePage::onUpdateCustomLight);
+    connect(m_devices.keyboardView, &keyboardPage::sigKeyboardClicked, this, &DDevicePage::onKeyboardClicked);
     auto *stack = new QStackedLayout;
     stack->setStackingMode(QStackedLayout::StackAll);
-    stack->addWidget(keyboardImage);
-    stack->addWidget(keyboardView);
-    keyboardContainer->setLayout(stack);
-    ui->hidDeviceShowFrame->layout()->addWidget(keyboardContainer);
-    keyboardView->raise();
-    keyboardView->setWindowFlag(Qt::WindowStaysOnTopHint);
-    keyboardImage->setWindowFlag(Qt::WindowStaysOnBottomHint);
+    stack->addWidget(m_devices.keyboardImage);
+    stack->addWidget(m_devices.keyboardView);
+    m_devices.keyboardContainer->setLayout(stack);
+    ui->hidDeviceShowFrame->layout()->addWidget(m_devices.keyboardContainer);
+    m_devices.keyboardView->raise();
+    m_devices.keyboardView->setWindowFlag(Qt::WindowStaysOnTopHint);
+    m_devices.keyboardImage->setWindowFlag(Qt::WindowStaysOnBottomHint);
     const int keyCount = store->getKeyNumMap().value(model);
-    keyboardImage->setKeyboardImage(model, keyCount);
-    keyboardView->setKeyboardName(model, keyCount);
-    keyboardLight->setKeyButtons(keyboardView->keyButtons);
+    m_devices.keyboardImage->setKeyboardImage(model, keyCount);
+    m_devices.keyboardView->setKeyboardName(model, keyCount);
+    m_lighting.engine->setKeyButtons(m_devices.keyboardView->keyButtons);
 }
 
 void DDevicePage::buildMouseViews(const hidStructInfo &info)
 {
     const QString model = vuq::fixedText(info.hidName);
-    mousePage = new DMousePage(model, ui->hidDeviceShowFrame);
-    connect(mousePage, &DMousePage::sigMouseButtonClicked, this, &DDevicePage::onMouseButtonClicked);
-    connect(mousePage, &DMousePage::sigMouseInfoAlreadyLoad, this, &DDevicePage::onMouseInfoAlreadyLoad);
-    ui->hidDeviceShowFrame->layout()->addWidget(mousePage);
-    mousePage->setKeyNameMap(keyCodeNameMap);
-    mousePage->setXmlInterface(xml);
-    mousePage->loadMouseInfo(model);
+    m_mouse.page = new DMousePage(model, ui->hidDeviceShowFrame);
+    connect(m_mouse.page, &DMousePage::sigMouseButtonClicked, this, &DDevicePage::onMouseButtonClicked);
+    connect(m_mouse.page, &DMousePage::sigMouseInfoAlreadyLoad, this, &DDevicePage::onMouseInfoAlreadyLoad);
+    ui->hidDeviceShowFrame->layout()->addWidget(m_mouse.page);
+    m_mouse.page->setKeyNameMap(m_keys.codeNames);
+    m_mouse.page->setXmlInterface(xml);
+    m_mouse.page->loadMouseInfo(model);
 
-    mouseLightPage = new DMouseLightPage(model, ui->mouseLightFrame);
-    connect(mouseLightPage, &DMouseLightPage::sigScrollLinkStatus, this, &DDevicePage::onScrollLinkStatus);
-    connect(mouseLightPage, &DMouseLightPage::sigLogoLinkStatus, this, &DDevicePage::onLogoLinkStatus);
-    connect(mouseLightPage, &DMouseLightPage::sigSelectMouseLightType, this, &DDevicePage::onSelectMouseLightType);
-    ui->mouseLightFrame->layout()->addWidget(mouseLightPage);
-    mouseLightPage->loadMouseInfo(model);
+    m_mouse.lightPage = new DMouseLightPage(model, ui->mouseLightFrame);
+    connect(m_mouse.lightPage, &DMouseLightPage::sigScrollLinkStatus, this, &DDevicePage::onScrollLinkStatus);
+    connect(m_mouse.lightPage, &DMouseLightPage::sigLogoLinkStatus, this, &DDevicePage::onLogoLinkStatus);
+    connect(m_mouse.lightPage, &DMouseLightPage::sigSelectMouseLightType, this, &DDevicePage::onSelectMouseLightType);
+    ui->mouseLightFrame->layout()->addWidget(m_mouse.lightPage);
+    m_mouse.lightPage->loadMouseInfo(model);
 }
 
 void DDevicePage::deleteKeyboardView()
 {
-    if (keyboardView) {
+    if (m_devices.keyboardView) {
         // Nothing may keep the key widgets once they are gone: the engine and every link forget them first.
-        keyboardLight->clearKeyButtons();
-        for (DDeviceKeyboardLink *link : qAsConst(keyboardLinkMap))
+        m_lighting.engine->clearKeyButtons();
+        for (DDeviceKeyboardLink *link : qAsConst(m_devices.links))
             link->setKeyButtonMap({});
-        for (auto &row : keyboardView->keyButtons) {
+        for (auto &row : m_devices.keyboardView->keyButtons) {
             for (keyboardButCustom *&key : row) {
                 delete key;
                 key = nullptr;
             }
         }
-        selectedKeyButton = nullptr;
+        m_keys.selectedButton = nullptr;
     }
-    delete keyboardView;
-    delete keyboardImage;
+    delete m_devices.keyboardView;
+    delete m_devices.keyboardImage;
 }
 
 void DDevicePage::deleteMouseViews()
 {
-    delete mousePage;
-    delete mouseLightPage;
+    delete m_mouse.page;
+    delete m_mouse.lightPage;
 }
 
 void DDevicePage::clearSelectedKey()
 {
-    if (selectedKeyButton) {
-        selectedKeyButton->setSelectStatus(false, true, 0);
-        selectedKeyButton = nullptr;
+    if (m_keys.selectedButton) {
+        m_keys.selectedButton->setSelectStatus(false, true, 0);
+        m_keys.selectedButton = nullptr;
     }
 }
 
@@ -308,110 +310,145 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     qCDebug(lcUi) << "-------------------------------- *** DDevicePage::onInitLoadHid *** "
                      "--------------------------------- 001 connectFrom:"
                   << connectFrom;
-    waitForLightInfo(currentLink);
+    waitForLightInfo(m_devices.currentLink);
     qCDebug(lcUi) << "-------------------------------- *** DDevicePage::onInitLoadHid *** "
                      "--------------------------------- 002";
-    m_currentDeviceSnInfo = currentHid ? currentHid->getDeviceSn() : QString();
-    if (m_currentDeviceSnInfo.isEmpty() || !currentLink) {
-        // Without a serial number there is no profile folder: the device stays unloaded, and actions that need
-        // it ask for an open device.
-        currentHid = nullptr;
-        currentLink = nullptr;
+    if (!takeOpenedSerial())
         return;
-    }
-    qCDebug(lcUi) << "------------------------- onInitLoadHid m_currentDeviceSnInfo:" << m_currentDeviceSnInfo;
 
-    ui->frame_CustomLight->hide();
-    ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
-    colorWheel->setDeviceType(currentHidInfo.type);
-    ui->stackedWidget_Onboard->hide();
-    ui->frame_OnboardProfile->hide();
-    ui->frame_OnboardDownload->hide();
-    ui->pushButton_AppMode->setChecked(true);
-    for (QWidget *button : { static_cast<QWidget *>(ui->toolButton_Text), static_cast<QWidget *>(ui->toolButton_Disable),
-             static_cast<QWidget *>(ui->toolButton_Shortcuts), static_cast<QWidget *>(ui->toolButton_SwitchProfile),
-             static_cast<QWidget *>(ui->toolButton_OpenApp) })
-        button->show();
-    m_selectKeyDec = -1;
-
-    if (currentHidInfo.type == kKeyboard) {
-        deviceSupportsOnboard = keyboardView && keyboardView->getSupportOnboard();
-        deviceMode = 0;
-        currentLink->setOnboardMode(0);
-        delete onboardPage;
-        ui->pushButton_Performance->show();
-        ui->pushButton_CustomList->show();
-        ui->pushButton_Performance->setChecked(true);
-        ui->pushButton_MousePerformance->hide();
-        ui->pushButton_MouseDpiConfig->hide();
-        ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
-        updateEffectButtons();
-        currentLink->setLightDealMain(keyboardLight);
-        if (keyboardView)
-            currentLink->setKeyButtonMap(keyboardView->getKeyButtonMap());
-        const LightTypeListInfo keys = currentLink->getKeyboardLightTypeList();
-        const LightTypeListInfo side = currentLink->getSideLightTypeList();
-        onSendKeyboardAndSideLightSpeedAndBrightness(keys.speedMax, keys.brightnessMax, side.speedMax,
-            side.brightnessMax);
-    } else if (currentHidInfo.type == kMouse) {
-        if (mouseLightPage)
-            mouseLightPage->changAppTheme();
-        deviceSupportsOnboard = false;
-        deviceMode = 0;
-        currentLink->setOnboardMode(0);
-        mouseLightLinkReady = false;
-        ui->pushButton_MousePerformance->show();
-        ui->pushButton_MouseDpiConfig->show();
-        ui->pushButton_Performance->hide();
-        ui->pushButton_CustomList->hide();
-        ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
-        updateMouseEffectButtons();
-        currentLink->setMouseLightDealMain(mouseLight);
-    }
+    resetOpenedDeviceArea();
+    if (m_devices.currentInfo.type == kKeyboard)
+        attachKeyboardLink();
+    else if (m_devices.currentInfo.type == kMouse)
+        attachMouseLink();
 
     if (!xml) {
         // The page was never given the profile store: it shows the device but keeps no profile for it.
         qCWarning(lcUi) << "device page has no profile store; the device's profile is not loaded";
         return;
     }
+    if (const QString failure = ensureProfileFile(strHidName); !failure.isEmpty())
+        qCWarning(lcUi).noquote() << failure;
+    loadOpenedProfile();
+    showDeviceModeSwitch(strHidName);
+}
+
+bool DDevicePage::takeOpenedSerial()
+{
+    m_devices.currentSn = m_devices.currentHid ? m_devices.currentHid->getDeviceSn() : QString();
+    if (m_devices.currentSn.isEmpty() || !m_devices.currentLink) {
+        // Without a serial number there is no profile folder: the device stays unloaded, and actions that need
+        // it ask for an open device.
+        m_devices.currentHid = nullptr;
+        m_devices.currentLink = nullptr;
+        return false;
+    }
+    qCDebug(lcUi) << "------------------------- onInitLoadHid serial:" << m_devices.currentSn;
+    return true;
+}
+
+void DDevicePage::resetOpenedDeviceArea()
+{
+    ui->frame_CustomLight->hide();
+    ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
+    m_lighting.colorWheel->setDeviceType(m_devices.currentInfo.type);
+    ui->stackedWidget_Onboard->hide();
+    ui->frame_OnboardProfile->hide();
+    ui->frame_OnboardDownload->hide();
+    ui->pushButton_AppMode->setChecked(true);
+    for (QWidget *button : { static_cast<QWidget *>(ui->toolButton_Text),
+             static_cast<QWidget *>(ui->toolButton_Disable), static_cast<QWidget *>(ui->toolButton_Shortcuts),
+             static_cast<QWidget *>(ui->toolButton_SwitchProfile), static_cast<QWidget *>(ui->toolButton_OpenApp) })
+        button->show();
+    m_keys.selectedKeyDec = -1;
+    m_onboard.deviceMode = 0;
+    m_devices.currentLink->setOnboardMode(0);
+}
+
+void DDevicePage::attachKeyboardLink()
+{
+    m_onboard.supported = m_devices.keyboardView && m_devices.keyboardView->getSupportOnboard();
+    delete m_onboard.page;
+    ui->pushButton_Performance->show();
+    ui->pushButton_CustomList->show();
+    ui->pushButton_Performance->setChecked(true);
+    ui->pushButton_MousePerformance->hide();
+    ui->pushButton_MouseDpiConfig->hide();
+    ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+    updateEffectButtons();
+    m_devices.currentLink->setLightDealMain(m_lighting.engine);
+    if (m_devices.keyboardView)
+        m_devices.currentLink->setKeyButtonMap(m_devices.keyboardView->getKeyButtonMap());
+    const LightTypeListInfo keys = m_devices.currentLink->getKeyboardLightTypeList();
+    const LightTypeListInfo side = m_devices.currentLink->getSideLightTypeList();
+    onSendKeyboardAndSideLightSpeedAndBrightness(keys.speedMax, keys.brightnessMax, side.speedMax, side.brightnessMax);
+}
+
+void DDevicePage::attachMouseLink()
+{
+    if (m_mouse.lightPage)
+        m_mouse.lightPage->changAppTheme();
+    m_onboard.supported = false;
+    m_mouse.lightLinkReady = false;
+    ui->pushButton_MousePerformance->show();
+    ui->pushButton_MouseDpiConfig->show();
+    ui->pushButton_Performance->hide();
+    ui->pushButton_CustomList->hide();
+    ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
+    updateMouseEffectButtons();
+    m_devices.currentLink->setMouseLightDealMain(m_mouse.engine);
+}
+
+QString DDevicePage::ensureProfileFile(const QString &model)
+{
     // The model and the serial number come from the device: each becomes one folder name, and a file that would
     // lie outside the user folder is refused.
     const QString userFolder = DDataManager::getInstance()->getUserConfigPath();
-    const QString deviceFolder = vuq::deviceFolderPath(userFolder, strHidName, m_currentDeviceSnInfo);
-    QDir().mkpath(userFolder);
-    QDir().mkdir(QFileInfo(deviceFolder).path());
-    QDir().mkdir(deviceFolder);
-    const QString profileFile = vuq::deviceProfilePath(userFolder, strHidName, m_currentDeviceSnInfo);
-    profileFilePath = QFile::encodeName(profileFile);
-    if (!profileFile.isEmpty() && !QFile::exists(profileFile))
-        createProfileFileFor(currentHidInfo.type, strHidName);
+    const QString deviceFolder = vuq::deviceFolderPath(userFolder, model, m_devices.currentSn);
+    // The folder is made before the file's path is checked: the check follows the links of existing folders.
+    const bool folderMade = QDir().mkpath(deviceFolder);
+    const QString profileFile = vuq::deviceProfilePath(userFolder, model, m_devices.currentSn);
+    m_profiles.filePath = QFile::encodeName(profileFile);
+    if (profileFile.isEmpty())
+        return QStringLiteral("the profile file of %1 would lie outside %2").arg(model, userFolder);
+    if (!folderMade)
+        return QStringLiteral("cannot create the folder %1").arg(deviceFolder);
+    if (!QFile::exists(profileFile) && !createProfileFileFor(m_devices.currentInfo.type, model))
+        return QStringLiteral("cannot write the profile file %1").arg(profileFile);
+    return {};
+}
 
-    currentProfileIndex = xml->getProfileIndex(profileFilePath.constData());
-    currentLink->setCurrentProfileIndex(currentProfileIndex);
+void DDevicePage::loadOpenedProfile()
+{
+    m_profiles.currentIndex = xml->getProfileIndex(m_profiles.filePath.constData());
+    m_devices.currentLink->setCurrentProfileIndex(m_profiles.currentIndex);
 
-    if (currentHidInfo.type == kKeyboard)
+    if (m_devices.currentInfo.type == kKeyboard)
         loadKeyboardSettings();
-    else if (currentHidInfo.type == kMouse)
+    else if (m_devices.currentInfo.type == kMouse)
         loadMouseSettings();
 
-    const QByteArray indexText = QByteArray::number(currentProfileIndex);
+    const QByteArray indexText = QByteArray::number(m_profiles.currentIndex);
     ProfileInfo profile;
-    xml->getProfileInfo(profileFilePath.constData(), indexText.constData(), profile);
-    selectedProfileIndexText = QString::fromLatin1(indexText);
-    selectedProfileName = QString::fromUtf8(profile.name);
-    ui->label_currentProfileName->setText(selectedProfileName);
+    xml->getProfileInfo(m_profiles.filePath.constData(), indexText.constData(), profile);
+    m_profiles.selectedIndexText = QString::fromLatin1(indexText);
+    m_profiles.selectedName = QString::fromUtf8(profile.name);
+    ui->label_currentProfileName->setText(m_profiles.selectedName);
+}
 
-    if (deviceSupportsOnboard && DDataManager::getInstance()->getCurrentAppIndexNum() != kAppWithoutOnboard) {
-        ui->frame_HidDeviceTypeChang->show();
-        if (strHidName == QLatin1String("Kbx005QQQQ")) {
-            ui->toolButton_RestoreFactorySettings->show();
-        } else {
-            ui->pushButton_AppMode->show();
-            ui->pushButton_OnboardMode->show();
-            ui->toolButton_RestoreFactorySettings->hide();
-        }
-    } else {
+void DDevicePage::showDeviceModeSwitch(const QString &model)
+{
+    if (!m_onboard.supported || DDataManager::getInstance()->getCurrentAppIndexNum() == kAppWithoutOnboard) {
         ui->frame_HidDeviceTypeChang->hide();
+        return;
+    }
+    ui->frame_HidDeviceTypeChang->show();
+    if (model == QLatin1String("Kbx005QQQQ")) {
+        ui->toolButton_RestoreFactorySettings->show();
+    } else {
+        ui->pushButton_AppMode->show();
+        ui->pushButton_OnboardMode->show();
+        ui->toolButton_RestoreFactorySettings->hide();
     }
 }
 
@@ -419,19 +456,19 @@ bool DDevicePage::createProfileFileFor(int deviceType, const QString &model)
 {
     DDataManager *store = DDataManager::getInstance();
     const int keyCount = store->getKeyNumMap().value(model);
-    return vuq::createProfileFile(xml, profileFilePath, deviceType, model, keyCount, store->getLightSynchronize());
+    return vuq::createProfileFile(xml, m_profiles.filePath, deviceType, model, keyCount, store->getLightSynchronize());
 }
 
 void DDevicePage::loadKeyboardSettings()
 {
-    const QByteArray index = QByteArray::number(currentProfileIndex);
-    keyboardLight->setHidInterface(currentHid);
-    keyLedType = xml->getLightUsingIndex(profileFilePath.constData(), index.constData(), 0);
-    sideLedType = xml->getLightUsingIndex(profileFilePath.constData(), index.constData(), 1);
-    currentLink->setKeyboardLedType(keyLedType);
+    const QByteArray index = QByteArray::number(m_profiles.currentIndex);
+    m_lighting.engine->setHidInterface(m_devices.currentHid);
+    m_lighting.keyLedType = xml->getLightUsingIndex(m_profiles.filePath.constData(), index.constData(), 0);
+    m_lighting.sideLedType = xml->getLightUsingIndex(m_profiles.filePath.constData(), index.constData(), 1);
+    m_devices.currentLink->setKeyboardLedType(m_lighting.keyLedType);
     readLightSwitchAndSync();
     loadPerformancePage();
-    loadKeyboardProfile(currentProfileIndex);
+    loadKeyboardProfile(m_profiles.currentIndex);
     if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList)
         refreshCustomEventList();
     qCDebug(lcUi) << "------------------------------------------------------------ *** Light 01 *** "
@@ -446,36 +483,36 @@ void DDevicePage::loadKeyboardSettings()
 
 void DDevicePage::loadMouseSettings()
 {
-    const QByteArray index = QByteArray::number(currentProfileIndex);
-    mouseLight->setHidInterface(currentHid);
-    if (mouseLightPage)
-        mouseLight->setLightButtonList(mouseLightPage->getLightButtonList());
-    mouseConfigView->setProfileXml(profileFilePath.constData(), xml);
-    mouseAroundLedType = xml->getLightUsingIndex(profileFilePath.constData(), index.constData(), 0);
-    mouseScrollLedType = xml->getLightUsingIndex(profileFilePath.constData(), index.constData(), 1);
-    mouseLogoLedType = xml->getLightUsingIndex(profileFilePath.constData(), index.constData(), 2);
-    currentLink->setMouseAroundLedType(mouseAroundLedType);
-    currentLink->setMouseScrollLedType(mouseScrollLedType);
-    currentLink->setMouseLogoLedType(mouseLogoLedType);
-    if (mousePage)
-        mousePage->setProfilePath(profileFilePath.constData());
-    mousePerformanceView->setProfileIndex(currentProfileIndex);
-    mouseConfigView->setProfileIndex(currentProfileIndex);
-    if (mouseLightPage) {
-        mouseLightPage->setProfileXml(profileFilePath.constData(), xml);
-        mouseLightPage->setProfileIndex(currentProfileIndex);
+    const QByteArray index = QByteArray::number(m_profiles.currentIndex);
+    m_mouse.engine->setHidInterface(m_devices.currentHid);
+    if (m_mouse.lightPage)
+        m_mouse.engine->setLightButtonList(m_mouse.lightPage->getLightButtonList());
+    m_mouse.configView->setProfileXml(m_profiles.filePath.constData(), xml);
+    m_mouse.aroundLedType = xml->getLightUsingIndex(m_profiles.filePath.constData(), index.constData(), 0);
+    m_mouse.scrollLedType = xml->getLightUsingIndex(m_profiles.filePath.constData(), index.constData(), 1);
+    m_mouse.logoLedType = xml->getLightUsingIndex(m_profiles.filePath.constData(), index.constData(), 2);
+    m_devices.currentLink->setMouseAroundLedType(m_mouse.aroundLedType);
+    m_devices.currentLink->setMouseScrollLedType(m_mouse.scrollLedType);
+    m_devices.currentLink->setMouseLogoLedType(m_mouse.logoLedType);
+    if (m_mouse.page)
+        m_mouse.page->setProfilePath(m_profiles.filePath.constData());
+    m_mouse.performanceView->setProfileIndex(m_profiles.currentIndex);
+    m_mouse.configView->setProfileIndex(m_profiles.currentIndex);
+    if (m_mouse.lightPage) {
+        m_mouse.lightPage->setProfileXml(m_profiles.filePath.constData(), xml);
+        m_mouse.lightPage->setProfileIndex(m_profiles.currentIndex);
     }
     readLightSwitchAndSync();
-    loadMouseProfile(currentProfileIndex);
+    loadMouseProfile(m_profiles.currentIndex);
     onCurIndexChangedMainPage(1);
     onCurIndexChangedMainPage(0);
-    mouseLightLinkReady = true;
-    if (mouseLightPage)
-        mouseLightPage->readLinkStatus();
+    m_mouse.lightLinkReady = true;
+    if (m_mouse.lightPage)
+        m_mouse.lightPage->readLinkStatus();
 }
 
 void DDevicePage::onKeyboardAlreadyLoad_Over()
 {
-    if (keyboardView)
-        keyboardView->hideKeyTips();
+    if (m_devices.keyboardView)
+        m_devices.keyboardView->hideKeyTips();
 }

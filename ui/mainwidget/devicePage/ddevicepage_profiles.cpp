@@ -90,11 +90,11 @@ bool DDevicePage::profileLabelPressed(QEvent *event)
 {
     if (event->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
         return false;
-    if (!currentHid || !currentHid->isHidOpen()) {
+    if (!m_devices.currentHid || !m_devices.currentHid->isHidOpen()) {
         showNotice(tr("Please open hid first!"));
         return false;
     }
-    if (deviceMode == 1) {
+    if (m_onboard.deviceMode == 1) {
         showNotice(tr("Currently in On-board mode, please exit first"));
         return false;
     }
@@ -110,18 +110,18 @@ bool DDevicePage::profileLabelPressed(QEvent *event)
     QWidget *toolPage = nullptr;
     QAbstractButton *toolButton = nullptr;
     int height = 0;
-    if (currentHidInfo.type == kKeyboard) {
-        if (keyboardView) {
-            keyboardView->setLightPageStatus(false);
-            keyboardView->setSideLightShow(false);
-            keyboardView->setCustomLightMode(false);
-            keyboardView->clearSelectKeys();
-            keyboardView->setKeysDrawStatus(false, true);
+    if (m_devices.currentInfo.type == kKeyboard) {
+        if (m_devices.keyboardView) {
+            m_devices.keyboardView->setLightPageStatus(false);
+            m_devices.keyboardView->setSideLightShow(false);
+            m_devices.keyboardView->setCustomLightMode(false);
+            m_devices.keyboardView->clearSelectKeys();
+            m_devices.keyboardView->setKeysDrawStatus(false, true);
         }
         toolPage = ui->page_Performance;
         toolButton = ui->pushButton_Performance;
         height = kKeyboardToolHeight;
-    } else if (currentHidInfo.type == kMouse) {
+    } else if (m_devices.currentInfo.type == kMouse) {
         toolPage = ui->page_MouseDpiConfig;
         toolButton = ui->pushButton_MouseDpiConfig;
         height = kMouseToolHeight;
@@ -140,25 +140,13 @@ bool DDevicePage::profileLabelPressed(QEvent *event)
 
 void DDevicePage::loadKeyboardProfile(int profileIndex)
 {
-    currentProfileIndex = profileIndex;
-    if (!xml || !QFile::exists(QFile::decodeName(profileFilePath)))
+    m_profiles.currentIndex = profileIndex;
+    if (!xml || !QFile::exists(QFile::decodeName(m_profiles.filePath)))
         return;
     const QByteArray index = QByteArray::number(profileIndex);
-    const char *path = profileFilePath.constData();
+    const char *path = m_profiles.filePath.constData();
 
-    const QMap<int, keyboardButCustom *> keys
-        = keyboardView ? keyboardView->getKeyButtonMap() : QMap<int, keyboardButCustom *>();
-    for (const QString &code : qAsConst(assignedKeyCodes))
-        if (keyboardButCustom *key = keys.value(code.toInt()))
-            key->setCustomKeyStatus(false);
-    QStringList codes;
-    xml->getCustomKeyCodeList(path, index.constData(), codes);
-    assignedKeyCodes = codes;
-    // In the lighting area, and before an area was opened, the area switch marks the keys later.
-    const bool markKeys = m_stopPageIndexp == kKeyArea || m_stopPageIndexp == kProfileArea;
-    for (const QString &code : qAsConst(codes))
-        if (keyboardButCustom *key = keys.value(code.toInt()); key && markKeys)
-            key->setCustomKeyStatus(true);
+    markAssignedKeys(index);
 
     ProfileInfo info;
     xml->getProfileInfo(path, index.constData(), info);
@@ -170,15 +158,39 @@ void DDevicePage::loadKeyboardProfile(int profileIndex)
     }
     setKeyPagesProfile(profileIndex);
     loadKeyPagesAssignments();
-    colorWheel->setDeviceInfo(path, xml, profileIndex);
+    m_lighting.colorWheel->setDeviceInfo(path, xml, profileIndex);
 
-    keyLedType = xml->getLightUsingIndex(path, index.constData(), 0);
-    if (currentLink)
-        currentLink->setKeyboardLedType(keyLedType);
+    loadKeyboardProfileLighting(index);
+}
+
+void DDevicePage::markAssignedKeys(const QByteArray &index)
+{
+    const char *path = m_profiles.filePath.constData();
+    const QMap<int, keyboardButCustom *> keys
+        = m_devices.keyboardView ? m_devices.keyboardView->getKeyButtonMap() : QMap<int, keyboardButCustom *>();
+    for (const QString &code : qAsConst(m_keys.assignedCodes))
+        if (keyboardButCustom *key = keys.value(code.toInt()))
+            key->setCustomKeyStatus(false);
+    QStringList codes;
+    xml->getCustomKeyCodeList(path, index.constData(), codes);
+    m_keys.assignedCodes = codes;
+    // In the lighting area, and before an area was opened, the area switch marks the keys later.
+    const bool markKeys = m_stopPageIndexp == kKeyArea || m_stopPageIndexp == kProfileArea;
+    for (const QString &code : qAsConst(codes))
+        if (keyboardButCustom *key = keys.value(code.toInt()); key && markKeys)
+            key->setCustomKeyStatus(true);
+}
+
+void DDevicePage::loadKeyboardProfileLighting(const QByteArray &index)
+{
+    const char *path = m_profiles.filePath.constData();
+    m_lighting.keyLedType = xml->getLightUsingIndex(path, index.constData(), 0);
+    if (m_devices.currentLink)
+        m_devices.currentLink->setKeyboardLedType(m_lighting.keyLedType);
     colorInfoData keySetting;
-    if (xml->getLightItem(path, index.constData(), 0, keyLedType, keySetting)) {
-        colorWheel->setColorInfoData(keySetting);
-        if (keyLedType == kEffectMusic) {
+    if (xml->getLightItem(path, index.constData(), 0, m_lighting.keyLedType, keySetting)) {
+        m_lighting.colorWheel->setColorInfoData(keySetting);
+        if (m_lighting.keyLedType == kEffectMusic) {
             // The music effect always runs synchronised, whatever the profile says.
             if (m_stopPageIndexp != kProfileArea) {
                 onCurIndexChangedMainPage(kLightingArea);
@@ -189,38 +201,38 @@ void DDevicePage::loadKeyboardProfile(int profileIndex)
             on_checkBox_LightSynchronize_clicked();
             ui->toolButton_MusicalRhythm->setSelectStatus(true);
         } else {
-            if (keyLedType == kEffectCustom)
+            if (m_lighting.keyLedType == kEffectCustom)
                 loadCustomLightList();
-            keyboardLight->setMusicalRhythmOn(false);
+            m_lighting.engine->setMusicalRhythmOn(false);
             onSendSetKeyboardColorData();
-            synchronizeStatus = xml->getSynchronizeStatus(path, index.constData());
-            ui->checkBox_LightSynchronize->setChecked(synchronizeStatus == 1);
+            m_lighting.synchronizeStatus = xml->getSynchronizeStatus(path, index.constData());
+            ui->checkBox_LightSynchronize->setChecked(m_lighting.synchronizeStatus == 1);
             on_checkBox_LightSynchronize_clicked();
         }
-        updateKeyboardLayerOrder(keyLedType);
+        updateKeyboardLayerOrder(m_lighting.keyLedType);
     }
 
-    sideLedType = xml->getLightUsingIndex(path, index.constData(), 1);
+    m_lighting.sideLedType = xml->getLightUsingIndex(path, index.constData(), 1);
     colorInfoData sideSetting;
-    if (xml->getLightItem(path, index.constData(), 1, sideLedType, sideSetting)) {
-        colorWheel->setColorInfoData(sideSetting);
+    if (xml->getLightItem(path, index.constData(), 1, m_lighting.sideLedType, sideSetting)) {
+        m_lighting.colorWheel->setColorInfoData(sideSetting);
         onSendSetSideColorData();
     }
-    colorWheel->clearCustomColors();
+    m_lighting.colorWheel->clearCustomColors();
 }
 
 void DDevicePage::loadMouseProfile(int profileIndex)
 {
-    currentProfileIndex = profileIndex;
+    m_profiles.currentIndex = profileIndex;
     // The mouse page's default button captions are restored here once it has its buttons.
-    if (!xml || !QFile::exists(QFile::decodeName(profileFilePath)))
+    if (!xml || !QFile::exists(QFile::decodeName(m_profiles.filePath)))
         return;
     const QByteArray index = QByteArray::number(profileIndex);
-    const char *path = profileFilePath.constData();
+    const char *path = m_profiles.filePath.constData();
 
     QStringList codes;
     xml->getCustomKeyCodeList(path, index.constData(), codes);
-    assignedKeyCodes = codes;
+    m_keys.assignedCodes = codes;
     // Each assigned button's caption goes to the mouse page once it has its buttons.
 
     ProfileInfo info;
@@ -228,34 +240,34 @@ void DDevicePage::loadMouseProfile(int profileIndex)
     ui->label_currentProfileName->setText(QString::fromUtf8(info.name));
 
     setKeyPagesProfile(profileIndex);
-    mousePerformanceView->setProfileIndex(profileIndex);
-    mouseConfigView->setProfileIndex(profileIndex);
+    m_mouse.performanceView->setProfileIndex(profileIndex);
+    m_mouse.configView->setProfileIndex(profileIndex);
     // The DPI view refills its colour swatches from the profile here once it has them.
     loadKeyPagesAssignments();
-    colorWheel->setDeviceInfo(path, xml, profileIndex);
+    m_lighting.colorWheel->setDeviceInfo(path, xml, profileIndex);
 
     // The rate slider follows the stored report rate here once the mouse performance view has it.
     onCurIndexChanged_MouseRateNumIndex(xml->getFunctionFeature(path, index.constData(), kRateFeature));
 
-    int *zoneTypes[] = { &mouseAroundLedType, &mouseScrollLedType, &mouseLogoLedType };
+    int *zoneTypes[] = { &m_mouse.aroundLedType, &m_mouse.scrollLedType, &m_mouse.logoLedType };
     for (int zone = 0; zone < 3; ++zone) {
         *zoneTypes[zone] = xml->getLightUsingIndex(path, index.constData(), zone);
         colorInfoData setting;
         if (xml->getLightItem(path, index.constData(), zone, *zoneTypes[zone], setting))
-            colorWheel->setColorInfoData(setting);
+            m_lighting.colorWheel->setColorInfoData(setting);
         // The zone's setting is applied to the mouse here once the mouse lighting controls exist.
     }
-    colorWheel->clearCustomColors();
+    m_lighting.colorWheel->clearCustomColors();
 
-    synchronizeStatus = xml->getSynchronizeStatus(path, index.constData());
-    ui->checkBox_LightSynchronize->setChecked(synchronizeStatus == 1);
+    m_lighting.synchronizeStatus = xml->getSynchronizeStatus(path, index.constData());
+    ui->checkBox_LightSynchronize->setChecked(m_lighting.synchronizeStatus == 1);
     on_checkBox_LightSynchronize_clicked();
 }
 
 void DDevicePage::loadKeyPagesAssignments()
 {
     // Each page reads its key's record of the new profile; the reset page has nothing to read.
-    for (KeyAssignmentPage *page : qAsConst(keyPages)) {
+    for (KeyAssignmentPage *page : qAsConst(m_keys.pages)) {
         if (auto *macro = qobject_cast<DMacroCmdPage *>(page))
             macro->loadCustomKeyInfo();
         else if (auto *remap = qobject_cast<DChangeKeyPage *>(page))
@@ -284,7 +296,7 @@ void DDevicePage::loadKeyPagesAssignments()
 QList<profileListItem *> DDevicePage::getProfileRows() const
 {
     QList<profileListItem *> rows;
-    for (const QPointer<profileListItem> &row : profileRows)
+    for (const QPointer<profileListItem> &row : m_profiles.rows)
         if (row)
             rows << row.data();
     return rows;
@@ -304,12 +316,12 @@ void DDevicePage::showProfileEditor(const ProfileInfo &info)
 void DDevicePage::loadProfileList(int from)
 {
     clearProfileList();
-    profileRows.clear();
-    selectedProfileRow = nullptr;
-    if (!xml || profileFilePath.isEmpty())
+    m_profiles.rows.clear();
+    m_profiles.selectedRow = nullptr;
+    if (!xml || m_profiles.filePath.isEmpty())
         return;
     xmlInterface::IndexNameList list;
-    xml->getProfileList(profileFilePath.constData(), list);
+    xml->getProfileList(m_profiles.filePath.constData(), list);
     for (const auto &entry : qAsConst(list)) {
         auto *row = new profileListItem(ui->scrollAreaWidgetContents_2);
         connect(row, &profileListItem::sigExportProfileChildList, this, &DDevicePage::onExportProfileChildList);
@@ -317,17 +329,17 @@ void DDevicePage::loadProfileList(int from)
         connect(row, &profileListItem::sigProfileItemMouseClicked, this, &DDevicePage::onProfileItemMouseClicked);
         row->setProfileInfo(entry.first, entry.second);
         ui->verticalLayout_30->insertWidget(ui->verticalLayout_30->count() - 1, row);
-        profileRows << row;
-        if (entry.first.toInt() == currentProfileIndex) {
+        m_profiles.rows << row;
+        if (entry.first.toInt() == m_profiles.currentIndex) {
             row->setSelected(true);
             ProfileInfo info;
-            xml->getProfileInfo(profileFilePath.constData(), entry.first.toUtf8().constData(), info);
+            xml->getProfileInfo(m_profiles.filePath.constData(), entry.first.toUtf8().constData(), info);
             showProfileEditor(info);
         }
     }
-    if (currentHidInfo.type == kKeyboard && from == 0 && keyboardView) {
-        const QMap<int, keyboardButCustom *> keys = keyboardView->getKeyButtonMap();
-        for (const QString &code : qAsConst(assignedKeyCodes))
+    if (m_devices.currentInfo.type == kKeyboard && from == 0 && m_devices.keyboardView) {
+        const QMap<int, keyboardButCustom *> keys = m_devices.keyboardView->getKeyButtonMap();
+        for (const QString &code : qAsConst(m_keys.assignedCodes))
             if (keyboardButCustom *key = keys.value(code.toInt()))
                 key->setCustomKeyStatus(true);
     }
@@ -335,9 +347,9 @@ void DDevicePage::loadProfileList(int from)
 
 void DDevicePage::setAllKeysCustomMark(bool on)
 {
-    if (!keyboardView)
+    if (!m_devices.keyboardView)
         return;
-    const QMap<int, keyboardButCustom *> keys = keyboardView->getKeyButtonMap();
+    const QMap<int, keyboardButCustom *> keys = m_devices.keyboardView->getKeyButtonMap();
     for (keyboardButCustom *key : keys)
         if (key)
             key->setCustomKeyStatus(on);
@@ -347,178 +359,200 @@ void DDevicePage::setAllKeysCustomMark(bool on)
 void DDevicePage::followActiveProfile(const QString &indexText)
 {
     ProfileInfo info;
-    xml->getProfileInfo(profileFilePath.constData(), indexText.toUtf8().constData(), info);
-    selectedProfileIndexText = indexText;
-    selectedProfileName = QString::fromUtf8(info.name);
+    xml->getProfileInfo(m_profiles.filePath.constData(), indexText.toUtf8().constData(), info);
+    m_profiles.selectedIndexText = indexText;
+    m_profiles.selectedName = QString::fromUtf8(info.name);
     showProfileEditor(info);
-    selectedProfileRow = nullptr;
-    for (const QPointer<profileListItem> &row : qAsConst(profileRows)) {
+    m_profiles.selectedRow = nullptr;
+    for (const QPointer<profileListItem> &row : qAsConst(m_profiles.rows)) {
         if (!row)
             continue;
         const bool active = row->profileIndex().toInt() == indexText.toInt();
         row->setSelected(active);
-        if (active && !selectedProfileRow)
-            selectedProfileRow = row;
+        if (active && !m_profiles.selectedRow)
+            m_profiles.selectedRow = row;
     }
 }
 
-void DDevicePage::onProfileItemMouseClicked(QString index, QString name)
+void DDevicePage::onProfileItemMouseClicked(QString index, QString)
 {
-    Q_UNUSED(name)
-    profileListItem *row = nullptr;
-    if (selectFirstRowPending) {
-        selectFirstRowPending = false;
-        row = profileRows.value(0);
-    } else {
-        row = qobject_cast<profileListItem *>(sender());
-    }
-    if (!row || row == selectedProfileRow || !xml)
+    profileListItem *row = clickedProfileRow(sender());
+    if (!row || row == m_profiles.selectedRow || !xml)
         return;
 
     ProfileInfo info;
-    xml->getProfileInfo(profileFilePath.constData(), index.toUtf8().constData(), info);
+    xml->getProfileInfo(m_profiles.filePath.constData(), index.toUtf8().constData(), info);
     showProfileEditor(info);
     ui->label_currentProfileName->setText(QString::fromUtf8(info.name));
-    for (KeyAssignmentPage *page : qAsConst(keyPages))
+    for (KeyAssignmentPage *page : qAsConst(m_keys.pages))
         if (auto *textPage = qobject_cast<DKeyWithTextPage *>(page))
             textPage->clearText();
 
     const int number = index.toInt();
-    if (currentHidInfo.type == kKeyboard) {
-        if (keyboardView)
-            keyboardView->setProfileIndex(number);
-        loadKeyboardProfile(number);
-        ui->pushButton_Performance->setChecked(true);
-        ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
-        if (keyboardView)
-            keyboardView->clearCurrentKey();
-        for (KeyAssignmentPage *page : qAsConst(keyPages))
-            if (auto *resetPage = qobject_cast<DResetDefaultPage *>(page))
-                resetPage->setKeyInfo(-1, QStringLiteral("Default"));
-        m_selectKeyDec = -1;
-        selectedKeyCharacter.clear();
-        selectedKeyButton = nullptr;
-        buildKeyFunctionMenu();
-        m_selectPage = kNoKeyFunctionPage;
-        ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
-        ui->toolButton_Default->setSelectStatus(true);
-    } else if (currentHidInfo.type == kMouse) {
-        loadMouseProfile(number);
-        ui->pushButton_MouseDpiConfig->setChecked(true);
-        ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
-    }
+    if (m_devices.currentInfo.type == kKeyboard)
+        showKeyboardProfile(number);
+    else if (m_devices.currentInfo.type == kMouse)
+        showMouseProfile(number);
 
-    for (const QPointer<profileListItem> &other : qAsConst(profileRows))
+    for (const QPointer<profileListItem> &other : qAsConst(m_profiles.rows))
         if (other)
             other->setSelected(other == row);
-    selectedProfileIndexText = index;
-    selectedProfileName = QString::fromUtf8(info.name);
-    selectedProfileRow = row;
-    currentProfileIndex = number;
+    m_profiles.selectedIndexText = index;
+    m_profiles.selectedName = QString::fromUtf8(info.name);
+    m_profiles.selectedRow = row;
+    m_profiles.currentIndex = number;
+    storeActiveProfile(number);
+    followMouseLightProfile(number);
+}
 
-    if (!xml->setProfileIndex(profileFilePath.constData(), number))
-        qCWarning(lcUi) << "cannot store the active profile" << number << "in" << profileFilePath;
-    if (currentLink)
-        currentLink->setCurrentProfileIndex(number);
-    if (currentHidInfo.type == kMouse && mouseLightPage) {
-        mouseLightPage->setProfileIndex(number);
-        mouseLightPage->readLinkStatus();
+void DDevicePage::storeActiveProfile(int number)
+{
+    if (!xml->setProfileIndex(m_profiles.filePath.constData(), number))
+        qCWarning(lcUi) << "cannot store the active profile" << number << "in" << m_profiles.filePath;
+    if (m_devices.currentLink)
+        m_devices.currentLink->setCurrentProfileIndex(number);
+}
+
+void DDevicePage::followMouseLightProfile(int number)
+{
+    if (m_devices.currentInfo.type == kMouse && m_mouse.lightPage) {
+        m_mouse.lightPage->setProfileIndex(number);
+        m_mouse.lightPage->readLinkStatus();
     }
+}
+
+profileListItem *DDevicePage::clickedProfileRow(QObject *source)
+{
+    if (!m_profiles.selectFirstRowPending)
+        return qobject_cast<profileListItem *>(source);
+    m_profiles.selectFirstRowPending = false;
+    return m_profiles.rows.value(0);
+}
+
+void DDevicePage::showKeyboardProfile(int number)
+{
+    if (m_devices.keyboardView)
+        m_devices.keyboardView->setProfileIndex(number);
+    loadKeyboardProfile(number);
+    ui->pushButton_Performance->setChecked(true);
+    ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+    if (m_devices.keyboardView)
+        m_devices.keyboardView->clearCurrentKey();
+    for (KeyAssignmentPage *page : qAsConst(m_keys.pages))
+        if (auto *resetPage = qobject_cast<DResetDefaultPage *>(page))
+            resetPage->setKeyInfo(-1, QStringLiteral("Default"));
+    m_keys.selectedKeyDec = -1;
+    m_keys.selectedCharacter.clear();
+    m_keys.selectedButton = nullptr;
+    buildKeyFunctionMenu();
+    m_keys.selectedPage = kNoKeyFunctionPage;
+    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+    ui->toolButton_Default->setSelectStatus(true);
+}
+
+void DDevicePage::showMouseProfile(int number)
+{
+    loadMouseProfile(number);
+    ui->pushButton_MouseDpiConfig->setChecked(true);
+    ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
 }
 
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 {
     // Every link reports its own keys; only the opened device's link switches the opened device's profile.
     auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
-    if (link && link != currentLink) {
+    if (link && link != m_devices.currentLink) {
         qCDebug(lcUi) << "profile switch from a device that is not opened ignored";
         return;
     }
-    if (!currentLink || !xml || profileFilePath.isEmpty())
+    if (!m_devices.currentLink || !xml || m_profiles.filePath.isEmpty())
         return;
     const QString indexText = QString::number(changeProfileIndex);
     xmlInterface::IndexNameList list;
-    xml->getProfileList(profileFilePath.constData(), list);
+    xml->getProfileList(m_profiles.filePath.constData(), list);
     const bool exists = std::any_of(
         list.cbegin(), list.cend(), [&](const QPair<QString, QString> &entry) { return entry.first == indexText; });
     if (!exists) {
         qCWarning(lcUi) << "a key asks for profile" << changeProfileIndex << "which the device has not; ignored";
         return;
     }
-    if (!xml->setProfileIndex(profileFilePath.constData(), changeProfileIndex))
-        qCWarning(lcUi) << "cannot store the active profile" << changeProfileIndex << "in" << profileFilePath;
-    currentLink->setCurrentProfileIndex(changeProfileIndex);
-    if (currentHidInfo.type == kMouse)
+    storeActiveProfile(changeProfileIndex);
+    if (m_devices.currentInfo.type == kMouse)
         loadMouseProfile(changeProfileIndex);
     else
         loadKeyboardProfile(changeProfileIndex);
     followActiveProfile(indexText);
-    if (currentHidInfo.type == kMouse && mouseLightPage) {
-        mouseLightPage->setProfileIndex(changeProfileIndex);
-        mouseLightPage->readLinkStatus();
-    }
+    followMouseLightProfile(changeProfileIndex);
 }
 
 // ---- profile operations ---------------------------------------------------------------------------------------
 
 bool DDevicePage::writeKeyboardLightDefaults(int profileIndex)
 {
-    return vuq::writeKeyboardLightDefaults(xml, profileFilePath, profileIndex, vuq::fixedText(currentHidInfo.hidName));
+    return vuq::writeKeyboardLightDefaults(
+        xml, m_profiles.filePath, profileIndex, vuq::fixedText(m_devices.currentInfo.hidName));
 }
 
 bool DDevicePage::writeMouseProfileDefaults(int profileIndex)
 {
-    return vuq::writeMouseProfileDefaults(xml, profileFilePath, profileIndex);
+    return vuq::writeMouseProfileDefaults(xml, m_profiles.filePath, profileIndex);
 }
 
 void DDevicePage::on_pushButton_Add_clicked()
 {
-    if (!xml || profileFilePath.isEmpty())
+    if (!xml || m_profiles.filePath.isEmpty())
         return;
-    const QString model = vuq::fixedText(currentHidInfo.hidName);
-    if (!QFile::exists(QFile::decodeName(profileFilePath))) {
+    const QString model = vuq::fixedText(m_devices.currentInfo.hidName);
+    if (!QFile::exists(QFile::decodeName(m_profiles.filePath))) {
         // The file went away since the device was opened: it is made again as at the opening.
-        createProfileFileFor(currentHidInfo.type, model);
+        if (!createProfileFileFor(m_devices.currentInfo.type, model))
+            showNotice(tr("Add profile failed"));
         return;
     }
     xmlInterface::IndexNameList list;
-    xml->getProfileList(profileFilePath.constData(), list);
+    xml->getProfileList(m_profiles.filePath.constData(), list);
     if (list.size() >= kMaxProfiles) {
         showNotice(tr("The number of profile has reached the maximum"));
         return;
     }
+    // The new profile follows the last one; an empty list counts as holding profile 1.
     const QString last = list.isEmpty() ? QStringLiteral("1") : list.last().first;
     qCDebug(lcUi) << " key:" << last << " Value:" << (list.isEmpty() ? QString() : list.last().second);
     const int number = last.toInt() + 1;
-    const QByteArray index = QByteArray::number(number);
-    const QByteArray name = QStringLiteral("Profile%1").arg(number).toUtf8();
-    const bool mouse = currentHidInfo.type == kMouse;
-    if (!xml->addProfileConfig(
-            profileFilePath.constData(), index.constData(), name.constData(), "", "", mouse ? kMouse : kKeyboard)) {
+    if (!xml->addProfileConfig(m_profiles.filePath.constData(), QByteArray::number(number).constData(),
+            QStringLiteral("Profile%1").arg(number).toUtf8().constData(), "", "", m_devices.currentInfo.type)) {
         showNotice(tr("Add profile failed"));
         return;
     }
-    const bool defaults = mouse ? writeMouseProfileDefaults(number)
-                                : createDefaultCustomLights(number) && writeKeyboardLightDefaults(number);
+    const bool defaults = writeNewProfileDefaults(number);
     loadProfileList(2);
-    if (DDataManager::getInstance()->getLightSynchronize()
-        && !xml->setSynchronizeStatus(profileFilePath.constData(), index.constData(), 1))
-        qCWarning(lcUi) << "cannot turn light synchronisation on for profile" << number;
     showNotice(defaults ? tr("Add profile successful") : tr("Add profile failed"));
+}
+
+bool DDevicePage::writeNewProfileDefaults(int number)
+{
+    const bool defaults = m_devices.currentInfo.type == kMouse
+        ? writeMouseProfileDefaults(number)
+        : createDefaultCustomLights(number) && writeKeyboardLightDefaults(number);
+    const QByteArray index = QByteArray::number(number);
+    if (DDataManager::getInstance()->getLightSynchronize()
+        && !xml->setSynchronizeStatus(m_profiles.filePath.constData(), index.constData(), 1))
+        qCWarning(lcUi) << "cannot turn light synchronisation on for profile" << number;
+    return defaults;
 }
 
 void DDevicePage::on_pushButton_Import_clicked()
 {
-    if (!xml || profileFilePath.isEmpty())
+    if (!xml || m_profiles.filePath.isEmpty())
         return;
-    const QString file
-        = vuq::fileChooser().openFileName(this, tr("Open profile file"), dialogStartDir, tr("Profile files(*.xml)"));
+    const QString file = vuq::fileChooser().openFileName(
+        this, tr("Open profile file"), m_profiles.dialogStartDir, tr("Profile files(*.xml)"));
     if (file.isEmpty()) {
         showNotice(tr("Please select import file first"));
         return;
     }
     xmlInterface::IndexNameList own;
-    xml->getProfileList(profileFilePath.constData(), own);
+    xml->getProfileList(m_profiles.filePath.constData(), own);
     if (own.size() >= kMaxProfiles) {
         showNotice(tr("The number of profile has reached the maximum"));
         return;
@@ -531,16 +565,16 @@ void DDevicePage::on_pushButton_Import_clicked()
     // The profile with the highest index is the one taken.
     const bool imported = !offered.isEmpty()
         && xml->importProfileConfig(
-            profileFilePath.constData(), source.constData(), offered.last().first.toUtf8().constData());
+            m_profiles.filePath.constData(), source.constData(), offered.last().first.toUtf8().constData());
     loadProfileList(1);
     showNotice(imported ? tr("Import profile successful") : tr("Import profile failed"));
 }
 
 void DDevicePage::onExportProfileChildList(QString index, QString name)
 {
-    if (!xml || profileFilePath.isEmpty())
+    if (!xml || m_profiles.filePath.isEmpty())
         return;
-    const QString folder = vuq::fileChooser().existingDirectory(this, tr("Save directory"), dialogStartDir);
+    const QString folder = vuq::fileChooser().existingDirectory(this, tr("Save directory"), m_profiles.dialogStartDir);
     if (folder.isEmpty()) {
         showNotice(tr("Please select save directory first"));
         return;
@@ -552,7 +586,8 @@ void DDevicePage::onExportProfileChildList(QString index, QString name)
     if (exported && !QFile::exists(file))
         exported = xml->createXmlFile(target.constData());
     exported = exported
-        && xml->exportProfileConfig(profileFilePath.constData(), target.constData(), index.toUtf8().constData(), false);
+        && xml->exportProfileConfig(
+            m_profiles.filePath.constData(), target.constData(), index.toUtf8().constData(), false);
     showNotice(exported ? tr("Export profile successful") : tr("Export profile failed"));
 }
 
@@ -563,29 +598,32 @@ void DDevicePage::onDeleteProfile(QString index, QString name)
     if (!row || !xml)
         return;
     xmlInterface::IndexNameList list;
-    xml->getProfileList(profileFilePath.constData(), list);
+    xml->getProfileList(m_profiles.filePath.constData(), list);
     if (list.size() <= 1) {
         showNotice(tr("Need keep at least one profile"));
         return;
     }
-    if (!xml->deleteNodeByValue(profileFilePath.constData(), index.toUtf8().constData())) {
+    if (!xml->deleteNodeByValue(m_profiles.filePath.constData(), index.toUtf8().constData())) {
         showNotice(tr("Delete profile failed"));
         return;
     }
     ui->verticalLayout_30->removeWidget(row);
     row->hide();
     row->deleteLater();
-    profileRows.removeAll(row);
+    m_profiles.rows.removeAll(row);
     showNotice(tr("Delete profile successful"));
-    if (index != selectedProfileIndexText)
-        return;
-    // The active profile is gone: the lowest one takes its place.
-    selectedProfileRow = nullptr;
-    list.clear();
-    xml->getProfileList(profileFilePath.constData(), list);
+    if (index == m_profiles.selectedIndexText)
+        selectLowestProfile();
+}
+
+void DDevicePage::selectLowestProfile()
+{
+    m_profiles.selectedRow = nullptr;
+    xmlInterface::IndexNameList list;
+    xml->getProfileList(m_profiles.filePath.constData(), list);
     if (list.isEmpty())
         return;
-    selectFirstRowPending = true;
+    m_profiles.selectFirstRowPending = true;
     onProfileItemMouseClicked(list.first().first, list.first().second);
 }
 
@@ -607,19 +645,19 @@ void DDevicePage::on_pushButton_OK_clicked()
         showNotice(tr("Profile name can't empty"));
         return;
     }
-    if (!xml || profileFilePath.isEmpty())
+    if (!xml || m_profiles.filePath.isEmpty())
         return;
     const QByteArray name = cutUtf8(typed, kNameBytes);
     const QByteArray program = cutUtf8(ui->textEdit_profileLinkProgram->toPlainText(), kProgramBytes);
-    if (!xml->setProfileInfo(profileFilePath.constData(), selectedProfileIndexText.toUtf8().constData(),
+    if (!xml->setProfileInfo(m_profiles.filePath.constData(), m_profiles.selectedIndexText.toUtf8().constData(),
             name.constData(), program.constData(), "")) {
         showNotice(tr("Modify profile info failed"));
         return;
     }
     loadProfileList(3);
     showNotice(tr("Modify profile info successful"));
-    selectedProfileName = QString::fromUtf8(name);
-    ui->label_currentProfileName->setText(selectedProfileName);
+    m_profiles.selectedName = QString::fromUtf8(name);
+    ui->label_currentProfileName->setText(m_profiles.selectedName);
 }
 
 int DDevicePage::runPrompt(QDialog *dialog)
@@ -629,40 +667,48 @@ int DDevicePage::runPrompt(QDialog *dialog)
 
 void DDevicePage::onResetoreCurrentProfile()
 {
+    if (!confirmProfileReset() || !xml || m_profiles.filePath.isEmpty())
+        return;
+
+    m_lighting.keyLedType = 2;
+    m_lighting.sideLedType = 2;
+    qCDebug(lcUi) << "--------------------------- Reset Profile ----------------------------";
+    if (!rewriteCurrentProfile()) {
+        showNotice(tr("Reset the current profile failed"));
+        return;
+    }
+    const int profile = m_profiles.currentIndex;
+    const bool defaults = writeKeyboardLightDefaults(profile) && createDefaultCustomLights(profile);
+    loadKeyboardProfile(profile);
+    onCurIndexChanged_Key(kKeyFunctionDefault);
+    ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+
+    const vuq::Report report = vuq::buildResetReport();
+    if (!m_devices.currentHid || m_devices.currentHid->writeCmdData(report.data()) < 0)
+        qCDebug(lcUi) << "---------- *** [Reset] Failed *** ----------";
+    else
+        qCDebug(lcUi) << "---------- *** [Reset] Successful *** ---------- ";
+    showNotice(defaults ? tr("Reset the current profile successful") : tr("Reset the current profile failed"));
+}
+
+bool DDevicePage::confirmProfileReset()
+{
     QMessageBox question(QMessageBox::Question, tr("Tip"), tr("Whether to reset the current profile?"),
         QMessageBox::Yes | QMessageBox::No, this);
     question.button(QMessageBox::Yes)->setText(tr("Yes"));
     question.button(QMessageBox::No)->setText(tr("No"));
     question.setDefaultButton(QMessageBox::Yes);
-    if (runPrompt(&question) != QMessageBox::Yes)
-        return;
-    if (!xml || profileFilePath.isEmpty())
-        return;
+    return runPrompt(&question) == QMessageBox::Yes;
+}
 
-    keyLedType = 2;
-    sideLedType = 2;
-    qCDebug(lcUi) << "--------------------------- Reset Profile ----------------------------";
-    const QByteArray index = QByteArray::number(currentProfileIndex);
+bool DDevicePage::rewriteCurrentProfile()
+{
+    const QByteArray index = QByteArray::number(m_profiles.currentIndex);
     ProfileInfo info;
-    xml->getProfileInfo(profileFilePath.constData(), index.constData(), info);
+    xml->getProfileInfo(m_profiles.filePath.constData(), index.constData(), info);
     // The profile is made anew under its own index and name: nothing else of it is kept.
-    const bool rewritten = xml->deleteNodeByValue(profileFilePath.constData(), index.constData())
-        && xml->addProfileConfig(profileFilePath.constData(), index.constData(), info.name, "", "", kKeyboard);
-    if (!rewritten) {
-        showNotice(tr("Reset the current profile failed"));
-        return;
-    }
-    const bool defaults = writeKeyboardLightDefaults(currentProfileIndex) && createDefaultCustomLights(currentProfileIndex);
-    loadKeyboardProfile(currentProfileIndex);
-    onCurIndexChanged_Key(kKeyFunctionDefault);
-    ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
-
-    const vuq::Report report = vuq::buildResetReport();
-    if (!currentHid || currentHid->writeCmdData(report.data()) < 0)
-        qCDebug(lcUi) << "---------- *** [Reset] Failed *** ----------";
-    else
-        qCDebug(lcUi) << "---------- *** [Reset] Successful *** ---------- ";
-    showNotice(defaults ? tr("Reset the current profile successful") : tr("Reset the current profile failed"));
+    return xml->deleteNodeByValue(m_profiles.filePath.constData(), index.constData())
+        && xml->addProfileConfig(m_profiles.filePath.constData(), index.constData(), info.name, "", "", kKeyboard);
 }
 
 bool DDevicePage::createProfileWithModelDefaults(int index)
@@ -670,7 +716,7 @@ bool DDevicePage::createProfileWithModelDefaults(int index)
     if (!xml)
         return false;
     return vuq::createProfileWithModelDefaults(
-        xml, onboardDefaultFilePath, onboardFn1FilePath, index, vuq::fixedText(currentHidInfo.hidName));
+        xml, m_onboard.defaultFilePath, m_onboard.fn1FilePath, index, vuq::fixedText(m_devices.currentInfo.hidName));
 }
 
 // ---- assignment captions and onboard codes --------------------------------------------------------------------
@@ -688,7 +734,7 @@ QString DDevicePage::getMacroAssignmentText()
 
 QString DDevicePage::getCombinationText()
 {
-    return vuq::combinationCaption(QByteArray::fromStdString(vuq::fieldText(captionKeyInfo.Value)), keyCodeNameMap);
+    return vuq::combinationCaption(QByteArray::fromStdString(vuq::fieldText(captionKeyInfo.Value)), m_keys.codeNames);
 }
 
 QString DDevicePage::getMouseFunctionText()

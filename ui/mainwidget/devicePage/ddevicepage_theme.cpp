@@ -394,13 +394,13 @@ void DDevicePage::changAppTheme()
     noticeFont.setPixelSize(kNoticePixelSize);
     notice->setTextFont(noticeFont);
 
-    if (!hidStructInfoMap.isEmpty())
-        for (DDeviceListItem *item : qAsConst(deviceItems))
+    if (!m_devices.infoMap.isEmpty())
+        for (DDeviceListItem *item : qAsConst(m_devices.items))
             item->changAppTheme();
 
     for (const StyleRow &row : headRows())
         applyRow(row, *ui, theme, appFont, secondFont);
-    if (m_selectLightTypeIndex == kCustomEffectId)
+    if (m_lighting.selectedKeyEffect == kCustomEffectId)
         restyleCustomLightRows();
     for (const StyleRow &row : sidePanelRows())
         applyRow(row, *ui, theme, appFont, secondFont);
@@ -414,35 +414,39 @@ void DDevicePage::changAppTheme()
     loadProfileList(0);
 
     applyRow(lightingFrameRow(), *ui, theme, appFont, secondFont);
-    colorWheel->updateTheme();
+    m_lighting.colorWheel->updateTheme();
     applyRow(lightingEditorRow(), *ui, theme, appFont, secondFont);
+    restyleOwnedPages();
+}
 
-    keyPageOf<DResetDefaultPage>(keyPages)->changAppTheme();
-    keyPageOf<DMacroCmdPage>(keyPages)->changAppTheme();
-    keyPageOf<DChangeKeyPage>(keyPages)->changAppTheme();
-    keyPageOf<DMouseKeyPage>(keyPages)->changAppTheme();
-    keyPageOf<DKeyWithTextPage>(keyPages)->changAppTheme();
-    keyPageOf<DKeyDisablePage>(keyPages)->changAppTheme();
-    keyPageOf<DMultimediaPage>(keyPages)->changAppTheme();
-    keyPageOf<DKeyCombinationPage>(keyPages)->changAppTheme();
-    keyPageOf<DHotKeyPage>(keyPages)->changAppTheme();
-    keyPageOf<DChangProfilePage>(keyPages)->changAppTheme();
-    keyPageOf<DKeyWithAppPage>(keyPages)->changAppTheme();
-    performancePage->changAppTheme();
-    customEventListPage->changAppTheme();
+void DDevicePage::restyleOwnedPages()
+{
+    keyPageOf<DResetDefaultPage>(m_keys.pages)->changAppTheme();
+    keyPageOf<DMacroCmdPage>(m_keys.pages)->changAppTheme();
+    keyPageOf<DChangeKeyPage>(m_keys.pages)->changAppTheme();
+    keyPageOf<DMouseKeyPage>(m_keys.pages)->changAppTheme();
+    keyPageOf<DKeyWithTextPage>(m_keys.pages)->changAppTheme();
+    keyPageOf<DKeyDisablePage>(m_keys.pages)->changAppTheme();
+    keyPageOf<DMultimediaPage>(m_keys.pages)->changAppTheme();
+    keyPageOf<DKeyCombinationPage>(m_keys.pages)->changAppTheme();
+    keyPageOf<DHotKeyPage>(m_keys.pages)->changAppTheme();
+    keyPageOf<DChangProfilePage>(m_keys.pages)->changAppTheme();
+    keyPageOf<DKeyWithAppPage>(m_keys.pages)->changAppTheme();
+    m_keys.performancePage->changAppTheme();
+    m_keys.customEventListPage->changAppTheme();
     refreshCustomEventList();
-    softKeyboard->changAppTheme();
+    m_keys.softKeyboard->changAppTheme();
 
-    if (keyboardView)
-        keyboardView->updateTheme();
-    if (mousePage) {
-        mousePage->changAppTheme();
+    if (m_devices.keyboardView)
+        m_devices.keyboardView->updateTheme();
+    if (m_mouse.page) {
+        m_mouse.page->changAppTheme();
         refreshMouseCaptions();
     }
-    if (mouseLightPage)
-        mouseLightPage->changAppTheme();
-    mousePerformanceView->changAppTheme();
-    mouseConfigView->changAppTheme();
+    if (m_mouse.lightPage)
+        m_mouse.lightPage->changAppTheme();
+    m_mouse.performanceView->changAppTheme();
+    m_mouse.configView->changAppTheme();
 }
 
 void DDevicePage::updataAllUI()
@@ -458,11 +462,11 @@ void DDevicePage::updataAllUI()
     ui->retranslateUi(this);
     initMenus();
     // The form puts its own texts back; the names the page shows are set again.
-    if (currentDeviceItem) {
-        ui->label_ProductName->setText(currentDeviceItem->getProductName());
-        ui->label_DeviceName->setText(currentDeviceItem->getDeviceName());
+    if (m_devices.currentItem) {
+        ui->label_ProductName->setText(m_devices.currentItem->getProductName());
+        ui->label_DeviceName->setText(m_devices.currentItem->getDeviceName());
     }
-    ui->label_currentProfileName->setText(selectedProfileName);
+    ui->label_currentProfileName->setText(m_profiles.selectedName);
 
     // The remembered ids (the key function, the key-area and side effects) name the keyboard's choices only: the
     // default page shown after a profile switch and the mouse zones' effects are marked without them. So the marks
@@ -470,58 +474,58 @@ void DDevicePage::updataAllUI()
     for (CustomButton *button : qAsConst(marked))
         button->setSelectStatus(true);
 
-    keyPageOf<DMacroCmdPage>(keyPages)->updataAllUI();
-    keyPageOf<DResetDefaultPage>(keyPages)->updataAllUI();
-    keyPageOf<DChangeKeyPage>(keyPages)->updataAllUI();
-    keyPageOf<DMouseKeyPage>(keyPages)->updataAllUI();
-    keyPageOf<DKeyWithTextPage>(keyPages)->updataAllUI();
-    keyPageOf<DKeyDisablePage>(keyPages)->updataAllUI();
-    keyPageOf<DMultimediaPage>(keyPages)->updataAllUI();
-    keyPageOf<DKeyCombinationPage>(keyPages)->updataAllUI();
-    keyPageOf<DHotKeyPage>(keyPages)->updataAllUI();
-    keyPageOf<DChangProfilePage>(keyPages)->updataAllUI();
-    keyPageOf<DKeyWithAppPage>(keyPages)->updataAllUI();
-    performancePage->updataAllUI();
-    customEventListPage->updataAllUI();
+    keyPageOf<DMacroCmdPage>(m_keys.pages)->updataAllUI();
+    keyPageOf<DResetDefaultPage>(m_keys.pages)->updataAllUI();
+    keyPageOf<DChangeKeyPage>(m_keys.pages)->updataAllUI();
+    keyPageOf<DMouseKeyPage>(m_keys.pages)->updataAllUI();
+    keyPageOf<DKeyWithTextPage>(m_keys.pages)->updataAllUI();
+    keyPageOf<DKeyDisablePage>(m_keys.pages)->updataAllUI();
+    keyPageOf<DMultimediaPage>(m_keys.pages)->updataAllUI();
+    keyPageOf<DKeyCombinationPage>(m_keys.pages)->updataAllUI();
+    keyPageOf<DHotKeyPage>(m_keys.pages)->updataAllUI();
+    keyPageOf<DChangProfilePage>(m_keys.pages)->updataAllUI();
+    keyPageOf<DKeyWithAppPage>(m_keys.pages)->updataAllUI();
+    m_keys.performancePage->updataAllUI();
+    m_keys.customEventListPage->updataAllUI();
     refreshCustomEventList();
-    colorWheel->retranslateSliders();
+    m_lighting.colorWheel->retranslateSliders();
 
-    if (currentHidInfo.type == kMouse) {
+    if (m_devices.currentInfo.type == kMouse) {
         refreshMouseCaptions();
-        if (mouseLightPage)
-            mouseLightPage->updataAllUI();
-        mousePerformanceView->updataAllUI();
-        mouseConfigView->updataAllUI();
+        if (m_mouse.lightPage)
+            m_mouse.lightPage->updataAllUI();
+        m_mouse.performanceView->updataAllUI();
+        m_mouse.configView->updataAllUI();
     }
 
     // The onboard layer's key captions are rebuilt in the new language.
-    if (deviceMode == kOnboardMode)
-        onCurIndexChangedOn_board(onboardLayer);
+    if (m_onboard.deviceMode == kOnboardMode)
+        onCurIndexChangedOn_board(m_onboard.layer);
 }
 
 void DDevicePage::refreshMouseCaptions()
 {
-    if (!mousePage)
+    if (!m_mouse.page)
         return;
-    mousePage->resetAllButtonText();
-    assignedKeyCodes.clear();
-    if (!xml || profileFilePath.isEmpty())
+    m_mouse.page->resetAllButtonText();
+    m_keys.assignedCodes.clear();
+    if (!xml || m_profiles.filePath.isEmpty())
         return;
-    const QByteArray index = QByteArray::number(currentProfileIndex);
+    const QByteArray index = QByteArray::number(m_profiles.currentIndex);
     QStringList codes;
-    xml->getCustomKeyCodeList(profileFilePath.constData(), index.constData(), codes);
+    xml->getCustomKeyCodeList(m_profiles.filePath.constData(), index.constData(), codes);
     for (const QString &code : qAsConst(codes)) {
         CustomKeyInfo info;
         qstrcpy(info.keyCode, "-1");
-        xml->getCustomKey(profileFilePath.constData(), index.constData(), code.toLatin1().constData(), info);
-        assignedKeyCodes.append(code);
+        xml->getCustomKey(m_profiles.filePath.constData(), index.constData(), code.toLatin1().constData(), info);
+        m_keys.assignedCodes.append(code);
         if (qstrcmp(info.keyCode, "-1") != 0)
-            mousePage->setMouseKeyInfo(code.toInt(), info);
+            m_mouse.page->setMouseKeyInfo(code.toInt(), info);
     }
 }
 
 void DDevicePage::restyleCustomLightRows()
 {
-    for (DCustomLightListItem *row : qAsConst(customLightItems))
+    for (DCustomLightListItem *row : qAsConst(m_lighting.customItems))
         row->updateTheme();
 }

@@ -2,8 +2,8 @@
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 
 #include "base/logging.h"
+#include "hid/colourframe.h"
 #include "hid/mainhidinterface.h"
-#include "light/colourframe.h"
 #include "light/lightview.h"
 #include "light/musicalrhythm.h"
 #include "light/sendlightupdatathread.h"
@@ -77,9 +77,9 @@ lightDealMain::lightDealMain(QObject *parent)
 
     // The music chain: capture, analysis and bands; the bars are drawn into the engine's key states.
     m_rhythm = new MusicalRhythm(this);
-    m_engine.m_music.rhythm = m_rhythm;
+    m_engine.setMusicalRhythm(m_rhythm);
     connect(m_rhythm, &MusicalRhythm::musicSwitched, this, &lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll);
-    connect(m_rhythm, &MusicalRhythm::bandsChanged, this, [this] { m_rhythm->drawBars(m_engine.m_keyStates); });
+    connect(m_rhythm, &MusicalRhythm::bandsChanged, this, [this] { m_engine.drawMusicBars(); });
 }
 
 lightDealMain::~lightDealMain()
@@ -162,8 +162,8 @@ void lightDealMain::setSpeedAndBrightnessMaxNum(
 
 void lightDealMain::initMusicalRhythm(int keyCount, int bandCount, double lowHz, double highHz)
 {
-    m_engine.m_keyCount = keyCount;
-    m_rhythm->initMusicalRhythm(keyCount, bandCount, lowHz, highHz, m_engine.m_hidName);
+    m_engine.setKeyCount(keyCount);
+    m_rhythm->initMusicalRhythm(keyCount, bandCount, lowHz, highHz, m_engine.hidName());
 }
 
 void lightDealMain::setMusicalRhythmOn(bool on)
@@ -230,8 +230,8 @@ void lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll()
 
 void lightDealMain::startKeyAndSideTickers()
 {
-    m_engine.m_keyRunning = true;
-    m_engine.m_sideRunning = true;
+    m_engine.setKeyRunning(true);
+    m_engine.setSideRunning(true);
     if (m_tickersHeld) {
         m_keyHeldRunning = m_sideHeldRunning = true;
         return;
@@ -269,8 +269,8 @@ void lightDealMain::stopAllThreads()
 {
     m_uiThread->stopTicker();
     m_previewHeldRunning = false;
-    m_engine.m_keyRunning = false;
-    m_engine.m_sideRunning = false;
+    m_engine.setKeyRunning(false);
+    m_engine.setSideRunning(false);
     m_keyThread->stopTicker();
     m_sideThread->stopTicker();
     m_keyHeldRunning = m_sideHeldRunning = false;
@@ -372,24 +372,14 @@ void lightDealMain::onDviceUpdateAllSideLightColorUI()
 
 void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid()
 {
-    if (m_frameBusy)
-        return;
-    m_frameBusy = true;
-    const std::vector<vuq::Report> frame = vuq::buildColourFrame(m_engine.m_keyColors, vuq::LightEngine::kKeys,
-        m_engine.m_sideColors, vuq::LightEngine::kSideLeds, m_engine.m_hidName);
-    for (const vuq::Report &packet : frame)
+    for (const vuq::Report &packet : m_engine.colourFrame())
         writeLightPacket(packet.data());
-    m_frameBusy = false;
 }
 
 void lightDealMain::writeLightPacket(const unsigned char *packet)
 {
-    if (m_packetBusy)
-        return;
-    m_packetBusy = true;
     if (m_hidInterface && m_hidInterface->writeLightData(packet, vuq::kReportSize) < 0)
         qCDebug(lcLight) << "USB serial port [Write keyboard Color] Failed ...";
-    m_packetBusy = false;
 }
 
 void lightDealMain::onSendLightSynchronize0x17Cmd()

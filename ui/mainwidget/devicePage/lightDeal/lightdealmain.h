@@ -116,8 +116,6 @@ private:
     QTimer *m_syncTimer = nullptr;
     MusicalRhythm *m_rhythm = nullptr;
     bool m_lightSync = false;
-    bool m_frameBusy = false;
-    bool m_packetBusy = false;
     bool m_tickersHeld = false;
     // The run flags of the held tickers.
     bool m_keyHeldRunning = false;

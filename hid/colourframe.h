@@ -13,11 +13,6 @@ namespace vuq {
 constexpr int kFrameLedsPerPacket = 18; // 54 payload bytes
 constexpr int kFrameAreaKeys = 0;
 constexpr int kFrameAreaSide = 1;
-constexpr int kDefaultSideFrameLeds = 33;
-
-// How many side colours a model's frame carries (33 unless the model has a longer strip).
-int sideFrameLedCount(const QString &model);
-
 // One 0x0F report: area, packet index and the red, green, blue bytes of the given colours (at most 18).
 Report buildColourPacket(int area, int index, const QColor *colours, int count);
 

@@ -1,6 +1,6 @@
 // Colour frames (0x0F) and the light-synchronisation report (0x17), byte for byte.
+#include "hid/colourframe.h"
 #include "hid/lightframe.h"
-#include "light/colourframe.h"
 
 #include <QtTest>
 
@@ -26,7 +26,8 @@ private Q_SLOTS:
     void packetsPerModel_data();
     void packetsPerModel();
     void colourBytes();
-    void longStripModelsAgreeWithTheTransport();
+    void sideStripPerModel_data();
+    void sideStripPerModel();
     void lightSyncReport();
 };
 
@@ -79,18 +80,34 @@ void TestColourFrame::colourBytes()
     QCOMPARE(bytes(packets[9], 6 + 45 - 3, 6), QByteArray("04 05 06 00 00 00"));
 }
 
-void TestColourFrame::longStripModelsAgreeWithTheTransport()
+void TestColourFrame::sideStripPerModel_data()
 {
-    // The transport's frame gate counts 11 packets for exactly the models whose strip needs a third packet.
-    for (const char *model : vuq::kElevenPacketFrameModels)
-        QVERIFY2(vuq::sideFrameLedCount(model) > 2 * vuq::kFrameLedsPerPacket, model);
+    // The one table of side-strip lengths: the encoder's packets and the transport's frame gate follow it.
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("sideLeds");
+    QTest::addColumn<int>("packets");
+    QTest::newRow("Kbx076Q") << "Kbx076Q" << 49 << 11;
+    QTest::newRow("Kbx094QQQ") << "Kbx094QQQ" << 45 << 11;
+    QTest::newRow("Kbx093QQQQQQ") << "Kbx093QQQQQQ" << 45 << 11;
+    QTest::newRow("Kbx004QQQQQ") << "Kbx004QQQQQ" << 41 << 11;
+    QTest::newRow("Kbx072Q") << "Kbx072Q" << 50 << 11;
+    QTest::newRow("Kbx077") << "Kbx077" << 50 << 11;
+    QTest::newRow("Kbx083QQQQQ") << "Kbx083QQQQQ" << 50 << 11;
+    QTest::newRow("ordinary keyboard") << "Kbx063Q" << 33 << 10;
+    QTest::newRow("case matters") << "kbx077" << 33 << 10;
+    QTest::newRow("no prefix match") << "Kbx077Q" << 33 << 10;
+}
+
+void TestColourFrame::sideStripPerModel()
+{
+    QFETCH(QString, model);
+    QFETCH(int, sideLeds);
+    QFETCH(int, packets);
+    QCOMPARE(vuq::sideFrameLedCount(model), sideLeds);
+    QCOMPARE(vuq::hasElevenPacketFrame(model), packets == 11);
+    QCOMPARE(vuq::lightFramePackets(vuq::kDeviceTypeKeyboard, model), packets);
     Frame frame;
-    for (const char *model : vuq::kElevenPacketFrameModels) {
-        QCOMPARE(int(vuq::buildColourFrame(frame.keys, 132, frame.sides, 60, model).size()),
-            vuq::lightFramePackets(vuq::kDeviceTypeKeyboard, model));
-    }
-    QCOMPARE(int(vuq::buildColourFrame(frame.keys, 132, frame.sides, 60, "Kbx063Q").size()),
-        vuq::lightFramePackets(vuq::kDeviceTypeKeyboard, "Kbx063Q"));
+    QCOMPARE(int(vuq::buildColourFrame(frame.keys, 132, frame.sides, 60, model).size()), packets);
 }
 
 void TestColourFrame::lightSyncReport()

@@ -1,32 +1,13 @@
 // Cutting the key grid and the side strip into 64-byte colour reports.
-#include "light/colourframe.h"
+#include "hid/colourframe.h"
 
 #include "hid/lightframe.h"
-
-#include <QLatin1String>
 
 #include <algorithm>
 
 namespace vuq {
 
 namespace {
-
-struct SideStrip
-{
-    const char *model;
-    int leds;
-};
-
-// Models with a longer side strip; every other model sends 33 side colours.
-constexpr SideStrip kSideStrips[] = {
-    { "Kbx076Q", 49 },
-    { "Kbx094QQQ", 45 },
-    { "Kbx093QQQQQQ", 45 },
-    { "Kbx004QQQQQ", 41 },
-    { "Kbx072Q", 50 },
-    { "Kbx077", 50 },
-    { "Kbx083QQQQQ", 50 },
-};
 
 void appendArea(std::vector<Report> &frame, int area, const QColor *colours, int count)
 {
@@ -35,15 +16,6 @@ void appendArea(std::vector<Report> &frame, int area, const QColor *colours, int
 }
 
 } // namespace
-
-int sideFrameLedCount(const QString &model)
-{
-    for (const SideStrip &strip : kSideStrips) {
-        if (model == QLatin1String(strip.model))
-            return strip.leds;
-    }
-    return kDefaultSideFrameLeds;
-}
 
 Report buildColourPacket(int area, int index, const QColor *colours, int count)
 {

@@ -1,0 +1,287 @@
+// The upgrade check and the upgrade dialog on simulated keyboards: which devices are offered, how the window
+// opens, and what the dialog does with a row's "Upgrade", the transfer's progress and its outcome.
+#include "hid/ddevicekeyboardlink.h"
+#include "hid/fixedtext.h"
+#include "hid/mainhidinterface.h"
+#include "platform/devicenotifier_fake.h"
+#include "ui/firmware/dupdatefirmwaredia.h"
+#include "ui/firmware/updatefirmwareinfoitem.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/dmainwidget.h"
+#include "ui/widgets/cbnotice.h"
+
+#include "hidsim.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+const std::string kFirstPath = "/dev/hidraw3";
+const std::string kSecondPath = "/dev/hidraw7";
+
+hidsim::DeviceConfig keyboard(const std::string &id, const std::string &path, const std::string &info)
+{
+    hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard(id);
+    config.path = path;
+    config.info = info;
+    config.serial = "0123456789ABCDEF0123456789ABCDEF";
+    return config;
+}
+
+int enterBootLoaderWrites(const std::string &path)
+{
+    int count = 0;
+    for (const hidsim::WriteRecord &write : hidsim::writesTo(path)) {
+        if (write.command() != 0x0B)
+            continue;
+        ++count;
+        if (write.data.size() != 64 || write.at(0) != 0x01
+            || std::count(write.data.begin() + 2, write.data.end(), 0) != 62)
+            return -1;
+    }
+    return count;
+}
+
+QPushButton *upgradeButton(UpdateFirmwareInfoItem *row)
+{
+    return row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"));
+}
+
+QString label(QWidget *row, const char *name)
+{
+    return row->findChild<QLabel *>(QLatin1String(name))->text();
+}
+
+} // namespace
+
+class TestFirmwareUpgrade : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        DMainWidget::setFirmwareDialogRunner([](QDialog *dialog) { dialog->show(); });
+    }
+
+    void cleanupTestCase() { DMainWidget::setFirmwareDialogRunner({}); }
+
+    void init()
+    {
+        hidsim::reset();
+        m_source = std::make_unique<vuq::FakeDeviceNotifierSource>();
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_source.reset();
+    }
+
+    void onlyNewerImagesOfKnownModelsAreOffered()
+    {
+        hidsim::addDevice(keyboard("kb1", kFirstPath, "M252,a1,b2,c3,Kbx054Q,V1.00.01"));
+        hidsim::addDevice(keyboard("kb2", "/dev/hidraw5", "M252,A1,B2,C3,Kbx074QQQQ,V1.00.03")); // current
+        hidsim::addDevice(keyboard("kb3", kSecondPath, "M252,A1,B2,C3,Kbx074QQQQ,V1.00.02"));
+        hidsim::addDevice(keyboard("kb4", "/dev/hidraw9", "M252,A1,B2,C3,Kbx027QQQQ,V1.00.01")); // no image
+        startWindow();
+        QVERIFY(m_window->checkUpgradeableDevices(0));
+        QCOMPARE(paths(m_window->upgradeList()), QStringList({ "/dev/hidraw3", "/dev/hidraw7" }));
+        QCOMPARE(QByteArray(m_window->upgradeList().at(0).newVersion), QByteArray("V1.00.03"));
+    }
+
+    // After a scan the window opens 1300 ms later, over the dimmed main window, and only once.
+    void scanOpensTheWindowOnceAfterADelay()
+    {
+        hidsim::addDevice(keyboard("kb1", kFirstPath, "M252,A1,B2,C3,Kbx054Q,V1.00.01"));
+        startWindow();
+        QVERIFY(m_window->checkUpgradeableDevices(0));
+        QVERIFY(!m_window->upgradeDialog()); // not yet
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->upgradeDialog(), kWaitMs);
+        QCOMPARE(m_window->upgradeWindowOpenings(), 1);
+        QVERIFY(overlay()->isVisible());
+        QCOMPARE(m_window->upgradeDialog()->rows().size(), 1);
+        UpdateFirmwareInfoItem *row = m_window->upgradeDialog()->rows().first();
+        QCOMPARE(label(row, "label_HidLikeName"), QStringLiteral("Vuq Strike 104 Pro"));
+        QCOMPARE(label(row, "label_OldVer"), QStringLiteral("V1.00.01"));
+        QCOMPARE(label(row, "label_NewVer"), QStringLiteral("V1.00.03"));
+        QCOMPARE(label(row, "label_ProgressNum"), QStringLiteral("0%"));
+
+        // A second check while it is open opens nothing more.
+        QVERIFY(m_window->checkUpgradeableDevices(1));
+        QCOMPARE(m_window->upgradeWindowOpenings(), 1);
+    }
+
+    void settingsCheck()
+    {
+        hidsim::addDevice(keyboard("kb1", kFirstPath, "M252,A1,B2,C3,Kbx054Q,V1.00.03"));
+        startWindow();
+        QVERIFY(!m_window->checkUpgradeableDevices(1)); // nothing to offer: the settings say so
+        QVERIFY(m_window->checkUpgradeableDevices(0)); // after a scan nothing happens
+        QVERIFY(!m_window->upgradeDialog());
+
+        m_window.reset();
+        hidsim::reset();
+        hidsim::addDevice(keyboard("kb2", kSecondPath, "M252,A1,B2,C3,Kbx054Q,V1.00.01"));
+        startWindow();
+        QVERIFY(m_window->checkUpgradeableDevices(1));
+        QVERIFY(m_window->upgradeDialog()); // at once, and the settings dim the window themselves
+        QVERIFY(!overlay()->isVisible());
+    }
+
+    void upgradeRunsOneRowAtATime()
+    {
+        DUpdateFirmwareDia *dialog = openWithTwoDevices();
+        UpdateFirmwareInfoItem *first = dialog->rows().at(0);
+        UpdateFirmwareInfoItem *second = dialog->rows().at(1);
+        QSignalSpy started(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade);
+
+        upgradeButton(first)->click();
+        upgradeButton(first)->click();
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started.first().at(0).toString(), QString::fromStdString(kFirstPath));
+        QCOMPARE(started.first().at(2).toString(), QStringLiteral("Kbx054Q"));
+        QVERIFY(hidsim::waitForCommand(kFirstPath, 0x0B, 1, std::chrono::milliseconds(kWaitMs)));
+        QVERIFY(!hidsim::waitForCommand(kFirstPath, 0x0B, 2, std::chrono::milliseconds(300)));
+        QCOMPARE(enterBootLoaderWrites(kFirstPath), 1);
+        QCOMPARE(enterBootLoaderWrites(kSecondPath), 0);
+        QVERIFY(upgradeButton(first)->isEnabled());
+        QVERIFY(!upgradeButton(second)->isEnabled());
+
+        // Close does nothing while the upgrade runs, whichever way it is asked for.
+        QSignalSpy closing(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose);
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+        QVERIFY(!dialog->close());
+        dialog->reject();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(closing.size(), 0);
+
+        dialog->emitUpgradeProgress(1366, 779);
+        QCOMPARE(label(first, "label_ProgressNum"), QStringLiteral("57%"));
+        QCOMPARE(first->findChild<QProgressBar *>()->value(), 57);
+
+        dialog->emitUpgradeFirmwareSuc();
+        QCOMPARE(first->findChild<QStackedWidget *>()->currentWidget()->objectName(), QStringLiteral("page_2"));
+        QCOMPARE(label(first, "label_SuccessfulTip"), QStringLiteral("Complete"));
+        QCOMPARE(dialog->notice()->text(), QStringLiteral("Upgrade successful"));
+        QVERIFY(upgradeButton(first)->isEnabled());
+        QVERIFY(upgradeButton(second)->isEnabled());
+
+        // Another row can go next.
+        upgradeButton(second)->click();
+        QVERIFY(hidsim::waitForCommand(kSecondPath, 0x0B, 1, std::chrono::milliseconds(kWaitMs)));
+    }
+
+    void failureLeavesTheRowDeadAndTheDialogClosable()
+    {
+        DUpdateFirmwareDia *dialog = openWithTwoDevices();
+        UpdateFirmwareInfoItem *first = dialog->rows().at(0);
+        upgradeButton(first)->click();
+        QVERIFY(!dialog->canClose());
+        dialog->emitUpgradeFirmwareFailed();
+        QCOMPARE(dialog->notice()->text(), QStringLiteral("Upgrade failed"));
+        QVERIFY(!upgradeButton(dialog->rows().at(1))->isEnabled());
+        upgradeButton(first)->click(); // pressed once already: no second request
+        QVERIFY(!hidsim::waitForCommand(kFirstPath, 0x0B, 2, std::chrono::milliseconds(300)));
+
+        QSignalSpy closing(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose);
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+        QCOMPARE(closing.size(), 1);
+        QVERIFY(!m_window->upgradeDialog());
+        QVERIFY(!overlay()->isVisible());
+        QPointer<DUpdateFirmwareDia> gone = dialog;
+        QTRY_VERIFY(!gone); // deleted once closed
+    }
+
+    // The device cannot be told to restart (its link is closed), or its boot loader never shows up: both end
+    // in the failure state.
+    void upgradeThatCannotStartFails()
+    {
+        DUpdateFirmwareDia *dialog = openWithTwoDevices();
+        m_window->findChild<DDevicePage *>()
+            ->getKeyboardLinkMap()
+            .value(QString::fromStdString(kFirstPath))
+            ->getHidInterface()
+            ->hidClose();
+        upgradeButton(dialog->rows().at(0))->click();
+        QVERIFY(dialog->canClose());
+        QCOMPARE(dialog->notice()->text(), QStringLiteral("Upgrade failed"));
+        QVERIFY(!upgradeButton(dialog->rows().at(1))->isEnabled());
+    }
+
+    void bootLoaderThatNeverArrivesFails()
+    {
+        DUpdateFirmwareDia *dialog = openWithTwoDevices();
+        m_window->setBootLoaderArrivalTimeout(50);
+        QSignalSpy failed(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+        upgradeButton(dialog->rows().at(1))->click();
+        QVERIFY(!dialog->canClose());
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, kWaitMs);
+        QVERIFY(dialog->canClose());
+        QCOMPARE(dialog->notice()->text(), QStringLiteral("Upgrade failed"));
+    }
+
+    // A device that left before the window opened has a row that cannot start anything.
+    void rowWithoutDeviceIsDisabled()
+    {
+        HidFirmwareInfo info;
+        vuq::setFixedText(info.hidName, QStringLiteral("Kbx054Q"));
+        vuq::setFixedText(info.hidPath, QStringLiteral("/dev/hidraw3"));
+        DUpdateFirmwareDia dialog;
+        dialog.setUpgradeDeviceList({ info }, {});
+        QCOMPARE(dialog.rows().size(), 1);
+        QVERIFY(!upgradeButton(dialog.rows().first())->isEnabled());
+        dialog.setUpgradeDeviceList({ info, info }, {});
+        QCOMPARE(dialog.rows().size(), 2);
+        QCOMPARE(dialog.findChildren<UpdateFirmwareInfoItem *>().size() - 1, 2); // the first row's is going
+    }
+
+private:
+    void startWindow()
+    {
+        m_window.reset();
+        m_window = std::make_unique<DMainWidget>();
+        m_window->show();
+    }
+
+    DUpdateFirmwareDia *openWithTwoDevices()
+    {
+        hidsim::addDevice(keyboard("kb1", kFirstPath, "M252,A1,B2,C3,Kbx054Q,V1.00.01"));
+        hidsim::addDevice(keyboard("kb2", kSecondPath, "M252,A1,B2,C3,Kbx074QQQQ,V1.00.01"));
+        startWindow();
+        m_window->checkUpgradeableDevices(1);
+        DUpdateFirmwareDia *dialog = m_window->upgradeDialog();
+        if (dialog)
+            static_cast<void>(QTest::qWaitForWindowExposed(dialog));
+        return dialog;
+    }
+
+    QWidget *overlay() const
+    {
+        for (QWidget *child : m_window->findChildren<QWidget *>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly))
+            if (child->styleSheet().contains(QStringLiteral("rgba(10, 10, 10, 100)")))
+                return child;
+        return nullptr;
+    }
+
+    static QStringList paths(const QList<HidFirmwareInfo> &list)
+    {
+        QStringList out;
+        for (const HidFirmwareInfo &info : list)
+            out << vuq::fixedText(info.hidPath);
+        return out;
+    }
+
+    std::unique_ptr<vuq::FakeDeviceNotifierSource> m_source;
+    std::unique_ptr<DMainWidget> m_window;
+};
+
+QTEST_MAIN(TestFirmwareUpgrade)
+#include "tst_firmwareupgrade.moc"

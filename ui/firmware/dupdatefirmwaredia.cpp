@@ -1,0 +1,203 @@
+#include "ui/firmware/dupdatefirmwaredia.h"
+
+#include "data/ddatamanager.h"
+#include "hid/ddevicekeyboardlink.h"
+#include "hid/fixedtext.h"
+#include "hid/mainhidinterface.h"
+#include "ui/firmware/updatefirmwareinfoitem.h"
+#include "ui/widgets/cbnotice.h"
+#include "ui/widgets/themetemplate.h"
+#include "ui_dupdatefirmwaredia.h"
+
+#include <QCloseEvent>
+
+namespace {
+
+constexpr int kWidth = 730;
+constexpr int kHeight = 460;
+
+} // namespace
+
+DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::DUpdateFirmwareDia)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setFixedSize(kWidth, kHeight);
+    if (parent)
+        move((parent->width() - kWidth) / 2, (parent->height() - kHeight) / 2);
+
+    m_notice = new CbNotice(this);
+    applyTheme();
+
+    ui->widget_Tip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
+    ui->widget_Tip->setBackground(QColor(0, 0, 0, 1));
+    ui->widget_Tip->setForeground(QColor(255, 200, 0, 255));
+    ui->widget_Tip->setText(tr("If the firmware is being upgraded, do not unplug the device!"));
+
+    connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, this, &DUpdateFirmwareDia::onUpgradeFirmwareSuc);
+    connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed, this, &DUpdateFirmwareDia::onUpgradeFirmwareFailed);
+    connect(this, &DUpdateFirmwareDia::sigUpgradeProgress, this, &DUpdateFirmwareDia::onUpgradeProgress);
+}
+
+DUpdateFirmwareDia::~DUpdateFirmwareDia()
+{
+    delete ui;
+}
+
+void DUpdateFirmwareDia::applyTheme()
+{
+    const ThemeColors c = DDataManager::getInstance()->getThemeColors();
+    m_notice->setTextPixelSize(16);
+    m_notice->setBoxColor(vuq::themeColor(c.AllBgColor, 200));
+    m_notice->setTextColor(vuq::themeColor(c.TextCheckedColor, 255));
+    QFont noticeFont(c.TextFont);
+    noticeFont.setPixelSize(14);
+    m_notice->setTextFont(noticeFont);
+
+    ui->frame_Bg->setStyleSheet(
+        QStringLiteral("QFrame#frame_Bg{background-color: rgb(%1); border: none; border: 1px solid rgb(%2);}")
+            .arg(c.UpgradeBgColor, c.MainWidgetBorderColor));
+    ui->frame_Title->setStyleSheet(QStringLiteral("QFrame#frame_Title{background-color: rgb(%1); border: none;"
+                                                  " border-bottom: 2px solid rgb(%2);}"
+                                                  "QLabel#label_Title{color: rgb(%3); font: 75 13pt \"%4\";}")
+                                       .arg(c.UpgradeBgColor, c.UpgradeBorderColor, c.TextCheckedColor, c.TextFont));
+    ui->widget_4->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical{width: 3px; background: transparent; margin: 3px 0px 3px 0px;}"
+                       "QScrollBar::handle:vertical{background: rgba(0, 0, 0, 20%); min-height: 20px;"
+                       " border-radius: 1px;}"
+                       "QScrollBar::handle:vertical:hover{background: rgba(0, 0, 0, 30%);}"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: rgb(%1);"
+                       " border-radius: 3px;}")
+            .arg(c.HomeScrollBarBgColor));
+    const QString clear = QString::fromLatin1(vuq::kNearlyClear);
+    ui->scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2{background-color: rgba(%1);}").arg(clear));
+    ui->scrollAreaWidgetContents_2->setStyleSheet(
+        QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color: rgba(%1);}").arg(clear));
+}
+
+void DUpdateFirmwareDia::clearRows()
+{
+    QLayout *rowsLayout = ui->verticalLayout_17;
+    for (int n = rowsLayout->count() - 1; n > 0; --n) {
+        QLayoutItem *item = rowsLayout->takeAt(0);
+        if (QWidget *row = item->widget()) {
+            row->hide();
+            row->deleteLater();
+        }
+        delete item;
+    }
+    m_rows.clear();
+}
+
+void DUpdateFirmwareDia::setUpgradeDeviceList(QList<HidFirmwareInfo> list, QMap<QString, DDeviceKeyboardLink *> linkMap)
+{
+    clearRows();
+    for (const HidFirmwareInfo &info : list) {
+        auto *row = new UpdateFirmwareInfoItem(ui->scrollAreaWidgetContents_2);
+        DDeviceKeyboardLink *link = linkMap.value(vuq::fixedText(info.hidPath));
+        row->setFirmwareInfo(
+            info, link ? link->getHidInterface() : nullptr, link ? link->getDeviceSnInfo() : QString());
+        connect(row, &UpdateFirmwareInfoItem::sigStartUpgradeing, this, &DUpdateFirmwareDia::onStartUpgradeing);
+        connect(row, &UpdateFirmwareInfoItem::sigEnterBootLoaderFailed, this,
+            &DUpdateFirmwareDia::emitUpgradeFirmwareFailed);
+        ui->verticalLayout_17->insertWidget(ui->verticalLayout_17->count() - 1, row);
+        m_rows.append(row);
+    }
+}
+
+MainHidInterFace *DUpdateFirmwareDia::getHidInterface() const
+{
+    return m_hidInterface;
+}
+
+void DUpdateFirmwareDia::emitUpgradeProgress(int total, int done)
+{
+    if (total <= 0)
+        return;
+    emit sigUpgradeProgress(int(float(done) / float(total) * 100.0f));
+}
+
+void DUpdateFirmwareDia::emitUpgradeFirmwareSuc()
+{
+    emit sigUpgradeFirmwareSuc();
+    m_canClose = true;
+}
+
+void DUpdateFirmwareDia::emitUpgradeFirmwareFailed()
+{
+    emit sigUpgradeFirmwareFailed();
+    m_canClose = true;
+}
+
+void DUpdateFirmwareDia::onStartUpgradeing()
+{
+    m_canClose = false;
+    if (auto *row = qobject_cast<UpdateFirmwareInfoItem *>(sender())) {
+        m_hidInterface = row->getHidInterface();
+        m_currentRow = row;
+        emit sigStartHidUpgrade(row->getHidPath(), row->getSn(), row->getHidName());
+    }
+    for (UpdateFirmwareInfoItem *row : m_rows)
+        row->setUpgradeEnabled(row == m_currentRow);
+}
+
+void DUpdateFirmwareDia::onUpgradeFirmwareSuc()
+{
+    if (m_currentRow)
+        m_currentRow->showComplete();
+    for (UpdateFirmwareInfoItem *row : m_rows)
+        row->setUpgradeEnabled(true);
+    showCentredNotice(tr("Upgrade successful"));
+}
+
+void DUpdateFirmwareDia::onUpgradeFirmwareFailed()
+{
+    showCentredNotice(tr("Upgrade failed"));
+}
+
+void DUpdateFirmwareDia::onUpgradeProgress(int ProgressNum)
+{
+    if (m_currentRow)
+        m_currentRow->setUpgradeProgress(ProgressNum);
+}
+
+void DUpdateFirmwareDia::showCentredNotice(const QString &text)
+{
+    m_notice->showNotice(text, rect().center());
+}
+
+void DUpdateFirmwareDia::on_pushButton_Close_clicked()
+{
+    if (!m_canClose)
+        return;
+    m_closing = true;
+    emit sigUpdateFirmwareWindowClose();
+    close();
+}
+
+void DUpdateFirmwareDia::reject()
+{
+    if (!m_canClose)
+        return;
+    if (!m_closing) {
+        m_closing = true;
+        emit sigUpdateFirmwareWindowClose();
+    }
+    QDialog::reject();
+}
+
+void DUpdateFirmwareDia::closeEvent(QCloseEvent *event)
+{
+    if (!m_canClose) {
+        event->ignore();
+        return;
+    }
+    if (!m_closing) {
+        m_closing = true;
+        emit sigUpdateFirmwareWindowClose();
+    }
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,75 @@
+// The firmware upgrade dialog: one row per upgradeable device; a row's "Upgrade" sends its device to the boot
+// loader, the transfer reports progress and outcome here, and the dialog cannot be closed while it runs.
+#pragma once
+
+#include "hid/hidfirmwareinfo.h"
+
+#include <QDialog>
+#include <QList>
+#include <QMap>
+#include <QPointer>
+
+#include <atomic>
+
+namespace Ui {
+class DUpdateFirmwareDia;
+}
+
+class CbNotice;
+class DDeviceKeyboardLink;
+class MainHidInterFace;
+class UpdateFirmwareInfoItem;
+
+class DUpdateFirmwareDia : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit DUpdateFirmwareDia(QWidget *parent = nullptr);
+    ~DUpdateFirmwareDia() override;
+
+    // One row per entry, in order; an entry whose path has no link gets a row that cannot start an upgrade.
+    void setUpgradeDeviceList(QList<HidFirmwareInfo> list, QMap<QString, DDeviceKeyboardLink *> linkMap);
+    void clearRows();
+
+    // The application-mode interface of the device being upgraded (null once it was deleted).
+    MainHidInterFace *getHidInterface() const;
+    // Callable from any thread: they reach the dialog's slots on its own thread.
+    void emitUpgradeProgress(int total, int done);
+    void emitUpgradeFirmwareSuc();
+    void emitUpgradeFirmwareFailed();
+
+    bool canClose() const { return m_canClose; }
+    QList<UpdateFirmwareInfoItem *> rows() const { return m_rows; }
+    CbNotice *notice() const { return m_notice; }
+
+Q_SIGNALS:
+    void sigUpdateFirmwareWindowClose();
+    void sigStartHidUpgrade(QString strHidPath, QString strSn, QString strHidName);
+    void sigUpgradeFirmwareSuc();
+    void sigUpgradeFirmwareFailed();
+    void sigUpgradeProgress(int ProgressNum);
+
+public Q_SLOTS:
+    void onStartUpgradeing();
+    void onUpgradeFirmwareSuc();
+    void onUpgradeFirmwareFailed();
+    void onUpgradeProgress(int ProgressNum);
+    void on_pushButton_Close_clicked();
+    // Escape closes only what the close button would.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void applyTheme();
+    void showCentredNotice(const QString &text);
+
+    Ui::DUpdateFirmwareDia *ui;
+    QList<UpdateFirmwareInfoItem *> m_rows;
+    QPointer<UpdateFirmwareInfoItem> m_currentRow;
+    QPointer<MainHidInterFace> m_hidInterface;
+    CbNotice *m_notice = nullptr;
+    std::atomic<bool> m_canClose { true };
+    bool m_closing = false;
+};

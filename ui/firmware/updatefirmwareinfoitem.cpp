@@ -1,0 +1,105 @@
+#include "ui/firmware/updatefirmwareinfoitem.h"
+
+#include "base/logging.h"
+#include "data/ddatamanager.h"
+#include "hid/fixedtext.h"
+#include "hid/hidreport.h"
+#include "hid/mainhidinterface.h"
+#include "ui_updatefirmwareinfoitem.h"
+
+namespace {
+
+constexpr unsigned char kEnterBootLoader = 0x0B;
+
+} // namespace
+
+UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::UpdateFirmwareInfoItem)
+{
+    ui->setupUi(this);
+    ui->stackedWidget->setCurrentWidget(ui->page_1);
+    ui->progressBar->setValue(0);
+    ui->label_ProgressNum->setText(QStringLiteral("0%"));
+    applyTheme();
+}
+
+UpdateFirmwareInfoItem::~UpdateFirmwareInfoItem()
+{
+    delete ui;
+}
+
+void UpdateFirmwareInfoItem::applyTheme()
+{
+    const ThemeColors c = DDataManager::getInstance()->getThemeColors();
+    ui->frame_Bg->setStyleSheet(QStringLiteral("QFrame#frame_Bg{border: none; border-bottom: 2px solid rgb(%1);}"
+                                               "QLabel{color: rgb(%2); font: 75 12pt \"%3\";}")
+                                    .arg(c.UpgradeItemBorderColor, c.TextCheckedColor, c.TextFont));
+    ui->progressBar->setStyleSheet(QStringLiteral("QProgressBar{background-color: rgb(%1); border-radius: 6px;}"
+                                                  "QProgressBar::chunk{background-color: rgb(%2); border-radius: 6px;}")
+                                       .arg(c.UpgradeProgressBarTopColor, c.UpgradeProgressBarBottomColor));
+    ui->pushButton_Update->setStyleSheet(
+        QStringLiteral("QPushButton{border-radius: 8px; border: 1px solid rgb(%1); background-color: rgb(%2);"
+                       " color: rgb(%3); font: 75 10pt \"%4\";}"
+                       "QPushButton:hover{background-color: rgba(%5,130); border: 1px solid rgb(%6);}"
+                       "QPushButton:pressed{color: rgb(%6); background-color: rgb(%5); border: 1px solid rgb(%6);}"
+                       "QPushButton:disabled{color: rgba(%3,90); border: 1px solid rgba(%1,90);}")
+            .arg(c.DeviceBorderColor, c.DeviceControlDefaultColor, c.TextDefaultColor, c.TextFont,
+                c.DeviceControlHoverColor, c.TextCheckedColor));
+}
+
+void UpdateFirmwareInfoItem::setFirmwareInfo(HidFirmwareInfo info, MainHidInterFace *hidInterface, QString sn)
+{
+    m_hidInterface = hidInterface;
+    m_hidPath = vuq::fixedText(info.hidPath);
+    m_sn = sn;
+    m_hidName = vuq::fixedText(info.hidName);
+
+    DDataManager *store = DDataManager::getInstance();
+    const QString likeName = store->getLikeNameMap().value(m_hidName);
+    const QString productName = store->getProductNameMap().value(m_hidName);
+    ui->label_HidLikeName->setText(productName.isEmpty() ? likeName : productName + QLatin1Char(' ') + likeName);
+    ui->label_OldVer->setText(vuq::fixedText(info.version));
+    ui->label_NewVer->setText(vuq::fixedText(info.newVersion));
+    setUpgradeEnabled(true);
+}
+
+MainHidInterFace *UpdateFirmwareInfoItem::getHidInterface() const
+{
+    return m_hidInterface;
+}
+
+void UpdateFirmwareInfoItem::setUpgradeEnabled(bool enabled)
+{
+    ui->pushButton_Update->setEnabled(enabled && m_hidInterface);
+}
+
+void UpdateFirmwareInfoItem::setUpgradeProgress(int percent)
+{
+    ui->progressBar->setValue(percent);
+    ui->label_ProgressNum->setText(QString::number(percent) + QLatin1Char('%'));
+}
+
+void UpdateFirmwareInfoItem::showComplete()
+{
+    ui->stackedWidget->setCurrentWidget(ui->page_2);
+    m_pressedOnce = false;
+}
+
+void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
+{
+    if (m_pressedOnce || !m_hidInterface)
+        return;
+    m_pressedOnce = true;
+    emit sigStartUpgradeing();
+
+    vuq::Report report {};
+    report[0] = vuq::kReportId;
+    report[1] = kEnterBootLoader;
+    if (m_hidInterface->writeCmdData(report.data(), vuq::kReportSize) < 0) {
+        qCWarning(lcUi) << "USB serial port [Into firmware] Failed ...";
+        emit sigEnterBootLoaderFailed();
+        return;
+    }
+    qCDebug(lcUi) << "USB serial port [Into firmware] Successful ...";
+}
