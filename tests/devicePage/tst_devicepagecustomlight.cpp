@@ -189,8 +189,10 @@ void tst_DevicePageCustomLight::listShowsTheProfilesEntries()
 
 void tst_DevicePageCustomLight::fiveEntriesShowWithoutScrollingAtTheDefaultSize()
 {
-    // The device page's share of the main window at its smallest (1280 x 715): below the title bar.
+    // The device page's share of the main window at its smallest (1280 x 715): below the title bar. The window's
+    // own minimum size holds there, not the one the page's layout would ask for.
     DDevicePage *page = m_fixture->page();
+    page->setMinimumSize(1, 1);
     page->resize(1280, 662);
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page));

@@ -28,9 +28,12 @@ constexpr int kNoticeY = 125;
 constexpr int kLabelPoints = 14;
 
 // The key-grid effect buttons scroll in an area of their own at the top of their column, so that the saved
-// per-key lighting list below them keeps room for its rows when the window is small.
+// per-key lighting list below them keeps room for its rows when the window is small. The buttons may close up
+// to 30 pixels (their icon and caption still show whole), so at the smallest window they all show while the
+// list is hidden.
 void scrollEffectButtons(QFrame *column)
 {
+    constexpr int kCompactButtonHeight = 30;
     auto *layout = qobject_cast<QVBoxLayout *>(column->layout());
     if (!layout)
         return;
@@ -40,17 +43,25 @@ void scrollEffectButtons(QFrame *column)
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    area->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_LedEffects, QWidget#widget_LedEffects"
-                                       "{ background-color: transparent; }"));
+    area->setStyleSheet(QStringLiteral(
+        "QScrollArea#scrollArea_LedEffects, QWidget#widget_LedEffects{ background-color: transparent; }"
+        "QScrollBar:vertical{ width: 6px; background: transparent; margin: 0px; }"
+        "QScrollBar::handle:vertical{ background: rgba(128, 128, 128, 160); border-radius: 3px; min-height: 20px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{ height: 0px; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{ background: transparent; }"));
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("widget_LedEffects"));
     auto *buttons = new QVBoxLayout(content);
     buttons->setSpacing(layout->spacing());
     buttons->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < layout->count();) {
-        if (auto *button = qobject_cast<CustomButton *>(layout->itemAt(i)->widget())) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (auto *button = qobject_cast<CustomButton *>(item->widget())) {
             delete layout->takeAt(i);
+            button->setMinimumHeight(kCompactButtonHeight);
             buttons->addWidget(button);
+        } else if (item->spacerItem()) {
+            delete layout->takeAt(i);
         } else {
             ++i;
         }

@@ -339,7 +339,7 @@ void DMacroPage::changAppTheme()
     const QString topBorder = QStringLiteral("QFrame#%1{ border: none; border-top: 2px solid rgb(%2);}");
     ui->frame_2->setStyleSheet(vuq::withRgbaForAlpha(topBorder.arg(QStringLiteral("frame_2"), c.MacroBorderColor)));
     ui->label_MacroGroup->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1);}").arg(c.TextCheckedColor));
-    m_scrollBarStyle = QString::fromLatin1(kScrollBarTemplate).arg(c.HomeScrollBarBgColor);
+    m_scrollBarStyle = vuq::withRgbaForAlpha(QString::fromLatin1(kScrollBarTemplate).arg(c.HomeScrollBarBgColor));
     ui->frame_26->setStyleSheet(vuq::withRgbaForAlpha(
         QStringLiteral("QFrame#frame_26{ border: none; border-bottom: 2px solid rgb(%1);}").arg(c.MacroBorderColor)));
     ui->frame_24->setStyleSheet(vuq::withRgbaForAlpha(
@@ -367,9 +367,10 @@ void DMacroPage::changAppTheme()
     ui->frame_6->setStyleSheet(vuq::withRgbaForAlpha(
         QString::fromLatin1(kPanelTemplate)
             .arg(c.MacroRightBgColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont, QStringLiteral("frame_6"))));
-    const QString buttonStyle = QString::fromLatin1(kPushButtonTemplate)
+    const QString buttonStyle
+        = vuq::withRgbaForAlpha(QString::fromLatin1(kPushButtonTemplate)
                                     .arg(c.MacroBorderColor, c.MacroRightBgColor, c.TextDefaultColor,
-                                        c.MacroListItemSelectedColor, c.MacroListItemHoverColor, c.TextCheckedColor);
+                                        c.MacroListItemSelectedColor, c.MacroListItemHoverColor, c.TextCheckedColor));
     ui->pushButton_InsertMacro->setStyleSheet(buttonStyle);
     ui->pushButton_ModifyMacro->setStyleSheet(buttonStyle);
     ui->label_Property->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1);}").arg(c.TextCheckedColor));
@@ -377,8 +378,9 @@ void DMacroPage::changAppTheme()
     ui->frame_5->setStyleSheet(vuq::withRgbaForAlpha(
         QString::fromLatin1(kPanelTemplate)
             .arg(c.MacroRightBgColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont, QStringLiteral("frame_5"))));
-    const QString fieldStyle = QString::fromLatin1(kLineEditTemplate)
-                                   .arg(c.MacroRightBgColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont);
+    const QString fieldStyle
+        = vuq::withRgbaForAlpha(QString::fromLatin1(kLineEditTemplate)
+                                    .arg(c.MacroRightBgColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont));
     ui->lineEdit_EnterKey->setStyleSheet(fieldStyle);
     ui->lineEdit_PressKey->setStyleSheet(fieldStyle);
 
