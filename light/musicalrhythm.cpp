@@ -136,8 +136,8 @@ void MusicalRhythm::setMusicalRhythmOn(bool on)
         emit musicSwitched(true);
         m_analyser.cancelCalculation();
         // A capture that does not start leaves the effect dark; the device watch tries again each second.
-        m_capture->initCapture();
-        m_lastDeviceName = m_capture->outputDeviceName();
+        m_unavailableReported = false;
+        startCapture();
         return;
     }
     const bool wasRunning = m_capture->isCapturing() || m_deviceTimer->isActive();
@@ -218,7 +218,17 @@ void MusicalRhythm::restartCapture()
 {
     m_capture->stopCapture();
     m_analyser.cancelCalculation();
-    m_capture->initCapture();
+    startCapture();
+}
+
+void MusicalRhythm::startCapture()
+{
+    if (m_capture->initCapture() == 0) {
+        m_unavailableReported = false;
+    } else if (!m_unavailableReported) {
+        m_unavailableReported = true;
+        emit captureUnavailable();
+    }
     m_lastDeviceName = m_capture->outputDeviceName();
 }
 

@@ -101,9 +101,14 @@ Q_SIGNALS:
     void musicSwitched(bool on);
     // The bands hold the values of a new spectrum: the engine draws them into its key grid with drawBars.
     void bandsChanged();
+    // The effect is on but the capture cannot start (no sound server). Emitted once until a capture runs again
+    // or the effect is switched on anew; the device watch keeps trying each second all the same.
+    void captureUnavailable();
 
 private:
     void restartCapture();
+    // Starts the capture and reports the first failure of a run of failed starts.
+    void startCapture();
 
     bool m_musicOn = false;
     QByteArray m_audioBuffer;
@@ -120,6 +125,7 @@ private:
     QTimer *m_deviceTimer;
     QString m_lastDeviceName;
     bool m_deviceChanged = false;
+    bool m_unavailableReported = false;
     // Paces the analysis; one per effect rather than one per process.
     int m_analysisCounter = 0;
     int m_keyCount = 104;

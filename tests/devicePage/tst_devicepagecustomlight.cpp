@@ -18,6 +18,8 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using vuqtest::DevicePageFixture;
@@ -85,6 +87,7 @@ private Q_SLOTS:
     void cleanup();
 
     void listShowsTheProfilesEntries();
+    void fiveEntriesShowWithoutScrollingAtTheDefaultSize();
     void uncheckingUsingSendsABlankPictureToTheOldSlot();
     void aThirdEntryTakesSlotOne_data();
     void aThirdEntryTakesSlotOne();
@@ -182,6 +185,35 @@ void tst_DevicePageCustomLight::listShowsTheProfilesEntries()
     // A second load replaces the rows instead of adding to them.
     m_fixture->page()->loadCustomLightList();
     QCOMPARE(rows().size(), 5);
+}
+
+void tst_DevicePageCustomLight::fiveEntriesShowWithoutScrollingAtTheDefaultSize()
+{
+    // The device page's share of the main window at its smallest (1280 x 715): below the title bar. The window's
+    // own minimum size holds there, not the one the page's layout would ask for.
+    DDevicePage *page = m_fixture->page();
+    page->setMinimumSize(1, 1);
+    page->resize(1280, 662);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QVERIFY(m_fixture->openKeyboard());
+    m_fixture->widget<QAbstractButton>("pushButton_Led")->click();
+    m_fixture->widget<QAbstractButton>("toolButton_CustomLed")->click();
+    QVERIFY(m_fixture->widget<QWidget>("frame_CustomLight")->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(page->height(), 662);
+
+    auto *area = m_fixture->widget<QScrollArea>("scrollArea_3");
+    const QList<DCustomLightListItem *> list = rows();
+    QCOMPARE(list.size(), 5);
+    QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
+    const QRect shown = area->viewport()->rect();
+    for (DCustomLightListItem *item : list) {
+        const QRect inViewport(item->mapTo(area->viewport(), QPoint(0, 0)), item->size());
+        QVERIFY2(shown.contains(inViewport), qPrintable(item->getCustomLightName()));
+    }
+    // The effect buttons are still all there to reach, above the list.
+    QVERIFY(m_fixture->widget<QWidget>("toolButton_Static")->isVisibleTo(page));
 }
 
 void tst_DevicePageCustomLight::uncheckingUsingSendsABlankPictureToTheOldSlot()

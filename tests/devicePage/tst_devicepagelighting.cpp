@@ -1,13 +1,21 @@
 // The device page's lighting controls on a simulated keyboard: the effect reports OK, Cancel and the lights switch
 // send, light synchronisation, and the views the main menu opens.
 #include "data/colorinfodata.h"
+#include "data/ddatamanager.h"
 #include "data/xmlinterface.h"
 #include "devicepagefixture.h"
 #include "hid/effectreports.h"
+#include "hid/fixedtext.h"
 #include "hid/hidreport.h"
+#include "light/dsoundcardaudiocapture.h"
+#include "light/musicalrhythm.h"
 #include "lightsetting.h"
+#include "platform/audiocapture_fake.h"
 #include "ui/mainwidget/devicePage/effectbuttons.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
+#include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
+#include "ui/mainwidget/devicePage/keyboard/sidelightbuttoncustom.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/profileoperatemenutoolwidget.h"
@@ -16,8 +24,12 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QtTest>
+
+#include <algorithm>
 
 using vuqtest::DevicePageFixture;
 
@@ -105,6 +117,10 @@ private Q_SLOTS:
     void liveEditsSendNothing();
     void lightSwitchSendsStoredSettingWithState();
     void lightSynchronisationStartsAndStopsFrames();
+    void lowerBrightnessDarkensTheStream();
+    void speedLevelsChooseTheTickTable();
+    void musicWithoutSoundServerSaysSoOnce();
+    void sideEffectsLightTheStripWhereTheLayoutHasIt();
     void viewHeights();
     void mainMenuWithoutDeviceChangesNothing();
     void moreOperationsKeepsOneBubble();
@@ -123,8 +139,7 @@ bool tst_DevicePageLighting::openLightingView(DevicePageFixture &f)
     if (!led)
         return false;
     led->click();
-    return f.widget<QStackedWidget>("stackedWidget_CustomAll")->currentWidget()
-        == f.widget<QWidget>("page_CustomLed");
+    return f.widget<QStackedWidget>("stackedWidget_CustomAll")->currentWidget() == f.widget<QWidget>("page_CustomLed");
 }
 
 void tst_DevicePageLighting::press(DevicePageFixture &f, const char *button)
@@ -156,9 +171,8 @@ void tst_DevicePageLighting::effectReports_data()
     QTest::newRow("switch off keeps full colour for static")
         << bytesOf(vuq::buildLightSwitchReport(vuq::cmd::KeyEffect, statik, 1))
         << padded(QByteArray::fromHex("0107000000 0E 00 04 02 010203 040506 01 01 01"));
-    QTest::newRow("switch on, mouse zone")
-        << bytesOf(vuq::buildLightSwitchReport(vuq::cmd::MouseZoneEffect, wave, 0))
-        << padded(QByteArray::fromHex("0142000000 0E 020303FF0000000000 00 01 00"));
+    QTest::newRow("switch on, mouse zone") << bytesOf(vuq::buildLightSwitchReport(vuq::cmd::MouseZoneEffect, wave, 0))
+                                           << padded(QByteArray::fromHex("0142000000 0E 020303FF0000000000 00 01 00"));
 }
 
 void tst_DevicePageLighting::effectReports()
@@ -198,12 +212,12 @@ void tst_DevicePageLighting::okSendsTheChosenEffect_data()
     // The new profile's items: brightness 3, speed 3, red, full-colour mode.
     QTest::newRow("wave") << QByteArray("pushButton_KeyboardLed") << QByteArray("toolButton_Wave") << 0x07
                           << padded(QByteArray::fromHex("0107000000 0E 020303FF0000000000 00 01 00"));
-    QTest::newRow("twinkle runs 9") << QByteArray("pushButton_KeyboardLed") << QByteArray("toolButton_Twinkle")
-                                    << 0x07 << QByteArray::fromHex("0107000000 0E 09");
+    QTest::newRow("twinkle runs 9") << QByteArray("pushButton_KeyboardLed") << QByteArray("toolButton_Twinkle") << 0x07
+                                    << QByteArray::fromHex("0107000000 0E 09");
     QTest::newRow("static") << QByteArray("pushButton_KeyboardLed") << QByteArray("toolButton_Static") << 0x07
                             << padded(QByteArray::fromHex("0107000000 0E 000303FF0000000000 00 00 00"));
-    QTest::newRow("side neon runs 4") << QByteArray("pushButton_SideLed") << QByteArray("toolButton_SideNeon")
-                                      << 0x08 << QByteArray::fromHex("0108000000 0D 04");
+    QTest::newRow("side neon runs 4") << QByteArray("pushButton_SideLed") << QByteArray("toolButton_SideNeon") << 0x08
+                                      << QByteArray::fromHex("0108000000 0D 04");
 }
 
 void tst_DevicePageLighting::okSendsTheChosenEffect()
@@ -337,6 +351,162 @@ void tst_DevicePageLighting::lightSynchronisationStartsAndStopsFrames()
     QCOMPARE(countAfter(vuq::cmd::LightSync, on), 1);
 }
 
+void tst_DevicePageLighting::lowerBrightnessDarkensTheStream()
+{
+    // Brightness 2 of the keyboard's levels 0..4: each level below the top darkens by 160 / 5, so factor 164.
+    DevicePageFixture f;
+    QVERIFY(openLightingView(f));
+    press(f, "toolButton_Static");
+    ColorWheelTool *editor = f.lightingEditor();
+    // A swatch: the effect restarts in that colour.
+    QVERIFY(QMetaObject::invokeMethod(editor, "onColorItemSelcSignal", Q_ARG(QColor, QColor(200, 100, 50))));
+    QVERIFY(QMetaObject::invokeMethod(editor, "onBrightnessSliderValueChanged", Q_ARG(int, 2)));
+    QCOMPARE(editor->getColorInfoData().ledBrightness, 2);
+    f.widget<QCheckBox>("checkBox_LightSynchronize")->click();
+    int on = -1;
+    QVERIFY(QTest::qWaitFor([&] { return (on = indexOf(kSyncOn)) >= 0; }, 5000));
+
+    // A whole key frame (packets 0 to 7 of area 0) that began after the first one following the switch, so the
+    // colours cleared by switching synchronisation on are behind it.
+    QList<QByteArray> frame;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            frame.clear();
+            int starts = 0;
+            for (const QByteArray &report : DevicePageFixture::reportsOf(vuq::cmd::ColourFrame, "/dev/hidraw3", on)) {
+                if (report.at(2) != 0)
+                    continue;
+                if (report.at(4) == 0) {
+                    ++starts;
+                    frame.clear();
+                }
+                if (starts >= 2)
+                    frame << report;
+                if (frame.size() == 8)
+                    return true;
+            }
+            return false;
+        },
+        5000));
+    const QColor expected = QColor(200, 100, 50).darker(164);
+    QVERIFY(expected.red() < 200);
+    QByteArray colours;
+    for (const QByteArray &packet : frame)
+        colours += packet.mid(6, static_cast<uchar>(packet.at(5)));
+    QCOMPARE(colours.size(), 132 * 3);
+    for (int key = 0; key < 132; ++key) {
+        const QColor sent(static_cast<uchar>(colours.at(key * 3)), static_cast<uchar>(colours.at(key * 3 + 1)),
+            static_cast<uchar>(colours.at(key * 3 + 2)));
+        QVERIFY2(sent == QColor(expected.rgb()), qPrintable(QStringLiteral("key %1: %2").arg(key).arg(sent.name())));
+    }
+}
+
+void tst_DevicePageLighting::speedLevelsChooseTheTickTable()
+{
+    // A keyboard with speed levels 0..9 ticks on the ten-entry table (28, 26, 24, 22, ...), one with 0..4 on the
+    // five-entry one (28, 25, 19, 14, 8).
+    for (const auto &[speedMax, period] : { std::pair<int, int> { 9, 22 }, { 4, 14 } }) {
+        DevicePageFixture f;
+        hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard("kb9");
+        config.path = "/dev/hidraw3";
+        config.serial = DevicePageFixture::kSerialA.toStdString();
+        config.speedMax = speedMax;
+        QVERIFY(f.openKeyboard(config));
+        QVERIFY(f.widget<QAbstractButton>("pushButton_Led"));
+        press(f, "pushButton_Led");
+        press(f, "toolButton_Wave");
+        QVERIFY(QMetaObject::invokeMethod(f.lightingEditor(), "onSpeedSliderValueChanged", Q_ARG(int, 3)));
+        QCOMPARE(f.lightingEditor()->getColorInfoData().ledSpeed, 3);
+        QCOMPARE(f.page()->findChild<lightDealMain *>()->keyTickPeriod(), period);
+    }
+}
+
+void tst_DevicePageLighting::musicWithoutSoundServerSaysSoOnce()
+{
+    vuq::FakeAudioCaptureSource source;
+    DevicePageFixture f;
+    QVERIFY(source.latest());
+    source.latest()->setStartResult(false);
+    QVERIFY(openLightingView(f));
+    const QString notice = QStringLiteral("No sound server: music lighting needs PulseAudio or PipeWire");
+    QVERIFY(f.lastNotice() != notice);
+    MusicalRhythm *music = f.page()->findChild<lightDealMain *>()->musicalRhythm();
+    QSignalSpy unavailable(music, &MusicalRhythm::captureUnavailable);
+
+    press(f, "toolButton_MusicalRhythm");
+    QCOMPARE(f.lastNotice(), notice);
+    // The device watch tries again each second; the user is told once.
+    music->onAudioOutputDevListChanging();
+    music->onAudioOutputDevListChanging();
+    QCOMPARE(source.latest()->starts(), 3);
+    QCOMPARE(unavailable.count(), 1);
+
+    // The daily log says so as well.
+    QString logs;
+    const QDir folder(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/LogCollect"));
+    for (const QFileInfo &file : folder.entryInfoList({ QStringLiteral("*_Log.txt") }, QDir::Files)) {
+        QFile log(file.filePath());
+        if (log.open(QIODevice::ReadOnly))
+            logs += QString::fromUtf8(log.readAll());
+    }
+    QVERIFY2(logs.contains(QStringLiteral("Musical Rhythm: no sound server")), qPrintable(logs.right(400)));
+
+    // Chosen again after another effect: told again.
+    press(f, "toolButton_Static");
+    press(f, "toolButton_MusicalRhythm");
+    QCOMPARE(unavailable.count(), 2);
+    // Once a capture runs, a later failure is news again.
+    source.latest()->setStartResult(true);
+    music->onAudioOutputDevListChanging();
+    QVERIFY(music->capture()->isCapturing());
+    source.latest()->setStartResult(false);
+    source.latest()->fail();
+    QTRY_VERIFY(!music->capture()->isCapturing());
+    music->onAudioOutputDevListChanging();
+    QCOMPARE(unavailable.count(), 3);
+}
+
+void tst_DevicePageLighting::sideEffectsLightTheStripWhereTheLayoutHasIt()
+{
+    // A model whose layout places 14 side LEDs around the picture.
+    const char *model = "Kbx063Q";
+    DevicePageFixture f;
+    DDataManager *data = DDataManager::getInstance();
+    QMap<QString, int> keyCounts = data->getKeyNumMap();
+    keyCounts.insert(QLatin1String(model), 104);
+    data->setKeyNumMap(keyCounts);
+    QMap<QString, HidListInfo> lists = data->getHidListInfoMap();
+    HidListInfo list = lists.value(QLatin1String(DevicePageFixture::kKeyboardModel));
+    vuq::setFixedText(list.hidName, QLatin1String(model));
+    lists.insert(QLatin1String(model), list);
+    data->setHidListInfoMap(lists);
+    hidStructInfo record = f.addKeyboard();
+    vuq::setFixedText(record.hidName, QLatin1String(model));
+    f.scan({ record }, 1);
+    QVERIFY(QTest::qWaitFor([&] { return f.page()->getCurrentHidPath() == QStringLiteral("/dev/hidraw3"); }, 10000));
+    press(f, "pushButton_Led");
+
+    keyboardPage *view = f.page()->findChild<keyboardPage *>();
+    QVERIFY(view);
+    QList<sideLightButtonCustom *> shown;
+    for (sideLightButtonCustom *led : view->getSideLightButtonList())
+        if (led->isVisibleTo(f.page()))
+            shown << led;
+    QCOMPARE(shown.size(), 14);
+
+    press(f, "pushButton_SideLed");
+    press(f, "toolButton_SideStatic");
+    QVERIFY(QMetaObject::invokeMethod(f.lightingEditor(), "onColorItemSelcSignal", Q_ARG(QColor, QColor(0, 0, 255))));
+    // The preview ticker paints the strip's LEDs in the side effect's colour.
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(shown.cbegin(), shown.cend(),
+                                 [](const sideLightButtonCustom *led) {
+                                     const QColor c = led->getLightColor();
+                                     return c.blue() > 0 && c.red() == 0 && c.green() == 0;
+                                 }),
+        5000);
+}
+
 void tst_DevicePageLighting::viewHeights()
 {
     DevicePageFixture f;
@@ -367,7 +537,8 @@ void tst_DevicePageLighting::viewHeights()
     QCOMPARE(m.widget<QStackedWidget>("stackedWidget_Tool")->currentWidget(), m.widget<QWidget>("page_MouseDpiConfig"));
     press(m, "pushButton_Led");
     QCOMPARE(m.widget<QFrame>("frame_6")->maximumHeight(), 100);
-    QCOMPARE(m.widget<QStackedWidget>("stackedWidget_DeviceChang")->currentWidget(), m.widget<QWidget>("page_MouseLight"));
+    QCOMPARE(
+        m.widget<QStackedWidget>("stackedWidget_DeviceChang")->currentWidget(), m.widget<QWidget>("page_MouseLight"));
 }
 
 void tst_DevicePageLighting::mainMenuWithoutDeviceChangesNothing()

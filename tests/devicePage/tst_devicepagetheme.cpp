@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLayout>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QtTest>
 
@@ -64,6 +65,8 @@ private Q_SLOTS:
     void menuButtonsTakeTheAlphaRule_data();
     void menuButtonsTakeTheAlphaRule();
     void deviceListEntriesFollowTheTheme();
+    void namesOnTheRedBarAreReadable_data();
+    void namesOnTheRedBarAreReadable();
     void customLightRowsFollowOnlyTheCustomEffect();
     void profileRowsAreBuiltAgainInTheNewTheme();
     void languageChangeMarksTheChosenButtonsAgain_data();
@@ -127,7 +130,16 @@ void tst_DevicePageTheme::templatesAreFilledInOnePass_data()
     QTest::newRow("every occurrence") << "a %1 b %2 c %1" << QStringList { "x", "y" } << "a x b y c x";
     QTest::newRow("numbers out of order")
         << "rgb(%2) rgb(%1)" << QStringList { "1,2,3", "4,5,6" } << "rgb(4,5,6) rgb(1,2,3)";
-    QTest::newRow("hover alpha follows the colour") << "rgb(%1, 130)" << QStringList { "9,8,7" } << "rgb(9,8,7, 130)";
+    QTest::newRow("hover alpha follows the colour") << "rgb(%1, 130)" << QStringList { "9,8,7" } << "rgba(9,8,7, 130)";
+    QTest::newRow("a theme alpha is written rgba")
+        << "QFrame{background:rgb(%1);border:1px solid rgb(%2);}" << QStringList { "30,30,30,128", "20,20,20" }
+        << "QFrame{background:rgba(30,30,30,128);border:1px solid rgb(20,20,20);}";
+    QTest::newRow("nearly clear keeps its fraction")
+        << "background-color: rgb(%1);" << QStringList { vuq::kNearlyClear } << "background-color: rgba(0,0,0,0.004);";
+    QTest::newRow("rgba stays rgba") << "rgba(%1)" << QStringList { "1,2,3,4" } << "rgba(1,2,3,4)";
+    QTest::newRow("the template's alpha after an entry with one")
+        << "hover{background-color: rgb(%1, 130);}" << QStringList { "34,34,34,128" }
+        << "hover{background-color: rgba(34,34,34, 130);}";
     QTest::newRow("a value holding a placeholder stays as it is")
         << "font: \"%1\"; color: rgb(%2);" << QStringList { "Sans %2", "1,1,1" }
         << "font: \"Sans %2\"; color: rgb(1,1,1);";
@@ -251,6 +263,51 @@ void tst_DevicePageTheme::deviceListEntriesFollowTheTheme()
     // The strip behind the entries carries the theme's list colour.
     QCOMPARE(f->widget<QWidget>("scrollAreaWidgetContents")->styleSheet(),
         QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: rgb(171,172,173); }"));
+}
+
+void tst_DevicePageTheme::namesOnTheRedBarAreReadable_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("backgroundImage");
+    const char *const names[] = { "dark", "light", "blue", "pink" };
+    for (int theme = 0; theme < 4; ++theme)
+        for (const bool backgroundImage : { false, true })
+            QTest::addRow("%s%s", names[theme], backgroundImage ? ", background image" : "")
+                << theme << backgroundImage;
+}
+
+void tst_DevicePageTheme::namesOnTheRedBarAreReadable()
+{
+    // The profile name and the device list's names stand on the bar: large bold text, 3:1 at least.
+    QFETCH(int, theme);
+    QFETCH(bool, backgroundImage);
+    QVERIFY(f->openKeyboard());
+    DDataManager *data = DDataManager::getInstance();
+    data->setBgImageIsUsing(backgroundImage);
+    data->loadThemeConfig(theme);
+    f->page()->changAppTheme();
+    const ThemeColors colors = data->getThemeColors();
+    const QColor bar = vuq::themeColorWithOwnAlpha(colors.DeviceListAreaDefaultBgColor);
+    const QColor under = vuq::themeColor(colors.MainWidgetBgColor, 255);
+    const double a = bar.alphaF();
+    const QColor shown(qRound(bar.red() * a + under.red() * (1 - a)), qRound(bar.green() * a + under.green() * (1 - a)),
+        qRound(bar.blue() * a + under.blue() * (1 - a)));
+
+    static const QRegularExpression colour(
+        QStringLiteral("QLabel[^{]*\\{[^}]*color:\\s*rgba?\\((\\d+),\\s*(\\d+),\\s*(\\d+)"));
+    const auto textColour = [](const QString &sheet) {
+        const QRegularExpressionMatch m = colour.match(sheet);
+        return m.hasMatch() ? QColor(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()) : QColor();
+    };
+    const QColor profileName = textColour(f->widget<QWidget>("label_currentProfileName")->styleSheet());
+    const QColor deviceName = textColour(
+        f->page()->getDeviceItems().first()->findChild<QWidget *>(QStringLiteral("frame_Device"))->styleSheet());
+    QVERIFY(profileName.isValid() && deviceName.isValid());
+    QVERIFY2(vuq::contrastRatio(profileName, shown) >= 3.0, qPrintable(profileName.name() + " on " + shown.name()));
+    QVERIFY2(vuq::contrastRatio(deviceName, shown) >= 3.0, qPrintable(deviceName.name() + " on " + shown.name()));
+    // Where the theme's text colour reads, it stays.
+    if (vuq::contrastRatio(vuq::themeColor(colors.TextDefaultColor, 255), shown) >= 3.0)
+        QCOMPARE(profileName, vuq::themeColor(colors.TextDefaultColor, 255));
 }
 
 void tst_DevicePageTheme::customLightRowsFollowOnlyTheCustomEffect()

@@ -8,10 +8,10 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QImage>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QImage>
 #include <QtTest>
 
 namespace {
@@ -163,24 +163,38 @@ void TestDPerformancePage::keyboardSettingsStartDetached_data()
 {
     QTest::addColumn<QString>("configured"); // empty: not set
     QTest::addColumn<QStringList>("started");
-    QTest::newRow("default") << QString() << QStringList({ "gnome-control-center", "keyboard" });
-    QTest::newRow("configured, quoted path") << QStringLiteral("\"/opt/my settings/kcm\" keyboard;reboot")
-                                             << QStringList({ "/opt/my settings/kcm", "keyboard;reboot" });
-    QTest::newRow("configured empty: nothing starts") << QStringLiteral(" ") << QStringList();
+    QTest::addColumn<bool>("starts"); // what the launcher answers
+    QTest::addColumn<QString>("notice"); // the toast asked for; empty: none
+    QTest::newRow("default") << QString() << QStringList({ "gnome-control-center", "keyboard" }) << true << QString();
+    QTest::newRow("configured, quoted path")
+        << QStringLiteral("\"/opt/my settings/kcm\" keyboard;reboot")
+        << QStringList({ "/opt/my settings/kcm", "keyboard;reboot" }) << true << QString();
+    QTest::newRow("configured empty: nothing starts")
+        << QStringLiteral(" ") << QStringList() << true << QStringLiteral("No keyboard settings command is set");
+    QTest::newRow("the program does not start")
+        << QString() << QStringList({ "gnome-control-center", "keyboard" }) << false
+        << QStringLiteral("Keyboard settings could not start: gnome-control-center");
 }
 
 void TestDPerformancePage::keyboardSettingsStartDetached()
 {
     QFETCH(QString, configured);
     QFETCH(QStringList, started);
+    QFETCH(bool, starts);
+    QFETCH(QString, notice);
     QFile::remove(userIni());
     if (!configured.isEmpty())
         QSettings(userIni(), QSettings::IniFormat)
             .setValue(QLatin1String(DPerformancePage::kKeyboardSettingsKey), configured);
     vuq::FakeLauncher launcher;
+    launcher.setResult(starts);
     DPerformancePage page;
+    QSignalSpy notices(&page, &DPerformancePage::sigShowNotice);
     QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("pushButton_keyboardProperties")), Qt::LeftButton);
     QCOMPARE(launcher.started, started.isEmpty() ? QList<QStringList>() : QList<QStringList>({ started }));
+    QCOMPARE(notices.count(), notice.isEmpty() ? 0 : 1);
+    if (!notice.isEmpty())
+        QCOMPARE(notices.at(0).at(0).toString(), notice);
     // The command is a setting: a missing one is written with its default.
     QCOMPARE(QSettings(userIni(), QSettings::IniFormat)
                  .value(QLatin1String(DPerformancePage::kKeyboardSettingsKey))

@@ -102,6 +102,7 @@ private slots:
     void rgbFields_data();
     void rgbFields();
     void swatches();
+    void wheelMarkerFollowsSwatchesAndFields();
     void themeFillsTheTemplates();
 
 private:
@@ -739,6 +740,28 @@ void TestColorWheelTool::rgbFields()
         QVERIFY(m_log->changes().isEmpty());
 }
 
+void TestColorWheelTool::wheelMarkerFollowsSwatchesAndFields()
+{
+    openDevice(Keyboard, QStringLiteral("lighting/profile.xml"));
+    m_panel->setLedSelMode(0, 2, 0);
+    auto *wheel = m_panel->findChild<SVColorArea *>();
+    auto *area = m_panel->findChild<BasicColorArea *>();
+    const auto markerAt = [&](const QColor &colour) {
+        SVColorArea reference(nullptr);
+        reference.showColourPosition(colour);
+        return reference.pickPoint();
+    };
+
+    emit area->colorItemSelcSignal(QColor(255, 0, 0));
+    QCOMPARE(wheel->pickPoint(), markerAt(QColor(255, 0, 0)));
+    emit area->colorItemSelcSignal(QColor(0, 0, 255));
+    QCOMPARE(wheel->pickPoint(), markerAt(QColor(0, 0, 255)));
+    // Typed into the fields: the marker follows the colour the fields give.
+    auto *green = child<QLineEdit>("lineEdit_G");
+    green->setText(QStringLiteral("255"));
+    QCOMPARE(wheel->pickPoint(), markerAt(QColor(0, 255, 255)));
+}
+
 void TestColorWheelTool::swatches()
 {
     openDevice(Keyboard, QStringLiteral("lighting/profile.xml"));
@@ -775,7 +798,7 @@ void TestColorWheelTool::themeFillsTheTemplates()
         m_panel->styleSheet().startsWith(QStringLiteral("QLabel{\tcolor: rgb(%1);\tfont: 75 11pt \"%2\";}\tQLineEdit{")
                                              .arg(theme.TextDefaultColor, theme.TextFont)));
     QVERIFY(child<QWidget>("frame_5")->styleSheet().contains(
-        QStringLiteral("QPushButton:hover{\tbackground-color: rgb(%1, 130);").arg(theme.DeviceControlHoverColor)));
+        QStringLiteral("QPushButton:hover{\tbackground-color: rgba(%1, 130);").arg(theme.DeviceControlHoverColor)));
     // The top colour of a new panel, red, with the theme's accent around the checked button.
     const QString top = child<QWidget>("pushButton_beforeColor")->styleSheet();
     QVERIFY(top.startsWith(QLatin1String("\t\tQPushButton\t\t{\t\t\tbackground-color: rgb(255, 0, 0);")));

@@ -77,6 +77,8 @@ private slots:
     void dragFromTheDiscLeavesTheRing();
     void settersAndResets();
     void unreadablePixelIsWhite();
+    void pickMarkerFollowsAColour_data();
+    void pickMarkerFollowsAColour();
 
 private:
     void showWheel();
@@ -220,6 +222,32 @@ void TestSVColorArea::unreadablePixelIsWhite()
     m_wheel->print2();
     QCOMPARE(m_log->rgb, QColor(255, 255, 255));
     QCOMPARE(m_log->lines, (QStringList { "rgb", "hex #FFFFFF" }));
+}
+
+void TestSVColorArea::pickMarkerFollowsAColour_data()
+{
+    QTest::addColumn<QColor>("colour");
+    for (const QColor &colour : { QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255), QColor(255, 255, 0),
+             QColor(255, 0, 255), QColor(255, 128, 0), QColor(255, 180, 180), QColor(0, 64, 128) })
+        QTest::newRow(qPrintable(colour.name())) << colour;
+}
+
+void TestSVColorArea::pickMarkerFollowsAColour()
+{
+    // Where the marker goes, the disc shows the colour's hue and saturation (its value has the ring).
+    QFETCH(QColor, colour);
+    const QPoint before = m_wheel->pickPoint();
+    m_wheel->showColourPosition(colour);
+    QVERIFY(m_wheel->pickPoint() != before);
+    QVERIFY(std::hypot(m_wheel->pickPoint().x() - 80, m_wheel->pickPoint().y() - 80) <= 60);
+    m_wheel->print2();
+    const int hueDistance = qAbs(m_log->rgb.hsvHue() - colour.hsvHue());
+    QVERIFY2(qMin(hueDistance, 360 - hueDistance) <= 12, qPrintable(m_log->rgb.name()));
+    QVERIFY2(qAbs(m_log->rgb.hsvSaturation() - colour.hsvSaturation()) <= 40, qPrintable(m_log->rgb.name()));
+
+    // A grey has no hue: the middle.
+    m_wheel->showColourPosition(QColor(90, 90, 90));
+    QCOMPARE(m_wheel->pickPoint(), QPoint(80, 80));
 }
 
 QTEST_MAIN(TestSVColorArea)

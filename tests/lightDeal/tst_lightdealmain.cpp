@@ -163,7 +163,16 @@ void TestLightDealMain::lightSynchronisation()
     QCOMPARE(engine.lightSyncInterval(), 3000);
     QVERIFY(hidsim::waitForCommand(kKeyboardPath, vuq::cmd::LightSync, 1, kDeviceWait));
     QCOMPARE(syncReports(), QList<int>({ 1 }));
-    engine.onSendLightSynchronize0x17Cmd(); // what the timer's period brings
+    {
+        // The repeated report writes nothing to stderr unless its category is asked for.
+        static QStringList logged;
+        logged.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { logged << text; });
+        engine.onSendLightSynchronize0x17Cmd(); // what the timer's period brings
+        qInstallMessageHandler(previous);
+        QVERIFY2(logged.filter(QStringLiteral("Light Synchronous")).isEmpty(), qPrintable(logged.join('\n')));
+    }
     QVERIFY(hidsim::waitForCommand(kKeyboardPath, vuq::cmd::LightSync, 2, kDeviceWait));
     QCOMPARE(syncReports(), QList<int>({ 1, 1 }));
     engine.stepTicks(1, 1, 1);

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void builtWithPagesAndTheme();
     void tabsSwitchPages();
     void tileClickOpensDeviceTab();
+    void noStyleSheetWarningInAnyThemeOrPage();
     void quitEndsTheEventLoopWithZero();
 
 private:
@@ -75,6 +76,43 @@ void TestDMainWidget::tabsSwitchPages()
 
     button("pushButton_Home")->click();
     QCOMPARE(shownPage(), QStringLiteral("page_Home"));
+}
+
+namespace {
+QStringList g_styleWarnings;
+}
+
+void TestDMainWidget::noStyleSheetWarningInAnyThemeOrPage()
+{
+    // Every widget polished in every theme, with and without the background image (which keeps the colours'
+    // alpha): the style-sheet parser has nothing to complain about.
+    g_styleWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtWarningMsg && (text.contains(QLatin1String("QCss")) || text.contains(QLatin1String("parse"))))
+                g_styleWarnings << text;
+        });
+    DDataManager *store = DDataManager::getInstance();
+    for (const bool backgroundImage : { true, false }) {
+        store->setBgImageIsUsing(backgroundImage);
+        for (int theme = 0; theme < 5; ++theme) {
+            store->loadThemeConfig(theme);
+            window->onChangAppTheme(theme);
+            for (const char *tab : { "pushButton_Home", "pushButton_Device", "pushButton_Macro" }) {
+                button(tab)->click();
+                for (QWidget *widget : window->findChildren<QWidget *>())
+                    widget->ensurePolished();
+                QCoreApplication::processEvents();
+            }
+        }
+    }
+    qInstallMessageHandler(previous);
+    store->setBgImageIsUsing(false);
+    store->loadThemeConfig(0);
+    window->onChangAppTheme(0);
+    button("pushButton_Home")->click();
+    QVERIFY2(g_styleWarnings.isEmpty(),
+        qPrintable(QStringLiteral("%1 warnings, first: %2").arg(g_styleWarnings.size()).arg(g_styleWarnings.value(0))));
 }
 
 void TestDMainWidget::tileClickOpensDeviceTab()

@@ -148,7 +148,7 @@ void TestDTipInfoDia::themeAppliesAtEachShowing()
     const ThemeColors dark = store->getThemeColors();
     QVERIFY(buttons->styleSheet().contains(
         QStringLiteral("background-color: rgb(%1);").arg(dark.DeviceControlDefaultColor)));
-    QVERIFY(buttons->styleSheet().contains(QStringLiteral("rgb(%1, 130)").arg(dark.DeviceControlHoverColor)));
+    QVERIFY(buttons->styleSheet().contains(QStringLiteral("rgba(%1, 130)").arg(dark.DeviceControlHoverColor)));
     QVERIFY(
         title->styleSheet().contains(QStringLiteral("border-bottom: 3px solid rgb(%1);").arg(dark.DeviceBorderColor)));
     QVERIFY(title->styleSheet().contains(QStringLiteral("font: 75 13pt \"%1\"").arg(dark.TextFont)));

@@ -10,14 +10,15 @@
 //   bg        soft diagonal gradient, for backgrounds
 //   glyph:<g> a drawn symbol: close min max restore left right up down check
 //             plus minus menu tray search arrow dot logo qr
+//   darkglyph:<g> the same symbol in dark strokes, for light backgrounds
 // The state suffix of the file name (Def, Sel, Hover, Press, Dis) shades the
 // picture so that the states of one button can be told apart.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -26,7 +27,8 @@
 
 namespace {
 
-struct Entry {
+struct Entry
+{
     QString path;
     QSize size;
     QString style;
@@ -43,7 +45,7 @@ QColor baseColour(const QString &key)
 QString stateOf(const QString &path)
 {
     const QString stem = QFileInfo(path).completeBaseName();
-    for (const char *state : {"Hover", "Press", "Sel", "Def", "Dis"}) {
+    for (const char *state : { "Hover", "Press", "Sel", "Def", "Dis" }) {
         if (stem.endsWith(QLatin1String(state), Qt::CaseInsensitive))
             return QLatin1String(state);
     }
@@ -98,17 +100,16 @@ void drawGlyph(QPainter &p, const QString &glyph, const QRectF &r, const QColor 
     } else if (glyph == QLatin1String("restore")) {
         const qreal d = g.width() / 4;
         p.drawRect(g.adjusted(0, d, -d, 0));
-        p.drawPolyline(QPolygonF({QPointF(g.left() + d, g.top() + d), QPointF(g.left() + d, g.top()),
-                                  g.topRight(), QPointF(g.right(), g.bottom() - d),
-                                  QPointF(g.right() - d, g.bottom() - d)}));
+        p.drawPolyline(QPolygonF({ QPointF(g.left() + d, g.top() + d), QPointF(g.left() + d, g.top()), g.topRight(),
+            QPointF(g.right(), g.bottom() - d), QPointF(g.right() - d, g.bottom() - d) }));
     } else if (glyph == QLatin1String("plus")) {
         p.drawLine(QPointF(g.left(), c.y()), QPointF(g.right(), c.y()));
         p.drawLine(QPointF(c.x(), g.top()), QPointF(c.x(), g.bottom()));
     } else if (glyph == QLatin1String("check")) {
-        p.drawPolyline(QPolygonF({QPointF(g.left(), c.y()), QPointF(g.left() + g.width() * 0.4, g.bottom()),
-                                  g.topRight()}));
+        p.drawPolyline(
+            QPolygonF({ QPointF(g.left(), c.y()), QPointF(g.left() + g.width() * 0.4, g.bottom()), g.topRight() }));
     } else if (glyph == QLatin1String("left") || glyph == QLatin1String("right") || glyph == QLatin1String("up")
-               || glyph == QLatin1String("down") || glyph == QLatin1String("arrow")) {
+        || glyph == QLatin1String("down") || glyph == QLatin1String("arrow")) {
         QPolygonF tri;
         if (glyph == QLatin1String("left"))
             tri << g.topRight() << QPointF(g.left(), c.y()) << g.bottomRight();
@@ -185,11 +186,14 @@ QImage render(const Entry &e)
         grad.setColorAt(0, c.darker(260));
         grad.setColorAt(1, c.darker(180));
         p.fillRect(r, grad);
-    } else if (e.style.startsWith(QLatin1String("glyph:"))) {
-        const QString glyph = e.style.mid(6);
-        QColor fg = shade(QColor(200, 200, 205), state);
-        if (state == QLatin1String("Hover") || state == QLatin1String("Sel") || state == QLatin1String("Press"))
-            fg = shade(QColor(0, 190, 255), state);
+    } else if (e.style.startsWith(QLatin1String("glyph:")) || e.style.startsWith(QLatin1String("darkglyph:"))) {
+        const bool dark = e.style.startsWith(QLatin1String("darkglyph:"));
+        const QString glyph = e.style.mid(e.style.indexOf(QLatin1Char(':')) + 1);
+        const bool active
+            = state == QLatin1String("Hover") || state == QLatin1String("Sel") || state == QLatin1String("Press");
+        QColor fg = shade(dark ? QColor(55, 55, 60) : QColor(200, 200, 205), state);
+        if (active)
+            fg = dark ? QColor(0, 90, 160) : shade(QColor(0, 190, 255), state);
         if (glyph == QLatin1String("qr")) {
             p.fillRect(r, Qt::white);
             fg = Qt::black;
@@ -264,8 +268,8 @@ int main(int argc, char **argv)
         // Branches merged as a union may bring the same line twice.
         if (seen.contains(e.path)) {
             if (seen.value(e.path) != line) {
-                std::fprintf(stderr, "%s:%d: %s is listed twice with different drawings\n", argv[1], lineNo,
-                             qPrintable(e.path));
+                std::fprintf(
+                    stderr, "%s:%d: %s is listed twice with different drawings\n", argv[1], lineNo, qPrintable(e.path));
                 return 1;
             }
             continue;

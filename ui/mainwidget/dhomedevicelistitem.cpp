@@ -1,11 +1,12 @@
 // The tile: theme colours at construction, picture and names from the device record.
+#include "ui/mainwidget/dhomedevicelistitem.h"
 #include "data/recordtext.h"
 #include "ui/widgets/stylesheeturl.h"
-#include "ui/mainwidget/dhomedevicelistitem.h"
 #include "ui_dhomedevicelistitem.h"
 
 #include "data/ddatamanager.h"
 #include "ui/mainwidget/devicetilemodel.h"
+#include "ui/widgets/themetemplate.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -25,9 +26,10 @@ DHomeDeviceListItem::DHomeDeviceListItem(QWidget *parent)
     ui->label_ProductName->setTextFormat(Qt::PlainText);
     ui->label_DeviceName->setTextFormat(Qt::PlainText);
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
-    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: rgb(%1); border-radius:15px;}\t\t\t\t\t\t"
-                                            "QFrame#frame:hover{\tborder: 1px solid rgb(%2);\t}\t")
-                                 .arg(theme.HomeDeviceItemBgColor, theme.HomeDeviceItemBorderColor));
+    ui->frame->setStyleSheet(
+        vuq::withRgbaForAlpha(QStringLiteral("QFrame#frame{ background-color: rgb(%1); border-radius:15px;}\t\t\t\t\t\t"
+                                             "QFrame#frame:hover{\tborder: 1px solid rgb(%2);\t}\t")
+                                  .arg(theme.HomeDeviceItemBgColor, theme.HomeDeviceItemBorderColor)));
     ui->frame_3->setStyleSheet(QStringLiteral("QLabel#label_ProductName{ color: rgb(%1); }\t\t\t\t\t\t\t"
                                               "QLabel#label_DeviceName{  color: rgb(%2); }\t")
                                    .arg(theme.HomeDeviceItemProductTextColor, theme.HomeDeviceItemNameTextColor));

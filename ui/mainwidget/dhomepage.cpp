@@ -6,6 +6,7 @@
 #include "ui/mainwidget/dhomedevicelistwidget.h"
 #include "ui/mainwidget/qrcodeshowtool.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/themetemplate.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -106,14 +107,17 @@ void DHomePage::onHidDeviceListUpdateHome(QList<hidStructInfo> hidStructInfoList
 void DHomePage::changAppTheme()
 {
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
-    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: rgb(%1);}").arg(theme.HomeBgColor));
-    ui->widget_4->setStyleSheet(QString::fromLatin1(ScrollBarTemplate).arg(theme.HomeScrollBarBgColor));
-    ui->scrollArea->setStyleSheet(
-        QStringLiteral("QScrollArea#scrollArea{ background-color: rgb(%1);\t}").arg(theme.HomeBgColor));
-    ui->scrollAreaWidgetContents->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: rgb(%1);}").arg(theme.HomeBgColor));
-    ui->frame_Link->setStyleSheet(QStringLiteral("QFrame#frame_Link{\tborder: none; border-left:3px solid rgb(%1);}")
-                                      .arg(theme.HomeScrollBarBgColor));
+    ui->frame->setStyleSheet(
+        vuq::withRgbaForAlpha(QStringLiteral("QFrame#frame{ background-color: rgb(%1);}").arg(theme.HomeBgColor)));
+    ui->widget_4->setStyleSheet(
+        vuq::withRgbaForAlpha(QString::fromLatin1(ScrollBarTemplate).arg(theme.HomeScrollBarBgColor)));
+    ui->scrollArea->setStyleSheet(vuq::withRgbaForAlpha(
+        QStringLiteral("QScrollArea#scrollArea{ background-color: rgb(%1);\t}").arg(theme.HomeBgColor)));
+    ui->scrollAreaWidgetContents->setStyleSheet(vuq::withRgbaForAlpha(
+        QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: rgb(%1);}").arg(theme.HomeBgColor)));
+    ui->frame_Link->setStyleSheet(
+        vuq::withRgbaForAlpha(QStringLiteral("QFrame#frame_Link{\tborder: none; border-left:3px solid rgb(%1);}")
+                                  .arg(theme.HomeScrollBarBgColor)));
     ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip { color:rgb(%1);}").arg(theme.TextCheckedColor));
 
     // New tiles take the new colours when they are built.

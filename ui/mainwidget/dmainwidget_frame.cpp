@@ -3,18 +3,17 @@
 
 #include "ui_dmainwidget.h"
 
+#include "data/ddatamanager.h"
 #include "ui/mainwidget/windowframe.h"
+#include "ui/widgets/themetemplate.h"
 
 #include <QMouseEvent>
 
 namespace {
 
-QString windowButtonStyle(const QString &normalImage, const QString &activeImage)
+QString windowButtonStyle(const QString &name)
 {
-    return QStringLiteral("QPushButton{border-image: url(%1);}"
-                          "QPushButton:hover{border-image: url(%2);}"
-                          "QPushButton:pressed{border-image: url(%2);}")
-        .arg(normalImage, activeImage);
+    return vuq::titleBarButtonStyle(DDataManager::getInstance()->getThemeColors(), name);
 }
 
 } // namespace
@@ -78,13 +77,11 @@ void DMainWidget::updateResizeRegion(const QPoint &globalPos)
 void DMainWidget::on_pushButton_Max_clicked()
 {
     if (isMaximized() || isFullScreen()) {
-        ui->pushButton_Max->setStyleSheet(windowButtonStyle(QStringLiteral(":/images/mainpage/maxWindowDef.png"),
-            QStringLiteral(":/images/mainpage/maxWindowSel.png")));
+        ui->pushButton_Max->setStyleSheet(windowButtonStyle(QStringLiteral("maxWindow")));
         showNormal();
         setCursor(Qt::ArrowCursor);
         return;
     }
-    ui->pushButton_Max->setStyleSheet(windowButtonStyle(QStringLiteral(":/images/mainpage/intoMaxWindowDef.png"),
-        QStringLiteral(":/images/mainpage/intoMaxWindowSel.png")));
+    ui->pushButton_Max->setStyleSheet(windowButtonStyle(QStringLiteral("intoMaxWindow")));
     showMaximized();
 }

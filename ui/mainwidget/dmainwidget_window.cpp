@@ -13,6 +13,7 @@
 #include "ui/mainwidget/macro/dmacropage.h"
 #include "ui/settings/dsettingsdia.h"
 #include "ui/widgets/stylesheeturl.h"
+#include "ui/widgets/themetemplate.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -220,24 +221,32 @@ void DMainWidget::applyTheme(int themeIndex)
         tab->setFont(tabFont);
 
     const QString name = themeName(themeIndex);
+    // The window buttons in strokes that read on this theme's title bar.
+    ui->pushButton_Setting->setStyleSheet(vuq::titleBarButtonStyle(colors, QStringLiteral("setting")));
+    ui->pushButton_Min->setStyleSheet(vuq::titleBarButtonStyle(colors, QStringLiteral("minWindow")));
+    ui->pushButton_Max->setStyleSheet(vuq::titleBarButtonStyle(
+        colors, isMaximized() || isFullScreen() ? QStringLiteral("intoMaxWindow") : QStringLiteral("maxWindow")));
+    ui->pushButton_Close->setStyleSheet(vuq::titleBarButtonStyle(colors, QStringLiteral("closeWindow")));
     ui->pushButton->setStyleSheet(
         QStringLiteral("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_%1.png);}").arg(name));
 
     if (store->getBgImageIsUsing()) {
         const QString dir = QCoreApplication::applicationDirPath();
         ui->frame_Title->setStyleSheet(
-            QStringLiteral("QFrame#frame_Title{border-image:%1;}").arg(vuq::styleSheetUrl(QStringLiteral("%1/images/bgImageTitle_%2.png").arg(dir, name))));
+            QStringLiteral("QFrame#frame_Title{border-image:%1;}")
+                .arg(vuq::styleSheetUrl(QStringLiteral("%1/images/bgImageTitle_%2.png").arg(dir, name))));
         ui->frame_Main->setStyleSheet(
-            QStringLiteral("QFrame#frame_Main{border-image:%1;}").arg(vuq::styleSheetUrl(QStringLiteral("%1/images/bgImageMain_%2.png").arg(dir, name))));
+            QStringLiteral("QFrame#frame_Main{border-image:%1;}")
+                .arg(vuq::styleSheetUrl(QStringLiteral("%1/images/bgImageMain_%2.png").arg(dir, name))));
         return;
     }
     ui->frame_Title->setStyleSheet(
         QStringLiteral("QFrame#frame_Title{background-color: qlineargradient(spread:pad, x1:0.388273, y1:1, "
                        "x2:0.446909, y2:0, stop:0 rgba(%1, 255), stop:1 rgba(%2, 255));}")
             .arg(colors.MainWidgetTitleColorStart, colors.MainWidgetTitleColorStop));
-    ui->frame_Bg->setStyleSheet(
+    ui->frame_Bg->setStyleSheet(vuq::withRgbaForAlpha(
         QStringLiteral("QFrame#frame_Bg{border: none; border:1px solid rgb(%1);background-color: rgb(%2);}")
-            .arg(colors.MainWidgetBorderColor, colors.MainWidgetBgColor));
-    ui->frame_Main->setStyleSheet(
-        QStringLiteral("QFrame#frame_Main{\tbackground-color:rgb(%1); }").arg(colors.MainWidgetBgColor));
+            .arg(colors.MainWidgetBorderColor, colors.MainWidgetBgColor)));
+    ui->frame_Main->setStyleSheet(vuq::withRgbaForAlpha(
+        QStringLiteral("QFrame#frame_Main{\tbackground-color:rgb(%1); }").arg(colors.MainWidgetBgColor)));
 }

@@ -2,6 +2,7 @@
 #include "ui/widgets/dtipinfodia.h"
 
 #include "data/ddatamanager.h"
+#include "ui/widgets/themetemplate.h"
 #include "ui_dtipinfodia.h"
 
 namespace {
@@ -44,16 +45,17 @@ void DTipInfoDia::updateTheme()
 {
     ui->retranslateUi(this);
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
-    setStyleSheet(QString::fromLatin1(kDialogStyle).arg(theme.MainWidgetBgColor));
-    ui->frame_Title->setStyleSheet(
+    setStyleSheet(vuq::withRgbaForAlpha(QString::fromLatin1(kDialogStyle).arg(theme.MainWidgetBgColor)));
+    ui->frame_Title->setStyleSheet(vuq::withRgbaForAlpha(
         QString::fromLatin1(kTitleStyle)
-            .arg(theme.MainWidgetBgColor, theme.DeviceBorderColor, theme.TextCheckedColor, theme.TextFont));
-    ui->frame_Bottom->setStyleSheet(QString::fromLatin1(kBottomStyle).arg(theme.MainWidgetBgColor));
+            .arg(theme.MainWidgetBgColor, theme.DeviceBorderColor, theme.TextCheckedColor, theme.TextFont)));
+    ui->frame_Bottom->setStyleSheet(
+        vuq::withRgbaForAlpha(QString::fromLatin1(kBottomStyle).arg(theme.MainWidgetBgColor)));
     ui->label_TipMessage->setStyleSheet(QString::fromLatin1(kMessageStyle).arg(theme.TextCheckedColor, theme.TextFont));
-    ui->frame_3->setStyleSheet(
+    ui->frame_3->setStyleSheet(vuq::withRgbaForAlpha(
         QString::fromLatin1(kButtonsStyle)
             .arg(theme.DeviceBorderColor, theme.DeviceControlDefaultColor, theme.DeviceControlHoverColor,
-                theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
+                theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont)));
 }
 
 void DTipInfoDia::clearResult()

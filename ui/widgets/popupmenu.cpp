@@ -2,6 +2,7 @@
 #include "ui/widgets/popupmenu.h"
 
 #include "data/themecolors.h"
+#include "ui/widgets/themetemplate.h"
 
 namespace {
 // The labels' look: %1 text, %2 background, %3 under the mouse, %4 pressed, %5 font family.
@@ -27,8 +28,8 @@ PopupMenuColors macroMenuColors(const ThemeColors &theme)
 
 QString popupMenuStyleSheet(const PopupMenuColors &colors)
 {
-    return QString::fromLatin1(kMenuStyle)
-        .arg(colors.text, colors.background, colors.hover, colors.pressed, colors.fontFamily);
+    return vuq::fillThemeTemplate(QString::fromLatin1(kMenuStyle),
+        { colors.text, colors.background, colors.hover, colors.pressed, colors.fontFamily });
 }
 
 } // namespace vuq

@@ -1,6 +1,13 @@
 // Filling style-sheet templates with theme entries, and theme entries read as colours.
 #include "ui/widgets/themetemplate.h"
 
+#include "data/themecolors.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
 namespace vuq {
 
 namespace {
@@ -35,7 +42,28 @@ QString fillThemeTemplate(const QString &styleTemplate, const QStringList &value
             filled.append(styleTemplate.midRef(at, end - at));
         at = end;
     }
-    return filled;
+    return withRgbaForAlpha(filled);
+}
+
+QString withRgbaForAlpha(const QString &styleSheet)
+{
+    // "rgb(" not preceded by a letter (so never "xrgb("), then four numbers; the fourth may be a fraction.
+    static const QRegularExpression fourNumbers(
+        QStringLiteral(
+            "(?<![A-Za-z_-])rgb\\((\\s*\\d+\\s*,\\s*\\d+\\s*,\\s*\\d+\\s*,\\s*(?:\\d+(?:\\.\\d*)?|\\.\\d+)%?\\s*)\\)"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (!styleSheet.contains(QLatin1String("rgb"), Qt::CaseInsensitive))
+        return styleSheet;
+    // A template that adds its own alpha to an entry that has one ("rgb(%1, 130)" with "r,g,b,a"): the
+    // template's alpha holds, as for an entry of three numbers.
+    static const QRegularExpression fiveNumbers(
+        QStringLiteral("(?<![A-Za-z_-])rgba?\\((\\s*\\d+\\s*,\\s*\\d+\\s*,\\s*\\d+\\s*,)"
+                       "\\s*(?:\\d+(?:\\.\\d*)?|\\.\\d+)\\s*,(\\s*[\\d.]+%?\\s*)\\)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString result = styleSheet;
+    result.replace(fiveNumbers, QStringLiteral("rgba(\\1\\2)"));
+    result.replace(fourNumbers, QStringLiteral("rgba(\\1)"));
+    return result;
 }
 
 QColor themeColor(const QString &entry, int alpha)
@@ -49,6 +77,77 @@ QColor themeColorWithOwnAlpha(const QString &entry)
     const QStringList fields = entry.split(QLatin1Char(','));
     const int alpha = fields.size() > kAlphaField ? fields.at(kAlphaField).toInt() : kOpaque;
     return themeColor(entry, alpha);
+}
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](int value) {
+            const double v = value / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QString readableTextEntry(const QString &background, const QString &under, const QString &text)
+{
+    constexpr double kLargeTextContrast = 3.0;
+    constexpr int kLightnessStep = 5;
+    const QColor top = themeColorWithOwnAlpha(background);
+    const QColor below = themeColor(under, kOpaque);
+    const double a = top.alphaF();
+    const QColor shown(qRound(top.red() * a + below.red() * (1 - a)), qRound(top.green() * a + below.green() * (1 - a)),
+        qRound(top.blue() * a + below.blue() * (1 - a)));
+    const QColor colour = themeColor(text, kOpaque);
+    if (contrastRatio(colour, shown) >= kLargeTextContrast)
+        return text;
+    // Lighter or darker: the way the text already lies from the background, unless only the other way reaches
+    // the contrast.
+    const QColor black(0, 0, 0);
+    const double onWhite = contrastRatio(QColor(255, 255, 255), shown);
+    const double onBlack = contrastRatio(black, shown);
+    const bool textIsLighter = contrastRatio(colour, black) > contrastRatio(shown, black);
+    const bool lighter = textIsLighter ? (onWhite >= kLargeTextContrast || onWhite >= onBlack)
+                                       : !(onBlack >= kLargeTextContrast || onBlack >= onWhite);
+    const int hue = colour.hslHue();
+    const int saturation = colour.hslSaturation();
+    for (int lightness = colour.lightness(); lightness >= 0 && lightness <= 255;
+         lightness += lighter ? kLightnessStep : -kLightnessStep) {
+        const QColor step = QColor::fromHsl(hue, saturation, lightness);
+        if (contrastRatio(step, shown) >= kLargeTextContrast)
+            return QStringLiteral("%1,%2,%3").arg(step.red()).arg(step.green()).arg(step.blue());
+    }
+    return lighter ? QStringLiteral("255,255,255") : QStringLiteral("0,0,0");
+}
+
+QString deviceBarTextColor(const ThemeColors &theme)
+{
+    return readableTextEntry(theme.DeviceListAreaDefaultBgColor, theme.MainWidgetBgColor, theme.TextDefaultColor);
+}
+
+QString titleBarPicture(const ThemeColors &theme, const QString &name)
+{
+    // The strokes of the two sets of title-bar pictures.
+    const QColor light(200, 200, 205);
+    const QColor dark(55, 55, 60);
+    const QColor start = themeColor(theme.MainWidgetTitleColorStart, kOpaque);
+    const QColor stop = themeColor(theme.MainWidgetTitleColorStop, kOpaque);
+    const double onLight = std::min(contrastRatio(light, start), contrastRatio(light, stop));
+    const double onDark = std::min(contrastRatio(dark, start), contrastRatio(dark, stop));
+    return (onDark > onLight ? QStringLiteral(":/images/mainpage/dark/") : QStringLiteral(":/images/mainpage/")) + name;
+}
+
+QString titleBarButtonStyle(const ThemeColors &theme, const QString &name)
+{
+    return QStringLiteral("QPushButton{border-image: url(%1);}"
+                          "QPushButton:hover{border-image: url(%2);}"
+                          "QPushButton:pressed{border-image: url(%2);}")
+        .arg(titleBarPicture(theme, name + QStringLiteral("Def.png")),
+            titleBarPicture(theme, name + QStringLiteral("Sel.png")));
 }
 
 } // namespace vuq

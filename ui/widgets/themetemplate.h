@@ -5,12 +5,19 @@
 #include <QString>
 #include <QStringList>
 
+struct ThemeColors;
+
 namespace vuq {
 
 // The template with every %1 replaced by values[0], every %2 by values[1], and so on, in one pass: a value that
 // itself holds "%2" (a font family, say) is put in as it is and never filled again. Placeholders without a value
-// stay as they are.
+// stay as they are. A colour that ends up with four numbers, "rgb(r,g,b,a)", is written "rgba(r,g,b,a)": the
+// style-sheet parser would drop the alpha of rgb() with a warning.
 QString fillThemeTemplate(const QString &styleTemplate, const QStringList &values);
+
+// The style sheet with every "rgb(" that holds four numbers written "rgba(", so that their alpha holds; where a
+// template put its own alpha after an entry that had one (five numbers), the template's alpha holds.
+QString withRgbaForAlpha(const QString &styleSheet);
 
 // Black, next to transparent, for backgrounds meant to let what lies under them show: an alpha of "1" would be
 // read as opaque by the style-sheet parser.
@@ -21,5 +28,23 @@ QColor themeColor(const QString &entry, int alpha);
 
 // The same with the entry's own alpha, the fourth number; an entry of three numbers is opaque.
 QColor themeColorWithOwnAlpha(const QString &entry);
+
+// The contrast ratio of two opaque colours, 1 to 21, by their relative luminance.
+double contrastRatio(const QColor &a, const QColor &b);
+
+// Text drawn on a theme's coloured area: the text entry ("r,g,b[,a]", read opaque) when it reads at 3:1 or better
+// on the background entry (an entry with an alpha laid over `under`), else the same hue made lighter or darker
+// until it does. The names on the red bar are large bold text, for which 3:1 is the usual floor.
+QString readableTextEntry(const QString &background, const QString &under, const QString &text);
+
+// The names on the device page's red bar (the device list and the profile name): the theme's text colour, made
+// lighter or darker where it would not read there.
+QString deviceBarTextColor(const ThemeColors &theme);
+
+// A title-bar picture (":/images/mainpage/<name>"): the light strokes, or their dark twin where those read
+// better on the theme's title bar (its two gradient colours).
+QString titleBarPicture(const ThemeColors &theme, const QString &name);
+// The style sheet of a title-bar button from its pictures <name>Def.png and, under the mouse, <name>Sel.png.
+QString titleBarButtonStyle(const ThemeColors &theme, const QString &name);
 
 } // namespace vuq

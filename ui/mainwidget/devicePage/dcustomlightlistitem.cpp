@@ -187,16 +187,19 @@ void DCustomLightListItem::takeThemeColours()
 void DCustomLightListItem::applyRowStyle()
 {
     if (m_selected)
-        ui->frame_5->setStyleSheet(QString::fromLatin1(SelectedRowStyle).arg(m_borderColor, m_selectedColor));
+        ui->frame_5->setStyleSheet(
+            vuq::withRgbaForAlpha(QString::fromLatin1(SelectedRowStyle).arg(m_borderColor, m_selectedColor)));
     else
-        ui->frame_5->setStyleSheet(QString::fromLatin1(RowStyle).arg(m_borderColor, m_backgroundColor, m_hoverColor));
-    ui->label_CustomItemName->setStyleSheet(
-        QString::fromLatin1(NameStyle).arg(m_selected ? m_selectedTextColor : m_textColor, m_fontFamily));
+        ui->frame_5->setStyleSheet(
+            vuq::withRgbaForAlpha(QString::fromLatin1(RowStyle).arg(m_borderColor, m_backgroundColor, m_hoverColor)));
+    ui->label_CustomItemName->setStyleSheet(vuq::withRgbaForAlpha(
+        QString::fromLatin1(NameStyle).arg(m_selected ? m_selectedTextColor : m_textColor, m_fontFamily)));
 }
 
 void DCustomLightListItem::applyEditStyle()
 {
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
-    ui->lineEdit_CustomItemName->setStyleSheet(QString::fromLatin1(EditStyle).arg(theme.TextDefaultColor,
-        theme.DeviceCenterBgColor, theme.DeviceBorderColor, theme.TextCheckedColor, theme.TextFont));
+    ui->lineEdit_CustomItemName->setStyleSheet(
+        vuq::withRgbaForAlpha(QString::fromLatin1(EditStyle).arg(theme.TextDefaultColor, theme.DeviceCenterBgColor,
+            theme.DeviceBorderColor, theme.TextCheckedColor, theme.TextFont)));
 }

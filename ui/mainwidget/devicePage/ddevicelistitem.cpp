@@ -5,6 +5,7 @@
 #include "data/ddatamanager.h"
 #include "data/devicefacts.h"
 #include "data/themecolors.h"
+#include "ui/widgets/themetemplate.h"
 #include "ui_ddevicelistitem.h"
 
 #include <QFontMetrics>
@@ -127,9 +128,10 @@ void DDeviceListItem::changAppTheme()
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     ui->frame->setStyleSheet(
         QStringLiteral("QFrame#frame{ background-color: rgb(%1); }").arg(theme.DeviceListItemHorizontalBgColor));
-    ui->frame_Device->setStyleSheet(QStringLiteral("\t\tQFrame#frame_Device:hover{\t\t\tbackground-color: rgb(%1);"
-                                                   "\t\t}\t\tQLabel{\t\t\tcolor: rgb(%2);\t\t}\t")
-                                        .arg(theme.DeviceListItemHoverBgColor, theme.TextDefaultColor));
+    ui->frame_Device->setStyleSheet(
+        vuq::withRgbaForAlpha(QStringLiteral("\t\tQFrame#frame_Device:hover{\t\t\tbackground-color: rgb(%1);"
+                                             "\t\t}\t\tQLabel{\t\t\tcolor: rgb(%2);\t\t}\t")
+                                  .arg(theme.DeviceListItemHoverBgColor, vuq::deviceBarTextColor(theme))));
     ui->label_ProductName->setFont(fontOfKind(0));
     ui->label_DeviceName->setFont(fontOfKind(1));
 }

@@ -3,6 +3,7 @@
 
 #include "data/ddatamanager.h"
 #include "hid/ddevicekeyboardlink.h"
+#include "light/musicalrhythm.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
@@ -11,17 +12,64 @@
 #include "ui/mainwidget/devicePage/mouse/mouselightdealmain.h"
 #include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/custombutton.h"
 #include "ui/widgets/dtipinfodia.h"
 #include "ui_ddevicepage.h"
 
 #include <QButtonGroup>
+#include <QScrollArea>
 #include <QStandardPaths>
+#include <QVBoxLayout>
 
 namespace {
 
 constexpr int kNoticePixelSize = 14;
 constexpr int kNoticeY = 125;
 constexpr int kLabelPoints = 14;
+
+// The key-grid effect buttons scroll in an area of their own at the top of their column, so that the saved
+// per-key lighting list below them keeps room for its rows when the window is small. The buttons may close up
+// to 30 pixels (their icon and caption still show whole), so at the smallest window they all show while the
+// list is hidden.
+void scrollEffectButtons(QFrame *column)
+{
+    constexpr int kCompactButtonHeight = 30;
+    auto *layout = qobject_cast<QVBoxLayout *>(column->layout());
+    if (!layout)
+        return;
+    auto *area = new QScrollArea(column);
+    area->setObjectName(QStringLiteral("scrollArea_LedEffects"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setStyleSheet(QStringLiteral(
+        "QScrollArea#scrollArea_LedEffects, QWidget#widget_LedEffects{ background-color: transparent; }"
+        "QScrollBar:vertical{ width: 6px; background: transparent; margin: 0px; }"
+        "QScrollBar::handle:vertical{ background: rgba(128, 128, 128, 160); border-radius: 3px; min-height: 20px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{ height: 0px; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{ background: transparent; }"));
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("widget_LedEffects"));
+    auto *buttons = new QVBoxLayout(content);
+    buttons->setSpacing(layout->spacing());
+    buttons->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < layout->count();) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (auto *button = qobject_cast<CustomButton *>(item->widget())) {
+            delete layout->takeAt(i);
+            button->setMinimumHeight(kCompactButtonHeight);
+            buttons->addWidget(button);
+        } else if (item->spacerItem()) {
+            delete layout->takeAt(i);
+        } else {
+            ++i;
+        }
+    }
+    buttons->addStretch(1);
+    area->setWidget(content);
+    layout->insertWidget(0, area, 1);
+}
 
 } // namespace
 
@@ -54,7 +102,15 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(mainPageGroup, &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedMainPage);
     ui->pushButton_Custom->setChecked(true);
 
-    m_lighting.engine = new lightDealMain;
+    // A child so that the page's parts (and tests) can find it; the destructor still deletes it first.
+    m_lighting.engine = new lightDealMain(this);
+    m_lighting.engine->setObjectName(QStringLiteral("keyboardLighting"));
+    // Without a sound server the music effect stays dark: say so once in the window and in the daily log.
+    connect(m_lighting.engine->musicalRhythm(), &MusicalRhythm::captureUnavailable, this, [this] {
+        showNotice(tr("No sound server: music lighting needs PulseAudio or PipeWire"));
+        DDataManager::getInstance()->writeLog(
+            QStringLiteral("Musical Rhythm: no sound server (PulseAudio or PipeWire); the music lighting stays dark"));
+    });
     m_mouse.engine = new mouseLightDealMain;
 
     ui->frame_Custom->hide();
@@ -73,6 +129,7 @@ DDevicePage::DDevicePage(QWidget *parent)
 
     createButtonGroups();
     createLightingEditor();
+    scrollEffectButtons(ui->frame_18);
 
     m_lighting.lightsOn = true;
     ui->pushButton_Test->hide();
@@ -119,7 +176,7 @@ DDevicePage::~DDevicePage()
     ui->toolButton_Explain->removeEventFilter(this);
     removeEventFilter(this);
     closeAllLinks();
-    // The engines have no Qt parent; the views that they paint go with the page.
+    // The engines go before the views that they paint (the keyboard engine is a child only to be found).
     delete m_lighting.engine;
     delete m_mouse.engine;
     delete m_onboard.explainBubble;

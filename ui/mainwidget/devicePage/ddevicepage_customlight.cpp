@@ -57,6 +57,9 @@ QString storedCaption(int keyCode, const QString &caption)
     return text.remove(QLatin1Char('"'));
 }
 
+// The list's height from the form, for a list of one row.
+constexpr int kCustomLightListMinimum = 50;
+
 } // namespace
 
 void DDevicePage::loadCustomLightList()
@@ -99,6 +102,10 @@ void DDevicePage::loadCustomLightList()
         m_lighting.currentCustomItem = m_lighting.customItems.first();
         m_lighting.currentCustomItem->setSelectStatus(true);
     }
+    // The list keeps room for five rows, the default entries, so that they show without scrolling.
+    constexpr int kRowsShown = 5;
+    const int rowHeight = m_lighting.customItems.isEmpty() ? 0 : m_lighting.customItems.first()->sizeHint().height();
+    ui->frame_CustomLight->setMinimumHeight(qMax(kCustomLightListMinimum, kRowsShown * rowHeight));
 
     m_lighting.engine->clearLed_WaveFullColor_TabSaveUpdateAll();
     // The keys shown are the current row's, the entry OK stores into (the slot's entry whenever it exists).

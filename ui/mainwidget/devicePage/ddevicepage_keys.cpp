@@ -182,6 +182,7 @@ void DDevicePage::createKeyPages()
     placeInHost(m_keys.performancePage, ui->page_Performance);
     connect(m_keys.performancePage, &DPerformancePage::sigResetoreCurrentProfile, this,
         &DDevicePage::onResetoreCurrentProfile);
+    connect(m_keys.performancePage, &DPerformancePage::sigShowNotice, this, &DDevicePage::showNotice);
 }
 
 void DDevicePage::setKeyPagesProfile(int profileIndex)

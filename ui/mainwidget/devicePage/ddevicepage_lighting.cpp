@@ -528,6 +528,9 @@ void DDevicePage::stopLightSynchronize()
 void DDevicePage::onSendKeyboardAndSideLightSpeedAndBrightness(
     int keySpeedMax, int keyBrightnessMax, int sideSpeedMax, int sideBrightnessMax)
 {
+    // The engine darkens by the brightness levels and picks its speed table from these counts; the editor
+    // offers the same levels.
+    m_lighting.engine->setSpeedAndBrightnessMaxNum(keySpeedMax, keyBrightnessMax, sideSpeedMax, sideBrightnessMax);
     m_lighting.colorWheel->setSpeedAndBrightnessMaxNum(keySpeedMax, keyBrightnessMax);
     m_lighting.colorWheel->setSideLightSpeedAndBrightnessMaxNum(sideSpeedMax, sideBrightnessMax);
 }

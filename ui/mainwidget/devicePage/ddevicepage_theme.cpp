@@ -152,10 +152,20 @@ struct ThemeValue
         : fixed(text)
     {
     }
-    QString of(const ThemeColors &theme) const { return entry ? theme.*entry : QString::fromLatin1(fixed); }
+    ThemeValue(QString (*derived)(const ThemeColors &))
+        : compute(derived)
+    {
+    }
+    QString of(const ThemeColors &theme) const
+    {
+        if (compute)
+            return compute(theme);
+        return entry ? theme.*entry : QString::fromLatin1(fixed);
+    }
 
     QString ThemeColors::*entry = nullptr;
     const char *fixed = nullptr;
+    QString (*compute)(const ThemeColors &) = nullptr;
 };
 
 using FormWidget = QWidget *(*)(const Ui::DDevicePage &);
@@ -188,7 +198,7 @@ const std::vector<StyleRow> &headRows()
             { &ThemeColors::DeviceListAreaDefaultBgColor } },
         { FORM(label_currentProfileName),
             QLatin1String("QLabel#label_currentProfileName\t\t{\t\t\tcolor: rgb(%1);\t\t\t\t\t}"),
-            { &ThemeColors::TextDefaultColor },
+            { &vuq::deviceBarTextColor },
             [](const Ui::DDevicePage &form, QFont &appFont, const QFont &) {
                 appFont.setPointSize(kProfileNamePoints);
                 form.label_currentProfileName->setFont(appFont);

@@ -6,6 +6,7 @@
 #include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/bubbleslot.h"
 #include "ui/widgets/profileoperatemenutoolwidget.h"
+#include "ui/widgets/themetemplate.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ profileListItem::profileListItem(QWidget *parent)
     m_borderColor = colors.MacroBorderColor;
     m_selectedColor = colors.MacroListItemSelectedColor;
     m_hoverColor = colors.MacroListItemHoverColor;
-    ui->frame->setStyleSheet(QString::fromLatin1(kFrameStyle).arg(m_borderColor, m_hoverColor));
+    ui->frame->setStyleSheet(vuq::withRgbaForAlpha(QString::fromLatin1(kFrameStyle).arg(m_borderColor, m_hoverColor)));
 }
 
 profileListItem::~profileListItem()
@@ -49,8 +50,8 @@ void profileListItem::setProfileInfo(QString index, QString name)
 void profileListItem::setSelected(bool selected)
 {
     m_selected = selected;
-    ui->frame->setStyleSheet(QString::fromLatin1(selected ? kSelectedStyle : kNormalStyle)
-                                 .arg(m_borderColor, selected ? m_selectedColor : m_hoverColor));
+    ui->frame->setStyleSheet(vuq::withRgbaForAlpha(QString::fromLatin1(selected ? kSelectedStyle : kNormalStyle)
+                                                       .arg(m_borderColor, selected ? m_selectedColor : m_hoverColor)));
 }
 
 void profileListItem::on_pushButton_ProfileOperate_clicked()

@@ -42,9 +42,11 @@ DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(const QString &mark, QWidget *paren
     m_checkedTextColor = colors.TextCheckedColor;
     m_fontFamily = colors.TextFont;
 
-    ui->frame->setStyleSheet(QString::fromLatin1(kFrameStyle).arg(m_borderColor, m_centerBgColor));
+    ui->frame->setStyleSheet(
+        vuq::withRgbaForAlpha(QString::fromLatin1(kFrameStyle).arg(m_borderColor, m_centerBgColor)));
     // Transparent until the row is first painted as selected or not.
-    ui->frame_2->setStyleSheet(QString::fromLatin1(kFrame2Style).arg(m_borderColor, QLatin1String(vuq::kNearlyClear)));
+    ui->frame_2->setStyleSheet(
+        vuq::withRgbaForAlpha(QString::fromLatin1(kFrame2Style).arg(m_borderColor, QLatin1String(vuq::kNearlyClear))));
     const QString labelStyle = QString::fromLatin1(kLabelStyle).arg(m_textColor, m_fontFamily);
     ui->label_DelayTime->setStyleSheet(labelStyle);
     ui->label_CatchEventExplain->setStyleSheet(labelStyle);
@@ -102,8 +104,8 @@ void DCatchKeyAndMouseItem::setDelay(int delay)
 void DCatchKeyAndMouseItem::paintState(bool filled, const QString &textColor)
 {
     const QString background = filled ? m_selectedColor : m_centerBgColor;
-    ui->frame->setStyleSheet(QString::fromLatin1(kFrameStyle).arg(m_borderColor, background));
-    ui->frame_2->setStyleSheet(QString::fromLatin1(kFrame2Style).arg(m_borderColor, background));
+    ui->frame->setStyleSheet(vuq::withRgbaForAlpha(QString::fromLatin1(kFrameStyle).arg(m_borderColor, background)));
+    ui->frame_2->setStyleSheet(vuq::withRgbaForAlpha(QString::fromLatin1(kFrame2Style).arg(m_borderColor, background)));
     const QString labelStyle = QString::fromLatin1(kLabelStyle).arg(textColor, m_fontFamily);
     ui->label_DelayTime->setStyleSheet(labelStyle);
     ui->label_CatchEventExplain->setStyleSheet(labelStyle);

@@ -6,6 +6,7 @@
 #include "data/xmlinterface.h"
 #include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/macromenutoolwidget.h"
+#include "ui/widgets/themetemplate.h"
 
 namespace {
 
@@ -38,14 +39,15 @@ DMacroListItem::DMacroListItem(QWidget *parent)
 
     ui->label_MacroName->setStyleSheet(QStringLiteral("QLabel#label_MacroName{color: rgb(%1); font: 75 10pt \"%2\";}")
                                            .arg(colors.MacroListItemTextColor, colors.TextFont));
-    ui->frame_5->setStyleSheet(QString::fromLatin1(kUnselectedStyle).arg(m_borderColor, m_hoverColor));
-    ui->lineEdit_MacroName->setStyleSheet(
+    ui->frame_5->setStyleSheet(
+        vuq::withRgbaForAlpha(QString::fromLatin1(kUnselectedStyle).arg(m_borderColor, m_hoverColor)));
+    ui->lineEdit_MacroName->setStyleSheet(vuq::withRgbaForAlpha(
         QStringLiteral("QLineEdit{color: rgb(%1); font: 75 12pt \"%5\"; background-color: rgb(%2);"
                        " border: 1px solid rgb(%3);}"
                        "QLineEdit:hover{border: 1px solid rgb(%4);}"
                        "QLineEdit:pressed{border: 1px solid rgb(%4);}")
             .arg(colors.TextDefaultColor, colors.MacroLeftBgColor, colors.MacroBorderColor, colors.TextCheckedColor,
-                colors.TextFont));
+                colors.TextFont)));
 }
 
 DMacroListItem::~DMacroListItem()
@@ -68,8 +70,9 @@ void DMacroListItem::setMacroInfo(const QString &index, const QString &name)
 
 void DMacroListItem::setSelected(bool selected)
 {
-    ui->frame_5->setStyleSheet(QString::fromLatin1(selected ? kSelectedStyle : kUnselectedStyle)
-                                   .arg(m_borderColor, selected ? m_selectedColor : m_hoverColor));
+    ui->frame_5->setStyleSheet(
+        vuq::withRgbaForAlpha(QString::fromLatin1(selected ? kSelectedStyle : kUnselectedStyle)
+                                  .arg(m_borderColor, selected ? m_selectedColor : m_hoverColor)));
 }
 
 void DMacroListItem::on_pushButton_MacroOperate_clicked()

@@ -327,54 +327,57 @@ void DMacroPage::changAppTheme()
     styleNotice(c);
 
     const QString transparent = QString::fromLatin1(vuq::kNearlyClear);
-    ui->frame_29->setStyleSheet(QStringLiteral("QFrame#frame_29{ background-color: rgb(%1);}").arg(c.MacroLeftBgColor));
+    ui->frame_29->setStyleSheet(
+        vuq::withRgbaForAlpha(QStringLiteral("QFrame#frame_29{ background-color: rgb(%1);}").arg(c.MacroLeftBgColor)));
     ui->scrollArea_2->setStyleSheet(
         QStringLiteral("QScrollArea#scrollArea_2{ background-color: rgba(%1);}").arg(transparent));
     ui->scrollAreaWidgetContents_2->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents_2{ background-color: rgba(%1);}").arg(transparent));
     const QString topBorder = QStringLiteral("QFrame#%1{ border: none; border-top: 2px solid rgb(%2);}");
-    ui->frame_2->setStyleSheet(topBorder.arg(QStringLiteral("frame_2"), c.MacroBorderColor));
+    ui->frame_2->setStyleSheet(vuq::withRgbaForAlpha(topBorder.arg(QStringLiteral("frame_2"), c.MacroBorderColor)));
     ui->label_MacroGroup->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1);}").arg(c.TextCheckedColor));
-    m_scrollBarStyle = QString::fromLatin1(kScrollBarTemplate).arg(c.HomeScrollBarBgColor);
-    ui->frame_26->setStyleSheet(
-        QStringLiteral("QFrame#frame_26{ border: none; border-bottom: 2px solid rgb(%1);}").arg(c.MacroBorderColor));
-    ui->frame_24->setStyleSheet(
+    m_scrollBarStyle = vuq::withRgbaForAlpha(QString::fromLatin1(kScrollBarTemplate).arg(c.HomeScrollBarBgColor));
+    ui->frame_26->setStyleSheet(vuq::withRgbaForAlpha(
+        QStringLiteral("QFrame#frame_26{ border: none; border-bottom: 2px solid rgb(%1);}").arg(c.MacroBorderColor)));
+    ui->frame_24->setStyleSheet(vuq::withRgbaForAlpha(
         QString::fromLatin1(kPanelTemplate)
-            .arg(c.MacroLeftBgColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont, QStringLiteral("frame_24")));
+            .arg(c.MacroLeftBgColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont, QStringLiteral("frame_24"))));
     ui->label->setStyleSheet(QStringLiteral("QLabel#label{color: rgb(%1);}").arg(c.TextDefaultColor));
     ui->frame_Record->setStyleSheet(
-        QStringLiteral("QFrame#frame_Record{ border-radius: 8px; border: 2px solid rgb(%1);}"
-                       "QFrame#frame_Record:hover{ border: 2px solid rgb(%2);}")
-            .arg(c.MacroBorderColor, c.TextCheckedColor));
-    ui->frame_4->setStyleSheet(topBorder.arg(QStringLiteral("frame_4"), c.MacroBorderColor));
-    ui->frame_Center->setStyleSheet(
-        QStringLiteral("QFrame#frame_Center{ background-color: rgb(%1);}").arg(c.MacroCenterBgColor));
+        vuq::withRgbaForAlpha(QStringLiteral("QFrame#frame_Record{ border-radius: 8px; border: 2px solid rgb(%1);}"
+                                             "QFrame#frame_Record:hover{ border: 2px solid rgb(%2);}")
+                                  .arg(c.MacroBorderColor, c.TextCheckedColor)));
+    ui->frame_4->setStyleSheet(vuq::withRgbaForAlpha(topBorder.arg(QStringLiteral("frame_4"), c.MacroBorderColor)));
+    ui->frame_Center->setStyleSheet(vuq::withRgbaForAlpha(
+        QStringLiteral("QFrame#frame_Center{ background-color: rgb(%1);}").arg(c.MacroCenterBgColor)));
     ui->scrollArea_3->setStyleSheet(
         QStringLiteral("QScrollArea#scrollArea_3{ background-color: rgba(%1);}").arg(transparent));
     ui->scrollAreaWidgetContents_3->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents_3{ background-color: rgba(%1);}").arg(transparent));
-    ui->widget_5->setStyleSheet(m_scrollBarStyle);
+    ui->widget_5->setStyleSheet(vuq::withRgbaForAlpha(m_scrollBarStyle));
     ui->label_12->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1);}").arg(c.TextCheckedColor));
     ui->label_14->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1);}").arg(c.TextCheckedColor));
     ui->label_TotalTime->setStyleSheet(
         QStringLiteral("QLabel{ color: rgb(%1); font: 75 11pt \"%2\";}").arg(c.TextDefaultColor, c.TextFont));
     ui->label_InsertMacro->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1);}").arg(c.TextCheckedColor));
-    ui->frame_8->setStyleSheet(topBorder.arg(QStringLiteral("frame_8"), c.MacroBorderColor));
-    ui->frame_6->setStyleSheet(
+    ui->frame_8->setStyleSheet(vuq::withRgbaForAlpha(topBorder.arg(QStringLiteral("frame_8"), c.MacroBorderColor)));
+    ui->frame_6->setStyleSheet(vuq::withRgbaForAlpha(
         QString::fromLatin1(kPanelTemplate)
-            .arg(c.MacroRightBgColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont, QStringLiteral("frame_6")));
-    const QString buttonStyle = QString::fromLatin1(kPushButtonTemplate)
+            .arg(c.MacroRightBgColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont, QStringLiteral("frame_6"))));
+    const QString buttonStyle
+        = vuq::withRgbaForAlpha(QString::fromLatin1(kPushButtonTemplate)
                                     .arg(c.MacroBorderColor, c.MacroRightBgColor, c.TextDefaultColor,
-                                        c.MacroListItemSelectedColor, c.MacroListItemHoverColor, c.TextCheckedColor);
+                                        c.MacroListItemSelectedColor, c.MacroListItemHoverColor, c.TextCheckedColor));
     ui->pushButton_InsertMacro->setStyleSheet(buttonStyle);
     ui->pushButton_ModifyMacro->setStyleSheet(buttonStyle);
     ui->label_Property->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1);}").arg(c.TextCheckedColor));
-    ui->frame_10->setStyleSheet(topBorder.arg(QStringLiteral("frame_10"), c.MacroBorderColor));
-    ui->frame_5->setStyleSheet(
+    ui->frame_10->setStyleSheet(vuq::withRgbaForAlpha(topBorder.arg(QStringLiteral("frame_10"), c.MacroBorderColor)));
+    ui->frame_5->setStyleSheet(vuq::withRgbaForAlpha(
         QString::fromLatin1(kPanelTemplate)
-            .arg(c.MacroRightBgColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont, QStringLiteral("frame_5")));
-    const QString fieldStyle = QString::fromLatin1(kLineEditTemplate)
-                                   .arg(c.MacroRightBgColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont);
+            .arg(c.MacroRightBgColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont, QStringLiteral("frame_5"))));
+    const QString fieldStyle
+        = vuq::withRgbaForAlpha(QString::fromLatin1(kLineEditTemplate)
+                                    .arg(c.MacroRightBgColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont));
     ui->lineEdit_EnterKey->setStyleSheet(fieldStyle);
     ui->lineEdit_PressKey->setStyleSheet(fieldStyle);
 
@@ -419,5 +422,5 @@ void DMacroPage::applyFonts()
 
 void DMacroPage::onScrollSheetSet()
 {
-    ui->widget_4->setStyleSheet(m_scrollBarStyle);
+    ui->widget_4->setStyleSheet(vuq::withRgbaForAlpha(m_scrollBarStyle));
 }

@@ -12,6 +12,7 @@
 #include "ui/mainwidget/macro/macrolibraryrules.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/stylesheeturl.h"
+#include "ui/widgets/themetemplate.h"
 
 #include <QScrollBar>
 
@@ -175,8 +176,8 @@ void DMacroPage::applyRecordLook(bool recording)
     ui->label->setStyleSheet(QStringLiteral("QLabel#label{color: rgb(%1);}")
                                  .arg(recording ? colors.TextCheckedColor : colors.TextDefaultColor));
     ui->label->setFont(m_font);
-    ui->frame_Record->setStyleSheet(
-        recordFrameStyle(recording ? colors.TextCheckedColor : colors.MacroBorderColor, colors.TextCheckedColor));
+    ui->frame_Record->setStyleSheet(vuq::withRgbaForAlpha(
+        recordFrameStyle(recording ? colors.TextCheckedColor : colors.MacroBorderColor, colors.TextCheckedColor)));
     ui->frame_RecordIco->setStyleSheet(
         QStringLiteral("border-image:%1;")
             .arg(vuq::styleSheetUrl(recording ? QStringLiteral(":/images/macro/recordSel.png")

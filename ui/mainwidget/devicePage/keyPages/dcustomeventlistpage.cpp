@@ -77,12 +77,14 @@ void DCustomEventListPage::changAppTheme()
 {
     DDataManager *store = DDataManager::getInstance();
     const ThemeColors theme = store->getThemeColors();
-    ui->frame->setStyleSheet(QString::fromLatin1(kFrameStyle).arg(theme.DeviceBorderColor, theme.DeviceBottomBgColor));
+    ui->frame->setStyleSheet(vuq::withRgbaForAlpha(
+        QString::fromLatin1(kFrameStyle).arg(theme.DeviceBorderColor, theme.DeviceBottomBgColor)));
     ui->page_NoHave->setStyleSheet(QString::fromLatin1(kNoHaveStyle).arg(QLatin1String(vuq::kNearlyClear)));
     ui->label_Tip->setStyleSheet(QString::fromLatin1(kTipStyle).arg(theme.TextCheckedColor));
     QFont tipFont = store->getFont(0);
     tipFont.setPointSize(kTipPoints);
     ui->label_Tip->setFont(tipFont);
     ui->scrollArea->setStyleSheet(QString::fromLatin1(kScrollStyle).arg(QLatin1String(vuq::kNearlyClear)));
-    ui->widget_4->setStyleSheet(QString::fromLatin1(kScrollBarStyle).arg(theme.HomeScrollBarBgColor));
+    ui->widget_4->setStyleSheet(
+        vuq::withRgbaForAlpha(QString::fromLatin1(kScrollBarStyle).arg(theme.HomeScrollBarBgColor)));
 }

@@ -215,9 +215,9 @@ void DMacroCmdPage::updataAllUI()
 
 void DMacroCmdPage::applyPageTheme(const ThemeColors &theme)
 {
-    setStyleSheet(QString::fromLatin1(PageStyle).arg(
-        theme.MacroLeftBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
+    setStyleSheet(vuq::withRgbaForAlpha(QString::fromLatin1(PageStyle).arg(
+        theme.MacroLeftBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont)));
     ui->frame_3->setStyleSheet(
         QStringLiteral("QFrame#frame_3{background-color: rgba(%1);}").arg(QLatin1String(vuq::kNearlyClear)));
-    ui->comboBox_Macro->setStyleSheet(comboBoxStyle(theme));
+    ui->comboBox_Macro->setStyleSheet(vuq::withRgbaForAlpha(comboBoxStyle(theme)));
 }

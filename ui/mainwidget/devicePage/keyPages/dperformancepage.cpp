@@ -10,6 +10,7 @@
 #include "platform/launcher.h"
 #include "ui/mainwidget/devicePage/keyPages/keyassignmentpage.h"
 #include "ui/widgets/stylesheeturl.h"
+#include "ui/widgets/themetemplate.h"
 #include "ui_dperformancepage.h"
 
 #include <QCheckBox>
@@ -71,9 +72,11 @@ void DPerformancePage::changAppTheme()
                       .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont,
                           vuq::styleSheetUrl(QStringLiteral(":/images/publicIco/checkBoxDef.png")),
                           vuq::styleSheetUrl(QStringLiteral(":/images/publicIco/checkBoxSel.png"))));
-    ui->frame->setStyleSheet(QString::fromLatin1(kFrameStyle).arg(theme.DeviceBorderColor, theme.DeviceBottomBgColor));
-    ui->frame_4->setStyleSheet(QString::fromLatin1(kColumnStyle).arg(theme.DeviceControlDefaultColor));
-    ui->frame_5->setStyleSheet(KeyAssignmentPage::buttonRowStyle(theme));
+    ui->frame->setStyleSheet(vuq::withRgbaForAlpha(
+        QString::fromLatin1(kFrameStyle).arg(theme.DeviceBorderColor, theme.DeviceBottomBgColor)));
+    ui->frame_4->setStyleSheet(
+        vuq::withRgbaForAlpha(QString::fromLatin1(kColumnStyle).arg(theme.DeviceControlDefaultColor)));
+    ui->frame_5->setStyleSheet(vuq::withRgbaForAlpha(KeyAssignmentPage::buttonRowStyle(theme)));
 }
 
 void DPerformancePage::setInterface(MainHidInterFace *hidInterface, xmlInterface *xml)
@@ -156,9 +159,12 @@ void DPerformancePage::on_pushButton_keyboardProperties_clicked()
     QStringList command = QProcess::splitCommand(ini.value(QLatin1String(kKeyboardSettingsKey)).toString());
     if (command.isEmpty()) {
         qCWarning(lcUi) << "no keyboard settings command set";
+        emit sigShowNotice(tr("No keyboard settings command is set"));
         return;
     }
     const QString program = command.takeFirst();
-    if (!vuq::launcher().startProgram(program, command))
+    if (!vuq::launcher().startProgram(program, command)) {
         qCWarning(lcUi) << "keyboard settings did not start:" << program;
+        emit sigShowNotice(tr("Keyboard settings could not start: %1").arg(program));
+    }
 }

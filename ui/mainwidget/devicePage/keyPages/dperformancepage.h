@@ -32,6 +32,8 @@ public:
 
 signals:
     void sigResetoreCurrentProfile();
+    // A toast for the device page: the keyboard settings could not be started.
+    void sigShowNotice(const QString &text);
 
 private slots:
     void on_checkBox_disableALT_TAB_clicked();

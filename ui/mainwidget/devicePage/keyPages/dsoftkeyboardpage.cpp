@@ -5,6 +5,7 @@
 #include "data/ddatamanager.h"
 #include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardlayoutreader.h"
+#include "ui/widgets/themetemplate.h"
 #include "ui_dsoftkeyboardpage.h"
 
 #include <QFile>
@@ -182,7 +183,7 @@ void DSoftKeyboardPage::changAppTheme()
     m_textColour = theme.DeviceSoftkeyboardButDefaultTextColor;
     m_buttonColour = theme.DeviceSoftkeyboardButColor;
     ui->frame_bg->setStyleSheet(
-        QString::fromLatin1(FrameStyle).arg(theme.DeviceBorderColor, theme.DeviceBottomBgColor));
+        vuq::withRgbaForAlpha(QString::fromLatin1(FrameStyle).arg(theme.DeviceBorderColor, theme.DeviceBottomBgColor)));
     for (SoftKeyboardButCustom *button : qAsConst(m_keyButtons))
         button->changAppTheme(m_textColour, m_selectedColour, m_buttonColour);
 }

@@ -9,6 +9,7 @@
 #include "hid/keyassignment.h"
 #include "hid/windowshookinterface.h"
 #include "ui/widgets/stylesheeturl.h"
+#include "ui/widgets/themetemplate.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -163,28 +164,29 @@ void KeyAssignmentPage::changAppTheme()
 
 QString KeyAssignmentPage::buttonRowStyle(const ThemeColors &theme, int cornerRadius)
 {
-    return QString::fromLatin1(ButtonRowStyle)
-        .arg(theme.DeviceBorderColor, theme.DeviceControlDefaultColor, rgbPart(theme.DeviceControlHoverColor),
-            theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont, QString::number(cornerRadius));
+    return vuq::fillThemeTemplate(QString::fromLatin1(ButtonRowStyle),
+        { theme.DeviceBorderColor, theme.DeviceControlDefaultColor, rgbPart(theme.DeviceControlHoverColor),
+            theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont, QString::number(cornerRadius) });
 }
 
 QString KeyAssignmentPage::radioPageStyle(const ThemeColors &theme)
 {
-    return QString::fromLatin1(RadioPageStyle).arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont);
+    return vuq::fillThemeTemplate(
+        QString::fromLatin1(RadioPageStyle), { theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont });
 }
 
 QString KeyAssignmentPage::fieldPageStyle(const ThemeColors &theme, const QString &fieldClass)
 {
-    return QString::fromLatin1(FieldPageStyle)
-        .arg(theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont, fieldClass);
+    return vuq::fillThemeTemplate(QString::fromLatin1(FieldPageStyle),
+        { theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont, fieldClass });
 }
 
 QString KeyAssignmentPage::comboBoxStyle(const ThemeColors &theme)
 {
-    return QString::fromLatin1(ComboBoxStyle)
-        .arg(theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.TextDefaultColor, theme.TextCheckedColor,
+    return vuq::fillThemeTemplate(QString::fromLatin1(ComboBoxStyle),
+        { theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.TextDefaultColor, theme.TextCheckedColor,
             theme.TextFont, vuq::styleSheetUrl(QStringLiteral(":/images/publicIco/comboxDef.png")),
-            vuq::styleSheetUrl(QStringLiteral(":/images/publicIco/comboxSel.png")));
+            vuq::styleSheetUrl(QStringLiteral(":/images/publicIco/comboxSel.png")) });
 }
 
 void KeyAssignmentPage::followCaptureFocus(QObject *watched, QEvent *event, QObject *field, WindowsHookInterface *hook,

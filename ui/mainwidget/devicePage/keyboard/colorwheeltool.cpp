@@ -8,6 +8,7 @@
 #include "ui/mainwidget/devicePage/keyboard/keyboardviewrules.h"
 #include "ui/mainwidget/devicePage/keyboard/slidertoolarea.h"
 #include "ui/mainwidget/devicePage/keyboard/svcolorarea.h"
+#include "ui/widgets/themetemplate.h"
 #include "ui_colorwheeltool.h"
 
 #include <QButtonGroup>
@@ -285,12 +286,13 @@ void ColorWheelTool::updateTheme()
     styleColourButton(ui->pushButton_beforeColor, m_ledModeR, m_ledModeG, m_ledModeB);
     styleColourButton(ui->pushButton_afterColor, m_ledBgR, m_ledBgG, m_ledBgB);
 
-    setStyleSheet(QString::fromLatin1(PanelStyle)
-                      .arg(theme.TextDefaultColor, theme.DeviceRightBgColor, theme.TextCheckedColor, theme.TextFont));
-    ui->frame_5->setStyleSheet(
+    setStyleSheet(vuq::withRgbaForAlpha(
+        QString::fromLatin1(PanelStyle)
+            .arg(theme.TextDefaultColor, theme.DeviceRightBgColor, theme.TextCheckedColor, theme.TextFont)));
+    ui->frame_5->setStyleSheet(vuq::withRgbaForAlpha(
         QString::fromLatin1(OkCancelStyle)
             .arg(theme.DeviceBorderColor, theme.DeviceControlDefaultColor, theme.DeviceControlHoverColor,
-                theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
+                theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont)));
     const QColor sliderText = vuq::opaqueThemeColor(theme.DeviceColorToolSliderTextColor);
     for (SliderToolArea *slider : { m_brightnessSlider, m_speedSlider })
         slider->setThemeColors(sliderText.red(), sliderText.green(), sliderText.blue(),

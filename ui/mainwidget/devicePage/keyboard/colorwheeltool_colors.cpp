@@ -96,8 +96,11 @@ void ColorWheelTool::onColorItemSelcSignal(QColor color)
     const bool differed = m_beforeOrAfterColor == 0 ? (m_ledModeR != r || m_ledModeG != g || m_ledModeB != b)
                                                     : (m_ledBgR != r || m_ledBgG != g || m_ledBgB != b);
     setEditedColour(r, g, b);
-    if (!m_svMousePressed)
+    if (!m_svMousePressed) {
         m_svColorArea->resetRingValue();
+        // The wheel's pick marker goes to the swatch's or the fields' colour.
+        m_svColorArea->showColourPosition(QColor(r, g, b));
+    }
     // A swatch is always reported, a field value only when it changes the colour.
     if (differed || !m_colorFromRgbEdit)
         onLightConfigChanged(vuq::ColourChanged);
@@ -119,6 +122,7 @@ void ColorWheelTool::onCurIndexChanged_LedBeforeOrAfterColor(int selIndex)
     }
     styleColourButton(selIndex == 0 ? ui->pushButton_beforeColor : ui->pushButton_afterColor, m_wheelColor[0],
         m_wheelColor[1], m_wheelColor[2]);
+    m_svColorArea->showColourPosition(QColor(m_wheelColor[0], m_wheelColor[1], m_wheelColor[2]));
     for (QLineEdit *field : { ui->lineEdit_R, ui->lineEdit_G, ui->lineEdit_B })
         field->blockSignals(true);
     setFieldTexts(m_wheelColor[0], m_wheelColor[1], m_wheelColor[2]);

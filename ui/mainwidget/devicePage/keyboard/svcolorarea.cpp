@@ -9,6 +9,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QtMath>
+
+#include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -24,6 +28,14 @@ constexpr double RingGradientCentre = 70.0;
 constexpr double RingGradientAngle = 83.0;
 
 const QRect MarkerRect(-10, -78, 16, 16);
+// The pick marker: a hollow ring, so the pixel under its middle still shows the disc's colour.
+constexpr double PickMarkerRadius = 5.0;
+// The white fade of the disc reaches this far from the centre; a fully saturated colour lies just beyond.
+constexpr double WhiteFadeRadius = (vuq::WheelDiscSize - WhiteCentreShrink) / 2.0;
+constexpr double FullSaturationRadius = WhiteFadeRadius + 3.0;
+// The hues of the conical gradient at its stops, counted on from green so that they grow.
+const double HueStopPositions[] = { 0.00, 0.16, 0.32, 0.48, 0.64, 0.80, 1.00 };
+const double HueStopHues[] = { 120, 180, 240, 300, 360, 420, 480 };
 const QColor DefaultAccentColor(255, 49, 53);
 const QColor MarkerLightColor(250, 250, 250);
 
@@ -76,6 +88,33 @@ void SVColorArea::setColor(const QColor &color)
 void SVColorArea::resetRingValue()
 {
     m_ringValue = vuq::RingMinimum;
+    update();
+}
+
+void SVColorArea::showColourPosition(const QColor &colour)
+{
+    const double centre = vuq::WheelDiscCentre;
+    const int saturation = colour.hsvSaturation();
+    const int hue = colour.hsvHue();
+    if (saturation <= 0 || hue < 0) {
+        m_pickPoint = QPoint(vuq::WheelDiscCentre, vuq::WheelDiscCentre);
+        update();
+        return;
+    }
+    const double shifted = hue < HueStopHues[0] ? hue + 360.0 : hue;
+    double position = 0.0;
+    for (int i = 0; i + 1 < int(std::size(HueStopHues)); ++i) {
+        if (shifted <= HueStopHues[i + 1]) {
+            const double f = (shifted - HueStopHues[i]) / (HueStopHues[i + 1] - HueStopHues[i]);
+            position = HueStopPositions[i] + f * (HueStopPositions[i + 1] - HueStopPositions[i]);
+            break;
+        }
+    }
+    const double radians = qDegreesToRadians(HueStartAngle + position * 360.0);
+    const double radius = saturation >= 255 ? FullSaturationRadius : WhiteFadeRadius * saturation / 255.0;
+    // Pixel (x, y) covers x .. x + 1: its middle is half a pixel on.
+    m_pickPoint = QPoint(
+        int(std::floor(centre + radius * std::cos(radians))), int(std::floor(centre - radius * std::sin(radians))));
     update();
 }
 
@@ -192,6 +231,15 @@ void SVColorArea::paintScene(QPainter &painter) const
     painter.setBrush(markerShade);
     painter.drawEllipse(MarkerRect);
     painter.restore();
+
+    if (vuq::isInsideWheelDisc(m_pickPoint)) {
+        const QPointF at(m_pickPoint.x() + 0.5, m_pickPoint.y() + 0.5);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(0, 0, 0, 160), 2.5));
+        painter.drawEllipse(at, PickMarkerRadius + 1.0, PickMarkerRadius + 1.0);
+        painter.setPen(QPen(m_lightColor, 1.5));
+        painter.drawEllipse(at, PickMarkerRadius, PickMarkerRadius);
+    }
 }
 
 QColor SVColorArea::sampleRendering(QPoint point) const

@@ -24,6 +24,11 @@ public:
     // Takes Qt's HSV of the colour and reports it with svChangedSignal.
     void setColor(const QColor &color);
     void resetRingValue();
+    // Moves the pick marker to where the disc shows the colour's hue and saturation (greys: the centre);
+    // emits nothing. A press inside the disc moves it to the press.
+    void showColourPosition(const QColor &colour);
+    // The pick marker's centre; outside the widget before the first pick.
+    QPoint pickPoint() const { return m_pickPoint; }
     void setAccentColor(const QColor &color);
 
 public slots:

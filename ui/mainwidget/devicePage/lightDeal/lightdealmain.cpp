@@ -18,6 +18,10 @@
 
 #include <vector>
 
+// The light synchronisation report, every 3 s while it is on: shown only when asked for with
+// QT_LOGGING_RULES="app.light.sync.debug=true".
+Q_LOGGING_CATEGORY(lcLightSync, "app.light.sync", QtInfoMsg)
+
 namespace {
 
 constexpr int kLightSyncIntervalMs = 3000;
@@ -473,8 +477,8 @@ void lightDealMain::onSendLightSynchronize0x17Cmd()
         return;
     const vuq::Report report = vuq::buildLightSyncReport(m_lightSync);
     if (m_hidInterface->writeCmdData(report.data(), vuq::kReportSize) < 0)
-        qCDebug(lcLight) << "USB serial port [ Into Light Synchronous ] Failed ...";
+        qCDebug(lcLightSync) << "USB serial port [ Into Light Synchronous ] Failed ...";
     else
-        qCDebug(lcLight)
+        qCDebug(lcLightSync)
             << "------------------------------ *** USB serial port [ Into Light Synchronous ] Successful ...";
 }
