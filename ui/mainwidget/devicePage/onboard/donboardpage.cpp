@@ -2,6 +2,7 @@
 
 #include "base/logging.h"
 #include "data/ddatamanager.h"
+#include "data/devicefacts.h"
 #include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardlayoutreader.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardviewrules.h"
@@ -127,7 +128,7 @@ void DOnboardPage::changAppTheme()
 bool DOnboardPage::isFixedKey(int keyDec) const
 {
     return keyDec == vuq::KeyDecFn
-        || (m_model == QLatin1String(vuq::ModelWithFixedKeys) && keyDec == vuq::KeyDecEscape);
+        || (vuq::modelHas(m_model, vuq::ModelFact::FixedKeys) && keyDec == vuq::KeyDecEscape);
 }
 
 void DOnboardPage::onKeyButtonClicked()

@@ -1,5 +1,6 @@
 #include "ui/mainwidget/devicePage/onboard/onboardkeyboardkeytool.h"
 
+#include "data/devicefacts.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardviewrules.h"
 
 #include <QFontMetrics>
@@ -26,7 +27,7 @@ void onboardKeyboardKeyTool::setTextStyle(QString styleSheet)
 
 void onboardKeyboardKeyTool::setKeyText(QString model, int keyDec, QString text)
 {
-    if (keyDec == vuq::KeyDecFn || (model == QLatin1String(vuq::ModelWithFixedKeys) && keyDec == vuq::KeyDecEscape))
+    if (keyDec == vuq::KeyDecFn || (vuq::modelHas(model, vuq::ModelFact::FixedKeys) && keyDec == vuq::KeyDecEscape))
         text = tr("Cannot be remapped");
     // The label's font is the one its style sheet names.
     m_label->ensurePolished();
