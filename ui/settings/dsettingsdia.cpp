@@ -104,12 +104,6 @@ const char kAppNameStyle[] = "QLabel#label_AppName{color: rgb(%1); font: 75 16pt
 const char kAppStyle[] = "QLabel#label_APP{color: rgb(%1); font: 75 12pt \"%2\";}";
 const char kCopyrightStyle[] = "QLabel#label_Copyright{color: rgb(%1); font: 75 10pt \"%2\";}";
 const char kVersionStyle[] = "QLabel#label_AppVersion{color: rgb(%1);}";
-const char kButtonStyle[] = "QPushButton{border-radius: 8px; border: 1px solid rgb(%1); background-color: rgb(%2);"
-                            " color: rgb(%4); font: 75 10pt \"%6\";}"
-                            "QPushButton:hover{background-color: rgb(%3, 130); border: 1px solid rgb(%5);}"
-                            "QPushButton:pressed{color: rgb(%5); background-color: rgb(%3);"
-                            " border: 1px solid rgb(%5);}";
-
 QString fill(const char *styleTemplate, const QStringList &values)
 {
     return vuq::fillThemeTemplate(QString::fromUtf8(styleTemplate), values);
@@ -359,7 +353,7 @@ void DSettingsDia::applyTheme()
     ui->label_APP->setStyleSheet(fill(kAppStyle, { c.TextCheckedColor, c.TextFont }));
     ui->label_Copyright->setStyleSheet(fill(kCopyrightStyle, { c.TextCheckedColor, c.TextFont }));
     ui->label_AppVersion->setStyleSheet(fill(kVersionStyle, { c.TextCheckedColor }));
-    const QString buttons = fill(kButtonStyle,
+    const QString buttons = fill(vuq::kRoundedButtonStyle,
         { c.SettingsControlBorderColor, c.SettingsControlDefaultColor, c.SettingsControlHoverBgColor,
             c.TextDefaultColor, c.TextCheckedColor, c.TextFont });
     for (QWidget *button : { ui->pushButton_UpgradeCheck, ui->pushButton_CheckUpdate, ui->pushButton_feedbock,

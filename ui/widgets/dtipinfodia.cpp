@@ -16,13 +16,6 @@ const char kTitleStyle[] = "QFrame#frame_Title{background-color: rgb(%1); border
                            "QLabel#label_Title{color: rgb(%3); font: 75 13pt \"%4\";}";
 const char kBottomStyle[] = "QFrame#frame_Bottom{background-color: rgb(%1);}";
 const char kMessageStyle[] = "QLabel#label_TipMessage{color: rgb(%1); font: 75 10pt \"%2\";}";
-// A theme colour that carries its own alpha keeps it: the parser ignores the extra 130.
-const char kButtonsStyle[] = "QPushButton{border-radius: 8px; border: 1px solid rgb(%1); background-color: rgb(%2);"
-                             " color: rgb(%4); font: 75 10pt \"%6\";}"
-                             "QPushButton:hover{background-color: rgb(%3, 130); border: 1px solid rgb(%5);}"
-                             "QPushButton:pressed{color: rgb(%5); background-color: rgb(%3);"
-                             " border: 1px solid rgb(%5);}";
-
 } // namespace
 
 DTipInfoDia::DTipInfoDia(QWidget *parent)
@@ -53,7 +46,7 @@ void DTipInfoDia::updateTheme()
         vuq::withRgbaForAlpha(QString::fromLatin1(kBottomStyle).arg(theme.MainWidgetBgColor)));
     ui->label_TipMessage->setStyleSheet(QString::fromLatin1(kMessageStyle).arg(theme.TextCheckedColor, theme.TextFont));
     ui->frame_3->setStyleSheet(vuq::withRgbaForAlpha(
-        QString::fromLatin1(kButtonsStyle)
+        QString::fromLatin1(vuq::kRoundedButtonStyle)
             .arg(theme.DeviceBorderColor, theme.DeviceControlDefaultColor, theme.DeviceControlHoverColor,
                 theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont)));
 }

@@ -19,6 +19,14 @@ QString fillThemeTemplate(const QString &styleTemplate, const QStringList &value
 // template put its own alpha after an entry that had one (five numbers), the template's alpha holds.
 QString withRgbaForAlpha(const QString &styleSheet);
 
+// A rounded push button of the dialogs: %1 border, %2 background, %3 hover background (shown at alpha 130),
+// %4 text, %5 text and border while hovered or pressed, %6 font family.
+inline constexpr char kRoundedButtonStyle[]
+    = "QPushButton{border-radius: 8px; border: 1px solid rgb(%1); background-color: rgb(%2);"
+      " color: rgb(%4); font: 75 10pt \"%6\";}"
+      "QPushButton:hover{background-color: rgb(%3, 130); border: 1px solid rgb(%5);}"
+      "QPushButton:pressed{color: rgb(%5); background-color: rgb(%3); border: 1px solid rgb(%5);}";
+
 // Black, next to transparent, for backgrounds meant to let what lies under them show: an alpha of "1" would be
 // read as opaque by the style-sheet parser.
 constexpr char kNearlyClear[] = "0,0,0,0.004";
