@@ -7,6 +7,7 @@
 #include "platform/fontstandin.h"
 #include "platform/singleinstance.h"
 #include "ui/mainwidget/dmainwidget.h"
+#include "ui/settings/dsettingsdia.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -93,6 +94,7 @@ void DAppllication::initApp()
     const QString userConfig
         = QStringLiteral("%1/UserConfig").arg(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     vuq::applyStartLanguage(*getLinguist(), userConfig);
+    DSettingsDia::setLanguageInstaller([this](int language) { return setLanguage(language); });
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }
 

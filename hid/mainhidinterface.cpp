@@ -3,7 +3,7 @@
 
 #include "base/logging.h"
 #include "hid/deviceanswertiming.h"
-#include "hid/hidlibrary.h"
+#include "platform/hidlibrary.h"
 #include "hid/lightframe.h"
 
 #include <QMetaMethod>

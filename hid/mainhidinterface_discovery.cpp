@@ -3,7 +3,7 @@
 
 #include "base/logging.h"
 #include "data/ddatamanager.h"
-#include "hid/deviceids.h"
+#include "base/deviceids.h"
 #include "hid/deviceinformation.h"
 #include "hid/fixedtext.h"
 

@@ -102,12 +102,14 @@ void tst_DevicePageTheme::click(const char *button) const
         found->click();
 }
 
+// Sorted: which buttons are marked matters, not where the form puts them.
 QStringList tst_DevicePageTheme::selectedMenuButtons() const
 {
     QStringList selected;
     for (const QString &name : formMenuButtons())
         if (f->widget<CustomButton>(name.toLatin1().constData())->getSelectStatus())
             selected << name;
+    selected.sort();
     return selected;
 }
 
@@ -368,9 +370,11 @@ void tst_DevicePageTheme::languageChangeMarksTheChosenButtonsAgain()
     f->page()->onKeyboardClicked(4, QStringLiteral("A"));
     for (const QByteArray &button : clicks)
         click(button.constData());
+    marked.sort();
     QCOMPARE(selectedMenuButtons().join(' '), marked.join(' '));
 
     f->page()->updataAllUI();
+    marked.sort();
     QCOMPARE(selectedMenuButtons().join(' '), marked.join(' '));
 }
 

@@ -392,9 +392,11 @@ void TestDSettingsDia::titleLogoOpensTheFirmwarePanelOnceArmed()
     // Armed after half a second; a single click and the About logo never open it.
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
-            QTest::mouseClick(logo, Qt::LeftButton);
-            QTest::mouseDClick(aboutLogo, Qt::LeftButton);
-            QTest::mouseDClick(logo, Qt::LeftButton);
+            if (rowsShown.isEmpty()) {
+                QTest::mouseClick(logo, Qt::LeftButton);
+                QTest::mouseDClick(aboutLogo, Qt::LeftButton);
+                QTest::mouseDClick(logo, Qt::LeftButton);
+            }
             return !rowsShown.isEmpty();
         }(),
         5000);

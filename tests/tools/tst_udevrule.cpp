@@ -3,7 +3,7 @@
 #include "udevrule.h"
 
 #include "data/xmlinterface.h"
-#include "hid/deviceids.h"
+#include "base/deviceids.h"
 #include "testsupport.h"
 
 #include <QtTest>

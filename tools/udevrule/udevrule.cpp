@@ -1,7 +1,7 @@
 // Writing the udev rule from the device list.
 #include "udevrule.h"
 
-#include "hid/deviceids.h"
+#include "base/deviceids.h"
 
 #include <QRegularExpression>
 #include <QSet>

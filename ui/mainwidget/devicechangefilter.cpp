@@ -2,7 +2,7 @@
 #include "data/recordtext.h"
 #include "ui/mainwidget/devicechangefilter.h"
 
-#include "hid/deviceids.h"
+#include "base/deviceids.h"
 
 namespace vuq {
 

@@ -2,7 +2,6 @@
 // program must follow, reported through the dialog's signals.
 #include "ui/settings/dsettingsdia.h"
 
-#include "app/dappllication.h"
 #include "base/logging.h"
 #include "data/ddatamanager.h"
 #include "platform/autostart.h"
@@ -123,10 +122,7 @@ DSettingsDia::PanelRunner &panelRunner()
 
 bool installLanguage(int language)
 {
-    if (languageInstaller())
-        return languageInstaller()(language);
-    DAppllication *app = DAppllication::instance();
-    return app && app->setLanguage(language);
+    return languageInstaller() && languageInstaller()(language);
 }
 
 } // namespace
@@ -369,12 +365,11 @@ void DSettingsDia::applyTheme()
 
 bool DSettingsDia::eventFilter(QObject *watched, QEvent *event)
 {
-    const auto *mouse = static_cast<QMouseEvent *>(event);
-    if (watched == ui->frame_CompanyLogo) {
-        return event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton;
-    }
+    const auto leftButton = [event] { return static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton; };
+    if (watched == ui->frame_CompanyLogo)
+        return event->type() == QEvent::MouseButtonPress && leftButton();
     if (watched == ui->frame_LogoSet) {
-        if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
+        if (event->type() == QEvent::MouseButtonDblClick && leftButton()) {
             showFirmwareInfo();
             return true;
         }

@@ -45,8 +45,8 @@ public:
     static QStringList languageNames();
     static int languageOfRow(int row);
 
-    // Installs a language for the whole program; true when it loaded. Replaceable for tests; an empty
-    // function returns to the application's own.
+    // Installs a language for the whole program; true when it loaded. The application object sets it at start
+    // (tests set their own); without one no language is installed.
     using LanguageInstaller = std::function<bool(int language)>;
     static void setLanguageInstaller(LanguageInstaller installer);
 

@@ -172,6 +172,10 @@ void DDevicePage::createMouseViews()
 
 DDevicePage::~DDevicePage()
 {
+    // The widget base class hides and deletes the children after this body, and they still signal then (focus
+    // leaving a key page's field, say): nothing may reach the page's slots by that time.
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
     ui->label_currentProfileName->removeEventFilter(this);
     ui->toolButton_Explain->removeEventFilter(this);
     removeEventFilter(this);

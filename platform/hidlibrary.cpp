@@ -1,4 +1,4 @@
-#include "hid/hidlibrary.h"
+#include "platform/hidlibrary.h"
 
 #include "base/logging.h"
 
