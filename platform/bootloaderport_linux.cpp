@@ -1,8 +1,8 @@
 // The boot-loader port on hidapi (hidraw).
 #include "platform/bootloaderport.h"
 
-#include "hid/deviceids.h"
-#include "hid/hidlibrary.h"
+#include "base/deviceids.h"
+#include "platform/hidlibrary.h"
 
 #include <hidapi.h>
 
