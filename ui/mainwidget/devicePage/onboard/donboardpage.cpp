@@ -77,7 +77,9 @@ void DOnboardPage::loadKeyboardInfo(QString model)
             button->setSplitShape(1);
             button->setSplitPoint(vuq::OnboardEnterSplitX, vuq::OnboardEnterSplitY);
         }
-        button->setFont(m_pageFont);
+        // Only the glyph keys take the icon font: it has no letters, and text keys measured in it were cut.
+        if (SoftKeyboardButCustom::showsGlyph(key.dec))
+            button->setFont(m_pageFont);
         button->setButtonSize(key.width, key.height);
         button->setGeometry(key.posX, key.posY, key.width, key.height);
         button->setKeyInfo(key.dec, caption);
