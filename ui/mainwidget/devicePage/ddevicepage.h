@@ -38,6 +38,7 @@ class DTipInfoDia;
 class KeyAssignmentPage;
 class DmouseConfigView;
 class MainHidInterFace;
+class OnboardDownload;
 class QBoxLayout;
 class QButtonGroup;
 class QDialog;
@@ -49,6 +50,7 @@ class keyboardPage;
 class lightDealMain;
 class mouseLightDealMain;
 class profileListItem;
+struct OnboardDownloadPlan;
 struct ProfileInfo;
 class xmlInterface;
 
@@ -458,6 +460,11 @@ private:
     // Onboard (ddevicepage_onboard.cpp).
     void explainButtonHovered(QEvent *event);
 
+    // The onboard download (ddevicepage_download.cpp): the onboard keyboard's key usages in layout order (0 for a
+    // position without a key), and what the selected onboard configuration's layer files assign to them.
+    QList<int> onboardKeyUsages() const;
+    OnboardDownloadPlan readOnboardDownloadPlan() const;
+
     // Theme and language (ddevicepage_theme.cpp).
     void restyleCustomLightRows();
     // The theme handed on to the pages the page owns: key pages, keyboard and mouse views.
@@ -620,4 +627,6 @@ private:
         bool macroConfirmed = false;
         bool keyConfirmed = false;
     } m_onboard;
+    // Made at the first download; a child of the page.
+    OnboardDownload *m_onboardDownload = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
 #include "base/logging.h"
+#include "hid/onboarddownload.h"
 #include "ui/mainwidget/devicePage/onboard/onboardexplaindia.h"
 #include "ui/widgets/arrowwidget.h"
 #include "ui_ddevicepage.h"
@@ -45,7 +46,9 @@ void DDevicePage::showOnboardExplain()
 
 void DDevicePage::onRuningOnboard0x19Cmd()
 {
-    qDebug() << "-------------------------- *** Onboard Download [Write 0x19 Recv] *** --------------------------";
+    qCDebug(lcUi).noquote()
+        << "-------------------------- *** Onboard Download [Write 0x19 Recv] *** --------------------------"
+        << (m_onboardDownload ? m_onboardDownload->macroReportCount() : -1);
     m_onboard.macroConfirmed = true;
 }
 
@@ -65,5 +68,4 @@ void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked() { }
 void DDevicePage::on_pushButton_OnboardSave_clicked() { }
 void DDevicePage::on_pushButton_OnboardCancel_clicked() { }
 void DDevicePage::on_pushButton_Fn1Key_clicked() { }
-void DDevicePage::on_toolButton_OnboardDownload_clicked() { }
 void DDevicePage::on_toolButton_RestoreFactorySettings_clicked() { }
