@@ -1,8 +1,10 @@
 // Writes the built-in layout files ("KeyInfo_<model>.config", the onboard page's of the models with onboard
-// profiles, the on-screen keyboard's and the mouse's) and draws the device pictures from one model table.
+// profiles with their QWERTY, Mac and Dvorak layout defaults, the on-screen keyboard's and the mouse's) and draws the
+// device pictures from one model table.
 //
 // Usage: vuq-layoutgen <layout folder> <picture folder> <qrc file>
 // The qrc names every layout file as ":/images/configDir/<file>".
+#include "data/devicefacts.h"
 #include "keytable.h"
 #include "layoutbuilder.h"
 #include "modeltable.h"
@@ -259,6 +261,125 @@ QByteArray onboardFile(const ModelRow &model, const Family &family, LayoutBuilde
     return out + "}\n";
 }
 
+// ---- the onboard layout defaults: "<model>_DefQWERTY.xml", "_DefMac.xml" and "_DefDvorak.xml" ----
+
+enum class DefaultLayout { Qwerty, Mac, Dvorak };
+
+// The usage a key sends in the layout; its own usage when the layout leaves it alone.
+int layoutValue(int dec, DefaultLayout layout)
+{
+    struct Send
+    {
+        int key, sends;
+    };
+    static const Send mac[] = { { 227, 226 }, { 226, 227 }, { 230, 231 }, { 101, 230 } };
+    static const Send dvorak[] = { { 20, 52 }, { 26, 54 }, { 8, 55 }, { 21, 19 }, { 23, 28 }, { 28, 9 }, { 24, 10 },
+        { 12, 6 }, { 18, 21 }, { 19, 15 }, { 47, 56 }, { 48, 46 }, { 22, 18 }, { 7, 8 }, { 9, 24 }, { 10, 12 },
+        { 11, 7 }, { 13, 11 }, { 14, 23 }, { 15, 17 }, { 51, 22 }, { 52, 45 }, { 29, 51 }, { 27, 20 }, { 6, 13 },
+        { 25, 14 }, { 5, 27 }, { 17, 5 }, { 54, 26 }, { 55, 25 }, { 56, 29 } };
+    if (layout == DefaultLayout::Mac) {
+        for (const Send &s : mac)
+            if (s.key == dec)
+                return s.sends;
+    } else if (layout == DefaultLayout::Dvorak) {
+        for (const Send &s : dvorak)
+            if (s.key == dec)
+                return s.sends;
+    }
+    return dec;
+}
+
+QByteArray xmlAttribute(const char *utf8)
+{
+    QByteArray out;
+    for (const char *c = utf8; *c; ++c) {
+        switch (*c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
+        default:
+            out += *c;
+        }
+    }
+    return out;
+}
+
+QByteArray defaultsItem(int keyCode, const char *keyChar, int operateType, int value)
+{
+    return "            <item keyCode=\"" + QByteArray::number(keyCode) + "\" keyChar=\"" + xmlAttribute(keyChar)
+        + "\" operateType=\"" + QByteArray::number(operateType) + "\" repeatNum=\"1\" mode=\"1\" Value=\""
+        + QByteArray::number(value) + "\" />\n";
+}
+
+// A layer-file config with the children every new config has, holding these key items.
+QByteArray defaultsConfig(int index, const char *name, const QByteArray &items)
+{
+    return "    <config index=\"" + QByteArray::number(index) + "\" name=\"" + name
+        + "\" proFileAppName=\"\" proFileAppIco=\"\">\n"
+          "        <light0 usingIndex=\"2\" ledOpenOrClose=\"0\" SynchronizeStatus=\"0\" />\n"
+          "        <light1 usingIndex=\"2\" />\n"
+          "        <light2 usingIndex=\"2\" />\n"
+          "        <customColor />\n"
+          "        <customLight />\n"
+          "        <ribbon />\n"
+          "        <onboardBinding />\n"
+          "        <macro>\n"
+        + items
+        + "        </macro>\n"
+          "        <dpi />\n"
+          "        <function>\n"
+          "            <Setting feature1=\"0\" feature2=\"0\" feature3=\"0\" feature4=\"1\" />\n"
+          "        </function>\n"
+          "        <bindMacro />\n"
+          "    </config>\n";
+}
+
+// Config 1 is the layout, one item per position of the onboard grid in row order: a key remapped as the layout
+// says, the Fn marker at the Fn key, the FN1 key on the model with fixed keys, a placeholder where no key is.
+// Config 2 holds the Fn marker only.
+QByteArray onboardDefaultsFile(const ModelRow &model, const LayoutBuilder &layout, DefaultLayout kind)
+{
+    constexpr int kFnMarker = -10, kFn1Key = 251, kFn1Value = -20;
+    const bool fixedKeys = vuq::modelHas(QLatin1String(model.model), vuq::ModelFact::FixedKeys);
+    QByteArray grid[LayoutBuilder::kRows][LayoutBuilder::kColumns];
+    for (QByteArray(&row)[LayoutBuilder::kColumns] : grid)
+        for (QByteArray &cell : row)
+            cell = defaultsItem(-1, "-", -1, 0);
+    for (const PlacedKey &k : layout.keys()) {
+        const int dec = k.key->dec;
+        QByteArray item;
+        if (dec == kFnMarker)
+            item = fixedKeys ? defaultsItem(-1, "-", -1, 0) : defaultsItem(kFnMarker, "Fn", 0, kFnMarker);
+        else if (dec == kFn1Key && fixedKeys)
+            item = defaultsItem(kFn1Key, "FN1", 0, kFn1Value);
+        else
+            item = defaultsItem(dec, k.key->value, 0, layoutValue(dec, kind));
+        grid[k.row][onboardSlot(k)] = item;
+    }
+    QByteArray items;
+    for (const QByteArray(&row)[LayoutBuilder::kColumns] : grid)
+        for (const QByteArray &cell : row)
+            items += cell;
+    const char *name = kind == DefaultLayout::Mac ? "Profile_Mac"
+        : kind == DefaultLayout::Dvorak           ? "Profile_Dvorak"
+                                                  : "Profile_QWERTY";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\">\n"
+        + defaultsConfig(1, name, items) + defaultsConfig(2, "Profile2", defaultsItem(kFnMarker, "Fn", 0, kFnMarker))
+        + "</Parameters>\n";
+}
+
 QByteArray softKeyboardFile(const LayoutBuilder &layout)
 {
     QByteArray out = "{\n\t\"Keyboard\": {\n\t\t\"KeyboardIntroduction\": \"103Key\",\n\t\t\"flag\": \"true\"\n\t},\n";
@@ -380,6 +501,19 @@ int main(int argc, char **argv)
             if (!writeFile(layouts.filePath(onboardName), onboardFile(model, *family, layout)))
                 return 1;
             written << onboardName;
+            const struct
+            {
+                DefaultLayout kind;
+                const char *suffix;
+            } defaults[] = { { DefaultLayout::Qwerty, "_DefQWERTY.xml" }, { DefaultLayout::Mac, "_DefMac.xml" },
+                { DefaultLayout::Dvorak, "_DefDvorak.xml" } };
+            for (const auto &d : defaults) {
+                const QString defaultsName = QStringLiteral("onboardDeviceConfig/%1%2")
+                                                 .arg(QLatin1String(model.model), QLatin1String(d.suffix));
+                if (!writeFile(layouts.filePath(defaultsName), onboardDefaultsFile(model, layout, d.kind)))
+                    return 1;
+                written << defaultsName;
+            }
         }
     }
 

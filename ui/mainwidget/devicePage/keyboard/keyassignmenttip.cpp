@@ -18,7 +18,9 @@ namespace {
 
 const char kContext[] = "keyboardKeyTool";
 
-QString tr(const char *text)
+// Texts are marked with their context where they are written, so that the
+// translation files hold them under the context looked up here.
+QString tipText(const char *text)
 {
     return QCoreApplication::translate(kContext, text);
 }
@@ -28,7 +30,7 @@ template <std::size_t N> QString tableText(const std::array<const char *, N> &ta
 {
     if (index < 0 || index >= static_cast<int>(N) || !*table[static_cast<std::size_t>(index)])
         return QString();
-    return tr(table[static_cast<std::size_t>(index)]);
+    return tipText(table[static_cast<std::size_t>(index)]);
 }
 
 const std::array<const char *, 5> kMacroModes = { "", QT_TRANSLATE_NOOP("keyboardKeyTool", "Play once"),
@@ -94,44 +96,48 @@ KeyAssignmentTip keyAssignmentTip(const StoredKeyAssignment &stored, const QStri
     const int value = leadingNumber(stored.value);
     switch (leadingNumber(stored.operateType)) {
     case KindRemap:
-        tip = { tr("Remap key"), keyNames.value(value) };
+        tip = { tipText(QT_TRANSLATE_NOOP("keyboardKeyTool", "Remap key")), keyNames.value(value) };
         break;
     case KindMacro:
-        tip = { tr("Macro"), macroModeText(leadingNumber(stored.mode)) };
+        tip = { tipText(QT_TRANSLATE_NOOP("keyboardKeyTool", "Macro")), macroModeText(leadingNumber(stored.mode)) };
         break;
     case KindCombination:
-        tip = { tr("key combination"), combinationCaption(stored.value, keyNames) };
+        tip = { tipText(QT_TRANSLATE_NOOP("keyboardKeyTool", "key combination")),
+            combinationCaption(stored.value, keyNames) };
         break;
     case KindMultimedia:
-        tip = { tr("Multimedia"), multimediaText(value) };
+        tip = { tipText(QT_TRANSLATE_NOOP("keyboardKeyTool", "Multimedia")), multimediaText(value) };
         break;
     case KindMouse:
-        tip = { tr("Mouse"), mouseFunctionText(value) };
+        tip = { tipText(QT_TRANSLATE_NOOP("keyboardKeyTool", "Mouse")), mouseFunctionText(value) };
         break;
     case KindDisable:
-        tip = { tr("Disable"), tr("Disable") };
+        tip = { tipText(QT_TRANSLATE_NOOP("keyboardKeyTool", "Disable")),
+            tipText(QT_TRANSLATE_NOOP("keyboardKeyTool", "Disable")) };
         break;
     case KindText:
-        tip = { tr("Text"), QString::fromUtf8(stored.value) };
+        tip = { tipText(QT_TRANSLATE_NOOP("keyboardKeyTool", "Text")), QString::fromUtf8(stored.value) };
         break;
     case KindSwitchProfile:
-        tip = { tr("Switch profile"), tr("Profile:") + (profileName ? profileName(stored.value) : QString()) };
+        tip = { tipText(QT_TRANSLATE_NOOP("keyboardKeyTool", "Switch profile")),
+            tipText(QT_TRANSLATE_NOOP("keyboardKeyTool", "Profile:"))
+                + (profileName ? profileName(stored.value) : QString()) };
         break;
     case KindLaunchApplication:
-        tip = { tr("Launch application"), QString::fromUtf8(stored.value) };
+        tip = { tipText(QT_TRANSLATE_NOOP("keyboardKeyTool", "Launch application")), QString::fromUtf8(stored.value) };
         break;
     case KindShortcut:
-        tip = { tr("Shortcuts"), shortcutText(value) };
+        tip = { tipText(QT_TRANSLATE_NOOP("keyboardKeyTool", "Shortcuts")), shortcutText(value) };
         break;
     case KindUnknown:
-        tip = { tr("Unknow"), keyCharacter };
+        tip = { tipText(QT_TRANSLATE_NOOP("keyboardKeyTool", "Unknow")), keyCharacter };
         break;
     default:
-        tip = { tr("Default"), keyCharacter };
+        tip = { tipText(QT_TRANSLATE_NOOP("keyboardKeyTool", "Default")), keyCharacter };
         break;
     }
     if (keyCannotBeRemapped(model, keyDec))
-        tip.detail = tr("Cannot be remapped");
+        tip.detail = tipText(QT_TRANSLATE_NOOP("keyboardKeyTool", "Cannot be remapped"));
     return tip;
 }
 

@@ -1,0 +1,390 @@
+// The onboard files of one keyboard.
+#include "data/onboardfiles.h"
+
+#include "base/logging.h"
+#include "data/brokenfile.h"
+#include "data/devicefacts.h"
+#include "data/deviceprofilepath.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstring>
+
+namespace vuq {
+
+namespace {
+
+QByteArray number(int n)
+{
+    return QByteArray::number(n);
+}
+
+void setField(char *field, size_t size, const QByteArray &text)
+{
+    const size_t n = std::min(size - 1, size_t(text.size()));
+    std::memcpy(field, text.constData(), n);
+    field[n] = '\0';
+}
+
+template <size_t N> void setField(char (&field)[N], const QByteArray &text)
+{
+    setField(field, N, text);
+}
+
+int fieldInt(const char *text)
+{
+    bool ok = false;
+    const int value = QByteArray(text).trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+// The items of the model's layer keys, in the order they are written.
+QList<CustomKeyInfo> modelLayerKeys(const QString &model)
+{
+    if (modelHas(model, ModelFact::FixedKeys))
+        return { onboardKeyItem(kOnboardFixedFn1Key, "FN1", 0, kOnboardFn1Value),
+            onboardKeyItem(kOnboardFixedEscKey, "Esc", 0, kOnboardFixedEscKey) };
+    return { onboardKeyItem(kOnboardFnMarkerKeyCode, "Fn", 0, kOnboardFnMarkerValue) };
+}
+
+bool addItem(xmlInterface *xml, const QByteArray &path, const QByteArray &profile, const CustomKeyInfo &item)
+{
+    return xml->addCustomKey(path.constData(), profile.constData(), item.keyCode, item.keyChar, item.operateType,
+        item.repeatNum, item.mode, item.Value);
+}
+
+// Replaces every item of the key by this one, so that a key never has two items.
+bool replaceItem(xmlInterface *xml, const QByteArray &path, const QByteArray &profile, const CustomKeyInfo &item)
+{
+    while (xml->isCustomKeyExist(path.constData(), profile.constData(), item.keyCode)) {
+        if (!xml->deleteCustomKey(path.constData(), profile.constData(), item.keyCode))
+            return false;
+    }
+    return addItem(xml, path, profile, item);
+}
+
+// Moves a file that is not broken aside under the broken-file name, beside the list it belonged to.
+QString moveAside(const QString &path, const QDateTime &when)
+{
+    if (!QFileInfo(path).isFile())
+        return QString();
+    const QString target = brokenFileName(path, when);
+    if (!QFile::rename(path, target)) {
+        qCWarning(lcXml) << "could not move" << path << "aside";
+        return QString();
+    }
+    qCWarning(lcXml) << "onboard layer" << path << "moved aside with its broken list, to" << target;
+    return target;
+}
+
+} // namespace
+
+bool isOnboardItem(const CustomKeyInfo &info)
+{
+    return info.keyCode[0] != '\0' && fieldInt(info.keyCode) != kOnboardPlaceholderKeyCode;
+}
+
+bool isOnboardFn1Key(const CustomKeyInfo &info)
+{
+    return isOnboardItem(info) && fieldInt(info.operateType) == 0 && info.operateType[0] != '\0'
+        && fieldInt(info.Value) == kOnboardFn1Value;
+}
+
+bool isOnboardFnMarker(const CustomKeyInfo &info)
+{
+    return info.keyCode[0] != '\0' && fieldInt(info.keyCode) == kOnboardFnMarkerKeyCode;
+}
+
+CustomKeyInfo onboardKeyItem(int keyCode, const QByteArray &keyChar, int operateType, int value)
+{
+    CustomKeyInfo item;
+    setField(item.keyCode, number(keyCode));
+    setField(item.keyChar, keyChar);
+    setField(item.operateType, number(operateType));
+    setField(item.repeatNum, "1");
+    setField(item.mode, "1");
+    setField(item.Value, number(value));
+    return item;
+}
+
+QString onboardNewConfigName(int index)
+{
+    return QStringLiteral("NewConfig%1").arg(index);
+}
+
+int onboardFreeIndex(const xmlInterface::IndexNameList &list)
+{
+    int expected = 1;
+    for (const auto &entry : list) {
+        const int index = entry.first.toInt();
+        if (index > expected)
+            return expected;
+        if (index == expected)
+            ++expected;
+    }
+    return expected;
+}
+
+int onboardHighestIndex(const xmlInterface::IndexNameList &list)
+{
+    int highest = 0;
+    for (const auto &entry : list)
+        highest = std::max(highest, entry.first.toInt());
+    return highest;
+}
+
+OnboardNameProblem checkOnboardConfigName(const QString &name, const xmlInterface::IndexNameList &list, int ownIndex)
+{
+    if (name.isEmpty())
+        return OnboardNameProblem::Empty;
+    bool allDigits = true;
+    for (const QChar c : name)
+        allDigits = allDigits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (allDigits)
+        return OnboardNameProblem::AllDigits;
+    if (name.toUtf8().size() > kOnboardConfigNameMaxBytes)
+        return OnboardNameProblem::TooLong;
+    for (const auto &entry : list) {
+        if (entry.second == name && entry.first.toInt() != ownIndex)
+            return OnboardNameProblem::Duplicate;
+    }
+    return OnboardNameProblem::None;
+}
+
+QString onboardLayoutResourceName(const QString &model, int layout)
+{
+    switch (layout) {
+    case OnboardMac:
+        return model + QStringLiteral("_DefMac.xml");
+    case OnboardDvorak:
+        return model + QStringLiteral("_DefDvorak.xml");
+    default:
+        return model + QStringLiteral("_DefQWERTY.xml");
+    }
+}
+
+OnboardFiles::OnboardFiles(const QString &folder)
+    : m_folder(folder)
+{
+    if (folder.isEmpty())
+        return;
+    m_list = QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(OnboardListFileName));
+    m_default = QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(OnboardDefaultLayerFileName));
+    m_fn1 = QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(OnboardFn1LayerFileName));
+}
+
+QString OnboardFiles::deviceFolder(const QString &userFolder, const QString &model, const QString &serial)
+{
+    return deviceFolderPath(userFolder, model, serial);
+}
+
+bool OnboardFiles::listExists() const
+{
+    return isValid() && QFileInfo(QFile::decodeName(m_list)).isFile();
+}
+
+QStringList OnboardFiles::setAsideBroken() const
+{
+    QStringList aside;
+    if (!isValid())
+        return aside;
+    const QDateTime when = QDateTime::currentDateTime();
+    const QString list = setAsideIfBroken(QFile::decodeName(m_list), when);
+    if (!list.isEmpty()) {
+        aside << list;
+        // A fresh list replaces the layer files; the configs they hold belong to the list set aside.
+        for (const QByteArray &layer : { m_default, m_fn1 }) {
+            const QString path = QFile::decodeName(layer);
+            QString moved = setAsideIfBroken(path, when);
+            if (moved.isEmpty())
+                moved = moveAside(path, when);
+            if (!moved.isEmpty())
+                aside << moved;
+        }
+        return aside;
+    }
+    for (const QByteArray &layer : { m_default, m_fn1 }) {
+        const QString moved = setAsideIfBroken(QFile::decodeName(layer), when);
+        if (!moved.isEmpty())
+            aside << moved;
+    }
+    return aside;
+}
+
+bool OnboardFiles::createFiles(xmlInterface *xml) const
+{
+    if (!xml || !isValid() || !QDir().mkpath(m_folder))
+        return false;
+    // The list last: it is the file whose presence says the three were made.
+    return xml->createXmlFile(m_default.constData()) && xml->createXmlFile(m_fn1.constData())
+        && xml->createXmlFile(m_list.constData());
+}
+
+bool OnboardFiles::restoreMissingLayers(xmlInterface *xml, const QString &model) const
+{
+    if (!xml || !listExists())
+        return true;
+    const xmlInterface::IndexNameList list = configs(xml);
+    for (int layer : { OnboardDefaultLayer, OnboardFn1Layer }) {
+        const QByteArray path = layerPath(layer);
+        if (QFileInfo(QFile::decodeName(path)).isFile())
+            continue;
+        qCWarning(lcXml) << "onboard layer" << path << "missing: made anew with the configs of the list";
+        if (!xml->createXmlFile(path.constData()))
+            return false;
+        for (const auto &entry : list) {
+            const QByteArray profile = entry.first.toUtf8();
+            const QByteArray name = "Profile" + profile;
+            if (!xml->addProfileConfig(
+                    path.constData(), profile.constData(), name.constData(), "", "", kDeviceTypeKeyboard))
+                return false;
+            for (const CustomKeyInfo &item : modelLayerKeys(model)) {
+                if (!addItem(xml, path, profile, item))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+xmlInterface::IndexNameList OnboardFiles::configs(xmlInterface *xml) const
+{
+    xmlInterface::IndexNameList list;
+    if (xml && isValid())
+        xml->getMacroList(m_list.constData(), list);
+    return list;
+}
+
+int OnboardFiles::selectedIndex(xmlInterface *xml) const
+{
+    if (!xml || !isValid())
+        return 1;
+    const int index = xml->getProfileIndex(m_list.constData());
+    return index > 0 ? index : 1;
+}
+
+bool OnboardFiles::setSelectedIndex(xmlInterface *xml, int index) const
+{
+    return xml && isValid() && xml->setProfileIndex(m_list.constData(), index);
+}
+
+bool OnboardFiles::addListEntry(xmlInterface *xml, int index, const QString &name) const
+{
+    return xml && isValid()
+        && xml->addMacroNode(m_list.constData(), number(index).constData(), name.toUtf8().constData());
+}
+
+bool OnboardFiles::renameListEntry(xmlInterface *xml, int index, const QString &name) const
+{
+    return xml && isValid()
+        && xml->setNodeName(m_list.constData(), number(index).constData(), name.toUtf8().constData());
+}
+
+bool OnboardFiles::addConfigWithModelDefaults(xmlInterface *xml, int index, const QString &model) const
+{
+    if (!xml || !isValid())
+        return false;
+    const QByteArray profile = number(index);
+    const QByteArray name = "Profile" + profile;
+    for (const QByteArray &path : { m_default, m_fn1 }) {
+        if (!xml->addProfileConfig(
+                path.constData(), profile.constData(), name.constData(), "", "", kDeviceTypeKeyboard))
+            return false;
+    }
+    for (const QByteArray &path : { m_default, m_fn1 }) {
+        for (const CustomKeyInfo &item : modelLayerKeys(model)) {
+            if (!addItem(xml, path, profile, item))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool OnboardFiles::removeConfigFromLayers(xmlInterface *xml, int index) const
+{
+    if (!xml || !isValid())
+        return false;
+    const QByteArray profile = number(index);
+    const bool fromDefault = xml->deleteNodeByValue(m_default.constData(), profile.constData());
+    const bool fromFn1 = xml->deleteNodeByValue(m_fn1.constData(), profile.constData());
+    return fromDefault && fromFn1;
+}
+
+QList<CustomKeyInfo> OnboardFiles::layerKeys(xmlInterface *xml, int layer, int index) const
+{
+    QList<CustomKeyInfo> all;
+    if (!xml || !isValid())
+        return all;
+    const CustomKeyInfo preset = onboardKeyItem(-1, "-1", -1, -1);
+    xml->getCustomKeys(layerPath(layer).constData(), number(index).constData(), preset, all);
+    QList<CustomKeyInfo> items;
+    for (const CustomKeyInfo &item : qAsConst(all)) {
+        if (isOnboardItem(item))
+            items.append(item);
+    }
+    return items;
+}
+
+CustomKeyInfo OnboardFiles::keyItem(xmlInterface *xml, int layer, int index, int keyCode) const
+{
+    CustomKeyInfo item = onboardKeyItem(-1, "-1", -1, -1);
+    if (xml && isValid())
+        xml->getCustomKey(layerPath(layer).constData(), number(index).constData(), number(keyCode).constData(), item);
+    return item;
+}
+
+bool OnboardFiles::applyLayoutDefaults(xmlInterface *xml, int layer, int index, const QString &model, int layout) const
+{
+    if (!xml || !isValid())
+        return false;
+    const QString resource = onboardLayoutResourceName(model, layout);
+    // The store reads files by path: the built-in file is copied out first, under a fixed name (the model's text
+    // comes from the device and never names a file here).
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("layout.xml"));
+    const QByteArray copyPath = QFile::encodeName(copy);
+    xmlInterface::IndexNameList found;
+    if (dir.isValid() && QFile::copy(QLatin1String(OnboardResourceDir) + resource, copy)) {
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        xml->getProfileList(copyPath.constData(), found);
+    }
+    for (const auto &entry : qAsConst(found))
+        qCDebug(lcXml).nospace() << " key:" << entry.first << " Value:" << entry.second;
+    if (found.isEmpty()) {
+        qCWarning(lcXml) << "no onboard layout" << resource << "for" << model;
+        return false;
+    }
+    // The copy goes in before the old config goes, so a failed write never leaves the layer without it; a
+    // config is found by its first match, and the old one stands first until it is removed.
+    const QByteArray path = layerPath(layer);
+    const QByteArray profile = number(index);
+    if (!xml->copyProfileConfig(
+            path.constData(), index, copyPath.constData(), found.first().first.toUtf8().constData())) {
+        qCWarning(lcXml) << "onboard layout" << resource << "not copied into" << path;
+        return false;
+    }
+    if (!xml->deleteNodeByValue(path.constData(), profile.constData()))
+        return false;
+
+    // The FN1 key stands in both layers or in neither: the new layout decides, so the other layer's go.
+    const QByteArray other = otherLayerPath(layer);
+    const bool fixedKeys = modelHas(model, ModelFact::FixedKeys);
+    bool written = true;
+    const QList<CustomKeyInfo> otherKeys = layerKeys(xml, layer == OnboardFn1Layer ? 0 : 1, index);
+    for (const CustomKeyInfo &item : otherKeys) {
+        if (!isOnboardFn1Key(item) || (fixedKeys && fieldInt(item.keyCode) == kOnboardFixedFn1Key))
+            continue;
+        written = xml->deleteCustomKey(other.constData(), profile.constData(), item.keyCode) && written;
+    }
+    if (fixedKeys) {
+        for (const CustomKeyInfo &item : modelLayerKeys(model))
+            written = replaceItem(xml, other, profile, item) && written;
+    }
+    return written;
+}
+
+} // namespace vuq
