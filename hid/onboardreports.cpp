@@ -104,7 +104,7 @@ Report slotReport(int slot, int packet)
 
 } // namespace
 
-OnboardKeyItem onboardKeyItem(int usage, const CustomKeyInfo &info)
+OnboardKeyItem onboardDownloadItem(int usage, const CustomKeyInfo &info)
 {
     OnboardKeyItem item;
     item.usage = usage;

@@ -39,7 +39,7 @@ using OnboardSlotReports = std::array<Report, kOnboardMacroReports>;
 
 // The item of the key with that usage as a layer file holds it (a record read with every field preset to "-1"
 // when the file has none); the macro's events are the caller's to add.
-OnboardKeyItem onboardKeyItem(int usage, const CustomKeyInfo &info);
+OnboardKeyItem onboardDownloadItem(int usage, const CustomKeyInfo &info);
 
 // The four bytes of one key position; macroSlot goes into a macro key's action.
 QByteArray onboardKeyAction(const OnboardKeyItem &item, int macroSlot);

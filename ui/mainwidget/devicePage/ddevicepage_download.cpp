@@ -3,8 +3,10 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
 #include "base/logging.h"
-#include "data/recordtext.h"
+#include "data/ddatamanager.h"
+#include "data/onboardfiles.h"
 #include "data/xmlinterface.h"
+#include "hid/fixedtext.h"
 #include "hid/keyassignment.h"
 #include "hid/onboarddownload.h"
 #include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
@@ -15,25 +17,15 @@
 
 namespace {
 
-// The items of one layer file's configuration by key usage; the first item of a usage counts.
-QHash<int, CustomKeyInfo> layerItems(xmlInterface *xml, const QByteArray &file, int configIndex)
+// The items of one layer of a config by key usage; the first item of a usage counts, as when a key is looked up.
+QHash<int, CustomKeyInfo> layerItems(xmlInterface *xml, const vuq::OnboardFiles &files, int layer, int configIndex)
 {
     QHash<int, CustomKeyInfo> items;
-    if (!xml || file.isEmpty())
+    if (!xml || !files.isValid())
         return items;
-    CustomKeyInfo preset;
-    const QString unset = QStringLiteral("-1");
-    vuq::setRecordText(preset.keyCode, unset);
-    vuq::setRecordText(preset.keyChar, unset);
-    vuq::setRecordText(preset.operateType, unset);
-    vuq::setRecordText(preset.repeatNum, unset);
-    vuq::setRecordText(preset.mode, unset);
-    vuq::setRecordText(preset.Value, unset);
-    QList<CustomKeyInfo> list;
-    xml->getCustomKeys(file.constData(), QByteArray::number(configIndex).constData(), preset, list);
-    for (const CustomKeyInfo &info : list) {
+    for (const CustomKeyInfo &info : files.layerKeys(xml, layer, configIndex)) {
         const int usage = vuq::fieldNumber(info.keyCode);
-        if (usage != 0 && !items.contains(usage))
+        if (usage > 0 && !items.contains(usage))
             items.insert(usage, info);
     }
     return items;
@@ -55,9 +47,13 @@ OnboardDownloadPlan DDevicePage::readOnboardDownloadPlan() const
 {
     OnboardDownloadPlan plan;
     const QList<int> usages = onboardKeyUsages();
-    const QByteArray files[] = { m_onboard.defaultFilePath, m_onboard.fn1FilePath };
-    for (int layer = 0; layer < 2; ++layer) {
-        const QHash<int, CustomKeyInfo> items = layerItems(xml, files[layer], m_onboard.currentProfileIndex);
+    const QString model = vuq::fixedText(m_devices.currentInfo.hidName);
+    const vuq::OnboardFiles files(m_devices.currentSn.isEmpty()
+            ? QString()
+            : vuq::OnboardFiles::deviceFolder(
+                DDataManager::getInstance()->getUserConfigPath(), model, m_devices.currentSn));
+    for (int layer : { vuq::OnboardDefaultLayer, vuq::OnboardFn1Layer }) {
+        const QHash<int, CustomKeyInfo> items = layerItems(xml, files, layer, m_onboard.currentProfileIndex);
         for (int usage : usages) {
             const auto found = items.constFind(usage);
             if (usage == 0 || found == items.constEnd()) {
@@ -66,7 +62,7 @@ OnboardDownloadPlan DDevicePage::readOnboardDownloadPlan() const
                 plan.layers[layer] << empty;
                 continue;
             }
-            OnboardKeyItem item = vuq::onboardKeyItem(usage, *found);
+            OnboardKeyItem item = vuq::onboardDownloadItem(usage, *found);
             if (item.kind == vuq::KindMacro && xml && !macroFilePath.isEmpty())
                 xml->getMacroItems(macroFilePath.constData(), item.value.constData(), item.macroEvents);
             plan.layers[layer] << item;
