@@ -17,6 +17,8 @@ constexpr int kPositions = 132;
 // Long enough that a slow machine never misses a confirmation the keyboard sends.
 constexpr int kPatientMs = 5000;
 constexpr int kShortPauseMs = 10;
+// For tests that count resends: long enough that only a lost confirmation times out, even on a busy machine.
+constexpr int kResendTimeoutMs = 1000;
 constexpr int kFinishMs = 20000;
 
 QStringList g_messages;
@@ -432,7 +434,7 @@ private Q_SLOTS:
     // A confirmation lost once: one resend and the download goes on.
     void confirmedAfterOneResend()
     {
-        m_download->setTimings(50, kShortPauseMs);
+        m_download->setTimings(kResendTimeoutMs, kShortPauseMs);
         m_sim->device().dropReplies(vuq::cmd::OnboardMacro, 1, 3);
         QVERIFY(download(plainPlan()));
         const QList<QByteArray> macros = ofCommand(onboardWrites(), vuq::cmd::OnboardMacro);
@@ -445,11 +447,12 @@ private Q_SLOTS:
     // Success needs the confirmation of the very last report too.
     void lastReportUnconfirmed()
     {
-        m_download->setTimings(20, kShortPauseMs);
+        m_download->setTimings(kResendTimeoutMs, kShortPauseMs);
         m_sim->device().dropReplies(vuq::cmd::OnboardMacro, -1, 49);
         QVERIFY(!download(plainPlan()));
         const QList<QByteArray> macros = ofCommand(onboardWrites(), vuq::cmd::OnboardMacro);
         QCOMPARE(macros.size(), 49 + 4);
+        QCOMPARE(macros.last().toHex(' '), report(head(0x19, 9, 4, 0x18)).toHex(' '));
         QCOMPARE(messagesWith(QStringLiteral("[Failed]")), 1);
     }
 
