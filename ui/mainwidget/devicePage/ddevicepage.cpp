@@ -111,7 +111,8 @@ DDevicePage::DDevicePage(QWidget *parent)
         DDataManager::getInstance()->writeLog(
             QStringLiteral("Musical Rhythm: no sound server (PulseAudio or PipeWire); the music lighting stays dark"));
     });
-    m_mouse.engine = new mouseLightDealMain;
+    m_mouse.engine = new mouseLightDealMain(this);
+    m_mouse.engine->setObjectName(QStringLiteral("mouseLighting"));
 
     ui->frame_Custom->hide();
     ui->stackedWidget_Onboard->hide();
@@ -180,7 +181,7 @@ DDevicePage::~DDevicePage()
     ui->toolButton_Explain->removeEventFilter(this);
     removeEventFilter(this);
     closeAllLinks();
-    // The engines go before the views that they paint (the keyboard engine is a child only to be found).
+    // The engines go before the views that they paint (they are children only to be found).
     delete m_lighting.engine;
     delete m_mouse.engine;
     delete m_onboard.explainBubble;

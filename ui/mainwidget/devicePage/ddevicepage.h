@@ -465,6 +465,29 @@ private:
     QList<int> onboardKeyUsages() const;
     OnboardDownloadPlan readOnboardDownloadPlan() const;
 
+    // Mouse lighting (ddevicepage_mouselight.cpp).
+    // The around zone's effect from its list: in the editor, the link and the engine.
+    void mouseAroundLedType(int ledType);
+    // The scroll wheel's or logo's effect from its list, for the zone chosen on the mouse picture.
+    void mouseScrollOrLogoLedType(int ledType);
+    // Sends a zone's setting from the editor, or a given one, to the mouse (0x42); false when it did not go out.
+    bool setMouseLightConfig(int zone);
+    bool setMouseLightConfigLinkChanged(int zone, const colorInfoData &colorData);
+    void loadMouseDpiLightColors();
+    // A zone's link to the ring changed: the engine follows, and once the mouse is open the device too.
+    void applyMouseLinkStatus(int zone, bool linked);
+    // The editor's live edit of a mouse zone reaches the engine.
+    void applyMouseLightEdit(int what, int zone);
+    // Cancel on the scroll wheel or logo: the zone's stored effect again in the editor, the link and the engine.
+    void restoreMouseZone(int zone);
+    // The zones' settings handed to the engine as the mouse lighting view opens.
+    void startMouseLightView();
+    // Light synchronisation of the mouse; the stream waits while the lights are off.
+    void startMouseLightSynchronize();
+    void stopMouseLightSynchronize();
+    // The lights switch of the mouse: the zone controls and the stream follow it.
+    void followMouseLightSwitch(int state);
+
     // Theme and language (ddevicepage_theme.cpp).
     void restyleCustomLightRows();
     // The theme handed on to the pages the page owns: key pages, keyboard and mouse views.
@@ -603,6 +626,10 @@ private:
         QPointer<DMouseLightPage> lightPage;
         mouseLightDealMain *engine = nullptr;
         bool lightLinkReady = false;
+        // The zone chosen on the mouse picture and whether the scroll wheel and the logo follow the ring.
+        int lightZone = 0;
+        bool scrollLinked = false;
+        bool logoLinked = false;
         bool sniperOn = false;
         bool keyTableConfirmed = false;
     } m_mouse;

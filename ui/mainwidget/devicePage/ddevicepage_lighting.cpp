@@ -181,6 +181,8 @@ void DDevicePage::keyBoardLedType(int ledType)
     // The editor reports the loaded setting back (onSelectKeyboardLightType, onLightOpenOrCloseType) before
     // this returns.
     m_lighting.colorWheel->selectLightType(ledType, m_lighting.openOrClose);
+    if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse)
+        mouseAroundLedType(ledType);
     if (m_devices.currentInfo.type != vuq::kDeviceTypeKeyboard)
         return;
     if (m_devices.currentLink)
@@ -328,6 +330,8 @@ void DDevicePage::onLightOpenOrCloseType(int ledOpenOrClose)
 
 void DDevicePage::onLightConfigHaveChanged(int what, int target)
 {
+    if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse)
+        applyMouseLightEdit(what, target);
     if (m_devices.currentInfo.type != vuq::kDeviceTypeKeyboard)
         return;
     const colorInfoData setting = m_lighting.colorWheel->getColorInfoData();
@@ -427,6 +431,8 @@ void DDevicePage::onLightCancelSettings(int target)
 {
     if (target == kKeyArea)
         onCurIndexChanged_Led(0);
+    else if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse)
+        restoreMouseZone(target);
     else
         onCurIndexChanged_SideLed(0);
 }
@@ -461,7 +467,13 @@ void DDevicePage::on_pushButton_LightOnOff_clicked()
     if (!xml->setLightItemOpenOrClose(m_profiles.filePath.constData(), profile.constData(), kKeyArea, effect, state)
         || !xml->setLightOpenOrClose(m_profiles.filePath.constData(), profile.constData(), state))
         qCWarning(lcUi) << "could not store the light state" << state << "in" << m_profiles.filePath;
-    if (sendLightSwitch(stored, state, effect))
+    const bool mouse = m_devices.currentInfo.type == vuq::kDeviceTypeMouse;
+    if (mouse && state != kLightsOn)
+        followMouseLightSwitch(state);
+    const bool sent = sendLightSwitch(stored, state, effect);
+    if (mouse && state == kLightsOn)
+        followMouseLightSwitch(state);
+    if (sent)
         showNotice(state == kLightsOn ? tr("Open light successful") : tr("Close light successful"));
     else
         showNotice(state == kLightsOn ? tr("Open light failed") : tr("Close light failed"));
@@ -497,29 +509,27 @@ void DDevicePage::on_checkBox_LightSynchronize_clicked()
 
 void DDevicePage::startLightSynchronize()
 {
-    const bool mouse = m_devices.currentInfo.type == vuq::kDeviceTypeMouse;
-    if (!mouse)
-        m_lighting.engine->clearLed_WaveFullColor_TabSaveUpdateAll();
+    if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse) {
+        startMouseLightSynchronize();
+        return;
+    }
+    m_lighting.engine->clearLed_WaveFullColor_TabSaveUpdateAll();
     if (m_devices.currentHid)
         m_devices.currentHid->setLightSendEnabled(true);
-    if (mouse) {
-        m_mouse.engine->setLightSynchronize(true);
-    } else {
-        m_lighting.engine->setLightSynchronize(true);
-        m_lighting.engine->setSendThreadRunning(true);
-    }
+    m_lighting.engine->setLightSynchronize(true);
+    m_lighting.engine->setSendThreadRunning(true);
 }
 
 void DDevicePage::stopLightSynchronize()
 {
+    if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse) {
+        stopMouseLightSynchronize();
+        return;
+    }
     if (m_devices.currentHid)
         m_devices.currentHid->setLightSendEnabled(false);
-    if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse) {
-        m_mouse.engine->setLightSynchronize(false);
-    } else {
-        m_lighting.engine->setSendThreadRunning(false);
-        m_lighting.engine->setLightSynchronize(false);
-    }
+    m_lighting.engine->setSendThreadRunning(false);
+    m_lighting.engine->setLightSynchronize(false);
     // The sender has stopped; what it queued last must not reach the device.
     if (m_devices.currentHid)
         m_devices.currentHid->clearLightQueue();

@@ -21,13 +21,3 @@ void DDevicePage::onRuningMouse0x47Cmd()
 
 // The DPI view's separate X/Y controls come with the mouse pages.
 void DDevicePage::onMouseInfoAlreadyLoad() { }
-
-// The mouse's zones come with the mouse lighting; until then these slots take nothing further.
-void DDevicePage::onSelectMouseAroundLightType(int) { }
-void DDevicePage::onSelectMouseScrollLightType(int) { }
-void DDevicePage::onSelectMouseLogoLightType(int) { }
-void DDevicePage::onSendSetMouseColorData(int) { }
-void DDevicePage::onScrollLinkStatus(int) { }
-void DDevicePage::onLogoLinkStatus(int) { }
-void DDevicePage::onSelectMouseLightType(int) { }
-void DDevicePage::onCurIndexChanged_ScrollAndLogoLed(int) { }

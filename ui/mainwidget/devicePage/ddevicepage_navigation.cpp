@@ -41,8 +41,6 @@ constexpr int kMouseDpiTool = 4;
 // The key-function pages that set the on-screen keyboard's mode.
 constexpr int kRemapPage = 1;
 constexpr int kCombinationPage = 2;
-// Mouse zones in the order they are loaded: scroll wheel, logo, then the around zone the editor stays on.
-constexpr int kMouseZones[] = { 1, 2, 0 };
 // The more-operations bubble.
 constexpr int kMoreBubbleWidth = 240;
 constexpr int kMoreBubbleHeight = 220;
@@ -226,15 +224,13 @@ void DDevicePage::showMouseLightView()
     if (m_devices.currentLink)
         m_devices.currentLink->setMouseAroundLedType(m_mouse.aroundLedType);
     showLightSwitch(m_lighting.openOrClose != 0);
-    // The editor loads each zone's stored setting and is left on the around zone.
-    for (int zone : kMouseZones) {
-        const int ledType = zone == 1 ? m_mouse.scrollLedType : zone == 2 ? m_mouse.logoLedType : m_mouse.aroundLedType;
-        m_lighting.colorWheel->setLedSelMode(zone, ledType, m_lighting.openOrClose);
-    }
+    startMouseLightView();
     if (m_mouse.lightPage)
         m_mouse.lightPage->readLinkStatus();
     m_stopPageIndexp = kLightingArea;
     ui->frame_Custom->setVisible(m_lighting.openOrClose == 0);
+    if (m_mouse.lightPage)
+        m_mouse.lightPage->setLightDisabled(m_lighting.openOrClose);
 }
 
 void DDevicePage::onCurIndexChangedOperate(int selIndex)

@@ -251,9 +251,10 @@ void DDevicePage::loadMouseProfile(int profileIndex)
     for (int zone = 0; zone < 3; ++zone) {
         *zoneTypes[zone] = xml->getLightUsingIndex(path, index.constData(), zone);
         colorInfoData setting;
-        if (xml->getLightItem(path, index.constData(), zone, *zoneTypes[zone], setting))
+        if (xml->getLightItem(path, index.constData(), zone, *zoneTypes[zone], setting)) {
             m_lighting.colorWheel->setColorInfoData(setting);
-        // The zone's setting is applied to the mouse here once the mouse lighting controls exist.
+            setMouseLightConfig(zone);
+        }
     }
     m_lighting.colorWheel->clearCustomColors();
 

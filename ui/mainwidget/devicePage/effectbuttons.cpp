@@ -169,11 +169,16 @@ QList<int> shownSideEffectIds(const LightTypeListInfo &list)
     return idsOf(list, [](int type) { return idOfType(sideEffectButtons(), type, false); });
 }
 
-QList<int> shownMouseAroundEffectIds(const LightTypeListInfo &list)
+int mouseAroundButtonOfEffect(int ledType)
 {
     // The around zone's numbers: Static, Breath, Wave, Neon, Snack, Reactive, Twinkle, DPI, Speed Respond.
     static const int ids[] = { 0, 2, 3, 1, 5, 10, 4, 13, 9 };
-    return idsOf(list, [](int type) { return type >= 0 && type < int(std::size(ids)) ? ids[type] : -1; });
+    return ledType >= 0 && ledType < int(std::size(ids)) ? ids[ledType] : -1;
+}
+
+QList<int> shownMouseAroundEffectIds(const LightTypeListInfo &list)
+{
+    return idsOf(list, mouseAroundButtonOfEffect);
 }
 
 QList<int> shownScrollAndLogoEffectIds(const LightTypeListInfo &list)

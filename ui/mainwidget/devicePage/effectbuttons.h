@@ -31,6 +31,9 @@ int sideEffectOfButton(int id);
 // The button that shows an effect the editor reports; -1 when no button has it (13 on a keyboard included).
 int keyboardButtonOfEffect(int ledType);
 int sideButtonOfEffect(int ledType);
+// The around-zone button of a mouse effect (Static, Breath, Wave, Neon, Snack, Reactive, Twinkle, DPI, Speed
+// Respond); -1 for any other number.
+int mouseAroundButtonOfEffect(int ledType);
 
 // ":/images/deviceLed/<icon name>Def.png".
 QString effectIconPath(const EffectButtonInfo &button);

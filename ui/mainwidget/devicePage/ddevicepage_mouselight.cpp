@@ -1,0 +1,318 @@
+// The device page's mouse lighting: the zone chosen on the mouse picture, the around and scroll/logo effect lists,
+// the zones' links to the ring, the DPI colours, live edits and the zone report (0x42).
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+
+#include "base/logging.h"
+#include "data/colorinfodata.h"
+#include "data/dpiinfo.h"
+#include "data/xmlinterface.h"
+#include "hid/ddevicekeyboardlink.h"
+#include "hid/mainhidinterface.h"
+#include "hid/mousezonereport.h"
+#include "ui/mainwidget/devicePage/effectbuttons.h"
+#include "ui/mainwidget/devicePage/keyboard/colorwheeleffects.h"
+#include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
+#include "ui/mainwidget/devicePage/mouse/dmouselightpage.h"
+#include "ui/mainwidget/devicePage/mouse/mouselightdealmain.h"
+#include "ui/widgets/custombutton.h"
+#include "ui_ddevicepage.h"
+
+#include <QStackedWidget>
+
+namespace {
+
+constexpr int kAroundZone = 0;
+constexpr int kScrollZone = 1;
+constexpr int kLogoZone = 2;
+constexpr int kAroundDpiEffect = 7;
+constexpr int kSmallZoneDpiEffect = 3;
+constexpr int kSmallZoneEffects = 4; // Static, Neon, Breath, DPI
+constexpr int kLightingArea = 1;
+constexpr int kLightsOn = 0;
+
+void markButton(const QWidget *page, const QList<vuq::EffectButtonInfo> &buttons, int id)
+{
+    for (const vuq::EffectButtonInfo &info : buttons)
+        if (info.id == id)
+            if (auto *button = page->findChild<CustomButton *>(QLatin1String(info.objectName)))
+                button->setSelectStatus(true);
+}
+
+} // namespace
+
+// ---- choosing a zone --------------------------------------------------------------------------------
+
+void DDevicePage::onSelectMouseLightType(int zone)
+{
+    m_mouse.lightZone = zone;
+    const QByteArray profile = QByteArray::number(m_profiles.currentIndex);
+    if (xml) {
+        m_mouse.aroundLedType = xml->getLightUsingIndex(m_profiles.filePath.constData(), profile.constData(), 0);
+        m_mouse.scrollLedType = xml->getLightUsingIndex(m_profiles.filePath.constData(), profile.constData(), 1);
+        m_mouse.logoLedType = xml->getLightUsingIndex(m_profiles.filePath.constData(), profile.constData(), 2);
+    }
+    // A zone that follows the ring is edited as the ring.
+    if (zone == kAroundZone || (zone == kScrollZone && m_mouse.scrollLinked)
+        || (zone == kLogoZone && m_mouse.logoLinked)) {
+        ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
+        m_lighting.colorWheel->setLedSelMode(kAroundZone, m_mouse.aroundLedType, m_lighting.openOrClose);
+        m_mouse.engine->setAroundLightConfig(m_lighting.colorWheel->getColorInfoData());
+    } else if (zone == kScrollZone) {
+        ui->stackedWidget->setCurrentWidget(ui->page_MouseScrollAndLogo);
+        m_lighting.colorWheel->setLedSelMode(kScrollZone, m_mouse.scrollLedType, m_lighting.openOrClose);
+        m_mouse.engine->setScrollLightConfig(m_lighting.colorWheel->getColorInfoData());
+    } else if (zone == kLogoZone) {
+        ui->stackedWidget->setCurrentWidget(ui->page_MouseScrollAndLogo);
+        m_lighting.colorWheel->setLedSelMode(kLogoZone, m_mouse.logoLedType, m_lighting.openOrClose);
+        m_mouse.engine->setLogoLightConfig(m_lighting.colorWheel->getColorInfoData());
+    }
+}
+
+// ---- what the editor reports ------------------------------------------------------------------------
+
+void DDevicePage::onSelectMouseAroundLightType(int ledType)
+{
+    resetEffectButtons();
+    const int id = vuq::mouseAroundButtonOfEffect(ledType);
+    if (id >= 0)
+        markButton(this, vuq::keyEffectButtons(), id);
+    // The link steps the DPI and Speed Respond effects on the mouse's buttons.
+    if (m_devices.currentLink)
+        m_devices.currentLink->setMouseAroundLedType(ledType);
+}
+
+void DDevicePage::onSelectMouseScrollLightType(int ledType)
+{
+    resetScrollAndLogoEffectButtons();
+    if (ledType >= 0 && ledType < kSmallZoneEffects) {
+        m_lighting.selectedScrollAndLogoEffect = ledType;
+        markButton(this, vuq::scrollAndLogoEffectButtons(), ledType);
+    }
+}
+
+void DDevicePage::onSelectMouseLogoLightType(int ledType)
+{
+    onSelectMouseScrollLightType(ledType);
+}
+
+// ---- the effect lists -------------------------------------------------------------------------------
+
+void DDevicePage::mouseAroundLedType(int ledType)
+{
+    if (ledType == kAroundDpiEffect)
+        loadMouseDpiLightColors();
+    if (m_devices.currentLink)
+        m_devices.currentLink->setMouseAroundLedType(ledType);
+    if (m_devices.currentHid)
+        m_devices.currentHid->requestClearLightQueue();
+    m_mouse.engine->setAroundLightConfig(m_lighting.colorWheel->getColorInfoData());
+}
+
+void DDevicePage::onCurIndexChanged_ScrollAndLogoLed(int selIndex)
+{
+    if (m_stopPageIndexp == kLightingArea)
+        m_lighting.changed = true;
+    m_lighting.selectedScrollAndLogoEffect = selIndex;
+    resetScrollAndLogoEffectButtons();
+    if (selIndex < 0 || selIndex >= kSmallZoneEffects)
+        return;
+    mouseScrollOrLogoLedType(selIndex);
+    markButton(this, vuq::scrollAndLogoEffectButtons(), selIndex);
+}
+
+void DDevicePage::mouseScrollOrLogoLedType(int ledType)
+{
+    if (ledType == kSmallZoneDpiEffect)
+        loadMouseDpiLightColors();
+    m_lighting.colorWheel->selectLightType(ledType, m_lighting.openOrClose);
+    if (m_devices.currentHid)
+        m_devices.currentHid->requestClearLightQueue();
+    const colorInfoData setting = m_lighting.colorWheel->getColorInfoData();
+    if (m_mouse.lightZone == kScrollZone) {
+        if (m_devices.currentLink)
+            m_devices.currentLink->setMouseScrollLedType(ledType);
+        m_mouse.engine->setScrollLightConfig(setting);
+    } else if (m_mouse.lightZone == kLogoZone) {
+        if (m_devices.currentLink)
+            m_devices.currentLink->setMouseLogoLedType(ledType);
+        m_mouse.engine->setLogoLightConfig(setting);
+    }
+}
+
+void DDevicePage::loadMouseDpiLightColors()
+{
+    if (!xml || m_profiles.filePath.isEmpty())
+        return;
+    const QByteArray profile = QByteArray::number(m_profiles.currentIndex);
+    QList<DpiInfo> stages;
+    xml->getDpiList(m_profiles.filePath.constData(), profile.constData(), stages);
+    if (stages.isEmpty())
+        return;
+    QList<QColor> colours;
+    for (const DpiInfo &stage : qAsConst(stages))
+        colours << QColor(stage.dpiColorR, stage.dpiColorG, stage.dpiColorB, 255);
+    m_mouse.engine->setDpiColorList(
+        colours, xml->getDpiUsingIndex(m_profiles.filePath.constData(), profile.constData()));
+}
+
+// ---- live edits, OK and Cancel ----------------------------------------------------------------------
+
+void DDevicePage::applyMouseLightEdit(int what, int zone)
+{
+    const colorInfoData setting = m_lighting.colorWheel->getColorInfoData();
+    // Brightness and speed continue the running effect; every other edit restarts it.
+    const bool levelsOnly = what == vuq::BrightnessChanged || what == vuq::SpeedChanged;
+    switch (zone) {
+    case kAroundZone:
+        levelsOnly ? m_mouse.engine->updateAroundLightConfig(setting) : m_mouse.engine->setAroundLightConfig(setting);
+        break;
+    case kScrollZone:
+        levelsOnly ? m_mouse.engine->updateScrollLightConfig(setting) : m_mouse.engine->setScrollLightConfig(setting);
+        break;
+    case kLogoZone:
+        levelsOnly ? m_mouse.engine->updateLogoLightConfig(setting) : m_mouse.engine->setLogoLightConfig(setting);
+        break;
+    default:
+        break;
+    }
+}
+
+void DDevicePage::onSendSetMouseColorData(int target)
+{
+    setMouseLightConfig(target);
+}
+
+bool DDevicePage::setMouseLightConfig(int zone)
+{
+    return setMouseLightConfigLinkChanged(zone, m_lighting.colorWheel->getColorInfoData());
+}
+
+bool DDevicePage::setMouseLightConfigLinkChanged(int zone, const colorInfoData &colorData)
+{
+    const bool linked = zone == kScrollZone ? m_mouse.scrollLinked : zone == kLogoZone && m_mouse.logoLinked;
+    const vuq::Report report = vuq::buildMouseZoneReport(zone, colorData, linked);
+    m_lighting.reportQueued
+        = m_devices.currentHid && m_devices.currentHid->writeCmdData(report.data(), vuq::kReportSize) >= 0;
+    if (m_lighting.reportQueued)
+        qCDebug(lcUi)
+            << QStringLiteral("USB serial port [Write Mouse Light] Successful ... ledType:%1").arg(colorData.ledType);
+    else
+        qCDebug(lcUi) << "USB serial port [Write Mouse Light] Failed ...";
+    return m_lighting.reportQueued;
+}
+
+void DDevicePage::restoreMouseZone(int zone)
+{
+    if (zone != kScrollZone && zone != kLogoZone)
+        return;
+    const QByteArray profile = QByteArray::number(m_profiles.currentIndex);
+    const int stored = xml ? xml->getLightUsingIndex(m_profiles.filePath.constData(), profile.constData(), zone) : 0;
+    (zone == kScrollZone ? m_mouse.scrollLedType : m_mouse.logoLedType) = stored;
+    // The editor reports the stored effect back and marks its button.
+    m_lighting.colorWheel->setLedSelMode(zone, stored, m_lighting.openOrClose);
+    const colorInfoData setting = m_lighting.colorWheel->getColorInfoData();
+    if (zone == kScrollZone) {
+        if (m_devices.currentLink)
+            m_devices.currentLink->setMouseScrollLedType(setting.ledType);
+        m_mouse.engine->setScrollLightConfig(setting);
+    } else {
+        if (m_devices.currentLink)
+            m_devices.currentLink->setMouseLogoLedType(setting.ledType);
+        m_mouse.engine->setLogoLightConfig(setting);
+    }
+}
+
+// ---- links ------------------------------------------------------------------------------------------
+
+void DDevicePage::onScrollLinkStatus(int status)
+{
+    applyMouseLinkStatus(kScrollZone, status == 1);
+}
+
+void DDevicePage::onLogoLinkStatus(int status)
+{
+    applyMouseLinkStatus(kLogoZone, status == 1);
+}
+
+void DDevicePage::applyMouseLinkStatus(int zone, bool linked)
+{
+    if (zone == kScrollZone) {
+        m_mouse.scrollLinked = linked;
+        m_mouse.engine->setScrollLinkStatus(linked);
+    } else {
+        m_mouse.logoLinked = linked;
+        m_mouse.engine->setLogoLinkStatus(linked);
+    }
+    if (linked)
+        ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
+    // While the mouse opens nothing is sent; afterwards the mouse hears the zone's own setting with the link.
+    if (!m_mouse.lightLinkReady || !xml)
+        return;
+    const QByteArray profile = QByteArray::number(m_profiles.currentIndex);
+    const int effect = xml->getLightUsingIndex(m_profiles.filePath.constData(), profile.constData(), zone);
+    (zone == kScrollZone ? m_mouse.scrollLedType : m_mouse.logoLedType) = effect;
+    colorInfoData stored;
+    if (xml->getLightItem(m_profiles.filePath.constData(), profile.constData(), zone, effect, stored))
+        setMouseLightConfigLinkChanged(zone, stored);
+}
+
+// ---- the view, the switch and light synchronisation --------------------------------------------------
+
+void DDevicePage::startMouseLightView()
+{
+    loadMouseDpiLightColors();
+    // The editor loads each zone's stored setting and is left on the around zone; the ring starts last.
+    static constexpr int zones[] = { kScrollZone, kLogoZone, kAroundZone };
+    for (int zone : zones) {
+        const int ledType = zone == kScrollZone ? m_mouse.scrollLedType
+            : zone == kLogoZone                 ? m_mouse.logoLedType
+                                                : m_mouse.aroundLedType;
+        m_lighting.colorWheel->setLedSelMode(zone, ledType, m_lighting.openOrClose);
+        const colorInfoData setting = m_lighting.colorWheel->getColorInfoData();
+        if (zone == kScrollZone)
+            m_mouse.engine->setScrollLightConfig(setting);
+        else if (zone == kLogoZone)
+            m_mouse.engine->setLogoLightConfig(setting);
+        else
+            m_mouse.engine->setAroundLightConfig(setting);
+    }
+}
+
+void DDevicePage::startMouseLightSynchronize()
+{
+    // While the lights are off the mouse keeps them off: the stream waits for the lights switch.
+    const int lights = xml && !m_profiles.filePath.isEmpty() ? xml->getLightOpenOrClose(
+                           m_profiles.filePath.constData(), QByteArray::number(m_profiles.currentIndex).constData())
+                                                             : kLightsOn;
+    if (lights != kLightsOn)
+        return;
+    m_mouse.engine->clearAllLedColor();
+    if (m_devices.currentHid)
+        m_devices.currentHid->setLightSendEnabled(true);
+    m_mouse.engine->setLightSynchronize(true);
+    m_mouse.engine->setSendThreadRunning(true);
+}
+
+void DDevicePage::stopMouseLightSynchronize()
+{
+    if (m_devices.currentHid)
+        m_devices.currentHid->setLightSendEnabled(false);
+    m_mouse.engine->setSendThreadRunning(false);
+    m_mouse.engine->setLightSynchronize(false);
+    // The sender has stopped; what it queued last must not reach the mouse.
+    if (m_devices.currentHid)
+        m_devices.currentHid->clearLightQueue();
+}
+
+void DDevicePage::followMouseLightSwitch(int state)
+{
+    if (m_mouse.lightPage)
+        m_mouse.lightPage->setLightDisabled(state);
+    if (!ui->checkBox_LightSynchronize->isChecked())
+        return;
+    // A stream would light the mouse again; it stops while the lights are off and resumes when they are on.
+    if (state == kLightsOn)
+        startMouseLightSynchronize();
+    else if (m_mouse.engine->isLightSynchronizing())
+        stopMouseLightSynchronize();
+}
