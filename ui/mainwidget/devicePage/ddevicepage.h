@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/customkeyinfo.h"
+#include "data/onboardfiles.h"
 #include "hid/hidstructinfo.h"
 #include "hid/onboardkeycodes.h"
 
@@ -33,6 +34,7 @@ class DResetDefaultPage;
 class DMouseLightPage;
 class DMousePage;
 class DMousePerformanceView;
+class DOnboardPage;
 class DSoftKeyboardPage;
 class DTipInfoDia;
 class KeyAssignmentPage;
@@ -235,6 +237,9 @@ public Q_SLOTS:
     void onCurIndexChangedSelMode(int selIndex);
     void onCurIndexChangedOn_board(int selIndex);
     void onOnboardProfileComboxCurrentIndexChanged(QString text);
+    void onOnboardKeyboardClicked(int keyDec, QString keyCharacter);
+    // Appends the config with the smallest free index to the list and both layers, and selects it.
+    void onProfileCreateNew();
 
 private Q_SLOTS:
     // The rows of the custom-light list.
@@ -457,6 +462,22 @@ private:
 
     // Onboard (ddevicepage_onboard.cpp).
     void explainButtonHovered(QEvent *event);
+    DOnboardPage *onboardPage() const;
+    void enterAppMode();
+    void enterOnboardMode();
+    void showOnboardKeyboard(const QString &model);
+    // Builds the three paths and makes the files on the first entry (config 1 with the QWERTY layout).
+    void openOnboardFiles();
+    // The list into the combo box and the name table; returns the name of the config to select.
+    QString fillOnboardConfigList();
+    void setKeyPagesOnboardProfile(int profileIndex);
+    // The model's built-in layout (vuq::OnboardLayout) in the working layer of the selected config.
+    void applyOnboardLayoutDefaults(int layout);
+    // Every key's caption from the working layer of the selected config.
+    void refreshOnboardKeyCaptions();
+    QString onboardKeyCaption(const CustomKeyInfo &item);
+    // The model the onboard files and layout defaults are named after: the one the device reports.
+    QString onboardModel() const;
 
     // Theme and language (ddevicepage_theme.cpp).
     void restyleCustomLightRows();
@@ -614,6 +635,12 @@ private:
         // 0 the program drives the device, 1 the device runs its onboard configuration.
         int deviceMode = 0;
         QPointer<QWidget> page;
+        // The three files of the opened device, the list's names and the selected config's name.
+        vuq::OnboardFiles files;
+        QMap<QString, int> configNames;
+        QString currentProfileName;
+        // While set, the config operations ask their questions and show their toasts.
+        bool prompt = false;
         QPointer<ArrowWidget> explainBubble;
         QButtonGroup *modeGroup = nullptr;
         QButtonGroup *layerGroup = nullptr;
