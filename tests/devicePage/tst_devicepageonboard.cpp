@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -56,6 +57,8 @@ private slots:
     void appModeGivesTheKeyPagesTheProfileBack();
     void devicesThatCannotEnter();
     void aBrokenListIsSetAsideAndMadeAnew();
+    void rename_data();
+    void rename();
 
 private:
     bool open(const char *model);
@@ -321,6 +324,58 @@ void TestDevicePageOnboard::aBrokenListIsSetAsideAndMadeAnew()
     QCOMPARE(setAside.count(), 1);
     QCOMPARE(QDir(f.folder()).entryList({ QStringLiteral("*.broken-*") }).size(), 1);
     QCOMPARE(comboTexts(), QStringList { "NewConfig1" });
+}
+
+void TestDevicePageOnboard::rename_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QStringList>("listed"); // the names the list file holds afterwards
+
+    const QString ok = QStringLiteral("Modify config name successful");
+    QTest::newRow("new name") << "Work" << ok << QStringList { "Work", "Game" };
+    QTest::newRow("UTF-8, 63 bytes") << QString(21, QChar(0x20AC)) << ok
+                                     << QStringList { QString(21, QChar(0x20AC)), "Game" };
+    QTest::newRow("own name") << "NewConfig1" << ok << QStringList { "NewConfig1", "Game" };
+    QTest::newRow("empty") << ""
+                           << "Config name can't be empty" << QStringList { "NewConfig1", "Game" };
+    QTest::newRow("another config's") << "Game"
+                                      << "Another config has this name" << QStringList { "NewConfig1", "Game" };
+    QTest::newRow("digits") << "2"
+                            << "Config name can't be only digits" << QStringList { "NewConfig1", "Game" };
+    QTest::newRow("64 bytes") << QString(64, QLatin1Char('w')) << "Config name is too long"
+                              << QStringList { "NewConfig1", "Game" };
+}
+
+void TestDevicePageOnboard::rename()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, notice);
+    QFETCH(QStringList, listed);
+    QVERIFY(open(kOnboardModel));
+    enterOnboard();
+    const vuq::OnboardFiles f = files(kOnboardModel);
+    QVERIFY(f.addListEntry(m_fixture->xml(), 2, QStringLiteral("Game")));
+    QVERIFY(f.addConfigWithModelDefaults(m_fixture->xml(), 2, QLatin1String(kOnboardModel)));
+    enterOnboard();
+    QCOMPARE(combo()->currentText(), QStringLiteral("NewConfig1"));
+
+    page()->onProfileModifyName();
+    m_fixture->widget<QLineEdit>("lineEdit_OnboardModifyProfileName")->setText(name);
+    m_fixture->widget<QPushButton>("pushButton_OnboardSave")->click();
+    QCOMPARE(this->notice(), notice);
+    QStringList names;
+    for (const auto &config : f.configs(m_fixture->xml()))
+        names << config.second;
+    QCOMPARE(names, listed);
+    QCOMPARE(comboTexts(), listed);
+    const bool saved = notice == QLatin1String("Modify config name successful");
+    QCOMPARE(m_fixture->widget<QStackedWidget>("stackedWidget_Onboard")->currentWidget()->objectName(),
+        saved ? QStringLiteral("page_OnboardOperate") : QStringLiteral("page_OnboardModifyName"));
+    // The renamed config stays selectable by its new name.
+    combo()->setCurrentText(QStringLiteral("Game"));
+    combo()->setCurrentText(listed.first());
+    QCOMPARE(f.selectedIndex(m_fixture->xml()), 1);
 }
 
 QTEST_MAIN(TestDevicePageOnboard)

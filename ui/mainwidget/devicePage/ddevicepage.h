@@ -240,6 +240,8 @@ public Q_SLOTS:
     void onOnboardKeyboardClicked(int keyDec, QString keyCharacter);
     // Appends the config with the smallest free index to the list and both layers, and selects it.
     void onProfileCreateNew();
+    // Shows the name field for the selected config.
+    void onProfileModifyName();
 
 private Q_SLOTS:
     // The rows of the custom-light list.

@@ -82,8 +82,54 @@ void DDevicePage::onRuningOnboard0x18Cmd()
 
 void DDevicePage::on_pushButton_OnboardMoreOperate_clicked() { }
 void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked() { }
-void DDevicePage::on_pushButton_OnboardSave_clicked() { }
-void DDevicePage::on_pushButton_OnboardCancel_clicked() { }
+
+void DDevicePage::onProfileModifyName()
+{
+    qCDebug(lcUi) << "------------ *** On-board [ModifyName] *** -------------";
+    ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardModifyName);
+    ui->lineEdit_OnboardModifyProfileName->setText(ui->comboBox_OnboardProfile->currentText());
+}
+
+void DDevicePage::on_pushButton_OnboardSave_clicked()
+{
+    const QString name = ui->lineEdit_OnboardModifyProfileName->text();
+    // The list finds configs by any attribute equal to their index and keeps names in 64-byte fields, and the
+    // editor selects configs by name: such names are refused rather than stored.
+    switch (vuq::checkOnboardConfigName(name, m_onboard.files.configs(xml), m_onboard.currentProfileIndex)) {
+    case vuq::OnboardNameProblem::Empty:
+        showNotice(tr("Config name can't be empty"));
+        return;
+    case vuq::OnboardNameProblem::Duplicate:
+        showNotice(tr("Another config has this name"));
+        return;
+    case vuq::OnboardNameProblem::AllDigits:
+        showNotice(tr("Config name can't be only digits"));
+        return;
+    case vuq::OnboardNameProblem::TooLong:
+        showNotice(tr("Config name is too long"));
+        return;
+    case vuq::OnboardNameProblem::None:
+        break;
+    }
+    if (!m_onboard.files.renameListEntry(xml, m_onboard.currentProfileIndex, name)) {
+        showNotice(tr("Modify config name failed"));
+        return;
+    }
+    m_onboard.configNames.remove(m_onboard.currentProfileName);
+    m_onboard.configNames.insert(name, m_onboard.currentProfileIndex);
+    m_onboard.currentProfileName = name;
+    ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardOperate);
+    {
+        const QSignalBlocker blocker(ui->comboBox_OnboardProfile);
+        ui->comboBox_OnboardProfile->setItemText(ui->comboBox_OnboardProfile->currentIndex(), name);
+    }
+    showNotice(tr("Modify config name successful"));
+}
+
+void DDevicePage::on_pushButton_OnboardCancel_clicked()
+{
+    ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardOperate);
+}
 void DDevicePage::on_pushButton_Fn1Key_clicked() { }
 void DDevicePage::on_toolButton_OnboardDownload_clicked() { }
 void DDevicePage::on_toolButton_RestoreFactorySettings_clicked() { }
