@@ -41,7 +41,9 @@ class KeyAssignmentPage;
 class DmouseConfigView;
 class MainHidInterFace;
 class QBoxLayout;
+class QAction;
 class QButtonGroup;
+class QMenu;
 class QDialog;
 class QTimer;
 class QVBoxLayout;
@@ -106,6 +108,8 @@ public:
     int askSaveLightChanges();
     // Runs the save-or-discard prompt modally; tests replace it so that nothing waits for a user.
     void setPromptRunner(std::function<int(QDialog *)> runner);
+    // Runs a popup menu at a point and returns the chosen action (null: none); tests replace it.
+    void setMenuRunner(std::function<QAction *(QMenu *, const QPoint &)> runner);
 
     void showNotice(QString text);
     // Where showNotice places the toast.
@@ -242,6 +246,19 @@ public Q_SLOTS:
     void onProfileCreateNew();
     // Shows the name field for the selected config.
     void onProfileModifyName();
+    // The config menu's other entries (ddevicepage_onboardmenus.cpp).
+    void onProfileExport();
+    void onProfileImport();
+    void onProfileDelete();
+    void onProfileRestore();
+    // The layout menu's entries: a built-in layout or an empty layer for the working layer.
+    void onConfigQWERTY();
+    void onConfigMac();
+    void onConfigDvorak();
+    void onConfigCleanLayer();
+    // A right click on an onboard key offers "Empty"; its action.
+    void onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter);
+    void onEmptyForKey();
 
 private Q_SLOTS:
     // The rows of the custom-light list.
@@ -480,6 +497,10 @@ private:
     QString onboardKeyCaption(const CustomKeyInfo &item);
     // The model the onboard files and layout defaults are named after: the one the device reports.
     QString onboardModel() const;
+    // The config menu or the layout menu in a bubble under the button.
+    void showOnboardMenu(QWidget *button, int menuType, int height);
+    // A Yes/No question over the page; true only for Yes.
+    bool askOnboardQuestion(const QString &text, bool escapeIsNo);
 
     // Theme and language (ddevicepage_theme.cpp).
     void restyleCustomLightRows();
@@ -500,6 +521,7 @@ private:
     // The area shown last: keys, lighting or profiles; -1 before one was opened.
     int m_stopPageIndexp = -1;
     std::function<int(QDialog *)> m_promptRunner;
+    std::function<QAction *(QMenu *, const QPoint &)> m_menuRunner;
 
     // The device list, the opened device and its view (ddevicepage_devices.cpp, ddevicepage_open.cpp).
     struct Devices

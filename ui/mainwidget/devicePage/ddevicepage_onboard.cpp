@@ -80,9 +80,6 @@ void DDevicePage::onRuningOnboard0x18Cmd()
     m_onboard.keyConfirmed = true;
 }
 
-void DDevicePage::on_pushButton_OnboardMoreOperate_clicked() { }
-void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked() { }
-
 void DDevicePage::onProfileModifyName()
 {
     qCDebug(lcUi) << "------------ *** On-board [ModifyName] *** -------------";
@@ -130,9 +127,7 @@ void DDevicePage::on_pushButton_OnboardCancel_clicked()
 {
     ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardOperate);
 }
-void DDevicePage::on_pushButton_Fn1Key_clicked() { }
 void DDevicePage::on_toolButton_OnboardDownload_clicked() { }
-void DDevicePage::on_toolButton_RestoreFactorySettings_clicked() { }
 
 DOnboardPage *DDevicePage::onboardPage() const
 {
@@ -242,6 +237,8 @@ void DDevicePage::showOnboardKeyboard(const QString &model)
         ui->onboardFrame->layout()->addWidget(page);
         page->initKeyboardLayout(model);
         connect(page, &DOnboardPage::sigKeyboardClicked, this, &DDevicePage::onOnboardKeyboardClicked);
+        connect(
+            page, &DOnboardPage::sigKeyboardMouseRightKeyClicked, this, &DDevicePage::onKeyboardMouseRightKeyClicked);
         m_onboard.page = page;
     }
     page->clearSelectedKey();
