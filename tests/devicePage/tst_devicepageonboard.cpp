@@ -7,6 +7,7 @@
 #include "devicepagefixture.h"
 #include "hid/hidreport.h"
 #include "hidsim.h"
+#include "testsupport.h"
 #include "ui/mainwidget/devicePage/keyPages/keyassignmentpage.h"
 #include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/onboard/donboardpage.h"

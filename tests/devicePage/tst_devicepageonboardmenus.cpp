@@ -6,6 +6,7 @@
 #include "devicepagefixture.h"
 #include "fakefilechooser.h"
 #include "hidsim.h"
+#include "testsupport.h"
 #include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/onboard/donboardpage.h"
 #include "ui/widgets/cbnotice.h"
