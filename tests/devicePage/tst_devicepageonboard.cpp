@@ -80,6 +80,7 @@ private:
 
 bool TestDevicePageOnboard::open(const char *model)
 {
+    m_fixture.reset();
     m_fixture = std::make_unique<vuqtest::DevicePageFixture>(model);
     return m_fixture->openKeyboard();
 }
@@ -296,6 +297,7 @@ void TestDevicePageOnboard::appModeGivesTheKeyPagesTheProfileBack()
 void TestDevicePageOnboard::devicesThatCannotEnter()
 {
     // A page without a device.
+    m_fixture.reset();
     m_fixture = std::make_unique<vuqtest::DevicePageFixture>(kOnboardModel);
     page()->onCurIndexChangedSelMode(1);
     QVERIFY(m_fixture->widget<QPushButton>("pushButton_AppMode")->isChecked());
