@@ -387,4 +387,167 @@ bool OnboardFiles::applyLayoutDefaults(xmlInterface *xml, int layer, int index, 
     return written;
 }
 
+bool OnboardFiles::cleanLayer(xmlInterface *xml, int layer, int index, const QString &model, bool keepFn1) const
+{
+    if (!xml || !isValid())
+        return false;
+    const QByteArray path = layerPath(layer);
+    const QByteArray other = otherLayerPath(layer);
+    const QByteArray profile = number(index);
+    const QByteArray name = "Profile" + profile;
+    // The other layer's FN1 keys are read before anything changes.
+    const QList<CustomKeyInfo> otherKeys = layerKeys(xml, layer == OnboardFn1Layer ? 0 : 1, index);
+    // The empty config goes in before the old one goes, so a failed write leaves the layer with its config.
+    if (!xml->addProfileConfig(path.constData(), profile.constData(), name.constData(), "", "", kDeviceTypeKeyboard)
+        || !xml->deleteNodeByValue(path.constData(), profile.constData()))
+        return false;
+    bool written = true;
+    const bool fixedKeys = modelHas(model, ModelFact::FixedKeys);
+    if (fixedKeys) {
+        const QList<CustomKeyInfo> keys = modelLayerKeys(model);
+        for (const CustomKeyInfo &item : keys) {
+            if (isOnboardFn1Key(item) && !keepFn1)
+                continue;
+            written = replaceItem(xml, m_default, profile, item) && replaceItem(xml, m_fn1, profile, item) && written;
+        }
+    } else {
+        written = addItem(xml, path, profile, modelLayerKeys(model).first()) && written;
+    }
+    for (const CustomKeyInfo &item : otherKeys) {
+        if (!isOnboardFn1Key(item))
+            continue;
+        if (keepFn1) {
+            written = replaceItem(
+                          xml, path, profile, onboardKeyItem(fieldInt(item.keyCode), item.keyChar, 0, kOnboardFn1Value))
+                && written;
+        } else if (fixedKeys || fieldInt(item.keyCode) != kOnboardFnMarkerKeyCode) {
+            written = xml->deleteCustomKey(other.constData(), profile.constData(), item.keyCode) && written;
+        }
+    }
+    return written;
+}
+
+bool OnboardFiles::setFn1Key(xmlInterface *xml, int index, int keyCode, const QString &caption) const
+{
+    if (!xml || !isValid())
+        return false;
+    const CustomKeyInfo item = onboardKeyItem(keyCode, caption.toUtf8(), 0, kOnboardFn1Value);
+    const QByteArray profile = number(index);
+    return replaceItem(xml, m_default, profile, item) && replaceItem(xml, m_fn1, profile, item);
+}
+
+OnboardFiles::EmptyResult OnboardFiles::emptyKey(xmlInterface *xml, int layer, int index, int keyCode) const
+{
+    const CustomKeyInfo item = keyItem(xml, layer, index, keyCode);
+    if (!isOnboardItem(item))
+        return EmptyResult::NoItem;
+    const QByteArray profile = number(index);
+    const QByteArray code = number(keyCode);
+    if (isOnboardFn1Key(item)) {
+        // The FN1 key stands in both layers; it leaves both (a layer without it has nothing to remove).
+        bool written = true;
+        for (const QByteArray &path : { m_default, m_fn1 }) {
+            if (xml->isCustomKeyExist(path.constData(), profile.constData(), code.constData()))
+                written = xml->deleteCustomKey(path.constData(), profile.constData(), code.constData()) && written;
+        }
+        return written ? EmptyResult::Emptied : EmptyResult::Failed;
+    }
+    return xml->deleteCustomKey(layerPath(layer).constData(), profile.constData(), code.constData())
+        ? EmptyResult::Emptied
+        : EmptyResult::Failed;
+}
+
+bool OnboardFiles::restoreConfig(xmlInterface *xml, int index, const QString &model) const
+{
+    return removeConfigFromLayers(xml, index) && addConfigWithModelDefaults(xml, index, model);
+}
+
+namespace {
+
+bool hasConfig(xmlInterface *xml, const QByteArray &path, int index)
+{
+    xmlInterface::IndexNameList list;
+    xml->getProfileList(path.constData(), list);
+    for (const auto &entry : qAsConst(list))
+        if (entry.first.toInt() == index)
+            return true;
+    return false;
+}
+
+int highestConfig(xmlInterface *xml, const QByteArray &path)
+{
+    xmlInterface::IndexNameList list;
+    xml->getProfileList(path.constData(), list);
+    return onboardHighestIndex(list);
+}
+
+} // namespace
+
+bool OnboardFiles::exportConfig(xmlInterface *xml, int index, const QByteArray &destPath) const
+{
+    if (!xml || !isValid() || !hasConfig(xml, m_default, index) || !hasConfig(xml, m_fn1, index))
+        return false;
+    const QByteArray profile = number(index);
+    if (xml->createXmlFile(destPath.constData())
+        && xml->exportProfileConfig(m_default.constData(), destPath.constData(), profile.constData(), false)
+        && xml->exportProfileConfig(m_fn1.constData(), destPath.constData(), profile.constData(), true))
+        return true;
+    QFile::remove(QFile::decodeName(destPath));
+    return false;
+}
+
+OnboardFiles::ImportResult OnboardFiles::importConfigs(
+    xmlInterface *xml, const QByteArray &sourcePath, const QString &model, int *newIndex, QString *newName) const
+{
+    if (!xml || !isValid())
+        return ImportResult::Failed;
+    xmlInterface::IndexNameList found;
+    xml->getProfileList(sourcePath.constData(), found);
+    for (const auto &entry : qAsConst(found))
+        qCDebug(lcXml).nospace() << " key:" << entry.first << " Value:" << entry.second;
+    if (found.isEmpty())
+        return ImportResult::NoConfig;
+    const int index
+        = std::max({ onboardHighestIndex(configs(xml)), highestConfig(xml, m_default), highestConfig(xml, m_fn1) }) + 1;
+    const QByteArray profile = number(index);
+    const QString name = onboardNewConfigName(index);
+    bool written = xml->copyProfileConfig(
+        m_default.constData(), index, sourcePath.constData(), found.at(0).first.toUtf8().constData());
+    if (written && found.size() > 1) {
+        written = xml->copyProfileConfig(
+            m_fn1.constData(), index, sourcePath.constData(), found.at(1).first.toUtf8().constData());
+    } else if (written) {
+        const QByteArray configName = "Profile" + profile;
+        written = xml->addProfileConfig(
+            m_fn1.constData(), profile.constData(), configName.constData(), "", "", kDeviceTypeKeyboard);
+        for (const CustomKeyInfo &item : modelLayerKeys(model))
+            written = written && addItem(xml, m_fn1, profile, item);
+    }
+    written = written && addListEntry(xml, index, name);
+    if (!written) {
+        // What went in goes again: a config is in all three files or in none.
+        static_cast<void>(xml->deleteNodeByValue(m_default.constData(), profile.constData()));
+        static_cast<void>(xml->deleteNodeByValue(m_fn1.constData(), profile.constData()));
+        return ImportResult::Failed;
+    }
+    if (newIndex)
+        *newIndex = index;
+    if (newName)
+        *newName = name;
+    return ImportResult::Imported;
+}
+
+bool OnboardFiles::factoryReset(xmlInterface *xml, int index, const QString &model) const
+{
+    const bool layout = applyLayoutDefaults(xml, OnboardDefaultLayer, index, model, OnboardQwerty);
+    const bool cleaned = cleanLayer(xml, OnboardFn1Layer, index, model, false);
+    bool written = layout && cleaned;
+    if (modelHas(model, ModelFact::FixedKeys)) {
+        const QByteArray profile = number(index);
+        for (const CustomKeyInfo &item : modelLayerKeys(model))
+            written = replaceItem(xml, m_default, profile, item) && replaceItem(xml, m_fn1, profile, item) && written;
+    }
+    return written;
+}
+
 } // namespace vuq

@@ -136,6 +136,33 @@ public:
     [[nodiscard]] bool applyLayoutDefaults(
         xmlInterface *xml, int layer, int index, const QString &model, int layout) const;
 
+    // ---- the editor's operations on one config ----
+    // The layer made empty under the same index ("Profile<n>") but for the model's layer key (the Fn marker; on
+    // the model with fixed keys Esc 41 in both layers, and with keepFn1 its FN1 key 251 in both). The FN1 keys of
+    // the other layer are then copied into it (keepFn1) or taken out of the other layer (not keepFn1; the Fn
+    // marker stays).
+    [[nodiscard]] bool cleanLayer(xmlInterface *xml, int layer, int index, const QString &model, bool keepFn1) const;
+    // The key becomes the FN1 key in both layers (its earlier items go); the caption is stored in UTF-8.
+    [[nodiscard]] bool setFn1Key(xmlInterface *xml, int index, int keyCode, const QString &caption) const;
+    enum class EmptyResult { Emptied, NoItem, Failed };
+    // The key's item goes from the layer; an FN1 key goes from both layers.
+    EmptyResult emptyKey(xmlInterface *xml, int layer, int index, int keyCode) const;
+    // The config anew in both layers with the model's layer keys only.
+    [[nodiscard]] bool restoreConfig(xmlInterface *xml, int index, const QString &model) const;
+    // The config's Default layer as `index` and its FN1 layer as `index` + 1 in a new file at destPath (a file
+    // there is replaced). False, and no file made, when a layer lacks the config or a write fails.
+    [[nodiscard]] bool exportConfig(xmlInterface *xml, int index, const QByteArray &destPath) const;
+    enum class ImportResult { Imported, NoConfig, Failed };
+    // A file's first config into the Default layer and its second (or, when it has one only, a config with the
+    // model's layer keys) into the FN1 layer, both under one new index, the highest of the three files plus one,
+    // which also names the new list entry "NewConfig<n>". Further configs of the file are left out. Nothing stays
+    // written when a write fails.
+    ImportResult importConfigs(
+        xmlInterface *xml, const QByteArray &sourcePath, const QString &model, int *newIndex, QString *newName) const;
+    // The factory settings of the config: the QWERTY layout on the Default layer, the FN1 layer cleaned without
+    // keeping FN1 keys, and on the model with fixed keys its FN1 key 251 and Esc 41 in both layers.
+    [[nodiscard]] bool factoryReset(xmlInterface *xml, int index, const QString &model) const;
+
 private:
     QString m_folder;
     QByteArray m_list;

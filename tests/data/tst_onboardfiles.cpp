@@ -207,8 +207,8 @@ void tst_OnboardFiles::layoutDefaultsOfEveryModel()
 void tst_OnboardFiles::qwertyLayoutFillsTheLayer()
 {
     QVERIFY(m_files.createFiles(&m_xml));
-    QVERIFY(m_files.addConfigWithModelDefaults(&m_xml, 1, QStringLiteral("Kbx027QQQQ")));
-    QVERIFY(m_files.applyLayoutDefaults(&m_xml, vuq::OnboardDefaultLayer, 1, QStringLiteral("Kbx027QQQQ"), 1));
+    QVERIFY(m_files.addConfigWithModelDefaults(&m_xml, 1, QStringLiteral("Kbx072Q")));
+    QVERIFY(m_files.applyLayoutDefaults(&m_xml, vuq::OnboardDefaultLayer, 1, QStringLiteral("Kbx072Q"), 1));
     IndexNameList configs;
     m_xml.getProfileList(m_files.layerPath(vuq::OnboardDefaultLayer).constData(), configs);
     QCOMPARE(configs, (IndexNameList { { "1", "Profile_QWERTY" } }));
@@ -222,7 +222,7 @@ void tst_OnboardFiles::qwertyLayoutFillsTheLayer()
 
 void tst_OnboardFiles::aLayoutTakesTheOtherLayersFn1KeysAway()
 {
-    const QString model = QStringLiteral("Kbx027QQQQ");
+    const QString model = QStringLiteral("Kbx072Q");
     QVERIFY(m_files.createFiles(&m_xml));
     QVERIFY(m_files.addConfigWithModelDefaults(&m_xml, 1, model));
     const QByteArray defaultLayer = m_files.layerPath(vuq::OnboardDefaultLayer);

@@ -87,7 +87,9 @@ void TestDOnboardPage::onboardLayoutsAreTheOnboardModels()
         if (layoutSupportsOnboard(QStringLiteral(":/images/configDir/") + name))
             withOnboard << name;
     }
-    const QStringList onboard = QDir(QString::fromLatin1(vuq::OnboardLayoutFolder)).entryList(QDir::Files);
+    // The folder also holds each model's three layout defaults.
+    const QStringList onboard = QDir(QString::fromLatin1(vuq::OnboardLayoutFolder))
+                                    .entryList({ QStringLiteral("KeyInfo_*.config") }, QDir::Files);
     QCOMPARE(onboard.size(), 38);
     QCOMPARE(onboard, withOnboard);
 }

@@ -58,15 +58,17 @@ hidStructInfo deviceRecord(const hidsim::DeviceConfig &config, const char *model
     return info;
 }
 
-DevicePageFixture::DevicePageFixture()
+DevicePageFixture::DevicePageFixture(const char *keyboardModel)
+    : m_keyboardModel(keyboardModel)
 {
     hidsim::reset();
     QDir(userFolder()).removeRecursively();
     DDataManager *data = DDataManager::getInstance();
-    data->setKeyNumMap({ { kKeyboardModel, 104 }, { kMouseModel, 8 } });
-    data->setHidListInfoMap({ { kKeyboardModel, listInfo(kKeyboardModel, 104) }, { kMouseModel, listInfo(kMouseModel, 8) } });
-    data->setProductNameMap({ { kKeyboardModel, QStringLiteral("VUQ") } });
-    data->setLikeNameMap({ { kKeyboardModel, QStringLiteral("K104 Pro") } });
+    data->setKeyNumMap({ { keyboardModel, 104 }, { kMouseModel, 8 } });
+    data->setHidListInfoMap(
+        { { keyboardModel, listInfo(keyboardModel, 104) }, { kMouseModel, listInfo(kMouseModel, 8) } });
+    data->setProductNameMap({ { keyboardModel, QStringLiteral("VUQ") } });
+    data->setLikeNameMap({ { keyboardModel, QStringLiteral("K104 Pro") } });
     m_xml = std::make_unique<xmlInterface>();
     m_page = std::make_unique<DDevicePage>();
     m_page->setXmlInterface("", m_xml.get());
@@ -93,7 +95,7 @@ hidStructInfo DevicePageFixture::addKeyboard(const char *path, const QString &se
 hidStructInfo DevicePageFixture::addKeyboard(hidsim::DeviceConfig config)
 {
     m_devices.emplace(config.path, hidsim::addDevice(config));
-    return deviceRecord(config, kKeyboardModel, 0);
+    return deviceRecord(config, m_keyboardModel, 0);
 }
 
 hidStructInfo DevicePageFixture::addMouse(const char *path, const QString &serial)
@@ -156,7 +158,8 @@ QList<QByteArray> DevicePageFixture::reportsTo(const char *path, int from)
     QList<QByteArray> reports;
     for (const hidsim::WriteRecord &record : hidsim::writesTo(path)) {
         if (record.command() != vuq::cmd::Handshake)
-            reports << QByteArray(reinterpret_cast<const char *>(record.data.data()), static_cast<int>(record.data.size()));
+            reports << QByteArray(
+                reinterpret_cast<const char *>(record.data.data()), static_cast<int>(record.data.size()));
     }
     return reports.mid(from);
 }

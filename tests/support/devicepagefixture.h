@@ -30,8 +30,9 @@ public:
     static const QString kSerialM;
 
     // Resets the simulated bus, empties the user folder, sets the model tables (104 keys, 8 mouse buttons) and
-    // builds a page (1400 x 800) whose prompts answer `AnswerDiscard` without waiting.
-    DevicePageFixture();
+    // builds a page (1400 x 800) whose prompts answer `AnswerDiscard` without waiting. Keyboards report the
+    // model given (its tables are those of the 104-key model).
+    explicit DevicePageFixture(const char *keyboardModel = kKeyboardModel);
     // The page goes first, then the devices.
     ~DevicePageFixture();
     DevicePageFixture(const DevicePageFixture &) = delete;
@@ -56,8 +57,8 @@ public:
     static QString profileFile(const QString &model = QLatin1String(kKeyboardModel), const QString &serial = kSerialA);
     // Replaces the opened keyboard's profile file with a fixture (below tests/fixtures) before it is opened;
     // call before openKeyboard.
-    static bool placeProfile(const QString &fixture, const QString &model = QLatin1String(kKeyboardModel),
-        const QString &serial = kSerialA);
+    static bool placeProfile(
+        const QString &fixture, const QString &model = QLatin1String(kKeyboardModel), const QString &serial = kSerialA);
 
     // Loads a fixture theme (below tests/fixtures) into the data manager, with or without the background image
     // (which keeps the colours' fourth number); the page takes it with changAppTheme.
@@ -86,6 +87,7 @@ public:
 private:
     QObject *findOwnWidget(const char *name, const QMetaObject *type) const;
 
+    const char *m_keyboardModel;
     std::unique_ptr<xmlInterface> m_xml;
     std::unique_ptr<DDevicePage> m_page;
     std::map<std::string, hidsim::Device> m_devices;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/customkeyinfo.h"
+#include "data/onboardfiles.h"
 #include "hid/hidstructinfo.h"
 #include "hid/onboardkeycodes.h"
 
@@ -33,6 +34,7 @@ class DResetDefaultPage;
 class DMouseLightPage;
 class DMousePage;
 class DMousePerformanceView;
+class DOnboardPage;
 class DSoftKeyboardPage;
 class DTipInfoDia;
 class KeyAssignmentPage;
@@ -40,7 +42,9 @@ class DmouseConfigView;
 class MainHidInterFace;
 class OnboardDownload;
 class QBoxLayout;
+class QAction;
 class QButtonGroup;
+class QMenu;
 class QDialog;
 class QTimer;
 class QVBoxLayout;
@@ -106,6 +110,8 @@ public:
     int askSaveLightChanges();
     // Runs the save-or-discard prompt modally; tests replace it so that nothing waits for a user.
     void setPromptRunner(std::function<int(QDialog *)> runner);
+    // Runs a popup menu at a point and returns the chosen action (null: none); tests replace it.
+    void setMenuRunner(std::function<QAction *(QMenu *, const QPoint &)> runner);
 
     void showNotice(QString text);
     // Where showNotice places the toast.
@@ -237,6 +243,24 @@ public Q_SLOTS:
     void onCurIndexChangedSelMode(int selIndex);
     void onCurIndexChangedOn_board(int selIndex);
     void onOnboardProfileComboxCurrentIndexChanged(QString text);
+    void onOnboardKeyboardClicked(int keyDec, QString keyCharacter);
+    // Appends the config with the smallest free index to the list and both layers, and selects it.
+    void onProfileCreateNew();
+    // Shows the name field for the selected config.
+    void onProfileModifyName();
+    // The config menu's other entries (ddevicepage_onboardmenus.cpp).
+    void onProfileExport();
+    void onProfileImport();
+    void onProfileDelete();
+    void onProfileRestore();
+    // The layout menu's entries: a built-in layout or an empty layer for the working layer.
+    void onConfigQWERTY();
+    void onConfigMac();
+    void onConfigDvorak();
+    void onConfigCleanLayer();
+    // A right click on an onboard key offers "Empty"; its action.
+    void onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter);
+    void onEmptyForKey();
 
 private Q_SLOTS:
     // The rows of the custom-light list.
@@ -459,6 +483,26 @@ private:
 
     // Onboard (ddevicepage_onboard.cpp).
     void explainButtonHovered(QEvent *event);
+    DOnboardPage *onboardPage() const;
+    void enterAppMode();
+    void enterOnboardMode();
+    void showOnboardKeyboard(const QString &model);
+    // Builds the three paths and makes the files on the first entry (config 1 with the QWERTY layout).
+    void openOnboardFiles();
+    // The list into the combo box and the name table; returns the name of the config to select.
+    QString fillOnboardConfigList();
+    void setKeyPagesOnboardProfile(int profileIndex);
+    // The model's built-in layout (vuq::OnboardLayout) in the working layer of the selected config.
+    void applyOnboardLayoutDefaults(int layout);
+    // Every key's caption from the working layer of the selected config.
+    void refreshOnboardKeyCaptions();
+    QString onboardKeyCaption(const CustomKeyInfo &item);
+    // The model the onboard files and layout defaults are named after: the one the device reports.
+    QString onboardModel() const;
+    // The config menu or the layout menu in a bubble under the button.
+    void showOnboardMenu(QWidget *button, int menuType, int height);
+    // A Yes/No question over the page; true only for Yes.
+    bool askOnboardQuestion(const QString &text, bool escapeIsNo);
 
     // The onboard download (ddevicepage_download.cpp): the onboard keyboard's key usages in layout order (0 for a
     // position without a key), and what the selected onboard configuration's layer files assign to them.
@@ -507,6 +551,7 @@ private:
     // The area shown last: keys, lighting or profiles; -1 before one was opened.
     int m_stopPageIndexp = -1;
     std::function<int(QDialog *)> m_promptRunner;
+    std::function<QAction *(QMenu *, const QPoint &)> m_menuRunner;
 
     // The device list, the opened device and its view (ddevicepage_devices.cpp, ddevicepage_open.cpp).
     struct Devices
@@ -648,6 +693,12 @@ private:
         // 0 the program drives the device, 1 the device runs its onboard configuration.
         int deviceMode = 0;
         QPointer<QWidget> page;
+        // The three files of the opened device, the list's names and the selected config's name.
+        vuq::OnboardFiles files;
+        QMap<QString, int> configNames;
+        QString currentProfileName;
+        // While set, the config operations ask their questions and show their toasts.
+        bool prompt = false;
         QPointer<ArrowWidget> explainBubble;
         QButtonGroup *modeGroup = nullptr;
         QButtonGroup *layerGroup = nullptr;

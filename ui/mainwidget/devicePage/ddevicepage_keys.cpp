@@ -26,6 +26,8 @@
 #include "ui/mainwidget/devicePage/keyPages/dperformancepage.h"
 #include "ui/mainwidget/devicePage/keyPages/dresetdefaultpage.h"
 #include "ui/mainwidget/devicePage/keyPages/dsoftkeyboardpage.h"
+#include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/onboard/donboardpage.h"
 #include "ui/widgets/custombutton.h"
 #include "ui_ddevicepage.h"
 
@@ -484,7 +486,10 @@ void DDevicePage::refreshOnboardKeyCaption(int keyDec)
         if (!xml->deleteCustomKey(other.constData(), index.constData(), QByteArray::number(keyDec).constData()))
             qCWarning(lcUi) << "FN1 key not removed from" << other;
     }
-    // The onboard keyboard's captions come with the onboard editor.
+    if (DOnboardPage *page = onboardPage()) {
+        if (SoftKeyboardButCustom *button = page->getKeyButtonMap().value(keyDec))
+            button->setShowText(hasItem(mine) ? onboardKeyCaption(mine) : QString());
+    }
 }
 
 void DDevicePage::onCustomKeyInfoSaveSuccessful()
