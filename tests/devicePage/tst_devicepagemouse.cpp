@@ -60,11 +60,17 @@ private:
     bool clickMouseButton(uint8_t button, int reports)
     {
         const int before = dpiReports().size();
-        m_fixture->device(kMousePath).inject(hidsim::report(vuq::cmd::MouseReport, { button, 0, 0, 0, 0, 0 }));
-        m_fixture->device(kMousePath).inject(hidsim::report(vuq::cmd::MouseReport, { 0, 0, 0, 0, 0, 0 }));
         // Both button reports come back as echoes once the link has handled them.
         const int echoes = vuqtest::DevicePageFixture::reportsOf(vuq::cmd::MouseReport, kMousePath).size();
-        return vuqtest::DevicePageFixture::waitForReports(vuq::cmd::MouseReport, echoes + 2, kMousePath)
+        m_fixture->device(kMousePath).inject(hidsim::report(vuq::cmd::MouseReport, { button, 0, 0, 0, 0, 0 }));
+        m_fixture->device(kMousePath).inject(hidsim::report(vuq::cmd::MouseReport, { 0, 0, 0, 0, 0, 0 }));
+        // The link handles input on this thread: wait with events processed.
+        return QTest::qWaitFor(
+                   [&] {
+                       return vuqtest::DevicePageFixture::reportsOf(vuq::cmd::MouseReport, kMousePath).size()
+                           >= echoes + 2;
+                   },
+                   5000)
             && QTest::qWaitFor([&] { return dpiReports().size() >= before + reports; }, 5000)
             && dpiReports().size() == before + reports;
     }
@@ -113,7 +119,7 @@ private Q_SLOTS:
         QVERIFY(xml()->setDpiItem(m_mouseFile.constData(), "1", 1, first));
         QVERIFY(xml()->updateDpiUsingIndex(m_mouseFile.constData(), "1", 5));
         dpiView()->loadCustomColors();
-        QCOMPARE(dpiReports().last().at(6), '\x04');
+        QTRY_COMPARE(dpiReports().last().at(6), '\x04');
 
         QVERIFY(clickMouseButton(kDpiButton, 1));
         QCOMPARE(usingIndex(), 2);
@@ -136,7 +142,7 @@ private Q_SLOTS:
         QFETCH(int, index);
         QFETCH(int, interval);
         const int before = vuqtest::DevicePageFixture::reportsOf(vuq::cmd::MouseReportRate, kMousePath).size();
-        auto *view = m_fixture->widget<DMousePerformanceView>("DMousePerformanceView");
+        auto *view = page()->findChild<DMousePerformanceView *>();
         QVERIFY(view);
         emit view->sigCurIndexChanged_MouseRateNumIndex(index);
         QCOMPARE(xml()->getFunctionFeature(m_mouseFile.constData(), "1", 0), index);

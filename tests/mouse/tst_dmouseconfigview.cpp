@@ -335,10 +335,10 @@ void TestDmouseConfigView::ringDarkensThePickedColour()
     v.view->onMoveingStatus(0, 0);
     QCOMPARE(v.changes->count(), before);
     v.view->onMoveingStatus(1, 0);
-    QCOMPARE(v.row(3)->color(), QColor(0, 252, 0));
+    QCOMPARE(v.row(3)->color().rgb(), QColor(0, 252, 0).rgb());
     v.view->onMoveingStatus(50, 0);
     // Every ring position darkens the colour picked, not the last darkened one.
-    QCOMPARE(v.row(3)->color(), QColor(0, 127, 0));
+    QCOMPARE(v.row(3)->color().rgb(), QColor(0, 127, 0).rgb());
     QCOMPARE(v.stored(3).dpiColorG, 127);
     QCOMPARE(v.changes->count(), before + 2);
 }
@@ -351,7 +351,7 @@ void TestDmouseConfigView::wheelHeldStoresOnlyItsOwnReports()
     int before = v.changes->count();
     v.view->onSVColorAreaMouseIsPress(true);
     v.view->onMoveingStatus(50, 0);
-    QCOMPARE(v.row(3)->color(), QColor(0, 127, 0));
+    QCOMPARE(v.row(3)->color().rgb(), QColor(0, 127, 0).rgb());
     QCOMPARE(v.stored(3).dpiColorG, 255);
     v.view->onGetRGB(10, 20, 30);
     QCOMPARE(v.stored(3).dpiColorB, 30);

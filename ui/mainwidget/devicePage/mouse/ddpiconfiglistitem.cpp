@@ -32,6 +32,8 @@ DDpiConfigListItem::DDpiConfigListItem(int stage, QWidget *parent)
     ui->frame_3->hide();
     ui->checkBox_Select->setEnabled(true);
     ui->radioButton_hasSet->setEnabled(false);
+    // The view decides which row's radio button is checked: each row's button must also uncheck.
+    ui->radioButton_hasSet->setAutoExclusive(false);
     ui->stackedWidget_2->setCurrentWidget(stage == vuq::kMouseSniperStage ? ui->page_Sniper : ui->page_Select);
 
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
@@ -89,8 +91,6 @@ void DDpiConfigListItem::setSelectStyle(bool selected)
 
 void DDpiConfigListItem::setUsingStage(bool using_)
 {
-    // A radio button stays checked once clicked; the one of another row is unchecked here.
-    ui->radioButton_hasSet->setAutoExclusive(false);
     ui->radioButton_hasSet->setChecked(using_);
     ui->checkBox_Select->setVisible(!using_);
 }
