@@ -363,6 +363,13 @@ private:
         DDevicePage *m_page;
     };
 
+    // The mouse's DPI, sniper and report-rate controls (ddevicepage_mouse.cpp).
+    void buildDpiCodeMap();
+    // A mouse is the opened device and has its profile file.
+    bool mouseIsOpen() const;
+    // The signal came from the opened mouse's link (or from no link at all) while a mouse is open.
+    bool fromOpenedMouse(QObject *source) const;
+
     // Building (ddevicepage.cpp).
     void setNameLabelFonts();
     // The mouse's DPI and performance views, built once and shown for a mouse.
@@ -460,7 +467,7 @@ private:
     // Asks whether the current profile is to be reset.
     bool confirmProfileReset();
     // Makes the current profile anew under its index and name; false when the file could not be changed.
-    [[nodiscard]] bool rewriteCurrentProfile();
+    [[nodiscard]] bool rewriteCurrentProfile(int deviceType);
 
     // Keys (ddevicepage_keys.cpp).
     template <typename Page> Page *addKeyPage(QWidget *host);
@@ -675,8 +682,11 @@ private:
         int lightZone = 0;
         bool scrollLinked = false;
         bool logoLinked = false;
+        // The sniper key is held: the DPI report then names the sniper stage.
         bool sniperOn = false;
         bool keyTableConfirmed = false;
+        // DPI value -> the sensor's code, filled once before the DPI view is built.
+        QMap<int, int> dpiCodeMap;
     } m_mouse;
 
     // The onboard mode (ddevicepage_onboard.cpp).

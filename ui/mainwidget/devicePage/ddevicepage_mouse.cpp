@@ -2,22 +2,121 @@
 // lighting zones.
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
-// The mouse controls come with the mouse issue; these slots record what the device reports.
-void DDevicePage::onMouseTriggeredDPIkey() { }
+#include "base/logging.h"
+#include "data/devicefacts.h"
+#include "data/dpiinfo.h"
+#include "data/xmlinterface.h"
+#include "hid/ddevicekeyboardlink.h"
+#include "hid/mainhidinterface.h"
+#include "hid/mousesettingsreports.h"
+#include "ui/mainwidget/devicePage/mouse/dmouseconfigview.h"
+#include "ui/mainwidget/devicePage/mouse/dmousepage.h"
+#include "ui/mainwidget/devicePage/mouse/dmouseperformanceview.h"
+#include "ui/mainwidget/devicePage/mouse/mouselightdealmain.h"
+#include "ui/mainwidget/devicePage/profiledefaults.h"
+
+void DDevicePage::buildDpiCodeMap()
+{
+    m_mouse.dpiCodeMap = vuq::mouseDpiCodeMap();
+}
+
+bool DDevicePage::mouseIsOpen() const
+{
+    return m_devices.currentLink && m_devices.currentInfo.type == vuq::kDeviceTypeMouse && xml
+        && !m_profiles.filePath.isEmpty();
+}
+
+bool DDevicePage::fromOpenedMouse(QObject *source) const
+{
+    // Every link reaches these slots; only the opened mouse's counts. A call that no link made stands for it.
+    auto *link = qobject_cast<DDeviceKeyboardLink *>(source);
+    return mouseIsOpen() && (!link || link == m_devices.currentLink);
+}
+
+void DDevicePage::onMouseTriggeredDPIkey()
+{
+    if (fromOpenedMouse(sender()))
+        m_mouse.configView->selectNextDpiStage();
+}
 
 void DDevicePage::onMouseActivatesSniperKey(bool set)
 {
+    if (!fromOpenedMouse(sender()))
+        return;
     m_mouse.sniperOn = set;
+    onMouseDpiInfoSet();
 }
 
-void DDevicePage::onMouseDpiInfoSet() { }
-void DDevicePage::onResetoreMouseCurrentProfile() { }
-void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int) { }
+void DDevicePage::onMouseDpiInfoSet()
+{
+    if (!mouseIsOpen())
+        return;
+    const QByteArray index = QByteArray::number(m_profiles.currentIndex);
+    const char *path = m_profiles.filePath.constData();
+    // While the sniper key is held the mouse uses the sniper stage; the file keeps the stage chosen.
+    const int stage = m_mouse.sniperOn ? vuq::kMouseSniperStage : xml->getDpiUsingIndex(path, index.constData());
+    QList<DpiInfo> stages;
+    xml->getDpiList(path, index.constData(), stages);
+    if (stages.isEmpty()) {
+        qCWarning(lcUi) << "the mouse profile" << m_profiles.currentIndex << "has no DPI stages to send";
+        return;
+    }
+    const vuq::Report report = vuq::buildMouseDpiReport(stages, stage, m_mouse.dpiCodeMap);
+    if (m_devices.currentHid && m_devices.currentHid->writeCmdData(report.data()) >= 0)
+        qCDebug(lcUi) << "USB serial port [Write DPI] Successful ...";
+    else
+        qCWarning(lcUi) << "USB serial port [Write DPI] Failed ...";
+
+    // The DPI light effect shows the stage the mouse now uses.
+    QList<QColor> colours;
+    for (const DpiInfo &info : qAsConst(stages))
+        colours << QColor(info.dpiColorR, info.dpiColorG, info.dpiColorB);
+    m_mouse.engine->setDpiColorList(colours, stage);
+}
+
+void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int valueNum)
+{
+    if (!mouseIsOpen())
+        return;
+    const QByteArray index = QByteArray::number(m_profiles.currentIndex);
+    if (!xml->setFunctionFeature(m_profiles.filePath.constData(), index.constData(), vuq::kMouseRateFeature, valueNum))
+        qCWarning(lcUi) << "cannot store the report rate of mouse profile" << m_profiles.currentIndex;
+    const vuq::Report report = vuq::buildMouseRateReport(valueNum);
+    if (m_devices.currentHid && m_devices.currentHid->writeCmdData(report.data()) >= 0)
+        qCDebug(lcUi) << "USB serial port [Mouse RateReturn] Successful ...";
+    else
+        qCWarning(lcUi) << "USB serial port [Mouse RateReturn] Failed ...";
+}
+
+void DDevicePage::onResetoreMouseCurrentProfile()
+{
+    if (!mouseIsOpen() || !confirmProfileReset())
+        return;
+    const int profile = m_profiles.currentIndex;
+    // The profile is made anew under its index and name, without its linked program, at the end of the file.
+    const bool rewritten = rewriteCurrentProfile(vuq::kDeviceTypeMouse) && writeMouseProfileDefaults(profile);
+    loadMouseProfile(profile);
+    onCurIndexChanged_Key(vuq::kKeyFunctionDefault);
+    if (m_mouse.page)
+        m_mouse.page->resetAllButtonText();
+
+    const vuq::Report report = vuq::buildMouseResetReport();
+    const bool sent = m_devices.currentHid && m_devices.currentHid->writeCmdData(report.data()) >= 0;
+    if (sent)
+        qCDebug(lcUi).noquote() << "---------- *** [Reset] Successful *** ---------- ";
+    else
+        qCWarning(lcUi).noquote() << "---------- *** [Reset] Failed *** ----------";
+    showNotice(rewritten && sent ? tr("Reset the current profile successful") : tr("Reset the current profile failed"));
+}
 
 void DDevicePage::onRuningMouse0x47Cmd()
 {
-    m_mouse.keyTableConfirmed = true;
+    if (fromOpenedMouse(sender()))
+        m_mouse.keyTableConfirmed = true;
 }
 
-// The DPI view's separate X/Y controls come with the mouse pages.
-void DDevicePage::onMouseInfoAlreadyLoad() { }
+// The DPI view offers separate X and Y resolutions only for a mouse whose layout allows them.
+void DDevicePage::onMouseInfoAlreadyLoad()
+{
+    m_mouse.configView->setEnableXYVisible(m_mouse.page && m_mouse.page->getSupportEnableXY() == 1);
+}

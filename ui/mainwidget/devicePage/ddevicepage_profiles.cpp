@@ -70,9 +70,7 @@ constexpr std::size_t kProgramBytes = 255;
 
 // The music effect's button in the key-area effect group.
 constexpr int kMusicButtonId = 14;
-constexpr int kKeyFunctionDefault = 0;
 constexpr int kNoKeyFunctionPage = 10;
-constexpr int kRateFeature = 0;
 
 QByteArray cutUtf8(const QString &text, std::size_t limit)
 {
@@ -240,12 +238,14 @@ void DDevicePage::loadMouseProfile(int profileIndex)
     setKeyPagesProfile(profileIndex);
     m_mouse.performanceView->setProfileIndex(profileIndex);
     m_mouse.configView->setProfileIndex(profileIndex);
-    // The DPI view refills its colour swatches from the profile here once it has them.
+    m_mouse.configView->loadCustomColors();
     loadKeyPagesAssignments();
     m_lighting.colorWheel->setDeviceInfo(path, xml, profileIndex);
 
-    // The rate slider follows the stored report rate here once the mouse performance view has it.
-    onCurIndexChanged_MouseRateNumIndex(xml->getFunctionFeature(path, index.constData(), kRateFeature));
+    // The rate is sent once more even when the slider did not move.
+    const int rate = xml->getFunctionFeature(path, index.constData(), vuq::kMouseRateFeature);
+    m_mouse.performanceView->setRateReturnIndex(rate);
+    onCurIndexChanged_MouseRateNumIndex(rate);
 
     int *zoneTypes[] = { &m_mouse.aroundLedType, &m_mouse.scrollLedType, &m_mouse.logoLedType };
     for (int zone = 0; zone < 3; ++zone) {
@@ -677,14 +677,14 @@ void DDevicePage::onResetoreCurrentProfile()
     m_lighting.keyLedType = 2;
     m_lighting.sideLedType = 2;
     qCDebug(lcUi) << "--------------------------- Reset Profile ----------------------------";
-    if (!rewriteCurrentProfile()) {
+    if (!rewriteCurrentProfile(vuq::kDeviceTypeKeyboard)) {
         showNotice(tr("Reset the current profile failed"));
         return;
     }
     const int profile = m_profiles.currentIndex;
     const bool defaults = writeKeyboardLightDefaults(profile) && createDefaultCustomLights(profile);
     loadKeyboardProfile(profile);
-    onCurIndexChanged_Key(kKeyFunctionDefault);
+    onCurIndexChanged_Key(vuq::kKeyFunctionDefault);
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
 
     const vuq::Report report = vuq::buildResetReport();
@@ -704,15 +704,14 @@ bool DDevicePage::confirmProfileReset()
     return runPrompt(&question) == QMessageBox::Yes;
 }
 
-bool DDevicePage::rewriteCurrentProfile()
+bool DDevicePage::rewriteCurrentProfile(int deviceType)
 {
     const QByteArray index = QByteArray::number(m_profiles.currentIndex);
     ProfileInfo info;
     xml->getProfileInfo(m_profiles.filePath.constData(), index.constData(), info);
     // The profile is made anew under its own index and name: nothing else of it is kept.
     return xml->deleteNodeByValue(m_profiles.filePath.constData(), index.constData())
-        && xml->addProfileConfig(
-            m_profiles.filePath.constData(), index.constData(), info.name, "", "", vuq::kDeviceTypeKeyboard);
+        && xml->addProfileConfig(m_profiles.filePath.constData(), index.constData(), info.name, "", "", deviceType);
 }
 
 bool DDevicePage::createProfileWithModelDefaults(int index)

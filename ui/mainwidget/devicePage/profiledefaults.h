@@ -10,6 +10,11 @@ class xmlInterface;
 
 namespace vuq {
 
+// A mouse profile keeps its report-rate index (0 125 Hz, 1 250 Hz, 2 500 Hz, 3 1000 Hz) in function feature 0.
+constexpr int kMouseRateFeature = 0;
+// The key function a profile shows after it was reset: the default page.
+constexpr int kKeyFunctionDefault = 0;
+
 // The two models whose side strip starts with Breath (effect 1) instead of Wave.
 bool sideStartsWithBreath(const QString &model);
 

@@ -20,6 +20,7 @@ DMousePage::DMousePage(QString model, QWidget *parent)
 void DMousePage::loadMouseInfo(QString model)
 {
     m_label->setText(model);
+    m_supportEnableXY = mouseLayoutReader::readMouseLayout(model).supportEnableXY;
     emit sigMouseInfoAlreadyLoad();
 }
 

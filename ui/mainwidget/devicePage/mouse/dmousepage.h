@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/customkeyinfo.h"
+#include "ui/mainwidget/devicePage/mouse/mouselayoutreader.h"
 
 #include <QMap>
 #include <QString>
@@ -22,6 +23,8 @@ public:
     void setXmlInterface(xmlInterface *xml);
     void setProfilePath(const char *profilePath);
     void setKeyNameMap(QMap<int, QString> names);
+    // The layout file's supportEnableXY: 1 when the mouse takes separate X and Y resolutions (1 until loaded).
+    int getSupportEnableXY() const { return m_supportEnableXY; }
     void changAppTheme();
     // The caption of a button's assignment, and the eight default captions; the button widgets come with the
     // mouse pages.
@@ -37,4 +40,5 @@ private:
     xmlInterface *m_xml = nullptr;
     QByteArray m_profilePath;
     QMap<int, QString> m_keyNames;
+    int m_supportEnableXY = MouseLayoutInfo::kDefaultSupportEnableXY;
 };

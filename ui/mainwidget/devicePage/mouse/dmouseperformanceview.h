@@ -11,6 +11,8 @@ public:
     explicit DMousePerformanceView(QWidget *parent = nullptr);
 
     void setProfileIndex(int index);
+    // The report-rate index 0 to 3 (kept within that range); a changed value is reported as a user's move would be.
+    void setRateReturnIndex(int index);
     void changAppTheme();
     void updataAllUI();
 
@@ -20,4 +22,5 @@ Q_SIGNALS:
 
 private:
     int m_profileIndex = 1;
+    int m_rateIndex = 0;
 };
