@@ -6,6 +6,7 @@
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/fixedtext.h"
 #include "hid/mainhidinterface.h"
+#include "hid/onboarddownload.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/keyPages/dresetdefaultpage.h"
 #include "ui/mainwidget/devicePage/keyPages/keyassignmentpage.h"
