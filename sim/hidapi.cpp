@@ -16,6 +16,7 @@ namespace {
 constexpr const wchar_t *kSuccess = L"Success";
 constexpr const char *kNoDevice = "No such device";
 constexpr const char *kIoError = "Input/output error";
+constexpr const char *kInterrupted = "Interrupted system call";
 
 thread_local std::wstring t_globalError;
 
@@ -310,10 +311,10 @@ int HID_API_EXPORT HID_API_CALL hid_read_timeout(hid_device *dev, unsigned char 
         Clock::time_point wakeAt = milliseconds > 0 ? deadline : Clock::time_point::max();
         if (!dev->input.empty())
             wakeAt = std::min(wakeAt, dev->input.front().readyAt);
-        if (wakeAt == Clock::time_point::max())
-            b.changed.wait(lock);
-        else
-            b.changed.wait_until(lock, wakeAt);
+        if (!b.changed.wait_until(lock, wakeAt)) {
+            setError(dev, kInterrupted);
+            return -1;
+        }
     }
 }
 
