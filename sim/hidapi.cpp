@@ -261,6 +261,7 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
     }
     if (dev->vendor && length > 1 && data[1] == cmd::kEnterBootLoader && enterBootLoader(b, *sim))
         return int(length);
+    bool answered = false;
     if (dev->vendor) {
         const std::string storedSerial = sim->state.serial;
         std::vector<Bytes> replies = answerReport(sim->state, data, length);
@@ -273,10 +274,15 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
             const Clock::time_point readyAt = Clock::now() + sim->faults.replyDelay;
             for (const Bytes &reply : replies)
                 b.deliver(*sim, reply, readyAt);
-            b.changed.notify_all();
+            answered = true;
         }
     }
     dev->error.clear();
+    lock.unlock();
+    // Readers are woken once the bus is free, so that none wakes only to wait for this writer's lock (a
+    // hidraw reader has no such lock to wait for).
+    if (answered)
+        b.changed.notify_all();
     return int(length);
 }
 
