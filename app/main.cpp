@@ -23,6 +23,10 @@ int main(int argc, char *argv[])
         qCDebug(lcApp) << "--------------- EXE already runing -----------------";
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    // Every window is drawn by the raster engine. Without this, each top-level widget asks the X server for an
+    // OpenGL visual, in case an OpenGL child widget comes later (none ever does here), which loads the OpenGL
+    // driver: about 10 MiB of memory and seconds of start-up with a software driver.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
 
     DAppllication app(QStringLiteral("VuqGamingKeyboard1.0.0.0"), argc, argv, alreadyRunning, &lock);
     if (app.isAlreadyRunning())

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QResource>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -75,7 +76,13 @@ QVariant readOrWriteDefault(QSettings &ini, const QString &key, const QVariant &
 QString builtInFontFamily()
 {
     static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(vuq::BuiltInFontPath));
+        // Stored uncompressed: the font database takes it where it lies, where a file would be read into a copy
+        // by the database and another by the text engine.
+        const QResource resource(QString::fromLatin1(vuq::BuiltInFontPath));
+        const int id = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+            ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                reinterpret_cast<const char *>(resource.data()), static_cast<int>(resource.size())))
+            : QFontDatabase::addApplicationFont(QString::fromLatin1(vuq::BuiltInFontPath));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (families.isEmpty()) {
             qCWarning(lcApp) << "Failed to load font.";

@@ -3,8 +3,8 @@
 
 #include "base/logging.h"
 #include "hid/deviceanswertiming.h"
-#include "platform/hidlibrary.h"
 #include "hid/lightframe.h"
+#include "platform/hidlibrary.h"
 
 #include <QMetaMethod>
 #include <QTimer>
@@ -323,8 +323,13 @@ void MainHidInterFace::run()
     // A close writes what was already queued; a device that stopped answering gets nothing more.
     if (handle && !m_stopped)
         drainCommands(handle);
-    if (reader)
-        reader->wait();
+    if (reader) {
+        // The reader blocks on the device with no timeout: interrupt its read, again should the interruption
+        // have come just before the reader entered it.
+        do
+            m_readInterrupt.interrupt();
+        while (!reader->wait(kReaderInterruptRepeatMs));
+    }
     QMutexLocker locker(&m_handleLock);
     m_inRun = false;
     if (m_handleOrphaned) {
@@ -376,14 +381,16 @@ void MainHidInterFace::drainCommands(hid_device *handle)
 
 void MainHidInterFace::readLoop(hid_device *handle)
 {
+    m_readInterrupt.attachCurrentThread();
     unsigned char buffer[kReportSize];
     while (keepRunning()) {
         std::memset(buffer, 0, sizeof buffer);
-        const int read = hid_read_timeout(handle, buffer, kReportSize, kReadTimeoutMs);
+        const int read = hid_read_timeout(handle, buffer, kReportSize, -1);
         if (read < 0) {
-            if (m_open)
+            // A read the writer interrupted because the link ends is no failure of the device.
+            if (keepRunning())
                 stopAnswering(QStringLiteral("read failed: %1").arg(hidErrorText(handle)));
-            return;
+            break;
         }
         if (read == 0)
             continue;
@@ -399,6 +406,7 @@ void MainHidInterFace::readLoop(hid_device *handle)
         if (isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidDataArrived)))
             emit sigHidDataArrived(reportCopy(buffer), read, m_threadIndex);
     }
+    m_readInterrupt.detach();
 }
 
 unsigned char *MainHidInterFace::reportCopy(const unsigned char *report)

@@ -6,6 +6,7 @@
 #include "hid/hidstructinfo.h"
 #include "hid/lightframe.h"
 #include "hid/lightqueue.h"
+#include "platform/readinterrupt.h"
 
 #include <QElapsedTimer>
 #include <QMap>
@@ -33,7 +34,8 @@ constexpr int kScanRemoval = 12;
 // A device instance is opened with hidOpenPath and then started. run() is the writer: it sleeps until a queue
 // has something to send, then writes everything there is, a command before each lighting packet, so a whole
 // lighting frame goes out in one wake-up; each write returns once the device has taken the report, which is
-// all the pacing a device needs. It starts a reader thread that blocks on the device and hands every report on. Each
+// all the pacing a device needs. It starts a reader thread that blocks on the device with no timeout and hands every
+// report on; it wakes only for a report, an unplugged device or the writer interrupting it when the link ends. Each
 // thread has its own handle of the device, so that neither touches the other's error state. Every operation but run()
 // is called on the GUI thread.
 //
@@ -49,8 +51,8 @@ class MainHidInterFace : public QThread
 {
     Q_OBJECT
 public:
-    // The reader blocks this long at most, so that it sees a close in time.
-    static constexpr int kReadTimeoutMs = 250;
+    // An interruption that reached the reader just before it entered its read is repeated after this long.
+    static constexpr int kReaderInterruptRepeatMs = 20;
     static constexpr int kWriteFailuresUntilStopped = 3;
 
     MainHidInterFace(int threadIndex, QString strHidName, QObject *parent = nullptr);
@@ -62,8 +64,8 @@ public:
     // Queue a copy of the report's 64 bytes (length is not used). -1 when the device is not open.
     int writeCmdData(const unsigned char *report, int length = vuq::kReportSize);
     int writeLightData(const unsigned char *packet, int length = vuq::kReportSize);
-    // Writes the commands still queued, ends both threads, closes the device and stops the handshake; waits
-    // at most about the read timeout unless a write hangs. Always 0.
+    // Writes the commands still queued, ends both threads, closes the device and stops the handshake; gives up
+    // waiting for a hanging write after a second and leaves the handle to the device thread. Always 0.
     int hidClose();
 
     void setDeviceSn(QString sn);
@@ -135,6 +137,7 @@ private:
 
     hid_device_ *m_handle = nullptr; // the writer's
     hid_device_ *m_readHandle = nullptr;
+    vuq::ReadInterrupt m_readInterrupt; // the writer ends the reader's blocking read with it
     std::atomic<bool> m_open { false };
     std::atomic<bool> m_stopped { false };
     QString m_path;

@@ -16,6 +16,7 @@ namespace {
 constexpr const wchar_t *kSuccess = L"Success";
 constexpr const char *kNoDevice = "No such device";
 constexpr const char *kIoError = "Input/output error";
+constexpr const char *kInterrupted = "Interrupted system call";
 
 thread_local std::wstring t_globalError;
 
@@ -260,6 +261,7 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
     }
     if (dev->vendor && length > 1 && data[1] == cmd::kEnterBootLoader && enterBootLoader(b, *sim))
         return int(length);
+    bool answered = false;
     if (dev->vendor) {
         const std::string storedSerial = sim->state.serial;
         std::vector<Bytes> replies = answerReport(sim->state, data, length);
@@ -272,10 +274,15 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
             const Clock::time_point readyAt = Clock::now() + sim->faults.replyDelay;
             for (const Bytes &reply : replies)
                 b.deliver(*sim, reply, readyAt);
-            b.changed.notify_all();
+            answered = true;
         }
     }
     dev->error.clear();
+    lock.unlock();
+    // Readers are woken once the bus is free, so that none wakes only to wait for this writer's lock (a
+    // hidraw reader has no such lock to wait for).
+    if (answered)
+        b.changed.notify_all();
     return int(length);
 }
 
@@ -310,10 +317,10 @@ int HID_API_EXPORT HID_API_CALL hid_read_timeout(hid_device *dev, unsigned char 
         Clock::time_point wakeAt = milliseconds > 0 ? deadline : Clock::time_point::max();
         if (!dev->input.empty())
             wakeAt = std::min(wakeAt, dev->input.front().readyAt);
-        if (wakeAt == Clock::time_point::max())
-            b.changed.wait(lock);
-        else
-            b.changed.wait_until(lock, wakeAt);
+        if (!b.changed.wait_until(lock, wakeAt)) {
+            setError(dev, kInterrupted);
+            return -1;
+        }
     }
 }
 

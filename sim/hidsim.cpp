@@ -1,7 +1,13 @@
 // The simulated bus and its test-side control API.
 #include "simbus.h"
 
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -46,6 +52,34 @@ Bus &bus()
 int64_t monotonicMicroseconds()
 {
     return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
+}
+
+void ReaderWake::notify_all()
+{
+    m_sequence.fetch_add(1);
+    syscall(SYS_futex, reinterpret_cast<uint32_t *>(&m_sequence), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
+}
+
+bool ReaderWake::wait_until(std::unique_lock<std::mutex> &lock, Clock::time_point deadline)
+{
+    const uint32_t seen = m_sequence.load();
+    timespec timeout {};
+    const timespec *relative = nullptr;
+    if (deadline != Clock::time_point::max()) {
+        const auto left = std::max(deadline - Clock::now(), Clock::duration::zero());
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
+        timeout.tv_sec = static_cast<time_t>(seconds.count());
+        timeout.tv_nsec
+            = static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(left - seconds).count());
+        relative = &timeout;
+    }
+    lock.unlock();
+    // Returns at once when a notification came after `seen` was read under the lock, so none is lost.
+    const long result
+        = syscall(SYS_futex, reinterpret_cast<uint32_t *>(&m_sequence), FUTEX_WAIT_PRIVATE, seen, relative, nullptr, 0);
+    const int error = errno;
+    lock.lock();
+    return !(result == -1 && error == EINTR);
 }
 
 std::wstring widen(const std::string &utf8)

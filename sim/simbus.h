@@ -6,6 +6,7 @@
 
 #include <hidapi.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -59,10 +60,23 @@ struct SimDevice
     std::set<hid_device *> handles;
 };
 
+// What a blocked reader waits on. Unlike a condition variable, its wait ends with an error when a signal reaches
+// the waiting thread, as the poll or read of a blocking hidraw read does.
+class ReaderWake
+{
+public:
+    void notify_all();
+    // Called with the bus lock held; releases it while waiting. False when a signal interrupted the wait.
+    bool wait_until(std::unique_lock<std::mutex> &lock, Clock::time_point deadline);
+
+private:
+    std::atomic<uint32_t> m_sequence { 0 };
+};
+
 struct Bus
 {
     std::mutex mutex;
-    std::condition_variable changed; // input queued, device gone: what a reader waits for
+    ReaderWake changed; // input queued, device gone: what a reader waits for
     std::condition_variable logged; // the write log grew; a write alone wakes no reader, as on hidraw
     std::vector<std::shared_ptr<SimDevice>> devices; // in the order added
     std::set<std::string> reservedPaths;

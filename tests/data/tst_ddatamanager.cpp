@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFontInfo>
+#include <QResource>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
@@ -319,6 +320,8 @@ void TestDDataManager::fontKinds()
 
     store.setUseLocalFont(true);
     QCOMPARE(store.getFont(0).family(), QStringLiteral("DejaVu Sans"));
+    // The built-in font is used where it lies in the program, not unpacked into copies.
+    QCOMPARE(QResource(QString::fromLatin1(vuq::BuiltInFontPath)).compressionAlgorithm(), QResource::NoCompression);
     QCOMPARE(store.getFont(0).pixelSize(), 12);
     QCOMPARE(store.getFont(1).family(), QStringLiteral("Microsoft YaHei"));
     QCOMPARE(store.getFont(1).pointSize(), 10);

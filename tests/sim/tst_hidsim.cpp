@@ -1,11 +1,14 @@
 // The simulated devices as the program sees them: through the plain hidapi calls.
 #include "hidsim.h"
+#include "platform/readinterrupt.h"
 #include "testsupport.h"
 
 #include <hidapi.h>
 
 #include <QtTest>
 
+#include <atomic>
+#include <future>
 #include <thread>
 
 using hidsim::Bytes;
@@ -97,6 +100,7 @@ private Q_SLOTS:
     void unplugFailsOpenHandles();
     void unpluggedDeviceComesBackOnItsPath();
     void unplugWakesBlockedReader();
+    void signalEndsBlockedRead();
     void unplugInTheMiddleOfATransfer();
     void openFailures();
     void writeFailure();
@@ -447,6 +451,34 @@ void TestHidSim::unplugWakesBlockedReader()
     hidsim::device("kb1").unplug();
     reader.join();
     QCOMPARE(n, -1);
+}
+
+void TestHidSim::signalEndsBlockedRead()
+{
+    // As the poll or read of a blocking hidraw read, the wait fails with EINTR when a signal reaches the thread;
+    // the handle keeps working.
+    Handle h(kKeyboardPath);
+    vuq::ReadInterrupt interrupt;
+    std::atomic<bool> stop { false };
+    auto reader = std::async(std::launch::async, [&] {
+        interrupt.attachCurrentThread();
+        Bytes buf(64);
+        int n;
+        do
+            n = hid_read(h.dev, buf.data(), buf.size());
+        while (!stop);
+        interrupt.detach();
+        return std::make_pair(n, fromWide(hid_error(h.dev)));
+    });
+    stop = true;
+    do
+        interrupt.interrupt();
+    while (reader.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready);
+    const auto outcome = reader.get();
+    QCOMPARE(outcome.first, -1);
+    QCOMPARE(outcome.second, QStringLiteral("Interrupted system call"));
+    write(h.dev, hidsim::report(0x0D));
+    QCOMPARE(read(h.dev)[1], uint8_t(0x0D));
 }
 
 void TestHidSim::unplugInTheMiddleOfATransfer()

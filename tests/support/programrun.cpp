@@ -96,6 +96,11 @@ void ProgramRun::useSimulator(const QString &scenario, const QString &control, c
         m_env.insert(QStringLiteral("HIDSIM_LOG"), writeLog);
 }
 
+void ProgramRun::useX11()
+{
+    m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+}
+
 void ProgramRun::start(const QStringList &args)
 {
     process.setProcessEnvironment(m_env);

@@ -41,6 +41,8 @@ public:
     // Devices from a scenario file through the preload simulator; a control FIFO and a write log
     // when given (see sim/README.md).
     void useSimulator(const QString &scenario, const QString &control = QString(), const QString &writeLog = QString());
+    // On the X server of DISPLAY instead of the offscreen platform.
+    void useX11();
     void start(const QStringList &args = QStringList());
     // Waits for the end; the exit code, or -1 when it did not end in time or crashed.
     int waitForExit(int timeoutMs = 60000);
