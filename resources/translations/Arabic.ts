@@ -1942,10 +1942,6 @@
 <context>
     <name>keyboardPage</name>
     <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>한영</source>
         <translation type="unfinished"></translation>
     </message>
