@@ -306,7 +306,7 @@
         </message>
         <message>
             <source>Side Light</source>
-            <translation>Éclairage latéral</translation>
+            <translation>Latéral</translation>
         </message>
         <message>
             <source>Profile Group </source>
@@ -606,7 +606,7 @@
         </message>
         <message>
             <source>Launch application</source>
-            <translation>Lancer un programme</translation>
+            <translation>Lancer une appli</translation>
         </message>
         <message>
             <source>Shortcuts</source>
@@ -1110,7 +1110,7 @@
         </message>
         <message>
             <source>MS</source>
-            <translation>ms</translation>
+            <translation>MS</translation>
         </message>
         <message>
             <source>Record</source>
@@ -1920,7 +1920,7 @@
         </message>
         <message>
             <source>Launch application</source>
-            <translation>Lancer un programme</translation>
+            <translation>Lancer une appli</translation>
         </message>
         <message>
             <source>Shortcuts</source>

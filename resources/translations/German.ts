@@ -398,7 +398,7 @@
         </message>
         <message>
             <source>Soft Keyboard</source>
-            <translation>Bildschirmtastatur</translation>
+            <translation>Soft-Tastatur</translation>
         </message>
         <message>
             <source>Device not connected</source>
@@ -1098,7 +1098,7 @@
         </message>
         <message>
             <source>Recording delay</source>
-            <translation>Aufgezeichnete Verzögerung</translation>
+            <translation>Aufgezeichnet</translation>
         </message>
         <message>
             <source>No delay</source>
@@ -1110,7 +1110,7 @@
         </message>
         <message>
             <source>MS</source>
-            <translation>ms</translation>
+            <translation>MS</translation>
         </message>
         <message>
             <source>Record</source>

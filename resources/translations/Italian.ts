@@ -1110,7 +1110,7 @@
         </message>
         <message>
             <source>MS</source>
-            <translation>ms</translation>
+            <translation>MS</translation>
         </message>
         <message>
             <source>Record</source>

@@ -306,7 +306,7 @@
         </message>
         <message>
             <source>Side Light</source>
-            <translation>Boczne światło</translation>
+            <translation>Boczne</translation>
         </message>
         <message>
             <source>Profile Group </source>
@@ -1110,7 +1110,7 @@
         </message>
         <message>
             <source>MS</source>
-            <translation>ms</translation>
+            <translation>MS</translation>
         </message>
         <message>
             <source>Record</source>
