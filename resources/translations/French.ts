@@ -844,6 +844,14 @@
             <source>Collision</source>
             <translation>Collision</translation>
         </message>
+        <message>
+            <source>Product</source>
+            <translation>Produit</translation>
+        </message>
+        <message>
+            <source>Keyboard Name</source>
+            <translation>Nom du clavier</translation>
+        </message>
     </context>
     <context>
         <name>DFirwareInfoShow</name>

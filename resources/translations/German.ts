@@ -844,6 +844,14 @@
             <source>Collision</source>
             <translation>Kollision</translation>
         </message>
+        <message>
+            <source>Product</source>
+            <translation>Produkt</translation>
+        </message>
+        <message>
+            <source>Keyboard Name</source>
+            <translation>Tastaturname</translation>
+        </message>
     </context>
     <context>
         <name>DFirwareInfoShow</name>

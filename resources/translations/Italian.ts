@@ -844,6 +844,14 @@
             <source>Collision</source>
             <translation>Collisione</translation>
         </message>
+        <message>
+            <source>Product</source>
+            <translation>Prodotto</translation>
+        </message>
+        <message>
+            <source>Keyboard Name</source>
+            <translation>Nome tastiera</translation>
+        </message>
     </context>
     <context>
         <name>DFirwareInfoShow</name>

@@ -844,6 +844,14 @@
             <source>Collision</source>
             <translation>Zderzenie</translation>
         </message>
+        <message>
+            <source>Product</source>
+            <translation>Produkt</translation>
+        </message>
+        <message>
+            <source>Keyboard Name</source>
+            <translation>Nazwa klawiatury</translation>
+        </message>
     </context>
     <context>
         <name>DFirwareInfoShow</name>

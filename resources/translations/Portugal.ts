@@ -844,6 +844,14 @@
             <source>Collision</source>
             <translation>Colisão</translation>
         </message>
+        <message>
+            <source>Product</source>
+            <translation>Produto</translation>
+        </message>
+        <message>
+            <source>Keyboard Name</source>
+            <translation>Nome do teclado</translation>
+        </message>
     </context>
     <context>
         <name>DFirwareInfoShow</name>

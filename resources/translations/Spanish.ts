@@ -844,6 +844,14 @@
             <source>Collision</source>
             <translation>Colisión</translation>
         </message>
+        <message>
+            <source>Product</source>
+            <translation>Producto</translation>
+        </message>
+        <message>
+            <source>Keyboard Name</source>
+            <translation>Nombre del teclado</translation>
+        </message>
     </context>
     <context>
         <name>DFirwareInfoShow</name>

@@ -844,6 +844,14 @@
         <source>Collision</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard Name</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>
