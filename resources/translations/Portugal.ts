@@ -1328,6 +1328,18 @@
             <source>Stop record macro</source>
             <translation>Gravação parada</translation>
         </message>
+        <message>
+            <source>100</source>
+            <translation>100</translation>
+        </message>
+        <message>
+            <source>0 MS</source>
+            <translation>0 MS</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation>0</translation>
+        </message>
     </context>
     <context>
         <name>DMainWidget</name>

@@ -1328,6 +1328,18 @@
         <source>Stop record macro</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 MS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
