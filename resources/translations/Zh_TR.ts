@@ -844,6 +844,14 @@
         <source>Collision</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard Name</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>
@@ -1318,6 +1326,18 @@
     </message>
     <message>
         <source>Stop record macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 MS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1941,10 +1961,6 @@
 </context>
 <context>
     <name>keyboardPage</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>한영</source>
         <translation type="unfinished"></translation>

@@ -48,7 +48,7 @@ void TestQtLinguist::everyLanguageHasItsFile()
     for (int language = 1; language <= 13; ++language) {
         const QString expected = vuqtest::binDir() + QStringLiteral("/translation/") + names[language - 1] + ".qm";
         QCOMPARE(linguist.translationPath(language), expected);
-        // Built by lrelease with no translated text yet, and still a loadable file.
+        // Built by lrelease from the language file beside the program.
         QVERIFY2(linguist.loadLanguage(language), qPrintable(expected));
     }
     QCOMPARE(QCoreApplication::translate("DMainWidget", "Operate successful"), QStringLiteral("Operate successful"));

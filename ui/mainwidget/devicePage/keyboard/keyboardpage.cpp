@@ -44,7 +44,7 @@ keyboardPage::keyboardPage(QWidget *parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("keyboardPage"));
     resize(kInitialSize);
-    setWindowTitle(tr("Form"));
+    setWindowTitle(QStringLiteral("Form"));
     setStyleSheet(QLatin1String(kPageStyle));
     setFocusPolicy(Qt::StrongFocus);
 
