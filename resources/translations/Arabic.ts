@@ -1009,7 +1009,7 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</translation>
         </message>
         <message>
             <source>Enter key？</source>
-            <translation>اضغط المفاتيح؟</translation>
+            <translation>اضغط المفاتيح</translation>
         </message>
         <message>
             <source>OK</source>

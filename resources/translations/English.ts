@@ -1009,7 +1009,7 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</translation>
         </message>
         <message>
             <source>Enter key？</source>
-            <translation>Press keys?</translation>
+            <translation>Press keys</translation>
         </message>
         <message>
             <source>OK</source>

@@ -692,7 +692,7 @@
         </message>
         <message>
             <source>Shortcuts</source>
-            <translation>바로 가기</translation>
+            <translation>단축키</translation>
         </message>
         <message>
             <source>Switch profile</source>
@@ -942,7 +942,7 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</translation>
         </message>
         <message>
             <source>Shortcuts</source>
-            <translation>바로 가기</translation>
+            <translation>단축키</translation>
         </message>
         <message>
             <source>Show desktop</source>
@@ -1009,7 +1009,7 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</translation>
         </message>
         <message>
             <source>Enter key？</source>
-            <translation>키 입력?</translation>
+            <translation>키를 누르세요</translation>
         </message>
         <message>
             <source>OK</source>
@@ -2220,7 +2220,7 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</tr
         </message>
         <message>
             <source>Shortcuts</source>
-            <translation>바로 가기</translation>
+            <translation>단축키</translation>
         </message>
         <message>
             <source>Unknow</source>

@@ -428,7 +428,7 @@
         </message>
         <message>
             <source>Onboard Editor</source>
-            <translation>Память</translation>
+            <translation>Встроенная память</translation>
         </message>
         <message>
             <source>Default layer</source>
@@ -468,7 +468,7 @@
         </message>
         <message>
             <source>Performance</source>
-            <translation>Производительность</translation>
+            <translation>Игровой режим</translation>
         </message>
         <message>
             <source>Custom List</source>
@@ -692,7 +692,7 @@
         </message>
         <message>
             <source>Shortcuts</source>
-            <translation>Ярлыки</translation>
+            <translation>Горячие клавиши</translation>
         </message>
         <message>
             <source>Switch profile</source>
@@ -736,7 +736,7 @@
         </message>
         <message>
             <source>Currently in On-board mode, please exit first</source>
-            <translation>Включён режим памяти, сначала выйдите из него</translation>
+            <translation>Включён режим встроенной памяти, сначала выйдите из него</translation>
         </message>
         <message>
             <source>Add profile failed</source>
@@ -942,7 +942,7 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</translation>
         </message>
         <message>
             <source>Shortcuts</source>
-            <translation>Ярлыки</translation>
+            <translation>Горячие клавиши</translation>
         </message>
         <message>
             <source>Show desktop</source>
@@ -1167,7 +1167,7 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</translation>
         </message>
         <message>
             <source>Play Number</source>
-            <translation>Повторов</translation>
+            <translation>Число повторов</translation>
         </message>
         <message>
             <source>Play Number 1,2,3...</source>
@@ -2220,7 +2220,7 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</tr
         </message>
         <message>
             <source>Shortcuts</source>
-            <translation>Ярлыки</translation>
+            <translation>Горячие клавиши</translation>
         </message>
         <message>
             <source>Unknow</source>
@@ -2285,11 +2285,11 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</tr
         </message>
         <message>
             <source>Onboard Editor:</source>
-            <translation>Память:</translation>
+            <translation>Встроенная память:</translation>
         </message>
         <message>
             <source>In onboard editing mode, the interactive light effect is invalid.</source>
-            <translation>В режиме памяти интерактивные эффекты подсветки не работают.</translation>
+            <translation>В режиме встроенной памяти интерактивные эффекты подсветки не работают.</translation>
         </message>
         <message>
             <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
