@@ -4,10 +4,6 @@
     <context>
         <name>ColorWheelTool</name>
         <message>
-            <source>ColorWheelTool</source>
-            <translation>ColorWheelTool</translation>
-        </message>
-        <message>
             <source>R</source>
             <translation>R</translation>
         </message>
@@ -71,24 +67,8 @@
     <context>
         <name>DCatchKeyAndMouseItem</name>
         <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
-            <source>99999 MS</source>
-            <translation>99999 MS</translation>
-        </message>
-        <message>
-            <source>A</source>
-            <translation>A</translation>
-        </message>
-        <message>
             <source>关联：</source>
             <translation>関連：</translation>
-        </message>
-        <message>
-            <source>0</source>
-            <translation>0</translation>
         </message>
         <message>
             <source>Left Click</source>
@@ -106,10 +86,6 @@
     <context>
         <name>DChangProfilePage</name>
         <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
             <source>Assign proFile</source>
             <translation>プロファイルを割り当て</translation>
         </message>
@@ -124,10 +100,6 @@
     </context>
     <context>
         <name>DChangeKeyPage</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
         <message>
             <source>Remap Key</source>
             <translation>キー割り当て変更</translation>
@@ -147,18 +119,6 @@
     </context>
     <context>
         <name>DCustomEventListItem</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
-            <source>Context Menu</source>
-            <translation>メニュー</translation>
-        </message>
-        <message>
-            <source>A</source>
-            <translation>A</translation>
-        </message>
         <message>
             <source>Play once</source>
             <translation>1回再生</translation>
@@ -315,42 +275,12 @@
     <context>
         <name>DCustomEventListPage</name>
         <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
             <source>No custom features added</source>
             <translation>カスタム機能はありません</translation>
         </message>
     </context>
     <context>
-        <name>DCustomEventWidget</name>
-        <message>
-            <source>DCustomEventWidget</source>
-            <translation>DCustomEventWidget</translation>
-        </message>
-    </context>
-    <context>
-        <name>DCustomLightListItem</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
-            <source>Custom Light Item</source>
-            <translation>カスタム照明</translation>
-        </message>
-    </context>
-    <context>
         <name>DDeviceListItem</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
-            <source>Product</source>
-            <translation>製品</translation>
-        </message>
         <message>
             <source>Not answering: the program keeps trying to open it again.</source>
             <translation>応答なし：再接続を試行中です。</translation>
@@ -358,10 +288,6 @@
     </context>
     <context>
         <name>DDevicePage</name>
-        <message>
-            <source>Profile 1</source>
-            <translation>プロファイル 1</translation>
-        </message>
         <message>
             <source>测试按键</source>
             <translation>キーテスト</translation>
@@ -413,14 +339,6 @@
         <message>
             <source>Cancel</source>
             <translation>キャンセル</translation>
-        </message>
-        <message>
-            <source>Product</source>
-            <translation>製品</translation>
-        </message>
-        <message>
-            <source>Keyboard Name</source>
-            <translation>キーボード名</translation>
         </message>
         <message>
             <source>APP mode</source>
@@ -846,84 +764,99 @@
             <source>No</source>
             <translation>いいえ</translation>
         </message>
-    </context>
-    <context>
-        <name>DFirwareInfoItem</name>
         <message>
-            <source>DFirwareInfoItem</source>
-            <translation>DFirwareInfoItem</translation>
+            <source>Profile 1</source>
+            <translation>プロファイル 1</translation>
         </message>
         <message>
-            <source>M252A1B2C3,Model</source>
-            <translation>M252A1B2C3,Model</translation>
+            <source>Static</source>
+            <translation>固定</translation>
         </message>
         <message>
-            <source>V1.00.00---2021/1/1 00:00:00</source>
-            <translation>V1.00.00---2021/1/1 00:00:00</translation>
+            <source>Neon</source>
+            <translation>ネオン</translation>
+        </message>
+        <message>
+            <source>Breath</source>
+            <translation>呼吸</translation>
+        </message>
+        <message>
+            <source>Wave</source>
+            <translation>ウェーブ</translation>
+        </message>
+        <message>
+            <source>Twinkle</source>
+            <translation>きらめき</translation>
+        </message>
+        <message>
+            <source>Snack</source>
+            <translation>スネーク</translation>
+        </message>
+        <message>
+            <source>Radar</source>
+            <translation>レーダー</translation>
+        </message>
+        <message>
+            <source>Aurora</source>
+            <translation>オーロラ</translation>
+        </message>
+        <message>
+            <source>Ripple</source>
+            <translation>波紋</translation>
+        </message>
+        <message>
+            <source>Speed Respond</source>
+            <translation>スピード反応</translation>
+        </message>
+        <message>
+            <source>Reactive</source>
+            <translation>リアクティブ</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>カスタム</translation>
+        </message>
+        <message>
+            <source>Cross</source>
+            <translation>クロス</translation>
+        </message>
+        <message>
+            <source>DPI</source>
+            <translation>DPI</translation>
+        </message>
+        <message>
+            <source>Musical Rhythm</source>
+            <translation>音楽連動</translation>
+        </message>
+        <message>
+            <source>Auto Ripple</source>
+            <translation>自動波紋</translation>
+        </message>
+        <message>
+            <source>Striation</source>
+            <translation>ストライプ</translation>
+        </message>
+        <message>
+            <source>Fireworks</source>
+            <translation>花火</translation>
+        </message>
+        <message>
+            <source>Collision</source>
+            <translation>衝突</translation>
         </message>
     </context>
     <context>
         <name>DFirwareInfoShow</name>
-        <message>
-            <source>DFirwareInfoShow</source>
-            <translation>DFirwareInfoShow</translation>
-        </message>
         <message>
             <source>Firmware Info</source>
             <translation>ファームウェア情報</translation>
         </message>
     </context>
     <context>
-        <name>DHomeDeviceListItem</name>
-        <message>
-            <source>DHomeDeviceListItem</source>
-            <translation>DHomeDeviceListItem</translation>
-        </message>
-        <message>
-            <source>QFrame#frame{ background-color: rgb(25,25,25); border-radius:15px;}
-QFrame#frame:hover{	border: 1px solid rgb(255, 49, 53);	}</source>
-            <translation>QFrame#frame{ background-color: rgb(25,25,25); border-radius:15px;}
-QFrame#frame:hover{	border: 1px solid rgb(255, 49, 53);	}</translation>
-        </message>
-        <message>
-            <source>QFrame#frame_DeviceLogo{border-image: url(:/images/deviceLogo/Keyboard_Gameing.png);}</source>
-            <translation>QFrame#frame_DeviceLogo{border-image: url(:/images/deviceLogo/Keyboard_Gameing.png);}</translation>
-        </message>
-        <message>
-            <source>QLabel#label_ProductName{ color: rgb(255, 49, 53); }
-QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</source>
-            <translation>QLabel#label_ProductName{ color: rgb(255, 49, 53); }
-QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</translation>
-        </message>
-        <message>
-            <source>Product</source>
-            <translation>製品</translation>
-        </message>
-        <message>
-            <source>My Keyboard Name</source>
-            <translation>My Keyboard Name</translation>
-        </message>
-    </context>
-    <context>
-        <name>DHomeDeviceListWidget</name>
-        <message>
-            <source>DHomeDeviceListWidget</source>
-            <translation>DHomeDeviceListWidget</translation>
-        </message>
-    </context>
-    <context>
         <name>DHomePage</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
         <message>
             <source>Device not connected</source>
             <translation>デバイスが接続されていません</translation>
-        </message>
-        <message>
-            <source>https://www.example.com/</source>
-            <translation>https://www.example.com/</translation>
         </message>
         <message>
             <source>Could not open %1</source>
@@ -936,10 +869,6 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</translation>
     </context>
     <context>
         <name>DHotKeyPage</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
         <message>
             <source>Shortcuts</source>
             <translation>ショートカット</translation>
@@ -1000,10 +929,6 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</translation>
     <context>
         <name>DKeyCombinationPage</name>
         <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
             <source>key combination</source>
             <translation>キーの組み合わせ</translation>
         </message>
@@ -1023,16 +948,8 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</translation>
     <context>
         <name>DKeyDisablePage</name>
         <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
             <source>Disable Key</source>
             <translation>キー無効化</translation>
-        </message>
-        <message>
-            <source>B</source>
-            <translation>B</translation>
         </message>
         <message>
             <source>Key is disable</source>
@@ -1049,10 +966,6 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</translation>
     </context>
     <context>
         <name>DKeyWithAppPage</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
         <message>
             <source>Select app</source>
             <translation>アプリの選択</translation>
@@ -1085,10 +998,6 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</translation>
     <context>
         <name>DKeyWithTextPage</name>
         <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
             <source>Text</source>
             <translation>テキスト</translation>
         </message>
@@ -1108,18 +1017,6 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</translation>
     <context>
         <name>DLinkagePage</name>
         <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
-            <source>QFrame#frame{ background-color: rgb(35, 35, 35);}</source>
-            <translation>QFrame#frame{ background-color: rgb(35, 35, 35);}</translation>
-        </message>
-        <message>
-            <source>QLabel#label_4{ color: rgb(216, 226, 209);}</source>
-            <translation>QLabel#label_4{ color: rgb(216, 226, 209);}</translation>
-        </message>
-        <message>
             <source>Linkage</source>
             <translation>連携</translation>
         </message>
@@ -1127,20 +1024,12 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</translation>
     <context>
         <name>DLoginWidget</name>
         <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
             <source>Login</source>
             <translation>ログイン</translation>
         </message>
     </context>
     <context>
         <name>DMacroCmdPage</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
         <message>
             <source>Play Type</source>
             <translation>再生方法</translation>
@@ -1185,24 +1074,12 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</translation>
     <context>
         <name>DMacroListItem</name>
         <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
-            <source>Macro01</source>
-            <translation>Macro01</translation>
-        </message>
-        <message>
             <source>Binding</source>
             <translation>割り当て済み</translation>
         </message>
     </context>
     <context>
         <name>DMacroPage</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
         <message>
             <source>Macro Group </source>
             <translation>マクロ </translation>
@@ -1232,10 +1109,6 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</translation>
             <translation>固定遅延</translation>
         </message>
         <message>
-            <source>100</source>
-            <translation>100</translation>
-        </message>
-        <message>
             <source>MS</source>
             <translation>ms</translation>
         </message>
@@ -1262,10 +1135,6 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</translation>
         <message>
             <source>Record is empty</source>
             <translation>記録がありません</translation>
-        </message>
-        <message>
-            <source>0 MS</source>
-            <translation>0 ms</translation>
         </message>
         <message>
             <source>Insert Macro</source>
@@ -1330,10 +1199,6 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</translation>
         <message>
             <source>Property</source>
             <translation>プロパティ</translation>
-        </message>
-        <message>
-            <source>0</source>
-            <translation>0</translation>
         </message>
         <message>
             <source>Press Key</source>
@@ -1459,14 +1324,6 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</translation>
     <context>
         <name>DMainWidget</name>
         <message>
-            <source>DMainWidget</source>
-            <translation>DMainWidget</translation>
-        </message>
-        <message>
-            <source>CompanyName</source>
-            <translation>CompanyName</translation>
-        </message>
-        <message>
             <source>HOME</source>
             <translation>ホーム</translation>
         </message>
@@ -1509,10 +1366,6 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</translation>
     </context>
     <context>
         <name>DMouseKeyPage</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
         <message>
             <source>Mouse Key</source>
             <translation>マウスボタン</translation>
@@ -1561,76 +1414,6 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</translation>
     <context>
         <name>DMouseLightPage</name>
         <message>
-            <source>DMouseLightPage</source>
-            <translation>DMouseLightPage</translation>
-        </message>
-        <message>
-            <source>QFrame#frame_bg{border: 1px solid rgb(30, 30, 30); background-color: rgb(30, 30, 30);}</source>
-            <translation>QFrame#frame_bg{border: 1px solid rgb(30, 30, 30); background-color: rgb(30, 30, 30);}</translation>
-        </message>
-        <message>
-            <source>border-image: url(:/images/deviceLogo/Kq9.png);</source>
-            <translation>border-image: url(:/images/deviceLogo/Kq9.png);</translation>
-        </message>
-        <message>
-            <source>QFrame#line_1, QFrame#line_2, QFrame#line_Around, QFrame#line_Logo, QFrame#line_Scroll{background-color: rgb(100, 100, 100);}
-QCheckBox{color: rgb(175, 175, 175); font: bold 12pt "Microsoft YaHei";}
-QCheckBox::indicator{width: 12px; height: 11px;}
-QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}
-QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}
-QPushButton{border-image: url(:/images/publicIco/LinkDef.png);}
-QPushButton:!checked{border-image: url(:/images/publicIco/LinkDef.png);}
-QPushButton:hover{border-image: url(:/images/publicIco/LinkSel.png);}
-QPushButton:pressed{border-image: url(:/images/publicIco/LinkSel.png);}
-QPushButton:checked{border-image: url(:/images/publicIco/LinkSel.png);}</source>
-            <translation>QFrame#line_1, QFrame#line_2, QFrame#line_Around, QFrame#line_Logo, QFrame#line_Scroll{background-color: rgb(100, 100, 100);}
-QCheckBox{color: rgb(175, 175, 175); font: bold 12pt "Microsoft YaHei";}
-QCheckBox::indicator{width: 12px; height: 11px;}
-QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}
-QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}
-QPushButton{border-image: url(:/images/publicIco/LinkDef.png);}
-QPushButton:!checked{border-image: url(:/images/publicIco/LinkDef.png);}
-QPushButton:hover{border-image: url(:/images/publicIco/LinkSel.png);}
-QPushButton:pressed{border-image: url(:/images/publicIco/LinkSel.png);}
-QPushButton:checked{border-image: url(:/images/publicIco/LinkSel.png);}</translation>
-        </message>
-        <message>
-            <source>QToolButton{border-image: url(:/images/MouseImg/mouse_ScrollDef.png);}
-QToolButton:!checked{border-image: url(:/images/MouseImg/mouse_ScrollDef.png);}
-QToolButton:hover{border-image: url(:/images/MouseImg/mouse_ScrollSel.png);}
-QToolButton:pressed{border-image: url(:/images/MouseImg/mouse_ScrollSel.png);}
-QToolButton:checked{border-image: url(:/images/MouseImg/mouse_ScrollSel.png);}</source>
-            <translation>QToolButton{border-image: url(:/images/MouseImg/mouse_ScrollDef.png);}
-QToolButton:!checked{border-image: url(:/images/MouseImg/mouse_ScrollDef.png);}
-QToolButton:hover{border-image: url(:/images/MouseImg/mouse_ScrollSel.png);}
-QToolButton:pressed{border-image: url(:/images/MouseImg/mouse_ScrollSel.png);}
-QToolButton:checked{border-image: url(:/images/MouseImg/mouse_ScrollSel.png);}</translation>
-        </message>
-        <message>
-            <source>QToolButton{border-image: url(:/images/MouseImg/mouse_AroundDef.png);}
-QToolButton:!checked{border-image: url(:/images/MouseImg/mouse_AroundDef.png);}
-QToolButton:hover{border-image: url(:/images/MouseImg/mouse_AroundSel.png);}
-QToolButton:pressed{border-image: url(:/images/MouseImg/mouse_AroundSel.png);}
-QToolButton:checked{border-image: url(:/images/MouseImg/mouse_AroundSel.png);}</source>
-            <translation>QToolButton{border-image: url(:/images/MouseImg/mouse_AroundDef.png);}
-QToolButton:!checked{border-image: url(:/images/MouseImg/mouse_AroundDef.png);}
-QToolButton:hover{border-image: url(:/images/MouseImg/mouse_AroundSel.png);}
-QToolButton:pressed{border-image: url(:/images/MouseImg/mouse_AroundSel.png);}
-QToolButton:checked{border-image: url(:/images/MouseImg/mouse_AroundSel.png);}</translation>
-        </message>
-        <message>
-            <source>QToolButton{border-image: url(:/images/MouseImg/mouse_LogoDef.png);}
-QToolButton:!checked{border-image: url(:/images/MouseImg/mouse_LogoDef.png);}
-QToolButton:hover{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}
-QToolButton:pressed{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}
-QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</source>
-            <translation>QToolButton{border-image: url(:/images/MouseImg/mouse_LogoDef.png);}
-QToolButton:!checked{border-image: url(:/images/MouseImg/mouse_LogoDef.png);}
-QToolButton:hover{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}
-QToolButton:pressed{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}
-QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</translation>
-        </message>
-        <message>
             <source>Light Around</source>
             <translation>周囲ライト</translation>
         </message>
@@ -1645,10 +1428,6 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</tr
     </context>
     <context>
         <name>DMultimediaPage</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
         <message>
             <source>Multimedia</source>
             <translation>マルチメディア</translation>
@@ -1713,20 +1492,12 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</tr
     <context>
         <name>DOnboardPage</name>
         <message>
-            <source>DOnboardPage</source>
-            <translation>DOnboardPage</translation>
-        </message>
-        <message>
             <source>Empty</source>
             <translation>空き</translation>
         </message>
     </context>
     <context>
         <name>DPerformancePage</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
         <message>
             <source>If Win Lock is on:</source>
             <translation>Win ロック中:</translation>
@@ -1767,16 +1538,8 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</tr
     <context>
         <name>DResetDefaultPage</name>
         <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
             <source>Default</source>
             <translation>デフォルト</translation>
-        </message>
-        <message>
-            <source>A</source>
-            <translation>A</translation>
         </message>
         <message>
             <source>OK</source>
@@ -1789,10 +1552,6 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</tr
     </context>
     <context>
         <name>DSettingsDia</name>
-        <message>
-            <source>DSettingsDia</source>
-            <translation>DSettingsDia</translation>
-        </message>
         <message>
             <source>Settings</source>
             <translation>設定</translation>
@@ -1854,28 +1613,12 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</tr
             <translation>フィードバック</translation>
         </message>
         <message>
-            <source>Dulvex</source>
-            <translation>Dulvex</translation>
-        </message>
-        <message>
             <source>Application software</source>
             <translation>アプリケーション</translation>
         </message>
         <message>
-            <source>Copyright (C) 2020 All Rights Reserved</source>
-            <translation>Copyright (C) 2020 All Rights Reserved</translation>
-        </message>
-        <message>
-            <source>V_2020.03.17.0001</source>
-            <translation>V_2020.03.17.0001</translation>
-        </message>
-        <message>
             <source>Check Update</source>
             <translation>更新を確認</translation>
-        </message>
-        <message>
-            <source>Link</source>
-            <translation>リンク</translation>
         </message>
         <message>
             <source>No upgradeable devices found</source>
@@ -1917,10 +1660,6 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</tr
     <context>
         <name>DSoftKeyboardPage</name>
         <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
             <source>한자</source>
             <translation>한자</translation>
         </message>
@@ -1931,10 +1670,6 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</tr
     </context>
     <context>
         <name>DTipInfoDia</name>
-        <message>
-            <source>DTipInfoDia</source>
-            <translation>DTipInfoDia</translation>
-        </message>
         <message>
             <source>Tip</source>
             <translation>お知らせ</translation>
@@ -1954,10 +1689,6 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</tr
     </context>
     <context>
         <name>DUpdateFirmwareDia</name>
-        <message>
-            <source>DUpdateFirmwareDia</source>
-            <translation>DUpdateFirmwareDia</translation>
-        </message>
         <message>
             <source>Upgrade Firmware</source>
             <translation>ファームウェア更新</translation>
@@ -1989,24 +1720,12 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</tr
     <context>
         <name>UpdateFirmwareInfoItem</name>
         <message>
-            <source>UpdateFirmwareInfoItem</source>
-            <translation>UpdateFirmwareInfoItem</translation>
-        </message>
-        <message>
             <source>Like name:</source>
             <translation>デバイス名：</translation>
         </message>
         <message>
             <source>Current version:</source>
             <translation>現在のバージョン：</translation>
-        </message>
-        <message>
-            <source>Default LikeName</source>
-            <translation>Default LikeName</translation>
-        </message>
-        <message>
-            <source>V1.00.00</source>
-            <translation>V1.00.00</translation>
         </message>
         <message>
             <source>Upgrade progress:</source>
@@ -2017,27 +1736,12 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</tr
             <translation>新しいバージョン：</translation>
         </message>
         <message>
-            <source>100%</source>
-            <translation>100%</translation>
-        </message>
-        <message>
-            <source>V1.00.11</source>
-            <translation>V1.00.11</translation>
-        </message>
-        <message>
             <source>Upgrade</source>
             <translation>更新</translation>
         </message>
         <message>
             <source>Complete</source>
             <translation>完了</translation>
-        </message>
-    </context>
-    <context>
-        <name>keyboardImagePage</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
         </message>
     </context>
     <context>
@@ -2253,10 +1957,6 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</tr
     <context>
         <name>macroMenuToolWidget</name>
         <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
             <source>Export</source>
             <translation>エクスポート</translation>
         </message>
@@ -2271,10 +1971,6 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</tr
     </context>
     <context>
         <name>onboardExplainDia</name>
-        <message>
-            <source>onboardExplainDia</source>
-            <translation>onboardExplainDia</translation>
-        </message>
         <message>
             <source>APP mode:</source>
             <translation>アプリモード：</translation>
@@ -2342,10 +2038,6 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</tr
     <context>
         <name>onboardProfileMenuToolWidget</name>
         <message>
-            <source>onboardProfileMenuToolWidget</source>
-            <translation>onboardProfileMenuToolWidget</translation>
-        </message>
-        <message>
             <source>Create New</source>
             <translation>新規作成</translation>
         </message>
@@ -2389,10 +2081,6 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</tr
     <context>
         <name>proFileOperateMenuToolWidget</name>
         <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
             <source>Export</source>
             <translation>エクスポート</translation>
         </message>
@@ -2403,17 +2091,6 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</tr
         <message>
             <source>Modify Name</source>
             <translation>名前の変更</translation>
-        </message>
-    </context>
-    <context>
-        <name>profileListItem</name>
-        <message>
-            <source>profileListItem</source>
-            <translation>profileListItem</translation>
-        </message>
-        <message>
-            <source>Profile01</source>
-            <translation>Profile01</translation>
         </message>
     </context>
 </TS>

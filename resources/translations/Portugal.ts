@@ -4,10 +4,6 @@
 <context>
     <name>ColorWheelTool</name>
     <message>
-        <source>ColorWheelTool</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>R</source>
         <translation type="unfinished"></translation>
     </message>
@@ -71,23 +67,7 @@
 <context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>99999 MS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>关联：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -106,10 +86,6 @@
 <context>
     <name>DChangProfilePage</name>
     <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Assign proFile</source>
         <translation type="unfinished"></translation>
     </message>
@@ -124,10 +100,6 @@
 </context>
 <context>
     <name>DChangeKeyPage</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Remap Key</source>
         <translation type="unfinished"></translation>
@@ -147,18 +119,6 @@
 </context>
 <context>
     <name>DCustomEventListItem</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Context Menu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Play once</source>
         <translation type="unfinished"></translation>
@@ -315,42 +275,12 @@
 <context>
     <name>DCustomEventListPage</name>
     <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No custom features added</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>DCustomEventWidget</name>
-    <message>
-        <source>DCustomEventWidget</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DCustomLightListItem</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Custom Light Item</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>DDeviceListItem</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Product</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Not answering: the program keeps trying to open it again.</source>
         <translation type="unfinished"></translation>
@@ -358,10 +288,6 @@
 </context>
 <context>
     <name>DDevicePage</name>
-    <message>
-        <source>Profile 1</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>测试按键</source>
         <translation type="unfinished"></translation>
@@ -412,14 +338,6 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Product</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keyboard Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -846,81 +764,98 @@
         <source>No</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>DFirwareInfoItem</name>
     <message>
-        <source>DFirwareInfoItem</source>
+        <source>Profile 1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>M252A1B2C3,Model</source>
+        <source>Static</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>V1.00.00---2021/1/1 00:00:00</source>
+        <source>Neon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collision</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>DFirwareInfoShow</name>
     <message>
-        <source>DFirwareInfoShow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Firmware Info</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DHomeDeviceListItem</name>
-    <message>
-        <source>DHomeDeviceListItem</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QFrame#frame{ background-color: rgb(25,25,25); border-radius:15px;}
-QFrame#frame:hover{	border: 1px solid rgb(255, 49, 53);	}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QFrame#frame_DeviceLogo{border-image: url(:/images/deviceLogo/Keyboard_Gameing.png);}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QLabel#label_ProductName{ color: rgb(255, 49, 53); }
-QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Product</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>My Keyboard Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DHomeDeviceListWidget</name>
-    <message>
-        <source>DHomeDeviceListWidget</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>DHomePage</name>
     <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Device not connected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>https://www.example.com/</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -934,10 +869,6 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</source>
 </context>
 <context>
     <name>DHotKeyPage</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Shortcuts</source>
         <translation type="unfinished"></translation>
@@ -998,10 +929,6 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</source>
 <context>
     <name>DKeyCombinationPage</name>
     <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>key combination</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1021,15 +948,7 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</source>
 <context>
     <name>DKeyDisablePage</name>
     <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Disable Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>B</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1047,10 +966,6 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</source>
 </context>
 <context>
     <name>DKeyWithAppPage</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Select app</source>
         <translation type="unfinished"></translation>
@@ -1083,10 +998,6 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</source>
 <context>
     <name>DKeyWithTextPage</name>
     <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Text</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1106,18 +1017,6 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</source>
 <context>
     <name>DLinkagePage</name>
     <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QFrame#frame{ background-color: rgb(35, 35, 35);}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QLabel#label_4{ color: rgb(216, 226, 209);}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Linkage</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1125,20 +1024,12 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</source>
 <context>
     <name>DLoginWidget</name>
     <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Login</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>DMacroCmdPage</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Play Type</source>
         <translation type="unfinished"></translation>
@@ -1183,24 +1074,12 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</source>
 <context>
     <name>DMacroListItem</name>
     <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Macro01</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Binding</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>DMacroPage</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Macro Group </source>
         <translation type="unfinished"></translation>
@@ -1230,10 +1109,6 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>100</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>MS</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1259,10 +1134,6 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</source>
     </message>
     <message>
         <source>Record is empty</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0 MS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1327,10 +1198,6 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</source>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1457,14 +1324,6 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</source>
 <context>
     <name>DMainWidget</name>
     <message>
-        <source>DMainWidget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CompanyName</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>HOME</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1507,10 +1366,6 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</source>
 </context>
 <context>
     <name>DMouseKeyPage</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Mouse Key</source>
         <translation type="unfinished"></translation>
@@ -1559,55 +1414,6 @@ QLabel#label_DeviceName{ color: rgb(255, 255, 255); }</source>
 <context>
     <name>DMouseLightPage</name>
     <message>
-        <source>DMouseLightPage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QFrame#frame_bg{border: 1px solid rgb(30, 30, 30); background-color: rgb(30, 30, 30);}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>border-image: url(:/images/deviceLogo/Kq9.png);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QFrame#line_1, QFrame#line_2, QFrame#line_Around, QFrame#line_Logo, QFrame#line_Scroll{background-color: rgb(100, 100, 100);}
-QCheckBox{color: rgb(175, 175, 175); font: bold 12pt &quot;Microsoft YaHei&quot;;}
-QCheckBox::indicator{width: 12px; height: 11px;}
-QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}
-QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}
-QPushButton{border-image: url(:/images/publicIco/LinkDef.png);}
-QPushButton:!checked{border-image: url(:/images/publicIco/LinkDef.png);}
-QPushButton:hover{border-image: url(:/images/publicIco/LinkSel.png);}
-QPushButton:pressed{border-image: url(:/images/publicIco/LinkSel.png);}
-QPushButton:checked{border-image: url(:/images/publicIco/LinkSel.png);}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QToolButton{border-image: url(:/images/MouseImg/mouse_ScrollDef.png);}
-QToolButton:!checked{border-image: url(:/images/MouseImg/mouse_ScrollDef.png);}
-QToolButton:hover{border-image: url(:/images/MouseImg/mouse_ScrollSel.png);}
-QToolButton:pressed{border-image: url(:/images/MouseImg/mouse_ScrollSel.png);}
-QToolButton:checked{border-image: url(:/images/MouseImg/mouse_ScrollSel.png);}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QToolButton{border-image: url(:/images/MouseImg/mouse_AroundDef.png);}
-QToolButton:!checked{border-image: url(:/images/MouseImg/mouse_AroundDef.png);}
-QToolButton:hover{border-image: url(:/images/MouseImg/mouse_AroundSel.png);}
-QToolButton:pressed{border-image: url(:/images/MouseImg/mouse_AroundSel.png);}
-QToolButton:checked{border-image: url(:/images/MouseImg/mouse_AroundSel.png);}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QToolButton{border-image: url(:/images/MouseImg/mouse_LogoDef.png);}
-QToolButton:!checked{border-image: url(:/images/MouseImg/mouse_LogoDef.png);}
-QToolButton:hover{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}
-QToolButton:pressed{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}
-QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Light Around</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1622,10 +1428,6 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</so
 </context>
 <context>
     <name>DMultimediaPage</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Multimedia</source>
         <translation type="unfinished"></translation>
@@ -1690,20 +1492,12 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</so
 <context>
     <name>DOnboardPage</name>
     <message>
-        <source>DOnboardPage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Empty</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>DPerformancePage</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>If Win Lock is on:</source>
         <translation type="unfinished"></translation>
@@ -1744,15 +1538,7 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</so
 <context>
     <name>DResetDefaultPage</name>
     <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1766,10 +1552,6 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</so
 </context>
 <context>
     <name>DSettingsDia</name>
-    <message>
-        <source>DSettingsDia</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Settings</source>
         <translation type="unfinished"></translation>
@@ -1831,27 +1613,11 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Dulvex</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Application software</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copyright (C) 2020 All Rights Reserved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>V_2020.03.17.0001</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Check Update</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Link</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1894,10 +1660,6 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</so
 <context>
     <name>DSoftKeyboardPage</name>
     <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>한자</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1908,10 +1670,6 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</so
 </context>
 <context>
     <name>DTipInfoDia</name>
-    <message>
-        <source>DTipInfoDia</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Tip</source>
         <translation type="unfinished"></translation>
@@ -1931,10 +1689,6 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</so
 </context>
 <context>
     <name>DUpdateFirmwareDia</name>
-    <message>
-        <source>DUpdateFirmwareDia</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Upgrade Firmware</source>
         <translation type="unfinished"></translation>
@@ -1966,23 +1720,11 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</so
 <context>
     <name>UpdateFirmwareInfoItem</name>
     <message>
-        <source>UpdateFirmwareInfoItem</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Like name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current version:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Default LikeName</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>V1.00.00</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1994,26 +1736,11 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>100%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>V1.00.11</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Upgrade</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>keyboardImagePage</name>
-    <message>
-        <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2230,10 +1957,6 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</so
 <context>
     <name>macroMenuToolWidget</name>
     <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2248,10 +1971,6 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</so
 </context>
 <context>
     <name>onboardExplainDia</name>
-    <message>
-        <source>onboardExplainDia</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>APP mode:</source>
         <translation type="unfinished"></translation>
@@ -2319,10 +2038,6 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</so
 <context>
     <name>onboardProfileMenuToolWidget</name>
     <message>
-        <source>onboardProfileMenuToolWidget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Create New</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2366,10 +2081,6 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</so
 <context>
     <name>proFileOperateMenuToolWidget</name>
     <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2379,17 +2090,6 @@ QToolButton:checked{border-image: url(:/images/MouseImg/mouse_LogoSel.png);}</so
     </message>
     <message>
         <source>Modify Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>profileListItem</name>
-    <message>
-        <source>profileListItem</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Profile01</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

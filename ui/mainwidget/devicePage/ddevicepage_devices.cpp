@@ -252,7 +252,7 @@ void DDevicePage::openNextAfterRemoval(int removedType)
         m_devices.currentHid = nullptr;
         m_devices.currentLink = nullptr;
         m_devices.scan.clear();
-        ui->label_currentProfileName->setText(QStringLiteral("Profile 1"));
+        ui->label_currentProfileName->setText(tr("Profile 1"));
         ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
     }
 }

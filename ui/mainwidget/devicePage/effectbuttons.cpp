@@ -1,6 +1,8 @@
 // The effect buttons of the device page.
 #include "ui/mainwidget/devicePage/effectbuttons.h"
 
+#include <QtGlobal>
+
 #include <iterator>
 
 namespace vuq {
@@ -14,24 +16,42 @@ constexpr int kMusicId = 14;
 int keyboardIdOf(int ledType)
 {
     switch (ledType) {
-    case 0: return 0;
-    case 1: return 2;
-    case 2: return 3;
-    case 3: return 1;
-    case 4: return 6;
-    case 5: return 5;
-    case 6: return 10;
-    case 7: return 7;
-    case 8: return 8;
-    case 9: return 4;
-    case 10: return kCustomId;
-    case 11: return 12;
-    case 12: return 9;
-    case 14: return 15;
-    case 15: return 16;
-    case 16: return 17;
-    case 100: return kMusicId;
-    default: return -1;
+    case 0:
+        return 0;
+    case 1:
+        return 2;
+    case 2:
+        return 3;
+    case 3:
+        return 1;
+    case 4:
+        return 6;
+    case 5:
+        return 5;
+    case 6:
+        return 10;
+    case 7:
+        return 7;
+    case 8:
+        return 8;
+    case 9:
+        return 4;
+    case 10:
+        return kCustomId;
+    case 11:
+        return 12;
+    case 12:
+        return 9;
+    case 14:
+        return 15;
+    case 15:
+        return 16;
+    case 16:
+        return 17;
+    case 100:
+        return kMusicId;
+    default:
+        return -1;
     }
 }
 
@@ -59,24 +79,25 @@ QList<int> idsOf(const LightTypeListInfo &list, int (*idOf)(int))
 const QList<EffectButtonInfo> &keyEffectButtons()
 {
     static const QList<EffectButtonInfo> buttons {
-        { 0, "toolButton_Static", "Static", "Static", 0, 0 },
-        { 1, "toolButton_Neon", "Neon", "Neon", 3, 3 },
-        { 2, "toolButton_Breath", "Breath", "Breath", 1, 1 },
-        { 3, "toolButton_Wave", "Wave", "Wave", 2, 2 },
-        { 4, "toolButton_Twinkle", "Twinkle", "Twinkle", 9, 6 },
-        { 5, "toolButton_Snack", "Snack", "Snack", 5, 4 },
-        { 6, "toolButton_Radar", "Radar", "Radar", 4, 4 },
-        { 7, "toolButton_Aurora", "Aurora", "Aurora", 7, 7 },
-        { 8, "toolButton_Ripple", "Ripple", "Ripple", 8, 8 },
-        { 9, "toolButton_SpeedRespond", "Speed Respond", "SpeedRespond", 12, 8 },
-        { 10, "toolButton_Reactive", "Reactive", "Reactive", 6, 5 },
-        { 11, "toolButton_CustomLed", "Custom", "CustomLed", 10, 10 },
-        { 12, "toolButton_Cross", "Cross", "Cross", 11, 11 },
-        { 13, "toolButton_MouseDPI", "DPI", "Dpi", -1, 7 },
-        { 14, "toolButton_MusicalRhythm", "Musical Rhythm", "MusicalRhythm", 100, 100 },
-        { 15, "toolButton_AutoRipple", "Auto Ripple", "AutoRipple", 14, 14 },
-        { 16, "toolButton_Striation", "Striation", "Striation", 15, 15 },
-        { 17, "toolButton_Fireworks", "Fireworks", "Fireworks", 16, 16 },
+        { 0, "toolButton_Static", QT_TRANSLATE_NOOP("DDevicePage", "Static"), "Static", 0, 0 },
+        { 1, "toolButton_Neon", QT_TRANSLATE_NOOP("DDevicePage", "Neon"), "Neon", 3, 3 },
+        { 2, "toolButton_Breath", QT_TRANSLATE_NOOP("DDevicePage", "Breath"), "Breath", 1, 1 },
+        { 3, "toolButton_Wave", QT_TRANSLATE_NOOP("DDevicePage", "Wave"), "Wave", 2, 2 },
+        { 4, "toolButton_Twinkle", QT_TRANSLATE_NOOP("DDevicePage", "Twinkle"), "Twinkle", 9, 6 },
+        { 5, "toolButton_Snack", QT_TRANSLATE_NOOP("DDevicePage", "Snack"), "Snack", 5, 4 },
+        { 6, "toolButton_Radar", QT_TRANSLATE_NOOP("DDevicePage", "Radar"), "Radar", 4, 4 },
+        { 7, "toolButton_Aurora", QT_TRANSLATE_NOOP("DDevicePage", "Aurora"), "Aurora", 7, 7 },
+        { 8, "toolButton_Ripple", QT_TRANSLATE_NOOP("DDevicePage", "Ripple"), "Ripple", 8, 8 },
+        { 9, "toolButton_SpeedRespond", QT_TRANSLATE_NOOP("DDevicePage", "Speed Respond"), "SpeedRespond", 12, 8 },
+        { 10, "toolButton_Reactive", QT_TRANSLATE_NOOP("DDevicePage", "Reactive"), "Reactive", 6, 5 },
+        { 11, "toolButton_CustomLed", QT_TRANSLATE_NOOP("DDevicePage", "Custom"), "CustomLed", 10, 10 },
+        { 12, "toolButton_Cross", QT_TRANSLATE_NOOP("DDevicePage", "Cross"), "Cross", 11, 11 },
+        { 13, "toolButton_MouseDPI", QT_TRANSLATE_NOOP("DDevicePage", "DPI"), "Dpi", -1, 7 },
+        { 14, "toolButton_MusicalRhythm", QT_TRANSLATE_NOOP("DDevicePage", "Musical Rhythm"), "MusicalRhythm", 100,
+            100 },
+        { 15, "toolButton_AutoRipple", QT_TRANSLATE_NOOP("DDevicePage", "Auto Ripple"), "AutoRipple", 14, 14 },
+        { 16, "toolButton_Striation", QT_TRANSLATE_NOOP("DDevicePage", "Striation"), "Striation", 15, 15 },
+        { 17, "toolButton_Fireworks", QT_TRANSLATE_NOOP("DDevicePage", "Fireworks"), "Fireworks", 16, 16 },
     };
     return buttons;
 }
@@ -84,11 +105,11 @@ const QList<EffectButtonInfo> &keyEffectButtons()
 const QList<EffectButtonInfo> &sideEffectButtons()
 {
     static const QList<EffectButtonInfo> buttons {
-        { 0, "toolButton_SideStatic", "Static", "Static", 0, -1 },
-        { 1, "toolButton_SideNeon", "Neon", "Neon", 4, -1 },
-        { 2, "toolButton_SideBreath", "Breath", "Breath", 1, -1 },
-        { 3, "toolButton_SideWave", "Wave", "Wave", 2, -1 },
-        { 4, "toolButton_SideCollision", "Collision", "Collision", 3, -1 },
+        { 0, "toolButton_SideStatic", QT_TRANSLATE_NOOP("DDevicePage", "Static"), "Static", 0, -1 },
+        { 1, "toolButton_SideNeon", QT_TRANSLATE_NOOP("DDevicePage", "Neon"), "Neon", 4, -1 },
+        { 2, "toolButton_SideBreath", QT_TRANSLATE_NOOP("DDevicePage", "Breath"), "Breath", 1, -1 },
+        { 3, "toolButton_SideWave", QT_TRANSLATE_NOOP("DDevicePage", "Wave"), "Wave", 2, -1 },
+        { 4, "toolButton_SideCollision", QT_TRANSLATE_NOOP("DDevicePage", "Collision"), "Collision", 3, -1 },
     };
     return buttons;
 }
@@ -96,10 +117,10 @@ const QList<EffectButtonInfo> &sideEffectButtons()
 const QList<EffectButtonInfo> &scrollAndLogoEffectButtons()
 {
     static const QList<EffectButtonInfo> buttons {
-        { 0, "toolButton_MouseScrollAndLogoStatic", "Static", "Static", -1, 0 },
-        { 1, "toolButton_MouseScrollAndLogoNeon", "Neon", "Neon", -1, 1 },
-        { 2, "toolButton_MouseScrollAndLogoBreath", "Breath", "Breath", -1, 2 },
-        { 3, "toolButton_MouseScrollAndLogoDPI", "DPI", "Dpi", -1, 3 },
+        { 0, "toolButton_MouseScrollAndLogoStatic", QT_TRANSLATE_NOOP("DDevicePage", "Static"), "Static", -1, 0 },
+        { 1, "toolButton_MouseScrollAndLogoNeon", QT_TRANSLATE_NOOP("DDevicePage", "Neon"), "Neon", -1, 1 },
+        { 2, "toolButton_MouseScrollAndLogoBreath", QT_TRANSLATE_NOOP("DDevicePage", "Breath"), "Breath", -1, 2 },
+        { 3, "toolButton_MouseScrollAndLogoDPI", QT_TRANSLATE_NOOP("DDevicePage", "DPI"), "Dpi", -1, 3 },
     };
     return buttons;
 }

@@ -1,7 +1,7 @@
 // The picture of the opened keyboard model.
+#include "ui/mainwidget/devicePage/keyboard/keyboardimagepage.h"
 #include "data/modelname.h"
 #include "ui/widgets/stylesheeturl.h"
-#include "ui/mainwidget/devicePage/keyboard/keyboardimagepage.h"
 
 #include "ui/mainwidget/devicePage/keyboard/keyboardviewrules.h"
 
@@ -24,7 +24,7 @@ keyboardImagePage::keyboardImagePage(QWidget *parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("keyboardImagePage"));
     resize(588, 315);
-    setWindowTitle(QCoreApplication::translate("keyboardImagePage", "Form"));
+    setWindowTitle(QStringLiteral("Form"));
     setStyleSheet(QLatin1String(kPageStyle));
 
     auto *layout = new QHBoxLayout(this);
