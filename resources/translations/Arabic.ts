@@ -398,7 +398,7 @@
         </message>
         <message>
             <source>Soft Keyboard</source>
-            <translation>لوحة المفاتيح الافتراضية</translation>
+            <translation>لوحة الشاشة</translation>
         </message>
         <message>
             <source>Device not connected</source>
@@ -1598,7 +1598,7 @@
         </message>
         <message>
             <source>Firmware upgrade check</source>
-            <translation>التحقق من تحديث البرنامج الثابت</translation>
+            <translation>فحص البرنامج الثابت</translation>
         </message>
         <message>
             <source>Taobao Link</source>
