@@ -398,7 +398,7 @@
         </message>
         <message>
             <source>Soft Keyboard</source>
-            <translation>لوحة الشاشة</translation>
+            <translation>لوحة مفاتيح الشاشة</translation>
         </message>
         <message>
             <source>Device not connected</source>
