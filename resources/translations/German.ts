@@ -852,6 +852,177 @@
             <source>Keyboard Name</source>
             <translation>Tastaturname</translation>
         </message>
+        <message>
+            <source>Download config successful</source>
+            <translation>Konfiguration übertragen</translation>
+        </message>
+        <message>
+            <source>Download config failed, Please try again</source>
+            <translation>Übertragung fehlgeschlagen, bitte erneut versuchen</translation>
+        </message>
+        <message>
+            <source>A download is running, please wait</source>
+            <translation>Eine Übertragung läuft, bitte warten</translation>
+        </message>
+        <message>
+            <source>The keyboard holds at most 10 macro keys, please remove some</source>
+            <translation>Die Tastatur fasst höchstens 10 Makrotasten, bitte einige entfernen</translation>
+        </message>
+        <message>
+            <source>The keyboard holds at most 41 events per macro, please shorten the macro</source>
+            <translation>Die Tastatur fasst höchstens 41 Ereignisse pro Makro, bitte das Makro kürzen</translation>
+        </message>
+        <message>
+            <source>Config name can't be empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Another config has this name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Config name can't be only digits</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Config name is too long</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Modify config name failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Modify config name successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The device is not support On-board</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The onboard configs could not be saved</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Create new config failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Create new config successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fast config failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fast config successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 exists already. Replace it?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The file holds no config</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Need keep at least one config</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete config failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete config successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you want to keep the FN key setting?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you want to keep the FN1 key setting?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Clean layer failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Clean layer successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Empty the key failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Empty the key successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Set FN1 key failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Set FN key successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Set FN1 key successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Whether to restore the factory settings?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restore the factory settings successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restore the factory settings failed</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>DDpiConfigListItem</name>
+        <message>
+            <source>DDpiConfigListItem</source>
+            <translation>DDpiConfigListItem</translation>
+        </message>
+        <message>
+            <source>Sniper</source>
+            <translation>Sniper</translation>
+        </message>
+        <message>
+            <source>X:</source>
+            <translation>X:</translation>
+        </message>
+        <message>
+            <source>22000</source>
+            <translation>22000</translation>
+        </message>
+        <message>
+            <source>Y:</source>
+            <translation>Y:</translation>
+        </message>
+        <message>
+            <source>600</source>
+            <translation>600</translation>
+        </message>
+        <message>
+            <source>X/Y:</source>
+            <translation>X/Y:</translation>
+        </message>
+        <message>
+            <source>9999</source>
+            <translation>9999</translation>
+        </message>
     </context>
     <context>
         <name>DFirwareInfoShow</name>
@@ -1724,6 +1895,45 @@
         <message>
             <source>Upgrade failed</source>
             <translation>Aktualisierung fehlgeschlagen</translation>
+        </message>
+    </context>
+    <context>
+        <name>DmouseConfigView</name>
+        <message>
+            <source>DmouseConfigView</source>
+            <translation>DmouseConfigView</translation>
+        </message>
+        <message>
+            <source>Enable X/Y</source>
+            <translation>X/Y getrennt</translation>
+        </message>
+        <message>
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <source>Y</source>
+            <translation>Y</translation>
+        </message>
+        <message>
+            <source>100</source>
+            <translation>100</translation>
+        </message>
+        <message>
+            <source>99999</source>
+            <translation>99999</translation>
+        </message>
+        <message>
+            <source>R:</source>
+            <translation>R:</translation>
+        </message>
+        <message>
+            <source>G:</source>
+            <translation>G:</translation>
+        </message>
+        <message>
+            <source>B:</source>
+            <translation>B:</translation>
         </message>
     </context>
     <context>
