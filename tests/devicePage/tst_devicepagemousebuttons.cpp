@@ -60,6 +60,8 @@ private:
     void save(int buttonIndex, const char *kind, const char *value, const char *mode = "1", const char *repeat = "1");
     // The 0x47 reports the mouse received, as hex.
     static QList<QByteArray> tableReports();
+    // Waits, with events processed (the confirmations and the waits run on this thread), for that many of them.
+    static bool waitForTableReports(int count);
 
     std::unique_ptr<vuqtest::DevicePageFixture> m_fixture;
     std::unique_ptr<vuqtest::KeyPageFixture> m_library;
@@ -102,6 +104,11 @@ QList<QByteArray> TestDevicePageMouseButtons::tableReports()
     return hex;
 }
 
+bool TestDevicePageMouseButtons::waitForTableReports(int count)
+{
+    return QTest::qWaitFor([count] { return tableReports().size() >= count; }, kWaitMs);
+}
+
 void TestDevicePageMouseButtons::simpleFunctionsWriteOneReport_data()
 {
     QTest::addColumn<int>("button");
@@ -136,7 +143,7 @@ void TestDevicePageMouseButtons::simpleFunctionsWriteOneReport()
     QFETCH(QByteArray, report);
 
     save(button, kind.constData(), value.constData());
-    QVERIFY(vuqtest::DevicePageFixture::waitForReports(vuq::cmd::MouseKeyTable, 1, kMousePath));
+    QVERIFY(waitForTableReports(1));
     QCOMPARE(tableReports(), QList<QByteArray>({ report }));
 }
 
@@ -159,7 +166,7 @@ void TestDevicePageMouseButtons::macroGoesInChunksAndAnEndReport()
 
     m_library->addLibraryMacro("3", "Burst", events);
     save(4, "1", "3", "2", "5");
-    QVERIFY(vuqtest::DevicePageFixture::waitForReports(vuq::cmd::MouseKeyTable, headers.size() + 1, kMousePath));
+    QVERIFY(waitForTableReports(headers.size() + 1));
     const QList<QByteArray> reports = tableReports();
     QCOMPARE(reports.size(), headers.size() + 1);
     for (int i = 0; i < headers.size(); ++i)
@@ -178,7 +185,7 @@ void TestDevicePageMouseButtons::macroGoesOnWithoutConfirmations()
     // The mouse stops confirming: each report then waits out the confirmation time and still goes.
     m_fixture->device(kMousePath).dropReplies(vuq::cmd::MouseKeyTable);
     save(4, "1", "7");
-    QVERIFY(vuqtest::DevicePageFixture::waitForReports(vuq::cmd::MouseKeyTable, 2, kMousePath));
+    QVERIFY(waitForTableReports(2));
     QCOMPARE(tableReports(),
         QList<QByteArray>({ padded("014701000010050000080001000004100032040000 64"), padded("014701ffff3a05") }));
 }
@@ -197,7 +204,7 @@ void TestDevicePageMouseButtons::kindsTheMouseDoesNotRunWriteNothing()
 
     // A save the mouse does run goes first in the log.
     save(5, "5", "-1");
-    QVERIFY(vuqtest::DevicePageFixture::waitForReports(vuq::cmd::MouseKeyTable, 1, kMousePath));
+    QVERIFY(waitForTableReports(1));
     QCOMPARE(tableReports(), QList<QByteArray>({ padded("01470000003a00") }));
 }
 

@@ -153,7 +153,10 @@ void TestDMousePage::captions()
     page.setXmlInterface(&m_xml);
     page.setProfilePath(m_profilePath.constData());
     page.setMouseKeyInfo(kDpiLoopCode, assignment(kind, value, mode));
-    QCOMPARE(page.button(1)->text(), caption);
+    // The button shows the caption, shortened when it is wider than the box; the tool tip holds it whole.
+    const QString shown = page.button(1)->text();
+    QVERIFY2(
+        shown == caption || (shown.endsWith(QChar(0x2026)) && caption.startsWith(shown.chopped(1))), qPrintable(shown));
     QCOMPARE(page.button(1)->toolTip(), caption);
 }
 

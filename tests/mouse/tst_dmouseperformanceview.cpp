@@ -27,7 +27,7 @@ void TestDMousePerformanceView::sliderReportsEachStep()
     DMousePerformanceView view;
     view.show();
     QCOMPARE(view.size(), QSize(700, 150));
-    QVERIFY(view.findChild<QSlider *>(QStringLiteral("horizontalSlider_2"))->isHidden());
+    QVERIFY(!view.findChild<QSlider *>(QStringLiteral("horizontalSlider_2"))->isVisible());
     auto *slider = view.findChild<QSlider *>(QStringLiteral("horizontalSlider_RateReturn"));
     QSignalSpy rates(&view, &DMousePerformanceView::sigCurIndexChanged_MouseRateNumIndex);
 
@@ -99,7 +99,8 @@ void TestDMousePerformanceView::mouseSettingsCommandIsASettingAndNeverWaitedFor(
     QSettings ini(DDataManager::getInstance()->getUserConfigPath() + QLatin1Char('/') + QLatin1String(vuq::UserIniName),
         QSettings::IniFormat);
     ini.setValue(QLatin1String(DMousePerformanceView::kMouseSettingsKey),
-        QStringLiteral("sh -c \"touch '%1'; sleep 5; touch '%2'\"").arg(started, ended));
+        QStringLiteral("sh -c \"exec >/dev/null 2>&1 </dev/null; touch '%1'; sleep 5; touch '%2'\"")
+            .arg(started, ended));
     ini.sync();
 
     DMousePerformanceView view;
