@@ -62,6 +62,10 @@ namespace Ui {
 class DDevicePage;
 }
 
+namespace vuq {
+class MouseKeyTableSender;
+}
+
 class DDevicePage : public QWidget
 {
     Q_OBJECT
@@ -546,6 +550,19 @@ private:
     // Mouse button captions from the current profile's assignments; rebuilds m_keys.assignedCodes.
     void refreshMouseCaptions();
 
+    // Mouse buttons (ddevicepage_mouse.cpp).
+    // The profile's file and the default captions on the button page, before a profile's assignments are shown.
+    void resetMouseButtonCaptions();
+    // The assignment of a key code of the profile on its button (none: the caption stays).
+    void showMouseAssignment(const QByteArray &profileIndex, const QString &code);
+    // The chosen button's caption after a save: its stored assignment, or its name when the profile holds none.
+    void showSavedMouseAssignment();
+    // The button's name back on the button of a key code whose assignment was removed.
+    void resetMouseButtonCaption(int keyDec);
+    // Writes the chosen button's entry of the mouse's button table from its stored assignment.
+    void sendMouseKeyTable();
+    vuq::MouseKeyTableSender *mouseKeyTableSender();
+
     Ui::DDevicePage *ui;
     // The shared parts: the form, the stores and the window the page places its prompts over.
     xmlInterface *xml = nullptr;
@@ -684,9 +701,10 @@ private:
         bool logoLinked = false;
         // The sniper key is held: the DPI report then names the sniper stage.
         bool sniperOn = false;
-        bool keyTableConfirmed = false;
         // DPI value -> the sensor's code, filled once before the DPI view is built.
         QMap<int, int> dpiCodeMap;
+        // The button-table transfers: queued, each macro paced by the mouse's confirmations.
+        vuq::MouseKeyTableSender *keyTable = nullptr;
     } m_mouse;
 
     // The onboard mode (ddevicepage_onboard.cpp).

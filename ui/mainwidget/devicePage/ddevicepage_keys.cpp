@@ -448,8 +448,9 @@ void DDevicePage::onShoudUpdateKeyboard(int keyDec)
         }
         if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList)
             refreshCustomEventList();
+    } else if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse) {
+        showSavedMouseAssignment();
     }
-    // The mouse button captions come with the mouse pages.
 }
 
 void DDevicePage::onKeyboardAlreadyLoad(int keyDec)
@@ -468,6 +469,8 @@ void DDevicePage::onKeyboardAlreadyLoad(int keyDec)
             qCDebug(lcUi) << "------------------------ *** Into CustomList *** ------------------------";
             refreshCustomEventList();
         }
+    } else if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse) {
+        resetMouseButtonCaption(keyDec);
     }
 }
 
@@ -495,7 +498,8 @@ void DDevicePage::refreshOnboardKeyCaption(int keyDec)
 void DDevicePage::onCustomKeyInfoSaveSuccessful()
 {
     showNotice(tr("Operate successful"));
-    // A mouse also gets the changed button table; that transfer comes with the mouse pages.
+    if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse)
+        sendMouseKeyTable();
 }
 
 void DDevicePage::onClickedCancel()

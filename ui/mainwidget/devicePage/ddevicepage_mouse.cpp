@@ -3,17 +3,45 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
 #include "base/logging.h"
+#include "data/customkeyinfo.h"
 #include "data/devicefacts.h"
 #include "data/dpiinfo.h"
+#include "data/macroeventinfo.h"
 #include "data/xmlinterface.h"
 #include "hid/ddevicekeyboardlink.h"
+#include "hid/fixedtext.h"
+#include "hid/keyassignment.h"
 #include "hid/mainhidinterface.h"
+#include "hid/mousekeytablereport.h"
+#include "hid/mousekeytablesender.h"
 #include "hid/mousesettingsreports.h"
 #include "ui/mainwidget/devicePage/mouse/dmouseconfigview.h"
 #include "ui/mainwidget/devicePage/mouse/dmousepage.h"
 #include "ui/mainwidget/devicePage/mouse/dmouseperformanceview.h"
 #include "ui/mainwidget/devicePage/mouse/mouselightdealmain.h"
 #include "ui/mainwidget/devicePage/profiledefaults.h"
+
+#include <QPointer>
+
+namespace {
+
+// The record of a key code in a profile; its key code stays "-1" when the profile has none.
+CustomKeyInfo mouseKeyItem(
+    xmlInterface *xml, const QByteArray &path, const QByteArray &profileIndex, const QByteArray &code)
+{
+    CustomKeyInfo info;
+    vuq::setFixedText(info.keyCode, QStringLiteral("-1"));
+    if (xml && !path.isEmpty())
+        xml->getCustomKey(path.constData(), profileIndex.constData(), code.constData(), info);
+    return info;
+}
+
+bool isStored(const CustomKeyInfo &info)
+{
+    return vuq::fixedText(info.keyCode) != QLatin1String("-1");
+}
+
+} // namespace
 
 void DDevicePage::buildDpiCodeMap()
 {
@@ -112,7 +140,70 @@ void DDevicePage::onResetoreMouseCurrentProfile()
 void DDevicePage::onRuningMouse0x47Cmd()
 {
     if (fromOpenedMouse(sender()))
-        m_mouse.keyTableConfirmed = true;
+        mouseKeyTableSender()->confirm();
+}
+
+// ---- the mouse's buttons ---------------------------------------------------------------------------------------
+
+vuq::MouseKeyTableSender *DDevicePage::mouseKeyTableSender()
+{
+    if (!m_mouse.keyTable)
+        m_mouse.keyTable = new vuq::MouseKeyTableSender(this);
+    return m_mouse.keyTable;
+}
+
+void DDevicePage::resetMouseButtonCaptions()
+{
+    if (!m_mouse.page)
+        return;
+    m_mouse.page->setProfilePath(m_profiles.filePath.constData());
+    m_mouse.page->resetAllButtonText();
+}
+
+void DDevicePage::showMouseAssignment(const QByteArray &profileIndex, const QString &code)
+{
+    const CustomKeyInfo info = mouseKeyItem(xml, m_profiles.filePath, profileIndex, code.toLatin1());
+    if (m_mouse.page && isStored(info))
+        m_mouse.page->setMouseKeyInfo(code.toInt(), info);
+}
+
+void DDevicePage::showSavedMouseAssignment()
+{
+    if (!m_mouse.page)
+        return;
+    const QByteArray code = QByteArray::number(m_keys.selectedKeyDec);
+    const CustomKeyInfo info
+        = mouseKeyItem(xml, m_profiles.filePath, QByteArray::number(m_profiles.currentIndex), code);
+    if (isStored(info))
+        m_mouse.page->setMouseKeyInfo(m_keys.selectedKeyDec, info);
+    else
+        m_mouse.page->setButtonText(m_keys.selectedKeyDec, m_mouse.buttonCharacter);
+}
+
+void DDevicePage::resetMouseButtonCaption(int keyDec)
+{
+    if (m_mouse.page)
+        m_mouse.page->resetButtonText(keyDec);
+}
+
+void DDevicePage::sendMouseKeyTable()
+{
+    if (m_keys.selectedKeyDec == -1)
+        return;
+    const CustomKeyInfo info = mouseKeyItem(xml, m_profiles.filePath, QByteArray::number(m_profiles.currentIndex),
+        QByteArray::number(m_keys.selectedKeyDec));
+    if (vuq::mouseKeyTableAction(info) < 0)
+        return;
+    QList<MacroEventInfo> events;
+    if (vuq::assignmentKind(info) == vuq::KindMacro && xml)
+        xml->getMacroItems(macroFilePath.constData(), vuq::fieldText(info.Value).c_str(), events);
+    const vuq::MouseKeyTableTransfer transfer
+        = vuq::buildMouseKeyTableTransfer(vuq::mouseKeyTableSlot(m_mouse.selectedButtonIndex), info, events);
+    // The transfer stays with the mouse it was made for, also when another device is opened meanwhile.
+    const QPointer<MainHidInterFace> hid = m_devices.currentHid;
+    mouseKeyTableSender()->send(
+        [hid](const vuq::Report &report) { return hid ? hid->writeCmdData(report.data(), int(report.size())) : -1; },
+        transfer);
 }
 
 // The DPI view offers separate X and Y resolutions only for a mouse whose layout allows them.

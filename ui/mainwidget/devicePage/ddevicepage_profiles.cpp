@@ -220,7 +220,7 @@ void DDevicePage::loadKeyboardProfileLighting(const QByteArray &index)
 void DDevicePage::loadMouseProfile(int profileIndex)
 {
     m_profiles.currentIndex = profileIndex;
-    // The mouse page's default button captions are restored here once it has its buttons.
+    resetMouseButtonCaptions();
     if (!xml || !QFile::exists(QFile::decodeName(m_profiles.filePath)))
         return;
     const QByteArray index = QByteArray::number(profileIndex);
@@ -229,7 +229,8 @@ void DDevicePage::loadMouseProfile(int profileIndex)
     QStringList codes;
     xml->getCustomKeyCodeList(path, index.constData(), codes);
     m_keys.assignedCodes = codes;
-    // Each assigned button's caption goes to the mouse page once it has its buttons.
+    for (const QString &code : qAsConst(codes))
+        showMouseAssignment(index, code);
 
     ProfileInfo info;
     xml->getProfileInfo(path, index.constData(), info);
