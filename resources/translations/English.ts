@@ -874,119 +874,119 @@
         </message>
         <message>
             <source>Config name can't be empty</source>
-            <translation type="unfinished" />
+            <translation>Config name can't be empty</translation>
         </message>
         <message>
             <source>Another config has this name</source>
-            <translation type="unfinished" />
+            <translation>Another config has this name</translation>
         </message>
         <message>
             <source>Config name can't be only digits</source>
-            <translation type="unfinished" />
+            <translation>Config name can't be only digits</translation>
         </message>
         <message>
             <source>Config name is too long</source>
-            <translation type="unfinished" />
+            <translation>Config name is too long</translation>
         </message>
         <message>
             <source>Modify config name failed</source>
-            <translation type="unfinished" />
+            <translation>Modify config name failed</translation>
         </message>
         <message>
             <source>Modify config name successful</source>
-            <translation type="unfinished" />
+            <translation>Modify config name successful</translation>
         </message>
         <message>
             <source>The device is not support On-board</source>
-            <translation type="unfinished" />
+            <translation>The device is not support On-board</translation>
         </message>
         <message>
             <source>The onboard configs could not be saved</source>
-            <translation type="unfinished" />
+            <translation>The onboard configs could not be saved</translation>
         </message>
         <message>
             <source>Create new config failed</source>
-            <translation type="unfinished" />
+            <translation>Create new config failed</translation>
         </message>
         <message>
             <source>Create new config successful</source>
-            <translation type="unfinished" />
+            <translation>Create new config successful</translation>
         </message>
         <message>
             <source>Fast config failed</source>
-            <translation type="unfinished" />
+            <translation>Fast config failed</translation>
         </message>
         <message>
             <source>Fast config successful</source>
-            <translation type="unfinished" />
+            <translation>Fast config successful</translation>
         </message>
         <message>
             <source>%1 exists already. Replace it?</source>
-            <translation type="unfinished" />
+            <translation>%1 exists already. Replace it?</translation>
         </message>
         <message>
             <source>The file holds no config</source>
-            <translation type="unfinished" />
+            <translation>The file holds no config</translation>
         </message>
         <message>
             <source>Need keep at least one config</source>
-            <translation type="unfinished" />
+            <translation>Need keep at least one config</translation>
         </message>
         <message>
             <source>Delete config failed</source>
-            <translation type="unfinished" />
+            <translation>Delete config failed</translation>
         </message>
         <message>
             <source>Delete config successful</source>
-            <translation type="unfinished" />
+            <translation>Delete config successful</translation>
         </message>
         <message>
             <source>Do you want to keep the FN key setting?</source>
-            <translation type="unfinished" />
+            <translation>Do you want to keep the FN key setting?</translation>
         </message>
         <message>
             <source>Do you want to keep the FN1 key setting?</source>
-            <translation type="unfinished" />
+            <translation>Do you want to keep the FN1 key setting?</translation>
         </message>
         <message>
             <source>Clean layer failed</source>
-            <translation type="unfinished" />
+            <translation>Clean layer failed</translation>
         </message>
         <message>
             <source>Clean layer successful</source>
-            <translation type="unfinished" />
+            <translation>Clean layer successful</translation>
         </message>
         <message>
             <source>Empty the key failed</source>
-            <translation type="unfinished" />
+            <translation>Empty the key failed</translation>
         </message>
         <message>
             <source>Empty the key successful</source>
-            <translation type="unfinished" />
+            <translation>Empty the key successful</translation>
         </message>
         <message>
             <source>Set FN1 key failed</source>
-            <translation type="unfinished" />
+            <translation>Set FN1 key failed</translation>
         </message>
         <message>
             <source>Set FN key successful</source>
-            <translation type="unfinished" />
+            <translation>Set FN key successful</translation>
         </message>
         <message>
             <source>Set FN1 key successful</source>
-            <translation type="unfinished" />
+            <translation>Set FN1 key successful</translation>
         </message>
         <message>
             <source>Whether to restore the factory settings?</source>
-            <translation type="unfinished" />
+            <translation>Whether to restore the factory settings?</translation>
         </message>
         <message>
             <source>Restore the factory settings successful</source>
-            <translation type="unfinished" />
+            <translation>Restore the factory settings successful</translation>
         </message>
         <message>
             <source>Restore the factory settings failed</source>
-            <translation type="unfinished" />
+            <translation>Restore the factory settings failed</translation>
         </message>
     </context>
     <context>
@@ -1615,6 +1615,224 @@
         <message>
             <source>Logo</source>
             <translation>Logo</translation>
+        </message>
+    </context>
+    <context>
+        <name>DMousePage</name>
+        <message>
+            <source>DMousePage</source>
+            <translation>DMousePage</translation>
+        </message>
+        <message>
+            <source>Left Click</source>
+            <translation>Left Click</translation>
+        </message>
+        <message>
+            <source>Dpi Loop</source>
+            <translation>Dpi Loop</translation>
+        </message>
+        <message>
+            <source>Forward_L</source>
+            <translation>Forward_L</translation>
+        </message>
+        <message>
+            <source>Backward_L</source>
+            <translation>Backward_L</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <translation>Right Click</translation>
+        </message>
+        <message>
+            <source>Center Click</source>
+            <translation>Center Click</translation>
+        </message>
+        <message>
+            <source>Forward_R</source>
+            <translation>Forward_R</translation>
+        </message>
+        <message>
+            <source>Backward_R</source>
+            <translation>Backward_R</translation>
+        </message>
+        <message>
+            <source>Unknow</source>
+            <translation>Unknow</translation>
+        </message>
+        <message>
+            <source>Play once</source>
+            <translation>Play once</translation>
+        </message>
+        <message>
+            <source>Play multiple times</source>
+            <translation>Play multiple times</translation>
+        </message>
+        <message>
+            <source>Continous playback on/off</source>
+            <translation>Continous playback on/off</translation>
+        </message>
+        <message>
+            <source>Play while assigned key is pressed</source>
+            <translation>Play while assigned key is pressed</translation>
+        </message>
+        <message>
+            <source>Mouse Left</source>
+            <translation>Mouse Left</translation>
+        </message>
+        <message>
+            <source>Mouse Center</source>
+            <translation>Mouse Center</translation>
+        </message>
+        <message>
+            <source>Mouse Right</source>
+            <translation>Mouse Right</translation>
+        </message>
+        <message>
+            <source>Scroll Up</source>
+            <translation>Scroll Up</translation>
+        </message>
+        <message>
+            <source>Scroll Down</source>
+            <translation>Scroll Down</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Forward</translation>
+        </message>
+        <message>
+            <source>Backward</source>
+            <translation>Backward</translation>
+        </message>
+        <message>
+            <source>Sniper Key</source>
+            <translation>Sniper Key</translation>
+        </message>
+        <message>
+            <source>Volume Up</source>
+            <translation>Volume Up</translation>
+        </message>
+        <message>
+            <source>Volume Down</source>
+            <translation>Volume Down</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>Mute</translation>
+        </message>
+        <message>
+            <source>Play/Pause</source>
+            <translation>Play/Pause</translation>
+        </message>
+        <message>
+            <source>Next track</source>
+            <translation>Next track</translation>
+        </message>
+        <message>
+            <source>Prev track</source>
+            <translation>Prev track</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Player</translation>
+        </message>
+        <message>
+            <source>Calculator</source>
+            <translation>Calculator</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>Computer</translation>
+        </message>
+        <message>
+            <source>Browser</source>
+            <translation>Browser</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>Email</translation>
+        </message>
+        <message>
+            <source>Close window</source>
+            <translation>Close window</translation>
+        </message>
+        <message>
+            <source>Show desktop</source>
+            <translation>Show desktop</translation>
+        </message>
+        <message>
+            <source>Open my computer</source>
+            <translation>Open my computer</translation>
+        </message>
+        <message>
+            <source>Lock computer</source>
+            <translation>Lock computer</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Cut</translation>
+        </message>
+        <message>
+            <source>Stick</source>
+            <translation>Stick</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>Find</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>New</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Print</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+    </context>
+    <context>
+        <name>DMousePerformanceView</name>
+        <message>
+            <source>DMousePerformanceView</source>
+            <translation>DMousePerformanceView</translation>
+        </message>
+        <message>
+            <source>Mouse Properties:</source>
+            <translation>Mouse Properties:</translation>
+        </message>
+        <message>
+            <source>125Hz</source>
+            <translation>125Hz</translation>
+        </message>
+        <message>
+            <source>250Hz</source>
+            <translation>250Hz</translation>
+        </message>
+        <message>
+            <source>500Hz</source>
+            <translation>500Hz</translation>
+        </message>
+        <message>
+            <source>1000Hz</source>
+            <translation>1000Hz</translation>
+        </message>
+        <message>
+            <source>Reset current profile</source>
+            <translation>Reset current profile</translation>
+        </message>
+        <message>
+            <source>Windows mouse Properties</source>
+            <translation>Windows mouse Properties</translation>
         </message>
     </context>
     <context>

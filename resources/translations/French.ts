@@ -1618,6 +1618,224 @@
         </message>
     </context>
     <context>
+        <name>DMousePage</name>
+        <message>
+            <source>DMousePage</source>
+            <translation>DMousePage</translation>
+        </message>
+        <message>
+            <source>Left Click</source>
+            <translation>Clic gauche</translation>
+        </message>
+        <message>
+            <source>Dpi Loop</source>
+            <translation>Cycle DPI</translation>
+        </message>
+        <message>
+            <source>Forward_L</source>
+            <translation>Suivant (G)</translation>
+        </message>
+        <message>
+            <source>Backward_L</source>
+            <translation>Précédent (G)</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <translation>Clic droit</translation>
+        </message>
+        <message>
+            <source>Center Click</source>
+            <translation>Clic milieu</translation>
+        </message>
+        <message>
+            <source>Forward_R</source>
+            <translation>Suivant (D)</translation>
+        </message>
+        <message>
+            <source>Backward_R</source>
+            <translation>Précédent (D)</translation>
+        </message>
+        <message>
+            <source>Unknow</source>
+            <translation>Inconnu</translation>
+        </message>
+        <message>
+            <source>Play once</source>
+            <translation>Lire une fois</translation>
+        </message>
+        <message>
+            <source>Play multiple times</source>
+            <translation>Lire plusieurs fois</translation>
+        </message>
+        <message>
+            <source>Continous playback on/off</source>
+            <translation>Lecture continue marche/arrêt</translation>
+        </message>
+        <message>
+            <source>Play while assigned key is pressed</source>
+            <translation>Lire tant que la touche est enfoncée</translation>
+        </message>
+        <message>
+            <source>Mouse Left</source>
+            <translation>Bouton gauche</translation>
+        </message>
+        <message>
+            <source>Mouse Center</source>
+            <translation>Bouton du milieu</translation>
+        </message>
+        <message>
+            <source>Mouse Right</source>
+            <translation>Bouton droit</translation>
+        </message>
+        <message>
+            <source>Scroll Up</source>
+            <translation>Molette haut</translation>
+        </message>
+        <message>
+            <source>Scroll Down</source>
+            <translation>Molette bas</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Suivant</translation>
+        </message>
+        <message>
+            <source>Backward</source>
+            <translation>Précédent</translation>
+        </message>
+        <message>
+            <source>Sniper Key</source>
+            <translation>Touche sniper</translation>
+        </message>
+        <message>
+            <source>Volume Up</source>
+            <translation>Volume +</translation>
+        </message>
+        <message>
+            <source>Volume Down</source>
+            <translation>Volume -</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>Muet</translation>
+        </message>
+        <message>
+            <source>Play/Pause</source>
+            <translation>Lecture/Pause</translation>
+        </message>
+        <message>
+            <source>Next track</source>
+            <translation>Piste suivante</translation>
+        </message>
+        <message>
+            <source>Prev track</source>
+            <translation>Piste précédente</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Arrêt</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Lecteur</translation>
+        </message>
+        <message>
+            <source>Calculator</source>
+            <translation>Calculatrice</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>Ordinateur</translation>
+        </message>
+        <message>
+            <source>Browser</source>
+            <translation>Navigateur</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>Close window</source>
+            <translation>Fermer la fenêtre</translation>
+        </message>
+        <message>
+            <source>Show desktop</source>
+            <translation>Afficher le bureau</translation>
+        </message>
+        <message>
+            <source>Open my computer</source>
+            <translation>Ouvrir le poste de travail</translation>
+        </message>
+        <message>
+            <source>Lock computer</source>
+            <translation>Verrouiller l'ordinateur</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Couper</translation>
+        </message>
+        <message>
+            <source>Stick</source>
+            <translation>Coller</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>Rechercher</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>Nouveau</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+    </context>
+    <context>
+        <name>DMousePerformanceView</name>
+        <message>
+            <source>DMousePerformanceView</source>
+            <translation>DMousePerformanceView</translation>
+        </message>
+        <message>
+            <source>Mouse Properties:</source>
+            <translation>Propriétés de la souris :</translation>
+        </message>
+        <message>
+            <source>125Hz</source>
+            <translation>125Hz</translation>
+        </message>
+        <message>
+            <source>250Hz</source>
+            <translation>250Hz</translation>
+        </message>
+        <message>
+            <source>500Hz</source>
+            <translation>500Hz</translation>
+        </message>
+        <message>
+            <source>1000Hz</source>
+            <translation>1000Hz</translation>
+        </message>
+        <message>
+            <source>Reset current profile</source>
+            <translation>Réinitialiser le profil</translation>
+        </message>
+        <message>
+            <source>Windows mouse Properties</source>
+            <translation>Paramètres de la souris</translation>
+        </message>
+    </context>
+    <context>
         <name>DMultimediaPage</name>
         <message>
             <source>Multimedia</source>

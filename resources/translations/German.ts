@@ -1618,6 +1618,224 @@
         </message>
     </context>
     <context>
+        <name>DMousePage</name>
+        <message>
+            <source>DMousePage</source>
+            <translation>DMousePage</translation>
+        </message>
+        <message>
+            <source>Left Click</source>
+            <translation>Linksklick</translation>
+        </message>
+        <message>
+            <source>Dpi Loop</source>
+            <translation>DPI-Zyklus</translation>
+        </message>
+        <message>
+            <source>Forward_L</source>
+            <translation>Vor (L)</translation>
+        </message>
+        <message>
+            <source>Backward_L</source>
+            <translation>Zurück (L)</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <translation>Rechtsklick</translation>
+        </message>
+        <message>
+            <source>Center Click</source>
+            <translation>Mittelklick</translation>
+        </message>
+        <message>
+            <source>Forward_R</source>
+            <translation>Vor (R)</translation>
+        </message>
+        <message>
+            <source>Backward_R</source>
+            <translation>Zurück (R)</translation>
+        </message>
+        <message>
+            <source>Unknow</source>
+            <translation>Unbekannt</translation>
+        </message>
+        <message>
+            <source>Play once</source>
+            <translation>Einmal abspielen</translation>
+        </message>
+        <message>
+            <source>Play multiple times</source>
+            <translation>Mehrmals abspielen</translation>
+        </message>
+        <message>
+            <source>Continous playback on/off</source>
+            <translation>Dauerwiedergabe an/aus</translation>
+        </message>
+        <message>
+            <source>Play while assigned key is pressed</source>
+            <translation>Abspielen, solange die Taste gedrückt ist</translation>
+        </message>
+        <message>
+            <source>Mouse Left</source>
+            <translation>Linke Maustaste</translation>
+        </message>
+        <message>
+            <source>Mouse Center</source>
+            <translation>Mittlere Maustaste</translation>
+        </message>
+        <message>
+            <source>Mouse Right</source>
+            <translation>Rechte Maustaste</translation>
+        </message>
+        <message>
+            <source>Scroll Up</source>
+            <translation>Rad hoch</translation>
+        </message>
+        <message>
+            <source>Scroll Down</source>
+            <translation>Rad runter</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Vor</translation>
+        </message>
+        <message>
+            <source>Backward</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Sniper Key</source>
+            <translation>Sniper-Taste</translation>
+        </message>
+        <message>
+            <source>Volume Up</source>
+            <translation>Lauter</translation>
+        </message>
+        <message>
+            <source>Volume Down</source>
+            <translation>Leiser</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>Stumm</translation>
+        </message>
+        <message>
+            <source>Play/Pause</source>
+            <translation>Wiedergabe/Pause</translation>
+        </message>
+        <message>
+            <source>Next track</source>
+            <translation>Nächster Titel</translation>
+        </message>
+        <message>
+            <source>Prev track</source>
+            <translation>Vorheriger Titel</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stopp</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Mediaplayer</translation>
+        </message>
+        <message>
+            <source>Calculator</source>
+            <translation>Rechner</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>Computer</translation>
+        </message>
+        <message>
+            <source>Browser</source>
+            <translation>Browser</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>E-Mail</translation>
+        </message>
+        <message>
+            <source>Close window</source>
+            <translation>Fenster schließen</translation>
+        </message>
+        <message>
+            <source>Show desktop</source>
+            <translation>Desktop anzeigen</translation>
+        </message>
+        <message>
+            <source>Open my computer</source>
+            <translation>Dateimanager öffnen</translation>
+        </message>
+        <message>
+            <source>Lock computer</source>
+            <translation>Computer sperren</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Ausschneiden</translation>
+        </message>
+        <message>
+            <source>Stick</source>
+            <translation>Einfügen</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>Suchen</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>Neu</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Drucken</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+    </context>
+    <context>
+        <name>DMousePerformanceView</name>
+        <message>
+            <source>DMousePerformanceView</source>
+            <translation>DMousePerformanceView</translation>
+        </message>
+        <message>
+            <source>Mouse Properties:</source>
+            <translation>Mauseigenschaften:</translation>
+        </message>
+        <message>
+            <source>125Hz</source>
+            <translation>125Hz</translation>
+        </message>
+        <message>
+            <source>250Hz</source>
+            <translation>250Hz</translation>
+        </message>
+        <message>
+            <source>500Hz</source>
+            <translation>500Hz</translation>
+        </message>
+        <message>
+            <source>1000Hz</source>
+            <translation>1000Hz</translation>
+        </message>
+        <message>
+            <source>Reset current profile</source>
+            <translation>Profil zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Windows mouse Properties</source>
+            <translation>Mauseinstellungen</translation>
+        </message>
+    </context>
+    <context>
         <name>DMultimediaPage</name>
         <message>
             <source>Multimedia</source>

@@ -1618,6 +1618,224 @@
         </message>
     </context>
     <context>
+        <name>DMousePage</name>
+        <message>
+            <source>DMousePage</source>
+            <translation>DMousePage</translation>
+        </message>
+        <message>
+            <source>Left Click</source>
+            <translation>左クリック</translation>
+        </message>
+        <message>
+            <source>Dpi Loop</source>
+            <translation>DPI 切替</translation>
+        </message>
+        <message>
+            <source>Forward_L</source>
+            <translation>進む（左）</translation>
+        </message>
+        <message>
+            <source>Backward_L</source>
+            <translation>戻る（左）</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <translation>右クリック</translation>
+        </message>
+        <message>
+            <source>Center Click</source>
+            <translation>中クリック</translation>
+        </message>
+        <message>
+            <source>Forward_R</source>
+            <translation>進む（右）</translation>
+        </message>
+        <message>
+            <source>Backward_R</source>
+            <translation>戻る（右）</translation>
+        </message>
+        <message>
+            <source>Unknow</source>
+            <translation>不明</translation>
+        </message>
+        <message>
+            <source>Play once</source>
+            <translation>1回再生</translation>
+        </message>
+        <message>
+            <source>Play multiple times</source>
+            <translation>指定回数再生</translation>
+        </message>
+        <message>
+            <source>Continous playback on/off</source>
+            <translation>連続再生オン/オフ</translation>
+        </message>
+        <message>
+            <source>Play while assigned key is pressed</source>
+            <translation>キーを押している間再生</translation>
+        </message>
+        <message>
+            <source>Mouse Left</source>
+            <translation>左ボタン</translation>
+        </message>
+        <message>
+            <source>Mouse Center</source>
+            <translation>中ボタン</translation>
+        </message>
+        <message>
+            <source>Mouse Right</source>
+            <translation>右ボタン</translation>
+        </message>
+        <message>
+            <source>Scroll Up</source>
+            <translation>上スクロール</translation>
+        </message>
+        <message>
+            <source>Scroll Down</source>
+            <translation>下スクロール</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>進む</translation>
+        </message>
+        <message>
+            <source>Backward</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>Sniper Key</source>
+            <translation>スナイパー</translation>
+        </message>
+        <message>
+            <source>Volume Up</source>
+            <translation>音量を上げる</translation>
+        </message>
+        <message>
+            <source>Volume Down</source>
+            <translation>音量を下げる</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>ミュート</translation>
+        </message>
+        <message>
+            <source>Play/Pause</source>
+            <translation>再生/一時停止</translation>
+        </message>
+        <message>
+            <source>Next track</source>
+            <translation>次の曲</translation>
+        </message>
+        <message>
+            <source>Prev track</source>
+            <translation>前の曲</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>プレーヤー</translation>
+        </message>
+        <message>
+            <source>Calculator</source>
+            <translation>電卓</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>コンピューター</translation>
+        </message>
+        <message>
+            <source>Browser</source>
+            <translation>ブラウザー</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>メール</translation>
+        </message>
+        <message>
+            <source>Close window</source>
+            <translation>ウィンドウを閉じる</translation>
+        </message>
+        <message>
+            <source>Show desktop</source>
+            <translation>デスクトップ表示</translation>
+        </message>
+        <message>
+            <source>Open my computer</source>
+            <translation>PC を開く</translation>
+        </message>
+        <message>
+            <source>Lock computer</source>
+            <translation>PC をロック</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>コピー</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>切り取り</translation>
+        </message>
+        <message>
+            <source>Stick</source>
+            <translation>貼り付け</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>検索</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>新規</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>印刷</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+    </context>
+    <context>
+        <name>DMousePerformanceView</name>
+        <message>
+            <source>DMousePerformanceView</source>
+            <translation>DMousePerformanceView</translation>
+        </message>
+        <message>
+            <source>Mouse Properties:</source>
+            <translation>マウスのプロパティ：</translation>
+        </message>
+        <message>
+            <source>125Hz</source>
+            <translation>125Hz</translation>
+        </message>
+        <message>
+            <source>250Hz</source>
+            <translation>250Hz</translation>
+        </message>
+        <message>
+            <source>500Hz</source>
+            <translation>500Hz</translation>
+        </message>
+        <message>
+            <source>1000Hz</source>
+            <translation>1000Hz</translation>
+        </message>
+        <message>
+            <source>Reset current profile</source>
+            <translation>プロファイルをリセット</translation>
+        </message>
+        <message>
+            <source>Windows mouse Properties</source>
+            <translation>マウスのプロパティ</translation>
+        </message>
+    </context>
+    <context>
         <name>DMultimediaPage</name>
         <message>
             <source>Multimedia</source>

@@ -1618,6 +1618,224 @@
         </message>
     </context>
     <context>
+        <name>DMousePage</name>
+        <message>
+            <source>DMousePage</source>
+            <translation>DMousePage</translation>
+        </message>
+        <message>
+            <source>Left Click</source>
+            <translation>왼쪽 클릭</translation>
+        </message>
+        <message>
+            <source>Dpi Loop</source>
+            <translation>DPI 순환</translation>
+        </message>
+        <message>
+            <source>Forward_L</source>
+            <translation>앞으로(좌)</translation>
+        </message>
+        <message>
+            <source>Backward_L</source>
+            <translation>뒤로(좌)</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <translation>오른쪽 클릭</translation>
+        </message>
+        <message>
+            <source>Center Click</source>
+            <translation>가운데 클릭</translation>
+        </message>
+        <message>
+            <source>Forward_R</source>
+            <translation>앞으로(우)</translation>
+        </message>
+        <message>
+            <source>Backward_R</source>
+            <translation>뒤로(우)</translation>
+        </message>
+        <message>
+            <source>Unknow</source>
+            <translation>알 수 없음</translation>
+        </message>
+        <message>
+            <source>Play once</source>
+            <translation>1회 재생</translation>
+        </message>
+        <message>
+            <source>Play multiple times</source>
+            <translation>여러 번 재생</translation>
+        </message>
+        <message>
+            <source>Continous playback on/off</source>
+            <translation>연속 재생 켜기/끄기</translation>
+        </message>
+        <message>
+            <source>Play while assigned key is pressed</source>
+            <translation>키를 누르는 동안 재생</translation>
+        </message>
+        <message>
+            <source>Mouse Left</source>
+            <translation>왼쪽 버튼</translation>
+        </message>
+        <message>
+            <source>Mouse Center</source>
+            <translation>가운데 버튼</translation>
+        </message>
+        <message>
+            <source>Mouse Right</source>
+            <translation>오른쪽 버튼</translation>
+        </message>
+        <message>
+            <source>Scroll Up</source>
+            <translation>위로 스크롤</translation>
+        </message>
+        <message>
+            <source>Scroll Down</source>
+            <translation>아래로 스크롤</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>앞으로</translation>
+        </message>
+        <message>
+            <source>Backward</source>
+            <translation>뒤로</translation>
+        </message>
+        <message>
+            <source>Sniper Key</source>
+            <translation>스나이퍼 키</translation>
+        </message>
+        <message>
+            <source>Volume Up</source>
+            <translation>볼륨 높이기</translation>
+        </message>
+        <message>
+            <source>Volume Down</source>
+            <translation>볼륨 낮추기</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>음소거</translation>
+        </message>
+        <message>
+            <source>Play/Pause</source>
+            <translation>재생/일시정지</translation>
+        </message>
+        <message>
+            <source>Next track</source>
+            <translation>다음 트랙</translation>
+        </message>
+        <message>
+            <source>Prev track</source>
+            <translation>이전 트랙</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>정지</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>플레이어</translation>
+        </message>
+        <message>
+            <source>Calculator</source>
+            <translation>계산기</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>내 PC</translation>
+        </message>
+        <message>
+            <source>Browser</source>
+            <translation>브라우저</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>메일</translation>
+        </message>
+        <message>
+            <source>Close window</source>
+            <translation>창 닫기</translation>
+        </message>
+        <message>
+            <source>Show desktop</source>
+            <translation>바탕 화면 보기</translation>
+        </message>
+        <message>
+            <source>Open my computer</source>
+            <translation>내 PC 열기</translation>
+        </message>
+        <message>
+            <source>Lock computer</source>
+            <translation>PC 잠금</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>복사</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>잘라내기</translation>
+        </message>
+        <message>
+            <source>Stick</source>
+            <translation>붙여넣기</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>찾기</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>새로 만들기</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>인쇄</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>저장</translation>
+        </message>
+    </context>
+    <context>
+        <name>DMousePerformanceView</name>
+        <message>
+            <source>DMousePerformanceView</source>
+            <translation>DMousePerformanceView</translation>
+        </message>
+        <message>
+            <source>Mouse Properties:</source>
+            <translation>마우스 속성:</translation>
+        </message>
+        <message>
+            <source>125Hz</source>
+            <translation>125Hz</translation>
+        </message>
+        <message>
+            <source>250Hz</source>
+            <translation>250Hz</translation>
+        </message>
+        <message>
+            <source>500Hz</source>
+            <translation>500Hz</translation>
+        </message>
+        <message>
+            <source>1000Hz</source>
+            <translation>1000Hz</translation>
+        </message>
+        <message>
+            <source>Reset current profile</source>
+            <translation>프로필 초기화</translation>
+        </message>
+        <message>
+            <source>Windows mouse Properties</source>
+            <translation>마우스 속성</translation>
+        </message>
+    </context>
+    <context>
         <name>DMultimediaPage</name>
         <message>
             <source>Multimedia</source>

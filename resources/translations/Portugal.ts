@@ -1618,6 +1618,224 @@
         </message>
     </context>
     <context>
+        <name>DMousePage</name>
+        <message>
+            <source>DMousePage</source>
+            <translation>DMousePage</translation>
+        </message>
+        <message>
+            <source>Left Click</source>
+            <translation>Clique esquerdo</translation>
+        </message>
+        <message>
+            <source>Dpi Loop</source>
+            <translation>Ciclo de DPI</translation>
+        </message>
+        <message>
+            <source>Forward_L</source>
+            <translation>Avançar (E)</translation>
+        </message>
+        <message>
+            <source>Backward_L</source>
+            <translation>Voltar (E)</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <translation>Clique direito</translation>
+        </message>
+        <message>
+            <source>Center Click</source>
+            <translation>Clique central</translation>
+        </message>
+        <message>
+            <source>Forward_R</source>
+            <translation>Avançar (D)</translation>
+        </message>
+        <message>
+            <source>Backward_R</source>
+            <translation>Voltar (D)</translation>
+        </message>
+        <message>
+            <source>Unknow</source>
+            <translation>Desconhecido</translation>
+        </message>
+        <message>
+            <source>Play once</source>
+            <translation>Reproduzir uma vez</translation>
+        </message>
+        <message>
+            <source>Play multiple times</source>
+            <translation>Reproduzir várias vezes</translation>
+        </message>
+        <message>
+            <source>Continous playback on/off</source>
+            <translation>Reprodução contínua lig./desl.</translation>
+        </message>
+        <message>
+            <source>Play while assigned key is pressed</source>
+            <translation>Reproduzir enquanto a tecla está premida</translation>
+        </message>
+        <message>
+            <source>Mouse Left</source>
+            <translation>Botão esquerdo</translation>
+        </message>
+        <message>
+            <source>Mouse Center</source>
+            <translation>Botão central</translation>
+        </message>
+        <message>
+            <source>Mouse Right</source>
+            <translation>Botão direito</translation>
+        </message>
+        <message>
+            <source>Scroll Up</source>
+            <translation>Roda para cima</translation>
+        </message>
+        <message>
+            <source>Scroll Down</source>
+            <translation>Roda para baixo</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Avançar</translation>
+        </message>
+        <message>
+            <source>Backward</source>
+            <translation>Voltar</translation>
+        </message>
+        <message>
+            <source>Sniper Key</source>
+            <translation>Tecla sniper</translation>
+        </message>
+        <message>
+            <source>Volume Up</source>
+            <translation>Aumentar volume</translation>
+        </message>
+        <message>
+            <source>Volume Down</source>
+            <translation>Diminuir volume</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>Sem som</translation>
+        </message>
+        <message>
+            <source>Play/Pause</source>
+            <translation>Reproduzir/Pausa</translation>
+        </message>
+        <message>
+            <source>Next track</source>
+            <translation>Faixa seguinte</translation>
+        </message>
+        <message>
+            <source>Prev track</source>
+            <translation>Faixa anterior</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Parar</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Leitor</translation>
+        </message>
+        <message>
+            <source>Calculator</source>
+            <translation>Calculadora</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>Computador</translation>
+        </message>
+        <message>
+            <source>Browser</source>
+            <translation>Navegador</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>Close window</source>
+            <translation>Fechar janela</translation>
+        </message>
+        <message>
+            <source>Show desktop</source>
+            <translation>Mostrar ambiente de trabalho</translation>
+        </message>
+        <message>
+            <source>Open my computer</source>
+            <translation>Abrir o computador</translation>
+        </message>
+        <message>
+            <source>Lock computer</source>
+            <translation>Bloquear computador</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copiar</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Cortar</translation>
+        </message>
+        <message>
+            <source>Stick</source>
+            <translation>Colar</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>Procurar</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>Novo</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+    </context>
+    <context>
+        <name>DMousePerformanceView</name>
+        <message>
+            <source>DMousePerformanceView</source>
+            <translation>DMousePerformanceView</translation>
+        </message>
+        <message>
+            <source>Mouse Properties:</source>
+            <translation>Propriedades do rato:</translation>
+        </message>
+        <message>
+            <source>125Hz</source>
+            <translation>125Hz</translation>
+        </message>
+        <message>
+            <source>250Hz</source>
+            <translation>250Hz</translation>
+        </message>
+        <message>
+            <source>500Hz</source>
+            <translation>500Hz</translation>
+        </message>
+        <message>
+            <source>1000Hz</source>
+            <translation>1000Hz</translation>
+        </message>
+        <message>
+            <source>Reset current profile</source>
+            <translation>Repor perfil</translation>
+        </message>
+        <message>
+            <source>Windows mouse Properties</source>
+            <translation>Definições do rato</translation>
+        </message>
+    </context>
+    <context>
         <name>DMultimediaPage</name>
         <message>
             <source>Multimedia</source>

@@ -1618,6 +1618,224 @@
         </message>
     </context>
     <context>
+        <name>DMousePage</name>
+        <message>
+            <source>DMousePage</source>
+            <translation>DMousePage</translation>
+        </message>
+        <message>
+            <source>Left Click</source>
+            <translation>Левый клик</translation>
+        </message>
+        <message>
+            <source>Dpi Loop</source>
+            <translation>Цикл DPI</translation>
+        </message>
+        <message>
+            <source>Forward_L</source>
+            <translation>Вперёд (Л)</translation>
+        </message>
+        <message>
+            <source>Backward_L</source>
+            <translation>Назад (Л)</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <translation>Правый клик</translation>
+        </message>
+        <message>
+            <source>Center Click</source>
+            <translation>Средний клик</translation>
+        </message>
+        <message>
+            <source>Forward_R</source>
+            <translation>Вперёд (П)</translation>
+        </message>
+        <message>
+            <source>Backward_R</source>
+            <translation>Назад (П)</translation>
+        </message>
+        <message>
+            <source>Unknow</source>
+            <translation>Неизвестно</translation>
+        </message>
+        <message>
+            <source>Play once</source>
+            <translation>Один раз</translation>
+        </message>
+        <message>
+            <source>Play multiple times</source>
+            <translation>Несколько раз</translation>
+        </message>
+        <message>
+            <source>Continous playback on/off</source>
+            <translation>Повтор вкл./выкл.</translation>
+        </message>
+        <message>
+            <source>Play while assigned key is pressed</source>
+            <translation>Пока клавиша нажата</translation>
+        </message>
+        <message>
+            <source>Mouse Left</source>
+            <translation>Левая кнопка</translation>
+        </message>
+        <message>
+            <source>Mouse Center</source>
+            <translation>Средняя кнопка</translation>
+        </message>
+        <message>
+            <source>Mouse Right</source>
+            <translation>Правая кнопка</translation>
+        </message>
+        <message>
+            <source>Scroll Up</source>
+            <translation>Прокрутка вверх</translation>
+        </message>
+        <message>
+            <source>Scroll Down</source>
+            <translation>Прокрутка вниз</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Вперёд</translation>
+        </message>
+        <message>
+            <source>Backward</source>
+            <translation>Назад</translation>
+        </message>
+        <message>
+            <source>Sniper Key</source>
+            <translation>Снайперская</translation>
+        </message>
+        <message>
+            <source>Volume Up</source>
+            <translation>Громкость +</translation>
+        </message>
+        <message>
+            <source>Volume Down</source>
+            <translation>Громкость −</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>Без звука</translation>
+        </message>
+        <message>
+            <source>Play/Pause</source>
+            <translation>Пуск/пауза</translation>
+        </message>
+        <message>
+            <source>Next track</source>
+            <translation>След. трек</translation>
+        </message>
+        <message>
+            <source>Prev track</source>
+            <translation>Пред. трек</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Стоп</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Плеер</translation>
+        </message>
+        <message>
+            <source>Calculator</source>
+            <translation>Калькулятор</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>Компьютер</translation>
+        </message>
+        <message>
+            <source>Browser</source>
+            <translation>Браузер</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>Почта</translation>
+        </message>
+        <message>
+            <source>Close window</source>
+            <translation>Закрыть окно</translation>
+        </message>
+        <message>
+            <source>Show desktop</source>
+            <translation>Рабочий стол</translation>
+        </message>
+        <message>
+            <source>Open my computer</source>
+            <translation>Мой компьютер</translation>
+        </message>
+        <message>
+            <source>Lock computer</source>
+            <translation>Блокировка</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Копировать</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Вырезать</translation>
+        </message>
+        <message>
+            <source>Stick</source>
+            <translation>Вставить</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>Найти</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>Создать</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Печать</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Сохранить</translation>
+        </message>
+    </context>
+    <context>
+        <name>DMousePerformanceView</name>
+        <message>
+            <source>DMousePerformanceView</source>
+            <translation>DMousePerformanceView</translation>
+        </message>
+        <message>
+            <source>Mouse Properties:</source>
+            <translation>Свойства мыши:</translation>
+        </message>
+        <message>
+            <source>125Hz</source>
+            <translation>125 Гц</translation>
+        </message>
+        <message>
+            <source>250Hz</source>
+            <translation>250 Гц</translation>
+        </message>
+        <message>
+            <source>500Hz</source>
+            <translation>500 Гц</translation>
+        </message>
+        <message>
+            <source>1000Hz</source>
+            <translation>1000 Гц</translation>
+        </message>
+        <message>
+            <source>Reset current profile</source>
+            <translation>Сбросить профиль</translation>
+        </message>
+        <message>
+            <source>Windows mouse Properties</source>
+            <translation>Свойства мыши</translation>
+        </message>
+    </context>
+    <context>
         <name>DMultimediaPage</name>
         <message>
             <source>Multimedia</source>

@@ -1618,6 +1618,224 @@
         </message>
     </context>
     <context>
+        <name>DMousePage</name>
+        <message>
+            <source>DMousePage</source>
+            <translation>DMousePage</translation>
+        </message>
+        <message>
+            <source>Left Click</source>
+            <translation>Clic izquierdo</translation>
+        </message>
+        <message>
+            <source>Dpi Loop</source>
+            <translation>Ciclo de DPI</translation>
+        </message>
+        <message>
+            <source>Forward_L</source>
+            <translation>Adelante (I)</translation>
+        </message>
+        <message>
+            <source>Backward_L</source>
+            <translation>Atrás (I)</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <translation>Clic derecho</translation>
+        </message>
+        <message>
+            <source>Center Click</source>
+            <translation>Clic central</translation>
+        </message>
+        <message>
+            <source>Forward_R</source>
+            <translation>Adelante (D)</translation>
+        </message>
+        <message>
+            <source>Backward_R</source>
+            <translation>Atrás (D)</translation>
+        </message>
+        <message>
+            <source>Unknow</source>
+            <translation>Desconocido</translation>
+        </message>
+        <message>
+            <source>Play once</source>
+            <translation>Reproducir una vez</translation>
+        </message>
+        <message>
+            <source>Play multiple times</source>
+            <translation>Reproducir varias veces</translation>
+        </message>
+        <message>
+            <source>Continous playback on/off</source>
+            <translation>Reproducción continua sí/no</translation>
+        </message>
+        <message>
+            <source>Play while assigned key is pressed</source>
+            <translation>Reproducir mientras se pulsa la tecla</translation>
+        </message>
+        <message>
+            <source>Mouse Left</source>
+            <translation>Botón izquierdo</translation>
+        </message>
+        <message>
+            <source>Mouse Center</source>
+            <translation>Botón central</translation>
+        </message>
+        <message>
+            <source>Mouse Right</source>
+            <translation>Botón derecho</translation>
+        </message>
+        <message>
+            <source>Scroll Up</source>
+            <translation>Rueda arriba</translation>
+        </message>
+        <message>
+            <source>Scroll Down</source>
+            <translation>Rueda abajo</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Adelante</translation>
+        </message>
+        <message>
+            <source>Backward</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>Sniper Key</source>
+            <translation>Tecla francotirador</translation>
+        </message>
+        <message>
+            <source>Volume Up</source>
+            <translation>Subir volumen</translation>
+        </message>
+        <message>
+            <source>Volume Down</source>
+            <translation>Bajar volumen</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>Silencio</translation>
+        </message>
+        <message>
+            <source>Play/Pause</source>
+            <translation>Reproducir/Pausa</translation>
+        </message>
+        <message>
+            <source>Next track</source>
+            <translation>Pista siguiente</translation>
+        </message>
+        <message>
+            <source>Prev track</source>
+            <translation>Pista anterior</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Detener</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Reproductor</translation>
+        </message>
+        <message>
+            <source>Calculator</source>
+            <translation>Calculadora</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>Equipo</translation>
+        </message>
+        <message>
+            <source>Browser</source>
+            <translation>Navegador</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>Correo</translation>
+        </message>
+        <message>
+            <source>Close window</source>
+            <translation>Cerrar ventana</translation>
+        </message>
+        <message>
+            <source>Show desktop</source>
+            <translation>Mostrar escritorio</translation>
+        </message>
+        <message>
+            <source>Open my computer</source>
+            <translation>Abrir el equipo</translation>
+        </message>
+        <message>
+            <source>Lock computer</source>
+            <translation>Bloquear equipo</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copiar</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Cortar</translation>
+        </message>
+        <message>
+            <source>Stick</source>
+            <translation>Pegar</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>Buscar</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>Nuevo</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+    </context>
+    <context>
+        <name>DMousePerformanceView</name>
+        <message>
+            <source>DMousePerformanceView</source>
+            <translation>DMousePerformanceView</translation>
+        </message>
+        <message>
+            <source>Mouse Properties:</source>
+            <translation>Propiedades del ratón:</translation>
+        </message>
+        <message>
+            <source>125Hz</source>
+            <translation>125Hz</translation>
+        </message>
+        <message>
+            <source>250Hz</source>
+            <translation>250Hz</translation>
+        </message>
+        <message>
+            <source>500Hz</source>
+            <translation>500Hz</translation>
+        </message>
+        <message>
+            <source>1000Hz</source>
+            <translation>1000Hz</translation>
+        </message>
+        <message>
+            <source>Reset current profile</source>
+            <translation>Restablecer perfil</translation>
+        </message>
+        <message>
+            <source>Windows mouse Properties</source>
+            <translation>Ajustes del ratón</translation>
+        </message>
+    </context>
+    <context>
         <name>DMultimediaPage</name>
         <message>
             <source>Multimedia</source>

@@ -1618,6 +1618,224 @@
         </message>
     </context>
     <context>
+        <name>DMousePage</name>
+        <message>
+            <source>DMousePage</source>
+            <translation>DMousePage</translation>
+        </message>
+        <message>
+            <source>Left Click</source>
+            <translation>左键</translation>
+        </message>
+        <message>
+            <source>Dpi Loop</source>
+            <translation>DPI 循环</translation>
+        </message>
+        <message>
+            <source>Forward_L</source>
+            <translation>前进（左）</translation>
+        </message>
+        <message>
+            <source>Backward_L</source>
+            <translation>后退（左）</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <translation>右键</translation>
+        </message>
+        <message>
+            <source>Center Click</source>
+            <translation>中键</translation>
+        </message>
+        <message>
+            <source>Forward_R</source>
+            <translation>前进（右）</translation>
+        </message>
+        <message>
+            <source>Backward_R</source>
+            <translation>后退（右）</translation>
+        </message>
+        <message>
+            <source>Unknow</source>
+            <translation>未知</translation>
+        </message>
+        <message>
+            <source>Play once</source>
+            <translation>播放一次</translation>
+        </message>
+        <message>
+            <source>Play multiple times</source>
+            <translation>播放多次</translation>
+        </message>
+        <message>
+            <source>Continous playback on/off</source>
+            <translation>循环播放开/关</translation>
+        </message>
+        <message>
+            <source>Play while assigned key is pressed</source>
+            <translation>按住按键时播放</translation>
+        </message>
+        <message>
+            <source>Mouse Left</source>
+            <translation>鼠标左键</translation>
+        </message>
+        <message>
+            <source>Mouse Center</source>
+            <translation>鼠标中键</translation>
+        </message>
+        <message>
+            <source>Mouse Right</source>
+            <translation>鼠标右键</translation>
+        </message>
+        <message>
+            <source>Scroll Up</source>
+            <translation>向上滚动</translation>
+        </message>
+        <message>
+            <source>Scroll Down</source>
+            <translation>向下滚动</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>前进</translation>
+        </message>
+        <message>
+            <source>Backward</source>
+            <translation>后退</translation>
+        </message>
+        <message>
+            <source>Sniper Key</source>
+            <translation>狙击键</translation>
+        </message>
+        <message>
+            <source>Volume Up</source>
+            <translation>音量+</translation>
+        </message>
+        <message>
+            <source>Volume Down</source>
+            <translation>音量-</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>静音</translation>
+        </message>
+        <message>
+            <source>Play/Pause</source>
+            <translation>播放/暂停</translation>
+        </message>
+        <message>
+            <source>Next track</source>
+            <translation>下一曲</translation>
+        </message>
+        <message>
+            <source>Prev track</source>
+            <translation>上一曲</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>播放器</translation>
+        </message>
+        <message>
+            <source>Calculator</source>
+            <translation>计算器</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>我的电脑</translation>
+        </message>
+        <message>
+            <source>Browser</source>
+            <translation>浏览器</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>邮件</translation>
+        </message>
+        <message>
+            <source>Close window</source>
+            <translation>关闭窗口</translation>
+        </message>
+        <message>
+            <source>Show desktop</source>
+            <translation>显示桌面</translation>
+        </message>
+        <message>
+            <source>Open my computer</source>
+            <translation>打开我的电脑</translation>
+        </message>
+        <message>
+            <source>Lock computer</source>
+            <translation>锁定电脑</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>复制</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>剪切</translation>
+        </message>
+        <message>
+            <source>Stick</source>
+            <translation>粘贴</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>查找</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>新建</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>打印</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+    </context>
+    <context>
+        <name>DMousePerformanceView</name>
+        <message>
+            <source>DMousePerformanceView</source>
+            <translation>DMousePerformanceView</translation>
+        </message>
+        <message>
+            <source>Mouse Properties:</source>
+            <translation>鼠标属性：</translation>
+        </message>
+        <message>
+            <source>125Hz</source>
+            <translation>125Hz</translation>
+        </message>
+        <message>
+            <source>250Hz</source>
+            <translation>250Hz</translation>
+        </message>
+        <message>
+            <source>500Hz</source>
+            <translation>500Hz</translation>
+        </message>
+        <message>
+            <source>1000Hz</source>
+            <translation>1000Hz</translation>
+        </message>
+        <message>
+            <source>Reset current profile</source>
+            <translation>重置当前配置</translation>
+        </message>
+        <message>
+            <source>Windows mouse Properties</source>
+            <translation>鼠标属性</translation>
+        </message>
+    </context>
+    <context>
         <name>DMultimediaPage</name>
         <message>
             <source>Multimedia</source>

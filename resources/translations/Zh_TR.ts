@@ -1618,6 +1618,224 @@
         </message>
     </context>
     <context>
+        <name>DMousePage</name>
+        <message>
+            <source>DMousePage</source>
+            <translation>DMousePage</translation>
+        </message>
+        <message>
+            <source>Left Click</source>
+            <translation>左鍵</translation>
+        </message>
+        <message>
+            <source>Dpi Loop</source>
+            <translation>DPI 循環</translation>
+        </message>
+        <message>
+            <source>Forward_L</source>
+            <translation>前進（左）</translation>
+        </message>
+        <message>
+            <source>Backward_L</source>
+            <translation>後退（左）</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <translation>右鍵</translation>
+        </message>
+        <message>
+            <source>Center Click</source>
+            <translation>中鍵</translation>
+        </message>
+        <message>
+            <source>Forward_R</source>
+            <translation>前進（右）</translation>
+        </message>
+        <message>
+            <source>Backward_R</source>
+            <translation>後退（右）</translation>
+        </message>
+        <message>
+            <source>Unknow</source>
+            <translation>未知</translation>
+        </message>
+        <message>
+            <source>Play once</source>
+            <translation>播放一次</translation>
+        </message>
+        <message>
+            <source>Play multiple times</source>
+            <translation>播放多次</translation>
+        </message>
+        <message>
+            <source>Continous playback on/off</source>
+            <translation>循環播放開/關</translation>
+        </message>
+        <message>
+            <source>Play while assigned key is pressed</source>
+            <translation>按住按鍵時播放</translation>
+        </message>
+        <message>
+            <source>Mouse Left</source>
+            <translation>滑鼠左鍵</translation>
+        </message>
+        <message>
+            <source>Mouse Center</source>
+            <translation>滑鼠中鍵</translation>
+        </message>
+        <message>
+            <source>Mouse Right</source>
+            <translation>滑鼠右鍵</translation>
+        </message>
+        <message>
+            <source>Scroll Up</source>
+            <translation>向上捲動</translation>
+        </message>
+        <message>
+            <source>Scroll Down</source>
+            <translation>向下捲動</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>前進</translation>
+        </message>
+        <message>
+            <source>Backward</source>
+            <translation>後退</translation>
+        </message>
+        <message>
+            <source>Sniper Key</source>
+            <translation>狙擊鍵</translation>
+        </message>
+        <message>
+            <source>Volume Up</source>
+            <translation>音量+</translation>
+        </message>
+        <message>
+            <source>Volume Down</source>
+            <translation>音量-</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>靜音</translation>
+        </message>
+        <message>
+            <source>Play/Pause</source>
+            <translation>播放/暫停</translation>
+        </message>
+        <message>
+            <source>Next track</source>
+            <translation>下一首</translation>
+        </message>
+        <message>
+            <source>Prev track</source>
+            <translation>上一首</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>播放器</translation>
+        </message>
+        <message>
+            <source>Calculator</source>
+            <translation>小算盤</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>我的電腦</translation>
+        </message>
+        <message>
+            <source>Browser</source>
+            <translation>瀏覽器</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>郵件</translation>
+        </message>
+        <message>
+            <source>Close window</source>
+            <translation>關閉視窗</translation>
+        </message>
+        <message>
+            <source>Show desktop</source>
+            <translation>顯示桌面</translation>
+        </message>
+        <message>
+            <source>Open my computer</source>
+            <translation>開啟我的電腦</translation>
+        </message>
+        <message>
+            <source>Lock computer</source>
+            <translation>鎖定電腦</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>複製</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>剪下</translation>
+        </message>
+        <message>
+            <source>Stick</source>
+            <translation>貼上</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>尋找</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>新增</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>列印</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>儲存</translation>
+        </message>
+    </context>
+    <context>
+        <name>DMousePerformanceView</name>
+        <message>
+            <source>DMousePerformanceView</source>
+            <translation>DMousePerformanceView</translation>
+        </message>
+        <message>
+            <source>Mouse Properties:</source>
+            <translation>滑鼠內容：</translation>
+        </message>
+        <message>
+            <source>125Hz</source>
+            <translation>125Hz</translation>
+        </message>
+        <message>
+            <source>250Hz</source>
+            <translation>250Hz</translation>
+        </message>
+        <message>
+            <source>500Hz</source>
+            <translation>500Hz</translation>
+        </message>
+        <message>
+            <source>1000Hz</source>
+            <translation>1000Hz</translation>
+        </message>
+        <message>
+            <source>Reset current profile</source>
+            <translation>重設目前設定檔</translation>
+        </message>
+        <message>
+            <source>Windows mouse Properties</source>
+            <translation>滑鼠內容</translation>
+        </message>
+    </context>
+    <context>
         <name>DMultimediaPage</name>
         <message>
             <source>Multimedia</source>
