@@ -874,119 +874,119 @@
         </message>
         <message>
             <source>Config name can't be empty</source>
-            <translation type="unfinished" />
+            <translation>لا يمكن ترك اسم الإعداد فارغًا</translation>
         </message>
         <message>
             <source>Another config has this name</source>
-            <translation type="unfinished" />
+            <translation>يوجد إعداد آخر بهذا الاسم</translation>
         </message>
         <message>
             <source>Config name can't be only digits</source>
-            <translation type="unfinished" />
+            <translation>لا يمكن أن يتكون اسم الإعداد من أرقام فقط</translation>
         </message>
         <message>
             <source>Config name is too long</source>
-            <translation type="unfinished" />
+            <translation>اسم الإعداد طويل جدًا</translation>
         </message>
         <message>
             <source>Modify config name failed</source>
-            <translation type="unfinished" />
+            <translation>فشل تغيير اسم الإعداد</translation>
         </message>
         <message>
             <source>Modify config name successful</source>
-            <translation type="unfinished" />
+            <translation>تم تغيير اسم الإعداد</translation>
         </message>
         <message>
             <source>The device is not support On-board</source>
-            <translation type="unfinished" />
+            <translation>الجهاز لا يدعم وضع الذاكرة الداخلية</translation>
         </message>
         <message>
             <source>The onboard configs could not be saved</source>
-            <translation type="unfinished" />
+            <translation>تعذر حفظ إعدادات الذاكرة الداخلية</translation>
         </message>
         <message>
             <source>Create new config failed</source>
-            <translation type="unfinished" />
+            <translation>فشل إنشاء الإعداد</translation>
         </message>
         <message>
             <source>Create new config successful</source>
-            <translation type="unfinished" />
+            <translation>تم إنشاء الإعداد</translation>
         </message>
         <message>
             <source>Fast config failed</source>
-            <translation type="unfinished" />
+            <translation>فشل تطبيق التخطيط</translation>
         </message>
         <message>
             <source>Fast config successful</source>
-            <translation type="unfinished" />
+            <translation>تم تطبيق التخطيط</translation>
         </message>
         <message>
             <source>%1 exists already. Replace it?</source>
-            <translation type="unfinished" />
+            <translation>%1 موجود بالفعل. هل تريد استبداله؟</translation>
         </message>
         <message>
             <source>The file holds no config</source>
-            <translation type="unfinished" />
+            <translation>لا يحتوي الملف على إعداد</translation>
         </message>
         <message>
             <source>Need keep at least one config</source>
-            <translation type="unfinished" />
+            <translation>يجب الإبقاء على إعداد واحد على الأقل</translation>
         </message>
         <message>
             <source>Delete config failed</source>
-            <translation type="unfinished" />
+            <translation>فشل حذف الإعداد</translation>
         </message>
         <message>
             <source>Delete config successful</source>
-            <translation type="unfinished" />
+            <translation>تم حذف الإعداد</translation>
         </message>
         <message>
             <source>Do you want to keep the FN key setting?</source>
-            <translation type="unfinished" />
+            <translation>هل تريد الإبقاء على إعداد مفتاح FN؟</translation>
         </message>
         <message>
             <source>Do you want to keep the FN1 key setting?</source>
-            <translation type="unfinished" />
+            <translation>هل تريد الإبقاء على إعداد مفتاح FN1؟</translation>
         </message>
         <message>
             <source>Clean layer failed</source>
-            <translation type="unfinished" />
+            <translation>فشل مسح الطبقة</translation>
         </message>
         <message>
             <source>Clean layer successful</source>
-            <translation type="unfinished" />
+            <translation>تم مسح الطبقة</translation>
         </message>
         <message>
             <source>Empty the key failed</source>
-            <translation type="unfinished" />
+            <translation>فشل إفراغ المفتاح</translation>
         </message>
         <message>
             <source>Empty the key successful</source>
-            <translation type="unfinished" />
+            <translation>تم إفراغ المفتاح</translation>
         </message>
         <message>
             <source>Set FN1 key failed</source>
-            <translation type="unfinished" />
+            <translation>فشل تعيين مفتاح FN1</translation>
         </message>
         <message>
             <source>Set FN key successful</source>
-            <translation type="unfinished" />
+            <translation>تم تعيين مفتاح FN</translation>
         </message>
         <message>
             <source>Set FN1 key successful</source>
-            <translation type="unfinished" />
+            <translation>تم تعيين مفتاح FN1</translation>
         </message>
         <message>
             <source>Whether to restore the factory settings?</source>
-            <translation type="unfinished" />
+            <translation>هل تريد استعادة ضبط المصنع؟</translation>
         </message>
         <message>
             <source>Restore the factory settings successful</source>
-            <translation type="unfinished" />
+            <translation>تمت استعادة ضبط المصنع</translation>
         </message>
         <message>
             <source>Restore the factory settings failed</source>
-            <translation type="unfinished" />
+            <translation>فشلت استعادة ضبط المصنع</translation>
         </message>
     </context>
     <context>
@@ -1658,102 +1658,6 @@
         <message>
             <source>Unknow</source>
             <translation>غير معروف</translation>
-        </message>
-        <message>
-            <source>Play once</source>
-            <translation>تشغيل مرة واحدة</translation>
-        </message>
-        <message>
-            <source>Play multiple times</source>
-            <translation>تشغيل عدة مرات</translation>
-        </message>
-        <message>
-            <source>Continous playback on/off</source>
-            <translation>تشغيل/إيقاف التكرار</translation>
-        </message>
-        <message>
-            <source>Play while assigned key is pressed</source>
-            <translation>التشغيل أثناء ضغط المفتاح</translation>
-        </message>
-        <message>
-            <source>Mouse Left</source>
-            <translation>الزر الأيسر</translation>
-        </message>
-        <message>
-            <source>Mouse Center</source>
-            <translation>الزر الأوسط</translation>
-        </message>
-        <message>
-            <source>Mouse Right</source>
-            <translation>الزر الأيمن</translation>
-        </message>
-        <message>
-            <source>Scroll Up</source>
-            <translation>تمرير لأعلى</translation>
-        </message>
-        <message>
-            <source>Scroll Down</source>
-            <translation>تمرير لأسفل</translation>
-        </message>
-        <message>
-            <source>Forward</source>
-            <translation>للأمام</translation>
-        </message>
-        <message>
-            <source>Backward</source>
-            <translation>للخلف</translation>
-        </message>
-        <message>
-            <source>Sniper Key</source>
-            <translation>زر القنص</translation>
-        </message>
-        <message>
-            <source>Volume Up</source>
-            <translation>رفع الصوت</translation>
-        </message>
-        <message>
-            <source>Volume Down</source>
-            <translation>خفض الصوت</translation>
-        </message>
-        <message>
-            <source>Mute</source>
-            <translation>كتم الصوت</translation>
-        </message>
-        <message>
-            <source>Play/Pause</source>
-            <translation>تشغيل/إيقاف مؤقت</translation>
-        </message>
-        <message>
-            <source>Next track</source>
-            <translation>المقطع التالي</translation>
-        </message>
-        <message>
-            <source>Prev track</source>
-            <translation>المقطع السابق</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>إيقاف</translation>
-        </message>
-        <message>
-            <source>Player</source>
-            <translation>المشغل</translation>
-        </message>
-        <message>
-            <source>Calculator</source>
-            <translation>الآلة الحاسبة</translation>
-        </message>
-        <message>
-            <source>Computer</source>
-            <translation>الكمبيوتر</translation>
-        </message>
-        <message>
-            <source>Browser</source>
-            <translation>المتصفح</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>البريد</translation>
         </message>
         <message>
             <source>Close window</source>

@@ -874,119 +874,119 @@
         </message>
         <message>
             <source>Config name can't be empty</source>
-            <translation type="unfinished" />
+            <translation>Le nom de la configuration ne peut pas être vide</translation>
         </message>
         <message>
             <source>Another config has this name</source>
-            <translation type="unfinished" />
+            <translation>Une autre configuration porte déjà ce nom</translation>
         </message>
         <message>
             <source>Config name can't be only digits</source>
-            <translation type="unfinished" />
+            <translation>Le nom de la configuration ne peut pas contenir que des chiffres</translation>
         </message>
         <message>
             <source>Config name is too long</source>
-            <translation type="unfinished" />
+            <translation>Le nom de la configuration est trop long</translation>
         </message>
         <message>
             <source>Modify config name failed</source>
-            <translation type="unfinished" />
+            <translation>Échec du renommage de la configuration</translation>
         </message>
         <message>
             <source>Modify config name successful</source>
-            <translation type="unfinished" />
+            <translation>Configuration renommée</translation>
         </message>
         <message>
             <source>The device is not support On-board</source>
-            <translation type="unfinished" />
+            <translation>Le périphérique ne prend pas en charge le mode embarqué</translation>
         </message>
         <message>
             <source>The onboard configs could not be saved</source>
-            <translation type="unfinished" />
+            <translation>Impossible d'enregistrer les configurations embarquées</translation>
         </message>
         <message>
             <source>Create new config failed</source>
-            <translation type="unfinished" />
+            <translation>Échec de la création de la configuration</translation>
         </message>
         <message>
             <source>Create new config successful</source>
-            <translation type="unfinished" />
+            <translation>Configuration créée</translation>
         </message>
         <message>
             <source>Fast config failed</source>
-            <translation type="unfinished" />
+            <translation>Échec de l'application de la disposition</translation>
         </message>
         <message>
             <source>Fast config successful</source>
-            <translation type="unfinished" />
+            <translation>Disposition appliquée</translation>
         </message>
         <message>
             <source>%1 exists already. Replace it?</source>
-            <translation type="unfinished" />
+            <translation>%1 existe déjà. Le remplacer ?</translation>
         </message>
         <message>
             <source>The file holds no config</source>
-            <translation type="unfinished" />
+            <translation>Le fichier ne contient aucune configuration</translation>
         </message>
         <message>
             <source>Need keep at least one config</source>
-            <translation type="unfinished" />
+            <translation>Au moins une configuration doit rester</translation>
         </message>
         <message>
             <source>Delete config failed</source>
-            <translation type="unfinished" />
+            <translation>Échec de la suppression de la configuration</translation>
         </message>
         <message>
             <source>Delete config successful</source>
-            <translation type="unfinished" />
+            <translation>Configuration supprimée</translation>
         </message>
         <message>
             <source>Do you want to keep the FN key setting?</source>
-            <translation type="unfinished" />
+            <translation>Conserver le réglage de la touche FN ?</translation>
         </message>
         <message>
             <source>Do you want to keep the FN1 key setting?</source>
-            <translation type="unfinished" />
+            <translation>Conserver le réglage de la touche FN1 ?</translation>
         </message>
         <message>
             <source>Clean layer failed</source>
-            <translation type="unfinished" />
+            <translation>Impossible de vider la couche</translation>
         </message>
         <message>
             <source>Clean layer successful</source>
-            <translation type="unfinished" />
+            <translation>Couche vidée</translation>
         </message>
         <message>
             <source>Empty the key failed</source>
-            <translation type="unfinished" />
+            <translation>Impossible de vider la touche</translation>
         </message>
         <message>
             <source>Empty the key successful</source>
-            <translation type="unfinished" />
+            <translation>Touche vidée</translation>
         </message>
         <message>
             <source>Set FN1 key failed</source>
-            <translation type="unfinished" />
+            <translation>Impossible de définir la touche FN1</translation>
         </message>
         <message>
             <source>Set FN key successful</source>
-            <translation type="unfinished" />
+            <translation>Touche FN définie</translation>
         </message>
         <message>
             <source>Set FN1 key successful</source>
-            <translation type="unfinished" />
+            <translation>Touche FN1 définie</translation>
         </message>
         <message>
             <source>Whether to restore the factory settings?</source>
-            <translation type="unfinished" />
+            <translation>Restaurer les réglages d'usine ?</translation>
         </message>
         <message>
             <source>Restore the factory settings successful</source>
-            <translation type="unfinished" />
+            <translation>Réglages d'usine restaurés</translation>
         </message>
         <message>
             <source>Restore the factory settings failed</source>
-            <translation type="unfinished" />
+            <translation>Échec de la restauration des réglages d'usine</translation>
         </message>
     </context>
     <context>
@@ -1658,102 +1658,6 @@
         <message>
             <source>Unknow</source>
             <translation>Inconnu</translation>
-        </message>
-        <message>
-            <source>Play once</source>
-            <translation>Lire une fois</translation>
-        </message>
-        <message>
-            <source>Play multiple times</source>
-            <translation>Lire plusieurs fois</translation>
-        </message>
-        <message>
-            <source>Continous playback on/off</source>
-            <translation>Lecture continue marche/arrêt</translation>
-        </message>
-        <message>
-            <source>Play while assigned key is pressed</source>
-            <translation>Lire tant que la touche est enfoncée</translation>
-        </message>
-        <message>
-            <source>Mouse Left</source>
-            <translation>Bouton gauche</translation>
-        </message>
-        <message>
-            <source>Mouse Center</source>
-            <translation>Bouton du milieu</translation>
-        </message>
-        <message>
-            <source>Mouse Right</source>
-            <translation>Bouton droit</translation>
-        </message>
-        <message>
-            <source>Scroll Up</source>
-            <translation>Molette haut</translation>
-        </message>
-        <message>
-            <source>Scroll Down</source>
-            <translation>Molette bas</translation>
-        </message>
-        <message>
-            <source>Forward</source>
-            <translation>Suivant</translation>
-        </message>
-        <message>
-            <source>Backward</source>
-            <translation>Précédent</translation>
-        </message>
-        <message>
-            <source>Sniper Key</source>
-            <translation>Touche sniper</translation>
-        </message>
-        <message>
-            <source>Volume Up</source>
-            <translation>Volume +</translation>
-        </message>
-        <message>
-            <source>Volume Down</source>
-            <translation>Volume -</translation>
-        </message>
-        <message>
-            <source>Mute</source>
-            <translation>Muet</translation>
-        </message>
-        <message>
-            <source>Play/Pause</source>
-            <translation>Lecture/Pause</translation>
-        </message>
-        <message>
-            <source>Next track</source>
-            <translation>Piste suivante</translation>
-        </message>
-        <message>
-            <source>Prev track</source>
-            <translation>Piste précédente</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>Arrêt</translation>
-        </message>
-        <message>
-            <source>Player</source>
-            <translation>Lecteur</translation>
-        </message>
-        <message>
-            <source>Calculator</source>
-            <translation>Calculatrice</translation>
-        </message>
-        <message>
-            <source>Computer</source>
-            <translation>Ordinateur</translation>
-        </message>
-        <message>
-            <source>Browser</source>
-            <translation>Navigateur</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>E-mail</translation>
         </message>
         <message>
             <source>Close window</source>

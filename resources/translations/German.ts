@@ -874,119 +874,119 @@
         </message>
         <message>
             <source>Config name can't be empty</source>
-            <translation type="unfinished" />
+            <translation>Der Konfigurationsname darf nicht leer sein</translation>
         </message>
         <message>
             <source>Another config has this name</source>
-            <translation type="unfinished" />
+            <translation>Eine andere Konfiguration hat bereits diesen Namen</translation>
         </message>
         <message>
             <source>Config name can't be only digits</source>
-            <translation type="unfinished" />
+            <translation>Der Konfigurationsname darf nicht nur aus Ziffern bestehen</translation>
         </message>
         <message>
             <source>Config name is too long</source>
-            <translation type="unfinished" />
+            <translation>Der Konfigurationsname ist zu lang</translation>
         </message>
         <message>
             <source>Modify config name failed</source>
-            <translation type="unfinished" />
+            <translation>Konfigurationsname konnte nicht geändert werden</translation>
         </message>
         <message>
             <source>Modify config name successful</source>
-            <translation type="unfinished" />
+            <translation>Konfigurationsname geändert</translation>
         </message>
         <message>
             <source>The device is not support On-board</source>
-            <translation type="unfinished" />
+            <translation>Das Gerät unterstützt keinen Onboard-Modus</translation>
         </message>
         <message>
             <source>The onboard configs could not be saved</source>
-            <translation type="unfinished" />
+            <translation>Die Onboard-Konfigurationen konnten nicht gespeichert werden</translation>
         </message>
         <message>
             <source>Create new config failed</source>
-            <translation type="unfinished" />
+            <translation>Konfiguration konnte nicht angelegt werden</translation>
         </message>
         <message>
             <source>Create new config successful</source>
-            <translation type="unfinished" />
+            <translation>Konfiguration angelegt</translation>
         </message>
         <message>
             <source>Fast config failed</source>
-            <translation type="unfinished" />
+            <translation>Layout konnte nicht übernommen werden</translation>
         </message>
         <message>
             <source>Fast config successful</source>
-            <translation type="unfinished" />
+            <translation>Layout übernommen</translation>
         </message>
         <message>
             <source>%1 exists already. Replace it?</source>
-            <translation type="unfinished" />
+            <translation>%1 ist bereits vorhanden. Ersetzen?</translation>
         </message>
         <message>
             <source>The file holds no config</source>
-            <translation type="unfinished" />
+            <translation>Die Datei enthält keine Konfiguration</translation>
         </message>
         <message>
             <source>Need keep at least one config</source>
-            <translation type="unfinished" />
+            <translation>Mindestens eine Konfiguration muss bleiben</translation>
         </message>
         <message>
             <source>Delete config failed</source>
-            <translation type="unfinished" />
+            <translation>Konfiguration konnte nicht gelöscht werden</translation>
         </message>
         <message>
             <source>Delete config successful</source>
-            <translation type="unfinished" />
+            <translation>Konfiguration gelöscht</translation>
         </message>
         <message>
             <source>Do you want to keep the FN key setting?</source>
-            <translation type="unfinished" />
+            <translation>FN-Tastenbelegung beibehalten?</translation>
         </message>
         <message>
             <source>Do you want to keep the FN1 key setting?</source>
-            <translation type="unfinished" />
+            <translation>FN1-Tastenbelegung beibehalten?</translation>
         </message>
         <message>
             <source>Clean layer failed</source>
-            <translation type="unfinished" />
+            <translation>Ebene konnte nicht geleert werden</translation>
         </message>
         <message>
             <source>Clean layer successful</source>
-            <translation type="unfinished" />
+            <translation>Ebene geleert</translation>
         </message>
         <message>
             <source>Empty the key failed</source>
-            <translation type="unfinished" />
+            <translation>Taste konnte nicht geleert werden</translation>
         </message>
         <message>
             <source>Empty the key successful</source>
-            <translation type="unfinished" />
+            <translation>Taste geleert</translation>
         </message>
         <message>
             <source>Set FN1 key failed</source>
-            <translation type="unfinished" />
+            <translation>FN1-Taste konnte nicht gesetzt werden</translation>
         </message>
         <message>
             <source>Set FN key successful</source>
-            <translation type="unfinished" />
+            <translation>FN-Taste gesetzt</translation>
         </message>
         <message>
             <source>Set FN1 key successful</source>
-            <translation type="unfinished" />
+            <translation>FN1-Taste gesetzt</translation>
         </message>
         <message>
             <source>Whether to restore the factory settings?</source>
-            <translation type="unfinished" />
+            <translation>Werkseinstellungen wiederherstellen?</translation>
         </message>
         <message>
             <source>Restore the factory settings successful</source>
-            <translation type="unfinished" />
+            <translation>Werkseinstellungen wiederhergestellt</translation>
         </message>
         <message>
             <source>Restore the factory settings failed</source>
-            <translation type="unfinished" />
+            <translation>Werkseinstellungen konnten nicht wiederhergestellt werden</translation>
         </message>
     </context>
     <context>
@@ -1658,102 +1658,6 @@
         <message>
             <source>Unknow</source>
             <translation>Unbekannt</translation>
-        </message>
-        <message>
-            <source>Play once</source>
-            <translation>Einmal abspielen</translation>
-        </message>
-        <message>
-            <source>Play multiple times</source>
-            <translation>Mehrmals abspielen</translation>
-        </message>
-        <message>
-            <source>Continous playback on/off</source>
-            <translation>Dauerwiedergabe an/aus</translation>
-        </message>
-        <message>
-            <source>Play while assigned key is pressed</source>
-            <translation>Abspielen, solange die Taste gedrückt ist</translation>
-        </message>
-        <message>
-            <source>Mouse Left</source>
-            <translation>Linke Maustaste</translation>
-        </message>
-        <message>
-            <source>Mouse Center</source>
-            <translation>Mittlere Maustaste</translation>
-        </message>
-        <message>
-            <source>Mouse Right</source>
-            <translation>Rechte Maustaste</translation>
-        </message>
-        <message>
-            <source>Scroll Up</source>
-            <translation>Rad hoch</translation>
-        </message>
-        <message>
-            <source>Scroll Down</source>
-            <translation>Rad runter</translation>
-        </message>
-        <message>
-            <source>Forward</source>
-            <translation>Vor</translation>
-        </message>
-        <message>
-            <source>Backward</source>
-            <translation>Zurück</translation>
-        </message>
-        <message>
-            <source>Sniper Key</source>
-            <translation>Sniper-Taste</translation>
-        </message>
-        <message>
-            <source>Volume Up</source>
-            <translation>Lauter</translation>
-        </message>
-        <message>
-            <source>Volume Down</source>
-            <translation>Leiser</translation>
-        </message>
-        <message>
-            <source>Mute</source>
-            <translation>Stumm</translation>
-        </message>
-        <message>
-            <source>Play/Pause</source>
-            <translation>Wiedergabe/Pause</translation>
-        </message>
-        <message>
-            <source>Next track</source>
-            <translation>Nächster Titel</translation>
-        </message>
-        <message>
-            <source>Prev track</source>
-            <translation>Vorheriger Titel</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>Stopp</translation>
-        </message>
-        <message>
-            <source>Player</source>
-            <translation>Mediaplayer</translation>
-        </message>
-        <message>
-            <source>Calculator</source>
-            <translation>Rechner</translation>
-        </message>
-        <message>
-            <source>Computer</source>
-            <translation>Computer</translation>
-        </message>
-        <message>
-            <source>Browser</source>
-            <translation>Browser</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>E-Mail</translation>
         </message>
         <message>
             <source>Close window</source>

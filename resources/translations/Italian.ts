@@ -874,119 +874,119 @@
         </message>
         <message>
             <source>Config name can't be empty</source>
-            <translation type="unfinished" />
+            <translation>Il nome della configurazione non può essere vuoto</translation>
         </message>
         <message>
             <source>Another config has this name</source>
-            <translation type="unfinished" />
+            <translation>Un'altra configurazione ha già questo nome</translation>
         </message>
         <message>
             <source>Config name can't be only digits</source>
-            <translation type="unfinished" />
+            <translation>Il nome della configurazione non può contenere solo cifre</translation>
         </message>
         <message>
             <source>Config name is too long</source>
-            <translation type="unfinished" />
+            <translation>Il nome della configurazione è troppo lungo</translation>
         </message>
         <message>
             <source>Modify config name failed</source>
-            <translation type="unfinished" />
+            <translation>Impossibile rinominare la configurazione</translation>
         </message>
         <message>
             <source>Modify config name successful</source>
-            <translation type="unfinished" />
+            <translation>Configurazione rinominata</translation>
         </message>
         <message>
             <source>The device is not support On-board</source>
-            <translation type="unfinished" />
+            <translation>Il dispositivo non supporta la modalità integrata</translation>
         </message>
         <message>
             <source>The onboard configs could not be saved</source>
-            <translation type="unfinished" />
+            <translation>Impossibile salvare le configurazioni integrate</translation>
         </message>
         <message>
             <source>Create new config failed</source>
-            <translation type="unfinished" />
+            <translation>Impossibile creare la configurazione</translation>
         </message>
         <message>
             <source>Create new config successful</source>
-            <translation type="unfinished" />
+            <translation>Configurazione creata</translation>
         </message>
         <message>
             <source>Fast config failed</source>
-            <translation type="unfinished" />
+            <translation>Impossibile applicare il layout</translation>
         </message>
         <message>
             <source>Fast config successful</source>
-            <translation type="unfinished" />
+            <translation>Layout applicato</translation>
         </message>
         <message>
             <source>%1 exists already. Replace it?</source>
-            <translation type="unfinished" />
+            <translation>%1 esiste già. Sostituirlo?</translation>
         </message>
         <message>
             <source>The file holds no config</source>
-            <translation type="unfinished" />
+            <translation>Il file non contiene configurazioni</translation>
         </message>
         <message>
             <source>Need keep at least one config</source>
-            <translation type="unfinished" />
+            <translation>Deve restare almeno una configurazione</translation>
         </message>
         <message>
             <source>Delete config failed</source>
-            <translation type="unfinished" />
+            <translation>Impossibile eliminare la configurazione</translation>
         </message>
         <message>
             <source>Delete config successful</source>
-            <translation type="unfinished" />
+            <translation>Configurazione eliminata</translation>
         </message>
         <message>
             <source>Do you want to keep the FN key setting?</source>
-            <translation type="unfinished" />
+            <translation>Mantenere l'impostazione del tasto FN?</translation>
         </message>
         <message>
             <source>Do you want to keep the FN1 key setting?</source>
-            <translation type="unfinished" />
+            <translation>Mantenere l'impostazione del tasto FN1?</translation>
         </message>
         <message>
             <source>Clean layer failed</source>
-            <translation type="unfinished" />
+            <translation>Impossibile svuotare il livello</translation>
         </message>
         <message>
             <source>Clean layer successful</source>
-            <translation type="unfinished" />
+            <translation>Livello svuotato</translation>
         </message>
         <message>
             <source>Empty the key failed</source>
-            <translation type="unfinished" />
+            <translation>Impossibile svuotare il tasto</translation>
         </message>
         <message>
             <source>Empty the key successful</source>
-            <translation type="unfinished" />
+            <translation>Tasto svuotato</translation>
         </message>
         <message>
             <source>Set FN1 key failed</source>
-            <translation type="unfinished" />
+            <translation>Impossibile impostare il tasto FN1</translation>
         </message>
         <message>
             <source>Set FN key successful</source>
-            <translation type="unfinished" />
+            <translation>Tasto FN impostato</translation>
         </message>
         <message>
             <source>Set FN1 key successful</source>
-            <translation type="unfinished" />
+            <translation>Tasto FN1 impostato</translation>
         </message>
         <message>
             <source>Whether to restore the factory settings?</source>
-            <translation type="unfinished" />
+            <translation>Ripristinare le impostazioni di fabbrica?</translation>
         </message>
         <message>
             <source>Restore the factory settings successful</source>
-            <translation type="unfinished" />
+            <translation>Impostazioni di fabbrica ripristinate</translation>
         </message>
         <message>
             <source>Restore the factory settings failed</source>
-            <translation type="unfinished" />
+            <translation>Impossibile ripristinare le impostazioni di fabbrica</translation>
         </message>
     </context>
     <context>
@@ -1658,102 +1658,6 @@
         <message>
             <source>Unknow</source>
             <translation>Sconosciuto</translation>
-        </message>
-        <message>
-            <source>Play once</source>
-            <translation>Riproduci una volta</translation>
-        </message>
-        <message>
-            <source>Play multiple times</source>
-            <translation>Riproduci più volte</translation>
-        </message>
-        <message>
-            <source>Continous playback on/off</source>
-            <translation>Riproduzione continua on/off</translation>
-        </message>
-        <message>
-            <source>Play while assigned key is pressed</source>
-            <translation>Riproduci finché il tasto è premuto</translation>
-        </message>
-        <message>
-            <source>Mouse Left</source>
-            <translation>Tasto sinistro</translation>
-        </message>
-        <message>
-            <source>Mouse Center</source>
-            <translation>Tasto centrale</translation>
-        </message>
-        <message>
-            <source>Mouse Right</source>
-            <translation>Tasto destro</translation>
-        </message>
-        <message>
-            <source>Scroll Up</source>
-            <translation>Rotella su</translation>
-        </message>
-        <message>
-            <source>Scroll Down</source>
-            <translation>Rotella giù</translation>
-        </message>
-        <message>
-            <source>Forward</source>
-            <translation>Avanti</translation>
-        </message>
-        <message>
-            <source>Backward</source>
-            <translation>Indietro</translation>
-        </message>
-        <message>
-            <source>Sniper Key</source>
-            <translation>Tasto cecchino</translation>
-        </message>
-        <message>
-            <source>Volume Up</source>
-            <translation>Volume su</translation>
-        </message>
-        <message>
-            <source>Volume Down</source>
-            <translation>Volume giù</translation>
-        </message>
-        <message>
-            <source>Mute</source>
-            <translation>Muto</translation>
-        </message>
-        <message>
-            <source>Play/Pause</source>
-            <translation>Riproduci/Pausa</translation>
-        </message>
-        <message>
-            <source>Next track</source>
-            <translation>Traccia successiva</translation>
-        </message>
-        <message>
-            <source>Prev track</source>
-            <translation>Traccia precedente</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>Stop</translation>
-        </message>
-        <message>
-            <source>Player</source>
-            <translation>Lettore</translation>
-        </message>
-        <message>
-            <source>Calculator</source>
-            <translation>Calcolatrice</translation>
-        </message>
-        <message>
-            <source>Computer</source>
-            <translation>Computer</translation>
-        </message>
-        <message>
-            <source>Browser</source>
-            <translation>Browser</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>Email</translation>
         </message>
         <message>
             <source>Close window</source>

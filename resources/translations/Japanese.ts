@@ -874,119 +874,119 @@
         </message>
         <message>
             <source>Config name can't be empty</source>
-            <translation type="unfinished" />
+            <translation>設定名を入力してください</translation>
         </message>
         <message>
             <source>Another config has this name</source>
-            <translation type="unfinished" />
+            <translation>同じ名前の設定が既にあります</translation>
         </message>
         <message>
             <source>Config name can't be only digits</source>
-            <translation type="unfinished" />
+            <translation>設定名を数字だけにすることはできません</translation>
         </message>
         <message>
             <source>Config name is too long</source>
-            <translation type="unfinished" />
+            <translation>設定名が長すぎます</translation>
         </message>
         <message>
             <source>Modify config name failed</source>
-            <translation type="unfinished" />
+            <translation>設定名を変更できませんでした</translation>
         </message>
         <message>
             <source>Modify config name successful</source>
-            <translation type="unfinished" />
+            <translation>設定名を変更しました</translation>
         </message>
         <message>
             <source>The device is not support On-board</source>
-            <translation type="unfinished" />
+            <translation>このデバイスはオンボードに対応していません</translation>
         </message>
         <message>
             <source>The onboard configs could not be saved</source>
-            <translation type="unfinished" />
+            <translation>オンボード設定を保存できませんでした</translation>
         </message>
         <message>
             <source>Create new config failed</source>
-            <translation type="unfinished" />
+            <translation>設定を作成できませんでした</translation>
         </message>
         <message>
             <source>Create new config successful</source>
-            <translation type="unfinished" />
+            <translation>設定を作成しました</translation>
         </message>
         <message>
             <source>Fast config failed</source>
-            <translation type="unfinished" />
+            <translation>配列を適用できませんでした</translation>
         </message>
         <message>
             <source>Fast config successful</source>
-            <translation type="unfinished" />
+            <translation>配列を適用しました</translation>
         </message>
         <message>
             <source>%1 exists already. Replace it?</source>
-            <translation type="unfinished" />
+            <translation>%1 は既に存在します。置き換えますか？</translation>
         </message>
         <message>
             <source>The file holds no config</source>
-            <translation type="unfinished" />
+            <translation>ファイルに設定がありません</translation>
         </message>
         <message>
             <source>Need keep at least one config</source>
-            <translation type="unfinished" />
+            <translation>設定は 1 つ以上必要です</translation>
         </message>
         <message>
             <source>Delete config failed</source>
-            <translation type="unfinished" />
+            <translation>設定を削除できませんでした</translation>
         </message>
         <message>
             <source>Delete config successful</source>
-            <translation type="unfinished" />
+            <translation>設定を削除しました</translation>
         </message>
         <message>
             <source>Do you want to keep the FN key setting?</source>
-            <translation type="unfinished" />
+            <translation>FN キーの設定を保持しますか？</translation>
         </message>
         <message>
             <source>Do you want to keep the FN1 key setting?</source>
-            <translation type="unfinished" />
+            <translation>FN1 キーの設定を保持しますか？</translation>
         </message>
         <message>
             <source>Clean layer failed</source>
-            <translation type="unfinished" />
+            <translation>レイヤーをクリアできませんでした</translation>
         </message>
         <message>
             <source>Clean layer successful</source>
-            <translation type="unfinished" />
+            <translation>レイヤーをクリアしました</translation>
         </message>
         <message>
             <source>Empty the key failed</source>
-            <translation type="unfinished" />
+            <translation>キーをクリアできませんでした</translation>
         </message>
         <message>
             <source>Empty the key successful</source>
-            <translation type="unfinished" />
+            <translation>キーをクリアしました</translation>
         </message>
         <message>
             <source>Set FN1 key failed</source>
-            <translation type="unfinished" />
+            <translation>FN1 キーを設定できませんでした</translation>
         </message>
         <message>
             <source>Set FN key successful</source>
-            <translation type="unfinished" />
+            <translation>FN キーを設定しました</translation>
         </message>
         <message>
             <source>Set FN1 key successful</source>
-            <translation type="unfinished" />
+            <translation>FN1 キーを設定しました</translation>
         </message>
         <message>
             <source>Whether to restore the factory settings?</source>
-            <translation type="unfinished" />
+            <translation>工場出荷時の設定に戻しますか？</translation>
         </message>
         <message>
             <source>Restore the factory settings successful</source>
-            <translation type="unfinished" />
+            <translation>工場出荷時の設定に戻しました</translation>
         </message>
         <message>
             <source>Restore the factory settings failed</source>
-            <translation type="unfinished" />
+            <translation>工場出荷時の設定に戻せませんでした</translation>
         </message>
     </context>
     <context>
@@ -1658,102 +1658,6 @@
         <message>
             <source>Unknow</source>
             <translation>不明</translation>
-        </message>
-        <message>
-            <source>Play once</source>
-            <translation>1回再生</translation>
-        </message>
-        <message>
-            <source>Play multiple times</source>
-            <translation>指定回数再生</translation>
-        </message>
-        <message>
-            <source>Continous playback on/off</source>
-            <translation>連続再生オン/オフ</translation>
-        </message>
-        <message>
-            <source>Play while assigned key is pressed</source>
-            <translation>キーを押している間再生</translation>
-        </message>
-        <message>
-            <source>Mouse Left</source>
-            <translation>左ボタン</translation>
-        </message>
-        <message>
-            <source>Mouse Center</source>
-            <translation>中ボタン</translation>
-        </message>
-        <message>
-            <source>Mouse Right</source>
-            <translation>右ボタン</translation>
-        </message>
-        <message>
-            <source>Scroll Up</source>
-            <translation>上スクロール</translation>
-        </message>
-        <message>
-            <source>Scroll Down</source>
-            <translation>下スクロール</translation>
-        </message>
-        <message>
-            <source>Forward</source>
-            <translation>進む</translation>
-        </message>
-        <message>
-            <source>Backward</source>
-            <translation>戻る</translation>
-        </message>
-        <message>
-            <source>Sniper Key</source>
-            <translation>スナイパー</translation>
-        </message>
-        <message>
-            <source>Volume Up</source>
-            <translation>音量を上げる</translation>
-        </message>
-        <message>
-            <source>Volume Down</source>
-            <translation>音量を下げる</translation>
-        </message>
-        <message>
-            <source>Mute</source>
-            <translation>ミュート</translation>
-        </message>
-        <message>
-            <source>Play/Pause</source>
-            <translation>再生/一時停止</translation>
-        </message>
-        <message>
-            <source>Next track</source>
-            <translation>次の曲</translation>
-        </message>
-        <message>
-            <source>Prev track</source>
-            <translation>前の曲</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>停止</translation>
-        </message>
-        <message>
-            <source>Player</source>
-            <translation>プレーヤー</translation>
-        </message>
-        <message>
-            <source>Calculator</source>
-            <translation>電卓</translation>
-        </message>
-        <message>
-            <source>Computer</source>
-            <translation>コンピューター</translation>
-        </message>
-        <message>
-            <source>Browser</source>
-            <translation>ブラウザー</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>メール</translation>
         </message>
         <message>
             <source>Close window</source>

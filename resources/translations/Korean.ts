@@ -874,119 +874,119 @@
         </message>
         <message>
             <source>Config name can't be empty</source>
-            <translation type="unfinished" />
+            <translation>설정 이름을 입력하세요</translation>
         </message>
         <message>
             <source>Another config has this name</source>
-            <translation type="unfinished" />
+            <translation>같은 이름의 설정이 이미 있습니다</translation>
         </message>
         <message>
             <source>Config name can't be only digits</source>
-            <translation type="unfinished" />
+            <translation>설정 이름은 숫자로만 지을 수 없습니다</translation>
         </message>
         <message>
             <source>Config name is too long</source>
-            <translation type="unfinished" />
+            <translation>설정 이름이 너무 깁니다</translation>
         </message>
         <message>
             <source>Modify config name failed</source>
-            <translation type="unfinished" />
+            <translation>설정 이름 변경 실패</translation>
         </message>
         <message>
             <source>Modify config name successful</source>
-            <translation type="unfinished" />
+            <translation>설정 이름을 변경했습니다</translation>
         </message>
         <message>
             <source>The device is not support On-board</source>
-            <translation type="unfinished" />
+            <translation>온보드를 지원하지 않는 장치입니다</translation>
         </message>
         <message>
             <source>The onboard configs could not be saved</source>
-            <translation type="unfinished" />
+            <translation>온보드 설정을 저장할 수 없습니다</translation>
         </message>
         <message>
             <source>Create new config failed</source>
-            <translation type="unfinished" />
+            <translation>설정 만들기 실패</translation>
         </message>
         <message>
             <source>Create new config successful</source>
-            <translation type="unfinished" />
+            <translation>설정을 만들었습니다</translation>
         </message>
         <message>
             <source>Fast config failed</source>
-            <translation type="unfinished" />
+            <translation>배열 적용 실패</translation>
         </message>
         <message>
             <source>Fast config successful</source>
-            <translation type="unfinished" />
+            <translation>배열을 적용했습니다</translation>
         </message>
         <message>
             <source>%1 exists already. Replace it?</source>
-            <translation type="unfinished" />
+            <translation>%1이(가) 이미 있습니다. 바꿀까요?</translation>
         </message>
         <message>
             <source>The file holds no config</source>
-            <translation type="unfinished" />
+            <translation>파일에 설정이 없습니다</translation>
         </message>
         <message>
             <source>Need keep at least one config</source>
-            <translation type="unfinished" />
+            <translation>설정이 하나 이상 있어야 합니다</translation>
         </message>
         <message>
             <source>Delete config failed</source>
-            <translation type="unfinished" />
+            <translation>설정 삭제 실패</translation>
         </message>
         <message>
             <source>Delete config successful</source>
-            <translation type="unfinished" />
+            <translation>설정을 삭제했습니다</translation>
         </message>
         <message>
             <source>Do you want to keep the FN key setting?</source>
-            <translation type="unfinished" />
+            <translation>FN 키 설정을 유지할까요?</translation>
         </message>
         <message>
             <source>Do you want to keep the FN1 key setting?</source>
-            <translation type="unfinished" />
+            <translation>FN1 키 설정을 유지할까요?</translation>
         </message>
         <message>
             <source>Clean layer failed</source>
-            <translation type="unfinished" />
+            <translation>레이어 지우기 실패</translation>
         </message>
         <message>
             <source>Clean layer successful</source>
-            <translation type="unfinished" />
+            <translation>레이어를 지웠습니다</translation>
         </message>
         <message>
             <source>Empty the key failed</source>
-            <translation type="unfinished" />
+            <translation>키 비우기 실패</translation>
         </message>
         <message>
             <source>Empty the key successful</source>
-            <translation type="unfinished" />
+            <translation>키를 비웠습니다</translation>
         </message>
         <message>
             <source>Set FN1 key failed</source>
-            <translation type="unfinished" />
+            <translation>FN1 키 지정 실패</translation>
         </message>
         <message>
             <source>Set FN key successful</source>
-            <translation type="unfinished" />
+            <translation>FN 키를 지정했습니다</translation>
         </message>
         <message>
             <source>Set FN1 key successful</source>
-            <translation type="unfinished" />
+            <translation>FN1 키를 지정했습니다</translation>
         </message>
         <message>
             <source>Whether to restore the factory settings?</source>
-            <translation type="unfinished" />
+            <translation>공장 초기화할까요?</translation>
         </message>
         <message>
             <source>Restore the factory settings successful</source>
-            <translation type="unfinished" />
+            <translation>공장 초기화를 완료했습니다</translation>
         </message>
         <message>
             <source>Restore the factory settings failed</source>
-            <translation type="unfinished" />
+            <translation>공장 초기화 실패</translation>
         </message>
     </context>
     <context>
@@ -1658,102 +1658,6 @@
         <message>
             <source>Unknow</source>
             <translation>알 수 없음</translation>
-        </message>
-        <message>
-            <source>Play once</source>
-            <translation>1회 재생</translation>
-        </message>
-        <message>
-            <source>Play multiple times</source>
-            <translation>여러 번 재생</translation>
-        </message>
-        <message>
-            <source>Continous playback on/off</source>
-            <translation>연속 재생 켜기/끄기</translation>
-        </message>
-        <message>
-            <source>Play while assigned key is pressed</source>
-            <translation>키를 누르는 동안 재생</translation>
-        </message>
-        <message>
-            <source>Mouse Left</source>
-            <translation>왼쪽 버튼</translation>
-        </message>
-        <message>
-            <source>Mouse Center</source>
-            <translation>가운데 버튼</translation>
-        </message>
-        <message>
-            <source>Mouse Right</source>
-            <translation>오른쪽 버튼</translation>
-        </message>
-        <message>
-            <source>Scroll Up</source>
-            <translation>위로 스크롤</translation>
-        </message>
-        <message>
-            <source>Scroll Down</source>
-            <translation>아래로 스크롤</translation>
-        </message>
-        <message>
-            <source>Forward</source>
-            <translation>앞으로</translation>
-        </message>
-        <message>
-            <source>Backward</source>
-            <translation>뒤로</translation>
-        </message>
-        <message>
-            <source>Sniper Key</source>
-            <translation>스나이퍼 키</translation>
-        </message>
-        <message>
-            <source>Volume Up</source>
-            <translation>볼륨 높이기</translation>
-        </message>
-        <message>
-            <source>Volume Down</source>
-            <translation>볼륨 낮추기</translation>
-        </message>
-        <message>
-            <source>Mute</source>
-            <translation>음소거</translation>
-        </message>
-        <message>
-            <source>Play/Pause</source>
-            <translation>재생/일시정지</translation>
-        </message>
-        <message>
-            <source>Next track</source>
-            <translation>다음 트랙</translation>
-        </message>
-        <message>
-            <source>Prev track</source>
-            <translation>이전 트랙</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>정지</translation>
-        </message>
-        <message>
-            <source>Player</source>
-            <translation>플레이어</translation>
-        </message>
-        <message>
-            <source>Calculator</source>
-            <translation>계산기</translation>
-        </message>
-        <message>
-            <source>Computer</source>
-            <translation>내 PC</translation>
-        </message>
-        <message>
-            <source>Browser</source>
-            <translation>브라우저</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>메일</translation>
         </message>
         <message>
             <source>Close window</source>

@@ -874,119 +874,119 @@
         </message>
         <message>
             <source>Config name can't be empty</source>
-            <translation type="unfinished" />
+            <translation>Nazwa konfiguracji nie może być pusta</translation>
         </message>
         <message>
             <source>Another config has this name</source>
-            <translation type="unfinished" />
+            <translation>Inna konfiguracja ma już tę nazwę</translation>
         </message>
         <message>
             <source>Config name can't be only digits</source>
-            <translation type="unfinished" />
+            <translation>Nazwa konfiguracji nie może składać się z samych cyfr</translation>
         </message>
         <message>
             <source>Config name is too long</source>
-            <translation type="unfinished" />
+            <translation>Nazwa konfiguracji jest za długa</translation>
         </message>
         <message>
             <source>Modify config name failed</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się zmienić nazwy konfiguracji</translation>
         </message>
         <message>
             <source>Modify config name successful</source>
-            <translation type="unfinished" />
+            <translation>Zmieniono nazwę konfiguracji</translation>
         </message>
         <message>
             <source>The device is not support On-board</source>
-            <translation type="unfinished" />
+            <translation>Urządzenie nie obsługuje trybu pamięci</translation>
         </message>
         <message>
             <source>The onboard configs could not be saved</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się zapisać konfiguracji pamięci</translation>
         </message>
         <message>
             <source>Create new config failed</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się utworzyć konfiguracji</translation>
         </message>
         <message>
             <source>Create new config successful</source>
-            <translation type="unfinished" />
+            <translation>Utworzono konfigurację</translation>
         </message>
         <message>
             <source>Fast config failed</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się zastosować układu</translation>
         </message>
         <message>
             <source>Fast config successful</source>
-            <translation type="unfinished" />
+            <translation>Zastosowano układ</translation>
         </message>
         <message>
             <source>%1 exists already. Replace it?</source>
-            <translation type="unfinished" />
+            <translation>%1 już istnieje. Zastąpić?</translation>
         </message>
         <message>
             <source>The file holds no config</source>
-            <translation type="unfinished" />
+            <translation>Plik nie zawiera konfiguracji</translation>
         </message>
         <message>
             <source>Need keep at least one config</source>
-            <translation type="unfinished" />
+            <translation>Musi zostać co najmniej jedna konfiguracja</translation>
         </message>
         <message>
             <source>Delete config failed</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się usunąć konfiguracji</translation>
         </message>
         <message>
             <source>Delete config successful</source>
-            <translation type="unfinished" />
+            <translation>Usunięto konfigurację</translation>
         </message>
         <message>
             <source>Do you want to keep the FN key setting?</source>
-            <translation type="unfinished" />
+            <translation>Zachować ustawienie klawisza FN?</translation>
         </message>
         <message>
             <source>Do you want to keep the FN1 key setting?</source>
-            <translation type="unfinished" />
+            <translation>Zachować ustawienie klawisza FN1?</translation>
         </message>
         <message>
             <source>Clean layer failed</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się wyczyścić warstwy</translation>
         </message>
         <message>
             <source>Clean layer successful</source>
-            <translation type="unfinished" />
+            <translation>Wyczyszczono warstwę</translation>
         </message>
         <message>
             <source>Empty the key failed</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się wyczyścić klawisza</translation>
         </message>
         <message>
             <source>Empty the key successful</source>
-            <translation type="unfinished" />
+            <translation>Wyczyszczono klawisz</translation>
         </message>
         <message>
             <source>Set FN1 key failed</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się ustawić klawisza FN1</translation>
         </message>
         <message>
             <source>Set FN key successful</source>
-            <translation type="unfinished" />
+            <translation>Ustawiono klawisz FN</translation>
         </message>
         <message>
             <source>Set FN1 key successful</source>
-            <translation type="unfinished" />
+            <translation>Ustawiono klawisz FN1</translation>
         </message>
         <message>
             <source>Whether to restore the factory settings?</source>
-            <translation type="unfinished" />
+            <translation>Przywrócić ustawienia fabryczne?</translation>
         </message>
         <message>
             <source>Restore the factory settings successful</source>
-            <translation type="unfinished" />
+            <translation>Przywrócono ustawienia fabryczne</translation>
         </message>
         <message>
             <source>Restore the factory settings failed</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się przywrócić ustawień fabrycznych</translation>
         </message>
     </context>
     <context>
@@ -1658,102 +1658,6 @@
         <message>
             <source>Unknow</source>
             <translation>Nieznane</translation>
-        </message>
-        <message>
-            <source>Play once</source>
-            <translation>Odtwórz raz</translation>
-        </message>
-        <message>
-            <source>Play multiple times</source>
-            <translation>Odtwórz kilka razy</translation>
-        </message>
-        <message>
-            <source>Continous playback on/off</source>
-            <translation>Ciągłe odtwarzanie wł./wył.</translation>
-        </message>
-        <message>
-            <source>Play while assigned key is pressed</source>
-            <translation>Odtwarzaj, gdy klawisz jest wciśnięty</translation>
-        </message>
-        <message>
-            <source>Mouse Left</source>
-            <translation>Lewy przycisk</translation>
-        </message>
-        <message>
-            <source>Mouse Center</source>
-            <translation>Środkowy przycisk</translation>
-        </message>
-        <message>
-            <source>Mouse Right</source>
-            <translation>Prawy przycisk</translation>
-        </message>
-        <message>
-            <source>Scroll Up</source>
-            <translation>Kółko w górę</translation>
-        </message>
-        <message>
-            <source>Scroll Down</source>
-            <translation>Kółko w dół</translation>
-        </message>
-        <message>
-            <source>Forward</source>
-            <translation>Dalej</translation>
-        </message>
-        <message>
-            <source>Backward</source>
-            <translation>Wstecz</translation>
-        </message>
-        <message>
-            <source>Sniper Key</source>
-            <translation>Klawisz snajpera</translation>
-        </message>
-        <message>
-            <source>Volume Up</source>
-            <translation>Głośniej</translation>
-        </message>
-        <message>
-            <source>Volume Down</source>
-            <translation>Ciszej</translation>
-        </message>
-        <message>
-            <source>Mute</source>
-            <translation>Wycisz</translation>
-        </message>
-        <message>
-            <source>Play/Pause</source>
-            <translation>Odtwórz/Pauza</translation>
-        </message>
-        <message>
-            <source>Next track</source>
-            <translation>Następny utwór</translation>
-        </message>
-        <message>
-            <source>Prev track</source>
-            <translation>Poprzedni utwór</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>Stop</translation>
-        </message>
-        <message>
-            <source>Player</source>
-            <translation>Odtwarzacz</translation>
-        </message>
-        <message>
-            <source>Calculator</source>
-            <translation>Kalkulator</translation>
-        </message>
-        <message>
-            <source>Computer</source>
-            <translation>Komputer</translation>
-        </message>
-        <message>
-            <source>Browser</source>
-            <translation>Przeglądarka</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>E-mail</translation>
         </message>
         <message>
             <source>Close window</source>

@@ -874,119 +874,119 @@
         </message>
         <message>
             <source>Config name can't be empty</source>
-            <translation type="unfinished" />
+            <translation>O nome da configuração não pode estar vazio</translation>
         </message>
         <message>
             <source>Another config has this name</source>
-            <translation type="unfinished" />
+            <translation>Já existe outra configuração com este nome</translation>
         </message>
         <message>
             <source>Config name can't be only digits</source>
-            <translation type="unfinished" />
+            <translation>O nome da configuração não pode ter só algarismos</translation>
         </message>
         <message>
             <source>Config name is too long</source>
-            <translation type="unfinished" />
+            <translation>O nome da configuração é demasiado longo</translation>
         </message>
         <message>
             <source>Modify config name failed</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível mudar o nome da configuração</translation>
         </message>
         <message>
             <source>Modify config name successful</source>
-            <translation type="unfinished" />
+            <translation>Nome da configuração alterado</translation>
         </message>
         <message>
             <source>The device is not support On-board</source>
-            <translation type="unfinished" />
+            <translation>O dispositivo não suporta o modo interno</translation>
         </message>
         <message>
             <source>The onboard configs could not be saved</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível guardar as configurações internas</translation>
         </message>
         <message>
             <source>Create new config failed</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível criar a configuração</translation>
         </message>
         <message>
             <source>Create new config successful</source>
-            <translation type="unfinished" />
+            <translation>Configuração criada</translation>
         </message>
         <message>
             <source>Fast config failed</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível aplicar o esquema</translation>
         </message>
         <message>
             <source>Fast config successful</source>
-            <translation type="unfinished" />
+            <translation>Esquema aplicado</translation>
         </message>
         <message>
             <source>%1 exists already. Replace it?</source>
-            <translation type="unfinished" />
+            <translation>%1 já existe. Substituir?</translation>
         </message>
         <message>
             <source>The file holds no config</source>
-            <translation type="unfinished" />
+            <translation>O ficheiro não contém nenhuma configuração</translation>
         </message>
         <message>
             <source>Need keep at least one config</source>
-            <translation type="unfinished" />
+            <translation>Tem de ficar pelo menos uma configuração</translation>
         </message>
         <message>
             <source>Delete config failed</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível eliminar a configuração</translation>
         </message>
         <message>
             <source>Delete config successful</source>
-            <translation type="unfinished" />
+            <translation>Configuração eliminada</translation>
         </message>
         <message>
             <source>Do you want to keep the FN key setting?</source>
-            <translation type="unfinished" />
+            <translation>Manter a definição da tecla FN?</translation>
         </message>
         <message>
             <source>Do you want to keep the FN1 key setting?</source>
-            <translation type="unfinished" />
+            <translation>Manter a definição da tecla FN1?</translation>
         </message>
         <message>
             <source>Clean layer failed</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível limpar a camada</translation>
         </message>
         <message>
             <source>Clean layer successful</source>
-            <translation type="unfinished" />
+            <translation>Camada limpa</translation>
         </message>
         <message>
             <source>Empty the key failed</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível limpar a tecla</translation>
         </message>
         <message>
             <source>Empty the key successful</source>
-            <translation type="unfinished" />
+            <translation>Tecla limpa</translation>
         </message>
         <message>
             <source>Set FN1 key failed</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível definir a tecla FN1</translation>
         </message>
         <message>
             <source>Set FN key successful</source>
-            <translation type="unfinished" />
+            <translation>Tecla FN definida</translation>
         </message>
         <message>
             <source>Set FN1 key successful</source>
-            <translation type="unfinished" />
+            <translation>Tecla FN1 definida</translation>
         </message>
         <message>
             <source>Whether to restore the factory settings?</source>
-            <translation type="unfinished" />
+            <translation>Repor as definições de fábrica?</translation>
         </message>
         <message>
             <source>Restore the factory settings successful</source>
-            <translation type="unfinished" />
+            <translation>Definições de fábrica repostas</translation>
         </message>
         <message>
             <source>Restore the factory settings failed</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível repor as definições de fábrica</translation>
         </message>
     </context>
     <context>
@@ -1658,102 +1658,6 @@
         <message>
             <source>Unknow</source>
             <translation>Desconhecido</translation>
-        </message>
-        <message>
-            <source>Play once</source>
-            <translation>Reproduzir uma vez</translation>
-        </message>
-        <message>
-            <source>Play multiple times</source>
-            <translation>Reproduzir várias vezes</translation>
-        </message>
-        <message>
-            <source>Continous playback on/off</source>
-            <translation>Reprodução contínua lig./desl.</translation>
-        </message>
-        <message>
-            <source>Play while assigned key is pressed</source>
-            <translation>Reproduzir enquanto a tecla está premida</translation>
-        </message>
-        <message>
-            <source>Mouse Left</source>
-            <translation>Botão esquerdo</translation>
-        </message>
-        <message>
-            <source>Mouse Center</source>
-            <translation>Botão central</translation>
-        </message>
-        <message>
-            <source>Mouse Right</source>
-            <translation>Botão direito</translation>
-        </message>
-        <message>
-            <source>Scroll Up</source>
-            <translation>Roda para cima</translation>
-        </message>
-        <message>
-            <source>Scroll Down</source>
-            <translation>Roda para baixo</translation>
-        </message>
-        <message>
-            <source>Forward</source>
-            <translation>Avançar</translation>
-        </message>
-        <message>
-            <source>Backward</source>
-            <translation>Voltar</translation>
-        </message>
-        <message>
-            <source>Sniper Key</source>
-            <translation>Tecla sniper</translation>
-        </message>
-        <message>
-            <source>Volume Up</source>
-            <translation>Aumentar volume</translation>
-        </message>
-        <message>
-            <source>Volume Down</source>
-            <translation>Diminuir volume</translation>
-        </message>
-        <message>
-            <source>Mute</source>
-            <translation>Sem som</translation>
-        </message>
-        <message>
-            <source>Play/Pause</source>
-            <translation>Reproduzir/Pausa</translation>
-        </message>
-        <message>
-            <source>Next track</source>
-            <translation>Faixa seguinte</translation>
-        </message>
-        <message>
-            <source>Prev track</source>
-            <translation>Faixa anterior</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>Parar</translation>
-        </message>
-        <message>
-            <source>Player</source>
-            <translation>Leitor</translation>
-        </message>
-        <message>
-            <source>Calculator</source>
-            <translation>Calculadora</translation>
-        </message>
-        <message>
-            <source>Computer</source>
-            <translation>Computador</translation>
-        </message>
-        <message>
-            <source>Browser</source>
-            <translation>Navegador</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>E-mail</translation>
         </message>
         <message>
             <source>Close window</source>

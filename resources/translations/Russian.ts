@@ -874,119 +874,119 @@
         </message>
         <message>
             <source>Config name can't be empty</source>
-            <translation type="unfinished" />
+            <translation>Имя конфигурации не может быть пустым</translation>
         </message>
         <message>
             <source>Another config has this name</source>
-            <translation type="unfinished" />
+            <translation>Конфигурация с таким именем уже есть</translation>
         </message>
         <message>
             <source>Config name can't be only digits</source>
-            <translation type="unfinished" />
+            <translation>Имя конфигурации не может состоять только из цифр</translation>
         </message>
         <message>
             <source>Config name is too long</source>
-            <translation type="unfinished" />
+            <translation>Слишком длинное имя конфигурации</translation>
         </message>
         <message>
             <source>Modify config name failed</source>
-            <translation type="unfinished" />
+            <translation>Не удалось переименовать конфигурацию</translation>
         </message>
         <message>
             <source>Modify config name successful</source>
-            <translation type="unfinished" />
+            <translation>Конфигурация переименована</translation>
         </message>
         <message>
             <source>The device is not support On-board</source>
-            <translation type="unfinished" />
+            <translation>Устройство не поддерживает режим встроенной памяти</translation>
         </message>
         <message>
             <source>The onboard configs could not be saved</source>
-            <translation type="unfinished" />
+            <translation>Не удалось сохранить конфигурации встроенной памяти</translation>
         </message>
         <message>
             <source>Create new config failed</source>
-            <translation type="unfinished" />
+            <translation>Не удалось создать конфигурацию</translation>
         </message>
         <message>
             <source>Create new config successful</source>
-            <translation type="unfinished" />
+            <translation>Конфигурация создана</translation>
         </message>
         <message>
             <source>Fast config failed</source>
-            <translation type="unfinished" />
+            <translation>Не удалось применить раскладку</translation>
         </message>
         <message>
             <source>Fast config successful</source>
-            <translation type="unfinished" />
+            <translation>Раскладка применена</translation>
         </message>
         <message>
             <source>%1 exists already. Replace it?</source>
-            <translation type="unfinished" />
+            <translation>%1 уже существует. Заменить?</translation>
         </message>
         <message>
             <source>The file holds no config</source>
-            <translation type="unfinished" />
+            <translation>В файле нет конфигураций</translation>
         </message>
         <message>
             <source>Need keep at least one config</source>
-            <translation type="unfinished" />
+            <translation>Нужна хотя бы одна конфигурация</translation>
         </message>
         <message>
             <source>Delete config failed</source>
-            <translation type="unfinished" />
+            <translation>Не удалось удалить конфигурацию</translation>
         </message>
         <message>
             <source>Delete config successful</source>
-            <translation type="unfinished" />
+            <translation>Конфигурация удалена</translation>
         </message>
         <message>
             <source>Do you want to keep the FN key setting?</source>
-            <translation type="unfinished" />
+            <translation>Сохранить назначение клавиши FN?</translation>
         </message>
         <message>
             <source>Do you want to keep the FN1 key setting?</source>
-            <translation type="unfinished" />
+            <translation>Сохранить назначение клавиши FN1?</translation>
         </message>
         <message>
             <source>Clean layer failed</source>
-            <translation type="unfinished" />
+            <translation>Не удалось очистить слой</translation>
         </message>
         <message>
             <source>Clean layer successful</source>
-            <translation type="unfinished" />
+            <translation>Слой очищен</translation>
         </message>
         <message>
             <source>Empty the key failed</source>
-            <translation type="unfinished" />
+            <translation>Не удалось очистить клавишу</translation>
         </message>
         <message>
             <source>Empty the key successful</source>
-            <translation type="unfinished" />
+            <translation>Клавиша очищена</translation>
         </message>
         <message>
             <source>Set FN1 key failed</source>
-            <translation type="unfinished" />
+            <translation>Не удалось назначить клавишу FN1</translation>
         </message>
         <message>
             <source>Set FN key successful</source>
-            <translation type="unfinished" />
+            <translation>Клавиша FN назначена</translation>
         </message>
         <message>
             <source>Set FN1 key successful</source>
-            <translation type="unfinished" />
+            <translation>Клавиша FN1 назначена</translation>
         </message>
         <message>
             <source>Whether to restore the factory settings?</source>
-            <translation type="unfinished" />
+            <translation>Восстановить заводские настройки?</translation>
         </message>
         <message>
             <source>Restore the factory settings successful</source>
-            <translation type="unfinished" />
+            <translation>Заводские настройки восстановлены</translation>
         </message>
         <message>
             <source>Restore the factory settings failed</source>
-            <translation type="unfinished" />
+            <translation>Не удалось восстановить заводские настройки</translation>
         </message>
     </context>
     <context>
@@ -1658,102 +1658,6 @@
         <message>
             <source>Unknow</source>
             <translation>Неизвестно</translation>
-        </message>
-        <message>
-            <source>Play once</source>
-            <translation>Один раз</translation>
-        </message>
-        <message>
-            <source>Play multiple times</source>
-            <translation>Несколько раз</translation>
-        </message>
-        <message>
-            <source>Continous playback on/off</source>
-            <translation>Повтор вкл./выкл.</translation>
-        </message>
-        <message>
-            <source>Play while assigned key is pressed</source>
-            <translation>Пока клавиша нажата</translation>
-        </message>
-        <message>
-            <source>Mouse Left</source>
-            <translation>Левая кнопка</translation>
-        </message>
-        <message>
-            <source>Mouse Center</source>
-            <translation>Средняя кнопка</translation>
-        </message>
-        <message>
-            <source>Mouse Right</source>
-            <translation>Правая кнопка</translation>
-        </message>
-        <message>
-            <source>Scroll Up</source>
-            <translation>Прокрутка вверх</translation>
-        </message>
-        <message>
-            <source>Scroll Down</source>
-            <translation>Прокрутка вниз</translation>
-        </message>
-        <message>
-            <source>Forward</source>
-            <translation>Вперёд</translation>
-        </message>
-        <message>
-            <source>Backward</source>
-            <translation>Назад</translation>
-        </message>
-        <message>
-            <source>Sniper Key</source>
-            <translation>Снайперская</translation>
-        </message>
-        <message>
-            <source>Volume Up</source>
-            <translation>Громкость +</translation>
-        </message>
-        <message>
-            <source>Volume Down</source>
-            <translation>Громкость −</translation>
-        </message>
-        <message>
-            <source>Mute</source>
-            <translation>Без звука</translation>
-        </message>
-        <message>
-            <source>Play/Pause</source>
-            <translation>Пуск/пауза</translation>
-        </message>
-        <message>
-            <source>Next track</source>
-            <translation>След. трек</translation>
-        </message>
-        <message>
-            <source>Prev track</source>
-            <translation>Пред. трек</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>Стоп</translation>
-        </message>
-        <message>
-            <source>Player</source>
-            <translation>Плеер</translation>
-        </message>
-        <message>
-            <source>Calculator</source>
-            <translation>Калькулятор</translation>
-        </message>
-        <message>
-            <source>Computer</source>
-            <translation>Компьютер</translation>
-        </message>
-        <message>
-            <source>Browser</source>
-            <translation>Браузер</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>Почта</translation>
         </message>
         <message>
             <source>Close window</source>

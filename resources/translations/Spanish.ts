@@ -874,119 +874,119 @@
         </message>
         <message>
             <source>Config name can't be empty</source>
-            <translation type="unfinished" />
+            <translation>El nombre de la configuración no puede estar vacío</translation>
         </message>
         <message>
             <source>Another config has this name</source>
-            <translation type="unfinished" />
+            <translation>Ya hay otra configuración con este nombre</translation>
         </message>
         <message>
             <source>Config name can't be only digits</source>
-            <translation type="unfinished" />
+            <translation>El nombre de la configuración no puede tener solo números</translation>
         </message>
         <message>
             <source>Config name is too long</source>
-            <translation type="unfinished" />
+            <translation>El nombre de la configuración es demasiado largo</translation>
         </message>
         <message>
             <source>Modify config name failed</source>
-            <translation type="unfinished" />
+            <translation>No se pudo cambiar el nombre de la configuración</translation>
         </message>
         <message>
             <source>Modify config name successful</source>
-            <translation type="unfinished" />
+            <translation>Nombre de la configuración cambiado</translation>
         </message>
         <message>
             <source>The device is not support On-board</source>
-            <translation type="unfinished" />
+            <translation>El dispositivo no admite el modo integrado</translation>
         </message>
         <message>
             <source>The onboard configs could not be saved</source>
-            <translation type="unfinished" />
+            <translation>No se pudieron guardar las configuraciones integradas</translation>
         </message>
         <message>
             <source>Create new config failed</source>
-            <translation type="unfinished" />
+            <translation>No se pudo crear la configuración</translation>
         </message>
         <message>
             <source>Create new config successful</source>
-            <translation type="unfinished" />
+            <translation>Configuración creada</translation>
         </message>
         <message>
             <source>Fast config failed</source>
-            <translation type="unfinished" />
+            <translation>No se pudo aplicar la distribución</translation>
         </message>
         <message>
             <source>Fast config successful</source>
-            <translation type="unfinished" />
+            <translation>Distribución aplicada</translation>
         </message>
         <message>
             <source>%1 exists already. Replace it?</source>
-            <translation type="unfinished" />
+            <translation>%1 ya existe. ¿Reemplazarlo?</translation>
         </message>
         <message>
             <source>The file holds no config</source>
-            <translation type="unfinished" />
+            <translation>El archivo no contiene ninguna configuración</translation>
         </message>
         <message>
             <source>Need keep at least one config</source>
-            <translation type="unfinished" />
+            <translation>Debe quedar al menos una configuración</translation>
         </message>
         <message>
             <source>Delete config failed</source>
-            <translation type="unfinished" />
+            <translation>No se pudo eliminar la configuración</translation>
         </message>
         <message>
             <source>Delete config successful</source>
-            <translation type="unfinished" />
+            <translation>Configuración eliminada</translation>
         </message>
         <message>
             <source>Do you want to keep the FN key setting?</source>
-            <translation type="unfinished" />
+            <translation>¿Conservar el ajuste de la tecla FN?</translation>
         </message>
         <message>
             <source>Do you want to keep the FN1 key setting?</source>
-            <translation type="unfinished" />
+            <translation>¿Conservar el ajuste de la tecla FN1?</translation>
         </message>
         <message>
             <source>Clean layer failed</source>
-            <translation type="unfinished" />
+            <translation>No se pudo vaciar la capa</translation>
         </message>
         <message>
             <source>Clean layer successful</source>
-            <translation type="unfinished" />
+            <translation>Capa vaciada</translation>
         </message>
         <message>
             <source>Empty the key failed</source>
-            <translation type="unfinished" />
+            <translation>No se pudo vaciar la tecla</translation>
         </message>
         <message>
             <source>Empty the key successful</source>
-            <translation type="unfinished" />
+            <translation>Tecla vaciada</translation>
         </message>
         <message>
             <source>Set FN1 key failed</source>
-            <translation type="unfinished" />
+            <translation>No se pudo definir la tecla FN1</translation>
         </message>
         <message>
             <source>Set FN key successful</source>
-            <translation type="unfinished" />
+            <translation>Tecla FN definida</translation>
         </message>
         <message>
             <source>Set FN1 key successful</source>
-            <translation type="unfinished" />
+            <translation>Tecla FN1 definida</translation>
         </message>
         <message>
             <source>Whether to restore the factory settings?</source>
-            <translation type="unfinished" />
+            <translation>¿Restaurar los valores de fábrica?</translation>
         </message>
         <message>
             <source>Restore the factory settings successful</source>
-            <translation type="unfinished" />
+            <translation>Valores de fábrica restaurados</translation>
         </message>
         <message>
             <source>Restore the factory settings failed</source>
-            <translation type="unfinished" />
+            <translation>No se pudieron restaurar los valores de fábrica</translation>
         </message>
     </context>
     <context>
@@ -1658,102 +1658,6 @@
         <message>
             <source>Unknow</source>
             <translation>Desconocido</translation>
-        </message>
-        <message>
-            <source>Play once</source>
-            <translation>Reproducir una vez</translation>
-        </message>
-        <message>
-            <source>Play multiple times</source>
-            <translation>Reproducir varias veces</translation>
-        </message>
-        <message>
-            <source>Continous playback on/off</source>
-            <translation>Reproducción continua sí/no</translation>
-        </message>
-        <message>
-            <source>Play while assigned key is pressed</source>
-            <translation>Reproducir mientras se pulsa la tecla</translation>
-        </message>
-        <message>
-            <source>Mouse Left</source>
-            <translation>Botón izquierdo</translation>
-        </message>
-        <message>
-            <source>Mouse Center</source>
-            <translation>Botón central</translation>
-        </message>
-        <message>
-            <source>Mouse Right</source>
-            <translation>Botón derecho</translation>
-        </message>
-        <message>
-            <source>Scroll Up</source>
-            <translation>Rueda arriba</translation>
-        </message>
-        <message>
-            <source>Scroll Down</source>
-            <translation>Rueda abajo</translation>
-        </message>
-        <message>
-            <source>Forward</source>
-            <translation>Adelante</translation>
-        </message>
-        <message>
-            <source>Backward</source>
-            <translation>Atrás</translation>
-        </message>
-        <message>
-            <source>Sniper Key</source>
-            <translation>Tecla francotirador</translation>
-        </message>
-        <message>
-            <source>Volume Up</source>
-            <translation>Subir volumen</translation>
-        </message>
-        <message>
-            <source>Volume Down</source>
-            <translation>Bajar volumen</translation>
-        </message>
-        <message>
-            <source>Mute</source>
-            <translation>Silencio</translation>
-        </message>
-        <message>
-            <source>Play/Pause</source>
-            <translation>Reproducir/Pausa</translation>
-        </message>
-        <message>
-            <source>Next track</source>
-            <translation>Pista siguiente</translation>
-        </message>
-        <message>
-            <source>Prev track</source>
-            <translation>Pista anterior</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>Detener</translation>
-        </message>
-        <message>
-            <source>Player</source>
-            <translation>Reproductor</translation>
-        </message>
-        <message>
-            <source>Calculator</source>
-            <translation>Calculadora</translation>
-        </message>
-        <message>
-            <source>Computer</source>
-            <translation>Equipo</translation>
-        </message>
-        <message>
-            <source>Browser</source>
-            <translation>Navegador</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>Correo</translation>
         </message>
         <message>
             <source>Close window</source>

@@ -874,119 +874,119 @@
         </message>
         <message>
             <source>Config name can't be empty</source>
-            <translation type="unfinished" />
+            <translation>配置名称不能为空</translation>
         </message>
         <message>
             <source>Another config has this name</source>
-            <translation type="unfinished" />
+            <translation>已有同名配置</translation>
         </message>
         <message>
             <source>Config name can't be only digits</source>
-            <translation type="unfinished" />
+            <translation>配置名称不能全是数字</translation>
         </message>
         <message>
             <source>Config name is too long</source>
-            <translation type="unfinished" />
+            <translation>配置名称过长</translation>
         </message>
         <message>
             <source>Modify config name failed</source>
-            <translation type="unfinished" />
+            <translation>修改配置名称失败</translation>
         </message>
         <message>
             <source>Modify config name successful</source>
-            <translation type="unfinished" />
+            <translation>修改配置名称成功</translation>
         </message>
         <message>
             <source>The device is not support On-board</source>
-            <translation type="unfinished" />
+            <translation>该设备不支持板载</translation>
         </message>
         <message>
             <source>The onboard configs could not be saved</source>
-            <translation type="unfinished" />
+            <translation>无法保存板载配置</translation>
         </message>
         <message>
             <source>Create new config failed</source>
-            <translation type="unfinished" />
+            <translation>新建配置失败</translation>
         </message>
         <message>
             <source>Create new config successful</source>
-            <translation type="unfinished" />
+            <translation>新建配置成功</translation>
         </message>
         <message>
             <source>Fast config failed</source>
-            <translation type="unfinished" />
+            <translation>快速配置失败</translation>
         </message>
         <message>
             <source>Fast config successful</source>
-            <translation type="unfinished" />
+            <translation>快速配置成功</translation>
         </message>
         <message>
             <source>%1 exists already. Replace it?</source>
-            <translation type="unfinished" />
+            <translation>%1 已存在，是否替换？</translation>
         </message>
         <message>
             <source>The file holds no config</source>
-            <translation type="unfinished" />
+            <translation>文件中没有配置</translation>
         </message>
         <message>
             <source>Need keep at least one config</source>
-            <translation type="unfinished" />
+            <translation>至少需要保留一个配置</translation>
         </message>
         <message>
             <source>Delete config failed</source>
-            <translation type="unfinished" />
+            <translation>删除配置失败</translation>
         </message>
         <message>
             <source>Delete config successful</source>
-            <translation type="unfinished" />
+            <translation>删除配置成功</translation>
         </message>
         <message>
             <source>Do you want to keep the FN key setting?</source>
-            <translation type="unfinished" />
+            <translation>是否保留 FN 键设置？</translation>
         </message>
         <message>
             <source>Do you want to keep the FN1 key setting?</source>
-            <translation type="unfinished" />
+            <translation>是否保留 FN1 键设置？</translation>
         </message>
         <message>
             <source>Clean layer failed</source>
-            <translation type="unfinished" />
+            <translation>清空层失败</translation>
         </message>
         <message>
             <source>Clean layer successful</source>
-            <translation type="unfinished" />
+            <translation>清空层成功</translation>
         </message>
         <message>
             <source>Empty the key failed</source>
-            <translation type="unfinished" />
+            <translation>清空按键失败</translation>
         </message>
         <message>
             <source>Empty the key successful</source>
-            <translation type="unfinished" />
+            <translation>清空按键成功</translation>
         </message>
         <message>
             <source>Set FN1 key failed</source>
-            <translation type="unfinished" />
+            <translation>设置 FN1 键失败</translation>
         </message>
         <message>
             <source>Set FN key successful</source>
-            <translation type="unfinished" />
+            <translation>设置 FN 键成功</translation>
         </message>
         <message>
             <source>Set FN1 key successful</source>
-            <translation type="unfinished" />
+            <translation>设置 FN1 键成功</translation>
         </message>
         <message>
             <source>Whether to restore the factory settings?</source>
-            <translation type="unfinished" />
+            <translation>是否恢复出厂设置？</translation>
         </message>
         <message>
             <source>Restore the factory settings successful</source>
-            <translation type="unfinished" />
+            <translation>恢复出厂设置成功</translation>
         </message>
         <message>
             <source>Restore the factory settings failed</source>
-            <translation type="unfinished" />
+            <translation>恢复出厂设置失败</translation>
         </message>
     </context>
     <context>
@@ -1658,102 +1658,6 @@
         <message>
             <source>Unknow</source>
             <translation>未知</translation>
-        </message>
-        <message>
-            <source>Play once</source>
-            <translation>播放一次</translation>
-        </message>
-        <message>
-            <source>Play multiple times</source>
-            <translation>播放多次</translation>
-        </message>
-        <message>
-            <source>Continous playback on/off</source>
-            <translation>循环播放开/关</translation>
-        </message>
-        <message>
-            <source>Play while assigned key is pressed</source>
-            <translation>按住按键时播放</translation>
-        </message>
-        <message>
-            <source>Mouse Left</source>
-            <translation>鼠标左键</translation>
-        </message>
-        <message>
-            <source>Mouse Center</source>
-            <translation>鼠标中键</translation>
-        </message>
-        <message>
-            <source>Mouse Right</source>
-            <translation>鼠标右键</translation>
-        </message>
-        <message>
-            <source>Scroll Up</source>
-            <translation>向上滚动</translation>
-        </message>
-        <message>
-            <source>Scroll Down</source>
-            <translation>向下滚动</translation>
-        </message>
-        <message>
-            <source>Forward</source>
-            <translation>前进</translation>
-        </message>
-        <message>
-            <source>Backward</source>
-            <translation>后退</translation>
-        </message>
-        <message>
-            <source>Sniper Key</source>
-            <translation>狙击键</translation>
-        </message>
-        <message>
-            <source>Volume Up</source>
-            <translation>音量+</translation>
-        </message>
-        <message>
-            <source>Volume Down</source>
-            <translation>音量-</translation>
-        </message>
-        <message>
-            <source>Mute</source>
-            <translation>静音</translation>
-        </message>
-        <message>
-            <source>Play/Pause</source>
-            <translation>播放/暂停</translation>
-        </message>
-        <message>
-            <source>Next track</source>
-            <translation>下一曲</translation>
-        </message>
-        <message>
-            <source>Prev track</source>
-            <translation>上一曲</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>停止</translation>
-        </message>
-        <message>
-            <source>Player</source>
-            <translation>播放器</translation>
-        </message>
-        <message>
-            <source>Calculator</source>
-            <translation>计算器</translation>
-        </message>
-        <message>
-            <source>Computer</source>
-            <translation>我的电脑</translation>
-        </message>
-        <message>
-            <source>Browser</source>
-            <translation>浏览器</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>邮件</translation>
         </message>
         <message>
             <source>Close window</source>

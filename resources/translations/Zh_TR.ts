@@ -874,119 +874,119 @@
         </message>
         <message>
             <source>Config name can't be empty</source>
-            <translation type="unfinished" />
+            <translation>設定名稱不能為空</translation>
         </message>
         <message>
             <source>Another config has this name</source>
-            <translation type="unfinished" />
+            <translation>已有同名設定</translation>
         </message>
         <message>
             <source>Config name can't be only digits</source>
-            <translation type="unfinished" />
+            <translation>設定名稱不能全是數字</translation>
         </message>
         <message>
             <source>Config name is too long</source>
-            <translation type="unfinished" />
+            <translation>設定名稱過長</translation>
         </message>
         <message>
             <source>Modify config name failed</source>
-            <translation type="unfinished" />
+            <translation>修改設定名稱失敗</translation>
         </message>
         <message>
             <source>Modify config name successful</source>
-            <translation type="unfinished" />
+            <translation>修改設定名稱成功</translation>
         </message>
         <message>
             <source>The device is not support On-board</source>
-            <translation type="unfinished" />
+            <translation>此裝置不支援板載</translation>
         </message>
         <message>
             <source>The onboard configs could not be saved</source>
-            <translation type="unfinished" />
+            <translation>無法儲存板載設定</translation>
         </message>
         <message>
             <source>Create new config failed</source>
-            <translation type="unfinished" />
+            <translation>新增設定失敗</translation>
         </message>
         <message>
             <source>Create new config successful</source>
-            <translation type="unfinished" />
+            <translation>新增設定成功</translation>
         </message>
         <message>
             <source>Fast config failed</source>
-            <translation type="unfinished" />
+            <translation>快速設定失敗</translation>
         </message>
         <message>
             <source>Fast config successful</source>
-            <translation type="unfinished" />
+            <translation>快速設定成功</translation>
         </message>
         <message>
             <source>%1 exists already. Replace it?</source>
-            <translation type="unfinished" />
+            <translation>%1 已存在，是否取代？</translation>
         </message>
         <message>
             <source>The file holds no config</source>
-            <translation type="unfinished" />
+            <translation>檔案中沒有設定</translation>
         </message>
         <message>
             <source>Need keep at least one config</source>
-            <translation type="unfinished" />
+            <translation>至少需要保留一個設定</translation>
         </message>
         <message>
             <source>Delete config failed</source>
-            <translation type="unfinished" />
+            <translation>刪除設定失敗</translation>
         </message>
         <message>
             <source>Delete config successful</source>
-            <translation type="unfinished" />
+            <translation>刪除設定成功</translation>
         </message>
         <message>
             <source>Do you want to keep the FN key setting?</source>
-            <translation type="unfinished" />
+            <translation>是否保留 FN 鍵設定？</translation>
         </message>
         <message>
             <source>Do you want to keep the FN1 key setting?</source>
-            <translation type="unfinished" />
+            <translation>是否保留 FN1 鍵設定？</translation>
         </message>
         <message>
             <source>Clean layer failed</source>
-            <translation type="unfinished" />
+            <translation>清除層失敗</translation>
         </message>
         <message>
             <source>Clean layer successful</source>
-            <translation type="unfinished" />
+            <translation>清除層成功</translation>
         </message>
         <message>
             <source>Empty the key failed</source>
-            <translation type="unfinished" />
+            <translation>清空按鍵失敗</translation>
         </message>
         <message>
             <source>Empty the key successful</source>
-            <translation type="unfinished" />
+            <translation>清空按鍵成功</translation>
         </message>
         <message>
             <source>Set FN1 key failed</source>
-            <translation type="unfinished" />
+            <translation>設定 FN1 鍵失敗</translation>
         </message>
         <message>
             <source>Set FN key successful</source>
-            <translation type="unfinished" />
+            <translation>設定 FN 鍵成功</translation>
         </message>
         <message>
             <source>Set FN1 key successful</source>
-            <translation type="unfinished" />
+            <translation>設定 FN1 鍵成功</translation>
         </message>
         <message>
             <source>Whether to restore the factory settings?</source>
-            <translation type="unfinished" />
+            <translation>是否恢復原廠設定？</translation>
         </message>
         <message>
             <source>Restore the factory settings successful</source>
-            <translation type="unfinished" />
+            <translation>恢復原廠設定成功</translation>
         </message>
         <message>
             <source>Restore the factory settings failed</source>
-            <translation type="unfinished" />
+            <translation>恢復原廠設定失敗</translation>
         </message>
     </context>
     <context>
@@ -1658,102 +1658,6 @@
         <message>
             <source>Unknow</source>
             <translation>未知</translation>
-        </message>
-        <message>
-            <source>Play once</source>
-            <translation>播放一次</translation>
-        </message>
-        <message>
-            <source>Play multiple times</source>
-            <translation>播放多次</translation>
-        </message>
-        <message>
-            <source>Continous playback on/off</source>
-            <translation>循環播放開/關</translation>
-        </message>
-        <message>
-            <source>Play while assigned key is pressed</source>
-            <translation>按住按鍵時播放</translation>
-        </message>
-        <message>
-            <source>Mouse Left</source>
-            <translation>滑鼠左鍵</translation>
-        </message>
-        <message>
-            <source>Mouse Center</source>
-            <translation>滑鼠中鍵</translation>
-        </message>
-        <message>
-            <source>Mouse Right</source>
-            <translation>滑鼠右鍵</translation>
-        </message>
-        <message>
-            <source>Scroll Up</source>
-            <translation>向上捲動</translation>
-        </message>
-        <message>
-            <source>Scroll Down</source>
-            <translation>向下捲動</translation>
-        </message>
-        <message>
-            <source>Forward</source>
-            <translation>前進</translation>
-        </message>
-        <message>
-            <source>Backward</source>
-            <translation>後退</translation>
-        </message>
-        <message>
-            <source>Sniper Key</source>
-            <translation>狙擊鍵</translation>
-        </message>
-        <message>
-            <source>Volume Up</source>
-            <translation>音量+</translation>
-        </message>
-        <message>
-            <source>Volume Down</source>
-            <translation>音量-</translation>
-        </message>
-        <message>
-            <source>Mute</source>
-            <translation>靜音</translation>
-        </message>
-        <message>
-            <source>Play/Pause</source>
-            <translation>播放/暫停</translation>
-        </message>
-        <message>
-            <source>Next track</source>
-            <translation>下一首</translation>
-        </message>
-        <message>
-            <source>Prev track</source>
-            <translation>上一首</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>停止</translation>
-        </message>
-        <message>
-            <source>Player</source>
-            <translation>播放器</translation>
-        </message>
-        <message>
-            <source>Calculator</source>
-            <translation>小算盤</translation>
-        </message>
-        <message>
-            <source>Computer</source>
-            <translation>我的電腦</translation>
-        </message>
-        <message>
-            <source>Browser</source>
-            <translation>瀏覽器</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>郵件</translation>
         </message>
         <message>
             <source>Close window</source>

@@ -11,6 +11,7 @@
 #include "light/musicalrhythm.h"
 #include "lightsetting.h"
 #include "platform/audiocapture_fake.h"
+#include "reportbytes.h"
 #include "ui/mainwidget/devicePage/effectbuttons.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
@@ -39,11 +40,6 @@ namespace {
 QByteArray padded(const QByteArray &head)
 {
     return head + QByteArray(vuq::kReportSize - head.size(), '\0');
-}
-
-QByteArray bytesOf(const vuq::Report &report)
-{
-    return QByteArray(reinterpret_cast<const char *>(report.data()), vuq::kReportSize);
 }
 
 colorInfoData record(std::initializer_list<int> fields)
@@ -156,23 +152,24 @@ void tst_DevicePageLighting::effectReports_data()
     const colorInfoData wave = record({ 0, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0 });
     const colorInfoData statik = record({ 0, 0, 4, 2, 1, 2, 3, 4, 5, 6, 1, 1, 0, 0 });
     const colorInfoData large = record({ 1, 0x102, 0x1FF, 7, 0x1AB, 0, 0, 0, 0, 0, 3, 0, 1, 0 });
-    QTest::newRow("key wave") << bytesOf(vuq::buildKeyEffectReport(wave))
+    QTest::newRow("key wave") << vuqtest::bytes(vuq::buildKeyEffectReport(wave))
                               << padded(QByteArray::fromHex("0107000000 0E 020303FF0000000000 00 01 00"));
     QTest::newRow("key static drops full colour")
-        << bytesOf(vuq::buildKeyEffectReport(statik))
+        << vuqtest::bytes(vuq::buildKeyEffectReport(statik))
         << padded(QByteArray::fromHex("0107000000 0E 00 04 02 010203 040506 01 00 00"));
-    QTest::newRow("side wave") << bytesOf(vuq::buildSideEffectReport(wave))
+    QTest::newRow("side wave") << vuqtest::bytes(vuq::buildSideEffectReport(wave))
                                << padded(QByteArray::fromHex("0108000000 0D 020303FF0000000000 00 01 00"));
     QTest::newRow("side static drops full colour")
-        << bytesOf(vuq::buildSideEffectReport(statik))
+        << vuqtest::bytes(vuq::buildSideEffectReport(statik))
         << padded(QByteArray::fromHex("0108000000 0D 00 04 02 010203 040506 01 00 00"));
-    QTest::newRow("low bytes only") << bytesOf(vuq::buildKeyEffectReport(large))
+    QTest::newRow("low bytes only") << vuqtest::bytes(vuq::buildKeyEffectReport(large))
                                     << padded(QByteArray::fromHex("0107000000 0E 02 FF 07 AB0000 000000 03 00 01"));
     QTest::newRow("switch off keeps full colour for static")
-        << bytesOf(vuq::buildLightSwitchReport(vuq::cmd::KeyEffect, statik, 1))
+        << vuqtest::bytes(vuq::buildLightSwitchReport(vuq::cmd::KeyEffect, statik, 1))
         << padded(QByteArray::fromHex("0107000000 0E 00 04 02 010203 040506 01 01 01"));
-    QTest::newRow("switch on, mouse zone") << bytesOf(vuq::buildLightSwitchReport(vuq::cmd::MouseZoneEffect, wave, 0))
-                                           << padded(QByteArray::fromHex("0142000000 0E 020303FF0000000000 00 01 00"));
+    QTest::newRow("switch on, mouse zone")
+        << vuqtest::bytes(vuq::buildLightSwitchReport(vuq::cmd::MouseZoneEffect, wave, 0))
+        << padded(QByteArray::fromHex("0142000000 0E 020303FF0000000000 00 01 00"));
 }
 
 void tst_DevicePageLighting::effectReports()

@@ -4,6 +4,7 @@
 #include "data/colorinfodata.h"
 #include "devicepagefixture.h"
 #include "hid/hidreport.h"
+#include "reportbytes.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/mouse/dmouselightpage.h"
@@ -17,6 +18,8 @@
 #include <QtTest>
 
 using vuqtest::DevicePageFixture;
+
+using vuqtest::padded;
 
 namespace {
 
@@ -46,12 +49,6 @@ colorInfoData edited()
     c.ledModeType = 1;
     c.ledOpenOrClose = 1;
     return c;
-}
-
-QByteArray padded(const QByteArray &hex)
-{
-    const QByteArray head = QByteArray::fromHex(hex);
-    return head + QByteArray(vuq::kReportSize - head.size(), '\0');
 }
 
 // Where the mouse received a report starting with head, at or after from; -1 when it did not (yet).

@@ -14,21 +14,6 @@ namespace {
 constexpr int kWaitMs = 60000;
 const QString kSerial = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
 
-// The reports in the write log, as lower-case hex, in the order the keyboard received them.
-QStringList loggedReports(const QString &log)
-{
-    QFile file(log);
-    QStringList reports;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return reports;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() == 3)
-            reports << QString::fromLatin1(fields.at(2));
-    }
-    return reports;
-}
-
 int countFrom(const QStringList &reports, const QString &head, int from)
 {
     int count = 0;
@@ -50,7 +35,8 @@ private Q_SLOTS:
         const QString profile = home.appDataDir() + QStringLiteral("/UserConfig/Kbx027QQQQ/") + kSerial
             + QStringLiteral("/dulvexProFile.xml");
         QVERIFY(QDir().mkpath(QFileInfo(profile).path()));
-        QVERIFY(QFile::copy(vuqtest::fixturePath(QStringLiteral("devicePage/profile-keyboard-breath-sync.xml")), profile));
+        QVERIFY(
+            QFile::copy(vuqtest::fixturePath(QStringLiteral("devicePage/profile-keyboard-breath-sync.xml")), profile));
         QVERIFY(QFile::setPermissions(profile, QFile::ReadOwner | QFile::WriteOwner));
         const QString log = home.root() + QStringLiteral("/writes.log");
 
@@ -64,7 +50,7 @@ private Q_SLOTS:
         QStringList reports;
         int on = -1;
         while (!deadline.hasExpired()) {
-            reports = loggedReports(log);
+            reports = vuqtest::loggedReports(log);
             for (int i = 0; i < reports.size() && on < 0; ++i)
                 if (reports.at(i).startsWith(syncOn))
                     on = i;

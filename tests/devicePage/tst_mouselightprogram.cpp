@@ -21,21 +21,6 @@ const QString kHandshake = QStringLiteral("0101");
 // The profile's three zones and the two links at the end of opening.
 constexpr int kOpeningZoneReports = 5;
 
-// The reports in the write log, as lower-case hex, in the order the mouse received them.
-QStringList loggedReports(const QString &log)
-{
-    QFile file(log);
-    QStringList reports;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return reports;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() == 3)
-            reports << QString::fromLatin1(fields.at(2));
-    }
-    return reports;
-}
-
 QStringList startingWith(const QStringList &reports, const QString &head, int from = 0)
 {
     QStringList found;
@@ -100,7 +85,7 @@ private Q_SLOTS:
             return opened >= 0 && startingWith(reports, kHandshake, opened).size() >= 2;
         };
         while (!deadline.hasExpired()) {
-            reports = loggedReports(log);
+            reports = vuqtest::loggedReports(log);
             if (done())
                 break;
             QTest::qWait(50); // lets the process object read the program's output

@@ -2,6 +2,7 @@
 #include "hid/ddevicehidcmdsend.h"
 #include "hid/linkreports.h"
 #include "hid/mainhidinterface.h"
+#include "reportbytes.h"
 
 #include "hidsim.h"
 
@@ -10,23 +11,14 @@
 
 using namespace vuq;
 
-namespace {
+using vuqtest::bytes;
+using vuqtest::padded;
 
-QByteArray bytes(const Report &report)
-{
-    return QByteArray(reinterpret_cast<const char *>(report.data()), kReportSize);
-}
+namespace {
 
 QByteArray bytes(const hidsim::Bytes &data)
 {
     return QByteArray(reinterpret_cast<const char *>(data.data()), static_cast<int>(data.size()));
-}
-
-QByteArray padded(const QByteArray &hexHead)
-{
-    QByteArray head = QByteArray::fromHex(hexHead);
-    head.append(QByteArray(kReportSize - head.size(), '\0'));
-    return head;
 }
 
 const unsigned char *raw(const QByteArray &data)

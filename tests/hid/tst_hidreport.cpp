@@ -1,10 +1,14 @@
 // Report layout, the link's own reports, the effect-list parser and the lighting frame sizes.
 #include "hid/hidreport.h"
 #include "hid/lightframe.h"
+#include "reportbytes.h"
 
 #include <QtTest>
 
 using namespace vuq;
+
+using vuqtest::bytes;
+using vuqtest::padded;
 
 namespace {
 
@@ -23,18 +27,6 @@ Report replyWithPayload(unsigned char command, const QByteArray &hexPayload)
     const QByteArray payload = QByteArray::fromHex(hexPayload);
     std::copy(payload.begin(), payload.end(), report.begin() + kOffsetPayload);
     return report;
-}
-
-QByteArray bytes(const Report &report)
-{
-    return QByteArray(reinterpret_cast<const char *>(report.data()), kReportSize);
-}
-
-QByteArray padded(const QByteArray &hexHead)
-{
-    QByteArray head = QByteArray::fromHex(hexHead);
-    head.append(QByteArray(kReportSize - head.size(), '\0'));
-    return head;
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 // The mouse's DPI (0x41), report-rate (0x46) and reset (0x14) reports, byte for byte.
 #include "hid/mousesettingsreports.h"
+#include "reportbytes.h"
 
 #include <QtTest>
 
 using namespace vuq;
+
+using vuqtest::bytes;
+using vuqtest::padded;
 
 namespace {
 
@@ -25,18 +29,6 @@ QList<DpiInfo> freshStages()
 {
     return { stage(1, 800, 255, 0, 0), stage(2, 1500, 255, 255, 0), stage(3, 2200, 0, 255, 0),
         stage(4, 2900, 0, 255, 255), stage(5, 3600, 0, 0, 255), stage(6, 600, 128, 0, 255) };
-}
-
-QByteArray bytes(const Report &report)
-{
-    return QByteArray(reinterpret_cast<const char *>(report.data()), kReportSize);
-}
-
-QByteArray padded(const QByteArray &hexHead)
-{
-    QByteArray head = QByteArray::fromHex(hexHead);
-    head.append(QByteArray(kReportSize - head.size(), '\0'));
-    return head;
 }
 
 } // namespace

@@ -129,4 +129,18 @@ QString ProgramRun::errorOutput()
     return m_stderr;
 }
 
+QStringList loggedReports(const QString &writeLog)
+{
+    QFile file(writeLog);
+    QStringList reports;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return reports;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() == 3)
+            reports << QString::fromLatin1(fields.at(2));
+    }
+    return reports;
+}
+
 } // namespace vuqtest

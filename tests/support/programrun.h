@@ -31,6 +31,9 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The reports in a simulator write log, as lower-case hex, in the order the devices received them.
+QStringList loggedReports(const QString &writeLog);
+
 // One run of the built program; killed when it is still running at destruction.
 class ProgramRun
 {

@@ -206,14 +206,8 @@ void DDevicePage::enterOnboardMode()
     onOnboardProfileComboxCurrentIndexChanged(selected);
 
     const bool keySectionShown = !ui->frame_Custom->isHidden() && m_stopPageIndexp == kKeyAssignmentSection;
-    if (!keySectionShown && m_devices.currentHid->isHidOpen()) {
-        qCDebug(lcUi) << "------------------------ *** ui->frame_Custom->isHidden *** ------------------------";
-        ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
-        ui->frame_Custom->show();
-        ui->pushButton_Custom->setChecked(true);
-        ui->pushButton_Led->setChecked(false);
-        ui->pushButton_PerformanceChang->setChecked(false);
-    }
+    if (!keySectionShown && m_devices.currentHid->isHidOpen())
+        showKeyPanel();
     ui->stackedWidget_Onboard->show();
     ui->frame_OnboardProfile->show();
     ui->frame_OnboardDownload->show();

@@ -18,42 +18,6 @@ namespace {
 constexpr char kContext[] = "DMousePage";
 constexpr const char *kUnknown = QT_TRANSLATE_NOOP("DMousePage", "Unknow");
 
-// Indexed by the macro mode minus 1.
-constexpr std::array<const char *, 4> kPlayModes = {
-    QT_TRANSLATE_NOOP("DMousePage", "Play once"),
-    QT_TRANSLATE_NOOP("DMousePage", "Play multiple times"),
-    QT_TRANSLATE_NOOP("DMousePage", "Continous playback on/off"),
-    QT_TRANSLATE_NOOP("DMousePage", "Play while assigned key is pressed"),
-};
-
-constexpr std::array<const char *, 8> kMouseFunctions = {
-    QT_TRANSLATE_NOOP("DMousePage", "Mouse Left"),
-    QT_TRANSLATE_NOOP("DMousePage", "Mouse Center"),
-    QT_TRANSLATE_NOOP("DMousePage", "Mouse Right"),
-    QT_TRANSLATE_NOOP("DMousePage", "Scroll Up"),
-    QT_TRANSLATE_NOOP("DMousePage", "Scroll Down"),
-    QT_TRANSLATE_NOOP("DMousePage", "Forward"),
-    QT_TRANSLATE_NOOP("DMousePage", "Backward"),
-    QT_TRANSLATE_NOOP("DMousePage", "Sniper Key"),
-};
-
-// 7 is a code the multimedia page does not offer.
-constexpr std::array<const char *, 13> kMultimediaFunctions = {
-    QT_TRANSLATE_NOOP("DMousePage", "Volume Up"),
-    QT_TRANSLATE_NOOP("DMousePage", "Volume Down"),
-    QT_TRANSLATE_NOOP("DMousePage", "Mute"),
-    QT_TRANSLATE_NOOP("DMousePage", "Play/Pause"),
-    QT_TRANSLATE_NOOP("DMousePage", "Next track"),
-    QT_TRANSLATE_NOOP("DMousePage", "Prev track"),
-    QT_TRANSLATE_NOOP("DMousePage", "Stop"),
-    kUnknown,
-    QT_TRANSLATE_NOOP("DMousePage", "Player"),
-    QT_TRANSLATE_NOOP("DMousePage", "Calculator"),
-    QT_TRANSLATE_NOOP("DMousePage", "Computer"),
-    QT_TRANSLATE_NOOP("DMousePage", "Browser"),
-    QT_TRANSLATE_NOOP("DMousePage", "Email"),
-};
-
 // 1 (the windows key's own shortcut) shows no caption.
 constexpr std::array<const char *, 12> kShortcuts = {
     QT_TRANSLATE_NOOP("DMousePage", "Close window"),
@@ -85,7 +49,7 @@ QString macroCaption(const CustomKeyInfo &info, const MouseCaptionNames &names)
 {
     const QString name
         = names.macroName ? names.macroName(QByteArray::fromStdString(fieldText(info.Value))) : QString();
-    return name + QLatin1Char(':') + captionOf(kPlayModes, fieldNumber(info.mode) - 1, "");
+    return name + QLatin1Char(':') + macroPlayModeText(fieldNumber(info.mode));
 }
 
 QString launchCaption(const QString &path)
@@ -114,9 +78,9 @@ QString mouseButtonCaption(const CustomKeyInfo &info, const MouseCaptionNames &n
         // Only the mask's eight low bits name modifiers; a text without a comma names no key.
         return combinationCaption(value, names.keyNames);
     case KindMultimedia:
-        return captionOf(kMultimediaFunctions, number, kUnknown);
+        return multimediaCaption(number);
     case KindMouseFunction:
-        return captionOf(kMouseFunctions, number, kUnknown);
+        return mouseFunctionCaption(number);
     case KindDisable:
         return QCoreApplication::translate(kContext, "Disable");
     case KindText:
