@@ -2027,7 +2027,7 @@
         </message>
         <message>
             <source>Enable X/Y</source>
-            <translation>X/Y séparés</translation>
+            <translation>X/Y à part</translation>
         </message>
         <message>
             <source>X</source>

@@ -2027,7 +2027,7 @@
         </message>
         <message>
             <source>Enable X/Y</source>
-            <translation>X/Y getrennt</translation>
+            <translation>X/Y teilen</translation>
         </message>
         <message>
             <source>X</source>

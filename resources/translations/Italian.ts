@@ -2027,7 +2027,7 @@
         </message>
         <message>
             <source>Enable X/Y</source>
-            <translation>X/Y separati</translation>
+            <translation>X/Y divisi</translation>
         </message>
         <message>
             <source>X</source>

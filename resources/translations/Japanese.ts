@@ -2027,7 +2027,7 @@
         </message>
         <message>
             <source>Enable X/Y</source>
-            <translation>X/Y 個別設定</translation>
+            <translation>X/Y 個別</translation>
         </message>
         <message>
             <source>X</source>

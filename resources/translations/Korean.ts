@@ -2027,7 +2027,7 @@
         </message>
         <message>
             <source>Enable X/Y</source>
-            <translation>X/Y 개별 설정</translation>
+            <translation>X/Y 개별</translation>
         </message>
         <message>
             <source>X</source>

@@ -2027,7 +2027,7 @@
         </message>
         <message>
             <source>Enable X/Y</source>
-            <translation>Osobno X/Y</translation>
+            <translation>X/Y osobno</translation>
         </message>
         <message>
             <source>X</source>

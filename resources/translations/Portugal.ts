@@ -2027,7 +2027,7 @@
         </message>
         <message>
             <source>Enable X/Y</source>
-            <translation>X/Y em separado</translation>
+            <translation>X/Y à parte</translation>
         </message>
         <message>
             <source>X</source>

@@ -2027,7 +2027,7 @@
         </message>
         <message>
             <source>Enable X/Y</source>
-            <translation>Раздельно X/Y</translation>
+            <translation>X/Y разд.</translation>
         </message>
         <message>
             <source>X</source>

@@ -2027,7 +2027,7 @@
         </message>
         <message>
             <source>Enable X/Y</source>
-            <translation>X/Y por separado</translation>
+            <translation>X/Y aparte</translation>
         </message>
         <message>
             <source>X</source>
