@@ -553,8 +553,6 @@ private:
     // Mouse buttons (ddevicepage_mouse.cpp).
     // The profile's file and the default captions on the button page, before a profile's assignments are shown.
     void resetMouseButtonCaptions();
-    // The assignment of a key code of the profile on its button (none: the caption stays).
-    void showMouseAssignment(const QByteArray &profileIndex, const QString &code);
     // The chosen button's caption after a save: its stored assignment, or its name when the profile holds none.
     void showSavedMouseAssignment();
     // The button's name back on the button of a key code whose assignment was removed.

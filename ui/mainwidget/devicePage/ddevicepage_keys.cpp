@@ -11,6 +11,7 @@
 #include "hid/mainhidinterface.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
+#include "ui/mainwidget/devicePage/storedkeyitem.h"
 
 #include "ui/mainwidget/devicePage/keyPages/dchangekeypage.h"
 #include "ui/mainwidget/devicePage/keyPages/dchangprofilepage.h"
@@ -98,22 +99,6 @@ bool offeredOnboard(int function)
 {
     return function == FnDefault || function == FnMacro || function == FnRemap || function == FnMouse
         || function == FnMultimedia || function == FnCombination;
-}
-
-// The key's item in that file and profile; keyCode reads "-1" when it has none.
-CustomKeyInfo readKeyItem(xmlInterface *xml, const QByteArray &path, int profileIndex, int keyDec)
-{
-    CustomKeyInfo info;
-    vuq::setFixedText(info.keyCode, QStringLiteral("-1"));
-    if (xml && !path.isEmpty())
-        xml->getCustomKey(path.constData(), QByteArray::number(profileIndex).constData(),
-            QByteArray::number(keyDec).constData(), info);
-    return info;
-}
-
-bool hasItem(const CustomKeyInfo &info)
-{
-    return vuq::fixedText(info.keyCode) != QLatin1String("-1");
 }
 
 // The function that shows an assignment of this kind; -1 for a kind outside 0 to 9.
@@ -266,8 +251,8 @@ void DDevicePage::onKeyboardClicked(int keyDec, QString keyCharacter)
 
 void DDevicePage::showAssignedFunction(int keyDec)
 {
-    const CustomKeyInfo info = readKeyItem(xml, m_profiles.filePath, m_profiles.currentIndex, keyDec);
-    if (!hasItem(info)) {
+    const CustomKeyInfo info = vuq::readStoredKeyItem(xml, m_profiles.filePath, m_profiles.currentIndex, keyDec);
+    if (!vuq::hasStoredItem(info)) {
         onCurIndexChanged_Key(FnDefault);
     } else {
         const int function = functionOfKind(info);
@@ -306,8 +291,9 @@ void DDevicePage::onMouseButtonClicked(int selIndex)
     const QByteArray index = QByteArray::number(m_profiles.currentIndex);
     if (xml && !m_profiles.filePath.isEmpty()
         && xml->isCustomKeyExist(m_profiles.filePath.constData(), index.constData(), code.constData())) {
-        const CustomKeyInfo info = readKeyItem(xml, m_profiles.filePath, m_profiles.currentIndex, m_mouse.buttonDec);
-        if (hasItem(info))
+        const CustomKeyInfo info
+            = vuq::readStoredKeyItem(xml, m_profiles.filePath, m_profiles.currentIndex, m_mouse.buttonDec);
+        if (vuq::hasStoredItem(info))
             function = std::max(int(FnDefault), functionOfKind(info));
     }
     onCurIndexChanged_Key(function);
@@ -442,7 +428,8 @@ void DDevicePage::onShoudUpdateKeyboard(int keyDec)
         // The mark follows the file: a save that could not be written marks nothing.
         keyboardButCustom *key
             = m_devices.keyboardView ? m_devices.keyboardView->getKeyButtonMap().value(keyDec) : nullptr;
-        if (key && hasItem(readKeyItem(xml, m_profiles.filePath, m_profiles.currentIndex, keyDec))) {
+        if (key
+            && vuq::hasStoredItem(vuq::readStoredKeyItem(xml, m_profiles.filePath, m_profiles.currentIndex, keyDec))) {
             m_keys.assignedCodes.append(QString::number(keyDec));
             key->setCustomKeyStatus(true);
         }
@@ -479,19 +466,19 @@ void DDevicePage::refreshOnboardKeyCaption(int keyDec)
     // Giving a key another function in one layer, or clearing it, takes back its FN1 role in the other layer.
     const QByteArray current = m_onboard.layer == 0 ? m_onboard.defaultFilePath : m_onboard.fn1FilePath;
     const QByteArray other = m_onboard.layer == 0 ? m_onboard.fn1FilePath : m_onboard.defaultFilePath;
-    const CustomKeyInfo mine = readKeyItem(xml, current, m_onboard.currentProfileIndex, keyDec);
-    const CustomKeyInfo theirs = readKeyItem(xml, other, m_onboard.currentProfileIndex, keyDec);
-    const bool mineIsFn1 = hasItem(mine) && vuq::fixedText(mine.Value) == QLatin1String(kFn1KeyValue);
-    if (hasItem(mine))
+    const CustomKeyInfo mine = vuq::readStoredKeyItem(xml, current, m_onboard.currentProfileIndex, keyDec);
+    const CustomKeyInfo theirs = vuq::readStoredKeyItem(xml, other, m_onboard.currentProfileIndex, keyDec);
+    const bool mineIsFn1 = vuq::hasStoredItem(mine) && vuq::fixedText(mine.Value) == QLatin1String(kFn1KeyValue);
+    if (vuq::hasStoredItem(mine))
         captionKeyInfo = mine;
-    if (!mineIsFn1 && hasItem(theirs) && vuq::fixedText(theirs.Value) == QLatin1String(kFn1KeyValue)) {
+    if (!mineIsFn1 && vuq::hasStoredItem(theirs) && vuq::fixedText(theirs.Value) == QLatin1String(kFn1KeyValue)) {
         const QByteArray index = QByteArray::number(m_onboard.currentProfileIndex);
         if (!xml->deleteCustomKey(other.constData(), index.constData(), QByteArray::number(keyDec).constData()))
             qCWarning(lcUi) << "FN1 key not removed from" << other;
     }
     if (DOnboardPage *page = onboardPage()) {
         if (SoftKeyboardButCustom *button = page->getKeyButtonMap().value(keyDec))
-            button->setShowText(hasItem(mine) ? onboardKeyCaption(mine) : QString());
+            button->setShowText(vuq::hasStoredItem(mine) ? onboardKeyCaption(mine) : QString());
     }
 }
 

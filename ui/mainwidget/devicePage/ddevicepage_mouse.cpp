@@ -20,28 +20,9 @@
 #include "ui/mainwidget/devicePage/mouse/dmouseperformanceview.h"
 #include "ui/mainwidget/devicePage/mouse/mouselightdealmain.h"
 #include "ui/mainwidget/devicePage/profiledefaults.h"
+#include "ui/mainwidget/devicePage/storedkeyitem.h"
 
 #include <QPointer>
-
-namespace {
-
-// The record of a key code in a profile; its key code stays "-1" when the profile has none.
-CustomKeyInfo mouseKeyItem(
-    xmlInterface *xml, const QByteArray &path, const QByteArray &profileIndex, const QByteArray &code)
-{
-    CustomKeyInfo info;
-    vuq::setFixedText(info.keyCode, QStringLiteral("-1"));
-    if (xml && !path.isEmpty())
-        xml->getCustomKey(path.constData(), profileIndex.constData(), code.constData(), info);
-    return info;
-}
-
-bool isStored(const CustomKeyInfo &info)
-{
-    return vuq::fixedText(info.keyCode) != QLatin1String("-1");
-}
-
-} // namespace
 
 void DDevicePage::buildDpiCodeMap()
 {
@@ -160,21 +141,31 @@ void DDevicePage::resetMouseButtonCaptions()
     m_mouse.page->resetAllButtonText();
 }
 
-void DDevicePage::showMouseAssignment(const QByteArray &profileIndex, const QString &code)
+void DDevicePage::refreshMouseCaptions()
 {
-    const CustomKeyInfo info = mouseKeyItem(xml, m_profiles.filePath, profileIndex, code.toLatin1());
-    if (m_mouse.page && isStored(info))
-        m_mouse.page->setMouseKeyInfo(code.toInt(), info);
+    resetMouseButtonCaptions();
+    m_keys.assignedCodes.clear();
+    if (!xml || m_profiles.filePath.isEmpty())
+        return;
+    QStringList codes;
+    xml->getCustomKeyCodeList(
+        m_profiles.filePath.constData(), QByteArray::number(m_profiles.currentIndex).constData(), codes);
+    m_keys.assignedCodes = codes;
+    for (const QString &code : qAsConst(codes)) {
+        const CustomKeyInfo info
+            = vuq::readStoredKeyItem(xml, m_profiles.filePath, m_profiles.currentIndex, code.toInt());
+        if (m_mouse.page && vuq::hasStoredItem(info))
+            m_mouse.page->setMouseKeyInfo(code.toInt(), info);
+    }
 }
 
 void DDevicePage::showSavedMouseAssignment()
 {
     if (!m_mouse.page)
         return;
-    const QByteArray code = QByteArray::number(m_keys.selectedKeyDec);
     const CustomKeyInfo info
-        = mouseKeyItem(xml, m_profiles.filePath, QByteArray::number(m_profiles.currentIndex), code);
-    if (isStored(info))
+        = vuq::readStoredKeyItem(xml, m_profiles.filePath, m_profiles.currentIndex, m_keys.selectedKeyDec);
+    if (vuq::hasStoredItem(info))
         m_mouse.page->setMouseKeyInfo(m_keys.selectedKeyDec, info);
     else
         m_mouse.page->setButtonText(m_keys.selectedKeyDec, m_mouse.buttonCharacter);
@@ -190,8 +181,8 @@ void DDevicePage::sendMouseKeyTable()
 {
     if (m_keys.selectedKeyDec == -1)
         return;
-    const CustomKeyInfo info = mouseKeyItem(xml, m_profiles.filePath, QByteArray::number(m_profiles.currentIndex),
-        QByteArray::number(m_keys.selectedKeyDec));
+    const CustomKeyInfo info
+        = vuq::readStoredKeyItem(xml, m_profiles.filePath, m_profiles.currentIndex, m_keys.selectedKeyDec);
     if (vuq::mouseKeyTableAction(info) < 0)
         return;
     QList<MacroEventInfo> events;

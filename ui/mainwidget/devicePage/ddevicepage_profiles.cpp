@@ -220,17 +220,11 @@ void DDevicePage::loadKeyboardProfileLighting(const QByteArray &index)
 void DDevicePage::loadMouseProfile(int profileIndex)
 {
     m_profiles.currentIndex = profileIndex;
-    resetMouseButtonCaptions();
+    refreshMouseCaptions();
     if (!xml || !QFile::exists(QFile::decodeName(m_profiles.filePath)))
         return;
     const QByteArray index = QByteArray::number(profileIndex);
     const char *path = m_profiles.filePath.constData();
-
-    QStringList codes;
-    xml->getCustomKeyCodeList(path, index.constData(), codes);
-    m_keys.assignedCodes = codes;
-    for (const QString &code : qAsConst(codes))
-        showMouseAssignment(index, code);
 
     ProfileInfo info;
     xml->getProfileInfo(path, index.constData(), info);

@@ -497,27 +497,6 @@ void DDevicePage::updataAllUI()
         onCurIndexChangedOn_board(m_onboard.layer);
 }
 
-void DDevicePage::refreshMouseCaptions()
-{
-    if (!m_mouse.page)
-        return;
-    m_mouse.page->resetAllButtonText();
-    m_keys.assignedCodes.clear();
-    if (!xml || m_profiles.filePath.isEmpty())
-        return;
-    const QByteArray index = QByteArray::number(m_profiles.currentIndex);
-    QStringList codes;
-    xml->getCustomKeyCodeList(m_profiles.filePath.constData(), index.constData(), codes);
-    for (const QString &code : qAsConst(codes)) {
-        CustomKeyInfo info;
-        qstrcpy(info.keyCode, "-1");
-        xml->getCustomKey(m_profiles.filePath.constData(), index.constData(), code.toLatin1().constData(), info);
-        m_keys.assignedCodes.append(code);
-        if (qstrcmp(info.keyCode, "-1") != 0)
-            m_mouse.page->setMouseKeyInfo(code.toInt(), info);
-    }
-}
-
 void DDevicePage::restyleCustomLightRows()
 {
     for (DCustomLightListItem *row : qAsConst(m_lighting.customItems))
