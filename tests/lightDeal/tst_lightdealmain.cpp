@@ -75,6 +75,7 @@ private Q_SLOTS:
     void noDeviceWritesNothing();
     void tickersRunOnlyWhileUsed();
     void stoppedTickersResumeWhereTheyWere();
+    void dueStepsArePlayedBeforeTheirColoursAreRead();
 
 private:
     MainHidInterFace *openKeyboard(const QString &model);
@@ -404,6 +405,55 @@ void TestLightDealMain::stoppedTickersResumeWhereTheyWere()
     engine.stepTicks(1, 0, 0, 1);
     reference.keyStep();
     QCOMPARE(grid[0][0]->getLightColor(), reference.keyColour(0));
+}
+
+void TestLightDealMain::dueStepsArePlayedBeforeTheirColoursAreRead()
+{
+    colorInfoData wave = staticRed();
+    wave.ledType = 2;
+    colorInfoData dimmer = wave;
+    dimmer.ledBrightness = 2;
+    vuq::LightEngine reference;
+    reference.setSpeedAndBrightnessMaxNum(4, 4, 4, 4);
+    reference.setKeyLightConfig(wave);
+    reference.setKeyRunning(true);
+    const auto sameKeys = [&reference](const lightDealMain &engine) {
+        for (int key = 0; key < vuq::LightEngine::kKeys; ++key) {
+            if (engine.engine().keyColour(key) != reference.keyColour(key))
+                return false;
+        }
+        return true;
+    };
+
+    MainHidInterFace *transport = openKeyboard("Kbx027QQQQ");
+    QVERIFY(transport);
+    qint64 now = 0;
+    lightDealMain engine;
+    engine.setClock([&now] { return now; });
+    engine.setHidInterface(transport);
+    engine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4);
+    engine.setKeyLightConfig(wave);
+    const int period = engine.keyTickPeriod();
+    QVERIFY(period < lightDealMain::kSendPeriodMs);
+    engine.setSendThreadRunning(true); // hidden, synchronisation on: only the frames use the key steps
+
+    // The first frame is due one frame period on; it carries every key step due by then.
+    now = lightDealMain::kSendPeriodMs;
+    QTRY_VERIFY_WITH_TIMEOUT(countOf(vuq::cmd::ColourFrame) >= 10, 5000);
+    int steps = 0;
+    for (; (steps + 1) * period <= now; ++steps)
+        reference.keyStep();
+    QVERIFY(steps >= 1);
+    QVERIFY(sameKeys(engine));
+
+    // A change between two frames comes after the steps due before it, as it did when every step had its own
+    // wake-up.
+    now = (steps + 1) * period; // one more step is due
+    engine.updateKeyLightConfig(dimmer);
+    reference.keyStep();
+    reference.updateKeyLightConfig(dimmer);
+    QVERIFY(sameKeys(engine));
+    engine.setSendThreadRunning(false);
 }
 
 QTEST_MAIN(TestLightDealMain)

@@ -62,6 +62,7 @@ lightDealMain::lightDealMain(QObject *parent)
     m_engine.setView(m_view);
 
     m_clock.start();
+    m_now = [this] { return m_clock.elapsed(); };
     m_tickTimer = new QTimer(this);
     m_tickTimer->setSingleShot(true);
     m_tickTimer->setTimerType(Qt::PreciseTimer);
@@ -74,7 +75,10 @@ lightDealMain::lightDealMain(QObject *parent)
     m_rhythm = new MusicalRhythm(this);
     m_engine.setMusicalRhythm(m_rhythm);
     connect(m_rhythm, &MusicalRhythm::musicSwitched, this, &lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll);
-    connect(m_rhythm, &MusicalRhythm::bandsChanged, this, [this] { m_engine.drawMusicBars(); });
+    connect(m_rhythm, &MusicalRhythm::bandsChanged, this, [this] {
+        playDueSteps();
+        m_engine.drawMusicBars();
+    });
 }
 
 lightDealMain::~lightDealMain()
@@ -226,6 +230,7 @@ void lightDealMain::setMusicalRhythmOn(bool on)
 
 void lightDealMain::setKeyLightConfig(colorInfoData config)
 {
+    playDueSteps();
     m_engine.setKeyLightConfig(config);
     m_keyTicker.period = m_engine.keyTickPeriod();
     m_previewTicker.started = true;
@@ -234,29 +239,34 @@ void lightDealMain::setKeyLightConfig(colorInfoData config)
 
 void lightDealMain::updateKeyLightConfig(colorInfoData config)
 {
+    playDueSteps();
     m_engine.updateKeyLightConfig(config);
     m_keyTicker.period = m_engine.keyTickPeriod();
 }
 
 void lightDealMain::setSideLightConfig(colorInfoData config)
 {
+    playDueSteps();
     m_engine.setSideLightConfig(config);
     m_sideTicker.period = m_engine.sideTickPeriod();
 }
 
 void lightDealMain::updateSideLightConfig(colorInfoData config)
 {
+    playDueSteps();
     m_engine.updateSideLightConfig(config);
     m_sideTicker.period = m_engine.sideTickPeriod();
 }
 
 void lightDealMain::applyCustomLightFromKeys()
 {
+    playDueSteps();
     m_engine.applyCustomLightFromKeys();
 }
 
 void lightDealMain::setCustomLightKeys(QList<keyboardButCustom *> keys)
 {
+    playDueSteps();
     std::vector<vuq::LightEngine::CustomCell> cells;
     for (const keyboardButCustom *key : keys) {
         if (key)
@@ -267,11 +277,13 @@ void lightDealMain::setCustomLightKeys(QList<keyboardButCustom *> keys)
 
 void lightDealMain::triggerKeyEffect(int row, int column)
 {
+    playDueSteps();
     m_engine.triggerKeyEffect(row, column);
 }
 
 void lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll()
 {
+    playDueSteps();
     m_engine.clearKeyColors();
     qCDebug(lcLight) << "--------------------------------------- ************ "
                         "lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll [End] ************ "
@@ -381,16 +393,22 @@ bool lightDealMain::isTickTimerActive() const
 
 void lightDealMain::reschedule()
 {
-    const qint64 now = m_clock.elapsed();
-    qint64 next = -1;
+    const qint64 now = clockMs();
+    playDueSteps(now); // steps due while a ticker still ticked are played before it stops
     for (Ticker *ticker : { &m_keyTicker, &m_sideTicker, &m_previewTicker, &m_sendTicker }) {
-        if (!ticks(*ticker)) {
+        if (!ticks(*ticker))
             ticker->due = -1;
-            continue;
-        }
-        if (ticker->due < 0)
+        else if (ticker->due < 0)
             ticker->due = now + ticker->period; // starts one period from now, as a ticker thread did
-        next = next < 0 ? ticker->due : std::min(next, ticker->due);
+    }
+    // The preview and the frames have one period: the one that starts later takes the other's beat, so that
+    // one wake-up serves both.
+    if (m_previewTicker.due >= 0 && m_sendTicker.due >= 0 && m_previewTicker.due != m_sendTicker.due)
+        m_previewTicker.due = m_sendTicker.due = std::min(m_previewTicker.due, m_sendTicker.due);
+    qint64 next = -1;
+    for (const Ticker *ticker : { &m_previewTicker, &m_sendTicker }) {
+        if (ticker->due >= 0)
+            next = next < 0 ? ticker->due : std::min(next, ticker->due);
     }
     if (next < 0 || m_tickersHeld) {
         m_tickTimer->stop();
@@ -399,10 +417,38 @@ void lightDealMain::reschedule()
     m_tickTimer->start(static_cast<int>(std::max<qint64>(0, next - now)));
 }
 
+void lightDealMain::setClock(std::function<qint64()> now)
+{
+    m_now = std::move(now);
+}
+
+void lightDealMain::playDueSteps()
+{
+    playDueSteps(clockMs());
+}
+
+void lightDealMain::playDueSteps(qint64 now)
+{
+    if (m_tickersHeld)
+        return;
+    // A GUI thread held up for longer than a frame skips the steps it missed instead of playing a burst of them.
+    const qint64 oldest = now - kSendPeriodMs - kTickSlackMs;
+    const auto play = [now, oldest](Ticker &ticker, const auto &step) {
+        if (ticker.due < 0)
+            return;
+        if (ticker.due < oldest)
+            ticker.due += (oldest - ticker.due + ticker.period - 1) / ticker.period * ticker.period;
+        for (; ticker.due <= now + kTickSlackMs; ticker.due += ticker.period)
+            step();
+    };
+    play(m_keyTicker, [this] { onDviceUpdateAllKeyColor(); });
+    play(m_sideTicker, [this] { onDviceUpdateAllSideLightColor(); });
+}
+
 void lightDealMain::onTickTimer()
 {
-    const qint64 now = m_clock.elapsed();
-    // Each due ticker's slot, in the order the tickers were always played.
+    const qint64 now = clockMs();
+    playDueSteps(now);
     const auto due = [now](Ticker &ticker) {
         if (ticker.due < 0 || ticker.due > now + kTickSlackMs)
             return false;
@@ -411,10 +457,6 @@ void lightDealMain::onTickTimer()
             ticker.due = now + ticker.period;
         return true;
     };
-    if (due(m_keyTicker))
-        onDviceUpdateAllKeyColor();
-    if (due(m_sideTicker))
-        onDviceUpdateAllSideLightColor();
     if (due(m_previewTicker)) {
         onDviceUpdateAllKeyColorUI();
         onDviceUpdateAllSideLightColorUI();

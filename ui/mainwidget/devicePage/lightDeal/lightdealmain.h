@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class MainHidInterFace;
 class MusicalRhythm;
 class QTimer;
@@ -21,12 +23,14 @@ class QWindow;
 class keyboardButCustom;
 class sideLightButtonCustom;
 
-// Lives on the GUI thread. Four tickers at their own periods (key area, side strip, preview, frame sender)
-// share one timer on this thread, which wakes only when the nearest of them is due. A ticker ticks only while
-// its output is used: the preview while the key widgets are on screen (their view shown, their window shown
-// and exposed, the preview not switched off), the key and side steps while the preview is shown or the sender
-// runs (light synchronisation on). A ticker that stops keeps its effect's state, so it goes on where it was when it is
-// used again. The effects themselves work on the widget-free vuq::LightEngine; this class applies its
+// Lives on the GUI thread. Four tickers run at their own periods: the key area, the side strip, the preview and
+// the frame sender. A ticker ticks only while its output is used: the preview while the key widgets are on
+// screen (their view shown, their window shown and exposed, the preview not switched off), the key and side
+// steps while the preview is shown or the sender runs (light synchronisation on). Only the preview and the
+// sender wake the GUI thread, on one shared beat; the key and side steps due by then are played just before
+// their colours are read, and before any change reaches the effects, so every step still sees what it saw when
+// each ticker had its own wake-ups. A ticker that stops keeps its effect's state, so it goes on where it was when
+// it is used again. The effects themselves work on the widget-free vuq::LightEngine; this class applies its
 // colours to the widgets it is handed and writes its frames to the device's transport.
 class lightDealMain : public QObject, public vuq::KeyEffectTarget
 {
@@ -88,6 +92,8 @@ public:
     // order (key, side, preview, sender), exactly as the timer would run them.
     void setTickersHeld(bool held);
     void stepTicks(int keyTicks, int sideTicks = 0, int senderTicks = 0, int previewTicks = 0);
+    // The clock the tickers are due by, in ms; by default a steady clock started with the engine.
+    void setClock(std::function<qint64()> now);
     // Whether a ticker ticks now: started, and its output used.
     bool isKeyTickerRunning() const;
     bool isSideTickerRunning() const;
@@ -136,10 +142,14 @@ private:
     void onKeyViewGone();
     bool frameUsed() const;
     bool ticks(const Ticker &ticker) const;
-    // After any change of what is started or used: sets the due times of tickers that start or stop ticking
-    // and arms the timer for the nearest one.
+    // After any change of what is started or used: plays the due steps, sets the due times of tickers that start
+    // or stop ticking and arms the timer for the preview's or the sender's next tick.
     void reschedule();
+    // Plays the key and side steps due by now (by `now`), each at its own period.
+    void playDueSteps();
+    void playDueSteps(qint64 now);
     void onTickTimer();
+    qint64 clockMs() const { return m_now(); }
 
     vuq::LightEngine m_engine;
     WidgetView *m_view = nullptr;
@@ -159,4 +169,5 @@ private:
     Ticker m_sendTicker { kSendPeriodMs };
     QTimer *m_tickTimer = nullptr;
     QElapsedTimer m_clock;
+    std::function<qint64()> m_now;
 };
