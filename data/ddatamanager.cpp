@@ -1,6 +1,7 @@
 #include "data/ddatamanager.h"
 
 #include "base/logging.h"
+#include "base/resourcefont.h"
 #include "data/logcollectclass.h"
 #include "platform/fontstandin.h"
 
@@ -9,9 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFontMetrics>
-#include <QResource>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -72,23 +71,14 @@ QVariant readOrWriteDefault(QSettings &ini, const QString &key, const QVariant &
     return defaultValue;
 }
 
-// The family of the built-in font file, added to the font database once per process.
+// The family of the built-in font.
 QString builtInFontFamily()
 {
     static const QString family = [] {
-        // Stored uncompressed: the font database takes it where it lies, where a file would be read into a copy
-        // by the database and another by the text engine.
-        const QResource resource(QString::fromLatin1(vuq::BuiltInFontPath));
-        const int id = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
-            ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
-                reinterpret_cast<const char *>(resource.data()), static_cast<int>(resource.size())))
-            : QFontDatabase::addApplicationFont(QString::fromLatin1(vuq::BuiltInFontPath));
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (families.isEmpty()) {
+        const QString added = vuq::resourceFontFamily(QString::fromLatin1(vuq::BuiltInFontPath));
+        if (added.isEmpty())
             qCWarning(lcApp) << "Failed to load font.";
-            return QString();
-        }
-        return families.first();
+        return added;
     }();
     return family;
 }

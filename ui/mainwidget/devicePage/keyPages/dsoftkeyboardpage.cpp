@@ -2,6 +2,7 @@
 #include "ui/mainwidget/devicePage/keyPages/dsoftkeyboardpage.h"
 
 #include "base/logging.h"
+#include "base/resourcefont.h"
 #include "data/ddatamanager.h"
 #include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardlayoutreader.h"
@@ -9,7 +10,6 @@
 #include "ui_dsoftkeyboardpage.h"
 
 #include <QFile>
-#include <QFontDatabase>
 
 namespace {
 
@@ -47,12 +47,11 @@ DSoftKeyboardPage::DSoftKeyboardPage(QWidget *parent)
 {
     ui->setupUi(this);
     setFixedSize(PageWidth, PageHeight);
-    const int fontId = QFontDatabase::addApplicationFont(QString::fromLatin1(IconFontResource));
-    const QStringList families = QFontDatabase::applicationFontFamilies(fontId);
-    if (families.isEmpty())
+    const QString iconFamily = vuq::resourceFontFamily(QString::fromLatin1(IconFontResource));
+    if (iconFamily.isEmpty())
         qCWarning(lcUi) << "the icon font could not be registered; the Windows and menu keys show no picture";
     else
-        m_iconFont = QFont(families.first(), IconFontPointSize);
+        m_iconFont = QFont(iconFamily, IconFontPointSize);
     changAppTheme();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/onboard/donboardpage.h"
 
 #include "base/logging.h"
+#include "base/resourcefont.h"
 #include "data/ddatamanager.h"
 #include "data/devicefacts.h"
 #include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
@@ -13,7 +14,6 @@
 #include "ui_donboardpage.h"
 
 #include <QFile>
-#include <QFontDatabase>
 
 namespace {
 
@@ -37,10 +37,9 @@ DOnboardPage::DOnboardPage(QWidget *parent)
     ui->setupUi(this);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(vuq::onboardPageWidth(QString()), vuq::OnboardPageHeight);
-    const int fontId = QFontDatabase::addApplicationFont(QString::fromLatin1(IconFontResource));
-    const QStringList families = QFontDatabase::applicationFontFamilies(fontId);
-    if (!families.isEmpty())
-        m_pageFont = QFont(families.first(), PageFontPointSize);
+    const QString iconFamily = vuq::resourceFontFamily(QString::fromLatin1(IconFontResource));
+    if (!iconFamily.isEmpty())
+        m_pageFont = QFont(iconFamily, PageFontPointSize);
     changAppTheme();
 }
 
