@@ -11,6 +11,7 @@
 
 #include <hidapi.h>
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
@@ -386,10 +387,15 @@ void MainHidInterFace::readLoop(hid_device *handle)
     while (keepRunning()) {
         std::memset(buffer, 0, sizeof buffer);
         const int read = hid_read_timeout(handle, buffer, kReportSize, -1);
+        const int error = errno;
         if (read < 0) {
             // A read the writer interrupted because the link ends is no failure of the device.
-            if (keepRunning())
-                stopAnswering(QStringLiteral("read failed: %1").arg(hidErrorText(handle)));
+            if (!keepRunning())
+                break;
+            // Nor is a signal meant for another part of the program (a started program ending, say).
+            if (error == EINTR)
+                continue;
+            stopAnswering(QStringLiteral("read failed: %1").arg(hidErrorText(handle)));
             break;
         }
         if (read == 0)

@@ -4,6 +4,7 @@
 #include "simbus.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -23,6 +24,14 @@ thread_local std::wstring t_globalError;
 void setError(hid_device *dev, const std::string &text)
 {
     (dev ? dev->error : t_globalError) = widen(text);
+}
+
+// A failed read leaves its error text and, like read() on a hidraw node, errno.
+int readFailed(hid_device *dev, const char *text, int error)
+{
+    setError(dev, text);
+    errno = error;
+    return -1;
 }
 
 wchar_t *copyWide(const std::string &text)
@@ -295,14 +304,10 @@ int HID_API_EXPORT HID_API_CALL hid_read_timeout(hid_device *dev, unsigned char 
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(milliseconds, 0));
     for (;;) {
         SimDevice *sim = dev->device.get();
-        if (!sim) {
-            setError(dev, kNoDevice);
-            return -1;
-        }
-        if (takeFault(sim->faults.readFails)) {
-            setError(dev, kIoError);
-            return -1;
-        }
+        if (!sim)
+            return readFailed(dev, kNoDevice, ENODEV);
+        if (takeFault(sim->faults.readFails))
+            return readFailed(dev, kIoError, EIO);
         const Clock::time_point now = Clock::now();
         if (!dev->input.empty() && dev->input.front().readyAt <= now) {
             const Bytes report = std::move(dev->input.front().data);
@@ -317,10 +322,8 @@ int HID_API_EXPORT HID_API_CALL hid_read_timeout(hid_device *dev, unsigned char 
         Clock::time_point wakeAt = milliseconds > 0 ? deadline : Clock::time_point::max();
         if (!dev->input.empty())
             wakeAt = std::min(wakeAt, dev->input.front().readyAt);
-        if (!b.changed.wait_until(lock, wakeAt)) {
-            setError(dev, kInterrupted);
-            return -1;
-        }
+        if (!b.changed.wait_until(lock, wakeAt))
+            return readFailed(dev, kInterrupted, EINTR);
     }
 }
 

@@ -6,8 +6,14 @@
 #include "hidsim.h"
 #include "reportsink.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTimer>
 #include <QtTest>
+
+#include <signal.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -87,6 +93,7 @@ private Q_SLOTS:
     void stoppedDeviceIsReportedOnce_data();
     void stoppedDeviceIsReportedOnce();
     void onlyAKeyboardMustAnswerTheHandshake();
+    void signalForSomethingElseLeavesTheLinkUp();
 
 private:
     // Opens a transport on the simulated device; the thread is started by the test.
@@ -536,6 +543,37 @@ void TestMainHidInterface::onlyAKeyboardMustAnswerTheHandshake()
         m_sink.reset();
         m_transport.reset();
     }
+}
+
+void TestMainHidInterface::signalForSomethingElseLeavesTheLinkUp()
+{
+    // A handler installed without SA_RESTART, as a process watcher's SIGCHLD handler is: a blocked read the
+    // signal lands in fails with EINTR.
+    struct sigaction action = {};
+    struct sigaction previous = {};
+    action.sa_handler = [](int) {};
+    sigemptyset(&action.sa_mask);
+    QCOMPARE(sigaction(SIGUSR2, &action, &previous), 0);
+    QVERIFY(open(kKeyboardPath, kKeyboardModel));
+    QSignalSpy stopped(m_transport.get(), &MainHidInterFace::deviceStoppedAnswering);
+    m_transport->start();
+    settle();
+    pid_t reader = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "hidReader")
+            reader = tid.toInt();
+    }
+    QVERIFY(reader > 0);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(syscall(SYS_tgkill, getpid(), reader, SIGUSR2), 0L);
+        settle(); // the reader is back in its read and still delivers the device's reports
+    }
+    QVERIFY(stopped.isEmpty());
+    QVERIFY(!m_transport->hasStoppedAnswering());
+    QCOMPARE(m_transport->hidClose(), 0);
+    sigaction(SIGUSR2, &previous, nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestMainHidInterface)

@@ -393,7 +393,11 @@ bool lightDealMain::isTickTimerActive() const
 
 void lightDealMain::reschedule()
 {
-    const qint64 now = clockMs();
+    reschedule(clockMs());
+}
+
+void lightDealMain::reschedule(qint64 now)
+{
     playDueSteps(now); // steps due while a ticker still ticked are played before it stops
     for (Ticker *ticker : { &m_keyTicker, &m_sideTicker, &m_previewTicker, &m_sendTicker }) {
         if (!ticks(*ticker))
@@ -463,7 +467,7 @@ void lightDealMain::onTickTimer()
     }
     if (due(m_sendTicker))
         onDviceUpdateAllKeyColorSendKeyboardHid();
-    reschedule();
+    reschedule(now);
 }
 
 int lightDealMain::keyTickPeriod() const

@@ -145,6 +145,7 @@ private:
     // After any change of what is started or used: plays the due steps, sets the due times of tickers that start
     // or stop ticking and arms the timer for the preview's or the sender's next tick.
     void reschedule();
+    void reschedule(qint64 now);
     // Plays the key and side steps due by now (by `now`), each at its own period.
     void playDueSteps();
     void playDueSteps(qint64 now);
