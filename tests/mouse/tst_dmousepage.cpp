@@ -41,6 +41,7 @@ private Q_SLOTS:
     void captions_data();
     void captions();
     void longCaptionIsShortenedWithTheWholeAsToolTip();
+    void profileFileOnALongPath();
     void keyCodesChooseTheirSlot();
     void clickReportsBeforeTheSelectionIsStored();
 
@@ -158,6 +159,24 @@ void TestDMousePage::captions()
     QVERIFY2(
         shown == caption || (shown.endsWith(QChar(0x2026)) && caption.startsWith(shown.chopped(1))), qPrintable(shown));
     QCOMPARE(page.button(1)->toolTip(), caption);
+}
+
+void TestDMousePage::profileFileOnALongPath()
+{
+    // A profile file deeper than 255 bytes is read where it lies.
+    const QString folder
+        = m_dir.filePath(QString(120, QLatin1Char('a')) + QLatin1Char('/') + QString(120, QLatin1Char('b')));
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray path = QFile::encodeName(folder + QStringLiteral("/dulvexProFile.xml"));
+    QVERIFY(path.size() > 255);
+    QVERIFY(m_xml.createXmlFile(path.constData()));
+    QVERIFY(m_xml.addProfileConfig(path.constData(), "2", "Far away", "", "", 1));
+
+    DMousePage page(QStringLiteral("Kq9"));
+    page.setXmlInterface(&m_xml);
+    page.setProfilePath(path.constData());
+    page.setMouseKeyInfo(kDpiLoopCode, assignment("7", "2"));
+    QCOMPARE(page.button(1)->toolTip(), QStringLiteral("Far away"));
 }
 
 void TestDMousePage::longCaptionIsShortenedWithTheWholeAsToolTip()

@@ -208,8 +208,7 @@ void DMousePage::setXmlInterface(xmlInterface *xml)
 
 void DMousePage::setProfilePath(const char *profilePath)
 {
-    constexpr int kMaxPathBytes = 255;
-    m_profilePath = QByteArray(profilePath ? profilePath : "").left(kMaxPathBytes);
+    m_profilePath = QByteArray(profilePath ? profilePath : "");
 }
 
 QString DMousePage::captionOf(const CustomKeyInfo &info) const

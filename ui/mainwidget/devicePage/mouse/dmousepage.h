@@ -42,7 +42,7 @@ public:
     void loadMouseInfo(QString model);
     void setKeyNameMap(QMap<int, QString> names);
     void setXmlInterface(xmlInterface *xml);
-    // The current profile file (local 8-bit encoding, at most 255 bytes kept); profile names come from it.
+    // The current profile file (local 8-bit encoding, kept whole); profile names come from it.
     void setProfilePath(const char *profilePath);
     // Shows the assignment's caption on the first slot with this key code (none: nothing shown).
     void setMouseKeyInfo(int keyCode, CustomKeyInfo info);
