@@ -1738,6 +1738,14 @@
             <source>Windows mouse Properties</source>
             <translation>خصائص الماوس</translation>
         </message>
+        <message>
+            <source>No mouse settings command is set</source>
+            <translation>لم يُحدد أمر إعدادات الماوس</translation>
+        </message>
+        <message>
+            <source>Mouse settings could not start: %1</source>
+            <translation>تعذر تشغيل إعدادات الماوس: %1</translation>
+        </message>
     </context>
     <context>
         <name>DMultimediaPage</name>

@@ -1738,6 +1738,14 @@
             <source>Windows mouse Properties</source>
             <translation>Windows mouse Properties</translation>
         </message>
+        <message>
+            <source>No mouse settings command is set</source>
+            <translation>No mouse settings command is set</translation>
+        </message>
+        <message>
+            <source>Mouse settings could not start: %1</source>
+            <translation>Mouse settings could not start: %1</translation>
+        </message>
     </context>
     <context>
         <name>DMultimediaPage</name>

@@ -1738,6 +1738,14 @@
             <source>Windows mouse Properties</source>
             <translation>Paramètres de la souris</translation>
         </message>
+        <message>
+            <source>No mouse settings command is set</source>
+            <translation>Aucune commande de paramètres de la souris définie</translation>
+        </message>
+        <message>
+            <source>Mouse settings could not start: %1</source>
+            <translation>Impossible de lancer les paramètres de la souris : %1</translation>
+        </message>
     </context>
     <context>
         <name>DMultimediaPage</name>

@@ -1738,6 +1738,14 @@
             <source>Windows mouse Properties</source>
             <translation>Mauseinstellungen</translation>
         </message>
+        <message>
+            <source>No mouse settings command is set</source>
+            <translation>Kein Befehl für die Mauseinstellungen festgelegt</translation>
+        </message>
+        <message>
+            <source>Mouse settings could not start: %1</source>
+            <translation>Mauseinstellungen konnten nicht starten: %1</translation>
+        </message>
     </context>
     <context>
         <name>DMultimediaPage</name>

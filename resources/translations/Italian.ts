@@ -1738,6 +1738,14 @@
             <source>Windows mouse Properties</source>
             <translation>Impostazioni mouse</translation>
         </message>
+        <message>
+            <source>No mouse settings command is set</source>
+            <translation>Nessun comando per le impostazioni del mouse</translation>
+        </message>
+        <message>
+            <source>Mouse settings could not start: %1</source>
+            <translation>Impossibile avviare le impostazioni del mouse: %1</translation>
+        </message>
     </context>
     <context>
         <name>DMultimediaPage</name>

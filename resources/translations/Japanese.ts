@@ -1738,6 +1738,14 @@
             <source>Windows mouse Properties</source>
             <translation>マウスのプロパティ</translation>
         </message>
+        <message>
+            <source>No mouse settings command is set</source>
+            <translation>マウス設定のコマンドが設定されていません</translation>
+        </message>
+        <message>
+            <source>Mouse settings could not start: %1</source>
+            <translation>マウス設定を起動できませんでした：%1</translation>
+        </message>
     </context>
     <context>
         <name>DMultimediaPage</name>

@@ -1738,6 +1738,14 @@
             <source>Windows mouse Properties</source>
             <translation>마우스 속성</translation>
         </message>
+        <message>
+            <source>No mouse settings command is set</source>
+            <translation>마우스 설정 명령이 지정되지 않았습니다</translation>
+        </message>
+        <message>
+            <source>Mouse settings could not start: %1</source>
+            <translation>마우스 설정을 시작할 수 없습니다: %1</translation>
+        </message>
     </context>
     <context>
         <name>DMultimediaPage</name>

@@ -1738,6 +1738,14 @@
             <source>Windows mouse Properties</source>
             <translation>Ustawienia myszy</translation>
         </message>
+        <message>
+            <source>No mouse settings command is set</source>
+            <translation>Nie ustawiono polecenia ustawień myszy</translation>
+        </message>
+        <message>
+            <source>Mouse settings could not start: %1</source>
+            <translation>Nie można uruchomić ustawień myszy: %1</translation>
+        </message>
     </context>
     <context>
         <name>DMultimediaPage</name>

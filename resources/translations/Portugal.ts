@@ -1738,6 +1738,14 @@
             <source>Windows mouse Properties</source>
             <translation>Definições do rato</translation>
         </message>
+        <message>
+            <source>No mouse settings command is set</source>
+            <translation>Nenhum comando de definições do rato definido</translation>
+        </message>
+        <message>
+            <source>Mouse settings could not start: %1</source>
+            <translation>Não foi possível abrir as definições do rato: %1</translation>
+        </message>
     </context>
     <context>
         <name>DMultimediaPage</name>

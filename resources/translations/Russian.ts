@@ -1738,6 +1738,14 @@
             <source>Windows mouse Properties</source>
             <translation>Свойства мыши</translation>
         </message>
+        <message>
+            <source>No mouse settings command is set</source>
+            <translation>Не задана команда настроек мыши</translation>
+        </message>
+        <message>
+            <source>Mouse settings could not start: %1</source>
+            <translation>Не удалось открыть настройки мыши: %1</translation>
+        </message>
     </context>
     <context>
         <name>DMultimediaPage</name>

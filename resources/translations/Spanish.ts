@@ -1738,6 +1738,14 @@
             <source>Windows mouse Properties</source>
             <translation>Ajustes del ratón</translation>
         </message>
+        <message>
+            <source>No mouse settings command is set</source>
+            <translation>No hay ningún comando de ajustes del ratón</translation>
+        </message>
+        <message>
+            <source>Mouse settings could not start: %1</source>
+            <translation>No se pudieron abrir los ajustes del ratón: %1</translation>
+        </message>
     </context>
     <context>
         <name>DMultimediaPage</name>

@@ -1738,6 +1738,14 @@
             <source>Windows mouse Properties</source>
             <translation>鼠标属性</translation>
         </message>
+        <message>
+            <source>No mouse settings command is set</source>
+            <translation>未设置鼠标设置命令</translation>
+        </message>
+        <message>
+            <source>Mouse settings could not start: %1</source>
+            <translation>无法启动鼠标设置：%1</translation>
+        </message>
     </context>
     <context>
         <name>DMultimediaPage</name>

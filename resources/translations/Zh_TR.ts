@@ -1738,6 +1738,14 @@
             <source>Windows mouse Properties</source>
             <translation>滑鼠內容</translation>
         </message>
+        <message>
+            <source>No mouse settings command is set</source>
+            <translation>未設定滑鼠設定命令</translation>
+        </message>
+        <message>
+            <source>Mouse settings could not start: %1</source>
+            <translation>無法啟動滑鼠設定：%1</translation>
+        </message>
     </context>
     <context>
         <name>DMultimediaPage</name>

@@ -170,6 +170,7 @@ void DDevicePage::createMouseViews()
         &DDevicePage::onResetoreMouseCurrentProfile);
     connect(m_mouse.performanceView, &DMousePerformanceView::sigCurIndexChanged_MouseRateNumIndex, this,
         &DDevicePage::onCurIndexChanged_MouseRateNumIndex);
+    connect(m_mouse.performanceView, &DMousePerformanceView::sigShowNotice, this, &DDevicePage::showNotice);
 }
 
 DDevicePage::~DDevicePage()
