@@ -22,6 +22,7 @@
 #include "ui/mainwidget/devicePage/profiledefaults.h"
 #include "ui/mainwidget/devicePage/storedkeyitem.h"
 
+#include <QHash>
 #include <QPointer>
 
 void DDevicePage::buildDpiCodeMap()
@@ -147,16 +148,22 @@ void DDevicePage::refreshMouseCaptions()
     m_keys.assignedCodes.clear();
     if (!xml || m_profiles.filePath.isEmpty())
         return;
-    QStringList codes;
-    xml->getCustomKeyCodeList(
-        m_profiles.filePath.constData(), QByteArray::number(m_profiles.currentIndex).constData(), codes);
-    m_keys.assignedCodes = codes;
-    for (const QString &code : qAsConst(codes)) {
-        const CustomKeyInfo info
-            = vuq::readStoredKeyItem(xml, m_profiles.filePath, m_profiles.currentIndex, code.toInt());
-        if (m_mouse.page && vuq::hasStoredItem(info))
-            m_mouse.page->setMouseKeyInfo(code.toInt(), info);
+    // The profile is read once; a key code stored twice shows its first item.
+    CustomKeyInfo preset;
+    vuq::setFixedText(preset.keyCode, QStringLiteral("-1"));
+    QList<CustomKeyInfo> items;
+    xml->getCustomKeys(
+        m_profiles.filePath.constData(), QByteArray::number(m_profiles.currentIndex).constData(), preset, items);
+    QHash<int, int> firstOfCode;
+    for (int i = 0; i < items.size(); ++i) {
+        const QString code = vuq::fixedText(items.at(i).keyCode);
+        m_keys.assignedCodes << code;
+        firstOfCode.insert(code.toInt(), firstOfCode.value(code.toInt(), i));
     }
+    if (!m_mouse.page)
+        return;
+    for (const QString &code : qAsConst(m_keys.assignedCodes))
+        m_mouse.page->setMouseKeyInfo(code.toInt(), items.at(firstOfCode.value(code.toInt())));
 }
 
 void DDevicePage::showSavedMouseAssignment()
