@@ -988,6 +988,50 @@
             <source>Restore the factory settings failed</source>
             <translation>Werkseinstellungen konnten nicht wiederhergestellt werden</translation>
         </message>
+        <message>
+            <source>Close window</source>
+            <translation>Fenster schließen</translation>
+        </message>
+        <message>
+            <source>Show desktop</source>
+            <translation>Desktop anzeigen</translation>
+        </message>
+        <message>
+            <source>Open my computer</source>
+            <translation>Dateimanager öffnen</translation>
+        </message>
+        <message>
+            <source>Lock computer</source>
+            <translation>Computer sperren</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Ausschneiden</translation>
+        </message>
+        <message>
+            <source>Stick</source>
+            <translation>Einfügen</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>Suchen</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>Neu</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Drucken</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
     </context>
     <context>
         <name>DDpiConfigListItem</name>
@@ -1654,54 +1698,6 @@
         <message>
             <source>Backward_R</source>
             <translation>Zurück (R)</translation>
-        </message>
-        <message>
-            <source>Unknow</source>
-            <translation>Unbekannt</translation>
-        </message>
-        <message>
-            <source>Close window</source>
-            <translation>Fenster schließen</translation>
-        </message>
-        <message>
-            <source>Show desktop</source>
-            <translation>Desktop anzeigen</translation>
-        </message>
-        <message>
-            <source>Open my computer</source>
-            <translation>Dateimanager öffnen</translation>
-        </message>
-        <message>
-            <source>Lock computer</source>
-            <translation>Computer sperren</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Kopieren</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>Ausschneiden</translation>
-        </message>
-        <message>
-            <source>Stick</source>
-            <translation>Einfügen</translation>
-        </message>
-        <message>
-            <source>Find</source>
-            <translation>Suchen</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>Neu</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Drucken</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Speichern</translation>
         </message>
     </context>
     <context>

@@ -988,6 +988,50 @@
             <source>Restore the factory settings failed</source>
             <translation>Impossibile ripristinare le impostazioni di fabbrica</translation>
         </message>
+        <message>
+            <source>Close window</source>
+            <translation>Chiudi finestra</translation>
+        </message>
+        <message>
+            <source>Show desktop</source>
+            <translation>Mostra desktop</translation>
+        </message>
+        <message>
+            <source>Open my computer</source>
+            <translation>Apri risorse del computer</translation>
+        </message>
+        <message>
+            <source>Lock computer</source>
+            <translation>Blocca computer</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copia</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Taglia</translation>
+        </message>
+        <message>
+            <source>Stick</source>
+            <translation>Incolla</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>Trova</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>Nuovo</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Stampa</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Salva</translation>
+        </message>
     </context>
     <context>
         <name>DDpiConfigListItem</name>
@@ -1654,54 +1698,6 @@
         <message>
             <source>Backward_R</source>
             <translation>Indietro (D)</translation>
-        </message>
-        <message>
-            <source>Unknow</source>
-            <translation>Sconosciuto</translation>
-        </message>
-        <message>
-            <source>Close window</source>
-            <translation>Chiudi finestra</translation>
-        </message>
-        <message>
-            <source>Show desktop</source>
-            <translation>Mostra desktop</translation>
-        </message>
-        <message>
-            <source>Open my computer</source>
-            <translation>Apri risorse del computer</translation>
-        </message>
-        <message>
-            <source>Lock computer</source>
-            <translation>Blocca computer</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Copia</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>Taglia</translation>
-        </message>
-        <message>
-            <source>Stick</source>
-            <translation>Incolla</translation>
-        </message>
-        <message>
-            <source>Find</source>
-            <translation>Trova</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>Nuovo</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Stampa</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Salva</translation>
         </message>
     </context>
     <context>

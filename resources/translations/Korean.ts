@@ -988,6 +988,50 @@
             <source>Restore the factory settings failed</source>
             <translation>공장 초기화 실패</translation>
         </message>
+        <message>
+            <source>Close window</source>
+            <translation>창 닫기</translation>
+        </message>
+        <message>
+            <source>Show desktop</source>
+            <translation>바탕 화면 보기</translation>
+        </message>
+        <message>
+            <source>Open my computer</source>
+            <translation>내 PC 열기</translation>
+        </message>
+        <message>
+            <source>Lock computer</source>
+            <translation>PC 잠금</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>복사</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>잘라내기</translation>
+        </message>
+        <message>
+            <source>Stick</source>
+            <translation>붙여넣기</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>찾기</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>새로 만들기</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>인쇄</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>저장</translation>
+        </message>
     </context>
     <context>
         <name>DDpiConfigListItem</name>
@@ -1654,54 +1698,6 @@
         <message>
             <source>Backward_R</source>
             <translation>뒤로(우)</translation>
-        </message>
-        <message>
-            <source>Unknow</source>
-            <translation>알 수 없음</translation>
-        </message>
-        <message>
-            <source>Close window</source>
-            <translation>창 닫기</translation>
-        </message>
-        <message>
-            <source>Show desktop</source>
-            <translation>바탕 화면 보기</translation>
-        </message>
-        <message>
-            <source>Open my computer</source>
-            <translation>내 PC 열기</translation>
-        </message>
-        <message>
-            <source>Lock computer</source>
-            <translation>PC 잠금</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>복사</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>잘라내기</translation>
-        </message>
-        <message>
-            <source>Stick</source>
-            <translation>붙여넣기</translation>
-        </message>
-        <message>
-            <source>Find</source>
-            <translation>찾기</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>새로 만들기</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>인쇄</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>저장</translation>
         </message>
     </context>
     <context>

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -28,6 +29,19 @@ CustomKeyInfo assignment(const QByteArray &kind, const QByteArray &value, const 
     return info;
 }
 
+// Marks the texts of the device page's translation context, where the key and button captions live.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char * = nullptr, int = -1) const override
+    {
+        return qstrcmp(context, "DDevicePage") == 0
+            ? QLatin1Char('<') + QString::fromUtf8(sourceText) + QLatin1Char('>')
+            : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 class TestDMousePage : public QObject
@@ -40,6 +54,7 @@ private Q_SLOTS:
     void unknownModelStaysUnloaded();
     void captions_data();
     void captions();
+    void captionsAreTranslatedWithTheKeyCaptions();
     void longCaptionIsShortenedWithTheWholeAsToolTip();
     void profileFileOnALongPath();
     void keyCodesChooseTheirSlot();
@@ -159,6 +174,24 @@ void TestDMousePage::captions()
     QVERIFY2(
         shown == caption || (shown.endsWith(QChar(0x2026)) && caption.startsWith(shown.chopped(1))), qPrintable(shown));
     QCOMPARE(page.button(1)->toolTip(), caption);
+}
+
+void TestDMousePage::captionsAreTranslatedWithTheKeyCaptions()
+{
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    DMousePage page(QStringLiteral("Kq9"));
+    const QList<QPair<CustomKeyInfo, QString>> cases = {
+        { assignment("5", "-1"), QStringLiteral("<Disable>") },
+        { assignment("9", "2"), QStringLiteral("<Show desktop>") },
+        { assignment("9", "12"), QStringLiteral("<Unknow>") },
+        { assignment("0", "250"), QStringLiteral("<Unknow>") },
+    };
+    for (const auto &c : cases) {
+        page.setMouseKeyInfo(kDpiLoopCode, c.first);
+        QCOMPARE(page.button(1)->toolTip(), c.second);
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 void TestDMousePage::profileFileOnALongPath()
