@@ -59,14 +59,6 @@ void resetButtons(const QWidget *page, const QList<vuq::EffectButtonInfo> &butto
     }
 }
 
-void markSelected(const QWidget *page, const QList<vuq::EffectButtonInfo> &buttons, int id)
-{
-    for (const vuq::EffectButtonInfo &info : buttons)
-        if (info.id == id)
-            if (CustomButton *button = buttonOf(page, info))
-                button->setSelectStatus(true);
-}
-
 void showOnly(const QWidget *page, const QList<vuq::EffectButtonInfo> &buttons, const QList<int> &shown)
 {
     for (const vuq::EffectButtonInfo &info : buttons)
@@ -173,7 +165,7 @@ void DDevicePage::onCurIndexChanged_Led(int selIndex)
     if (effect < 0)
         return;
     keyBoardLedType(effect);
-    markSelected(this, vuq::keyEffectButtons(), selIndex);
+    vuq::markEffectButton(this, vuq::keyEffectButtons(), selIndex);
 }
 
 void DDevicePage::keyBoardLedType(int ledType)
@@ -233,7 +225,7 @@ void DDevicePage::onCurIndexChanged_SideLed(int selIndex)
     if (effect < 0)
         return;
     keyBoardSideLedType(effect);
-    markSelected(this, vuq::sideEffectButtons(), selIndex);
+    vuq::markEffectButton(this, vuq::sideEffectButtons(), selIndex);
 }
 
 void DDevicePage::keyBoardSideLedType(int ledType)
@@ -310,7 +302,7 @@ void DDevicePage::onSelectKeyboardLightType(int ledType)
     if (id < 0)
         return;
     m_lighting.selectedKeyEffect = id;
-    markSelected(this, vuq::keyEffectButtons(), id);
+    vuq::markEffectButton(this, vuq::keyEffectButtons(), id);
 }
 
 void DDevicePage::onSelectSideLightType(int ledType)
@@ -320,7 +312,7 @@ void DDevicePage::onSelectSideLightType(int ledType)
     if (id < 0)
         return;
     m_lighting.selectedSideEffect = id;
-    markSelected(this, vuq::sideEffectButtons(), id);
+    vuq::markEffectButton(this, vuq::sideEffectButtons(), id);
 }
 
 void DDevicePage::onLightOpenOrCloseType(int ledOpenOrClose)

@@ -14,7 +14,6 @@
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/mouse/dmouselightpage.h"
 #include "ui/mainwidget/devicePage/mouse/mouselightdealmain.h"
-#include "ui/widgets/custombutton.h"
 #include "ui_ddevicepage.h"
 
 #include <QStackedWidget>
@@ -29,14 +28,6 @@ constexpr int kSmallZoneDpiEffect = 3;
 constexpr int kSmallZoneEffects = 4; // Static, Neon, Breath, DPI
 constexpr int kLightingArea = 1;
 constexpr int kLightsOn = 0;
-
-void markButton(const QWidget *page, const QList<vuq::EffectButtonInfo> &buttons, int id)
-{
-    for (const vuq::EffectButtonInfo &info : buttons)
-        if (info.id == id)
-            if (auto *button = page->findChild<CustomButton *>(QLatin1String(info.objectName)))
-                button->setSelectStatus(true);
-}
 
 } // namespace
 
@@ -75,7 +66,7 @@ void DDevicePage::onSelectMouseAroundLightType(int ledType)
     resetEffectButtons();
     const int id = vuq::mouseAroundButtonOfEffect(ledType);
     if (id >= 0)
-        markButton(this, vuq::keyEffectButtons(), id);
+        vuq::markEffectButton(this, vuq::keyEffectButtons(), id);
     // The link steps the DPI and Speed Respond effects on the mouse's buttons.
     if (m_devices.currentLink)
         m_devices.currentLink->setMouseAroundLedType(ledType);
@@ -86,7 +77,7 @@ void DDevicePage::onSelectMouseScrollLightType(int ledType)
     resetScrollAndLogoEffectButtons();
     if (ledType >= 0 && ledType < kSmallZoneEffects) {
         m_lighting.selectedScrollAndLogoEffect = ledType;
-        markButton(this, vuq::scrollAndLogoEffectButtons(), ledType);
+        vuq::markEffectButton(this, vuq::scrollAndLogoEffectButtons(), ledType);
     }
 }
 
@@ -117,7 +108,7 @@ void DDevicePage::onCurIndexChanged_ScrollAndLogoLed(int selIndex)
     if (selIndex < 0 || selIndex >= kSmallZoneEffects)
         return;
     mouseScrollOrLogoLedType(selIndex);
-    markButton(this, vuq::scrollAndLogoEffectButtons(), selIndex);
+    vuq::markEffectButton(this, vuq::scrollAndLogoEffectButtons(), selIndex);
 }
 
 void DDevicePage::mouseScrollOrLogoLedType(int ledType)
