@@ -19,6 +19,7 @@
 #include <functional>
 
 struct colorInfoData;
+struct DpiInfo;
 class ArrowWidget;
 class CbNotice;
 class ColorWheelTool;
@@ -529,6 +530,13 @@ private:
     bool setMouseLightConfig(int zone);
     bool setMouseLightConfigLinkChanged(int zone, const colorInfoData &colorData);
     void loadMouseDpiLightColors();
+    // The DPI effect's colours from the stages, with the stage the mouse uses.
+    void setMouseDpiLightColors(const QList<DpiInfo> &stages, int stage);
+    // A zone's setting handed to the engine: levelsOnly (brightness, speed) continues the running effect, any
+    // other change restarts it. Nothing for a zone other than around, scroll wheel and logo.
+    void setMouseZoneConfig(int zone, const colorInfoData &config, bool levelsOnly = false);
+    // The effect of the scroll wheel, the logo or (any other zone) the around zone, as the page keeps it.
+    int &mouseZoneLedType(int zone);
     // A zone's link to the ring changed: the engine follows, and once the mouse is open the device too.
     void applyMouseLinkStatus(int zone, bool linked);
     // The editor's live edit of a mouse zone reaches the engine.

@@ -78,10 +78,7 @@ void DDevicePage::onMouseDpiInfoSet()
         qCWarning(lcUi) << "USB serial port [Write DPI] Failed ...";
 
     // The DPI light effect shows the stage the mouse now uses.
-    QList<QColor> colours;
-    for (const DpiInfo &info : qAsConst(stages))
-        colours << QColor(info.dpiColorR, info.dpiColorG, info.dpiColorB);
-    m_mouse.engine->setDpiColorList(colours, stage);
+    setMouseDpiLightColors(stages, stage);
 }
 
 void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int valueNum)

@@ -47,15 +47,11 @@ void DDevicePage::onSelectMouseLightType(int zone)
         || (zone == kLogoZone && m_mouse.logoLinked)) {
         ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
         m_lighting.colorWheel->setLedSelMode(kAroundZone, m_mouse.aroundLedType, m_lighting.openOrClose);
-        m_mouse.engine->setAroundLightConfig(m_lighting.colorWheel->getColorInfoData());
-    } else if (zone == kScrollZone) {
+        setMouseZoneConfig(kAroundZone, m_lighting.colorWheel->getColorInfoData());
+    } else if (zone == kScrollZone || zone == kLogoZone) {
         ui->stackedWidget->setCurrentWidget(ui->page_MouseScrollAndLogo);
-        m_lighting.colorWheel->setLedSelMode(kScrollZone, m_mouse.scrollLedType, m_lighting.openOrClose);
-        m_mouse.engine->setScrollLightConfig(m_lighting.colorWheel->getColorInfoData());
-    } else if (zone == kLogoZone) {
-        ui->stackedWidget->setCurrentWidget(ui->page_MouseScrollAndLogo);
-        m_lighting.colorWheel->setLedSelMode(kLogoZone, m_mouse.logoLedType, m_lighting.openOrClose);
-        m_mouse.engine->setLogoLightConfig(m_lighting.colorWheel->getColorInfoData());
+        m_lighting.colorWheel->setLedSelMode(zone, mouseZoneLedType(zone), m_lighting.openOrClose);
+        setMouseZoneConfig(zone, m_lighting.colorWheel->getColorInfoData());
     }
 }
 
@@ -118,16 +114,14 @@ void DDevicePage::mouseScrollOrLogoLedType(int ledType)
     m_lighting.colorWheel->selectLightType(ledType, m_lighting.openOrClose);
     if (m_devices.currentHid)
         m_devices.currentHid->requestClearLightQueue();
-    const colorInfoData setting = m_lighting.colorWheel->getColorInfoData();
-    if (m_mouse.lightZone == kScrollZone) {
-        if (m_devices.currentLink)
-            m_devices.currentLink->setMouseScrollLedType(ledType);
-        m_mouse.engine->setScrollLightConfig(setting);
-    } else if (m_mouse.lightZone == kLogoZone) {
-        if (m_devices.currentLink)
-            m_devices.currentLink->setMouseLogoLedType(ledType);
-        m_mouse.engine->setLogoLightConfig(setting);
-    }
+    const int zone = m_mouse.lightZone;
+    if (zone != kScrollZone && zone != kLogoZone)
+        return;
+    if (m_devices.currentLink && zone == kScrollZone)
+        m_devices.currentLink->setMouseScrollLedType(ledType);
+    else if (m_devices.currentLink)
+        m_devices.currentLink->setMouseLogoLedType(ledType);
+    setMouseZoneConfig(zone, m_lighting.colorWheel->getColorInfoData());
 }
 
 void DDevicePage::loadMouseDpiLightColors()
@@ -137,35 +131,49 @@ void DDevicePage::loadMouseDpiLightColors()
     const QByteArray profile = QByteArray::number(m_profiles.currentIndex);
     QList<DpiInfo> stages;
     xml->getDpiList(m_profiles.filePath.constData(), profile.constData(), stages);
-    if (stages.isEmpty())
-        return;
+    if (!stages.isEmpty())
+        setMouseDpiLightColors(stages, xml->getDpiUsingIndex(m_profiles.filePath.constData(), profile.constData()));
+}
+
+void DDevicePage::setMouseDpiLightColors(const QList<DpiInfo> &stages, int stage)
+{
     QList<QColor> colours;
-    for (const DpiInfo &stage : qAsConst(stages))
-        colours << QColor(stage.dpiColorR, stage.dpiColorG, stage.dpiColorB, 255);
-    m_mouse.engine->setDpiColorList(
-        colours, xml->getDpiUsingIndex(m_profiles.filePath.constData(), profile.constData()));
+    for (const DpiInfo &info : stages)
+        colours << QColor(info.dpiColorR, info.dpiColorG, info.dpiColorB);
+    m_mouse.engine->setDpiColorList(colours, stage);
 }
 
 // ---- live edits, OK and Cancel ----------------------------------------------------------------------
 
 void DDevicePage::applyMouseLightEdit(int what, int zone)
 {
-    const colorInfoData setting = m_lighting.colorWheel->getColorInfoData();
     // Brightness and speed continue the running effect; every other edit restarts it.
-    const bool levelsOnly = what == vuq::BrightnessChanged || what == vuq::SpeedChanged;
+    setMouseZoneConfig(
+        zone, m_lighting.colorWheel->getColorInfoData(), what == vuq::BrightnessChanged || what == vuq::SpeedChanged);
+}
+
+void DDevicePage::setMouseZoneConfig(int zone, const colorInfoData &config, bool levelsOnly)
+{
     switch (zone) {
     case kAroundZone:
-        levelsOnly ? m_mouse.engine->updateAroundLightConfig(setting) : m_mouse.engine->setAroundLightConfig(setting);
+        levelsOnly ? m_mouse.engine->updateAroundLightConfig(config) : m_mouse.engine->setAroundLightConfig(config);
         break;
     case kScrollZone:
-        levelsOnly ? m_mouse.engine->updateScrollLightConfig(setting) : m_mouse.engine->setScrollLightConfig(setting);
+        levelsOnly ? m_mouse.engine->updateScrollLightConfig(config) : m_mouse.engine->setScrollLightConfig(config);
         break;
     case kLogoZone:
-        levelsOnly ? m_mouse.engine->updateLogoLightConfig(setting) : m_mouse.engine->setLogoLightConfig(setting);
+        levelsOnly ? m_mouse.engine->updateLogoLightConfig(config) : m_mouse.engine->setLogoLightConfig(config);
         break;
     default:
         break;
     }
+}
+
+int &DDevicePage::mouseZoneLedType(int zone)
+{
+    return zone == kScrollZone ? m_mouse.scrollLedType
+        : zone == kLogoZone    ? m_mouse.logoLedType
+                               : m_mouse.aroundLedType;
 }
 
 void DDevicePage::onSendSetMouseColorData(int target)
@@ -198,19 +206,15 @@ void DDevicePage::restoreMouseZone(int zone)
         return;
     const QByteArray profile = QByteArray::number(m_profiles.currentIndex);
     const int stored = xml ? xml->getLightUsingIndex(m_profiles.filePath.constData(), profile.constData(), zone) : 0;
-    (zone == kScrollZone ? m_mouse.scrollLedType : m_mouse.logoLedType) = stored;
+    mouseZoneLedType(zone) = stored;
     // The editor reports the stored effect back and marks its button.
     m_lighting.colorWheel->setLedSelMode(zone, stored, m_lighting.openOrClose);
     const colorInfoData setting = m_lighting.colorWheel->getColorInfoData();
-    if (zone == kScrollZone) {
-        if (m_devices.currentLink)
-            m_devices.currentLink->setMouseScrollLedType(setting.ledType);
-        m_mouse.engine->setScrollLightConfig(setting);
-    } else {
-        if (m_devices.currentLink)
-            m_devices.currentLink->setMouseLogoLedType(setting.ledType);
-        m_mouse.engine->setLogoLightConfig(setting);
-    }
+    if (m_devices.currentLink && zone == kScrollZone)
+        m_devices.currentLink->setMouseScrollLedType(setting.ledType);
+    else if (m_devices.currentLink)
+        m_devices.currentLink->setMouseLogoLedType(setting.ledType);
+    setMouseZoneConfig(zone, setting);
 }
 
 // ---- links ------------------------------------------------------------------------------------------
@@ -241,7 +245,7 @@ void DDevicePage::applyMouseLinkStatus(int zone, bool linked)
         return;
     const QByteArray profile = QByteArray::number(m_profiles.currentIndex);
     const int effect = xml->getLightUsingIndex(m_profiles.filePath.constData(), profile.constData(), zone);
-    (zone == kScrollZone ? m_mouse.scrollLedType : m_mouse.logoLedType) = effect;
+    mouseZoneLedType(zone) = effect;
     colorInfoData stored;
     if (xml->getLightItem(m_profiles.filePath.constData(), profile.constData(), zone, effect, stored))
         setMouseLightConfigLinkChanged(zone, stored);
@@ -255,17 +259,8 @@ void DDevicePage::startMouseLightView()
     // The editor loads each zone's stored setting and is left on the around zone; the ring starts last.
     static constexpr int zones[] = { kScrollZone, kLogoZone, kAroundZone };
     for (int zone : zones) {
-        const int ledType = zone == kScrollZone ? m_mouse.scrollLedType
-            : zone == kLogoZone                 ? m_mouse.logoLedType
-                                                : m_mouse.aroundLedType;
-        m_lighting.colorWheel->setLedSelMode(zone, ledType, m_lighting.openOrClose);
-        const colorInfoData setting = m_lighting.colorWheel->getColorInfoData();
-        if (zone == kScrollZone)
-            m_mouse.engine->setScrollLightConfig(setting);
-        else if (zone == kLogoZone)
-            m_mouse.engine->setLogoLightConfig(setting);
-        else
-            m_mouse.engine->setAroundLightConfig(setting);
+        m_lighting.colorWheel->setLedSelMode(zone, mouseZoneLedType(zone), m_lighting.openOrClose);
+        setMouseZoneConfig(zone, m_lighting.colorWheel->getColorInfoData());
     }
 }
 
