@@ -160,7 +160,6 @@ void DDevicePage::setNameLabelFonts()
 
 void DDevicePage::createMouseViews()
 {
-    buildDpiCodeMap();
     m_mouse.configView = new DmouseConfigView(ui->page_MouseDpiConfig);
     ui->page_MouseDpiConfig->layout()->addWidget(m_mouse.configView);
     connect(m_mouse.configView, &DmouseConfigView::sigDpiConfigChanged, this, &DDevicePage::onMouseDpiInfoSet);

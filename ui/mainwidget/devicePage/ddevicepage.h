@@ -369,7 +369,6 @@ private:
     };
 
     // The mouse's DPI, sniper and report-rate controls (ddevicepage_mouse.cpp).
-    void buildDpiCodeMap();
     // A mouse is the opened device and has its profile file.
     bool mouseIsOpen() const;
     // The signal came from the opened mouse's link (or from no link at all) while a mouse is open.
@@ -707,8 +706,6 @@ private:
         bool logoLinked = false;
         // The sniper key is held: the DPI report then names the sniper stage.
         bool sniperOn = false;
-        // DPI value -> the sensor's code, filled once before the DPI view is built.
-        QMap<int, int> dpiCodeMap;
         // The button-table transfers: queued, each macro paced by the mouse's confirmations.
         vuq::MouseKeyTableSender *keyTable = nullptr;
     } m_mouse;

@@ -25,11 +25,6 @@
 #include <QHash>
 #include <QPointer>
 
-void DDevicePage::buildDpiCodeMap()
-{
-    m_mouse.dpiCodeMap = vuq::mouseDpiCodeMap();
-}
-
 bool DDevicePage::mouseIsOpen() const
 {
     return m_devices.currentLink && m_devices.currentInfo.type == vuq::kDeviceTypeMouse && xml
@@ -71,7 +66,7 @@ void DDevicePage::onMouseDpiInfoSet()
         qCWarning(lcUi) << "the mouse profile" << m_profiles.currentIndex << "has no DPI stages to send";
         return;
     }
-    const vuq::Report report = vuq::buildMouseDpiReport(stages, stage, m_mouse.dpiCodeMap);
+    const vuq::Report report = vuq::buildMouseDpiReport(stages, stage);
     if (m_devices.currentHid && m_devices.currentHid->writeCmdData(report.data()) >= 0)
         qCDebug(lcUi) << "USB serial port [Write DPI] Successful ...";
     else
