@@ -1,7 +1,6 @@
 // The mouse button page: its caption boxes from the layout file, the captions of the assignments, the key codes
 // of its slots and the order of a click's report and selection.
 #include "data/customkeyinfo.h"
-#include "data/ddatamanager.h"
 #include "data/recordtext.h"
 #include "data/xmlinterface.h"
 #include "ui/mainwidget/devicePage/mouse/dmousepage.h"
@@ -64,16 +63,15 @@ private:
     QTemporaryDir m_dir;
     xmlInterface m_xml;
     QByteArray m_profilePath;
+    QByteArray m_libraryPath;
 };
 
 void TestDMousePage::initTestCase()
 {
-    // The macro library lives in the user folder; the profile names come from the page's profile file.
-    const QString userFolder = DDataManager::getInstance()->getUserConfigPath();
-    QVERIFY(QDir().mkpath(userFolder));
-    const QByteArray library = QFile::encodeName(userFolder + QStringLiteral("/dulvexMacro.xml"));
-    QVERIFY(m_xml.createXmlFile(library.constData()));
-    QVERIFY(m_xml.addMacroNode(library.constData(), "3", "Macro3"));
+    // The macro names come from the library the page is given, the profile names from its profile file.
+    m_libraryPath = QFile::encodeName(m_dir.filePath(QStringLiteral("dulvexMacro.xml")));
+    QVERIFY(m_xml.createXmlFile(m_libraryPath.constData()));
+    QVERIFY(m_xml.addMacroNode(m_libraryPath.constData(), "3", "Macro3"));
     m_profilePath = QFile::encodeName(m_dir.filePath(QStringLiteral("dulvexProFile.xml")));
     QVERIFY(m_xml.createXmlFile(m_profilePath.constData()));
     QVERIFY(m_xml.addProfileConfig(m_profilePath.constData(), "2", "Shooter", "", "", 1));
@@ -167,6 +165,7 @@ void TestDMousePage::captions()
     DMousePage page(QStringLiteral("Kq9"));
     page.setKeyNameMap({ { kUsageA, QStringLiteral("A") } });
     page.setXmlInterface(&m_xml);
+    page.setMacroFilePath(m_libraryPath.constData());
     page.setProfilePath(m_profilePath.constData());
     page.setMouseKeyInfo(kDpiLoopCode, assignment(kind, value, mode));
     // The button shows the caption, shortened when it is wider than the box; the tool tip holds it whole.
