@@ -3,6 +3,7 @@
 
 #include "data/customkeyinfo.h"
 #include "data/onboardfiles.h"
+#include "hid/hidreport.h"
 #include "hid/hidstructinfo.h"
 #include "hid/onboardkeycodes.h"
 
@@ -368,6 +369,10 @@ private:
         DDevicePage *m_page;
     };
 
+    // Queues a report on the opened device; false when none is open or it refused the report. Writes the debug line
+    // "USB serial port [<label>] Successful ...<detail>" or "USB serial port [<label>] Failed ..."
+    // (ddevicepage_mouse.cpp).
+    bool writeToDevice(const vuq::Report &report, const char *label, const QString &detail = QString());
     // The mouse's DPI, sniper and report-rate controls (ddevicepage_mouse.cpp).
     // A mouse is the opened device and has its profile file.
     bool mouseIsOpen() const;

@@ -25,6 +25,18 @@
 #include <QHash>
 #include <QPointer>
 
+bool DDevicePage::writeToDevice(const vuq::Report &report, const char *label, const QString &detail)
+{
+    const bool queued
+        = m_devices.currentHid && m_devices.currentHid->writeCmdData(report.data(), vuq::kReportSize) >= 0;
+    if (queued)
+        qCDebug(lcUi).noquote()
+            << QStringLiteral("USB serial port [%1] Successful ...%2").arg(QLatin1String(label), detail);
+    else
+        qCDebug(lcUi).noquote() << QStringLiteral("USB serial port [%1] Failed ...").arg(QLatin1String(label));
+    return queued;
+}
+
 bool DDevicePage::mouseIsOpen() const
 {
     return m_devices.currentLink && m_devices.currentInfo.type == vuq::kDeviceTypeMouse && xml
@@ -66,11 +78,7 @@ void DDevicePage::onMouseDpiInfoSet()
         qCWarning(lcUi) << "the mouse profile" << m_profiles.currentIndex << "has no DPI stages to send";
         return;
     }
-    const vuq::Report report = vuq::buildMouseDpiReport(stages, stage);
-    if (m_devices.currentHid && m_devices.currentHid->writeCmdData(report.data()) >= 0)
-        qCDebug(lcUi) << "USB serial port [Write DPI] Successful ...";
-    else
-        qCWarning(lcUi) << "USB serial port [Write DPI] Failed ...";
+    writeToDevice(vuq::buildMouseDpiReport(stages, stage), "Write DPI");
 
     // The DPI light effect shows the stage the mouse now uses.
     setMouseDpiLightColors(stages, stage);
@@ -83,11 +91,7 @@ void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int valueNum)
     const QByteArray index = QByteArray::number(m_profiles.currentIndex);
     if (!xml->setFunctionFeature(m_profiles.filePath.constData(), index.constData(), vuq::kMouseRateFeature, valueNum))
         qCWarning(lcUi) << "cannot store the report rate of mouse profile" << m_profiles.currentIndex;
-    const vuq::Report report = vuq::buildMouseRateReport(valueNum);
-    if (m_devices.currentHid && m_devices.currentHid->writeCmdData(report.data()) >= 0)
-        qCDebug(lcUi) << "USB serial port [Mouse RateReturn] Successful ...";
-    else
-        qCWarning(lcUi) << "USB serial port [Mouse RateReturn] Failed ...";
+    writeToDevice(vuq::buildMouseRateReport(valueNum), "Mouse RateReturn");
 }
 
 void DDevicePage::onResetoreMouseCurrentProfile()

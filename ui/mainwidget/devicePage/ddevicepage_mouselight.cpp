@@ -189,14 +189,8 @@ bool DDevicePage::setMouseLightConfig(int zone)
 bool DDevicePage::setMouseLightConfigLinkChanged(int zone, const colorInfoData &colorData)
 {
     const bool linked = zone == kScrollZone ? m_mouse.scrollLinked : zone == kLogoZone && m_mouse.logoLinked;
-    const vuq::Report report = vuq::buildMouseZoneReport(zone, colorData, linked);
-    m_lighting.reportQueued
-        = m_devices.currentHid && m_devices.currentHid->writeCmdData(report.data(), vuq::kReportSize) >= 0;
-    if (m_lighting.reportQueued)
-        qCDebug(lcUi)
-            << QStringLiteral("USB serial port [Write Mouse Light] Successful ... ledType:%1").arg(colorData.ledType);
-    else
-        qCDebug(lcUi) << "USB serial port [Write Mouse Light] Failed ...";
+    m_lighting.reportQueued = writeToDevice(vuq::buildMouseZoneReport(zone, colorData, linked), "Write Mouse Light",
+        QStringLiteral(" ledType:%1").arg(colorData.ledType));
     return m_lighting.reportQueued;
 }
 
