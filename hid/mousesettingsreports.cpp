@@ -22,16 +22,20 @@ unsigned char lowByte(int value)
 
 } // namespace
 
-QMap<int, int> mouseDpiCodeMap()
+const QMap<int, int> &mouseDpiCodeMap()
 {
-    QMap<int, int> codes;
-    for (int dpi = kMouseDpiMin; dpi <= kMouseDpiMax; dpi += kMouseDpiStep)
-        codes.insert(dpi, (dpi - kSensorOffset) / kSensorDivisor);
+    static const QMap<int, int> codes = [] {
+        QMap<int, int> table;
+        for (int dpi = kMouseDpiMin; dpi <= kMouseDpiMax; dpi += kMouseDpiStep)
+            table.insert(dpi, (dpi - kSensorOffset) / kSensorDivisor);
+        return table;
+    }();
     return codes;
 }
 
-int mouseDpiCode(const QMap<int, int> &codes, int dpi)
+int mouseDpiCode(int dpi)
 {
+    const QMap<int, int> &codes = mouseDpiCodeMap();
     const auto exact = codes.constFind(dpi);
     if (exact != codes.constEnd())
         return exact.value();
@@ -40,7 +44,7 @@ int mouseDpiCode(const QMap<int, int> &codes, int dpi)
     return codes.value(nearest);
 }
 
-Report buildMouseDpiReport(const QList<DpiInfo> &stages, int usingStage, const QMap<int, int> &codes)
+Report buildMouseDpiReport(const QList<DpiInfo> &stages, int usingStage)
 {
     Report report = makeReport(cmd::MouseDpi, kDpiLength);
     report[kOffsetPayload] = lowByte(usingStage - 1);
@@ -49,8 +53,8 @@ Report buildMouseDpiReport(const QList<DpiInfo> &stages, int usingStage, const Q
     for (int n = 0; n < count; ++n) {
         const DpiInfo &stage = stages.at(n);
         report[offset] = lowByte(stage.selectStatus);
-        report[offset + 1] = lowByte(mouseDpiCode(codes, stage.dpiX));
-        report[offset + 2] = lowByte(mouseDpiCode(codes, stage.dpiY));
+        report[offset + 1] = lowByte(mouseDpiCode(stage.dpiX));
+        report[offset + 2] = lowByte(mouseDpiCode(stage.dpiY));
         report[offset + 3] = lowByte(stage.dpiColorR);
         report[offset + 4] = lowByte(stage.dpiColorG);
         report[offset + 5] = lowByte(stage.dpiColorB);

@@ -18,17 +18,17 @@ constexpr int kMouseDpiStep = 100;
 constexpr int kMouseDpiStages = 6;
 constexpr int kMouseSniperStage = 6;
 
-// DPI value -> sensor code, (DPI - 22) / 43 rounded down, for the 49 resolutions the sensor takes.
-QMap<int, int> mouseDpiCodeMap();
+// DPI value -> sensor code, (DPI - 22) / 43 rounded down, for the 49 resolutions the sensor takes; built once.
+const QMap<int, int> &mouseDpiCodeMap();
 
-// The code of a DPI value from the map; a value off the grid takes the code of the nearest resolution the sensor
-// has, so that a hand-edited 850 is sent as 800 (or 900) and never as code 0.
-int mouseDpiCode(const QMap<int, int> &codes, int dpi);
+// The code of a DPI value; a value off the grid takes the code of the nearest resolution the sensor has, so that
+// a hand-edited 850 is sent as 800 (or 900) and never as code 0.
+int mouseDpiCode(int dpi);
 
 // 0x41: length 0x26, byte 6 the stage in use counted from 0, then six bytes per stage in list order
 // (selectStatus, code of dpiX, code of dpiY, red, green, blue), 0x01 after the last stage. Only the first six
 // stages fit the report; further ones are left out.
-Report buildMouseDpiReport(const QList<DpiInfo> &stages, int usingStage, const QMap<int, int> &codes);
+Report buildMouseDpiReport(const QList<DpiInfo> &stages, int usingStage);
 
 // 0x46: length 1, byte 6 the polling interval in milliseconds: 8, 4, 2, 1 for the rate indexes 0 to 3
 // (125, 250, 500, 1000 Hz), 0 for any other index.

@@ -988,6 +988,50 @@
             <source>Restore the factory settings failed</source>
             <translation>فشلت استعادة ضبط المصنع</translation>
         </message>
+        <message>
+            <source>Close window</source>
+            <translation>إغلاق النافذة</translation>
+        </message>
+        <message>
+            <source>Show desktop</source>
+            <translation>إظهار سطح المكتب</translation>
+        </message>
+        <message>
+            <source>Open my computer</source>
+            <translation>فتح الكمبيوتر</translation>
+        </message>
+        <message>
+            <source>Lock computer</source>
+            <translation>قفل الكمبيوتر</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>نسخ</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>قص</translation>
+        </message>
+        <message>
+            <source>Stick</source>
+            <translation>لصق</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>بحث</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>جديد</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>طباعة</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>حفظ</translation>
+        </message>
     </context>
     <context>
         <name>DDpiConfigListItem</name>
@@ -1655,54 +1699,6 @@
             <source>Backward_R</source>
             <translation>للخلف (م)</translation>
         </message>
-        <message>
-            <source>Unknow</source>
-            <translation>غير معروف</translation>
-        </message>
-        <message>
-            <source>Close window</source>
-            <translation>إغلاق النافذة</translation>
-        </message>
-        <message>
-            <source>Show desktop</source>
-            <translation>إظهار سطح المكتب</translation>
-        </message>
-        <message>
-            <source>Open my computer</source>
-            <translation>فتح الكمبيوتر</translation>
-        </message>
-        <message>
-            <source>Lock computer</source>
-            <translation>قفل الكمبيوتر</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>نسخ</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>قص</translation>
-        </message>
-        <message>
-            <source>Stick</source>
-            <translation>لصق</translation>
-        </message>
-        <message>
-            <source>Find</source>
-            <translation>بحث</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>جديد</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>طباعة</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>حفظ</translation>
-        </message>
     </context>
     <context>
         <name>DMousePerformanceView</name>
@@ -1737,6 +1733,14 @@
         <message>
             <source>Windows mouse Properties</source>
             <translation>خصائص الماوس</translation>
+        </message>
+        <message>
+            <source>No mouse settings command is set</source>
+            <translation>لم يُحدد أمر إعدادات الماوس</translation>
+        </message>
+        <message>
+            <source>Mouse settings could not start: %1</source>
+            <translation>تعذر تشغيل إعدادات الماوس: %1</translation>
         </message>
     </context>
     <context>

@@ -988,6 +988,50 @@
             <source>Restore the factory settings failed</source>
             <translation>Restore the factory settings failed</translation>
         </message>
+        <message>
+            <source>Close window</source>
+            <translation>Close window</translation>
+        </message>
+        <message>
+            <source>Show desktop</source>
+            <translation>Show desktop</translation>
+        </message>
+        <message>
+            <source>Open my computer</source>
+            <translation>Open my computer</translation>
+        </message>
+        <message>
+            <source>Lock computer</source>
+            <translation>Lock computer</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Cut</translation>
+        </message>
+        <message>
+            <source>Stick</source>
+            <translation>Stick</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>Find</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>New</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Print</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
     </context>
     <context>
         <name>DDpiConfigListItem</name>
@@ -1655,54 +1699,6 @@
             <source>Backward_R</source>
             <translation>Backward_R</translation>
         </message>
-        <message>
-            <source>Unknow</source>
-            <translation>Unknow</translation>
-        </message>
-        <message>
-            <source>Close window</source>
-            <translation>Close window</translation>
-        </message>
-        <message>
-            <source>Show desktop</source>
-            <translation>Show desktop</translation>
-        </message>
-        <message>
-            <source>Open my computer</source>
-            <translation>Open my computer</translation>
-        </message>
-        <message>
-            <source>Lock computer</source>
-            <translation>Lock computer</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Copy</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>Cut</translation>
-        </message>
-        <message>
-            <source>Stick</source>
-            <translation>Stick</translation>
-        </message>
-        <message>
-            <source>Find</source>
-            <translation>Find</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>New</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Print</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Save</translation>
-        </message>
     </context>
     <context>
         <name>DMousePerformanceView</name>
@@ -1737,6 +1733,14 @@
         <message>
             <source>Windows mouse Properties</source>
             <translation>Windows mouse Properties</translation>
+        </message>
+        <message>
+            <source>No mouse settings command is set</source>
+            <translation>No mouse settings command is set</translation>
+        </message>
+        <message>
+            <source>Mouse settings could not start: %1</source>
+            <translation>Mouse settings could not start: %1</translation>
         </message>
     </context>
     <context>

@@ -988,6 +988,50 @@
             <source>Restore the factory settings failed</source>
             <translation>Échec de la restauration des réglages d'usine</translation>
         </message>
+        <message>
+            <source>Close window</source>
+            <translation>Fermer la fenêtre</translation>
+        </message>
+        <message>
+            <source>Show desktop</source>
+            <translation>Afficher le bureau</translation>
+        </message>
+        <message>
+            <source>Open my computer</source>
+            <translation>Ouvrir le poste de travail</translation>
+        </message>
+        <message>
+            <source>Lock computer</source>
+            <translation>Verrouiller l'ordinateur</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Couper</translation>
+        </message>
+        <message>
+            <source>Stick</source>
+            <translation>Coller</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>Rechercher</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>Nouveau</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
     </context>
     <context>
         <name>DDpiConfigListItem</name>
@@ -1655,54 +1699,6 @@
             <source>Backward_R</source>
             <translation>Précédent (D)</translation>
         </message>
-        <message>
-            <source>Unknow</source>
-            <translation>Inconnu</translation>
-        </message>
-        <message>
-            <source>Close window</source>
-            <translation>Fermer la fenêtre</translation>
-        </message>
-        <message>
-            <source>Show desktop</source>
-            <translation>Afficher le bureau</translation>
-        </message>
-        <message>
-            <source>Open my computer</source>
-            <translation>Ouvrir le poste de travail</translation>
-        </message>
-        <message>
-            <source>Lock computer</source>
-            <translation>Verrouiller l'ordinateur</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Copier</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>Couper</translation>
-        </message>
-        <message>
-            <source>Stick</source>
-            <translation>Coller</translation>
-        </message>
-        <message>
-            <source>Find</source>
-            <translation>Rechercher</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>Nouveau</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Imprimer</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Enregistrer</translation>
-        </message>
     </context>
     <context>
         <name>DMousePerformanceView</name>
@@ -1737,6 +1733,14 @@
         <message>
             <source>Windows mouse Properties</source>
             <translation>Paramètres de la souris</translation>
+        </message>
+        <message>
+            <source>No mouse settings command is set</source>
+            <translation>Aucune commande de paramètres de la souris définie</translation>
+        </message>
+        <message>
+            <source>Mouse settings could not start: %1</source>
+            <translation>Impossible de lancer les paramètres de la souris : %1</translation>
         </message>
     </context>
     <context>

@@ -988,6 +988,50 @@
             <source>Restore the factory settings failed</source>
             <translation>Werkseinstellungen konnten nicht wiederhergestellt werden</translation>
         </message>
+        <message>
+            <source>Close window</source>
+            <translation>Fenster schließen</translation>
+        </message>
+        <message>
+            <source>Show desktop</source>
+            <translation>Desktop anzeigen</translation>
+        </message>
+        <message>
+            <source>Open my computer</source>
+            <translation>Dateimanager öffnen</translation>
+        </message>
+        <message>
+            <source>Lock computer</source>
+            <translation>Computer sperren</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Ausschneiden</translation>
+        </message>
+        <message>
+            <source>Stick</source>
+            <translation>Einfügen</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>Suchen</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>Neu</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Drucken</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
     </context>
     <context>
         <name>DDpiConfigListItem</name>
@@ -1655,54 +1699,6 @@
             <source>Backward_R</source>
             <translation>Zurück (R)</translation>
         </message>
-        <message>
-            <source>Unknow</source>
-            <translation>Unbekannt</translation>
-        </message>
-        <message>
-            <source>Close window</source>
-            <translation>Fenster schließen</translation>
-        </message>
-        <message>
-            <source>Show desktop</source>
-            <translation>Desktop anzeigen</translation>
-        </message>
-        <message>
-            <source>Open my computer</source>
-            <translation>Dateimanager öffnen</translation>
-        </message>
-        <message>
-            <source>Lock computer</source>
-            <translation>Computer sperren</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Kopieren</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>Ausschneiden</translation>
-        </message>
-        <message>
-            <source>Stick</source>
-            <translation>Einfügen</translation>
-        </message>
-        <message>
-            <source>Find</source>
-            <translation>Suchen</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>Neu</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Drucken</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Speichern</translation>
-        </message>
     </context>
     <context>
         <name>DMousePerformanceView</name>
@@ -1737,6 +1733,14 @@
         <message>
             <source>Windows mouse Properties</source>
             <translation>Mauseinstellungen</translation>
+        </message>
+        <message>
+            <source>No mouse settings command is set</source>
+            <translation>Kein Befehl für die Mauseinstellungen festgelegt</translation>
+        </message>
+        <message>
+            <source>Mouse settings could not start: %1</source>
+            <translation>Mauseinstellungen konnten nicht starten: %1</translation>
         </message>
     </context>
     <context>

@@ -988,6 +988,50 @@
             <source>Restore the factory settings failed</source>
             <translation>Impossibile ripristinare le impostazioni di fabbrica</translation>
         </message>
+        <message>
+            <source>Close window</source>
+            <translation>Chiudi finestra</translation>
+        </message>
+        <message>
+            <source>Show desktop</source>
+            <translation>Mostra desktop</translation>
+        </message>
+        <message>
+            <source>Open my computer</source>
+            <translation>Apri risorse del computer</translation>
+        </message>
+        <message>
+            <source>Lock computer</source>
+            <translation>Blocca computer</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copia</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Taglia</translation>
+        </message>
+        <message>
+            <source>Stick</source>
+            <translation>Incolla</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>Trova</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>Nuovo</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Stampa</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Salva</translation>
+        </message>
     </context>
     <context>
         <name>DDpiConfigListItem</name>
@@ -1655,54 +1699,6 @@
             <source>Backward_R</source>
             <translation>Indietro (D)</translation>
         </message>
-        <message>
-            <source>Unknow</source>
-            <translation>Sconosciuto</translation>
-        </message>
-        <message>
-            <source>Close window</source>
-            <translation>Chiudi finestra</translation>
-        </message>
-        <message>
-            <source>Show desktop</source>
-            <translation>Mostra desktop</translation>
-        </message>
-        <message>
-            <source>Open my computer</source>
-            <translation>Apri risorse del computer</translation>
-        </message>
-        <message>
-            <source>Lock computer</source>
-            <translation>Blocca computer</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Copia</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>Taglia</translation>
-        </message>
-        <message>
-            <source>Stick</source>
-            <translation>Incolla</translation>
-        </message>
-        <message>
-            <source>Find</source>
-            <translation>Trova</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>Nuovo</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Stampa</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Salva</translation>
-        </message>
     </context>
     <context>
         <name>DMousePerformanceView</name>
@@ -1737,6 +1733,14 @@
         <message>
             <source>Windows mouse Properties</source>
             <translation>Impostazioni mouse</translation>
+        </message>
+        <message>
+            <source>No mouse settings command is set</source>
+            <translation>Nessun comando per le impostazioni del mouse</translation>
+        </message>
+        <message>
+            <source>Mouse settings could not start: %1</source>
+            <translation>Impossibile avviare le impostazioni del mouse: %1</translation>
         </message>
     </context>
     <context>

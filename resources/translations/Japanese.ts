@@ -988,6 +988,50 @@
             <source>Restore the factory settings failed</source>
             <translation>工場出荷時の設定に戻せませんでした</translation>
         </message>
+        <message>
+            <source>Close window</source>
+            <translation>ウィンドウを閉じる</translation>
+        </message>
+        <message>
+            <source>Show desktop</source>
+            <translation>デスクトップ表示</translation>
+        </message>
+        <message>
+            <source>Open my computer</source>
+            <translation>PC を開く</translation>
+        </message>
+        <message>
+            <source>Lock computer</source>
+            <translation>PC をロック</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>コピー</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>切り取り</translation>
+        </message>
+        <message>
+            <source>Stick</source>
+            <translation>貼り付け</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>検索</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>新規</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>印刷</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
     </context>
     <context>
         <name>DDpiConfigListItem</name>
@@ -1655,54 +1699,6 @@
             <source>Backward_R</source>
             <translation>戻る（右）</translation>
         </message>
-        <message>
-            <source>Unknow</source>
-            <translation>不明</translation>
-        </message>
-        <message>
-            <source>Close window</source>
-            <translation>ウィンドウを閉じる</translation>
-        </message>
-        <message>
-            <source>Show desktop</source>
-            <translation>デスクトップ表示</translation>
-        </message>
-        <message>
-            <source>Open my computer</source>
-            <translation>PC を開く</translation>
-        </message>
-        <message>
-            <source>Lock computer</source>
-            <translation>PC をロック</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>コピー</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>切り取り</translation>
-        </message>
-        <message>
-            <source>Stick</source>
-            <translation>貼り付け</translation>
-        </message>
-        <message>
-            <source>Find</source>
-            <translation>検索</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>新規</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>印刷</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>保存</translation>
-        </message>
     </context>
     <context>
         <name>DMousePerformanceView</name>
@@ -1737,6 +1733,14 @@
         <message>
             <source>Windows mouse Properties</source>
             <translation>マウスのプロパティ</translation>
+        </message>
+        <message>
+            <source>No mouse settings command is set</source>
+            <translation>マウス設定のコマンドが設定されていません</translation>
+        </message>
+        <message>
+            <source>Mouse settings could not start: %1</source>
+            <translation>マウス設定を起動できませんでした：%1</translation>
         </message>
     </context>
     <context>

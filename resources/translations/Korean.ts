@@ -988,6 +988,50 @@
             <source>Restore the factory settings failed</source>
             <translation>공장 초기화 실패</translation>
         </message>
+        <message>
+            <source>Close window</source>
+            <translation>창 닫기</translation>
+        </message>
+        <message>
+            <source>Show desktop</source>
+            <translation>바탕 화면 보기</translation>
+        </message>
+        <message>
+            <source>Open my computer</source>
+            <translation>내 PC 열기</translation>
+        </message>
+        <message>
+            <source>Lock computer</source>
+            <translation>PC 잠금</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>복사</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>잘라내기</translation>
+        </message>
+        <message>
+            <source>Stick</source>
+            <translation>붙여넣기</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>찾기</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>새로 만들기</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>인쇄</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>저장</translation>
+        </message>
     </context>
     <context>
         <name>DDpiConfigListItem</name>
@@ -1655,54 +1699,6 @@
             <source>Backward_R</source>
             <translation>뒤로(우)</translation>
         </message>
-        <message>
-            <source>Unknow</source>
-            <translation>알 수 없음</translation>
-        </message>
-        <message>
-            <source>Close window</source>
-            <translation>창 닫기</translation>
-        </message>
-        <message>
-            <source>Show desktop</source>
-            <translation>바탕 화면 보기</translation>
-        </message>
-        <message>
-            <source>Open my computer</source>
-            <translation>내 PC 열기</translation>
-        </message>
-        <message>
-            <source>Lock computer</source>
-            <translation>PC 잠금</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>복사</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>잘라내기</translation>
-        </message>
-        <message>
-            <source>Stick</source>
-            <translation>붙여넣기</translation>
-        </message>
-        <message>
-            <source>Find</source>
-            <translation>찾기</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>새로 만들기</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>인쇄</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>저장</translation>
-        </message>
     </context>
     <context>
         <name>DMousePerformanceView</name>
@@ -1737,6 +1733,14 @@
         <message>
             <source>Windows mouse Properties</source>
             <translation>마우스 속성</translation>
+        </message>
+        <message>
+            <source>No mouse settings command is set</source>
+            <translation>마우스 설정 명령이 지정되지 않았습니다</translation>
+        </message>
+        <message>
+            <source>Mouse settings could not start: %1</source>
+            <translation>마우스 설정을 시작할 수 없습니다: %1</translation>
         </message>
     </context>
     <context>

@@ -988,6 +988,50 @@
             <source>Restore the factory settings failed</source>
             <translation>Nie udało się przywrócić ustawień fabrycznych</translation>
         </message>
+        <message>
+            <source>Close window</source>
+            <translation>Zamknij okno</translation>
+        </message>
+        <message>
+            <source>Show desktop</source>
+            <translation>Pokaż pulpit</translation>
+        </message>
+        <message>
+            <source>Open my computer</source>
+            <translation>Otwórz Ten komputer</translation>
+        </message>
+        <message>
+            <source>Lock computer</source>
+            <translation>Zablokuj komputer</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopiuj</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Wytnij</translation>
+        </message>
+        <message>
+            <source>Stick</source>
+            <translation>Wklej</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>Znajdź</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>Nowy</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Drukuj</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Zapisz</translation>
+        </message>
     </context>
     <context>
         <name>DDpiConfigListItem</name>
@@ -1655,54 +1699,6 @@
             <source>Backward_R</source>
             <translation>Wstecz (P)</translation>
         </message>
-        <message>
-            <source>Unknow</source>
-            <translation>Nieznane</translation>
-        </message>
-        <message>
-            <source>Close window</source>
-            <translation>Zamknij okno</translation>
-        </message>
-        <message>
-            <source>Show desktop</source>
-            <translation>Pokaż pulpit</translation>
-        </message>
-        <message>
-            <source>Open my computer</source>
-            <translation>Otwórz Ten komputer</translation>
-        </message>
-        <message>
-            <source>Lock computer</source>
-            <translation>Zablokuj komputer</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Kopiuj</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>Wytnij</translation>
-        </message>
-        <message>
-            <source>Stick</source>
-            <translation>Wklej</translation>
-        </message>
-        <message>
-            <source>Find</source>
-            <translation>Znajdź</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>Nowy</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Drukuj</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Zapisz</translation>
-        </message>
     </context>
     <context>
         <name>DMousePerformanceView</name>
@@ -1737,6 +1733,14 @@
         <message>
             <source>Windows mouse Properties</source>
             <translation>Ustawienia myszy</translation>
+        </message>
+        <message>
+            <source>No mouse settings command is set</source>
+            <translation>Nie ustawiono polecenia ustawień myszy</translation>
+        </message>
+        <message>
+            <source>Mouse settings could not start: %1</source>
+            <translation>Nie można uruchomić ustawień myszy: %1</translation>
         </message>
     </context>
     <context>

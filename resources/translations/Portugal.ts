@@ -988,6 +988,50 @@
             <source>Restore the factory settings failed</source>
             <translation>Não foi possível repor as definições de fábrica</translation>
         </message>
+        <message>
+            <source>Close window</source>
+            <translation>Fechar janela</translation>
+        </message>
+        <message>
+            <source>Show desktop</source>
+            <translation>Mostrar ambiente de trabalho</translation>
+        </message>
+        <message>
+            <source>Open my computer</source>
+            <translation>Abrir o computador</translation>
+        </message>
+        <message>
+            <source>Lock computer</source>
+            <translation>Bloquear computador</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copiar</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Cortar</translation>
+        </message>
+        <message>
+            <source>Stick</source>
+            <translation>Colar</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>Procurar</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>Novo</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
     </context>
     <context>
         <name>DDpiConfigListItem</name>
@@ -1655,54 +1699,6 @@
             <source>Backward_R</source>
             <translation>Voltar (D)</translation>
         </message>
-        <message>
-            <source>Unknow</source>
-            <translation>Desconhecido</translation>
-        </message>
-        <message>
-            <source>Close window</source>
-            <translation>Fechar janela</translation>
-        </message>
-        <message>
-            <source>Show desktop</source>
-            <translation>Mostrar ambiente de trabalho</translation>
-        </message>
-        <message>
-            <source>Open my computer</source>
-            <translation>Abrir o computador</translation>
-        </message>
-        <message>
-            <source>Lock computer</source>
-            <translation>Bloquear computador</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Copiar</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>Cortar</translation>
-        </message>
-        <message>
-            <source>Stick</source>
-            <translation>Colar</translation>
-        </message>
-        <message>
-            <source>Find</source>
-            <translation>Procurar</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>Novo</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Imprimir</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Guardar</translation>
-        </message>
     </context>
     <context>
         <name>DMousePerformanceView</name>
@@ -1737,6 +1733,14 @@
         <message>
             <source>Windows mouse Properties</source>
             <translation>Definições do rato</translation>
+        </message>
+        <message>
+            <source>No mouse settings command is set</source>
+            <translation>Nenhum comando de definições do rato definido</translation>
+        </message>
+        <message>
+            <source>Mouse settings could not start: %1</source>
+            <translation>Não foi possível abrir as definições do rato: %1</translation>
         </message>
     </context>
     <context>

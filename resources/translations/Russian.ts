@@ -988,6 +988,50 @@
             <source>Restore the factory settings failed</source>
             <translation>Не удалось восстановить заводские настройки</translation>
         </message>
+        <message>
+            <source>Close window</source>
+            <translation>Закрыть окно</translation>
+        </message>
+        <message>
+            <source>Show desktop</source>
+            <translation>Рабочий стол</translation>
+        </message>
+        <message>
+            <source>Open my computer</source>
+            <translation>Мой компьютер</translation>
+        </message>
+        <message>
+            <source>Lock computer</source>
+            <translation>Блокировка</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Копировать</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Вырезать</translation>
+        </message>
+        <message>
+            <source>Stick</source>
+            <translation>Вставить</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>Найти</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>Создать</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Печать</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Сохранить</translation>
+        </message>
     </context>
     <context>
         <name>DDpiConfigListItem</name>
@@ -1655,54 +1699,6 @@
             <source>Backward_R</source>
             <translation>Назад (П)</translation>
         </message>
-        <message>
-            <source>Unknow</source>
-            <translation>Неизвестно</translation>
-        </message>
-        <message>
-            <source>Close window</source>
-            <translation>Закрыть окно</translation>
-        </message>
-        <message>
-            <source>Show desktop</source>
-            <translation>Рабочий стол</translation>
-        </message>
-        <message>
-            <source>Open my computer</source>
-            <translation>Мой компьютер</translation>
-        </message>
-        <message>
-            <source>Lock computer</source>
-            <translation>Блокировка</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Копировать</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>Вырезать</translation>
-        </message>
-        <message>
-            <source>Stick</source>
-            <translation>Вставить</translation>
-        </message>
-        <message>
-            <source>Find</source>
-            <translation>Найти</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>Создать</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Печать</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Сохранить</translation>
-        </message>
     </context>
     <context>
         <name>DMousePerformanceView</name>
@@ -1737,6 +1733,14 @@
         <message>
             <source>Windows mouse Properties</source>
             <translation>Свойства мыши</translation>
+        </message>
+        <message>
+            <source>No mouse settings command is set</source>
+            <translation>Не задана команда настроек мыши</translation>
+        </message>
+        <message>
+            <source>Mouse settings could not start: %1</source>
+            <translation>Не удалось открыть настройки мыши: %1</translation>
         </message>
     </context>
     <context>

@@ -988,6 +988,50 @@
             <source>Restore the factory settings failed</source>
             <translation>No se pudieron restaurar los valores de fábrica</translation>
         </message>
+        <message>
+            <source>Close window</source>
+            <translation>Cerrar ventana</translation>
+        </message>
+        <message>
+            <source>Show desktop</source>
+            <translation>Mostrar escritorio</translation>
+        </message>
+        <message>
+            <source>Open my computer</source>
+            <translation>Abrir el equipo</translation>
+        </message>
+        <message>
+            <source>Lock computer</source>
+            <translation>Bloquear equipo</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copiar</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Cortar</translation>
+        </message>
+        <message>
+            <source>Stick</source>
+            <translation>Pegar</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>Buscar</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>Nuevo</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
     </context>
     <context>
         <name>DDpiConfigListItem</name>
@@ -1655,54 +1699,6 @@
             <source>Backward_R</source>
             <translation>Atrás (D)</translation>
         </message>
-        <message>
-            <source>Unknow</source>
-            <translation>Desconocido</translation>
-        </message>
-        <message>
-            <source>Close window</source>
-            <translation>Cerrar ventana</translation>
-        </message>
-        <message>
-            <source>Show desktop</source>
-            <translation>Mostrar escritorio</translation>
-        </message>
-        <message>
-            <source>Open my computer</source>
-            <translation>Abrir el equipo</translation>
-        </message>
-        <message>
-            <source>Lock computer</source>
-            <translation>Bloquear equipo</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Copiar</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>Cortar</translation>
-        </message>
-        <message>
-            <source>Stick</source>
-            <translation>Pegar</translation>
-        </message>
-        <message>
-            <source>Find</source>
-            <translation>Buscar</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>Nuevo</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Imprimir</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Guardar</translation>
-        </message>
     </context>
     <context>
         <name>DMousePerformanceView</name>
@@ -1737,6 +1733,14 @@
         <message>
             <source>Windows mouse Properties</source>
             <translation>Ajustes del ratón</translation>
+        </message>
+        <message>
+            <source>No mouse settings command is set</source>
+            <translation>No hay ningún comando de ajustes del ratón</translation>
+        </message>
+        <message>
+            <source>Mouse settings could not start: %1</source>
+            <translation>No se pudieron abrir los ajustes del ratón: %1</translation>
         </message>
     </context>
     <context>

@@ -988,6 +988,50 @@
             <source>Restore the factory settings failed</source>
             <translation>恢复出厂设置失败</translation>
         </message>
+        <message>
+            <source>Close window</source>
+            <translation>关闭窗口</translation>
+        </message>
+        <message>
+            <source>Show desktop</source>
+            <translation>显示桌面</translation>
+        </message>
+        <message>
+            <source>Open my computer</source>
+            <translation>打开我的电脑</translation>
+        </message>
+        <message>
+            <source>Lock computer</source>
+            <translation>锁定电脑</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>复制</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>剪切</translation>
+        </message>
+        <message>
+            <source>Stick</source>
+            <translation>粘贴</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>查找</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>新建</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>打印</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
     </context>
     <context>
         <name>DDpiConfigListItem</name>
@@ -1655,54 +1699,6 @@
             <source>Backward_R</source>
             <translation>后退（右）</translation>
         </message>
-        <message>
-            <source>Unknow</source>
-            <translation>未知</translation>
-        </message>
-        <message>
-            <source>Close window</source>
-            <translation>关闭窗口</translation>
-        </message>
-        <message>
-            <source>Show desktop</source>
-            <translation>显示桌面</translation>
-        </message>
-        <message>
-            <source>Open my computer</source>
-            <translation>打开我的电脑</translation>
-        </message>
-        <message>
-            <source>Lock computer</source>
-            <translation>锁定电脑</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>复制</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>剪切</translation>
-        </message>
-        <message>
-            <source>Stick</source>
-            <translation>粘贴</translation>
-        </message>
-        <message>
-            <source>Find</source>
-            <translation>查找</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>新建</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>打印</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>保存</translation>
-        </message>
     </context>
     <context>
         <name>DMousePerformanceView</name>
@@ -1737,6 +1733,14 @@
         <message>
             <source>Windows mouse Properties</source>
             <translation>鼠标属性</translation>
+        </message>
+        <message>
+            <source>No mouse settings command is set</source>
+            <translation>未设置鼠标设置命令</translation>
+        </message>
+        <message>
+            <source>Mouse settings could not start: %1</source>
+            <translation>无法启动鼠标设置：%1</translation>
         </message>
     </context>
     <context>

@@ -988,6 +988,50 @@
             <source>Restore the factory settings failed</source>
             <translation>恢復原廠設定失敗</translation>
         </message>
+        <message>
+            <source>Close window</source>
+            <translation>關閉視窗</translation>
+        </message>
+        <message>
+            <source>Show desktop</source>
+            <translation>顯示桌面</translation>
+        </message>
+        <message>
+            <source>Open my computer</source>
+            <translation>開啟我的電腦</translation>
+        </message>
+        <message>
+            <source>Lock computer</source>
+            <translation>鎖定電腦</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>複製</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>剪下</translation>
+        </message>
+        <message>
+            <source>Stick</source>
+            <translation>貼上</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>尋找</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>新增</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>列印</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>儲存</translation>
+        </message>
     </context>
     <context>
         <name>DDpiConfigListItem</name>
@@ -1655,54 +1699,6 @@
             <source>Backward_R</source>
             <translation>後退（右）</translation>
         </message>
-        <message>
-            <source>Unknow</source>
-            <translation>未知</translation>
-        </message>
-        <message>
-            <source>Close window</source>
-            <translation>關閉視窗</translation>
-        </message>
-        <message>
-            <source>Show desktop</source>
-            <translation>顯示桌面</translation>
-        </message>
-        <message>
-            <source>Open my computer</source>
-            <translation>開啟我的電腦</translation>
-        </message>
-        <message>
-            <source>Lock computer</source>
-            <translation>鎖定電腦</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>複製</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>剪下</translation>
-        </message>
-        <message>
-            <source>Stick</source>
-            <translation>貼上</translation>
-        </message>
-        <message>
-            <source>Find</source>
-            <translation>尋找</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>新增</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>列印</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>儲存</translation>
-        </message>
     </context>
     <context>
         <name>DMousePerformanceView</name>
@@ -1737,6 +1733,14 @@
         <message>
             <source>Windows mouse Properties</source>
             <translation>滑鼠內容</translation>
+        </message>
+        <message>
+            <source>No mouse settings command is set</source>
+            <translation>未設定滑鼠設定命令</translation>
+        </message>
+        <message>
+            <source>Mouse settings could not start: %1</source>
+            <translation>無法啟動滑鼠設定：%1</translation>
         </message>
     </context>
     <context>

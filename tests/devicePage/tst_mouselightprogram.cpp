@@ -3,7 +3,6 @@
 #include "programrun.h"
 #include "testsupport.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -70,7 +69,6 @@ private Q_SLOTS:
 
         // Streaming: the breath shows as LED 1 taking several shades of green. Lights off: the mouse is open (its
         // links told) and two handshakes later, each 700 ms apart, nothing has streamed.
-        const QDeadlineTimer deadline(kWaitMs);
         QStringList reports;
         QSet<QString> shades;
         auto done = [&] {
@@ -84,13 +82,9 @@ private Q_SLOTS:
             const int opened = indexOf(reports, kZoneSetting, kOpeningZoneReports);
             return opened >= 0 && startingWith(reports, kHandshake, opened).size() >= 2;
         };
-        while (!deadline.hasExpired()) {
-            reports = vuqtest::loggedReports(log);
-            if (done())
-                break;
-            QTest::qWait(50); // lets the process object read the program's output
-        }
-        QVERIFY2(done(), qPrintable(run.errorOutput()));
+        // The wait runs the event loop, so the process object reads the program's output meanwhile.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (reports = vuqtest::loggedReports(log), done()), qPrintable(run.errorOutput()), kWaitMs);
         if (streams) {
             for (const QString &shade : qAsConst(shades))
                 QVERIFY2(

@@ -64,11 +64,11 @@ void TestMouseSettingsReports::dpiCodes()
 {
     QFETCH(int, dpi);
     QFETCH(int, code);
-    const QMap<int, int> codes = mouseDpiCodeMap();
+    const QMap<int, int> &codes = mouseDpiCodeMap();
     QCOMPARE(codes.size(), 49);
     QCOMPARE(codes.firstKey(), 200);
     QCOMPARE(codes.lastKey(), 5000);
-    QCOMPARE(mouseDpiCode(codes, dpi), code);
+    QCOMPARE(mouseDpiCode(dpi), code);
 }
 
 void TestMouseSettingsReports::dpiReports_data()
@@ -114,7 +114,7 @@ void TestMouseSettingsReports::dpiReports()
     QFETCH(QList<DpiInfo>, stages);
     QFETCH(int, usingStage);
     QFETCH(QByteArray, expected);
-    QCOMPARE(bytes(buildMouseDpiReport(stages, usingStage, mouseDpiCodeMap())).toHex(), expected.toHex());
+    QCOMPARE(bytes(buildMouseDpiReport(stages, usingStage)).toHex(), expected.toHex());
 }
 
 void TestMouseSettingsReports::rateReports_data()

@@ -341,6 +341,14 @@ void TestDmouseConfigView::ringDarkensThePickedColour()
     QCOMPARE(v.row(3)->color().rgb(), QColor(0, 127, 0).rgb());
     QCOMPARE(v.stored(3).dpiColorG, 127);
     QCOMPARE(v.changes->count(), before + 2);
+    // The wheel reports its ring on every repaint: a ring that did not move stores and announces nothing.
+    v.view->onMoveingStatus(50, 0);
+    v.view->onMoveingStatus(50, 0);
+    QCOMPARE(v.changes->count(), before + 2);
+    // A ring back at its start forgets the last position, so the same position darkens again.
+    v.view->onMoveingStatus(0, 0);
+    v.view->onMoveingStatus(50, 0);
+    QCOMPARE(v.changes->count(), before + 3);
 }
 
 void TestDmouseConfigView::wheelHeldStoresOnlyItsOwnReports()
@@ -356,9 +364,20 @@ void TestDmouseConfigView::wheelHeldStoresOnlyItsOwnReports()
     v.view->onGetRGB(10, 20, 30);
     QCOMPARE(v.stored(3).dpiColorB, 30);
     QCOMPARE(v.changes->count() - before, 1);
+    // The ring turned while held darkens the new colour on the row only.
+    v.view->onMoveingStatus(40, 0);
+    const QColor picked(10, 20, 30);
+    const QColor darker = QColor::fromHsv(picked.hsvHue(), picked.hsvSaturation(), 153);
+    QCOMPARE(v.row(3)->color().rgb(), darker.rgb());
+    QCOMPARE(v.stored(3).dpiColorB, 30);
 
+    // The release stores the colour the row shows, once; later repaints of the same ring leave it.
     before = v.changes->count();
     v.view->onSVColorAreaMouseIsPress(false);
+    QCOMPARE(v.changes->count() - before, 1);
+    const DpiInfo released = v.stored(3);
+    QCOMPARE(QColor(released.dpiColorR, released.dpiColorG, released.dpiColorB).rgb(), darker.rgb());
+    v.view->onMoveingStatus(40, 0);
     QCOMPARE(v.changes->count() - before, 1);
     v.view->onGetRGB(40, 50, 60);
     QCOMPARE(v.stored(3).dpiColorR, 40);

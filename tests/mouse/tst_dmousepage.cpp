@@ -1,7 +1,6 @@
 // The mouse button page: its caption boxes from the layout file, the captions of the assignments, the key codes
 // of its slots and the order of a click's report and selection.
 #include "data/customkeyinfo.h"
-#include "data/ddatamanager.h"
 #include "data/recordtext.h"
 #include "data/xmlinterface.h"
 #include "ui/mainwidget/devicePage/mouse/dmousepage.h"
@@ -10,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -28,6 +28,19 @@ CustomKeyInfo assignment(const QByteArray &kind, const QByteArray &value, const 
     return info;
 }
 
+// Marks the texts of the device page's translation context, where the key and button captions live.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char * = nullptr, int = -1) const override
+    {
+        return qstrcmp(context, "DDevicePage") == 0
+            ? QLatin1Char('<') + QString::fromUtf8(sourceText) + QLatin1Char('>')
+            : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 class TestDMousePage : public QObject
@@ -40,7 +53,9 @@ private Q_SLOTS:
     void unknownModelStaysUnloaded();
     void captions_data();
     void captions();
+    void captionsAreTranslatedWithTheKeyCaptions();
     void longCaptionIsShortenedWithTheWholeAsToolTip();
+    void profileFileOnALongPath();
     void keyCodesChooseTheirSlot();
     void clickReportsBeforeTheSelectionIsStored();
 
@@ -48,16 +63,15 @@ private:
     QTemporaryDir m_dir;
     xmlInterface m_xml;
     QByteArray m_profilePath;
+    QByteArray m_libraryPath;
 };
 
 void TestDMousePage::initTestCase()
 {
-    // The macro library lives in the user folder; the profile names come from the page's profile file.
-    const QString userFolder = DDataManager::getInstance()->getUserConfigPath();
-    QVERIFY(QDir().mkpath(userFolder));
-    const QByteArray library = QFile::encodeName(userFolder + QStringLiteral("/dulvexMacro.xml"));
-    QVERIFY(m_xml.createXmlFile(library.constData()));
-    QVERIFY(m_xml.addMacroNode(library.constData(), "3", "Macro3"));
+    // The macro names come from the library the page is given, the profile names from its profile file.
+    m_libraryPath = QFile::encodeName(m_dir.filePath(QStringLiteral("dulvexMacro.xml")));
+    QVERIFY(m_xml.createXmlFile(m_libraryPath.constData()));
+    QVERIFY(m_xml.addMacroNode(m_libraryPath.constData(), "3", "Macro3"));
     m_profilePath = QFile::encodeName(m_dir.filePath(QStringLiteral("dulvexProFile.xml")));
     QVERIFY(m_xml.createXmlFile(m_profilePath.constData()));
     QVERIFY(m_xml.addProfileConfig(m_profilePath.constData(), "2", "Shooter", "", "", 1));
@@ -151,6 +165,7 @@ void TestDMousePage::captions()
     DMousePage page(QStringLiteral("Kq9"));
     page.setKeyNameMap({ { kUsageA, QStringLiteral("A") } });
     page.setXmlInterface(&m_xml);
+    page.setMacroFilePath(m_libraryPath.constData());
     page.setProfilePath(m_profilePath.constData());
     page.setMouseKeyInfo(kDpiLoopCode, assignment(kind, value, mode));
     // The button shows the caption, shortened when it is wider than the box; the tool tip holds it whole.
@@ -158,6 +173,42 @@ void TestDMousePage::captions()
     QVERIFY2(
         shown == caption || (shown.endsWith(QChar(0x2026)) && caption.startsWith(shown.chopped(1))), qPrintable(shown));
     QCOMPARE(page.button(1)->toolTip(), caption);
+}
+
+void TestDMousePage::captionsAreTranslatedWithTheKeyCaptions()
+{
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    DMousePage page(QStringLiteral("Kq9"));
+    const QList<QPair<CustomKeyInfo, QString>> cases = {
+        { assignment("5", "-1"), QStringLiteral("<Disable>") },
+        { assignment("9", "2"), QStringLiteral("<Show desktop>") },
+        { assignment("9", "12"), QStringLiteral("<Unknow>") },
+        { assignment("0", "250"), QStringLiteral("<Unknow>") },
+    };
+    for (const auto &c : cases) {
+        page.setMouseKeyInfo(kDpiLoopCode, c.first);
+        QCOMPARE(page.button(1)->toolTip(), c.second);
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void TestDMousePage::profileFileOnALongPath()
+{
+    // A profile file deeper than 255 bytes is read where it lies.
+    const QString folder
+        = m_dir.filePath(QString(120, QLatin1Char('a')) + QLatin1Char('/') + QString(120, QLatin1Char('b')));
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray path = QFile::encodeName(folder + QStringLiteral("/dulvexProFile.xml"));
+    QVERIFY(path.size() > 255);
+    QVERIFY(m_xml.createXmlFile(path.constData()));
+    QVERIFY(m_xml.addProfileConfig(path.constData(), "2", "Far away", "", "", 1));
+
+    DMousePage page(QStringLiteral("Kq9"));
+    page.setXmlInterface(&m_xml);
+    page.setProfilePath(path.constData());
+    page.setMouseKeyInfo(kDpiLoopCode, assignment("7", "2"));
+    QCOMPARE(page.button(1)->toolTip(), QStringLiteral("Far away"));
 }
 
 void TestDMousePage::longCaptionIsShortenedWithTheWholeAsToolTip()

@@ -11,6 +11,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+
+QString userIni()
+{
+    return DDataManager::getInstance()->getUserConfigPath() + QLatin1Char('/') + QLatin1String(vuq::UserIniName);
+}
+
+} // namespace
+
 class TestDMousePerformanceView : public QObject
 {
     Q_OBJECT
@@ -85,10 +94,22 @@ void TestDMousePerformanceView::mouseSettingsStartDetached()
     QCOMPARE(
         launcher.started, QList<QStringList>({ { QStringLiteral("gnome-control-center"), QStringLiteral("mouse") } }));
 
-    // A settings program that cannot start is only logged.
+    QSignalSpy notices(&view, &DMousePerformanceView::sigShowNotice);
+    QCOMPARE(notices.count(), 0);
+
+    // A settings program that cannot start, or no command at all, is told to the user.
     launcher.setResult(false);
     button->click();
     QCOMPARE(launcher.started.size(), 2);
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.at(0).at(0).toString(), QStringLiteral("Mouse settings could not start: gnome-control-center"));
+    QSettings(userIni(), QSettings::IniFormat)
+        .setValue(QLatin1String(DMousePerformanceView::kMouseSettingsKey), QStringLiteral("  "));
+    button->click();
+    QCOMPARE(launcher.started.size(), 2);
+    QCOMPARE(notices.count(), 2);
+    QCOMPARE(notices.at(1).at(0).toString(), QStringLiteral("No mouse settings command is set"));
+    QSettings(userIni(), QSettings::IniFormat).remove(QLatin1String(DMousePerformanceView::kMouseSettingsKey));
 }
 
 void TestDMousePerformanceView::mouseSettingsCommandIsASettingAndNeverWaitedFor()
@@ -96,8 +117,7 @@ void TestDMousePerformanceView::mouseSettingsCommandIsASettingAndNeverWaitedFor(
     QTemporaryDir dir;
     const QString started = dir.filePath(QStringLiteral("started"));
     const QString ended = dir.filePath(QStringLiteral("ended"));
-    QSettings ini(DDataManager::getInstance()->getUserConfigPath() + QLatin1Char('/') + QLatin1String(vuq::UserIniName),
-        QSettings::IniFormat);
+    QSettings ini(userIni(), QSettings::IniFormat);
     ini.setValue(QLatin1String(DMousePerformanceView::kMouseSettingsKey),
         QStringLiteral("sh -c \"exec >/dev/null 2>&1 </dev/null; touch '%1'; sleep 5; touch '%2'\"")
             .arg(started, ended));

@@ -1,4 +1,4 @@
-// The short texts the onboard keyboard shows on a key for its stored assignment.
+// The short texts a key or button shows for its stored assignment.
 #include "ui/mainwidget/devicePage/assignmentcaptions.h"
 
 #include "hid/keyassignment.h"
@@ -55,6 +55,22 @@ constexpr std::array<const char *, 13> kMultimediaFunctions = {
     QT_TRANSLATE_NOOP("DDevicePage", "Email"),
 };
 
+// 1 (the windows key's own shortcut) has no caption.
+constexpr std::array<const char *, 12> kShortcuts = {
+    QT_TRANSLATE_NOOP("DDevicePage", "Close window"),
+    nullptr,
+    QT_TRANSLATE_NOOP("DDevicePage", "Show desktop"),
+    QT_TRANSLATE_NOOP("DDevicePage", "Open my computer"),
+    QT_TRANSLATE_NOOP("DDevicePage", "Lock computer"),
+    QT_TRANSLATE_NOOP("DDevicePage", "Copy"),
+    QT_TRANSLATE_NOOP("DDevicePage", "Cut"),
+    QT_TRANSLATE_NOOP("DDevicePage", "Stick"),
+    QT_TRANSLATE_NOOP("DDevicePage", "Find"),
+    QT_TRANSLATE_NOOP("DDevicePage", "New"),
+    QT_TRANSLATE_NOOP("DDevicePage", "Print"),
+    QT_TRANSLATE_NOOP("DDevicePage", "Save"),
+};
+
 QString translated(const char *text)
 {
     return QCoreApplication::translate(kContext, text);
@@ -109,6 +125,16 @@ QString mouseFunctionCaption(int function)
 QString multimediaCaption(int function)
 {
     return captionOf(kMultimediaFunctions, function, kUnknown);
+}
+
+QString shortcutCaption(int shortcut)
+{
+    return captionOf(kShortcuts, shortcut, kUnknown);
+}
+
+QString unknownCaption()
+{
+    return translated(kUnknown);
 }
 
 } // namespace vuq

@@ -1,6 +1,6 @@
-// The short texts the onboard keyboard shows on a key for its stored assignment: macro play mode, key combination,
-// mouse function and multimedia function. Plain functions of the stored texts; translated in the device page's
-// context.
+// The short texts the onboard keyboard and the mouse picture show for a stored assignment: macro play mode, key
+// combination, mouse function, multimedia function and shortcut. Plain functions of the stored texts; translated in the
+// device page's context.
 #pragma once
 
 #include <QByteArray>
@@ -29,5 +29,11 @@ QString mouseFunctionCaption(int function);
 // "Volume Up" .. "Email" for the multimedia functions 0 to 12 ("Unknow" for 7, which the multimedia page does
 // not offer, and for any other number).
 QString multimediaCaption(int function);
+
+// "Close window" .. "Save" for the system shortcuts 0 to 11 (1 has an empty caption), "Unknow" for any other.
+QString shortcutCaption(int shortcut);
+
+// "Unknow": the caption of an assignment that no table names.
+QString unknownCaption();
 
 } // namespace vuq

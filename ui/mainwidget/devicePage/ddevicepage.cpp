@@ -160,7 +160,6 @@ void DDevicePage::setNameLabelFonts()
 
 void DDevicePage::createMouseViews()
 {
-    buildDpiCodeMap();
     m_mouse.configView = new DmouseConfigView(ui->page_MouseDpiConfig);
     ui->page_MouseDpiConfig->layout()->addWidget(m_mouse.configView);
     connect(m_mouse.configView, &DmouseConfigView::sigDpiConfigChanged, this, &DDevicePage::onMouseDpiInfoSet);
@@ -170,6 +169,7 @@ void DDevicePage::createMouseViews()
         &DDevicePage::onResetoreMouseCurrentProfile);
     connect(m_mouse.performanceView, &DMousePerformanceView::sigCurIndexChanged_MouseRateNumIndex, this,
         &DDevicePage::onCurIndexChanged_MouseRateNumIndex);
+    connect(m_mouse.performanceView, &DMousePerformanceView::sigShowNotice, this, &DDevicePage::showNotice);
 }
 
 DDevicePage::~DDevicePage()

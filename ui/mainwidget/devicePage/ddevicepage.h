@@ -3,6 +3,7 @@
 
 #include "data/customkeyinfo.h"
 #include "data/onboardfiles.h"
+#include "hid/hidreport.h"
 #include "hid/hidstructinfo.h"
 #include "hid/onboardkeycodes.h"
 
@@ -19,6 +20,7 @@
 #include <functional>
 
 struct colorInfoData;
+struct DpiInfo;
 class ArrowWidget;
 class CbNotice;
 class ColorWheelTool;
@@ -367,8 +369,11 @@ private:
         DDevicePage *m_page;
     };
 
+    // Queues a report on the opened device; false when none is open or it refused the report. Writes the debug line
+    // "USB serial port [<label>] Successful ...<detail>" or "USB serial port [<label>] Failed ..."
+    // (ddevicepage_mouse.cpp).
+    bool writeToDevice(const vuq::Report &report, const char *label, const QString &detail = QString());
     // The mouse's DPI, sniper and report-rate controls (ddevicepage_mouse.cpp).
-    void buildDpiCodeMap();
     // A mouse is the opened device and has its profile file.
     bool mouseIsOpen() const;
     // The signal came from the opened mouse's link (or from no link at all) while a mouse is open.
@@ -529,6 +534,13 @@ private:
     bool setMouseLightConfig(int zone);
     bool setMouseLightConfigLinkChanged(int zone, const colorInfoData &colorData);
     void loadMouseDpiLightColors();
+    // The DPI effect's colours from the stages, with the stage the mouse uses.
+    void setMouseDpiLightColors(const QList<DpiInfo> &stages, int stage);
+    // A zone's setting handed to the engine: levelsOnly (brightness, speed) continues the running effect, any
+    // other change restarts it. Nothing for a zone other than around, scroll wheel and logo.
+    void setMouseZoneConfig(int zone, const colorInfoData &config, bool levelsOnly = false);
+    // The effect of the scroll wheel, the logo or (any other zone) the around zone, as the page keeps it.
+    int &mouseZoneLedType(int zone);
     // A zone's link to the ring changed: the engine follows, and once the mouse is open the device too.
     void applyMouseLinkStatus(int zone, bool linked);
     // The editor's live edit of a mouse zone reaches the engine.
@@ -699,8 +711,6 @@ private:
         bool logoLinked = false;
         // The sniper key is held: the DPI report then names the sniper stage.
         bool sniperOn = false;
-        // DPI value -> the sensor's code, filled once before the DPI view is built.
-        QMap<int, int> dpiCodeMap;
         // The button-table transfers: queued, each macro paced by the mouse's confirmations.
         vuq::MouseKeyTableSender *keyTable = nullptr;
     } m_mouse;

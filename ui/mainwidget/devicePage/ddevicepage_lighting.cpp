@@ -59,14 +59,6 @@ void resetButtons(const QWidget *page, const QList<vuq::EffectButtonInfo> &butto
     }
 }
 
-void markSelected(const QWidget *page, const QList<vuq::EffectButtonInfo> &buttons, int id)
-{
-    for (const vuq::EffectButtonInfo &info : buttons)
-        if (info.id == id)
-            if (CustomButton *button = buttonOf(page, info))
-                button->setSelectStatus(true);
-}
-
 void showOnly(const QWidget *page, const QList<vuq::EffectButtonInfo> &buttons, const QList<int> &shown)
 {
     for (const vuq::EffectButtonInfo &info : buttons)
@@ -173,7 +165,7 @@ void DDevicePage::onCurIndexChanged_Led(int selIndex)
     if (effect < 0)
         return;
     keyBoardLedType(effect);
-    markSelected(this, vuq::keyEffectButtons(), selIndex);
+    vuq::markEffectButton(this, vuq::keyEffectButtons(), selIndex);
 }
 
 void DDevicePage::keyBoardLedType(int ledType)
@@ -233,7 +225,7 @@ void DDevicePage::onCurIndexChanged_SideLed(int selIndex)
     if (effect < 0)
         return;
     keyBoardSideLedType(effect);
-    markSelected(this, vuq::sideEffectButtons(), selIndex);
+    vuq::markEffectButton(this, vuq::sideEffectButtons(), selIndex);
 }
 
 void DDevicePage::keyBoardSideLedType(int ledType)
@@ -310,7 +302,7 @@ void DDevicePage::onSelectKeyboardLightType(int ledType)
     if (id < 0)
         return;
     m_lighting.selectedKeyEffect = id;
-    markSelected(this, vuq::keyEffectButtons(), id);
+    vuq::markEffectButton(this, vuq::keyEffectButtons(), id);
 }
 
 void DDevicePage::onSelectSideLightType(int ledType)
@@ -320,7 +312,7 @@ void DDevicePage::onSelectSideLightType(int ledType)
     if (id < 0)
         return;
     m_lighting.selectedSideEffect = id;
-    markSelected(this, vuq::sideEffectButtons(), id);
+    vuq::markEffectButton(this, vuq::sideEffectButtons(), id);
 }
 
 void DDevicePage::onLightOpenOrCloseType(int ledOpenOrClose)
@@ -390,13 +382,8 @@ void DDevicePage::onSendSetKeyboardColorData()
 
 bool DDevicePage::send0x07Cmd(colorInfoData colorData)
 {
-    const vuq::Report report = vuq::buildKeyEffectReport(colorData);
-    m_lighting.reportQueued
-        = m_devices.currentHid && m_devices.currentHid->writeCmdData(report.data(), vuq::kReportSize) >= 0;
-    if (m_lighting.reportQueued)
-        qCDebug(lcUi) << QStringLiteral("USB serial port [Write Led] Successful ... ledType:%1").arg(colorData.ledType);
-    else
-        qCDebug(lcUi) << "USB serial port [Write Led] Failed ...";
+    m_lighting.reportQueued = writeToDevice(
+        vuq::buildKeyEffectReport(colorData), "Write Led", QStringLiteral(" ledType:%1").arg(colorData.ledType));
     return m_lighting.reportQueued;
 }
 
@@ -405,14 +392,8 @@ void DDevicePage::onSendSetSideColorData()
     qCDebug(lcUi) << "------------------------ *** Side onSendSetSideColorData *** ------------------------";
     const colorInfoData setting = m_lighting.colorWheel->getColorInfoData();
     m_lighting.sideLedType = setting.ledType;
-    const vuq::Report report = vuq::buildSideEffectReport(setting);
-    m_lighting.reportQueued
-        = m_devices.currentHid && m_devices.currentHid->writeCmdData(report.data(), vuq::kReportSize) >= 0;
-    if (m_lighting.reportQueued)
-        qCDebug(lcUi)
-            << QStringLiteral("USB serial port [Write Side Led] Successful ... ledType:%1").arg(setting.ledType);
-    else
-        qCDebug(lcUi) << "USB serial port [Write Side Led] Failed ...";
+    m_lighting.reportQueued = writeToDevice(
+        vuq::buildSideEffectReport(setting), "Write Side Led", QStringLiteral(" ledType:%1").arg(setting.ledType));
 }
 
 void DDevicePage::onSetLightEffectSuccessful()
@@ -483,13 +464,8 @@ bool DDevicePage::sendLightSwitch(const colorInfoData &stored, int state, int ef
 {
     const unsigned char command
         = m_devices.currentInfo.type == vuq::kDeviceTypeMouse ? vuq::cmd::MouseZoneEffect : vuq::cmd::KeyEffect;
-    const vuq::Report report = vuq::buildLightSwitchReport(command, stored, state);
-    if (m_devices.currentHid->writeCmdData(report.data(), vuq::kReportSize) < 0) {
-        qCDebug(lcUi) << "USB serial port [Write Led] Failed ...";
-        return false;
-    }
-    qCDebug(lcUi) << QStringLiteral("USB serial port [Write Led] Successful ... ledType:%1").arg(effect);
-    return true;
+    return writeToDevice(
+        vuq::buildLightSwitchReport(command, stored, state), "Write Led", QStringLiteral(" ledType:%1").arg(effect));
 }
 
 void DDevicePage::on_checkBox_LightSynchronize_clicked()

@@ -22,11 +22,19 @@
 #include "ui/mainwidget/devicePage/profiledefaults.h"
 #include "ui/mainwidget/devicePage/storedkeyitem.h"
 
+#include <QHash>
 #include <QPointer>
 
-void DDevicePage::buildDpiCodeMap()
+bool DDevicePage::writeToDevice(const vuq::Report &report, const char *label, const QString &detail)
 {
-    m_mouse.dpiCodeMap = vuq::mouseDpiCodeMap();
+    const bool queued
+        = m_devices.currentHid && m_devices.currentHid->writeCmdData(report.data(), vuq::kReportSize) >= 0;
+    if (queued)
+        qCDebug(lcUi).noquote()
+            << QStringLiteral("USB serial port [%1] Successful ...%2").arg(QLatin1String(label), detail);
+    else
+        qCDebug(lcUi).noquote() << QStringLiteral("USB serial port [%1] Failed ...").arg(QLatin1String(label));
+    return queued;
 }
 
 bool DDevicePage::mouseIsOpen() const
@@ -70,17 +78,10 @@ void DDevicePage::onMouseDpiInfoSet()
         qCWarning(lcUi) << "the mouse profile" << m_profiles.currentIndex << "has no DPI stages to send";
         return;
     }
-    const vuq::Report report = vuq::buildMouseDpiReport(stages, stage, m_mouse.dpiCodeMap);
-    if (m_devices.currentHid && m_devices.currentHid->writeCmdData(report.data()) >= 0)
-        qCDebug(lcUi) << "USB serial port [Write DPI] Successful ...";
-    else
-        qCWarning(lcUi) << "USB serial port [Write DPI] Failed ...";
+    writeToDevice(vuq::buildMouseDpiReport(stages, stage), "Write DPI");
 
     // The DPI light effect shows the stage the mouse now uses.
-    QList<QColor> colours;
-    for (const DpiInfo &info : qAsConst(stages))
-        colours << QColor(info.dpiColorR, info.dpiColorG, info.dpiColorB);
-    m_mouse.engine->setDpiColorList(colours, stage);
+    setMouseDpiLightColors(stages, stage);
 }
 
 void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int valueNum)
@@ -90,11 +91,7 @@ void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int valueNum)
     const QByteArray index = QByteArray::number(m_profiles.currentIndex);
     if (!xml->setFunctionFeature(m_profiles.filePath.constData(), index.constData(), vuq::kMouseRateFeature, valueNum))
         qCWarning(lcUi) << "cannot store the report rate of mouse profile" << m_profiles.currentIndex;
-    const vuq::Report report = vuq::buildMouseRateReport(valueNum);
-    if (m_devices.currentHid && m_devices.currentHid->writeCmdData(report.data()) >= 0)
-        qCDebug(lcUi) << "USB serial port [Mouse RateReturn] Successful ...";
-    else
-        qCWarning(lcUi) << "USB serial port [Mouse RateReturn] Failed ...";
+    writeToDevice(vuq::buildMouseRateReport(valueNum), "Mouse RateReturn");
 }
 
 void DDevicePage::onResetoreMouseCurrentProfile()
@@ -147,16 +144,22 @@ void DDevicePage::refreshMouseCaptions()
     m_keys.assignedCodes.clear();
     if (!xml || m_profiles.filePath.isEmpty())
         return;
-    QStringList codes;
-    xml->getCustomKeyCodeList(
-        m_profiles.filePath.constData(), QByteArray::number(m_profiles.currentIndex).constData(), codes);
-    m_keys.assignedCodes = codes;
-    for (const QString &code : qAsConst(codes)) {
-        const CustomKeyInfo info
-            = vuq::readStoredKeyItem(xml, m_profiles.filePath, m_profiles.currentIndex, code.toInt());
-        if (m_mouse.page && vuq::hasStoredItem(info))
-            m_mouse.page->setMouseKeyInfo(code.toInt(), info);
+    // The profile is read once; a key code stored twice shows its first item.
+    CustomKeyInfo preset;
+    vuq::setFixedText(preset.keyCode, QStringLiteral("-1"));
+    QList<CustomKeyInfo> items;
+    xml->getCustomKeys(
+        m_profiles.filePath.constData(), QByteArray::number(m_profiles.currentIndex).constData(), preset, items);
+    QHash<int, int> firstOfCode;
+    for (int i = 0; i < items.size(); ++i) {
+        const QString code = vuq::fixedText(items.at(i).keyCode);
+        m_keys.assignedCodes << code;
+        firstOfCode.insert(code.toInt(), firstOfCode.value(code.toInt(), i));
     }
+    if (!m_mouse.page)
+        return;
+    for (const QString &code : qAsConst(m_keys.assignedCodes))
+        m_mouse.page->setMouseKeyInfo(code.toInt(), items.at(firstOfCode.value(code.toInt())));
 }
 
 void DDevicePage::showSavedMouseAssignment()

@@ -14,7 +14,6 @@
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/mouse/dmouselightpage.h"
 #include "ui/mainwidget/devicePage/mouse/mouselightdealmain.h"
-#include "ui/widgets/custombutton.h"
 #include "ui_ddevicepage.h"
 
 #include <QStackedWidget>
@@ -29,14 +28,6 @@ constexpr int kSmallZoneDpiEffect = 3;
 constexpr int kSmallZoneEffects = 4; // Static, Neon, Breath, DPI
 constexpr int kLightingArea = 1;
 constexpr int kLightsOn = 0;
-
-void markButton(const QWidget *page, const QList<vuq::EffectButtonInfo> &buttons, int id)
-{
-    for (const vuq::EffectButtonInfo &info : buttons)
-        if (info.id == id)
-            if (auto *button = page->findChild<CustomButton *>(QLatin1String(info.objectName)))
-                button->setSelectStatus(true);
-}
 
 } // namespace
 
@@ -56,15 +47,11 @@ void DDevicePage::onSelectMouseLightType(int zone)
         || (zone == kLogoZone && m_mouse.logoLinked)) {
         ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
         m_lighting.colorWheel->setLedSelMode(kAroundZone, m_mouse.aroundLedType, m_lighting.openOrClose);
-        m_mouse.engine->setAroundLightConfig(m_lighting.colorWheel->getColorInfoData());
-    } else if (zone == kScrollZone) {
+        setMouseZoneConfig(kAroundZone, m_lighting.colorWheel->getColorInfoData());
+    } else if (zone == kScrollZone || zone == kLogoZone) {
         ui->stackedWidget->setCurrentWidget(ui->page_MouseScrollAndLogo);
-        m_lighting.colorWheel->setLedSelMode(kScrollZone, m_mouse.scrollLedType, m_lighting.openOrClose);
-        m_mouse.engine->setScrollLightConfig(m_lighting.colorWheel->getColorInfoData());
-    } else if (zone == kLogoZone) {
-        ui->stackedWidget->setCurrentWidget(ui->page_MouseScrollAndLogo);
-        m_lighting.colorWheel->setLedSelMode(kLogoZone, m_mouse.logoLedType, m_lighting.openOrClose);
-        m_mouse.engine->setLogoLightConfig(m_lighting.colorWheel->getColorInfoData());
+        m_lighting.colorWheel->setLedSelMode(zone, mouseZoneLedType(zone), m_lighting.openOrClose);
+        setMouseZoneConfig(zone, m_lighting.colorWheel->getColorInfoData());
     }
 }
 
@@ -75,7 +62,7 @@ void DDevicePage::onSelectMouseAroundLightType(int ledType)
     resetEffectButtons();
     const int id = vuq::mouseAroundButtonOfEffect(ledType);
     if (id >= 0)
-        markButton(this, vuq::keyEffectButtons(), id);
+        vuq::markEffectButton(this, vuq::keyEffectButtons(), id);
     // The link steps the DPI and Speed Respond effects on the mouse's buttons.
     if (m_devices.currentLink)
         m_devices.currentLink->setMouseAroundLedType(ledType);
@@ -86,7 +73,7 @@ void DDevicePage::onSelectMouseScrollLightType(int ledType)
     resetScrollAndLogoEffectButtons();
     if (ledType >= 0 && ledType < kSmallZoneEffects) {
         m_lighting.selectedScrollAndLogoEffect = ledType;
-        markButton(this, vuq::scrollAndLogoEffectButtons(), ledType);
+        vuq::markEffectButton(this, vuq::scrollAndLogoEffectButtons(), ledType);
     }
 }
 
@@ -117,7 +104,7 @@ void DDevicePage::onCurIndexChanged_ScrollAndLogoLed(int selIndex)
     if (selIndex < 0 || selIndex >= kSmallZoneEffects)
         return;
     mouseScrollOrLogoLedType(selIndex);
-    markButton(this, vuq::scrollAndLogoEffectButtons(), selIndex);
+    vuq::markEffectButton(this, vuq::scrollAndLogoEffectButtons(), selIndex);
 }
 
 void DDevicePage::mouseScrollOrLogoLedType(int ledType)
@@ -127,16 +114,14 @@ void DDevicePage::mouseScrollOrLogoLedType(int ledType)
     m_lighting.colorWheel->selectLightType(ledType, m_lighting.openOrClose);
     if (m_devices.currentHid)
         m_devices.currentHid->requestClearLightQueue();
-    const colorInfoData setting = m_lighting.colorWheel->getColorInfoData();
-    if (m_mouse.lightZone == kScrollZone) {
-        if (m_devices.currentLink)
-            m_devices.currentLink->setMouseScrollLedType(ledType);
-        m_mouse.engine->setScrollLightConfig(setting);
-    } else if (m_mouse.lightZone == kLogoZone) {
-        if (m_devices.currentLink)
-            m_devices.currentLink->setMouseLogoLedType(ledType);
-        m_mouse.engine->setLogoLightConfig(setting);
-    }
+    const int zone = m_mouse.lightZone;
+    if (zone != kScrollZone && zone != kLogoZone)
+        return;
+    if (m_devices.currentLink && zone == kScrollZone)
+        m_devices.currentLink->setMouseScrollLedType(ledType);
+    else if (m_devices.currentLink)
+        m_devices.currentLink->setMouseLogoLedType(ledType);
+    setMouseZoneConfig(zone, m_lighting.colorWheel->getColorInfoData());
 }
 
 void DDevicePage::loadMouseDpiLightColors()
@@ -146,35 +131,49 @@ void DDevicePage::loadMouseDpiLightColors()
     const QByteArray profile = QByteArray::number(m_profiles.currentIndex);
     QList<DpiInfo> stages;
     xml->getDpiList(m_profiles.filePath.constData(), profile.constData(), stages);
-    if (stages.isEmpty())
-        return;
+    if (!stages.isEmpty())
+        setMouseDpiLightColors(stages, xml->getDpiUsingIndex(m_profiles.filePath.constData(), profile.constData()));
+}
+
+void DDevicePage::setMouseDpiLightColors(const QList<DpiInfo> &stages, int stage)
+{
     QList<QColor> colours;
-    for (const DpiInfo &stage : qAsConst(stages))
-        colours << QColor(stage.dpiColorR, stage.dpiColorG, stage.dpiColorB, 255);
-    m_mouse.engine->setDpiColorList(
-        colours, xml->getDpiUsingIndex(m_profiles.filePath.constData(), profile.constData()));
+    for (const DpiInfo &info : stages)
+        colours << QColor(info.dpiColorR, info.dpiColorG, info.dpiColorB);
+    m_mouse.engine->setDpiColorList(colours, stage);
 }
 
 // ---- live edits, OK and Cancel ----------------------------------------------------------------------
 
 void DDevicePage::applyMouseLightEdit(int what, int zone)
 {
-    const colorInfoData setting = m_lighting.colorWheel->getColorInfoData();
     // Brightness and speed continue the running effect; every other edit restarts it.
-    const bool levelsOnly = what == vuq::BrightnessChanged || what == vuq::SpeedChanged;
+    setMouseZoneConfig(
+        zone, m_lighting.colorWheel->getColorInfoData(), what == vuq::BrightnessChanged || what == vuq::SpeedChanged);
+}
+
+void DDevicePage::setMouseZoneConfig(int zone, const colorInfoData &config, bool levelsOnly)
+{
     switch (zone) {
     case kAroundZone:
-        levelsOnly ? m_mouse.engine->updateAroundLightConfig(setting) : m_mouse.engine->setAroundLightConfig(setting);
+        levelsOnly ? m_mouse.engine->updateAroundLightConfig(config) : m_mouse.engine->setAroundLightConfig(config);
         break;
     case kScrollZone:
-        levelsOnly ? m_mouse.engine->updateScrollLightConfig(setting) : m_mouse.engine->setScrollLightConfig(setting);
+        levelsOnly ? m_mouse.engine->updateScrollLightConfig(config) : m_mouse.engine->setScrollLightConfig(config);
         break;
     case kLogoZone:
-        levelsOnly ? m_mouse.engine->updateLogoLightConfig(setting) : m_mouse.engine->setLogoLightConfig(setting);
+        levelsOnly ? m_mouse.engine->updateLogoLightConfig(config) : m_mouse.engine->setLogoLightConfig(config);
         break;
     default:
         break;
     }
+}
+
+int &DDevicePage::mouseZoneLedType(int zone)
+{
+    return zone == kScrollZone ? m_mouse.scrollLedType
+        : zone == kLogoZone    ? m_mouse.logoLedType
+                               : m_mouse.aroundLedType;
 }
 
 void DDevicePage::onSendSetMouseColorData(int target)
@@ -190,14 +189,8 @@ bool DDevicePage::setMouseLightConfig(int zone)
 bool DDevicePage::setMouseLightConfigLinkChanged(int zone, const colorInfoData &colorData)
 {
     const bool linked = zone == kScrollZone ? m_mouse.scrollLinked : zone == kLogoZone && m_mouse.logoLinked;
-    const vuq::Report report = vuq::buildMouseZoneReport(zone, colorData, linked);
-    m_lighting.reportQueued
-        = m_devices.currentHid && m_devices.currentHid->writeCmdData(report.data(), vuq::kReportSize) >= 0;
-    if (m_lighting.reportQueued)
-        qCDebug(lcUi)
-            << QStringLiteral("USB serial port [Write Mouse Light] Successful ... ledType:%1").arg(colorData.ledType);
-    else
-        qCDebug(lcUi) << "USB serial port [Write Mouse Light] Failed ...";
+    m_lighting.reportQueued = writeToDevice(vuq::buildMouseZoneReport(zone, colorData, linked), "Write Mouse Light",
+        QStringLiteral(" ledType:%1").arg(colorData.ledType));
     return m_lighting.reportQueued;
 }
 
@@ -207,19 +200,15 @@ void DDevicePage::restoreMouseZone(int zone)
         return;
     const QByteArray profile = QByteArray::number(m_profiles.currentIndex);
     const int stored = xml ? xml->getLightUsingIndex(m_profiles.filePath.constData(), profile.constData(), zone) : 0;
-    (zone == kScrollZone ? m_mouse.scrollLedType : m_mouse.logoLedType) = stored;
+    mouseZoneLedType(zone) = stored;
     // The editor reports the stored effect back and marks its button.
     m_lighting.colorWheel->setLedSelMode(zone, stored, m_lighting.openOrClose);
     const colorInfoData setting = m_lighting.colorWheel->getColorInfoData();
-    if (zone == kScrollZone) {
-        if (m_devices.currentLink)
-            m_devices.currentLink->setMouseScrollLedType(setting.ledType);
-        m_mouse.engine->setScrollLightConfig(setting);
-    } else {
-        if (m_devices.currentLink)
-            m_devices.currentLink->setMouseLogoLedType(setting.ledType);
-        m_mouse.engine->setLogoLightConfig(setting);
-    }
+    if (m_devices.currentLink && zone == kScrollZone)
+        m_devices.currentLink->setMouseScrollLedType(setting.ledType);
+    else if (m_devices.currentLink)
+        m_devices.currentLink->setMouseLogoLedType(setting.ledType);
+    setMouseZoneConfig(zone, setting);
 }
 
 // ---- links ------------------------------------------------------------------------------------------
@@ -250,7 +239,7 @@ void DDevicePage::applyMouseLinkStatus(int zone, bool linked)
         return;
     const QByteArray profile = QByteArray::number(m_profiles.currentIndex);
     const int effect = xml->getLightUsingIndex(m_profiles.filePath.constData(), profile.constData(), zone);
-    (zone == kScrollZone ? m_mouse.scrollLedType : m_mouse.logoLedType) = effect;
+    mouseZoneLedType(zone) = effect;
     colorInfoData stored;
     if (xml->getLightItem(m_profiles.filePath.constData(), profile.constData(), zone, effect, stored))
         setMouseLightConfigLinkChanged(zone, stored);
@@ -264,17 +253,8 @@ void DDevicePage::startMouseLightView()
     // The editor loads each zone's stored setting and is left on the around zone; the ring starts last.
     static constexpr int zones[] = { kScrollZone, kLogoZone, kAroundZone };
     for (int zone : zones) {
-        const int ledType = zone == kScrollZone ? m_mouse.scrollLedType
-            : zone == kLogoZone                 ? m_mouse.logoLedType
-                                                : m_mouse.aroundLedType;
-        m_lighting.colorWheel->setLedSelMode(zone, ledType, m_lighting.openOrClose);
-        const colorInfoData setting = m_lighting.colorWheel->getColorInfoData();
-        if (zone == kScrollZone)
-            m_mouse.engine->setScrollLightConfig(setting);
-        else if (zone == kLogoZone)
-            m_mouse.engine->setLogoLightConfig(setting);
-        else
-            m_mouse.engine->setAroundLightConfig(setting);
+        m_lighting.colorWheel->setLedSelMode(zone, mouseZoneLedType(zone), m_lighting.openOrClose);
+        setMouseZoneConfig(zone, m_lighting.colorWheel->getColorInfoData());
     }
 }
 

@@ -255,6 +255,7 @@ void DDevicePage::buildMouseViews(const hidStructInfo &info)
     ui->hidDeviceShowFrame->layout()->addWidget(m_mouse.page);
     m_mouse.page->setKeyNameMap(m_keys.codeNames);
     m_mouse.page->setXmlInterface(xml);
+    m_mouse.page->setMacroFilePath(macroFilePath.constData());
     m_mouse.page->loadMouseInfo(model);
 
     m_mouse.lightPage = new DMouseLightPage(model, ui->mouseLightFrame);

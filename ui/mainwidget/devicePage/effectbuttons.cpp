@@ -1,6 +1,8 @@
 // The effect buttons of the device page.
 #include "ui/mainwidget/devicePage/effectbuttons.h"
 
+#include "ui/widgets/custombutton.h"
+
 #include <QtGlobal>
 
 #include <iterator>
@@ -179,6 +181,14 @@ int mouseAroundButtonOfEffect(int ledType)
 QList<int> shownMouseAroundEffectIds(const LightTypeListInfo &list)
 {
     return idsOf(list, mouseAroundButtonOfEffect);
+}
+
+void markEffectButton(const QWidget *page, const QList<EffectButtonInfo> &buttons, int id)
+{
+    for (const EffectButtonInfo &info : buttons)
+        if (info.id == id)
+            if (auto *button = page->findChild<CustomButton *>(QLatin1String(info.objectName)))
+                button->setSelectStatus(true);
 }
 
 QList<int> shownScrollAndLogoEffectIds(const LightTypeListInfo &list)

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+class QWidget;
+
 namespace vuq {
 
 struct EffectButtonInfo
@@ -34,6 +36,10 @@ int sideButtonOfEffect(int ledType);
 // The around-zone button of a mouse effect (Static, Breath, Wave, Neon, Snack, Reactive, Twinkle, DPI, Speed
 // Respond); -1 for any other number.
 int mouseAroundButtonOfEffect(int ledType);
+
+// Marks the button of this id in the list selected; found by name among the page's children (the menus are set
+// before the button groups exist). Nothing when the page has no such button.
+void markEffectButton(const QWidget *page, const QList<EffectButtonInfo> &buttons, int id);
 
 // ":/images/deviceLed/<icon name>Def.png".
 QString effectIconPath(const EffectButtonInfo &button);

@@ -7,15 +7,13 @@
 #include "data/themecolors.h"
 #include "data/xmlinterface.h"
 #include "hid/fixedtext.h"
-#include "platform/launcher.h"
+#include "ui/mainwidget/devicePage/desktopsettings.h"
 #include "ui/mainwidget/devicePage/keyPages/keyassignmentpage.h"
 #include "ui/widgets/stylesheeturl.h"
 #include "ui/widgets/themetemplate.h"
 #include "ui_dperformancepage.h"
 
 #include <QCheckBox>
-#include <QProcess>
-#include <QSettings>
 
 #include <cstdlib>
 #include <cstring>
@@ -151,20 +149,9 @@ void DPerformancePage::on_pushButton_Restore_clicked()
 
 void DPerformancePage::on_pushButton_keyboardProperties_clicked()
 {
-    // The desktop's keyboard settings start detached: the window never waits for them.
-    QSettings ini(DDataManager::getInstance()->getUserConfigPath() + QLatin1Char('/') + QLatin1String(vuq::UserIniName),
-        QSettings::IniFormat);
-    if (!ini.contains(QLatin1String(kKeyboardSettingsKey)))
-        ini.setValue(QLatin1String(kKeyboardSettingsKey), QLatin1String(kDefaultKeyboardSettings));
-    QStringList command = QProcess::splitCommand(ini.value(QLatin1String(kKeyboardSettingsKey)).toString());
-    if (command.isEmpty()) {
-        qCWarning(lcUi) << "no keyboard settings command set";
+    const vuq::DesktopSettingsStart start = vuq::startDesktopSettings(kKeyboardSettingsKey, kDefaultKeyboardSettings);
+    if (start.outcome == vuq::DesktopSettingsStart::NoCommand)
         emit sigShowNotice(tr("No keyboard settings command is set"));
-        return;
-    }
-    const QString program = command.takeFirst();
-    if (!vuq::launcher().startProgram(program, command)) {
-        qCWarning(lcUi) << "keyboard settings did not start:" << program;
-        emit sigShowNotice(tr("Keyboard settings could not start: %1").arg(program));
-    }
+    else if (start.outcome == vuq::DesktopSettingsStart::NotStarted)
+        emit sigShowNotice(tr("Keyboard settings could not start: %1").arg(start.program));
 }

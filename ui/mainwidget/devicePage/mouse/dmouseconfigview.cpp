@@ -234,6 +234,7 @@ void DmouseConfigView::onDpiConfigItemMouseClicked(int)
     if (!clicked)
         return;
     m_wheel->resetRingValue();
+    m_lastRingValue = 0;
     for (DDpiConfigListItem *row : qAsConst(m_rows))
         row->setSelectStyle(row == clicked);
     m_editedRow = clicked;
@@ -353,8 +354,14 @@ void DmouseConfigView::onGetRGB(int r, int g, int b)
 
 void DmouseConfigView::onMoveingStatus(int valueRotate, int)
 {
-    if (valueRotate == 0)
+    // The wheel reports its ring on every repaint: only a ring that moved darkens (and so stores) anew.
+    if (valueRotate == 0) {
+        m_lastRingValue = 0;
         return;
+    }
+    if (valueRotate == m_lastRingValue)
+        return;
+    m_lastRingValue = valueRotate;
     const int value = static_cast<int>((100 - valueRotate) * kRingToValue);
     const QColor darker = QColor::fromHsv(m_picked.hsvHue(), m_picked.hsvSaturation(), value);
     showSelectColor(darker);
@@ -365,10 +372,15 @@ void DmouseConfigView::onMoveingStatus(int valueRotate, int)
 void DmouseConfigView::onSVColorAreaMouseIsPress(bool isMousePress)
 {
     m_wheelPressed = isMousePress;
-    if (!isMousePress)
-        emit sigDpiConfigChanged();
     if (m_editedRow)
         m_editedRow->setColorPressing(isMousePress);
+    if (isMousePress)
+        return;
+    // The colour the row shows at the release, darkened by the ring or not, is stored before it is announced.
+    if (m_editedRow)
+        saveDpiStage(m_editedRow);
+    else
+        emit sigDpiConfigChanged();
 }
 
 void DmouseConfigView::onColorItemSelcSignal(QColor colour)
@@ -378,6 +390,7 @@ void DmouseConfigView::onColorItemSelcSignal(QColor colour)
     if (m_editedRow)
         m_editedRow->setColor(colour);
     m_wheel->resetRingValue();
+    m_lastRingValue = 0;
 }
 
 void DmouseConfigView::takeRgbEntry(QLineEdit *box, const QString &text)

@@ -89,6 +89,8 @@ private:
     SVColorArea *m_wheel = nullptr;
     BasicColorArea *m_swatches = nullptr;
     bool m_wheelPressed = false;
+    // The ring value last darkened with; 0 when the ring is at its start.
+    int m_lastRingValue = 0;
     QColor m_picked { 0, 0, 0 };
     int m_lastAcceptedEntry = 0;
     QList<DDpiConfigListItem *> m_rows;

@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QFile>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -206,10 +205,14 @@ void DMousePage::setXmlInterface(xmlInterface *xml)
     m_xml = xml;
 }
 
+void DMousePage::setMacroFilePath(const char *macroFilePath)
+{
+    m_macroFilePath = QByteArray(macroFilePath ? macroFilePath : "");
+}
+
 void DMousePage::setProfilePath(const char *profilePath)
 {
-    constexpr int kMaxPathBytes = 255;
-    m_profilePath = QByteArray(profilePath ? profilePath : "").left(kMaxPathBytes);
+    m_profilePath = QByteArray(profilePath ? profilePath : "");
 }
 
 QString DMousePage::captionOf(const CustomKeyInfo &info) const
@@ -217,11 +220,10 @@ QString DMousePage::captionOf(const CustomKeyInfo &info) const
     vuq::MouseCaptionNames names;
     names.keyNames = m_keyNames;
     xmlInterface *xml = m_xml;
-    names.macroName = [xml](const QByteArray &index) {
-        if (!xml)
+    const QByteArray library = m_macroFilePath;
+    names.macroName = [xml, library](const QByteArray &index) {
+        if (!xml || library.isEmpty())
             return QString();
-        const QByteArray library
-            = QFile::encodeName(DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/dulvexMacro.xml"));
         MacroNameInfo macro;
         xml->getNodeIndexAndName(library.constData(), index.constData(), macro);
         return vuq::fieldString(macro.name);

@@ -42,7 +42,9 @@ public:
     void loadMouseInfo(QString model);
     void setKeyNameMap(QMap<int, QString> names);
     void setXmlInterface(xmlInterface *xml);
-    // The current profile file (local 8-bit encoding, at most 255 bytes kept); profile names come from it.
+    // The macro library (local 8-bit encoding, kept whole); macro names come from it.
+    void setMacroFilePath(const char *macroFilePath);
+    // The current profile file (local 8-bit encoding, kept whole); profile names come from it.
     void setProfilePath(const char *profilePath);
     // Shows the assignment's caption on the first slot with this key code (none: nothing shown).
     void setMouseKeyInfo(int keyCode, CustomKeyInfo info);
@@ -89,6 +91,7 @@ private:
     QMap<int, QString> m_keyNames;
     xmlInterface *m_xml = nullptr;
     QByteArray m_profilePath;
+    QByteArray m_macroFilePath;
     CustomKeyInfo m_keyInfo;
     std::array<QPushButton *, kSlotCount> m_buttons {};
     std::array<QString, kSlotCount> m_defaultCaptions;

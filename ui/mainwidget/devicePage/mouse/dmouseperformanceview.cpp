@@ -4,12 +4,9 @@
 #include "base/logging.h"
 #include "data/ddatamanager.h"
 #include "data/themecolors.h"
-#include "platform/launcher.h"
+#include "ui/mainwidget/devicePage/desktopsettings.h"
 #include "ui/widgets/stylesheeturl.h"
 #include "ui/widgets/themetemplate.h"
-
-#include <QProcess>
-#include <QSettings>
 
 #include "ui_dmouseperformanceview.h"
 
@@ -111,18 +108,9 @@ void DMousePerformanceView::on_pushButton_MouseProfileRestore_clicked()
 
 void DMousePerformanceView::on_pushButton_MouseProperties_clicked()
 {
-    // The desktop's mouse settings start detached: the window never waits for them. The command line is a user
-    // setting, written with its default the first time it is needed.
-    QSettings ini(DDataManager::getInstance()->getUserConfigPath() + QLatin1Char('/') + QLatin1String(vuq::UserIniName),
-        QSettings::IniFormat);
-    if (!ini.contains(QLatin1String(kMouseSettingsKey)))
-        ini.setValue(QLatin1String(kMouseSettingsKey), QLatin1String(kDefaultMouseSettings));
-    QStringList command = QProcess::splitCommand(ini.value(QLatin1String(kMouseSettingsKey)).toString());
-    if (command.isEmpty()) {
-        qCWarning(lcUi) << "no mouse settings command set";
-        return;
-    }
-    const QString program = command.takeFirst();
-    if (!vuq::launcher().startProgram(program, command))
-        qCWarning(lcUi) << "mouse settings did not start:" << program;
+    const vuq::DesktopSettingsStart start = vuq::startDesktopSettings(kMouseSettingsKey, kDefaultMouseSettings);
+    if (start.outcome == vuq::DesktopSettingsStart::NoCommand)
+        emit sigShowNotice(tr("No mouse settings command is set"));
+    else if (start.outcome == vuq::DesktopSettingsStart::NotStarted)
+        emit sigShowNotice(tr("Mouse settings could not start: %1").arg(start.program));
 }

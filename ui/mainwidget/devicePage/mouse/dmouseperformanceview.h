@@ -33,6 +33,8 @@ public:
 Q_SIGNALS:
     void sigCurIndexChanged_MouseRateNumIndex(int valueNum);
     void sigResetoreMouseCurrentProfile();
+    // A toast for the device page: the mouse settings could not be started.
+    void sigShowNotice(const QString &text);
 
 public Q_SLOTS:
     void onValueChanged(int valueNum);

@@ -9,41 +9,9 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <array>
-
 namespace vuq {
 
 namespace {
-
-constexpr char kContext[] = "DMousePage";
-constexpr const char *kUnknown = QT_TRANSLATE_NOOP("DMousePage", "Unknow");
-
-// 1 (the windows key's own shortcut) shows no caption.
-constexpr std::array<const char *, 12> kShortcuts = {
-    QT_TRANSLATE_NOOP("DMousePage", "Close window"),
-    "",
-    QT_TRANSLATE_NOOP("DMousePage", "Show desktop"),
-    QT_TRANSLATE_NOOP("DMousePage", "Open my computer"),
-    QT_TRANSLATE_NOOP("DMousePage", "Lock computer"),
-    QT_TRANSLATE_NOOP("DMousePage", "Copy"),
-    QT_TRANSLATE_NOOP("DMousePage", "Cut"),
-    QT_TRANSLATE_NOOP("DMousePage", "Stick"),
-    QT_TRANSLATE_NOOP("DMousePage", "Find"),
-    QT_TRANSLATE_NOOP("DMousePage", "New"),
-    QT_TRANSLATE_NOOP("DMousePage", "Print"),
-    QT_TRANSLATE_NOOP("DMousePage", "Save"),
-};
-
-QString translated(const char *text)
-{
-    return *text ? QCoreApplication::translate(kContext, text) : QString();
-}
-
-template <std::size_t N> QString captionOf(const std::array<const char *, N> &table, int number, const char *other)
-{
-    const bool inTable = number >= 0 && static_cast<std::size_t>(number) < N;
-    return translated(inTable ? table[static_cast<std::size_t>(number)] : other);
-}
 
 QString macroCaption(const CustomKeyInfo &info, const MouseCaptionNames &names)
 {
@@ -60,18 +28,13 @@ QString launchCaption(const QString &path)
 
 } // namespace
 
-QString mouseShortcutCaption(int shortcut)
-{
-    return captionOf(kShortcuts, shortcut, kUnknown);
-}
-
 QString mouseButtonCaption(const CustomKeyInfo &info, const MouseCaptionNames &names)
 {
     const QByteArray value = QByteArray::fromStdString(fieldText(info.Value));
     const int number = fieldNumber(value, -1);
     switch (assignmentKind(info)) {
     case KindRemap:
-        return names.keyNames.contains(number) ? names.keyNames.value(number) : translated(kUnknown);
+        return names.keyNames.contains(number) ? names.keyNames.value(number) : unknownCaption();
     case KindMacro:
         return macroCaption(info, names);
     case KindCombination:
@@ -82,7 +45,7 @@ QString mouseButtonCaption(const CustomKeyInfo &info, const MouseCaptionNames &n
     case KindMouseFunction:
         return mouseFunctionCaption(number);
     case KindDisable:
-        return QCoreApplication::translate(kContext, "Disable");
+        return QCoreApplication::translate("DDevicePage", "Disable");
     case KindText:
         return QString::fromUtf8(value);
     case KindProfileSwitch:
@@ -90,9 +53,9 @@ QString mouseButtonCaption(const CustomKeyInfo &info, const MouseCaptionNames &n
     case KindLaunchApplication:
         return launchCaption(QString::fromUtf8(value));
     case KindShortcut:
-        return mouseShortcutCaption(number);
+        return shortcutCaption(number);
     default:
-        return translated(kUnknown);
+        return unknownCaption();
     }
 }
 

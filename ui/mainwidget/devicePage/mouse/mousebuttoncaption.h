@@ -23,7 +23,4 @@ struct MouseCaptionNames
 // "Unknow" for a kind or value without a caption; see the tables in the source.
 QString mouseButtonCaption(const CustomKeyInfo &info, const MouseCaptionNames &names);
 
-// "Close window" .. "Save" for the system shortcuts 0 to 11 (1 has an empty caption), "Unknow" for any other.
-QString mouseShortcutCaption(int shortcut);
-
 } // namespace vuq
