@@ -64,6 +64,7 @@ class DDevicePage;
 
 namespace vuq {
 class MouseKeyTableSender;
+struct MenuBubblePlacement;
 }
 
 class DDevicePage : public QWidget
@@ -511,7 +512,9 @@ private:
     // The model the onboard files and layout defaults are named after: the one the device reports.
     QString onboardModel() const;
     // The config menu or the layout menu in a bubble under the button.
-    void showOnboardMenu(QWidget *button, int menuType, int height);
+    void showOnboardMenu(QWidget *button, int menuType, const vuq::MenuBubblePlacement &placement);
+    // The menu in the page's one menu bubble, placed under the button; the bubble shown before goes.
+    void showMenuBubble(QWidget *menu, const QWidget *button, const vuq::MenuBubblePlacement &placement);
     // A Yes/No question over the page; true only for Yes.
     bool askOnboardQuestion(const QString &text, bool escapeIsNo);
 
@@ -725,7 +728,9 @@ private:
         QString currentProfileName;
         // While set, the config operations ask their questions and show their toasts.
         bool prompt = false;
+        // The explanation's bubble, kept for the page's life, and the bubble of the menu shown last.
         QPointer<ArrowWidget> explainBubble;
+        QPointer<ArrowWidget> menuBubble;
         QButtonGroup *modeGroup = nullptr;
         QButtonGroup *layerGroup = nullptr;
         bool macroConfirmed = false;

@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/onboard/donboardpage.h"
 #include "ui/widgets/arrowwidget.h"
+#include "ui/widgets/bubbleslot.h"
 #include "ui/widgets/filechooser.h"
 #include "ui/widgets/onboardprofilemenutoolwidget.h"
 #include "ui_ddevicepage.h"
@@ -25,14 +26,6 @@
 #include <QSignalBlocker>
 
 namespace {
-
-constexpr int kMenuWidth = 200;
-constexpr int kMenuArrowX = 93;
-constexpr int kConfigMenuHeight = 210;
-constexpr int kLayoutMenuHeight = 180;
-constexpr int kShortLayoutMenuHeight = 110;
-const QPoint kMenuOffset(100, 13);
-constexpr int kMenuAbove = 6;
 
 // The two models whose layout menu offers QWERTY and Clean layer only.
 bool hasShortLayoutMenu(const QString &model)
@@ -57,13 +50,24 @@ bool DDevicePage::askOnboardQuestion(const QString &text, bool escapeIsNo)
     return runPrompt(&question) == QMessageBox::Yes;
 }
 
-void DDevicePage::showOnboardMenu(QWidget *button, int menuType, int height)
+void DDevicePage::showMenuBubble(QWidget *menu, const QWidget *button, const vuq::MenuBubblePlacement &placement)
 {
-    // One bubble at a time: the one shown before goes, whatever it held.
-    delete m_onboard.explainBubble;
+    // One menu bubble at a time: the one shown before goes with its menu. The explanation keeps its own bubble.
+    delete m_onboard.menuBubble;
+    menu->setWindowOpacity(1.0);
+    m_onboard.menuBubble = new ArrowWidget(vuq::ArrowUp, this);
+    m_onboard.menuBubble->setWidgetSize(placement.size.width(), placement.size.height());
+    m_onboard.menuBubble->setArrowPos(placement.arrowPos);
+    m_onboard.menuBubble->setCenterWidget(menu);
+    m_onboard.menuBubble->move(vuq::menuBubblePosition(button, placement));
+    m_onboard.menuBubble->show();
+    m_onboard.menuBubble->activateWindow();
+}
+
+void DDevicePage::showOnboardMenu(QWidget *button, int menuType, const vuq::MenuBubblePlacement &placement)
+{
     auto *menu = new onboardProfileMenuToolWidget(1, this);
     menu->setMenuType(menuType);
-    menu->setWindowOpacity(1.0);
     connect(menu, &onboardProfileMenuToolWidget::sigCloseMenuWidow, this, &DDevicePage::onCloseMenuWidow);
     if (menuType == onboardProfileMenuToolWidget::MenuProfiles) {
         connect(menu, &onboardProfileMenuToolWidget::sigProfileCreateNew, this, &DDevicePage::onProfileCreateNew);
@@ -78,19 +82,13 @@ void DDevicePage::showOnboardMenu(QWidget *button, int menuType, int height)
         connect(menu, &onboardProfileMenuToolWidget::sigConfigDvorak, this, &DDevicePage::onConfigDvorak);
         connect(menu, &onboardProfileMenuToolWidget::sigConfigCleanLayer, this, &DDevicePage::onConfigCleanLayer);
     }
-    m_onboard.explainBubble = new ArrowWidget(vuq::ArrowUp, this);
-    m_onboard.explainBubble->setWidgetSize(kMenuWidth, height);
-    m_onboard.explainBubble->setArrowPos(kMenuArrowX);
-    m_onboard.explainBubble->setCenterWidget(menu);
-    m_onboard.explainBubble->move(
-        button->mapToGlobal(QPoint(button->width() / 2, button->height() - kMenuAbove)) - kMenuOffset);
-    m_onboard.explainBubble->show();
-    m_onboard.explainBubble->activateWindow();
+    showMenuBubble(menu, button, placement);
 }
 
 void DDevicePage::on_pushButton_OnboardMoreOperate_clicked()
 {
-    showOnboardMenu(ui->pushButton_OnboardMoreOperate, onboardProfileMenuToolWidget::MenuProfiles, kConfigMenuHeight);
+    showOnboardMenu(
+        ui->pushButton_OnboardMoreOperate, onboardProfileMenuToolWidget::MenuProfiles, vuq::OnboardProfileMenuBubble);
 }
 
 void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked()
@@ -98,7 +96,7 @@ void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked()
     const bool shortMenu = hasShortLayoutMenu(onboardModel());
     showOnboardMenu(ui->pushButton_OnboardConfigMoreOperate,
         shortMenu ? onboardProfileMenuToolWidget::MenuShortLayouts : onboardProfileMenuToolWidget::MenuLayouts,
-        shortMenu ? kShortLayoutMenuHeight : kLayoutMenuHeight);
+        shortMenu ? vuq::OnboardShortLayoutMenuBubble : vuq::OnboardLayoutMenuBubble);
 }
 
 void DDevicePage::onProfileExport()
