@@ -55,6 +55,7 @@ private slots:
     void cleanLayer();
     void factoryRestore_data();
     void factoryRestore();
+    void factoryRestoreReportsFilesNotReset();
     void theExplanationKeepsItsOwnBubble_data();
     void theExplanationKeepsItsOwnBubble();
 
@@ -377,6 +378,18 @@ void TestDevicePageOnboardMenus::factoryRestore()
     QCOMPARE(files().layerKeys(xml, 1, 2).size(), 1);
     QCOMPARE(item(0, 1, kUsageA), QStringLiteral("4/A/0/9"));
     QVERIFY(m_fixture->widget<QPushButton>("pushButton_Default")->isChecked());
+}
+
+void TestDevicePageOnboardMenus::factoryRestoreReportsFilesNotReset()
+{
+    // The Default layer cannot be written: the keyboard is still told, but the restore is not reported done.
+    const QString defaultLayer = QFile::decodeName(files().layerPath(0));
+    QVERIFY(QFile::remove(defaultLayer));
+    QVERIFY(QDir().mkpath(defaultLayer));
+    const int reportsBefore = vuqtest::DevicePageFixture::reportsOf(0x14).size();
+    m_fixture->widget<QToolButton>("toolButton_RestoreFactorySettings")->click();
+    QVERIFY(vuqtest::DevicePageFixture::waitForReports(0x14, reportsBefore + 1));
+    QCOMPARE(notice(), QStringLiteral("Restore the factory settings failed"));
 }
 
 void TestDevicePageOnboardMenus::theExplanationKeepsItsOwnBubble_data()

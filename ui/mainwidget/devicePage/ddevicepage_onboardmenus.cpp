@@ -287,5 +287,7 @@ void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
         qCDebug(lcUi) << "---------- *** [Reset] Failed *** ----------";
     if (!reset)
         qCWarning(lcUi) << "onboard config" << m_onboard.currentProfileIndex << "not fully reset";
-    showNotice(sent ? tr("Restore the factory settings successful") : tr("Restore the factory settings failed"));
+    // Success only when the keyboard was told and the config's files hold the factory settings.
+    showNotice(
+        sent && reset ? tr("Restore the factory settings successful") : tr("Restore the factory settings failed"));
 }
