@@ -57,6 +57,20 @@ bool addItem(xmlInterface *xml, const QByteArray &path, const QByteArray &profil
         item.repeatNum, item.mode, item.Value);
 }
 
+// A config "Profile<n>" in the layer file holding the model's layer keys only.
+bool addConfigWithLayerKeys(xmlInterface *xml, const QByteArray &path, int index, const QString &model)
+{
+    const QByteArray profile = number(index);
+    const QByteArray name = "Profile" + profile;
+    if (!xml->addProfileConfig(path.constData(), profile.constData(), name.constData(), "", "", kDeviceTypeKeyboard))
+        return false;
+    for (const CustomKeyInfo &item : modelLayerKeys(model)) {
+        if (!addItem(xml, path, profile, item))
+            return false;
+    }
+    return true;
+}
+
 // Replaces every item of the key by this one, so that a key never has two items.
 bool replaceItem(xmlInterface *xml, const QByteArray &path, const QByteArray &profile, const CustomKeyInfo &item)
 {
@@ -237,15 +251,8 @@ bool OnboardFiles::restoreMissingLayers(xmlInterface *xml, const QString &model)
         if (!xml->createXmlFile(path.constData()))
             return false;
         for (const auto &entry : list) {
-            const QByteArray profile = entry.first.toUtf8();
-            const QByteArray name = "Profile" + profile;
-            if (!xml->addProfileConfig(
-                    path.constData(), profile.constData(), name.constData(), "", "", kDeviceTypeKeyboard))
+            if (!addConfigWithLayerKeys(xml, path, entry.first.toInt(), model))
                 return false;
-            for (const CustomKeyInfo &item : modelLayerKeys(model)) {
-                if (!addItem(xml, path, profile, item))
-                    return false;
-            }
         }
     }
     return true;
@@ -286,22 +293,8 @@ bool OnboardFiles::renameListEntry(xmlInterface *xml, int index, const QString &
 
 bool OnboardFiles::addConfigWithModelDefaults(xmlInterface *xml, int index, const QString &model) const
 {
-    if (!xml || !isValid())
-        return false;
-    const QByteArray profile = number(index);
-    const QByteArray name = "Profile" + profile;
-    for (const QByteArray &path : { m_default, m_fn1 }) {
-        if (!xml->addProfileConfig(
-                path.constData(), profile.constData(), name.constData(), "", "", kDeviceTypeKeyboard))
-            return false;
-    }
-    for (const QByteArray &path : { m_default, m_fn1 }) {
-        for (const CustomKeyInfo &item : modelLayerKeys(model)) {
-            if (!addItem(xml, path, profile, item))
-                return false;
-        }
-    }
-    return true;
+    return xml && isValid() && addConfigWithLayerKeys(xml, m_default, index, model)
+        && addConfigWithLayerKeys(xml, m_fn1, index, model);
 }
 
 bool OnboardFiles::removeConfigFromLayers(xmlInterface *xml, int index) const
@@ -517,11 +510,7 @@ OnboardFiles::ImportResult OnboardFiles::importConfigs(
         written = xml->copyProfileConfig(
             m_fn1.constData(), index, sourcePath.constData(), found.at(1).first.toUtf8().constData());
     } else if (written) {
-        const QByteArray configName = "Profile" + profile;
-        written = xml->addProfileConfig(
-            m_fn1.constData(), profile.constData(), configName.constData(), "", "", kDeviceTypeKeyboard);
-        for (const CustomKeyInfo &item : modelLayerKeys(model))
-            written = written && addItem(xml, m_fn1, profile, item);
+        written = addConfigWithLayerKeys(xml, m_fn1, index, model);
     }
     written = written && addListEntry(xml, index, name);
     if (!written) {

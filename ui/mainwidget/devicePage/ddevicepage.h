@@ -156,8 +156,6 @@ public:
     static int getOnboardMouseWheel(const CustomKeyInfo &info);
     static int getOnboardMouseButton(const CustomKeyInfo &info);
     static OnboardComboBytes getOnboardCombinationBytes(const CustomKeyInfo &info);
-    // A new onboard configuration in both layer files, with the model's Fn-key assignments.
-    [[nodiscard]] bool createProfileWithModelDefaults(int index);
     // The profile rows in list order; the active profile's index.
     QList<profileListItem *> getProfileRows() const;
     int getCurrentProfileIndex() const { return m_profiles.currentIndex; }

@@ -352,7 +352,8 @@ void DDevicePage::onProfileCreateNew()
     qCDebug(lcUi) << "------------ *** On-board [CreateNew] *** -------------";
     const int index = vuq::onboardFreeIndex(m_onboard.files.configs(xml));
     const QString name = vuq::onboardNewConfigName(index);
-    if (!m_onboard.files.addListEntry(xml, index, name) || !createProfileWithModelDefaults(index)) {
+    if (!m_onboard.files.addListEntry(xml, index, name)
+        || !m_onboard.files.addConfigWithModelDefaults(xml, index, onboardModel())) {
         qCWarning(lcUi) << "onboard config" << index << "not created";
         showNotice(tr("Create new config failed"));
         return;
