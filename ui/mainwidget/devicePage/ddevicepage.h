@@ -241,8 +241,6 @@ public Q_SLOTS:
     void onCloseMenuWidow();
 
     // Onboard (ddevicepage_onboard.cpp).
-    void onRuningOnboard0x19Cmd();
-    void onRuningOnboard0x18Cmd();
     void onCurIndexChangedSelMode(int selIndex);
     void onCurIndexChangedOn_board(int selIndex);
     void onOnboardProfileComboxCurrentIndexChanged(QString text);
@@ -709,9 +707,6 @@ private:
     // The onboard mode (ddevicepage_onboard.cpp).
     struct Onboard
     {
-        QByteArray defaultFilePath;
-        QByteArray fn1FilePath;
-        QByteArray spareFilePath;
         int selectedKeyDec = -1;
         QString keyCharacter;
         int layer = 0;
@@ -731,8 +726,6 @@ private:
         QPointer<ArrowWidget> menuBubble;
         QButtonGroup *modeGroup = nullptr;
         QButtonGroup *layerGroup = nullptr;
-        bool macroConfirmed = false;
-        bool keyConfirmed = false;
     } m_onboard;
     // Made at the first download; a child of the page.
     OnboardDownload *m_onboardDownload = nullptr;

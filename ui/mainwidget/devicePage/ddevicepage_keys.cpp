@@ -413,8 +413,7 @@ void DDevicePage::showKeyFunctionPage(int selIndex, int keyDec, bool appMode)
         prepareKeyPage(selIndex, keyDec, m_keys.selectedCharacter, m_profiles.filePath, 0);
     } else {
         const QString caption = selIndex == FnDefault ? tr("Empty") : m_onboard.keyCharacter;
-        const QByteArray &layerFile = m_onboard.layer == 0 ? m_onboard.defaultFilePath : m_onboard.fn1FilePath;
-        prepareKeyPage(selIndex, keyDec, caption, layerFile, 1);
+        prepareKeyPage(selIndex, keyDec, caption, m_onboard.files.layerPath(m_onboard.layer), 1);
     }
 }
 
@@ -464,8 +463,8 @@ void DDevicePage::onKeyboardAlreadyLoad(int keyDec)
 void DDevicePage::refreshOnboardKeyCaption(int keyDec)
 {
     // Giving a key another function in one layer, or clearing it, takes back its FN1 role in the other layer.
-    const QByteArray current = m_onboard.layer == 0 ? m_onboard.defaultFilePath : m_onboard.fn1FilePath;
-    const QByteArray other = m_onboard.layer == 0 ? m_onboard.fn1FilePath : m_onboard.defaultFilePath;
+    const QByteArray current = m_onboard.files.layerPath(m_onboard.layer);
+    const QByteArray other = m_onboard.files.otherLayerPath(m_onboard.layer);
     const CustomKeyInfo mine = vuq::readStoredKeyItem(xml, current, m_onboard.currentProfileIndex, keyDec);
     const CustomKeyInfo theirs = vuq::readStoredKeyItem(xml, other, m_onboard.currentProfileIndex, keyDec);
     const bool mineIsFn1 = vuq::hasStoredItem(mine) && vuq::fixedText(mine.Value) == QLatin1String(kFn1KeyValue);

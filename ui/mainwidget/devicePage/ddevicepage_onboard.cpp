@@ -70,19 +70,6 @@ void DDevicePage::showOnboardExplain()
     m_onboard.explainBubble->show();
 }
 
-void DDevicePage::onRuningOnboard0x19Cmd()
-{
-    qCDebug(lcUi).noquote()
-        << "-------------------------- *** Onboard Download [Write 0x19 Recv] *** --------------------------"
-        << (m_onboardDownload ? m_onboardDownload->macroReportCount() : -1);
-    m_onboard.macroConfirmed = true;
-}
-
-void DDevicePage::onRuningOnboard0x18Cmd()
-{
-    m_onboard.keyConfirmed = true;
-}
-
 void DDevicePage::onProfileModifyName()
 {
     qCDebug(lcUi) << "------------ *** On-board [ModifyName] *** -------------";
@@ -252,8 +239,6 @@ void DDevicePage::openOnboardFiles()
         m_onboard.configNames.clear();
         m_onboard.currentProfileName.clear();
     }
-    m_onboard.defaultFilePath = m_onboard.files.layerPath(vuq::OnboardDefaultLayer);
-    m_onboard.fn1FilePath = m_onboard.files.layerPath(vuq::OnboardFn1Layer);
     // A file that no longer parses is set aside (and the user told) rather than leaving the editor empty.
     m_onboard.files.setAsideBroken();
     if (!m_onboard.files.listExists()) {
