@@ -2,6 +2,7 @@
 #include "hid/onboardreports.h"
 
 #include "data/customkeyinfo.h"
+#include "data/onboardfiles.h"
 #include "data/recordtext.h"
 #include "hid/keyassignment.h"
 #include "hid/onboardkeycodes.h"
@@ -21,10 +22,6 @@ constexpr unsigned char kActionMacro = 0x10;
 constexpr unsigned char kActionMouse = 0x12;
 constexpr unsigned char kActionCombination = 0x13;
 constexpr unsigned char kActionFn1 = 0x14;
-
-// The remap values of the two layer keys.
-constexpr int kRemapFn1 = -20;
-constexpr int kRemapFn = -10;
 
 constexpr unsigned char kEventPress = 0x10;
 constexpr unsigned char kEventMouse = 0x01;
@@ -122,9 +119,9 @@ QByteArray onboardKeyAction(const OnboardKeyItem &item, int macroSlot)
     const int number = fieldNumber(item.value);
     switch (item.kind) {
     case KindRemap:
-        if (number == kRemapFn1)
+        if (number == kOnboardFn1Value)
             return action(kActionFn1);
-        if (number == kRemapFn)
+        if (number == kOnboardFnMarkerValue)
             return action(kActionFn);
         return action(kActionKey, number);
     case KindMacro:

@@ -78,8 +78,6 @@ constexpr int kFunctionOfKind[] = { FnRemap, FnMacro, FnCombination, FnMultimedi
     FnSwitchProfile, FnOpenApp, FnShortcuts };
 // The apostrophe key's caption: the layout's caption carries a double quote that captions lose.
 constexpr int kApostropheKey = 52;
-// A layer file's Value that makes the key the FN1 key of the other layer.
-const char kFn1KeyValue[] = "-20";
 
 // The mouse picture's buttons by index: caption and key code (the forward and backward pairs share a code).
 struct MouseButton
@@ -467,10 +465,10 @@ void DDevicePage::refreshOnboardKeyCaption(int keyDec)
     const QByteArray other = m_onboard.files.otherLayerPath(m_onboard.layer);
     const CustomKeyInfo mine = vuq::readStoredKeyItem(xml, current, m_onboard.currentProfileIndex, keyDec);
     const CustomKeyInfo theirs = vuq::readStoredKeyItem(xml, other, m_onboard.currentProfileIndex, keyDec);
-    const bool mineIsFn1 = vuq::hasStoredItem(mine) && vuq::fixedText(mine.Value) == QLatin1String(kFn1KeyValue);
+    const bool mineIsFn1 = vuq::isOnboardFn1Key(mine);
     if (vuq::hasStoredItem(mine))
         captionKeyInfo = mine;
-    if (!mineIsFn1 && vuq::hasStoredItem(theirs) && vuq::fixedText(theirs.Value) == QLatin1String(kFn1KeyValue)) {
+    if (!mineIsFn1 && vuq::isOnboardFn1Key(theirs)) {
         const QByteArray index = QByteArray::number(m_onboard.currentProfileIndex);
         if (!xml->deleteCustomKey(other.constData(), index.constData(), QByteArray::number(keyDec).constData()))
             qCWarning(lcUi) << "FN1 key not removed from" << other;
