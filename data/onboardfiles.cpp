@@ -5,6 +5,7 @@
 #include "data/brokenfile.h"
 #include "data/devicefacts.h"
 #include "data/deviceprofilepath.h"
+#include "data/recordtext.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -12,7 +13,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <cstring>
+#include <algorithm>
 
 namespace vuq {
 
@@ -21,18 +22,6 @@ namespace {
 QByteArray number(int n)
 {
     return QByteArray::number(n);
-}
-
-void setField(char *field, size_t size, const QByteArray &text)
-{
-    const size_t n = std::min(size - 1, size_t(text.size()));
-    std::memcpy(field, text.constData(), n);
-    field[n] = '\0';
-}
-
-template <size_t N> void setField(char (&field)[N], const QByteArray &text)
-{
-    setField(field, N, text);
 }
 
 int fieldInt(const char *text)
@@ -116,12 +105,12 @@ bool isOnboardFnMarker(const CustomKeyInfo &info)
 CustomKeyInfo onboardKeyItem(int keyCode, const QByteArray &keyChar, int operateType, int value)
 {
     CustomKeyInfo item;
-    setField(item.keyCode, number(keyCode));
-    setField(item.keyChar, keyChar);
-    setField(item.operateType, number(operateType));
-    setField(item.repeatNum, "1");
-    setField(item.mode, "1");
-    setField(item.Value, number(value));
+    setRecordText(item.keyCode, number(keyCode));
+    setRecordText(item.keyChar, keyChar);
+    setRecordText(item.operateType, number(operateType));
+    setRecordText(item.repeatNum, "1");
+    setRecordText(item.mode, "1");
+    setRecordText(item.Value, number(value));
     return item;
 }
 

@@ -5,6 +5,7 @@
 #include "data/ddatamanager.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/fixedtext.h"
+#include "hid/keyassignment.h"
 #include "hid/mainhidinterface.h"
 #include "hid/onboarddownload.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
@@ -368,16 +369,16 @@ void DDevicePage::applyOnboardLayoutDefaults(int layout)
 QString DDevicePage::onboardKeyCaption(const CustomKeyInfo &item)
 {
     captionKeyInfo = item;
-    switch (QByteArray(item.operateType).toInt()) {
-    case 0:
+    switch (vuq::assignmentKind(item)) {
+    case vuq::KindRemap:
         return m_keys.codeNames.value(QByteArray(item.Value).toInt());
-    case 1:
+    case vuq::KindMacro:
         return getMacroAssignmentText();
-    case 2:
+    case vuq::KindCombination:
         return getCombinationText();
-    case 3:
+    case vuq::KindMultimedia:
         return getMultimediaText();
-    case 4:
+    case vuq::KindMouseFunction:
         return getMouseFunctionText();
     default:
         return QString();
