@@ -5,8 +5,8 @@
 #include "base/logging.h"
 #include "base/safepath.h"
 #include "data/devicefacts.h"
-#include "hid/hidreport.h"
 #include "hid/mainhidinterface.h"
+#include "hid/mousesettingsreports.h"
 #include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/onboard/donboardpage.h"
 #include "ui/widgets/arrowwidget.h"
@@ -279,8 +279,8 @@ void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
     ui->pushButton_Default->setChecked(true);
     setKeyPagesOnboardProfile(m_onboard.currentProfileIndex);
 
-    unsigned char report[vuq::kReportSize] = { 0x01, 0x14, 0x00, 0x00, 0x00, 0x00, 0x01 };
-    const bool sent = m_devices.currentHid && m_devices.currentHid->writeCmdData(report) >= 0;
+    const vuq::Report report = vuq::buildFactoryResetReport();
+    const bool sent = m_devices.currentHid && m_devices.currentHid->writeCmdData(report.data()) >= 0;
     if (sent)
         qCDebug(lcUi) << "---------- *** [Reset] Successful *** ---------- ";
     else
