@@ -494,6 +494,8 @@ private:
     DOnboardPage *onboardPage() const;
     void enterAppMode();
     void enterOnboardMode();
+    // The key functions and tools only the program's own profiles have: shown in app mode, hidden onboard.
+    void setAppOnlyToolsVisible(bool visible);
     void showOnboardKeyboard(const QString &model);
     // Builds the three paths and makes the files on the first entry (config 1 with the QWERTY layout).
     void openOnboardFiles();

@@ -157,11 +157,7 @@ void DDevicePage::enterAppMode()
     if (m_devices.currentLink)
         m_devices.currentLink->setOnboardMode(kAppMode);
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
-    for (QWidget *hidden : { static_cast<QWidget *>(ui->toolButton_Text),
-             static_cast<QWidget *>(ui->toolButton_Disable), static_cast<QWidget *>(ui->toolButton_Shortcuts),
-             static_cast<QWidget *>(ui->toolButton_SwitchProfile), static_cast<QWidget *>(ui->toolButton_OpenApp),
-             static_cast<QWidget *>(ui->pushButton_Performance), static_cast<QWidget *>(ui->pushButton_CustomList) })
-        hidden->show();
+    setAppOnlyToolsVisible(true);
     ui->pushButton_CustomList->setChecked(true);
     onCurIndexChangedOperate(kCustomListTool);
     // Assignments made from now on go into the software profile again.
@@ -203,14 +199,19 @@ void DDevicePage::enterOnboardMode()
     ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardOperate);
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_Onboard);
     ui->pushButton_Default->setChecked(true);
-    // Onboard configs keep only remaps, macros, combinations, multimedia and mouse functions.
-    for (QWidget *hidden : { static_cast<QWidget *>(ui->toolButton_Text),
-             static_cast<QWidget *>(ui->toolButton_Disable), static_cast<QWidget *>(ui->toolButton_Shortcuts),
-             static_cast<QWidget *>(ui->toolButton_SwitchProfile), static_cast<QWidget *>(ui->toolButton_OpenApp),
-             static_cast<QWidget *>(ui->pushButton_Performance), static_cast<QWidget *>(ui->pushButton_CustomList) })
-        hidden->hide();
+    setAppOnlyToolsVisible(false);
     ui->pushButton_SoftKeyboard->setChecked(true);
     onCurIndexChangedOperate(kSoftKeyboardTool);
+}
+
+void DDevicePage::setAppOnlyToolsVisible(bool visible)
+{
+    // Onboard configs keep only remaps, macros, combinations, multimedia and mouse functions.
+    for (QWidget *tool : { static_cast<QWidget *>(ui->toolButton_Text), static_cast<QWidget *>(ui->toolButton_Disable),
+             static_cast<QWidget *>(ui->toolButton_Shortcuts), static_cast<QWidget *>(ui->toolButton_SwitchProfile),
+             static_cast<QWidget *>(ui->toolButton_OpenApp), static_cast<QWidget *>(ui->pushButton_Performance),
+             static_cast<QWidget *>(ui->pushButton_CustomList) })
+        tool->setVisible(visible);
 }
 
 void DDevicePage::showOnboardKeyboard(const QString &model)
