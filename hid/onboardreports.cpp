@@ -5,6 +5,7 @@
 #include "data/onboardfiles.h"
 #include "data/recordtext.h"
 #include "hid/keyassignment.h"
+#include "hid/macrostep.h"
 #include "hid/onboardkeycodes.h"
 
 #include <algorithm>
@@ -39,15 +40,6 @@ constexpr int kHeaderRepeat = 5;
 // Event data goes into packets 0 to 2 only.
 constexpr int kSlotDataPackets = 3;
 
-// The Windows mouse messages a macro records and the button each stands for.
-struct MouseMessage
-{
-    int down;
-    int up;
-    unsigned char button;
-};
-constexpr MouseMessage kMouseMessages[] = { { 513, 514, 0x01 }, { 516, 517, 0x02 }, { 519, 520, 0x04 } };
-
 unsigned char lowByte(int value)
 {
     return static_cast<unsigned char>(value & 0xFF);
@@ -61,26 +53,6 @@ QByteArray action(unsigned char type, int byte1 = 0, int byte2 = 0, int byte3 = 
     bytes[2] = static_cast<char>(lowByte(byte2));
     bytes[3] = static_cast<char>(lowByte(byte3));
     return bytes;
-}
-
-bool isKeyEvent(const MacroEventInfo &event)
-{
-    return std::strstr(fieldText(event.type).c_str(), "key") != nullptr;
-}
-
-bool isMouseEvent(const MacroEventInfo &event)
-{
-    return std::strstr(fieldText(event.type).c_str(), "mouse") != nullptr;
-}
-
-// The button of a mouse message; 0 for a message the format has no code for.
-unsigned char mouseButton(int message)
-{
-    for (const MouseMessage &known : kMouseMessages) {
-        if (message == known.down || message == known.up)
-            return known.button;
-    }
-    return 0;
 }
 
 void place(Report &report, int offset, const QByteArray &data, int from, int count)
@@ -155,24 +127,22 @@ Report onboardKeyReport(int layer, int packet, const QByteArray &actions)
 
 bool isOnboardMacroEvent(const MacroEventInfo &event)
 {
-    if (isKeyEvent(event))
-        return true;
-    return isMouseEvent(event) && mouseButton(fieldNumber(event.keyCode)) != 0;
+    return macroStep(event).has_value();
 }
 
 QByteArray onboardMacroEventData(const QList<MacroEventInfo> &events)
 {
     QByteArray data;
     for (const MacroEventInfo &event : events) {
-        if (!isOnboardMacroEvent(event))
+        // The keyboard plays the same steps as the program: a key usage or a main button's value.
+        const std::optional<MacroStep> step = macroStep(event);
+        if (!step)
             continue;
-        const bool key = isKeyEvent(event);
-        const int code = key ? fieldNumber(event.keyCode) : mouseButton(fieldNumber(event.keyCode));
-        unsigned char direction = fieldText(event.operateExplain) == "down" ? kEventPress : 0;
-        if (!key)
+        unsigned char direction = step->pressed ? kEventPress : 0;
+        if (step->sendType == MacroStep::MouseButton)
             direction |= kEventMouse;
         const int delay = std::clamp(fieldNumber(event.delay), 0, kOnboardMaxDelayMs);
-        data.append(static_cast<char>(lowByte(code)));
+        data.append(static_cast<char>(lowByte(step->code)));
         data.append(static_cast<char>(direction));
         data.append(static_cast<char>(lowByte(delay >> 8)));
         data.append(static_cast<char>(lowByte(delay)));
