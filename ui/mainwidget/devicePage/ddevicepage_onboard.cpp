@@ -290,7 +290,9 @@ void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString text)
     m_onboard.currentProfileIndex = m_onboard.configNames.value(text);
     qCDebug(lcUi).nospace() << "------------ *** On-board [ComboxCurrentIndexChanged] *** -------------strCurrentText:"
                             << text << "  currentOnboardProfileIndex:" << m_onboard.currentProfileIndex;
-    if (!m_onboard.files.setSelectedIndex(xml, m_onboard.currentProfileIndex))
+    // Every onboard entry selects the stored config again: the list is written only when the selection changed.
+    if (m_onboard.files.selectedIndex(xml) != m_onboard.currentProfileIndex
+        && !m_onboard.files.setSelectedIndex(xml, m_onboard.currentProfileIndex))
         qCWarning(lcUi) << "selected onboard config not stored";
     m_onboard.selectedKeyDec = -1;
     m_onboard.keyCharacter.clear();
