@@ -25,16 +25,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-namespace {
-
-// The two models whose layout menu offers QWERTY and Clean layer only.
-bool hasShortLayoutMenu(const QString &model)
-{
-    return model == QLatin1String("Kbx005QQQQ") || model == QLatin1String("Kbx060");
-}
-
-} // namespace
-
 void DDevicePage::setMenuRunner(std::function<QAction *(QMenu *, const QPoint &)> runner)
 {
     m_menuRunner = std::move(runner);
@@ -93,7 +83,7 @@ void DDevicePage::on_pushButton_OnboardMoreOperate_clicked()
 
 void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked()
 {
-    const bool shortMenu = hasShortLayoutMenu(onboardModel());
+    const bool shortMenu = vuq::modelHas(onboardModel(), vuq::ModelFact::ShortLayoutMenu);
     showOnboardMenu(ui->pushButton_OnboardConfigMoreOperate,
         shortMenu ? onboardProfileMenuToolWidget::MenuShortLayouts : onboardProfileMenuToolWidget::MenuLayouts,
         shortMenu ? vuq::OnboardShortLayoutMenuBubble : vuq::OnboardLayoutMenuBubble);
