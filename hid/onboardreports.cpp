@@ -24,9 +24,6 @@ constexpr unsigned char kActionMouse = 0x12;
 constexpr unsigned char kActionCombination = 0x13;
 constexpr unsigned char kActionFn1 = 0x14;
 
-constexpr unsigned char kEventPress = 0x10;
-constexpr unsigned char kEventMouse = 0x01;
-
 // Payload sizes of a slot's packets: 58 bytes in packets 0 to 3 (the 8-byte header first in packet 0), 24 in 4.
 constexpr unsigned char kSlotPacketLength = 0x3A;
 constexpr unsigned char kSlotLastPacketLength = 0x18;
@@ -134,18 +131,9 @@ QByteArray onboardMacroEventData(const QList<MacroEventInfo> &events)
 {
     QByteArray data;
     for (const MacroEventInfo &event : events) {
-        // The keyboard plays the same steps as the program: a key usage or a main button's value.
-        const std::optional<MacroStep> step = macroStep(event);
-        if (!step)
-            continue;
-        unsigned char direction = step->pressed ? kEventPress : 0;
-        if (step->sendType == MacroStep::MouseButton)
-            direction |= kEventMouse;
-        const int delay = std::clamp(fieldNumber(event.delay), 0, kOnboardMaxDelayMs);
-        data.append(static_cast<char>(lowByte(step->code)));
-        data.append(static_cast<char>(direction));
-        data.append(static_cast<char>(lowByte(delay >> 8)));
-        data.append(static_cast<char>(lowByte(delay)));
+        // The keyboard plays the same steps as the program; an event without one leaves no gap.
+        if (isOnboardMacroEvent(event))
+            data.append(deviceMacroEventBytes(event));
     }
     return data;
 }
