@@ -78,6 +78,8 @@ enum class ModelFact {
     SevenBandMusic,
     // The musical rhythm runs over 22 bands instead of 11.
     TwentyTwoBandMusic,
+    // The onboard layout menu offers QWERTY and Clean layer only.
+    ShortLayoutMenu,
 };
 
 struct ModelFactRow
@@ -91,7 +93,9 @@ inline constexpr ModelFactRow kModelFacts[] = {
     { "Kbx005QQQQ", ModelFact::FixedKeys },
     { "Kbx005QQQQ", ModelFact::FactoryReset },
     { "Kbx005QQQQ", ModelFact::SevenBandMusic },
+    { "Kbx005QQQQ", ModelFact::ShortLayoutMenu },
     { "Kbx060", ModelFact::TwentyTwoBandMusic },
+    { "Kbx060", ModelFact::ShortLayoutMenu },
 };
 
 inline bool modelHas(const QString &model, ModelFact fact)

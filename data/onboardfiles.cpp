@@ -5,6 +5,7 @@
 #include "data/brokenfile.h"
 #include "data/devicefacts.h"
 #include "data/deviceprofilepath.h"
+#include "data/recordtext.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -12,7 +13,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <cstring>
+#include <algorithm>
 
 namespace vuq {
 
@@ -21,18 +22,6 @@ namespace {
 QByteArray number(int n)
 {
     return QByteArray::number(n);
-}
-
-void setField(char *field, size_t size, const QByteArray &text)
-{
-    const size_t n = std::min(size - 1, size_t(text.size()));
-    std::memcpy(field, text.constData(), n);
-    field[n] = '\0';
-}
-
-template <size_t N> void setField(char (&field)[N], const QByteArray &text)
-{
-    setField(field, N, text);
 }
 
 int fieldInt(const char *text)
@@ -55,6 +44,20 @@ bool addItem(xmlInterface *xml, const QByteArray &path, const QByteArray &profil
 {
     return xml->addCustomKey(path.constData(), profile.constData(), item.keyCode, item.keyChar, item.operateType,
         item.repeatNum, item.mode, item.Value);
+}
+
+// A config "Profile<n>" in the layer file holding the model's layer keys only.
+bool addConfigWithLayerKeys(xmlInterface *xml, const QByteArray &path, int index, const QString &model)
+{
+    const QByteArray profile = number(index);
+    const QByteArray name = "Profile" + profile;
+    if (!xml->addProfileConfig(path.constData(), profile.constData(), name.constData(), "", "", kDeviceTypeKeyboard))
+        return false;
+    for (const CustomKeyInfo &item : modelLayerKeys(model)) {
+        if (!addItem(xml, path, profile, item))
+            return false;
+    }
+    return true;
 }
 
 // Replaces every item of the key by this one, so that a key never has two items.
@@ -102,12 +105,12 @@ bool isOnboardFnMarker(const CustomKeyInfo &info)
 CustomKeyInfo onboardKeyItem(int keyCode, const QByteArray &keyChar, int operateType, int value)
 {
     CustomKeyInfo item;
-    setField(item.keyCode, number(keyCode));
-    setField(item.keyChar, keyChar);
-    setField(item.operateType, number(operateType));
-    setField(item.repeatNum, "1");
-    setField(item.mode, "1");
-    setField(item.Value, number(value));
+    setRecordText(item.keyCode, number(keyCode));
+    setRecordText(item.keyChar, keyChar);
+    setRecordText(item.operateType, number(operateType));
+    setRecordText(item.repeatNum, "1");
+    setRecordText(item.mode, "1");
+    setRecordText(item.Value, number(value));
     return item;
 }
 
@@ -237,15 +240,8 @@ bool OnboardFiles::restoreMissingLayers(xmlInterface *xml, const QString &model)
         if (!xml->createXmlFile(path.constData()))
             return false;
         for (const auto &entry : list) {
-            const QByteArray profile = entry.first.toUtf8();
-            const QByteArray name = "Profile" + profile;
-            if (!xml->addProfileConfig(
-                    path.constData(), profile.constData(), name.constData(), "", "", kDeviceTypeKeyboard))
+            if (!addConfigWithLayerKeys(xml, path, entry.first.toInt(), model))
                 return false;
-            for (const CustomKeyInfo &item : modelLayerKeys(model)) {
-                if (!addItem(xml, path, profile, item))
-                    return false;
-            }
         }
     }
     return true;
@@ -286,22 +282,8 @@ bool OnboardFiles::renameListEntry(xmlInterface *xml, int index, const QString &
 
 bool OnboardFiles::addConfigWithModelDefaults(xmlInterface *xml, int index, const QString &model) const
 {
-    if (!xml || !isValid())
-        return false;
-    const QByteArray profile = number(index);
-    const QByteArray name = "Profile" + profile;
-    for (const QByteArray &path : { m_default, m_fn1 }) {
-        if (!xml->addProfileConfig(
-                path.constData(), profile.constData(), name.constData(), "", "", kDeviceTypeKeyboard))
-            return false;
-    }
-    for (const QByteArray &path : { m_default, m_fn1 }) {
-        for (const CustomKeyInfo &item : modelLayerKeys(model)) {
-            if (!addItem(xml, path, profile, item))
-                return false;
-        }
-    }
-    return true;
+    return xml && isValid() && addConfigWithLayerKeys(xml, m_default, index, model)
+        && addConfigWithLayerKeys(xml, m_fn1, index, model);
 }
 
 bool OnboardFiles::removeConfigFromLayers(xmlInterface *xml, int index) const
@@ -517,11 +499,7 @@ OnboardFiles::ImportResult OnboardFiles::importConfigs(
         written = xml->copyProfileConfig(
             m_fn1.constData(), index, sourcePath.constData(), found.at(1).first.toUtf8().constData());
     } else if (written) {
-        const QByteArray configName = "Profile" + profile;
-        written = xml->addProfileConfig(
-            m_fn1.constData(), profile.constData(), configName.constData(), "", "", kDeviceTypeKeyboard);
-        for (const CustomKeyInfo &item : modelLayerKeys(model))
-            written = written && addItem(xml, m_fn1, profile, item);
+        written = addConfigWithLayerKeys(xml, m_fn1, index, model);
     }
     written = written && addListEntry(xml, index, name);
     if (!written) {

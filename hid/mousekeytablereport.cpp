@@ -36,27 +36,6 @@ constexpr int kMacroHeaderSize = 8;
 // Where each report's part of a macro entry starts; the last report carries up to the end of its 58 bytes.
 constexpr std::array<int, 4> kChunkOffsets = { 0, 0x38, 0x68, 0x98 };
 
-constexpr char kPressed = 0x10;
-constexpr char kMouseEvent = 0x01;
-
-// Mouse messages of recorded macros: left, right and middle button down and up.
-int mouseButtonCode(int message)
-{
-    switch (message) {
-    case 513:
-    case 514:
-        return 1;
-    case 516:
-    case 517:
-        return 2;
-    case 519:
-    case 520:
-        return 4;
-    default:
-        return 0; // the wheel (522) and the side buttons (523, 524) have no code in the table
-    }
-}
-
 QByteArray simpleEntry(int action, char dataByte, const QByteArray &following)
 {
     QByteArray entry;
@@ -150,21 +129,9 @@ QByteArray mouseMacroEventBytes(const QList<MacroEventInfo> &events)
 {
     QByteArray bytes;
     const int count = std::min(int(events.size()), kMouseMacroMaxEvents);
-    for (int i = 0; i < count; ++i) {
-        const MacroEventInfo &event = events.at(i);
-        const std::string type = fieldText(event.type);
-        const bool key = type.find("key") != std::string::npos;
-        const bool mouse = !key && type.find("mouse") != std::string::npos;
-        const int code = fieldNumber(event.keyCode);
-        const int delay = std::clamp(fieldNumber(event.delay), 0, kMouseMacroMaxDelay);
-        char flags = fieldText(event.operateExplain) == "down" ? kPressed : 0;
-        if (mouse)
-            flags |= kMouseEvent;
-        bytes.append(char(key ? code : mouse ? mouseButtonCode(code) : 0));
-        bytes.append(flags);
-        bytes.append(char(delay >> 8));
-        bytes.append(char(delay & 0xFF));
-    }
+    // An event the mouse cannot play (the wheel, the side buttons) keeps its place with code 0.
+    for (int i = 0; i < count; ++i)
+        bytes.append(deviceMacroEventBytes(events.at(i)));
     return bytes;
 }
 

@@ -72,7 +72,7 @@ Report buildMouseRateReport(int rateIndex)
     return report;
 }
 
-Report buildMouseResetReport()
+Report buildFactoryResetReport()
 {
     Report report = makeReport(cmd::RestoreDefaults);
     report[kOffsetPayload] = kResetFlag;

@@ -34,7 +34,7 @@ Report buildMouseDpiReport(const QList<DpiInfo> &stages, int usingStage);
 // (125, 250, 500, 1000 Hz), 0 for any other index.
 Report buildMouseRateReport(int rateIndex);
 
-// 0x14 as the mouse takes it: length 0, byte 6 0x01.
-Report buildMouseResetReport();
+// 0x14, the factory reset the keyboards and the mouse take: length 0, byte 6 0x01.
+Report buildFactoryResetReport();
 
 } // namespace vuq

@@ -71,7 +71,7 @@ OnboardDownload::Start OnboardDownload::start(const OnboardDownloadPlan &plan, D
     m_confirmed = true;
     m_waitingForConfirmation = false;
     m_timeouts = 0;
-    m_macroCount = -1;
+    m_macroCount = 0;
     m_lastMacroReport = vuq::Report {};
     advance();
     return Started;

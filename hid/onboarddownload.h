@@ -45,8 +45,6 @@ public:
     // Starts writing the plan to the link's device; downloadFinished follows unless the result is not Started.
     Start start(const OnboardDownloadPlan &plan, DDeviceKeyboardLink *link);
     bool isRunning() const { return m_running; }
-    // Macro reports sent in the current or last download, resends not counted.
-    int macroReportCount() const { return m_macroCount; }
 
 Q_SIGNALS:
     // True when every report went out and every macro report was confirmed.
@@ -79,7 +77,8 @@ private:
     bool m_confirmed = true;
     bool m_waitingForConfirmation = false;
     int m_timeouts = 0;
-    int m_macroCount = -1;
+    // Macro reports sent in the current download, resends not counted (for the log).
+    int m_macroCount = 0;
     vuq::Report m_lastMacroReport {};
     QTimer m_timer;
     int m_confirmTimeoutMs = kConfirmTimeoutMs;

@@ -1,11 +1,16 @@
 // The byte codes a device executes by itself for an assignment.
 #include "hid/onboardkeycodes.h"
 
+#include "data/macroeventinfo.h"
+#include "data/recordtext.h"
 #include "hid/keyassignment.h"
+#include "hid/macrostep.h"
 
 #include <QList>
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 namespace vuq {
 
@@ -79,6 +84,25 @@ OnboardComboBytes onboardCombinationBytes(const QByteArray &value)
         first = false;
     }
     bytes.key = fieldNumber(fields.value(1));
+    return bytes;
+}
+
+QByteArray deviceMacroEventBytes(const MacroEventInfo &event)
+{
+    constexpr char kPressed = 0x10;
+    constexpr char kMouseEvent = 0x01;
+    const std::optional<MacroStep> step = macroStep(event);
+    const std::string type = fieldText(event.type);
+    const bool mouse = type.find("key") == std::string::npos && type.find("mouse") != std::string::npos;
+    char flags = fieldText(event.operateExplain) == "down" ? kPressed : 0;
+    if (mouse)
+        flags |= kMouseEvent;
+    const int delay = std::clamp(fieldNumber(event.delay), 0, kDeviceMacroMaxDelayMs);
+    QByteArray bytes;
+    bytes.append(char(step ? step->code : 0));
+    bytes.append(flags);
+    bytes.append(char(delay >> 8));
+    bytes.append(char(delay & 0xFF));
     return bytes;
 }
 

@@ -2,8 +2,10 @@
 #include "hid/onboardreports.h"
 
 #include "data/customkeyinfo.h"
+#include "data/onboardfiles.h"
 #include "data/recordtext.h"
 #include "hid/keyassignment.h"
+#include "hid/macrostep.h"
 #include "hid/onboardkeycodes.h"
 
 #include <algorithm>
@@ -22,13 +24,6 @@ constexpr unsigned char kActionMouse = 0x12;
 constexpr unsigned char kActionCombination = 0x13;
 constexpr unsigned char kActionFn1 = 0x14;
 
-// The remap values of the two layer keys.
-constexpr int kRemapFn1 = -20;
-constexpr int kRemapFn = -10;
-
-constexpr unsigned char kEventPress = 0x10;
-constexpr unsigned char kEventMouse = 0x01;
-
 // Payload sizes of a slot's packets: 58 bytes in packets 0 to 3 (the 8-byte header first in packet 0), 24 in 4.
 constexpr unsigned char kSlotPacketLength = 0x3A;
 constexpr unsigned char kSlotLastPacketLength = 0x18;
@@ -41,15 +36,6 @@ constexpr int kHeaderDataSize = 3;
 constexpr int kHeaderRepeat = 5;
 // Event data goes into packets 0 to 2 only.
 constexpr int kSlotDataPackets = 3;
-
-// The Windows mouse messages a macro records and the button each stands for.
-struct MouseMessage
-{
-    int down;
-    int up;
-    unsigned char button;
-};
-constexpr MouseMessage kMouseMessages[] = { { 513, 514, 0x01 }, { 516, 517, 0x02 }, { 519, 520, 0x04 } };
 
 unsigned char lowByte(int value)
 {
@@ -64,26 +50,6 @@ QByteArray action(unsigned char type, int byte1 = 0, int byte2 = 0, int byte3 = 
     bytes[2] = static_cast<char>(lowByte(byte2));
     bytes[3] = static_cast<char>(lowByte(byte3));
     return bytes;
-}
-
-bool isKeyEvent(const MacroEventInfo &event)
-{
-    return std::strstr(fieldText(event.type).c_str(), "key") != nullptr;
-}
-
-bool isMouseEvent(const MacroEventInfo &event)
-{
-    return std::strstr(fieldText(event.type).c_str(), "mouse") != nullptr;
-}
-
-// The button of a mouse message; 0 for a message the format has no code for.
-unsigned char mouseButton(int message)
-{
-    for (const MouseMessage &known : kMouseMessages) {
-        if (message == known.down || message == known.up)
-            return known.button;
-    }
-    return 0;
 }
 
 void place(Report &report, int offset, const QByteArray &data, int from, int count)
@@ -122,9 +88,9 @@ QByteArray onboardKeyAction(const OnboardKeyItem &item, int macroSlot)
     const int number = fieldNumber(item.value);
     switch (item.kind) {
     case KindRemap:
-        if (number == kRemapFn1)
+        if (number == kOnboardFn1Value)
             return action(kActionFn1);
-        if (number == kRemapFn)
+        if (number == kOnboardFnMarkerValue)
             return action(kActionFn);
         return action(kActionKey, number);
     case KindMacro:
@@ -158,27 +124,16 @@ Report onboardKeyReport(int layer, int packet, const QByteArray &actions)
 
 bool isOnboardMacroEvent(const MacroEventInfo &event)
 {
-    if (isKeyEvent(event))
-        return true;
-    return isMouseEvent(event) && mouseButton(fieldNumber(event.keyCode)) != 0;
+    return macroStep(event).has_value();
 }
 
 QByteArray onboardMacroEventData(const QList<MacroEventInfo> &events)
 {
     QByteArray data;
     for (const MacroEventInfo &event : events) {
-        if (!isOnboardMacroEvent(event))
-            continue;
-        const bool key = isKeyEvent(event);
-        const int code = key ? fieldNumber(event.keyCode) : mouseButton(fieldNumber(event.keyCode));
-        unsigned char direction = fieldText(event.operateExplain) == "down" ? kEventPress : 0;
-        if (!key)
-            direction |= kEventMouse;
-        const int delay = std::clamp(fieldNumber(event.delay), 0, kOnboardMaxDelayMs);
-        data.append(static_cast<char>(lowByte(code)));
-        data.append(static_cast<char>(direction));
-        data.append(static_cast<char>(lowByte(delay >> 8)));
-        data.append(static_cast<char>(lowByte(delay)));
+        // The keyboard plays the same steps as the program; an event without one leaves no gap.
+        if (isOnboardMacroEvent(event))
+            data.append(deviceMacroEventBytes(event));
     }
     return data;
 }

@@ -47,8 +47,8 @@ QByteArray onboardKeyAction(const OnboardKeyItem &item, int macroSlot);
 // Report `packet` of layer `layer`, holding the actions given (at most 14 of them, 4 bytes each).
 Report onboardKeyReport(int layer, int packet, const QByteArray &actions);
 
-// Whether the event has a code in the keyboard's macro format: a key event, or a left, right or middle button
-// press or release.
+// Whether the event has a code in the keyboard's macro format: a step the program plays too (a key event, or a
+// left, right or middle button's press or release message).
 bool isOnboardMacroEvent(const MacroEventInfo &event);
 // The events with a code, 4 bytes each: code, 0x10 for a press plus 0x01 for a mouse event, and the delay
 // (clamped to 0..65535) big-endian. Events without a code are left out.

@@ -28,6 +28,7 @@ void TestDeviceFacts::modelFacts_data()
     QTest::newRow("seven bands") << fixed << ModelFact::SevenBandMusic << true;
     QTest::newRow("not twenty-two bands") << fixed << ModelFact::TwentyTwoBandMusic << false;
     QTest::newRow("twenty-two bands") << QStringLiteral("Kbx060") << ModelFact::TwentyTwoBandMusic << true;
+    QTest::newRow("short layout menu") << QStringLiteral("Kbx060") << ModelFact::ShortLayoutMenu << true;
     QTest::newRow("case matters") << QStringLiteral("kbx005qqqq") << ModelFact::FixedKeys << false;
     QTest::newRow("prefix is another model") << QStringLiteral("Kbx005QQQ") << ModelFact::FactoryReset << false;
     QTest::newRow("ordinary model") << QStringLiteral("Kbx027QQQQ") << ModelFact::FixedKeys << false;

@@ -130,6 +130,10 @@ void tst_OnboardFiles::itemConventions()
     QVERIFY(!vuq::isOnboardItem(vuq::onboardKeyItem(-1, "-", -1, 0)));
     QVERIFY(!vuq::isOnboardItem(CustomKeyInfo()));
     QVERIFY(vuq::isOnboardItem(vuq::onboardKeyItem(4, "A", 0, 4)));
+
+    // A caption longer than its 64-byte field is cut before a character, never inside one.
+    const QByteArray caption = QByteArray(62, 'a') + QStringLiteral("\u00e9").toUtf8();
+    QCOMPARE(QByteArray(vuq::onboardKeyItem(4, caption, 0, 4).keyChar), QByteArray(62, 'a'));
 }
 
 void tst_OnboardFiles::newConfigsGetTheModelsLayerKeys_data()

@@ -232,11 +232,21 @@ void TestDevicePageOnboard::configsAreListedByNumberAndTheSelectionPersists()
     QCOMPARE(caption(kUsageA), QStringLiteral("B"));
 
     enterApp();
+    // The list in a form of its own (single quotes), kept unless the list is written again.
+    const QString listPath = QFile::decodeName(f.listPath());
+    QByteArray list = vuqtest::readFile(listPath);
+    QVERIFY(list.contains("profileIndex=\"2\""));
+    list.replace("profileIndex=\"2\"", "profileIndex='2'");
+    QFile listFile(listPath);
+    QVERIFY(listFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    listFile.write(list);
+    listFile.close();
     enterOnboard();
     QCOMPARE(combo()->currentText(), QStringLiteral("Work"));
     QCOMPARE(keyPagesProfile(), 2);
-    // The files existed: nothing was added to them.
+    // The files existed: nothing was added to them, and the unchanged selection was not written again.
     QCOMPARE(f.configs(xml).size(), 3);
+    QCOMPARE(vuqtest::readFile(listPath), list);
 }
 
 void TestDevicePageOnboard::aSelectionNamingNoConfigSelectsTheFirst()

@@ -9,6 +9,8 @@
 #include "testsupport.h"
 #include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/onboard/donboardpage.h"
+#include "ui/mainwidget/devicePage/onboard/onboardexplaindia.h"
+#include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/cbnotice.h"
 
 #include <QComboBox>
@@ -53,6 +55,9 @@ private slots:
     void cleanLayer();
     void factoryRestore_data();
     void factoryRestore();
+    void factoryRestoreReportsFilesNotReset();
+    void theExplanationKeepsItsOwnBubble_data();
+    void theExplanationKeepsItsOwnBubble();
 
 private:
     DDevicePage *page() const { return m_fixture->page(); }
@@ -373,6 +378,59 @@ void TestDevicePageOnboardMenus::factoryRestore()
     QCOMPARE(files().layerKeys(xml, 1, 2).size(), 1);
     QCOMPARE(item(0, 1, kUsageA), QStringLiteral("4/A/0/9"));
     QVERIFY(m_fixture->widget<QPushButton>("pushButton_Default")->isChecked());
+}
+
+void TestDevicePageOnboardMenus::factoryRestoreReportsFilesNotReset()
+{
+    // The Default layer cannot be written: the keyboard is still told, but the restore is not reported done.
+    const QString defaultLayer = QFile::decodeName(files().layerPath(0));
+    QVERIFY(QFile::remove(defaultLayer));
+    QVERIFY(QDir().mkpath(defaultLayer));
+    const int reportsBefore = vuqtest::DevicePageFixture::reportsOf(0x14).size();
+    m_fixture->widget<QToolButton>("toolButton_RestoreFactorySettings")->click();
+    QVERIFY(vuqtest::DevicePageFixture::waitForReports(0x14, reportsBefore + 1));
+    QCOMPARE(notice(), QStringLiteral("Restore the factory settings failed"));
+}
+
+void TestDevicePageOnboardMenus::theExplanationKeepsItsOwnBubble_data()
+{
+    QTest::addColumn<QString>("menuButton");
+    QTest::newRow("config menu") << "pushButton_OnboardMoreOperate";
+    QTest::newRow("layout menu") << "pushButton_OnboardConfigMoreOperate";
+    QTest::newRow("profile menu") << "pushButton_MoreOperate";
+}
+
+void TestDevicePageOnboardMenus::theExplanationKeepsItsOwnBubble()
+{
+    QFETCH(QString, menuButton);
+    const auto shownBubbles = [] {
+        QList<ArrowWidget *> shown;
+        for (QWidget *w : QApplication::allWidgets()) {
+            if (auto *bubble = qobject_cast<ArrowWidget *>(w); bubble && bubble->isVisible())
+                shown << bubble;
+        }
+        return shown;
+    };
+    auto *button = page()->findChild<QPushButton *>(menuButton);
+    QVERIFY(button);
+    button->click();
+    QCOMPARE(shownBubbles().size(), 1);
+    QVERIFY(!shownBubbles().first()->findChild<onboardExplainDia *>());
+    shownBubbles().first()->hide();
+
+    auto *explain = m_fixture->widget<QToolButton>("toolButton_Explain");
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(explain, &enter);
+    QCOMPARE(shownBubbles().size(), 1);
+    QVERIFY(shownBubbles().first()->findChild<onboardExplainDia *>());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(explain, &leave);
+    QVERIFY(shownBubbles().isEmpty());
+
+    // The menu opens again after the explanation was shown.
+    button->click();
+    QCOMPARE(shownBubbles().size(), 1);
+    QVERIFY(!shownBubbles().first()->findChild<onboardExplainDia *>());
 }
 
 QTEST_MAIN(TestDevicePageOnboardMenus)

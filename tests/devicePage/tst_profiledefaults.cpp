@@ -1,8 +1,6 @@
-// What a new profile file, profile and onboard configuration hold, by exact file content.
-#include "data/customkeyinfo.h"
+// What a new profile file and profile hold, by exact file content.
 #include "data/customlightinfo.h"
 #include "data/customlightkeyinfo.h"
-#include "data/profileinfo.h"
 #include "data/xmlinterface.h"
 #include "testsupport.h"
 #include "ui/mainwidget/devicePage/profiledefaults.h"
@@ -21,8 +19,6 @@ private Q_SLOTS:
     void customLightDefaultsFollowTheKeyCount_data();
     void customLightDefaultsFollowTheKeyCount();
     void aMissingFolderCreatesNothing();
-    void onboardConfigurationGetsTheModelsFnKeys_data();
-    void onboardConfigurationGetsTheModelsFnKeys();
 
 private:
     QTemporaryDir m_dir;
@@ -120,46 +116,6 @@ void tst_ProfileDefaults::aMissingFolderCreatesNothing()
     const QByteArray path = QFile::encodeName(m_dir.filePath(QStringLiteral("no/such/folder/dulvexProFile.xml")));
     QVERIFY(!vuq::createProfileFile(&xml, path, 0, QStringLiteral("Kbx027QQQQ"), 104, false));
     QVERIFY(!QFile::exists(QFile::decodeName(path)));
-}
-
-void tst_ProfileDefaults::onboardConfigurationGetsTheModelsFnKeys_data()
-{
-    QTest::addColumn<QString>("model");
-    QTest::addColumn<QStringList>("keyCodes");
-    QTest::addColumn<QStringList>("values");
-
-    QTest::newRow("any model") << "Kbx027QQQQ" << QStringList { "-10" } << QStringList { "-10" };
-    QTest::newRow("Kbx005QQQQ") << "Kbx005QQQQ" << QStringList { "251", "41" } << QStringList { "-20", "41" };
-}
-
-void tst_ProfileDefaults::onboardConfigurationGetsTheModelsFnKeys()
-{
-    QFETCH(QString, model);
-    QFETCH(QStringList, keyCodes);
-    QFETCH(QStringList, values);
-
-    xmlInterface xml;
-    const QString tag = QString::fromLatin1(QTest::currentDataTag());
-    const QByteArray layers[] = { QFile::encodeName(m_dir.filePath(tag + QStringLiteral("-default.xml"))),
-        QFile::encodeName(m_dir.filePath(tag + QStringLiteral("-fn1.xml"))) };
-    for (const QByteArray &layer : layers)
-        QVERIFY(xml.createXmlFile(layer.constData()));
-    QVERIFY(vuq::createProfileWithModelDefaults(&xml, layers[0], layers[1], 3, model));
-
-    for (const QByteArray &layer : layers) {
-        ProfileInfo info;
-        xml.getProfileInfo(layer.constData(), "3", info);
-        QCOMPARE(QByteArray(info.name), QByteArray("Profile3"));
-        QStringList codes;
-        xml.getCustomKeyCodeList(layer.constData(), "3", codes);
-        QCOMPARE(codes, keyCodes);
-        for (int i = 0; i < codes.size(); ++i) {
-            CustomKeyInfo key;
-            xml.getCustomKey(layer.constData(), "3", codes[i].toLatin1().constData(), key);
-            QCOMPARE(QString::fromLatin1(key.Value), values[i]);
-            QCOMPARE(QByteArray(key.operateType), QByteArray("0"));
-        }
-    }
 }
 
 QTEST_GUILESS_MAIN(tst_ProfileDefaults)

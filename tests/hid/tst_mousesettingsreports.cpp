@@ -140,7 +140,7 @@ void TestMouseSettingsReports::rateReports()
 
 void TestMouseSettingsReports::resetReport()
 {
-    QCOMPARE(bytes(buildMouseResetReport()).toHex(), padded("01140000000001").toHex());
+    QCOMPARE(bytes(buildFactoryResetReport()).toHex(), padded("01140000000001").toHex());
 }
 
 QTEST_GUILESS_MAIN(TestMouseSettingsReports)

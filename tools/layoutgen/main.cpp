@@ -5,6 +5,7 @@
 // Usage: vuq-layoutgen <layout folder> <picture folder> <qrc file>
 // The qrc names every layout file as ":/images/configDir/<file>".
 #include "data/devicefacts.h"
+#include "data/onboardfiles.h"
 #include "keytable.h"
 #include "layoutbuilder.h"
 #include "modeltable.h"
@@ -351,7 +352,7 @@ QByteArray defaultsConfig(int index, const char *name, const QByteArray &items)
 // Config 2 holds the Fn marker only.
 QByteArray onboardDefaultsFile(const ModelRow &model, const LayoutBuilder &layout, DefaultLayout kind)
 {
-    constexpr int kFnMarker = -10, kFn1Key = 251, kFn1Value = -20;
+    using vuq::kOnboardFixedFn1Key, vuq::kOnboardFn1Value, vuq::kOnboardFnMarkerKeyCode, vuq::kOnboardFnMarkerValue;
     const bool fixedKeys = vuq::modelHas(QLatin1String(model.model), vuq::ModelFact::FixedKeys);
     QByteArray grid[LayoutBuilder::kRows][LayoutBuilder::kColumns];
     for (QByteArray(&row)[LayoutBuilder::kColumns] : grid)
@@ -360,10 +361,11 @@ QByteArray onboardDefaultsFile(const ModelRow &model, const LayoutBuilder &layou
     for (const PlacedKey &k : layout.keys()) {
         const int dec = k.key->dec;
         QByteArray item;
-        if (dec == kFnMarker)
-            item = fixedKeys ? defaultsItem(-1, "-", -1, 0) : defaultsItem(kFnMarker, "Fn", 0, kFnMarker);
-        else if (dec == kFn1Key && fixedKeys)
-            item = defaultsItem(kFn1Key, "FN1", 0, kFn1Value);
+        if (dec == kOnboardFnMarkerKeyCode)
+            item = fixedKeys ? defaultsItem(-1, "-", -1, 0)
+                             : defaultsItem(kOnboardFnMarkerKeyCode, "Fn", 0, kOnboardFnMarkerValue);
+        else if (dec == kOnboardFixedFn1Key && fixedKeys)
+            item = defaultsItem(kOnboardFixedFn1Key, "FN1", 0, kOnboardFn1Value);
         else
             item = defaultsItem(dec, k.key->value, 0, layoutValue(dec, kind));
         grid[k.row][onboardSlot(k)] = item;
@@ -376,7 +378,8 @@ QByteArray onboardDefaultsFile(const ModelRow &model, const LayoutBuilder &layou
         : kind == DefaultLayout::Dvorak           ? "Profile_Dvorak"
                                                   : "Profile_QWERTY";
     return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\">\n"
-        + defaultsConfig(1, name, items) + defaultsConfig(2, "Profile2", defaultsItem(kFnMarker, "Fn", 0, kFnMarker))
+        + defaultsConfig(1, name, items)
+        + defaultsConfig(2, "Profile2", defaultsItem(kOnboardFnMarkerKeyCode, "Fn", 0, kOnboardFnMarkerValue))
         + "</Parameters>\n";
 }
 

@@ -66,6 +66,7 @@ class DDevicePage;
 
 namespace vuq {
 class MouseKeyTableSender;
+struct MenuBubblePlacement;
 }
 
 class DDevicePage : public QWidget
@@ -157,8 +158,6 @@ public:
     static int getOnboardMouseWheel(const CustomKeyInfo &info);
     static int getOnboardMouseButton(const CustomKeyInfo &info);
     static OnboardComboBytes getOnboardCombinationBytes(const CustomKeyInfo &info);
-    // A new onboard configuration in both layer files, with the model's Fn-key assignments.
-    [[nodiscard]] bool createProfileWithModelDefaults(int index);
     // The profile rows in list order; the active profile's index.
     QList<profileListItem *> getProfileRows() const;
     int getCurrentProfileIndex() const { return m_profiles.currentIndex; }
@@ -244,8 +243,6 @@ public Q_SLOTS:
     void onCloseMenuWidow();
 
     // Onboard (ddevicepage_onboard.cpp).
-    void onRuningOnboard0x19Cmd();
-    void onRuningOnboard0x18Cmd();
     void onCurIndexChangedSelMode(int selIndex);
     void onCurIndexChangedOn_board(int selIndex);
     void onOnboardProfileComboxCurrentIndexChanged(QString text);
@@ -502,6 +499,8 @@ private:
     DOnboardPage *onboardPage() const;
     void enterAppMode();
     void enterOnboardMode();
+    // The key functions and tools only the program's own profiles have: shown in app mode, hidden onboard.
+    void setAppOnlyToolsVisible(bool visible);
     void showOnboardKeyboard(const QString &model);
     // Builds the three paths and makes the files on the first entry (config 1 with the QWERTY layout).
     void openOnboardFiles();
@@ -516,7 +515,9 @@ private:
     // The model the onboard files and layout defaults are named after: the one the device reports.
     QString onboardModel() const;
     // The config menu or the layout menu in a bubble under the button.
-    void showOnboardMenu(QWidget *button, int menuType, int height);
+    void showOnboardMenu(QWidget *button, int menuType, const vuq::MenuBubblePlacement &placement);
+    // The menu in the page's one menu bubble, placed under the button; the bubble shown before goes.
+    void showMenuBubble(QWidget *menu, const QWidget *button, const vuq::MenuBubblePlacement &placement);
     // A Yes/No question over the page; true only for Yes.
     bool askOnboardQuestion(const QString &text, bool escapeIsNo);
 
@@ -718,9 +719,6 @@ private:
     // The onboard mode (ddevicepage_onboard.cpp).
     struct Onboard
     {
-        QByteArray defaultFilePath;
-        QByteArray fn1FilePath;
-        QByteArray spareFilePath;
         int selectedKeyDec = -1;
         QString keyCharacter;
         int layer = 0;
@@ -735,11 +733,11 @@ private:
         QString currentProfileName;
         // While set, the config operations ask their questions and show their toasts.
         bool prompt = false;
+        // The explanation's bubble, kept for the page's life, and the bubble of the menu shown last.
         QPointer<ArrowWidget> explainBubble;
+        QPointer<ArrowWidget> menuBubble;
         QButtonGroup *modeGroup = nullptr;
         QButtonGroup *layerGroup = nullptr;
-        bool macroConfirmed = false;
-        bool keyConfirmed = false;
     } m_onboard;
     // Made at the first download; a child of the page.
     OnboardDownload *m_onboardDownload = nullptr;

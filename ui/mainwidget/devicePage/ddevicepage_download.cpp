@@ -3,10 +3,8 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
 #include "base/logging.h"
-#include "data/ddatamanager.h"
 #include "data/onboardfiles.h"
 #include "data/xmlinterface.h"
-#include "hid/fixedtext.h"
 #include "hid/keyassignment.h"
 #include "hid/onboarddownload.h"
 #include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
@@ -47,13 +45,8 @@ OnboardDownloadPlan DDevicePage::readOnboardDownloadPlan() const
 {
     OnboardDownloadPlan plan;
     const QList<int> usages = onboardKeyUsages();
-    const QString model = vuq::fixedText(m_devices.currentInfo.hidName);
-    const vuq::OnboardFiles files(m_devices.currentSn.isEmpty()
-            ? QString()
-            : vuq::OnboardFiles::deviceFolder(
-                DDataManager::getInstance()->getUserConfigPath(), model, m_devices.currentSn));
     for (int layer : { vuq::OnboardDefaultLayer, vuq::OnboardFn1Layer }) {
-        const QHash<int, CustomKeyInfo> items = layerItems(xml, files, layer, m_onboard.currentProfileIndex);
+        const QHash<int, CustomKeyInfo> items = layerItems(xml, m_onboard.files, layer, m_onboard.currentProfileIndex);
         for (int usage : usages) {
             const auto found = items.constFind(usage);
             if (usage == 0 || found == items.constEnd()) {

@@ -78,8 +78,6 @@ constexpr int kFunctionOfKind[] = { FnRemap, FnMacro, FnCombination, FnMultimedi
     FnSwitchProfile, FnOpenApp, FnShortcuts };
 // The apostrophe key's caption: the layout's caption carries a double quote that captions lose.
 constexpr int kApostropheKey = 52;
-// A layer file's Value that makes the key the FN1 key of the other layer.
-const char kFn1KeyValue[] = "-20";
 
 // The mouse picture's buttons by index: caption and key code (the forward and backward pairs share a code).
 struct MouseButton
@@ -413,8 +411,7 @@ void DDevicePage::showKeyFunctionPage(int selIndex, int keyDec, bool appMode)
         prepareKeyPage(selIndex, keyDec, m_keys.selectedCharacter, m_profiles.filePath, 0);
     } else {
         const QString caption = selIndex == FnDefault ? tr("Empty") : m_onboard.keyCharacter;
-        const QByteArray &layerFile = m_onboard.layer == 0 ? m_onboard.defaultFilePath : m_onboard.fn1FilePath;
-        prepareKeyPage(selIndex, keyDec, caption, layerFile, 1);
+        prepareKeyPage(selIndex, keyDec, caption, m_onboard.files.layerPath(m_onboard.layer), 1);
     }
 }
 
@@ -464,14 +461,14 @@ void DDevicePage::onKeyboardAlreadyLoad(int keyDec)
 void DDevicePage::refreshOnboardKeyCaption(int keyDec)
 {
     // Giving a key another function in one layer, or clearing it, takes back its FN1 role in the other layer.
-    const QByteArray current = m_onboard.layer == 0 ? m_onboard.defaultFilePath : m_onboard.fn1FilePath;
-    const QByteArray other = m_onboard.layer == 0 ? m_onboard.fn1FilePath : m_onboard.defaultFilePath;
+    const QByteArray current = m_onboard.files.layerPath(m_onboard.layer);
+    const QByteArray other = m_onboard.files.otherLayerPath(m_onboard.layer);
     const CustomKeyInfo mine = vuq::readStoredKeyItem(xml, current, m_onboard.currentProfileIndex, keyDec);
     const CustomKeyInfo theirs = vuq::readStoredKeyItem(xml, other, m_onboard.currentProfileIndex, keyDec);
-    const bool mineIsFn1 = vuq::hasStoredItem(mine) && vuq::fixedText(mine.Value) == QLatin1String(kFn1KeyValue);
+    const bool mineIsFn1 = vuq::isOnboardFn1Key(mine);
     if (vuq::hasStoredItem(mine))
         captionKeyInfo = mine;
-    if (!mineIsFn1 && vuq::hasStoredItem(theirs) && vuq::fixedText(theirs.Value) == QLatin1String(kFn1KeyValue)) {
+    if (!mineIsFn1 && vuq::isOnboardFn1Key(theirs)) {
         const QByteArray index = QByteArray::number(m_onboard.currentProfileIndex);
         if (!xml->deleteCustomKey(other.constData(), index.constData(), QByteArray::number(keyDec).constData()))
             qCWarning(lcUi) << "FN1 key not removed from" << other;

@@ -106,7 +106,7 @@ void DDevicePage::onResetoreMouseCurrentProfile()
     if (m_mouse.page)
         m_mouse.page->resetAllButtonText();
 
-    const vuq::Report report = vuq::buildMouseResetReport();
+    const vuq::Report report = vuq::buildFactoryResetReport();
     const bool sent = m_devices.currentHid && m_devices.currentHid->writeCmdData(report.data()) >= 0;
     if (sent)
         qCDebug(lcUi).noquote() << "---------- *** [Reset] Successful *** ---------- ";

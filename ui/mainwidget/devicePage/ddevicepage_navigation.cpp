@@ -15,7 +15,7 @@
 #include "ui/mainwidget/devicePage/keyboard/keyboardimagepage.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 #include "ui/mainwidget/devicePage/mouse/dmouselightpage.h"
-#include "ui/widgets/arrowwidget.h"
+#include "ui/widgets/bubbleslot.h"
 #include "ui/widgets/profileoperatemenutoolwidget.h"
 #include "ui_ddevicepage.h"
 
@@ -41,12 +41,6 @@ constexpr int kMouseDpiTool = 4;
 // The key-function pages that set the on-screen keyboard's mode.
 constexpr int kRemapPage = 1;
 constexpr int kCombinationPage = 2;
-// The more-operations bubble.
-constexpr int kMoreBubbleWidth = 240;
-constexpr int kMoreBubbleHeight = 220;
-constexpr int kMoreBubbleArrowX = 113;
-const QPoint kMoreBubbleOffset(120, 10);
-constexpr int kMoreBubbleAbove = 10;
 
 // Switches the lighting engine's painting of every key on or off.
 void setKeysLightRefresh(keyboardPage *view, bool on)
@@ -293,19 +287,7 @@ void DDevicePage::on_pushButton_CloseProfile_clicked()
 
 void DDevicePage::on_pushButton_MoreOperate_clicked()
 {
-    // One bubble at a time: the one shown before goes, whatever it held.
-    delete m_onboard.explainBubble;
-    auto *menu = new proFileOperateMenuToolWidget(this);
-    menu->setWindowOpacity(1.0);
-    m_onboard.explainBubble = new ArrowWidget(vuq::ArrowUp, this);
-    m_onboard.explainBubble->setWidgetSize(kMoreBubbleWidth, kMoreBubbleHeight);
-    m_onboard.explainBubble->setArrowPos(kMoreBubbleArrowX);
-    m_onboard.explainBubble->setCenterWidget(menu);
-    const QWidget *button = ui->pushButton_MoreOperate;
-    m_onboard.explainBubble->move(
-        button->mapToGlobal(QPoint(button->width() / 2, button->height() - kMoreBubbleAbove)) - kMoreBubbleOffset);
-    m_onboard.explainBubble->show();
-    m_onboard.explainBubble->activateWindow();
+    showMenuBubble(new proFileOperateMenuToolWidget(this), ui->pushButton_MoreOperate, vuq::ProfileMoreMenuBubble);
 }
 
 void DDevicePage::on_pushButton_Test_clicked() { }
@@ -318,6 +300,6 @@ void DDevicePage::onTipInfoDiaClose()
 
 void DDevicePage::onCloseMenuWidow()
 {
-    if (m_onboard.explainBubble)
-        m_onboard.explainBubble->hide();
+    if (m_onboard.menuBubble)
+        m_onboard.menuBubble->hide();
 }

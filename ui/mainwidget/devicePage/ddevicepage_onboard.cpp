@@ -5,6 +5,7 @@
 #include "data/ddatamanager.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/fixedtext.h"
+#include "hid/keyassignment.h"
 #include "hid/mainhidinterface.h"
 #include "hid/onboarddownload.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
@@ -68,19 +69,6 @@ void DDevicePage::showOnboardExplain()
     const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
     m_onboard.explainBubble->move(anchor - QPoint(kBubbleLeft, button->height() - kBubbleBelowTop));
     m_onboard.explainBubble->show();
-}
-
-void DDevicePage::onRuningOnboard0x19Cmd()
-{
-    qCDebug(lcUi).noquote()
-        << "-------------------------- *** Onboard Download [Write 0x19 Recv] *** --------------------------"
-        << (m_onboardDownload ? m_onboardDownload->macroReportCount() : -1);
-    m_onboard.macroConfirmed = true;
-}
-
-void DDevicePage::onRuningOnboard0x18Cmd()
-{
-    m_onboard.keyConfirmed = true;
 }
 
 void DDevicePage::onProfileModifyName()
@@ -169,11 +157,7 @@ void DDevicePage::enterAppMode()
     if (m_devices.currentLink)
         m_devices.currentLink->setOnboardMode(kAppMode);
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
-    for (QWidget *hidden : { static_cast<QWidget *>(ui->toolButton_Text),
-             static_cast<QWidget *>(ui->toolButton_Disable), static_cast<QWidget *>(ui->toolButton_Shortcuts),
-             static_cast<QWidget *>(ui->toolButton_SwitchProfile), static_cast<QWidget *>(ui->toolButton_OpenApp),
-             static_cast<QWidget *>(ui->pushButton_Performance), static_cast<QWidget *>(ui->pushButton_CustomList) })
-        hidden->show();
+    setAppOnlyToolsVisible(true);
     ui->pushButton_CustomList->setChecked(true);
     onCurIndexChangedOperate(kCustomListTool);
     // Assignments made from now on go into the software profile again.
@@ -215,14 +199,19 @@ void DDevicePage::enterOnboardMode()
     ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardOperate);
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_Onboard);
     ui->pushButton_Default->setChecked(true);
-    // Onboard configs keep only remaps, macros, combinations, multimedia and mouse functions.
-    for (QWidget *hidden : { static_cast<QWidget *>(ui->toolButton_Text),
-             static_cast<QWidget *>(ui->toolButton_Disable), static_cast<QWidget *>(ui->toolButton_Shortcuts),
-             static_cast<QWidget *>(ui->toolButton_SwitchProfile), static_cast<QWidget *>(ui->toolButton_OpenApp),
-             static_cast<QWidget *>(ui->pushButton_Performance), static_cast<QWidget *>(ui->pushButton_CustomList) })
-        hidden->hide();
+    setAppOnlyToolsVisible(false);
     ui->pushButton_SoftKeyboard->setChecked(true);
     onCurIndexChangedOperate(kSoftKeyboardTool);
+}
+
+void DDevicePage::setAppOnlyToolsVisible(bool visible)
+{
+    // Onboard configs keep only remaps, macros, combinations, multimedia and mouse functions.
+    for (QWidget *tool : { static_cast<QWidget *>(ui->toolButton_Text), static_cast<QWidget *>(ui->toolButton_Disable),
+             static_cast<QWidget *>(ui->toolButton_Shortcuts), static_cast<QWidget *>(ui->toolButton_SwitchProfile),
+             static_cast<QWidget *>(ui->toolButton_OpenApp), static_cast<QWidget *>(ui->pushButton_Performance),
+             static_cast<QWidget *>(ui->pushButton_CustomList) })
+        tool->setVisible(visible);
 }
 
 void DDevicePage::showOnboardKeyboard(const QString &model)
@@ -252,8 +241,6 @@ void DDevicePage::openOnboardFiles()
         m_onboard.configNames.clear();
         m_onboard.currentProfileName.clear();
     }
-    m_onboard.defaultFilePath = m_onboard.files.layerPath(vuq::OnboardDefaultLayer);
-    m_onboard.fn1FilePath = m_onboard.files.layerPath(vuq::OnboardFn1Layer);
     // A file that no longer parses is set aside (and the user told) rather than leaving the editor empty.
     m_onboard.files.setAsideBroken();
     if (!m_onboard.files.listExists()) {
@@ -303,7 +290,9 @@ void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString text)
     m_onboard.currentProfileIndex = m_onboard.configNames.value(text);
     qCDebug(lcUi).nospace() << "------------ *** On-board [ComboxCurrentIndexChanged] *** -------------strCurrentText:"
                             << text << "  currentOnboardProfileIndex:" << m_onboard.currentProfileIndex;
-    if (!m_onboard.files.setSelectedIndex(xml, m_onboard.currentProfileIndex))
+    // Every onboard entry selects the stored config again: the list is written only when the selection changed.
+    if (m_onboard.files.selectedIndex(xml) != m_onboard.currentProfileIndex
+        && !m_onboard.files.setSelectedIndex(xml, m_onboard.currentProfileIndex))
         qCWarning(lcUi) << "selected onboard config not stored";
     m_onboard.selectedKeyDec = -1;
     m_onboard.keyCharacter.clear();
@@ -352,7 +341,8 @@ void DDevicePage::onProfileCreateNew()
     qCDebug(lcUi) << "------------ *** On-board [CreateNew] *** -------------";
     const int index = vuq::onboardFreeIndex(m_onboard.files.configs(xml));
     const QString name = vuq::onboardNewConfigName(index);
-    if (!m_onboard.files.addListEntry(xml, index, name) || !createProfileWithModelDefaults(index)) {
+    if (!m_onboard.files.addListEntry(xml, index, name)
+        || !m_onboard.files.addConfigWithModelDefaults(xml, index, onboardModel())) {
         qCWarning(lcUi) << "onboard config" << index << "not created";
         showNotice(tr("Create new config failed"));
         return;
@@ -382,16 +372,16 @@ void DDevicePage::applyOnboardLayoutDefaults(int layout)
 QString DDevicePage::onboardKeyCaption(const CustomKeyInfo &item)
 {
     captionKeyInfo = item;
-    switch (QByteArray(item.operateType).toInt()) {
-    case 0:
+    switch (vuq::assignmentKind(item)) {
+    case vuq::KindRemap:
         return m_keys.codeNames.value(QByteArray(item.Value).toInt());
-    case 1:
+    case vuq::KindMacro:
         return getMacroAssignmentText();
-    case 2:
+    case vuq::KindCombination:
         return getCombinationText();
-    case 3:
+    case vuq::KindMultimedia:
         return getMultimediaText();
-    case 4:
+    case vuq::KindMouseFunction:
         return getMouseFunctionText();
     default:
         return QString();

@@ -5,11 +5,12 @@
 #include "base/logging.h"
 #include "base/safepath.h"
 #include "data/devicefacts.h"
-#include "hid/hidreport.h"
 #include "hid/mainhidinterface.h"
+#include "hid/mousesettingsreports.h"
 #include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/onboard/donboardpage.h"
 #include "ui/widgets/arrowwidget.h"
+#include "ui/widgets/bubbleslot.h"
 #include "ui/widgets/filechooser.h"
 #include "ui/widgets/onboardprofilemenutoolwidget.h"
 #include "ui_ddevicepage.h"
@@ -23,24 +24,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
-
-namespace {
-
-constexpr int kMenuWidth = 200;
-constexpr int kMenuArrowX = 93;
-constexpr int kConfigMenuHeight = 210;
-constexpr int kLayoutMenuHeight = 180;
-constexpr int kShortLayoutMenuHeight = 110;
-const QPoint kMenuOffset(100, 13);
-constexpr int kMenuAbove = 6;
-
-// The two models whose layout menu offers QWERTY and Clean layer only.
-bool hasShortLayoutMenu(const QString &model)
-{
-    return model == QLatin1String("Kbx005QQQQ") || model == QLatin1String("Kbx060");
-}
-
-} // namespace
 
 void DDevicePage::setMenuRunner(std::function<QAction *(QMenu *, const QPoint &)> runner)
 {
@@ -57,13 +40,24 @@ bool DDevicePage::askOnboardQuestion(const QString &text, bool escapeIsNo)
     return runPrompt(&question) == QMessageBox::Yes;
 }
 
-void DDevicePage::showOnboardMenu(QWidget *button, int menuType, int height)
+void DDevicePage::showMenuBubble(QWidget *menu, const QWidget *button, const vuq::MenuBubblePlacement &placement)
 {
-    // One bubble at a time: the one shown before goes, whatever it held.
-    delete m_onboard.explainBubble;
+    // One menu bubble at a time: the one shown before goes with its menu. The explanation keeps its own bubble.
+    delete m_onboard.menuBubble;
+    menu->setWindowOpacity(1.0);
+    m_onboard.menuBubble = new ArrowWidget(vuq::ArrowUp, this);
+    m_onboard.menuBubble->setWidgetSize(placement.size.width(), placement.size.height());
+    m_onboard.menuBubble->setArrowPos(placement.arrowPos);
+    m_onboard.menuBubble->setCenterWidget(menu);
+    m_onboard.menuBubble->move(vuq::menuBubblePosition(button, placement));
+    m_onboard.menuBubble->show();
+    m_onboard.menuBubble->activateWindow();
+}
+
+void DDevicePage::showOnboardMenu(QWidget *button, int menuType, const vuq::MenuBubblePlacement &placement)
+{
     auto *menu = new onboardProfileMenuToolWidget(1, this);
     menu->setMenuType(menuType);
-    menu->setWindowOpacity(1.0);
     connect(menu, &onboardProfileMenuToolWidget::sigCloseMenuWidow, this, &DDevicePage::onCloseMenuWidow);
     if (menuType == onboardProfileMenuToolWidget::MenuProfiles) {
         connect(menu, &onboardProfileMenuToolWidget::sigProfileCreateNew, this, &DDevicePage::onProfileCreateNew);
@@ -78,27 +72,21 @@ void DDevicePage::showOnboardMenu(QWidget *button, int menuType, int height)
         connect(menu, &onboardProfileMenuToolWidget::sigConfigDvorak, this, &DDevicePage::onConfigDvorak);
         connect(menu, &onboardProfileMenuToolWidget::sigConfigCleanLayer, this, &DDevicePage::onConfigCleanLayer);
     }
-    m_onboard.explainBubble = new ArrowWidget(vuq::ArrowUp, this);
-    m_onboard.explainBubble->setWidgetSize(kMenuWidth, height);
-    m_onboard.explainBubble->setArrowPos(kMenuArrowX);
-    m_onboard.explainBubble->setCenterWidget(menu);
-    m_onboard.explainBubble->move(
-        button->mapToGlobal(QPoint(button->width() / 2, button->height() - kMenuAbove)) - kMenuOffset);
-    m_onboard.explainBubble->show();
-    m_onboard.explainBubble->activateWindow();
+    showMenuBubble(menu, button, placement);
 }
 
 void DDevicePage::on_pushButton_OnboardMoreOperate_clicked()
 {
-    showOnboardMenu(ui->pushButton_OnboardMoreOperate, onboardProfileMenuToolWidget::MenuProfiles, kConfigMenuHeight);
+    showOnboardMenu(
+        ui->pushButton_OnboardMoreOperate, onboardProfileMenuToolWidget::MenuProfiles, vuq::OnboardProfileMenuBubble);
 }
 
 void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked()
 {
-    const bool shortMenu = hasShortLayoutMenu(onboardModel());
+    const bool shortMenu = vuq::modelHas(onboardModel(), vuq::ModelFact::ShortLayoutMenu);
     showOnboardMenu(ui->pushButton_OnboardConfigMoreOperate,
         shortMenu ? onboardProfileMenuToolWidget::MenuShortLayouts : onboardProfileMenuToolWidget::MenuLayouts,
-        shortMenu ? kShortLayoutMenuHeight : kLayoutMenuHeight);
+        shortMenu ? vuq::OnboardShortLayoutMenuBubble : vuq::OnboardLayoutMenuBubble);
 }
 
 void DDevicePage::onProfileExport()
@@ -281,13 +269,15 @@ void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
     ui->pushButton_Default->setChecked(true);
     setKeyPagesOnboardProfile(m_onboard.currentProfileIndex);
 
-    unsigned char report[vuq::kReportSize] = { 0x01, 0x14, 0x00, 0x00, 0x00, 0x00, 0x01 };
-    const bool sent = m_devices.currentHid && m_devices.currentHid->writeCmdData(report) >= 0;
+    const vuq::Report report = vuq::buildFactoryResetReport();
+    const bool sent = m_devices.currentHid && m_devices.currentHid->writeCmdData(report.data()) >= 0;
     if (sent)
         qCDebug(lcUi) << "---------- *** [Reset] Successful *** ---------- ";
     else
         qCDebug(lcUi) << "---------- *** [Reset] Failed *** ----------";
     if (!reset)
         qCWarning(lcUi) << "onboard config" << m_onboard.currentProfileIndex << "not fully reset";
-    showNotice(sent ? tr("Restore the factory settings successful") : tr("Restore the factory settings failed"));
+    // Success only when the keyboard was told and the config's files hold the factory settings.
+    showNotice(
+        sent && reset ? tr("Restore the factory settings successful") : tr("Restore the factory settings failed"));
 }

@@ -709,14 +709,6 @@ bool DDevicePage::rewriteCurrentProfile(int deviceType)
         && xml->addProfileConfig(m_profiles.filePath.constData(), index.constData(), info.name, "", "", deviceType);
 }
 
-bool DDevicePage::createProfileWithModelDefaults(int index)
-{
-    if (!xml)
-        return false;
-    return vuq::createProfileWithModelDefaults(
-        xml, m_onboard.defaultFilePath, m_onboard.fn1FilePath, index, vuq::fixedText(m_devices.currentInfo.hidName));
-}
-
 // ---- assignment captions and onboard codes --------------------------------------------------------------------
 
 QString DDevicePage::getMacroAssignmentText()

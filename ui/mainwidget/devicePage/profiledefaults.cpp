@@ -176,25 +176,4 @@ bool createProfileFile(xmlInterface *xml, const QByteArray &profilePath, int dev
         && (!lightSynchronize || xml->setSynchronizeStatus(profilePath.constData(), profile.constData(), 1));
 }
 
-bool createProfileWithModelDefaults(xmlInterface *xml, const QByteArray &defaultLayerPath,
-    const QByteArray &fn1LayerPath, int index, const QString &model)
-{
-    const QByteArray profile = number(index);
-    const QByteArray name = QByteArray("Profile") + profile;
-    for (const QByteArray &path : { defaultLayerPath, fn1LayerPath }) {
-        if (!xml->addProfileConfig(
-                path.constData(), profile.constData(), name.constData(), "", "", vuq::kDeviceTypeKeyboard))
-            return false;
-    }
-    for (const QByteArray &path : { defaultLayerPath, fn1LayerPath }) {
-        const bool written = vuq::modelHas(model, vuq::ModelFact::FixedKeys)
-            ? xml->addCustomKey(path.constData(), profile.constData(), "251", "FN1", "0", "1", "1", "-20")
-                && xml->addCustomKey(path.constData(), profile.constData(), "41", "Esc", "0", "1", "1", "41")
-            : xml->addCustomKey(path.constData(), profile.constData(), "-10", "Fn", "0", "1", "1", "-10");
-        if (!written)
-            return false;
-    }
-    return true;
-}
-
 } // namespace vuq

@@ -1,4 +1,4 @@
-// What a new software profile, a new profile file and a new onboard configuration hold: plain writes on the XML store.
+// What a new software profile and a new profile file hold: plain writes on the XML store.
 #pragma once
 
 #include "data/colorinfodata.h"
@@ -24,8 +24,8 @@ colorInfoData defaultLightSetting(int target, int ledType = 2);
 // The keys of one entry of the built-in default file appended, unchanged, to entry `entry` of the profile. A default
 // file that cannot be copied out of the resources adds nothing. This and the writes below are false when the file
 // could not be copied or the store could not write (they stop there).
-[[nodiscard]] bool loadDefaultCustomLightItems(xmlInterface *xml, const QByteArray &profilePath, int profileIndex, int entry,
-    int keyCount);
+[[nodiscard]] bool loadDefaultCustomLightItems(
+    xmlInterface *xml, const QByteArray &profilePath, int profileIndex, int entry, int keyCount);
 
 // The five per-key lightings of a new keyboard profile: "Alphabets" and "WASD+Arrows" in use in the keyboard's two
 // slots, three empty "Custom n" entries. Existing entries are not looked at.
@@ -33,8 +33,8 @@ colorInfoData defaultLightSetting(int target, int ledType = 2);
     xmlInterface *xml, const QByteArray &profilePath, int profileIndex, int keyCount);
 
 // The three light items of a keyboard profile (and the Breath side strip of the two models that start with it).
-[[nodiscard]] bool writeKeyboardLightDefaults(xmlInterface *xml, const QByteArray &profilePath, int profileIndex,
-    const QString &model);
+[[nodiscard]] bool writeKeyboardLightDefaults(
+    xmlInterface *xml, const QByteArray &profilePath, int profileIndex, const QString &model);
 
 // The three light items, the six DPI stages (stage 3 selected) and report-rate index 2 of a mouse profile.
 [[nodiscard]] bool writeMouseProfileDefaults(xmlInterface *xml, const QByteArray &profilePath, int profileIndex);
@@ -43,9 +43,5 @@ colorInfoData defaultLightSetting(int target, int ledType = 2);
 // built-in default asks for it. deviceType 0 keyboard, 1 mouse. False when the file could not be created.
 bool createProfileFile(xmlInterface *xml, const QByteArray &profilePath, int deviceType, const QString &model,
     int keyCount, bool lightSynchronize);
-
-// A new onboard configuration `index` in both layer files, with the Fn-key assignments the model needs.
-[[nodiscard]] bool createProfileWithModelDefaults(xmlInterface *xml, const QByteArray &defaultLayerPath,
-    const QByteArray &fn1LayerPath, int index, const QString &model);
 
 } // namespace vuq
