@@ -1,2448 +1,2448 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
-    <context>
-        <name>ColorWheelTool</name>
-        <message>
-            <source>R</source>
-            <translation>R</translation>
-        </message>
-        <message>
-            <source>G</source>
-            <translation>G</translation>
-        </message>
-        <message>
-            <source>B</source>
-            <translation>B</translation>
-        </message>
-        <message>
-            <source>Full color</source>
-            <translation>كل الألوان</translation>
-        </message>
-        <message>
-            <source>Top Color</source>
-            <translation>لون التأثير</translation>
-        </message>
-        <message>
-            <source>Bottom Color</source>
-            <translation>لون الخلفية</translation>
-        </message>
-        <message>
-            <source>Direction</source>
-            <translation>الاتجاه</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>موافق</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>إلغاء</translation>
-        </message>
-        <message>
-            <source>Brightness</source>
-            <translation>السطوع</translation>
-        </message>
-        <message>
-            <source>Dark</source>
-            <translation>خافت</translation>
-        </message>
-        <message>
-            <source>Bright</source>
-            <translation>ساطع</translation>
-        </message>
-        <message>
-            <source>Speed</source>
-            <translation>السرعة</translation>
-        </message>
-        <message>
-            <source>Slow</source>
-            <translation>بطيء</translation>
-        </message>
-        <message>
-            <source>Fast</source>
-            <translation>سريع</translation>
-        </message>
-    </context>
-    <context>
-        <name>DCatchKeyAndMouseItem</name>
-        <message>
-            <source>关联：</source>
-            <translation>مرتبط:</translation>
-        </message>
-        <message>
-            <source>Left Click</source>
-            <translation>نقرة يسرى</translation>
-        </message>
-        <message>
-            <source>Center Click</source>
-            <translation>نقرة وسطى</translation>
-        </message>
-        <message>
-            <source>Right Click</source>
-            <translation>نقرة يمنى</translation>
-        </message>
-    </context>
-    <context>
-        <name>DChangProfilePage</name>
-        <message>
-            <source>Assign proFile</source>
-            <translation>تعيين ملف تعريف</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>موافق</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>إلغاء</translation>
-        </message>
-    </context>
-    <context>
-        <name>DChangeKeyPage</name>
-        <message>
-            <source>Remap Key</source>
-            <translation>إعادة تعيين مفتاح</translation>
-        </message>
-        <message>
-            <source>Remap with key ？</source>
-            <translation>إعادة التعيين إلى أي مفتاح؟</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>موافق</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>إلغاء</translation>
-        </message>
-    </context>
-    <context>
-        <name>DCustomEventListItem</name>
-        <message>
-            <source>Play once</source>
-            <translation>تشغيل مرة واحدة</translation>
-        </message>
-        <message>
-            <source>Play multiple times</source>
-            <translation>تشغيل عدة مرات</translation>
-        </message>
-        <message>
-            <source>Continous playback on/off</source>
-            <translation>تشغيل/إيقاف التكرار</translation>
-        </message>
-        <message>
-            <source>Play while assigned key is pressed</source>
-            <translation>التشغيل أثناء ضغط المفتاح</translation>
-        </message>
-        <message>
-            <source>Volume Up</source>
-            <translation>رفع الصوت</translation>
-        </message>
-        <message>
-            <source>Volume Down</source>
-            <translation>خفض الصوت</translation>
-        </message>
-        <message>
-            <source>Mute</source>
-            <translation>كتم الصوت</translation>
-        </message>
-        <message>
-            <source>Play/Pause</source>
-            <translation>تشغيل/إيقاف مؤقت</translation>
-        </message>
-        <message>
-            <source>Next track</source>
-            <translation>المقطع التالي</translation>
-        </message>
-        <message>
-            <source>Prev track</source>
-            <translation>المقطع السابق</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>إيقاف</translation>
-        </message>
-        <message>
-            <source>Player</source>
-            <translation>المشغل</translation>
-        </message>
-        <message>
-            <source>Calculator</source>
-            <translation>الآلة الحاسبة</translation>
-        </message>
-        <message>
-            <source>Computer</source>
-            <translation>الكمبيوتر</translation>
-        </message>
-        <message>
-            <source>Browser</source>
-            <translation>المتصفح</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>البريد</translation>
-        </message>
-        <message>
-            <source>Mouse Left</source>
-            <translation>الزر الأيسر</translation>
-        </message>
-        <message>
-            <source>Mouse Center</source>
-            <translation>الزر الأوسط</translation>
-        </message>
-        <message>
-            <source>Mouse Right</source>
-            <translation>الزر الأيمن</translation>
-        </message>
-        <message>
-            <source>Wheel Up</source>
-            <translation>العجلة لأعلى</translation>
-        </message>
-        <message>
-            <source>Wheel Down</source>
-            <translation>العجلة لأسفل</translation>
-        </message>
-        <message>
-            <source>Mouse left side key-Go</source>
-            <translation>الزر الجانبي: تقدم</translation>
-        </message>
-        <message>
-            <source>Mouse left side key-Back</source>
-            <translation>الزر الجانبي: رجوع</translation>
-        </message>
-        <message>
-            <source>Close window</source>
-            <translation>إغلاق النافذة</translation>
-        </message>
-        <message>
-            <source>Show desktop</source>
-            <translation>إظهار سطح المكتب</translation>
-        </message>
-        <message>
-            <source>Open my computer</source>
-            <translation>فتح الكمبيوتر</translation>
-        </message>
-        <message>
-            <source>Lock computer</source>
-            <translation>قفل الكمبيوتر</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>نسخ</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>قص</translation>
-        </message>
-        <message>
-            <source>Stick</source>
-            <translation>لصق</translation>
-        </message>
-        <message>
-            <source>Find</source>
-            <translation>بحث</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>جديد</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>طباعة</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>حفظ</translation>
-        </message>
-        <message>
-            <source>Macro:</source>
-            <translation>ماكرو:</translation>
-        </message>
-        <message>
-            <source>Disable</source>
-            <translation>تعطيل</translation>
-        </message>
-        <message>
-            <source>Profile:</source>
-            <translation>ملف التعريف:</translation>
-        </message>
-        <message>
-            <source>Unknow</source>
-            <translation>غير معروف</translation>
-        </message>
-    </context>
-    <context>
-        <name>DCustomEventListPage</name>
-        <message>
-            <source>No custom features added</source>
-            <translation>لم تتم إضافة وظائف مخصصة</translation>
-        </message>
-    </context>
-    <context>
-        <name>DDeviceListItem</name>
-        <message>
-            <source>Not answering: the program keeps trying to open it again.</source>
-            <translation>لا يستجيب: يواصل البرنامج محاولة فتحه.</translation>
-        </message>
-    </context>
-    <context>
-        <name>DDevicePage</name>
-        <message>
-            <source>测试按键</source>
-            <translation>اختبار المفاتيح</translation>
-        </message>
-        <message>
-            <source>Key Custom</source>
-            <translation>تخصيص المفاتيح</translation>
-        </message>
-        <message>
-            <source>Light Setting</source>
-            <translation>الإضاءة</translation>
-        </message>
-        <message>
-            <source>Keyboard</source>
-            <translation>لوحة المفاتيح</translation>
-        </message>
-        <message>
-            <source>Side Light</source>
-            <translation>الجانبية</translation>
-        </message>
-        <message>
-            <source>Profile Group </source>
-            <translation>ملفات التعريف </translation>
-        </message>
-        <message>
-            <source>Profile name</source>
-            <translation>اسم ملف التعريف</translation>
-        </message>
-        <message>
-            <source>Profile Name</source>
-            <translation>اسم ملف التعريف</translation>
-        </message>
-        <message>
-            <source>Link profile to program</source>
-            <translation>ربط ملف التعريف ببرنامج</translation>
-        </message>
-        <message>
-            <source>App path：D:/Games/Launcher/game.exe</source>
-            <translation>مسار البرنامج：D:/Games/Launcher/game.exe</translation>
-        </message>
-        <message>
-            <source>Select application</source>
-            <translation>اختيار برنامج</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>موافق</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>إلغاء</translation>
-        </message>
-        <message>
-            <source>APP mode</source>
-            <translation>وضع البرنامج</translation>
-        </message>
-        <message>
-            <source>Onboard Editor</source>
-            <translation>الذاكرة الداخلية</translation>
-        </message>
-        <message>
-            <source>Default layer</source>
-            <translation>الطبقة الافتراضية</translation>
-        </message>
-        <message>
-            <source>FN1 layer</source>
-            <translation>طبقة FN1</translation>
-        </message>
-        <message>
-            <source>FN(无效)</source>
-            <translation>FN (معطل)</translation>
-        </message>
-        <message>
-            <source>Set FN1</source>
-            <translation>تعيين FN1</translation>
-        </message>
-        <message>
-            <source>Light Synchronize</source>
-            <translation>مزامنة الإضاءة</translation>
-        </message>
-        <message>
-            <source>Log infomsg</source>
-            <translation>Log infomsg</translation>
-        </message>
-        <message>
-            <source>Restore factory settings</source>
-            <translation>استعادة ضبط المصنع</translation>
-        </message>
-        <message>
-            <source>Download</source>
-            <translation>تنزيل</translation>
-        </message>
-        <message>
-            <source>Lighting Effect</source>
-            <translation>تأثير الإضاءة</translation>
-        </message>
-        <message>
-            <source>Performance</source>
-            <translation>الأداء</translation>
-        </message>
-        <message>
-            <source>Custom List</source>
-            <translation>القائمة المخصصة</translation>
-        </message>
-        <message>
-            <source>DPI Config</source>
-            <translation>إعداد DPI</translation>
-        </message>
-        <message>
-            <source>Soft Keyboard</source>
-            <translation>لوحة مفاتيح الشاشة</translation>
-        </message>
-        <message>
-            <source>Device not connected</source>
-            <translation>الجهاز غير متصل</translation>
-        </message>
-        <message>
-            <source>Unknow</source>
-            <translation>غير معروف</translation>
-        </message>
-        <message>
-            <source>Play once</source>
-            <translation>تشغيل مرة واحدة</translation>
-        </message>
-        <message>
-            <source>Play multiple times</source>
-            <translation>تشغيل عدة مرات</translation>
-        </message>
-        <message>
-            <source>Continous playback on/off</source>
-            <translation>تشغيل/إيقاف التكرار</translation>
-        </message>
-        <message>
-            <source>Play while assigned key is pressed</source>
-            <translation>التشغيل أثناء ضغط المفتاح</translation>
-        </message>
-        <message>
-            <source>Mouse Left</source>
-            <translation>الزر الأيسر</translation>
-        </message>
-        <message>
-            <source>Mouse Center</source>
-            <translation>الزر الأوسط</translation>
-        </message>
-        <message>
-            <source>Mouse Right</source>
-            <translation>الزر الأيمن</translation>
-        </message>
-        <message>
-            <source>Scroll Up</source>
-            <translation>تمرير لأعلى</translation>
-        </message>
-        <message>
-            <source>Scroll Down</source>
-            <translation>تمرير لأسفل</translation>
-        </message>
-        <message>
-            <source>Forward</source>
-            <translation>للأمام</translation>
-        </message>
-        <message>
-            <source>Backward</source>
-            <translation>للخلف</translation>
-        </message>
-        <message>
-            <source>Sniper Key</source>
-            <translation>زر القنص</translation>
-        </message>
-        <message>
-            <source>Volume Up</source>
-            <translation>رفع الصوت</translation>
-        </message>
-        <message>
-            <source>Volume Down</source>
-            <translation>خفض الصوت</translation>
-        </message>
-        <message>
-            <source>Mute</source>
-            <translation>كتم الصوت</translation>
-        </message>
-        <message>
-            <source>Play/Pause</source>
-            <translation>تشغيل/إيقاف مؤقت</translation>
-        </message>
-        <message>
-            <source>Next track</source>
-            <translation>المقطع التالي</translation>
-        </message>
-        <message>
-            <source>Prev track</source>
-            <translation>المقطع السابق</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>إيقاف</translation>
-        </message>
-        <message>
-            <source>Player</source>
-            <translation>المشغل</translation>
-        </message>
-        <message>
-            <source>Calculator</source>
-            <translation>الآلة الحاسبة</translation>
-        </message>
-        <message>
-            <source>Computer</source>
-            <translation>الكمبيوتر</translation>
-        </message>
-        <message>
-            <source>Browser</source>
-            <translation>المتصفح</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>البريد</translation>
-        </message>
-        <message>
-            <source>No sound server: music lighting needs PulseAudio or PipeWire</source>
-            <translation>لا يوجد خادم صوت: إضاءة الموسيقى تحتاج PulseAudio أو PipeWire</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>استيراد</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>إضافة</translation>
-        </message>
-        <message>
-            <source>Set light effect failed</source>
-            <translation>فشل ضبط تأثير الإضاءة</translation>
-        </message>
-        <message>
-            <source>Custom light name can't be empty</source>
-            <translation>لا يمكن ترك اسم الإضاءة فارغًا</translation>
-        </message>
-        <message>
-            <source>Modify custom light name successful</source>
-            <translation>تم تغيير اسم الإضاءة</translation>
-        </message>
-        <message>
-            <source>%1 answers again</source>
-            <translation>%1 يستجيب مجددًا</translation>
-        </message>
-        <message>
-            <source>%1 is not answering; the program keeps trying to open it again</source>
-            <translation>%1 لا يستجيب؛ يواصل البرنامج محاولة فتحه</translation>
-        </message>
-        <message>
-            <source>Left Click</source>
-            <translation>نقرة يسرى</translation>
-        </message>
-        <message>
-            <source>Dpi Loop</source>
-            <translation>تبديل DPI</translation>
-        </message>
-        <message>
-            <source>Forward_L</source>
-            <translation>للأمام (ي)</translation>
-        </message>
-        <message>
-            <source>Backward_L</source>
-            <translation>للخلف (ي)</translation>
-        </message>
-        <message>
-            <source>Right Click</source>
-            <translation>نقرة يمنى</translation>
-        </message>
-        <message>
-            <source>Center Click</source>
-            <translation>نقرة وسطى</translation>
-        </message>
-        <message>
-            <source>Forward_R</source>
-            <translation>للأمام (م)</translation>
-        </message>
-        <message>
-            <source>Backward_R</source>
-            <translation>للخلف (م)</translation>
-        </message>
-        <message>
-            <source>Operate failed</source>
-            <translation>فشلت العملية</translation>
-        </message>
-        <message>
-            <source>Default</source>
-            <translation>افتراضي</translation>
-        </message>
-        <message>
-            <source>Macro</source>
-            <translation>ماكرو</translation>
-        </message>
-        <message>
-            <source>Remap key</source>
-            <translation>إعادة تعيين</translation>
-        </message>
-        <message>
-            <source>Mouse</source>
-            <translation>الماوس</translation>
-        </message>
-        <message>
-            <source>Text</source>
-            <translation>نص</translation>
-        </message>
-        <message>
-            <source>Disable</source>
-            <translation>تعطيل</translation>
-        </message>
-        <message>
-            <source>Multimedia</source>
-            <translation>الوسائط</translation>
-        </message>
-        <message>
-            <source>key combination</source>
-            <translation>مجموعة مفاتيح</translation>
-        </message>
-        <message>
-            <source>Launch application</source>
-            <translation>تشغيل برنامج</translation>
-        </message>
-        <message>
-            <source>Shortcuts</source>
-            <translation>اختصارات</translation>
-        </message>
-        <message>
-            <source>Switch profile</source>
-            <translation>تبديل ملف التعريف</translation>
-        </message>
-        <message>
-            <source>Please open hid first!</source>
-            <translation>افتح الجهاز أولًا!</translation>
-        </message>
-        <message>
-            <source>Please select one Key first!</source>
-            <translation>اختر مفتاحًا أولًا!</translation>
-        </message>
-        <message>
-            <source>Empty</source>
-            <translation>فارغ</translation>
-        </message>
-        <message>
-            <source>Operate successful</source>
-            <translation>تمت العملية بنجاح</translation>
-        </message>
-        <message>
-            <source>Set light effect successfully</source>
-            <translation>تم ضبط تأثير الإضاءة</translation>
-        </message>
-        <message>
-            <source>Open light successful</source>
-            <translation>تم تشغيل الإضاءة</translation>
-        </message>
-        <message>
-            <source>Close light successful</source>
-            <translation>تم إطفاء الإضاءة</translation>
-        </message>
-        <message>
-            <source>Open light failed</source>
-            <translation>فشل تشغيل الإضاءة</translation>
-        </message>
-        <message>
-            <source>Close light failed</source>
-            <translation>فشل إطفاء الإضاءة</translation>
-        </message>
-        <message>
-            <source>Currently in On-board mode, please exit first</source>
-            <translation>وضع الذاكرة الداخلية مفعّل، اخرج منه أولًا</translation>
-        </message>
-        <message>
-            <source>Add profile failed</source>
-            <translation>فشلت إضافة ملف التعريف</translation>
-        </message>
-        <message>
-            <source>The number of profile has reached the maximum</source>
-            <translation>تم بلوغ الحد الأقصى لعدد ملفات التعريف</translation>
-        </message>
-        <message>
-            <source>Add profile successful</source>
-            <translation>تمت إضافة ملف التعريف</translation>
-        </message>
-        <message>
-            <source>Open profile file</source>
-            <translation>فتح ملف التعريف</translation>
-        </message>
-        <message>
-            <source>Profile files(*.xml)</source>
-            <translation>ملفات التعريف (*.xml)</translation>
-        </message>
-        <message>
-            <source>Please select import file first</source>
-            <translation>اختر ملف الاستيراد أولًا</translation>
-        </message>
-        <message>
-            <source>The file is too large or too deeply nested to be imported</source>
-            <translation>الملف كبير جدًا أو متداخل بعمق ولا يمكن استيراده</translation>
-        </message>
-        <message>
-            <source>Import profile successful</source>
-            <translation>تم استيراد ملف التعريف</translation>
-        </message>
-        <message>
-            <source>Import profile failed</source>
-            <translation>فشل استيراد ملف التعريف</translation>
-        </message>
-        <message>
-            <source>Save directory</source>
-            <translation>مجلد الحفظ</translation>
-        </message>
-        <message>
-            <source>Please select save directory first</source>
-            <translation>اختر مجلد الحفظ أولًا</translation>
-        </message>
-        <message>
-            <source>Export profile successful</source>
-            <translation>تم تصدير ملف التعريف</translation>
-        </message>
-        <message>
-            <source>Export profile failed</source>
-            <translation>فشل تصدير ملف التعريف</translation>
-        </message>
-        <message>
-            <source>Need keep at least one profile</source>
-            <translation>يجب الإبقاء على ملف تعريف واحد على الأقل</translation>
-        </message>
-        <message>
-            <source>Delete profile failed</source>
-            <translation>فشل حذف ملف التعريف</translation>
-        </message>
-        <message>
-            <source>Delete profile successful</source>
-            <translation>تم حذف ملف التعريف</translation>
-        </message>
-        <message>
-            <source>Select exe</source>
-            <translation>اختيار برنامج</translation>
-        </message>
-        <message>
-            <source>App(*)</source>
-            <translation>البرامج (*)</translation>
-        </message>
-        <message>
-            <source>Profile name can't empty</source>
-            <translation>لا يمكن ترك اسم ملف التعريف فارغًا</translation>
-        </message>
-        <message>
-            <source>Modify profile info failed</source>
-            <translation>فشل تعديل ملف التعريف</translation>
-        </message>
-        <message>
-            <source>Modify profile info successful</source>
-            <translation>تم تعديل ملف التعريف</translation>
-        </message>
-        <message>
-            <source>Reset the current profile failed</source>
-            <translation>فشلت إعادة تعيين ملف التعريف</translation>
-        </message>
-        <message>
-            <source>Reset the current profile successful</source>
-            <translation>تمت إعادة تعيين ملف التعريف</translation>
-        </message>
-        <message>
-            <source>Tip</source>
-            <translation>تنبيه</translation>
-        </message>
-        <message>
-            <source>Whether to reset the current profile?</source>
-            <translation>هل تريد إعادة تعيين ملف التعريف الحالي؟</translation>
-        </message>
-        <message>
-            <source>Yes</source>
-            <translation>نعم</translation>
-        </message>
-        <message>
-            <source>No</source>
-            <translation>لا</translation>
-        </message>
-        <message>
-            <source>Profile 1</source>
-            <translation>ملف التعريف 1</translation>
-        </message>
-        <message>
-            <source>Static</source>
-            <translation>ثابت</translation>
-        </message>
-        <message>
-            <source>Neon</source>
-            <translation>نيون</translation>
-        </message>
-        <message>
-            <source>Breath</source>
-            <translation>تنفس</translation>
-        </message>
-        <message>
-            <source>Wave</source>
-            <translation>موجة</translation>
-        </message>
-        <message>
-            <source>Twinkle</source>
-            <translation>وميض</translation>
-        </message>
-        <message>
-            <source>Snack</source>
-            <translation>ثعبان</translation>
-        </message>
-        <message>
-            <source>Radar</source>
-            <translation>رادار</translation>
-        </message>
-        <message>
-            <source>Aurora</source>
-            <translation>الشفق</translation>
-        </message>
-        <message>
-            <source>Ripple</source>
-            <translation>تموج</translation>
-        </message>
-        <message>
-            <source>Speed Respond</source>
-            <translation>استجابة</translation>
-        </message>
-        <message>
-            <source>Reactive</source>
-            <translation>تفاعلي</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>مخصص</translation>
-        </message>
-        <message>
-            <source>Cross</source>
-            <translation>تقاطع</translation>
-        </message>
-        <message>
-            <source>DPI</source>
-            <translation>DPI</translation>
-        </message>
-        <message>
-            <source>Musical Rhythm</source>
-            <translation>إيقاع</translation>
-        </message>
-        <message>
-            <source>Auto Ripple</source>
-            <translation>تموج تلقائي</translation>
-        </message>
-        <message>
-            <source>Striation</source>
-            <translation>خطوط</translation>
-        </message>
-        <message>
-            <source>Fireworks</source>
-            <translation>ألعاب نارية</translation>
-        </message>
-        <message>
-            <source>Collision</source>
-            <translation>تصادم</translation>
-        </message>
-        <message>
-            <source>Product</source>
-            <translation>المنتج</translation>
-        </message>
-        <message>
-            <source>Keyboard Name</source>
-            <translation>اسم لوحة المفاتيح</translation>
-        </message>
-        <message>
-            <source>Download config successful</source>
-            <translation>تم تنزيل الإعدادات إلى لوحة المفاتيح</translation>
-        </message>
-        <message>
-            <source>Download config failed, Please try again</source>
-            <translation>فشل تنزيل الإعدادات، حاول مرة أخرى</translation>
-        </message>
-        <message>
-            <source>A download is running, please wait</source>
-            <translation>التنزيل جارٍ، يرجى الانتظار</translation>
-        </message>
-        <message>
-            <source>The keyboard holds at most 10 macro keys, please remove some</source>
-            <translation>تتسع لوحة المفاتيح لـ 10 مفاتيح ماكرو كحد أقصى، احذف بعضها</translation>
-        </message>
-        <message>
-            <source>The keyboard holds at most 41 events per macro, please shorten the macro</source>
-            <translation>تتسع لوحة المفاتيح لـ 41 حدثًا لكل ماكرو كحد أقصى، اختصر الماكرو</translation>
-        </message>
-        <message>
-            <source>Config name can't be empty</source>
-            <translation>لا يمكن ترك اسم الإعداد فارغًا</translation>
-        </message>
-        <message>
-            <source>Another config has this name</source>
-            <translation>يوجد إعداد آخر بهذا الاسم</translation>
-        </message>
-        <message>
-            <source>Config name can't be only digits</source>
-            <translation>لا يمكن أن يتكون اسم الإعداد من أرقام فقط</translation>
-        </message>
-        <message>
-            <source>Config name is too long</source>
-            <translation>اسم الإعداد طويل جدًا</translation>
-        </message>
-        <message>
-            <source>Modify config name failed</source>
-            <translation>فشل تغيير اسم الإعداد</translation>
-        </message>
-        <message>
-            <source>Modify config name successful</source>
-            <translation>تم تغيير اسم الإعداد</translation>
-        </message>
-        <message>
-            <source>The device is not support On-board</source>
-            <translation>الجهاز لا يدعم وضع الذاكرة الداخلية</translation>
-        </message>
-        <message>
-            <source>The onboard configs could not be saved</source>
-            <translation>تعذر حفظ إعدادات الذاكرة الداخلية</translation>
-        </message>
-        <message>
-            <source>Create new config failed</source>
-            <translation>فشل إنشاء الإعداد</translation>
-        </message>
-        <message>
-            <source>Create new config successful</source>
-            <translation>تم إنشاء الإعداد</translation>
-        </message>
-        <message>
-            <source>Fast config failed</source>
-            <translation>فشل تطبيق التخطيط</translation>
-        </message>
-        <message>
-            <source>Fast config successful</source>
-            <translation>تم تطبيق التخطيط</translation>
-        </message>
-        <message>
-            <source>%1 exists already. Replace it?</source>
-            <translation>%1 موجود بالفعل. هل تريد استبداله؟</translation>
-        </message>
-        <message>
-            <source>The file holds no config</source>
-            <translation>لا يحتوي الملف على إعداد</translation>
-        </message>
-        <message>
-            <source>Need keep at least one config</source>
-            <translation>يجب الإبقاء على إعداد واحد على الأقل</translation>
-        </message>
-        <message>
-            <source>Delete config failed</source>
-            <translation>فشل حذف الإعداد</translation>
-        </message>
-        <message>
-            <source>Delete config successful</source>
-            <translation>تم حذف الإعداد</translation>
-        </message>
-        <message>
-            <source>Do you want to keep the FN key setting?</source>
-            <translation>هل تريد الإبقاء على إعداد مفتاح FN؟</translation>
-        </message>
-        <message>
-            <source>Do you want to keep the FN1 key setting?</source>
-            <translation>هل تريد الإبقاء على إعداد مفتاح FN1؟</translation>
-        </message>
-        <message>
-            <source>Clean layer failed</source>
-            <translation>فشل مسح الطبقة</translation>
-        </message>
-        <message>
-            <source>Clean layer successful</source>
-            <translation>تم مسح الطبقة</translation>
-        </message>
-        <message>
-            <source>Empty the key failed</source>
-            <translation>فشل إفراغ المفتاح</translation>
-        </message>
-        <message>
-            <source>Empty the key successful</source>
-            <translation>تم إفراغ المفتاح</translation>
-        </message>
-        <message>
-            <source>Set FN1 key failed</source>
-            <translation>فشل تعيين مفتاح FN1</translation>
-        </message>
-        <message>
-            <source>Set FN key successful</source>
-            <translation>تم تعيين مفتاح FN</translation>
-        </message>
-        <message>
-            <source>Set FN1 key successful</source>
-            <translation>تم تعيين مفتاح FN1</translation>
-        </message>
-        <message>
-            <source>Whether to restore the factory settings?</source>
-            <translation>هل تريد استعادة ضبط المصنع؟</translation>
-        </message>
-        <message>
-            <source>Restore the factory settings successful</source>
-            <translation>تمت استعادة ضبط المصنع</translation>
-        </message>
-        <message>
-            <source>Restore the factory settings failed</source>
-            <translation>فشلت استعادة ضبط المصنع</translation>
-        </message>
-        <message>
-            <source>Close window</source>
-            <translation>إغلاق النافذة</translation>
-        </message>
-        <message>
-            <source>Show desktop</source>
-            <translation>إظهار سطح المكتب</translation>
-        </message>
-        <message>
-            <source>Open my computer</source>
-            <translation>فتح الكمبيوتر</translation>
-        </message>
-        <message>
-            <source>Lock computer</source>
-            <translation>قفل الكمبيوتر</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>نسخ</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>قص</translation>
-        </message>
-        <message>
-            <source>Stick</source>
-            <translation>لصق</translation>
-        </message>
-        <message>
-            <source>Find</source>
-            <translation>بحث</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>جديد</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>طباعة</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>حفظ</translation>
-        </message>
-    </context>
-    <context>
-        <name>DDpiConfigListItem</name>
-        <message>
-            <source>DDpiConfigListItem</source>
-            <translation>DDpiConfigListItem</translation>
-        </message>
-        <message>
-            <source>Sniper</source>
-            <translation>قنص</translation>
-        </message>
-        <message>
-            <source>X:</source>
-            <translation>X:</translation>
-        </message>
-        <message>
-            <source>22000</source>
-            <translation>22000</translation>
-        </message>
-        <message>
-            <source>Y:</source>
-            <translation>Y:</translation>
-        </message>
-        <message>
-            <source>600</source>
-            <translation>600</translation>
-        </message>
-        <message>
-            <source>X/Y:</source>
-            <translation>X/Y:</translation>
-        </message>
-        <message>
-            <source>9999</source>
-            <translation>9999</translation>
-        </message>
-    </context>
-    <context>
-        <name>DFirwareInfoShow</name>
-        <message>
-            <source>Firmware Info</source>
-            <translation>معلومات البرنامج الثابت</translation>
-        </message>
-    </context>
-    <context>
-        <name>DHomePage</name>
-        <message>
-            <source>Device not connected</source>
-            <translation>الجهاز غير متصل</translation>
-        </message>
-        <message>
-            <source>Could not open %1</source>
-            <translation>تعذر فتح %1</translation>
-        </message>
-        <message>
-            <source>&lt;span style="font-family:"%3";font-size:14pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:14pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</source>
-            <translation>&lt;span style="font-family:"%3";font-size:14pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:14pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</translation>
-        </message>
-    </context>
-    <context>
-        <name>DHotKeyPage</name>
-        <message>
-            <source>Shortcuts</source>
-            <translation>اختصارات</translation>
-        </message>
-        <message>
-            <source>Show desktop</source>
-            <translation>إظهار سطح المكتب</translation>
-        </message>
-        <message>
-            <source>Close window</source>
-            <translation>إغلاق النافذة</translation>
-        </message>
-        <message>
-            <source>Lock computer</source>
-            <translation>قفل الكمبيوتر</translation>
-        </message>
-        <message>
-            <source>Open my computer</source>
-            <translation>فتح الكمبيوتر</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>نسخ</translation>
-        </message>
-        <message>
-            <source>Stick</source>
-            <translation>لصق</translation>
-        </message>
-        <message>
-            <source>Find</source>
-            <translation>بحث</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>قص</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>حفظ</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>طباعة</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>جديد</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>موافق</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>إلغاء</translation>
-        </message>
-    </context>
-    <context>
-        <name>DKeyCombinationPage</name>
-        <message>
-            <source>key combination</source>
-            <translation>مجموعة مفاتيح</translation>
-        </message>
-        <message>
-            <source>Enter key？</source>
-            <translation>اضغط المفاتيح</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>موافق</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>إلغاء</translation>
-        </message>
-    </context>
-    <context>
-        <name>DKeyDisablePage</name>
-        <message>
-            <source>Disable Key</source>
-            <translation>تعطيل المفتاح</translation>
-        </message>
-        <message>
-            <source>Key is disable</source>
-            <translation>المفتاح معطل</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>موافق</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>إلغاء</translation>
-        </message>
-    </context>
-    <context>
-        <name>DKeyWithAppPage</name>
-        <message>
-            <source>Select app</source>
-            <translation>اختيار برنامج</translation>
-        </message>
-        <message>
-            <source>App path：/usr/bin/gedit</source>
-            <translation>مسار البرنامج：/usr/bin/gedit</translation>
-        </message>
-        <message>
-            <source>Select application</source>
-            <translation>اختيار برنامج</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>موافق</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>إلغاء</translation>
-        </message>
-        <message>
-            <source>Select exe</source>
-            <translation>اختيار برنامج</translation>
-        </message>
-        <message>
-            <source>App(*)</source>
-            <translation>البرامج (*)</translation>
-        </message>
-    </context>
-    <context>
-        <name>DKeyWithTextPage</name>
-        <message>
-            <source>Text</source>
-            <translation>نص</translation>
-        </message>
-        <message>
-            <source>Enter text ...</source>
-            <translation>أدخل النص…</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>موافق</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>إلغاء</translation>
-        </message>
-    </context>
-    <context>
-        <name>DLinkagePage</name>
-        <message>
-            <source>Linkage</source>
-            <translation>الربط</translation>
-        </message>
-    </context>
-    <context>
-        <name>DLoginWidget</name>
-        <message>
-            <source>Login</source>
-            <translation>تسجيل الدخول</translation>
-        </message>
-    </context>
-    <context>
-        <name>DMacroCmdPage</name>
-        <message>
-            <source>Play Type</source>
-            <translation>طريقة التشغيل</translation>
-        </message>
-        <message>
-            <source>Play once</source>
-            <translation>تشغيل مرة واحدة</translation>
-        </message>
-        <message>
-            <source>Play multiple times</source>
-            <translation>تشغيل عدة مرات</translation>
-        </message>
-        <message>
-            <source>Continous playback on/off</source>
-            <translation>تشغيل/إيقاف التكرار</translation>
-        </message>
-        <message>
-            <source>Play while assigned key is pressed</source>
-            <translation>التشغيل أثناء ضغط المفتاح</translation>
-        </message>
-        <message>
-            <source>Assign Macro</source>
-            <translation>تعيين ماكرو</translation>
-        </message>
-        <message>
-            <source>Play Number</source>
-            <translation>عدد المرات</translation>
-        </message>
-        <message>
-            <source>Play Number 1,2,3...</source>
-            <translation>عدد المرات 1، 2، 3…</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>موافق</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>إلغاء</translation>
-        </message>
-    </context>
-    <context>
-        <name>DMacroListItem</name>
-        <message>
-            <source>Binding</source>
-            <translation>مرتبط</translation>
-        </message>
-    </context>
-    <context>
-        <name>DMacroPage</name>
-        <message>
-            <source>Macro Group </source>
-            <translation>الماكرو </translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>استيراد</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>إضافة</translation>
-        </message>
-        <message>
-            <source>Delay setting</source>
-            <translation>إعداد التأخير</translation>
-        </message>
-        <message>
-            <source>Recording delay</source>
-            <translation>التأخير المسجل</translation>
-        </message>
-        <message>
-            <source>No delay</source>
-            <translation>بلا تأخير</translation>
-        </message>
-        <message>
-            <source>Default delay</source>
-            <translation>تأخير ثابت</translation>
-        </message>
-        <message>
-            <source>MS</source>
-            <translation>مللي ث</translation>
-        </message>
-        <message>
-            <source>Record</source>
-            <translation>تسجيل</translation>
-        </message>
-        <message>
-            <source>Macro record</source>
-            <translation>تسجيل الماكرو</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>مسح</translation>
-        </message>
-        <message>
-            <source>Up</source>
-            <translation>لأعلى</translation>
-        </message>
-        <message>
-            <source>Down</source>
-            <translation>لأسفل</translation>
-        </message>
-        <message>
-            <source>Record is empty</source>
-            <translation>التسجيل فارغ</translation>
-        </message>
-        <message>
-            <source>Insert Macro</source>
-            <translation>إدراج</translation>
-        </message>
-        <message>
-            <source>Position</source>
-            <translation>الموضع</translation>
-        </message>
-        <message>
-            <source>Insert event after</source>
-            <translation>بعد الحدث</translation>
-        </message>
-        <message>
-            <source>Insert event before</source>
-            <translation>قبل الحدث</translation>
-        </message>
-        <message>
-            <source>Event</source>
-            <translation>الحدث</translation>
-        </message>
-        <message>
-            <source>Keyboard Event</source>
-            <translation>حدث لوحة المفاتيح</translation>
-        </message>
-        <message>
-            <source>Mouse Event</source>
-            <translation>حدث الماوس</translation>
-        </message>
-        <message>
-            <source>Delay</source>
-            <translation>التأخير</translation>
-        </message>
-        <message>
-            <source>Operate</source>
-            <translation>الإجراء</translation>
-        </message>
-        <message>
-            <source>Please enter a key</source>
-            <translation>اضغط مفتاحًا</translation>
-        </message>
-        <message>
-            <source>Left Click</source>
-            <translation>نقرة يسرى</translation>
-        </message>
-        <message>
-            <source>Center Click</source>
-            <translation>نقرة وسطى</translation>
-        </message>
-        <message>
-            <source>Right Click</source>
-            <translation>نقرة يمنى</translation>
-        </message>
-        <message>
-            <source>Please enter delay number</source>
-            <translation>أدخل قيمة التأخير</translation>
-        </message>
-        <message>
-            <source>Insert</source>
-            <translation>إدراج</translation>
-        </message>
-        <message>
-            <source>Property</source>
-            <translation>الخصائص</translation>
-        </message>
-        <message>
-            <source>Press Key</source>
-            <translation>المفتاح</translation>
-        </message>
-        <message>
-            <source>Mouse</source>
-            <translation>الماوس</translation>
-        </message>
-        <message>
-            <source>Modify</source>
-            <translation>تعديل</translation>
-        </message>
-        <message>
-            <source>Please select a specific location first</source>
-            <translation>اختر موضعًا أولًا</translation>
-        </message>
-        <message>
-            <source>The record of events has reached the limit</source>
-            <translation>تم بلوغ الحد الأقصى للأحداث</translation>
-        </message>
-        <message>
-            <source>Insert failed</source>
-            <translation>فشل الإدراج</translation>
-        </message>
-        <message>
-            <source>Insert successful</source>
-            <translation>تم الإدراج</translation>
-        </message>
-        <message>
-            <source>Modify successful</source>
-            <translation>تم التعديل</translation>
-        </message>
-        <message>
-            <source>Please select a macro first</source>
-            <translation>اختر ماكرو أولًا</translation>
-        </message>
-        <message>
-            <source>Clear record macro successful</source>
-            <translation>تم مسح تسجيل الماكرو</translation>
-        </message>
-        <message>
-            <source>Clear record macro failed</source>
-            <translation>فشل مسح تسجيل الماكرو</translation>
-        </message>
-        <message>
-            <source>Add macro successful</source>
-            <translation>تمت إضافة الماكرو</translation>
-        </message>
-        <message>
-            <source>Add macro failed</source>
-            <translation>فشلت إضافة الماكرو</translation>
-        </message>
-        <message>
-            <source>Delete macro failed</source>
-            <translation>فشل حذف الماكرو</translation>
-        </message>
-        <message>
-            <source>Delete macro successful</source>
-            <translation>تم حذف الماكرو</translation>
-        </message>
-        <message>
-            <source>Macro name can't be empty</source>
-            <translation>لا يمكن ترك اسم الماكرو فارغًا</translation>
-        </message>
-        <message>
-            <source>Modify macro name successful</source>
-            <translation>تم تغيير اسم الماكرو</translation>
-        </message>
-        <message>
-            <source>Save directory</source>
-            <translation>مجلد الحفظ</translation>
-        </message>
-        <message>
-            <source>Please select save directory first</source>
-            <translation>اختر مجلد الحفظ أولًا</translation>
-        </message>
-        <message>
-            <source>Export macro failed</source>
-            <translation>فشل تصدير الماكرو</translation>
-        </message>
-        <message>
-            <source>Export macro successful</source>
-            <translation>تم تصدير الماكرو</translation>
-        </message>
-        <message>
-            <source>Open macro file</source>
-            <translation>فتح ملف ماكرو</translation>
-        </message>
-        <message>
-            <source>Macro files(*.xml)</source>
-            <translation>ملفات الماكرو (*.xml)</translation>
-        </message>
-        <message>
-            <source>The file is too large or too deeply nested to be imported</source>
-            <translation>الملف كبير جدًا أو متداخل بعمق ولا يمكن استيراده</translation>
-        </message>
-        <message>
-            <source>The file holds no macro</source>
-            <translation>لا يحتوي الملف على ماكرو</translation>
-        </message>
-        <message>
-            <source>Import macro successful</source>
-            <translation>تم استيراد الماكرو</translation>
-        </message>
-        <message>
-            <source>Import macro failed</source>
-            <translation>فشل استيراد الماكرو</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>إيقاف</translation>
-        </message>
-        <message>
-            <source>Start record macro</source>
-            <translation>بدأ تسجيل الماكرو</translation>
-        </message>
-        <message>
-            <source>Stop record macro</source>
-            <translation>توقف تسجيل الماكرو</translation>
-        </message>
-        <message>
-            <source>100</source>
-            <translation>100</translation>
-        </message>
-        <message>
-            <source>0 MS</source>
-            <translation>0 مللي ث</translation>
-        </message>
-        <message>
-            <source>0</source>
-            <translation>0</translation>
-        </message>
-    </context>
-    <context>
-        <name>DMainWidget</name>
-        <message>
-            <source>HOME</source>
-            <translation>الرئيسية</translation>
-        </message>
-        <message>
-            <source>DEVICE</source>
-            <translation>الجهاز</translation>
-        </message>
-        <message>
-            <source>MACRO</source>
-            <translation>الماكرو</translation>
-        </message>
-        <message>
-            <source>LINKAGE</source>
-            <translation>الربط</translation>
-        </message>
-        <message>
-            <source>%1 could not be read; it was kept as %2 and a new one was made</source>
-            <translation>تعذرت قراءة %1؛ حُفظ باسم %2 وأُنشئ ملف جديد</translation>
-        </message>
-        <message>
-            <source>%1 could not be saved: %2</source>
-            <translation>تعذر حفظ %1: %2</translation>
-        </message>
-        <message>
-            <source>Minimize(&amp;N)</source>
-            <translation>تصغير(&amp;N)</translation>
-        </message>
-        <message>
-            <source>Maximize(&amp;X)</source>
-            <translation>تكبير(&amp;X)</translation>
-        </message>
-        <message>
-            <source>Revert(&amp;R)</source>
-            <translation>استعادة(&amp;R)</translation>
-        </message>
-        <message>
-            <source>Quit(&amp;Q)</source>
-            <translation>خروج(&amp;Q)</translation>
-        </message>
-    </context>
-    <context>
-        <name>DMouseKeyPage</name>
-        <message>
-            <source>Mouse Key</source>
-            <translation>زر الماوس</translation>
-        </message>
-        <message>
-            <source>Mouse Left</source>
-            <translation>الزر الأيسر</translation>
-        </message>
-        <message>
-            <source>Mouse Center</source>
-            <translation>الزر الأوسط</translation>
-        </message>
-        <message>
-            <source>Mouse Right</source>
-            <translation>الزر الأيمن</translation>
-        </message>
-        <message>
-            <source>Mouse left side key-Back</source>
-            <translation>الزر الجانبي: رجوع</translation>
-        </message>
-        <message>
-            <source>Mouse left side key-Go</source>
-            <translation>الزر الجانبي: تقدم</translation>
-        </message>
-        <message>
-            <source>Wheel Down</source>
-            <translation>العجلة لأسفل</translation>
-        </message>
-        <message>
-            <source>Wheel Up</source>
-            <translation>العجلة لأعلى</translation>
-        </message>
-        <message>
-            <source>Sniper Key</source>
-            <translation>زر القنص</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>موافق</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>إلغاء</translation>
-        </message>
-    </context>
-    <context>
-        <name>DMouseLightPage</name>
-        <message>
-            <source>Light Around</source>
-            <translation>الإضاءة المحيطة</translation>
-        </message>
-        <message>
-            <source>Scroll</source>
-            <translation>العجلة</translation>
-        </message>
-        <message>
-            <source>Logo</source>
-            <translation>الشعار</translation>
-        </message>
-    </context>
-    <context>
-        <name>DMousePage</name>
-        <message>
-            <source>DMousePage</source>
-            <translation>DMousePage</translation>
-        </message>
-        <message>
-            <source>Left Click</source>
-            <translation>نقرة يسرى</translation>
-        </message>
-        <message>
-            <source>Dpi Loop</source>
-            <translation>تبديل DPI</translation>
-        </message>
-        <message>
-            <source>Forward_L</source>
-            <translation>للأمام (ي)</translation>
-        </message>
-        <message>
-            <source>Backward_L</source>
-            <translation>للخلف (ي)</translation>
-        </message>
-        <message>
-            <source>Right Click</source>
-            <translation>نقرة يمنى</translation>
-        </message>
-        <message>
-            <source>Center Click</source>
-            <translation>نقرة وسطى</translation>
-        </message>
-        <message>
-            <source>Forward_R</source>
-            <translation>للأمام (م)</translation>
-        </message>
-        <message>
-            <source>Backward_R</source>
-            <translation>للخلف (م)</translation>
-        </message>
-    </context>
-    <context>
-        <name>DMousePerformanceView</name>
-        <message>
-            <source>DMousePerformanceView</source>
-            <translation>DMousePerformanceView</translation>
-        </message>
-        <message>
-            <source>Mouse Properties:</source>
-            <translation>خصائص الماوس:</translation>
-        </message>
-        <message>
-            <source>125Hz</source>
-            <translation>125 هرتز</translation>
-        </message>
-        <message>
-            <source>250Hz</source>
-            <translation>250 هرتز</translation>
-        </message>
-        <message>
-            <source>500Hz</source>
-            <translation>500 هرتز</translation>
-        </message>
-        <message>
-            <source>1000Hz</source>
-            <translation>1000 هرتز</translation>
-        </message>
-        <message>
-            <source>Reset current profile</source>
-            <translation>إعادة تعيين ملف التعريف</translation>
-        </message>
-        <message>
-            <source>Windows mouse Properties</source>
-            <translation>خصائص الماوس</translation>
-        </message>
-        <message>
-            <source>No mouse settings command is set</source>
-            <translation>لم يُحدد أمر إعدادات الماوس</translation>
-        </message>
-        <message>
-            <source>Mouse settings could not start: %1</source>
-            <translation>تعذر تشغيل إعدادات الماوس: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>DMultimediaPage</name>
-        <message>
-            <source>Multimedia</source>
-            <translation>الوسائط</translation>
-        </message>
-        <message>
-            <source>Play/Pause</source>
-            <translation>تشغيل/إيقاف مؤقت</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>إيقاف</translation>
-        </message>
-        <message>
-            <source>Next track</source>
-            <translation>المقطع التالي</translation>
-        </message>
-        <message>
-            <source>Prev track</source>
-            <translation>المقطع السابق</translation>
-        </message>
-        <message>
-            <source>Volume Down</source>
-            <translation>خفض الصوت</translation>
-        </message>
-        <message>
-            <source>Volume Up</source>
-            <translation>رفع الصوت</translation>
-        </message>
-        <message>
-            <source>Mute</source>
-            <translation>كتم الصوت</translation>
-        </message>
-        <message>
-            <source>Player</source>
-            <translation>المشغل</translation>
-        </message>
-        <message>
-            <source>Calculator</source>
-            <translation>الآلة الحاسبة</translation>
-        </message>
-        <message>
-            <source>Computer</source>
-            <translation>الكمبيوتر</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>البريد</translation>
-        </message>
-        <message>
-            <source>Browser</source>
-            <translation>المتصفح</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>موافق</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>إلغاء</translation>
-        </message>
-    </context>
-    <context>
-        <name>DOnboardPage</name>
-        <message>
-            <source>Empty</source>
-            <translation>فارغ</translation>
-        </message>
-    </context>
-    <context>
-        <name>DPerformancePage</name>
-        <message>
-            <source>If Win Lock is on:</source>
-            <translation>عند تفعيل قفل Win:</translation>
-        </message>
-        <message>
-            <source>Disable Windows key</source>
-            <translation>تعطيل مفتاح Windows</translation>
-        </message>
-        <message>
-            <source>Disable ALT+F4</source>
-            <translation>تعطيل ALT+F4</translation>
-        </message>
-        <message>
-            <source>Disable SHIFT+TAB</source>
-            <translation>تعطيل SHIFT+TAB</translation>
-        </message>
-        <message>
-            <source>Disable ALT+TAB</source>
-            <translation>تعطيل ALT+TAB</translation>
-        </message>
-        <message>
-            <source>Reset current profile</source>
-            <translation>إعادة تعيين ملف التعريف</translation>
-        </message>
-        <message>
-            <source>Wimdows Keyboard Properties</source>
-            <translation>خصائص لوحة المفاتيح</translation>
-        </message>
-        <message>
-            <source>No keyboard settings command is set</source>
-            <translation>لم يُحدد أمر إعدادات لوحة المفاتيح</translation>
-        </message>
-        <message>
-            <source>Keyboard settings could not start: %1</source>
-            <translation>تعذر تشغيل إعدادات لوحة المفاتيح: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>DResetDefaultPage</name>
-        <message>
-            <source>Default</source>
-            <translation>افتراضي</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>موافق</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>إلغاء</translation>
-        </message>
-    </context>
-    <context>
-        <name>DSettingsDia</name>
-        <message>
-            <source>Settings</source>
-            <translation>الإعدادات</translation>
-        </message>
-        <message>
-            <source>General</source>
-            <translation>عام</translation>
-        </message>
-        <message>
-            <source>About</source>
-            <translation>حول</translation>
-        </message>
-        <message>
-            <source>Language</source>
-            <translation>اللغة</translation>
-        </message>
-        <message>
-            <source>Theme</source>
-            <translation>السمة</translation>
-        </message>
-        <message>
-            <source>Background image</source>
-            <translation>صورة الخلفية</translation>
-        </message>
-        <message>
-            <source>Auto start</source>
-            <translation>التشغيل التلقائي</translation>
-        </message>
-        <message>
-            <source>Launch applications when the system starts (Minimized)</source>
-            <translation>التشغيل عند بدء النظام (مصغّرًا)</translation>
-        </message>
-        <message>
-            <source>Minimize startup to tray</source>
-            <translation>البدء مصغّرًا في شريط المهام</translation>
-        </message>
-        <message>
-            <source>Close startup to tray</source>
-            <translation>الإغلاق إلى شريط المهام</translation>
-        </message>
-        <message>
-            <source>Upgrade</source>
-            <translation>ترقية</translation>
-        </message>
-        <message>
-            <source>Firmware upgrade check</source>
-            <translation>فحص البرنامج الثابت</translation>
-        </message>
-        <message>
-            <source>Taobao Link</source>
-            <translation>متجر Taobao</translation>
-        </message>
-        <message>
-            <source>Support</source>
-            <translation>الدعم</translation>
-        </message>
-        <message>
-            <source>SendFeedback</source>
-            <translation>إرسال ملاحظات</translation>
-        </message>
-        <message>
-            <source>Application software</source>
-            <translation>البرنامج</translation>
-        </message>
-        <message>
-            <source>Check Update</source>
-            <translation>التحقق من التحديثات</translation>
-        </message>
-        <message>
-            <source>No upgradeable devices found</source>
-            <translation>لا توجد أجهزة قابلة للترقية</translation>
-        </message>
-        <message>
-            <source>Set config success</source>
-            <translation>تم حفظ الإعدادات</translation>
-        </message>
-        <message>
-            <source>Set config failed</source>
-            <translation>فشل حفظ الإعدادات</translation>
-        </message>
-        <message>
-            <source>Dark</source>
-            <translation>داكنة</translation>
-        </message>
-        <message>
-            <source>Light</source>
-            <translation>فاتحة</translation>
-        </message>
-        <message>
-            <source>Other</source>
-            <translation>أخرى</translation>
-        </message>
-        <message>
-            <source>Blue</source>
-            <translation>زرقاء</translation>
-        </message>
-        <message>
-            <source>Pink</source>
-            <translation>وردية</translation>
-        </message>
-        <message>
-            <source>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</source>
-            <translation>&lt;span style="font-family:"%3";font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;</translation>
-        </message>
-    </context>
-    <context>
-        <name>DSoftKeyboardPage</name>
-        <message>
-            <source>한자</source>
-            <translation>한자</translation>
-        </message>
-        <message>
-            <source>한영</source>
-            <translation>한영</translation>
-        </message>
-    </context>
-    <context>
-        <name>DTipInfoDia</name>
-        <message>
-            <source>Tip</source>
-            <translation>تنبيه</translation>
-        </message>
-        <message>
-            <source>Do you want to save the current light mode to the device?</source>
-            <translation>هل تريد حفظ وضع الإضاءة الحالي في الجهاز؟</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>حفظ</translation>
-        </message>
-        <message>
-            <source>Discard</source>
-            <translation>تجاهل</translation>
-        </message>
-    </context>
-    <context>
-        <name>DUpdateFirmwareDia</name>
-        <message>
-            <source>Upgrade Firmware</source>
-            <translation>ترقية البرنامج الثابت</translation>
-        </message>
-        <message>
-            <source>If the firmware is being upgraded, do not unplug the device!</source>
-            <translation>لا تفصل الجهاز أثناء ترقية البرنامج الثابت!</translation>
-        </message>
-        <message>
-            <source>Upgrade successful</source>
-            <translation>تمت الترقية بنجاح</translation>
-        </message>
-        <message>
-            <source>Upgrade failed</source>
-            <translation>فشلت الترقية</translation>
-        </message>
-    </context>
-    <context>
-        <name>DmouseConfigView</name>
-        <message>
-            <source>DmouseConfigView</source>
-            <translation>DmouseConfigView</translation>
-        </message>
-        <message>
-            <source>Enable X/Y</source>
-            <translation>تفعيل X/Y</translation>
-        </message>
-        <message>
-            <source>X</source>
-            <translation>X</translation>
-        </message>
-        <message>
-            <source>Y</source>
-            <translation>Y</translation>
-        </message>
-        <message>
-            <source>100</source>
-            <translation>100</translation>
-        </message>
-        <message>
-            <source>99999</source>
-            <translation>99999</translation>
-        </message>
-        <message>
-            <source>R:</source>
-            <translation>R:</translation>
-        </message>
-        <message>
-            <source>G:</source>
-            <translation>G:</translation>
-        </message>
-        <message>
-            <source>B:</source>
-            <translation>B:</translation>
-        </message>
-    </context>
-    <context>
-        <name>SoftKeyboardButCustom</name>
-        <message>
-            <source>Chinese</source>
-            <translation>الصينية</translation>
-        </message>
-        <message>
-            <source>Korean/English</source>
-            <translation>الكورية/الإنجليزية</translation>
-        </message>
-    </context>
-    <context>
-        <name>UpdateFirmwareInfoItem</name>
-        <message>
-            <source>Like name:</source>
-            <translation>الجهاز:</translation>
-        </message>
-        <message>
-            <source>Current version:</source>
-            <translation>الإصدار الحالي:</translation>
-        </message>
-        <message>
-            <source>Upgrade progress:</source>
-            <translation>تقدم الترقية:</translation>
-        </message>
-        <message>
-            <source>New version:</source>
-            <translation>الإصدار الجديد:</translation>
-        </message>
-        <message>
-            <source>Upgrade</source>
-            <translation>ترقية</translation>
-        </message>
-        <message>
-            <source>Complete</source>
-            <translation>اكتمل</translation>
-        </message>
-    </context>
-    <context>
-        <name>keyboardKeyTool</name>
-        <message>
-            <source>Play once</source>
-            <translation>تشغيل مرة واحدة</translation>
-        </message>
-        <message>
-            <source>Play multiple times</source>
-            <translation>تشغيل عدة مرات</translation>
-        </message>
-        <message>
-            <source>Continous playback on/off</source>
-            <translation>تشغيل/إيقاف التكرار</translation>
-        </message>
-        <message>
-            <source>Play while assigned key is pressed</source>
-            <translation>التشغيل أثناء ضغط المفتاح</translation>
-        </message>
-        <message>
-            <source>Volume Up</source>
-            <translation>رفع الصوت</translation>
-        </message>
-        <message>
-            <source>Volume Down</source>
-            <translation>خفض الصوت</translation>
-        </message>
-        <message>
-            <source>Mute</source>
-            <translation>كتم الصوت</translation>
-        </message>
-        <message>
-            <source>Play/Pause</source>
-            <translation>تشغيل/إيقاف مؤقت</translation>
-        </message>
-        <message>
-            <source>Next track</source>
-            <translation>المقطع التالي</translation>
-        </message>
-        <message>
-            <source>Prev track</source>
-            <translation>المقطع السابق</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>إيقاف</translation>
-        </message>
-        <message>
-            <source>Player</source>
-            <translation>المشغل</translation>
-        </message>
-        <message>
-            <source>Calculator</source>
-            <translation>الآلة الحاسبة</translation>
-        </message>
-        <message>
-            <source>Computer</source>
-            <translation>الكمبيوتر</translation>
-        </message>
-        <message>
-            <source>Browser</source>
-            <translation>المتصفح</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>البريد</translation>
-        </message>
-        <message>
-            <source>Mouse Left</source>
-            <translation>الزر الأيسر</translation>
-        </message>
-        <message>
-            <source>Mouse Center</source>
-            <translation>الزر الأوسط</translation>
-        </message>
-        <message>
-            <source>Mouse Right</source>
-            <translation>الزر الأيمن</translation>
-        </message>
-        <message>
-            <source>Wheel Up</source>
-            <translation>العجلة لأعلى</translation>
-        </message>
-        <message>
-            <source>Wheel Down</source>
-            <translation>العجلة لأسفل</translation>
-        </message>
-        <message>
-            <source>Mouse left side key-Go</source>
-            <translation>الزر الجانبي: تقدم</translation>
-        </message>
-        <message>
-            <source>Mouse left side key-Back</source>
-            <translation>الزر الجانبي: رجوع</translation>
-        </message>
-        <message>
-            <source>Close window</source>
-            <translation>إغلاق النافذة</translation>
-        </message>
-        <message>
-            <source>Show desktop</source>
-            <translation>إظهار سطح المكتب</translation>
-        </message>
-        <message>
-            <source>Open my computer</source>
-            <translation>فتح الكمبيوتر</translation>
-        </message>
-        <message>
-            <source>Lock computer</source>
-            <translation>قفل الكمبيوتر</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>نسخ</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>قص</translation>
-        </message>
-        <message>
-            <source>Stick</source>
-            <translation>لصق</translation>
-        </message>
-        <message>
-            <source>Find</source>
-            <translation>بحث</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>جديد</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>طباعة</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>حفظ</translation>
-        </message>
-        <message>
-            <source>Remap key</source>
-            <translation>إعادة تعيين</translation>
-        </message>
-        <message>
-            <source>Macro</source>
-            <translation>ماكرو</translation>
-        </message>
-        <message>
-            <source>key combination</source>
-            <translation>مجموعة مفاتيح</translation>
-        </message>
-        <message>
-            <source>Multimedia</source>
-            <translation>الوسائط</translation>
-        </message>
-        <message>
-            <source>Mouse</source>
-            <translation>الماوس</translation>
-        </message>
-        <message>
-            <source>Disable</source>
-            <translation>تعطيل</translation>
-        </message>
-        <message>
-            <source>Text</source>
-            <translation>نص</translation>
-        </message>
-        <message>
-            <source>Switch profile</source>
-            <translation>تبديل ملف التعريف</translation>
-        </message>
-        <message>
-            <source>Profile:</source>
-            <translation>ملف التعريف:</translation>
-        </message>
-        <message>
-            <source>Launch application</source>
-            <translation>تشغيل برنامج</translation>
-        </message>
-        <message>
-            <source>Shortcuts</source>
-            <translation>اختصارات</translation>
-        </message>
-        <message>
-            <source>Unknow</source>
-            <translation>غير معروف</translation>
-        </message>
-        <message>
-            <source>Default</source>
-            <translation>افتراضي</translation>
-        </message>
-        <message>
-            <source>Cannot be remapped</source>
-            <translation>لا يمكن إعادة تعيينه</translation>
-        </message>
-    </context>
-    <context>
-        <name>keyboardPage</name>
-        <message>
-            <source>한영</source>
-            <translation>한영</translation>
-        </message>
-        <message>
-            <source>한자</source>
-            <translation>한자</translation>
-        </message>
-    </context>
-    <context>
-        <name>macroMenuToolWidget</name>
-        <message>
-            <source>Export</source>
-            <translation>تصدير</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>حذف</translation>
-        </message>
-        <message>
-            <source>Modify Name</source>
-            <translation>إعادة تسمية</translation>
-        </message>
-    </context>
-    <context>
-        <name>onboardExplainDia</name>
-        <message>
-            <source>APP mode:</source>
-            <translation>وضع البرنامج:</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;في وضع البرنامج، لا تعمل المفاتيح المخصصة إلا والبرنامج مفتوح. يُحفظ التخصيص على الكمبيوتر فقط ولا يمكن تنزيله إلى لوحة المفاتيح.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>Onboard Editor:</source>
-            <translation>الذاكرة الداخلية:</translation>
-        </message>
-        <message>
-            <source>In onboard editing mode, the interactive light effect is invalid.</source>
-            <translation>في وضع الذاكرة الداخلية لا تعمل تأثيرات الإضاءة التفاعلية.</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يمكن تنزيل تخصيص المفاتيح وحفظه في لوحة المفاتيح نفسها. توجد طبقتان: الطبقة الافتراضية وطبقة FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>Default layer:</source>
-            <translation>الطبقة الافتراضية:</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press the key directly to send the code.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;اضغط المفتاح مباشرةً لإرسال رمزه.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>FN1 layer:</source>
-            <translation>طبقة FN1:</translation>
-        </message>
-        <message>
-            <source>1.Select a key and set it to FN1.</source>
-            <translation>1. اختر مفتاحًا واجعله FN1.</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2. يُرسل الرمز عند الضغط مع مفتاح FN1 المخصص.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>Layers:</source>
-            <translation>الطبقات:</translation>
-        </message>
-        <message>
-            <source>Default Layer.</source>
-            <translation>الطبقة الافتراضية.</translation>
-        </message>
-        <message>
-            <source>FN Layer – Factory Preset FN functions.</source>
-            <translation>طبقة FN – وظائف FN المضبوطة في المصنع.</translation>
-        </message>
-        <message>
-            <source>FN1 Layer – Can be customized.</source>
-            <translation>طبقة FN1 – قابلة للتخصيص.</translation>
-        </message>
-    </context>
-    <context>
-        <name>onboardKeyboardKeyTool</name>
-        <message>
-            <source>Cannot be remapped</source>
-            <translation>لا يمكن إعادة تعيينه</translation>
-        </message>
-    </context>
-    <context>
-        <name>onboardProfileMenuToolWidget</name>
-        <message>
-            <source>Create New</source>
-            <translation>إنشاء جديد</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>تصدير</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>استيراد</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>حذف</translation>
-        </message>
-        <message>
-            <source>Restore</source>
-            <translation>استعادة</translation>
-        </message>
-        <message>
-            <source>Modify Name</source>
-            <translation>إعادة تسمية</translation>
-        </message>
-        <message>
-            <source>QWERTY</source>
-            <translation>QWERTY</translation>
-        </message>
-        <message>
-            <source>Mac</source>
-            <translation>Mac</translation>
-        </message>
-        <message>
-            <source>Dvorak</source>
-            <translation>Dvorak</translation>
-        </message>
-        <message>
-            <source>Clean layer</source>
-            <translation>مسح الطبقة</translation>
-        </message>
-    </context>
-    <context>
-        <name>proFileOperateMenuToolWidget</name>
-        <message>
-            <source>Export</source>
-            <translation>تصدير</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>حذف</translation>
-        </message>
-        <message>
-            <source>Modify Name</source>
-            <translation>إعادة تسمية</translation>
-        </message>
-    </context>
+<context>
+    <name>ColorWheelTool</name>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>كل الألوان</translation>
+    </message>
+    <message>
+        <source>Top Color</source>
+        <translation>لون التأثير</translation>
+    </message>
+    <message>
+        <source>Bottom Color</source>
+        <translation>لون الخلفية</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>الاتجاه</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>السطوع</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>خافت</translation>
+    </message>
+    <message>
+        <source>Bright</source>
+        <translation>ساطع</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>السرعة</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>بطيء</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>سريع</translation>
+    </message>
+</context>
+<context>
+    <name>DCatchKeyAndMouseItem</name>
+    <message>
+        <source>关联：</source>
+        <translation>مرتبط:</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>نقرة يسرى</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>نقرة وسطى</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>نقرة يمنى</translation>
+    </message>
+</context>
+<context>
+    <name>DChangProfilePage</name>
+    <message>
+        <source>Assign proFile</source>
+        <translation>تعيين ملف تعريف</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DChangeKeyPage</name>
+    <message>
+        <source>Remap Key</source>
+        <translation>إعادة تعيين مفتاح</translation>
+    </message>
+    <message>
+        <source>Remap with key ？</source>
+        <translation>إعادة التعيين إلى أي مفتاح؟</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListItem</name>
+    <message>
+        <source>Play once</source>
+        <translation>تشغيل مرة واحدة</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>تشغيل عدة مرات</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>تشغيل/إيقاف التكرار</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>التشغيل أثناء ضغط المفتاح</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>رفع الصوت</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>خفض الصوت</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>كتم الصوت</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>تشغيل/إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>المقطع التالي</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>المقطع السابق</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>المشغل</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>الآلة الحاسبة</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>المتصفح</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>البريد</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>الزر الأيسر</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>الزر الأوسط</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>الزر الأيمن</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>العجلة لأعلى</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>العجلة لأسفل</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>الزر الجانبي: تقدم</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>الزر الجانبي: رجوع</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>إغلاق النافذة</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>إظهار سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>فتح الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>قفل الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Macro:</source>
+        <translation>ماكرو:</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>تعطيل</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>ملف التعريف:</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>غير معروف</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListPage</name>
+    <message>
+        <source>No custom features added</source>
+        <translation>لم تتم إضافة وظائف مخصصة</translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>Not answering: the program keeps trying to open it again.</source>
+        <translation>لا يستجيب: يواصل البرنامج محاولة فتحه.</translation>
+    </message>
+</context>
+<context>
+    <name>DDevicePage</name>
+    <message>
+        <source>测试按键</source>
+        <translation>اختبار المفاتيح</translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation>تخصيص المفاتيح</translation>
+    </message>
+    <message>
+        <source>Light Setting</source>
+        <translation>الإضاءة</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Side Light</source>
+        <translation>الجانبية</translation>
+    </message>
+    <message>
+        <source>Profile Group </source>
+        <translation>ملفات التعريف </translation>
+    </message>
+    <message>
+        <source>Profile name</source>
+        <translation>اسم ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Profile Name</source>
+        <translation>اسم ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Link profile to program</source>
+        <translation>ربط ملف التعريف ببرنامج</translation>
+    </message>
+    <message>
+        <source>App path：D:/Games/Launcher/game.exe</source>
+        <translation>مسار البرنامج：D:/Games/Launcher/game.exe</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>اختيار برنامج</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>APP mode</source>
+        <translation>وضع البرنامج</translation>
+    </message>
+    <message>
+        <source>Onboard Editor</source>
+        <translation>الذاكرة الداخلية</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>الطبقة الافتراضية</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>طبقة FN1</translation>
+    </message>
+    <message>
+        <source>FN(无效)</source>
+        <translation>FN (معطل)</translation>
+    </message>
+    <message>
+        <source>Set FN1</source>
+        <translation>تعيين FN1</translation>
+    </message>
+    <message>
+        <source>Light Synchronize</source>
+        <translation>مزامنة الإضاءة</translation>
+    </message>
+    <message>
+        <source>Log infomsg</source>
+        <translation>Log infomsg</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>استعادة ضبط المصنع</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message>
+        <source>Lighting Effect</source>
+        <translation>تأثير الإضاءة</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>الأداء</translation>
+    </message>
+    <message>
+        <source>Custom List</source>
+        <translation>القائمة المخصصة</translation>
+    </message>
+    <message>
+        <source>DPI Config</source>
+        <translation>إعداد DPI</translation>
+    </message>
+    <message>
+        <source>Soft Keyboard</source>
+        <translation>لوحة مفاتيح الشاشة</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>الجهاز غير متصل</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>تشغيل مرة واحدة</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>تشغيل عدة مرات</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>تشغيل/إيقاف التكرار</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>التشغيل أثناء ضغط المفتاح</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>الزر الأيسر</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>الزر الأوسط</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>الزر الأيمن</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>تمرير لأعلى</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>تمرير لأسفل</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>للأمام</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>للخلف</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>زر القنص</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>رفع الصوت</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>خفض الصوت</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>كتم الصوت</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>تشغيل/إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>المقطع التالي</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>المقطع السابق</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>المشغل</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>الآلة الحاسبة</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>المتصفح</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>البريد</translation>
+    </message>
+    <message>
+        <source>No sound server: music lighting needs PulseAudio or PipeWire</source>
+        <translation>لا يوجد خادم صوت: إضاءة الموسيقى تحتاج PulseAudio أو PipeWire</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>Set light effect failed</source>
+        <translation>فشل ضبط تأثير الإضاءة</translation>
+    </message>
+    <message>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation>لا يمكن ترك اسم الإضاءة فارغًا</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>تم تغيير اسم الإضاءة</translation>
+    </message>
+    <message>
+        <source>%1 answers again</source>
+        <translation>%1 يستجيب مجددًا</translation>
+    </message>
+    <message>
+        <source>%1 is not answering; the program keeps trying to open it again</source>
+        <translation>%1 لا يستجيب؛ يواصل البرنامج محاولة فتحه</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>نقرة يسرى</translation>
+    </message>
+    <message>
+        <source>Dpi Loop</source>
+        <translation>تبديل DPI</translation>
+    </message>
+    <message>
+        <source>Forward_L</source>
+        <translation>للأمام (ي)</translation>
+    </message>
+    <message>
+        <source>Backward_L</source>
+        <translation>للخلف (ي)</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>نقرة يمنى</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>نقرة وسطى</translation>
+    </message>
+    <message>
+        <source>Forward_R</source>
+        <translation>للأمام (م)</translation>
+    </message>
+    <message>
+        <source>Backward_R</source>
+        <translation>للخلف (م)</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>فشلت العملية</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>ماكرو</translation>
+    </message>
+    <message>
+        <source>Remap key</source>
+        <translation>إعادة تعيين</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>الماوس</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>تعطيل</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>الوسائط</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>مجموعة مفاتيح</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>تشغيل برنامج</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>اختصارات</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>تبديل ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Please open hid first!</source>
+        <translation>افتح الجهاز أولًا!</translation>
+    </message>
+    <message>
+        <source>Please select one Key first!</source>
+        <translation>اختر مفتاحًا أولًا!</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>فارغ</translation>
+    </message>
+    <message>
+        <source>Operate successful</source>
+        <translation>تمت العملية بنجاح</translation>
+    </message>
+    <message>
+        <source>Set light effect successfully</source>
+        <translation>تم ضبط تأثير الإضاءة</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>تم تشغيل الإضاءة</translation>
+    </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>تم إطفاء الإضاءة</translation>
+    </message>
+    <message>
+        <source>Open light failed</source>
+        <translation>فشل تشغيل الإضاءة</translation>
+    </message>
+    <message>
+        <source>Close light failed</source>
+        <translation>فشل إطفاء الإضاءة</translation>
+    </message>
+    <message>
+        <source>Currently in On-board mode, please exit first</source>
+        <translation>وضع الذاكرة الداخلية مفعّل، اخرج منه أولًا</translation>
+    </message>
+    <message>
+        <source>Add profile failed</source>
+        <translation>فشلت إضافة ملف التعريف</translation>
+    </message>
+    <message>
+        <source>The number of profile has reached the maximum</source>
+        <translation>تم بلوغ الحد الأقصى لعدد ملفات التعريف</translation>
+    </message>
+    <message>
+        <source>Add profile successful</source>
+        <translation>تمت إضافة ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Open profile file</source>
+        <translation>فتح ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Profile files(*.xml)</source>
+        <translation>ملفات التعريف (*.xml)</translation>
+    </message>
+    <message>
+        <source>Please select import file first</source>
+        <translation>اختر ملف الاستيراد أولًا</translation>
+    </message>
+    <message>
+        <source>The file is too large or too deeply nested to be imported</source>
+        <translation>الملف كبير جدًا أو متداخل بعمق ولا يمكن استيراده</translation>
+    </message>
+    <message>
+        <source>Import profile successful</source>
+        <translation>تم استيراد ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>فشل استيراد ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>مجلد الحفظ</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>اختر مجلد الحفظ أولًا</translation>
+    </message>
+    <message>
+        <source>Export profile successful</source>
+        <translation>تم تصدير ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>فشل تصدير ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation>يجب الإبقاء على ملف تعريف واحد على الأقل</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>فشل حذف ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation>تم حذف ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>اختيار برنامج</translation>
+    </message>
+    <message>
+        <source>App(*)</source>
+        <translation>البرامج (*)</translation>
+    </message>
+    <message>
+        <source>Profile name can&apos;t empty</source>
+        <translation>لا يمكن ترك اسم ملف التعريف فارغًا</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>فشل تعديل ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation>تم تعديل ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Reset the current profile failed</source>
+        <translation>فشلت إعادة تعيين ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Reset the current profile successful</source>
+        <translation>تمت إعادة تعيين ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation>هل تريد إعادة تعيين ملف التعريف الحالي؟</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>Profile 1</source>
+        <translation>ملف التعريف 1</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>ثابت</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>نيون</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>تنفس</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>موجة</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>وميض</translation>
+    </message>
+    <message>
+        <source>Snack</source>
+        <translation>ثعبان</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>رادار</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>الشفق</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>تموج</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>استجابة</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>تفاعلي</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>مخصص</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>تقاطع</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation>إيقاع</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>تموج تلقائي</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>خطوط</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>ألعاب نارية</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>تصادم</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>المنتج</translation>
+    </message>
+    <message>
+        <source>Keyboard Name</source>
+        <translation>اسم لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>تم تنزيل الإعدادات إلى لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>فشل تنزيل الإعدادات، حاول مرة أخرى</translation>
+    </message>
+    <message>
+        <source>A download is running, please wait</source>
+        <translation>التنزيل جارٍ، يرجى الانتظار</translation>
+    </message>
+    <message>
+        <source>The keyboard holds at most 10 macro keys, please remove some</source>
+        <translation>تتسع لوحة المفاتيح لـ 10 مفاتيح ماكرو كحد أقصى، احذف بعضها</translation>
+    </message>
+    <message>
+        <source>The keyboard holds at most 41 events per macro, please shorten the macro</source>
+        <translation>تتسع لوحة المفاتيح لـ 41 حدثًا لكل ماكرو كحد أقصى، اختصر الماكرو</translation>
+    </message>
+    <message>
+        <source>Config name can&apos;t be empty</source>
+        <translation>لا يمكن ترك اسم الإعداد فارغًا</translation>
+    </message>
+    <message>
+        <source>Another config has this name</source>
+        <translation>يوجد إعداد آخر بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>Config name can&apos;t be only digits</source>
+        <translation>لا يمكن أن يتكون اسم الإعداد من أرقام فقط</translation>
+    </message>
+    <message>
+        <source>Config name is too long</source>
+        <translation>اسم الإعداد طويل جدًا</translation>
+    </message>
+    <message>
+        <source>Modify config name failed</source>
+        <translation>فشل تغيير اسم الإعداد</translation>
+    </message>
+    <message>
+        <source>Modify config name successful</source>
+        <translation>تم تغيير اسم الإعداد</translation>
+    </message>
+    <message>
+        <source>The device is not support On-board</source>
+        <translation>الجهاز لا يدعم وضع الذاكرة الداخلية</translation>
+    </message>
+    <message>
+        <source>The onboard configs could not be saved</source>
+        <translation>تعذر حفظ إعدادات الذاكرة الداخلية</translation>
+    </message>
+    <message>
+        <source>Create new config failed</source>
+        <translation>فشل إنشاء الإعداد</translation>
+    </message>
+    <message>
+        <source>Create new config successful</source>
+        <translation>تم إنشاء الإعداد</translation>
+    </message>
+    <message>
+        <source>Fast config failed</source>
+        <translation>فشل تطبيق التخطيط</translation>
+    </message>
+    <message>
+        <source>Fast config successful</source>
+        <translation>تم تطبيق التخطيط</translation>
+    </message>
+    <message>
+        <source>%1 exists already. Replace it?</source>
+        <translation>%1 موجود بالفعل. هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>The file holds no config</source>
+        <translation>لا يحتوي الملف على إعداد</translation>
+    </message>
+    <message>
+        <source>Need keep at least one config</source>
+        <translation>يجب الإبقاء على إعداد واحد على الأقل</translation>
+    </message>
+    <message>
+        <source>Delete config failed</source>
+        <translation>فشل حذف الإعداد</translation>
+    </message>
+    <message>
+        <source>Delete config successful</source>
+        <translation>تم حذف الإعداد</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN key setting?</source>
+        <translation>هل تريد الإبقاء على إعداد مفتاح FN؟</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN1 key setting?</source>
+        <translation>هل تريد الإبقاء على إعداد مفتاح FN1؟</translation>
+    </message>
+    <message>
+        <source>Clean layer failed</source>
+        <translation>فشل مسح الطبقة</translation>
+    </message>
+    <message>
+        <source>Clean layer successful</source>
+        <translation>تم مسح الطبقة</translation>
+    </message>
+    <message>
+        <source>Empty the key failed</source>
+        <translation>فشل إفراغ المفتاح</translation>
+    </message>
+    <message>
+        <source>Empty the key successful</source>
+        <translation>تم إفراغ المفتاح</translation>
+    </message>
+    <message>
+        <source>Set FN1 key failed</source>
+        <translation>فشل تعيين مفتاح FN1</translation>
+    </message>
+    <message>
+        <source>Set FN key successful</source>
+        <translation>تم تعيين مفتاح FN</translation>
+    </message>
+    <message>
+        <source>Set FN1 key successful</source>
+        <translation>تم تعيين مفتاح FN1</translation>
+    </message>
+    <message>
+        <source>Whether to restore the factory settings?</source>
+        <translation>هل تريد استعادة ضبط المصنع؟</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings successful</source>
+        <translation>تمت استعادة ضبط المصنع</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>فشلت استعادة ضبط المصنع</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>إغلاق النافذة</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>إظهار سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>فتح الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>قفل الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+</context>
+<context>
+    <name>DDpiConfigListItem</name>
+    <message>
+        <source>DDpiConfigListItem</source>
+        <translation>DDpiConfigListItem</translation>
+    </message>
+    <message>
+        <source>Sniper</source>
+        <translation>قنص</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>22000</source>
+        <translation>22000</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>600</source>
+        <translation>600</translation>
+    </message>
+    <message>
+        <source>X/Y:</source>
+        <translation>X/Y:</translation>
+    </message>
+    <message>
+        <source>9999</source>
+        <translation>9999</translation>
+    </message>
+</context>
+<context>
+    <name>DFirwareInfoShow</name>
+    <message>
+        <source>Firmware Info</source>
+        <translation>معلومات البرنامج الثابت</translation>
+    </message>
+</context>
+<context>
+    <name>DHomePage</name>
+    <message>
+        <source>Device not connected</source>
+        <translation>الجهاز غير متصل</translation>
+    </message>
+    <message>
+        <source>Could not open %1</source>
+        <translation>تعذر فتح %1</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DHotKeyPage</name>
+    <message>
+        <source>Shortcuts</source>
+        <translation>اختصارات</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>إظهار سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>إغلاق النافذة</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>قفل الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>فتح الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCombinationPage</name>
+    <message>
+        <source>key combination</source>
+        <translation>مجموعة مفاتيح</translation>
+    </message>
+    <message>
+        <source>Enter key？</source>
+        <translation>اضغط المفاتيح</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyDisablePage</name>
+    <message>
+        <source>Disable Key</source>
+        <translation>تعطيل المفتاح</translation>
+    </message>
+    <message>
+        <source>Key is disable</source>
+        <translation>المفتاح معطل</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithAppPage</name>
+    <message>
+        <source>Select app</source>
+        <translation>اختيار برنامج</translation>
+    </message>
+    <message>
+        <source>App path：/usr/bin/gedit</source>
+        <translation>مسار البرنامج：/usr/bin/gedit</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>اختيار برنامج</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>اختيار برنامج</translation>
+    </message>
+    <message>
+        <source>App(*)</source>
+        <translation>البرامج (*)</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithTextPage</name>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>أدخل النص…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DLinkagePage</name>
+    <message>
+        <source>Linkage</source>
+        <translation>الربط</translation>
+    </message>
+</context>
+<context>
+    <name>DLoginWidget</name>
+    <message>
+        <source>Login</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+</context>
+<context>
+    <name>DMacroCmdPage</name>
+    <message>
+        <source>Play Type</source>
+        <translation>طريقة التشغيل</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>تشغيل مرة واحدة</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>تشغيل عدة مرات</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>تشغيل/إيقاف التكرار</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>التشغيل أثناء ضغط المفتاح</translation>
+    </message>
+    <message>
+        <source>Assign Macro</source>
+        <translation>تعيين ماكرو</translation>
+    </message>
+    <message>
+        <source>Play Number</source>
+        <translation>عدد المرات</translation>
+    </message>
+    <message>
+        <source>Play Number 1,2,3...</source>
+        <translation>عدد المرات 1، 2، 3…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DMacroListItem</name>
+    <message>
+        <source>Binding</source>
+        <translation>مرتبط</translation>
+    </message>
+</context>
+<context>
+    <name>DMacroPage</name>
+    <message>
+        <source>Macro Group </source>
+        <translation>الماكرو </translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>Delay setting</source>
+        <translation>إعداد التأخير</translation>
+    </message>
+    <message>
+        <source>Recording delay</source>
+        <translation>التأخير المسجل</translation>
+    </message>
+    <message>
+        <source>No delay</source>
+        <translation>بلا تأخير</translation>
+    </message>
+    <message>
+        <source>Default delay</source>
+        <translation>تأخير ثابت</translation>
+    </message>
+    <message>
+        <source>MS</source>
+        <translation>مللي ث</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>تسجيل</translation>
+    </message>
+    <message>
+        <source>Macro record</source>
+        <translation>تسجيل الماكرو</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>لأعلى</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>لأسفل</translation>
+    </message>
+    <message>
+        <source>Record is empty</source>
+        <translation>التسجيل فارغ</translation>
+    </message>
+    <message>
+        <source>Insert Macro</source>
+        <translation>إدراج</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>الموضع</translation>
+    </message>
+    <message>
+        <source>Insert event after</source>
+        <translation>بعد الحدث</translation>
+    </message>
+    <message>
+        <source>Insert event before</source>
+        <translation>قبل الحدث</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>الحدث</translation>
+    </message>
+    <message>
+        <source>Keyboard Event</source>
+        <translation>حدث لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Mouse Event</source>
+        <translation>حدث الماوس</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>التأخير</translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation>الإجراء</translation>
+    </message>
+    <message>
+        <source>Please enter a key</source>
+        <translation>اضغط مفتاحًا</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>نقرة يسرى</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>نقرة وسطى</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>نقرة يمنى</translation>
+    </message>
+    <message>
+        <source>Please enter delay number</source>
+        <translation>أدخل قيمة التأخير</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>إدراج</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>الخصائص</translation>
+    </message>
+    <message>
+        <source>Press Key</source>
+        <translation>المفتاح</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>الماوس</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <source>Please select a specific location first</source>
+        <translation>اختر موضعًا أولًا</translation>
+    </message>
+    <message>
+        <source>The record of events has reached the limit</source>
+        <translation>تم بلوغ الحد الأقصى للأحداث</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>فشل الإدراج</translation>
+    </message>
+    <message>
+        <source>Insert successful</source>
+        <translation>تم الإدراج</translation>
+    </message>
+    <message>
+        <source>Modify successful</source>
+        <translation>تم التعديل</translation>
+    </message>
+    <message>
+        <source>Please select a macro first</source>
+        <translation>اختر ماكرو أولًا</translation>
+    </message>
+    <message>
+        <source>Clear record macro successful</source>
+        <translation>تم مسح تسجيل الماكرو</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>فشل مسح تسجيل الماكرو</translation>
+    </message>
+    <message>
+        <source>Add macro successful</source>
+        <translation>تمت إضافة الماكرو</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>فشلت إضافة الماكرو</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>فشل حذف الماكرو</translation>
+    </message>
+    <message>
+        <source>Delete macro successful</source>
+        <translation>تم حذف الماكرو</translation>
+    </message>
+    <message>
+        <source>Macro name can&apos;t be empty</source>
+        <translation>لا يمكن ترك اسم الماكرو فارغًا</translation>
+    </message>
+    <message>
+        <source>Modify macro name successful</source>
+        <translation>تم تغيير اسم الماكرو</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>مجلد الحفظ</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>اختر مجلد الحفظ أولًا</translation>
+    </message>
+    <message>
+        <source>Export macro failed</source>
+        <translation>فشل تصدير الماكرو</translation>
+    </message>
+    <message>
+        <source>Export macro successful</source>
+        <translation>تم تصدير الماكرو</translation>
+    </message>
+    <message>
+        <source>Open macro file</source>
+        <translation>فتح ملف ماكرو</translation>
+    </message>
+    <message>
+        <source>Macro files(*.xml)</source>
+        <translation>ملفات الماكرو (*.xml)</translation>
+    </message>
+    <message>
+        <source>The file is too large or too deeply nested to be imported</source>
+        <translation>الملف كبير جدًا أو متداخل بعمق ولا يمكن استيراده</translation>
+    </message>
+    <message>
+        <source>The file holds no macro</source>
+        <translation>لا يحتوي الملف على ماكرو</translation>
+    </message>
+    <message>
+        <source>Import macro successful</source>
+        <translation>تم استيراد الماكرو</translation>
+    </message>
+    <message>
+        <source>Import macro failed</source>
+        <translation>فشل استيراد الماكرو</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Start record macro</source>
+        <translation>بدأ تسجيل الماكرو</translation>
+    </message>
+    <message>
+        <source>Stop record macro</source>
+        <translation>توقف تسجيل الماكرو</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>0 MS</source>
+        <translation>0 مللي ث</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+</context>
+<context>
+    <name>DMainWidget</name>
+    <message>
+        <source>HOME</source>
+        <translation>الرئيسية</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>الجهاز</translation>
+    </message>
+    <message>
+        <source>MACRO</source>
+        <translation>الماكرو</translation>
+    </message>
+    <message>
+        <source>LINKAGE</source>
+        <translation>الربط</translation>
+    </message>
+    <message>
+        <source>%1 could not be read; it was kept as %2 and a new one was made</source>
+        <translation>تعذرت قراءة %1؛ حُفظ باسم %2 وأُنشئ ملف جديد</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>تعذر حفظ %1: %2</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>تصغير(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>تكبير(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>استعادة(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>خروج(&amp;Q)</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseKeyPage</name>
+    <message>
+        <source>Mouse Key</source>
+        <translation>زر الماوس</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>الزر الأيسر</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>الزر الأوسط</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>الزر الأيمن</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>الزر الجانبي: رجوع</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>الزر الجانبي: تقدم</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>العجلة لأسفل</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>العجلة لأعلى</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>زر القنص</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseLightPage</name>
+    <message>
+        <source>Light Around</source>
+        <translation>الإضاءة المحيطة</translation>
+    </message>
+    <message>
+        <source>Scroll</source>
+        <translation>العجلة</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>الشعار</translation>
+    </message>
+</context>
+<context>
+    <name>DMousePage</name>
+    <message>
+        <source>DMousePage</source>
+        <translation>DMousePage</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>نقرة يسرى</translation>
+    </message>
+    <message>
+        <source>Dpi Loop</source>
+        <translation>تبديل DPI</translation>
+    </message>
+    <message>
+        <source>Forward_L</source>
+        <translation>للأمام (ي)</translation>
+    </message>
+    <message>
+        <source>Backward_L</source>
+        <translation>للخلف (ي)</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>نقرة يمنى</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>نقرة وسطى</translation>
+    </message>
+    <message>
+        <source>Forward_R</source>
+        <translation>للأمام (م)</translation>
+    </message>
+    <message>
+        <source>Backward_R</source>
+        <translation>للخلف (م)</translation>
+    </message>
+</context>
+<context>
+    <name>DMousePerformanceView</name>
+    <message>
+        <source>DMousePerformanceView</source>
+        <translation>DMousePerformanceView</translation>
+    </message>
+    <message>
+        <source>Mouse Properties:</source>
+        <translation>خصائص الماوس:</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125 هرتز</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250 هرتز</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500 هرتز</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000 هرتز</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>إعادة تعيين ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Windows mouse Properties</source>
+        <translation>خصائص الماوس</translation>
+    </message>
+    <message>
+        <source>No mouse settings command is set</source>
+        <translation>لم يُحدد أمر إعدادات الماوس</translation>
+    </message>
+    <message>
+        <source>Mouse settings could not start: %1</source>
+        <translation>تعذر تشغيل إعدادات الماوس: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DMultimediaPage</name>
+    <message>
+        <source>Multimedia</source>
+        <translation>الوسائط</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>تشغيل/إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>المقطع التالي</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>المقطع السابق</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>خفض الصوت</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>رفع الصوت</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>كتم الصوت</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>المشغل</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>الآلة الحاسبة</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>البريد</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>المتصفح</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Empty</source>
+        <translation>فارغ</translation>
+    </message>
+</context>
+<context>
+    <name>DPerformancePage</name>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>عند تفعيل قفل Win:</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>تعطيل مفتاح Windows</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>تعطيل ALT+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>تعطيل SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>تعطيل ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>إعادة تعيين ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>خصائص لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>No keyboard settings command is set</source>
+        <translation>لم يُحدد أمر إعدادات لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Keyboard settings could not start: %1</source>
+        <translation>تعذر تشغيل إعدادات لوحة المفاتيح: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DResetDefaultPage</name>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DSettingsDia</name>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>عام</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>السمة</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>صورة الخلفية</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>التشغيل التلقائي</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>التشغيل عند بدء النظام (مصغّرًا)</translation>
+    </message>
+    <message>
+        <source>Minimize startup to tray</source>
+        <translation>البدء مصغّرًا في شريط المهام</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>الإغلاق إلى شريط المهام</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>ترقية</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>فحص البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>Taobao Link</source>
+        <translation>متجر Taobao</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>الدعم</translation>
+    </message>
+    <message>
+        <source>SendFeedback</source>
+        <translation>إرسال ملاحظات</translation>
+    </message>
+    <message>
+        <source>Application software</source>
+        <translation>البرنامج</translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation>التحقق من التحديثات</translation>
+    </message>
+    <message>
+        <source>No upgradeable devices found</source>
+        <translation>لا توجد أجهزة قابلة للترقية</translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation>تم حفظ الإعدادات</translation>
+    </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>فشل حفظ الإعدادات</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>داكنة</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>فاتحة</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>أخرى</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>زرقاء</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>وردية</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DSoftKeyboardPage</name>
+    <message>
+        <source>한자</source>
+        <translation>한자</translation>
+    </message>
+    <message>
+        <source>한영</source>
+        <translation>한영</translation>
+    </message>
+</context>
+<context>
+    <name>DTipInfoDia</name>
+    <message>
+        <source>Tip</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>Do you want to save the current light mode to the device?</source>
+        <translation>هل تريد حفظ وضع الإضاءة الحالي في الجهاز؟</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>تجاهل</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>ترقية البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>If the firmware is being upgraded, do not unplug the device!</source>
+        <translation>لا تفصل الجهاز أثناء ترقية البرنامج الثابت!</translation>
+    </message>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>تمت الترقية بنجاح</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>فشلت الترقية</translation>
+    </message>
+</context>
+<context>
+    <name>DmouseConfigView</name>
+    <message>
+        <source>DmouseConfigView</source>
+        <translation>DmouseConfigView</translation>
+    </message>
+    <message>
+        <source>Enable X/Y</source>
+        <translation>تفعيل X/Y</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>99999</source>
+        <translation>99999</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>R:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>G:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>B:</translation>
+    </message>
+</context>
+<context>
+    <name>SoftKeyboardButCustom</name>
+    <message>
+        <source>Chinese</source>
+        <translation>الصينية</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>الكورية/الإنجليزية</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmwareInfoItem</name>
+    <message>
+        <source>Like name:</source>
+        <translation>الجهاز:</translation>
+    </message>
+    <message>
+        <source>Current version:</source>
+        <translation>الإصدار الحالي:</translation>
+    </message>
+    <message>
+        <source>Upgrade progress:</source>
+        <translation>تقدم الترقية:</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>الإصدار الجديد:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>ترقية</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>اكتمل</translation>
+    </message>
+</context>
+<context>
+    <name>keyboardKeyTool</name>
+    <message>
+        <source>Play once</source>
+        <translation>تشغيل مرة واحدة</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>تشغيل عدة مرات</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>تشغيل/إيقاف التكرار</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>التشغيل أثناء ضغط المفتاح</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>رفع الصوت</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>خفض الصوت</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>كتم الصوت</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>تشغيل/إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>المقطع التالي</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>المقطع السابق</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>المشغل</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>الآلة الحاسبة</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>المتصفح</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>البريد</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>الزر الأيسر</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>الزر الأوسط</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>الزر الأيمن</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>العجلة لأعلى</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>العجلة لأسفل</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>الزر الجانبي: تقدم</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>الزر الجانبي: رجوع</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>إغلاق النافذة</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>إظهار سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>فتح الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>قفل الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Remap key</source>
+        <translation>إعادة تعيين</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>ماكرو</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>مجموعة مفاتيح</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>الوسائط</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>الماوس</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>تعطيل</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>تبديل ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>ملف التعريف:</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>تشغيل برنامج</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>اختصارات</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>لا يمكن إعادة تعيينه</translation>
+    </message>
+</context>
+<context>
+    <name>keyboardPage</name>
+    <message>
+        <source>한영</source>
+        <translation>한영</translation>
+    </message>
+    <message>
+        <source>한자</source>
+        <translation>한자</translation>
+    </message>
+</context>
+<context>
+    <name>macroMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>إعادة تسمية</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>وضع البرنامج:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;في وضع البرنامج، لا تعمل المفاتيح المخصصة إلا والبرنامج مفتوح. يُحفظ التخصيص على الكمبيوتر فقط ولا يمكن تنزيله إلى لوحة المفاتيح.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>الذاكرة الداخلية:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>في وضع الذاكرة الداخلية لا تعمل تأثيرات الإضاءة التفاعلية.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يمكن تنزيل تخصيص المفاتيح وحفظه في لوحة المفاتيح نفسها. توجد طبقتان: الطبقة الافتراضية وطبقة FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Default layer:</source>
+        <translation>الطبقة الافتراضية:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press the key directly to send the code.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;اضغط المفتاح مباشرةً لإرسال رمزه.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>FN1 layer:</source>
+        <translation>طبقة FN1:</translation>
+    </message>
+    <message>
+        <source>1.Select a key and set it to FN1.</source>
+        <translation>1. اختر مفتاحًا واجعله FN1.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2. يُرسل الرمز عند الضغط مع مفتاح FN1 المخصص.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>الطبقات:</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>الطبقة الافتراضية.</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>طبقة FN – وظائف FN المضبوطة في المصنع.</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>طبقة FN1 – قابلة للتخصيص.</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>لا يمكن إعادة تعيينه</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>إنشاء جديد</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>استعادة</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>إعادة تسمية</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>مسح الطبقة</translation>
+    </message>
+</context>
+<context>
+    <name>proFileOperateMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>إعادة تسمية</translation>
+    </message>
+</context>
 </TS>
