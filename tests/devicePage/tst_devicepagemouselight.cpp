@@ -8,6 +8,7 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/mouse/dmouselightpage.h"
+#include "ui/mainwidget/devicePage/mouse/mouselightbuttoncustom.h"
 #include "ui/mainwidget/devicePage/mouse/mouselightdealmain.h"
 #include "ui/widgets/custombutton.h"
 
@@ -75,6 +76,7 @@ private Q_SLOTS:
     void linkedScrollIsEditedAsTheRing();
     void cancelOnScrollRestoresTheStoredEffect();
     void lightsSwitchStopsTheStream();
+    void lightsOffDarkenTheMarkers();
 
 private:
     DDevicePage *page() const { return m_fixture->page(); }
@@ -211,6 +213,29 @@ void tst_DevicePageMouseLight::lightsSwitchStopsTheStream()
     QTRY_VERIFY(!DevicePageFixture::reportsOf(vuq::cmd::MouseColourFrame, kMousePath, onAt).isEmpty());
     for (const QByteArray &report : DevicePageFixture::reportsTo(kMousePath).mid(offAt, onAt - offAt))
         QVERIFY(static_cast<uint8_t>(report.at(1)) != vuq::cmd::MouseColourFrame);
+}
+
+void tst_DevicePageMouseLight::lightsOffDarkenTheMarkers()
+{
+    const QList<mouseLightButtonCustom *> markers = page()->findChild<DMouseLightPage *>()->getLightButtonList();
+    QVERIFY(!markers.isEmpty());
+    mouseLightButtonCustom *ledOne = markers.first();
+    QVERIFY(ledOne->getValidStatus() == 1 && ledOne->width() > 0);
+    // The glow's centre as drawn: the marker's own colour, or nothing at all while the lights are off.
+    const auto centreAlpha = [ledOne] {
+        return ledOne->grab().toImage().pixelColor(ledOne->width() / 2, ledOne->height() / 2).alpha();
+    };
+    ledOne->setLightColor(QColor(255, 0, 0, 250));
+    QVERIFY(centreAlpha() > 0);
+
+    m_fixture->widget<QPushButton>("pushButton_LightOnOff")->click();
+    QCOMPARE(m_fixture->lastNotice(), QStringLiteral("Close light successful"));
+    ledOne->setLightColor(QColor(0, 0, 255, 250)); // the engine may still paint; nothing shows
+    QCOMPARE(centreAlpha(), 0);
+
+    m_fixture->widget<QPushButton>("pushButton_LightOnOff")->click();
+    QCOMPARE(m_fixture->lastNotice(), QStringLiteral("Open light successful"));
+    QVERIFY(centreAlpha() > 0);
 }
 
 QTEST_MAIN(tst_DevicePageMouseLight)
