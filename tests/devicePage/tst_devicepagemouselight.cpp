@@ -221,21 +221,22 @@ void tst_DevicePageMouseLight::lightsOffDarkenTheMarkers()
     QVERIFY(!markers.isEmpty());
     mouseLightButtonCustom *ledOne = markers.first();
     QVERIFY(ledOne->getValidStatus() == 1 && ledOne->width() > 0);
-    // The glow's centre as drawn: the marker's own colour, or nothing at all while the lights are off.
-    const auto centreAlpha = [ledOne] {
-        return ledOne->grab().toImage().pixelColor(ledOne->width() / 2, ledOne->height() / 2).alpha();
+    // Whether the marker shows its colour: drawn red and drawn blue, it looks different only while it glows.
+    const auto showsColour = [ledOne] {
+        ledOne->setLightColor(QColor(255, 0, 0, 250));
+        const QImage red = ledOne->grab().toImage();
+        ledOne->setLightColor(QColor(0, 0, 255, 250));
+        return red != ledOne->grab().toImage();
     };
-    ledOne->setLightColor(QColor(255, 0, 0, 250));
-    QVERIFY(centreAlpha() > 0);
+    QVERIFY(showsColour());
 
     m_fixture->widget<QPushButton>("pushButton_LightOnOff")->click();
     QCOMPARE(m_fixture->lastNotice(), QStringLiteral("Close light successful"));
-    ledOne->setLightColor(QColor(0, 0, 255, 250)); // the engine may still paint; nothing shows
-    QCOMPARE(centreAlpha(), 0);
+    QVERIFY(!showsColour());
 
     m_fixture->widget<QPushButton>("pushButton_LightOnOff")->click();
     QCOMPARE(m_fixture->lastNotice(), QStringLiteral("Open light successful"));
-    QVERIFY(centreAlpha() > 0);
+    QVERIFY(showsColour());
 }
 
 QTEST_MAIN(tst_DevicePageMouseLight)
