@@ -54,7 +54,10 @@ QString stateOf(const QString &path)
 
 QColor shade(QColor c, const QString &state)
 {
-    if (state == QLatin1String("Sel") || state == QLatin1String("Press"))
+    // A selected picture stands out from its neighbours; a pressed one sinks in.
+    if (state == QLatin1String("Sel"))
+        return c.lighter(125);
+    if (state == QLatin1String("Press"))
         return c.darker(130);
     if (state == QLatin1String("Hover"))
         return c.lighter(120);
@@ -205,9 +208,11 @@ QImage render(const Entry &e)
         QLinearGradient grad(r.topLeft(), r.bottomLeft());
         grad.setColorAt(0, c.lighter(115));
         grad.setColorAt(1, c.darker(115));
-        p.setPen(QPen(c.darker(150), 1));
+        // The selected tile also gets a light rim, so that it reads as chosen on dark and light themes alike.
+        const bool selected = state == QLatin1String("Sel");
+        p.setPen(selected ? QPen(QColor(255, 255, 255, 230), qMax(1.5, r.width() / 16.0)) : QPen(c.darker(150), 1));
         p.setBrush(grad);
-        p.drawRoundedRect(r, radius, radius);
+        p.drawRoundedRect(selected ? r.adjusted(0.5, 0.5, -0.5, -0.5) : r, radius, radius);
         const QString text = initials(e.label, e.path);
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setBold(true);
