@@ -1,6 +1,7 @@
 #include "app/dappllication.h"
 
 #include "app/dloginwidget.h"
+#include "app/logrouting.h"
 #include "app/qtlinguist.h"
 #include "base/logging.h"
 #include "data/ddatamanager.h"
@@ -90,6 +91,9 @@ void DAppllication::initApp()
     setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     setApplicationVersion(QString::fromLatin1(kApplicationVersion));
     setQuitOnLastWindowClosed(true);
+    // From here on the terminal shows warnings and errors only; every line is kept in the daily log.
+    DDataManager *store = DDataManager::getInstance();
+    vuq::installLogRouting([store](const QString &line) { store->writeLog(line); });
 
     const QString userConfig
         = QStringLiteral("%1/UserConfig").arg(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));

@@ -61,7 +61,10 @@ bool QtLinguist::loadLanguage(int language)
     const QString path = translationPath(language);
     if (path.isEmpty())
         return false;
-    if (!translator.load(path))
+    // A file that does not load leaves the language in use as it was: loading into the installed translator
+    // would empty it first.
+    QTranslator probe;
+    if (!probe.load(path) || !translator.load(path))
         return false;
     // Every load is followed by one language-change event so that the widgets retranslate.
     // Qt sends it when it installs a translator, except one without any translated text

@@ -34,7 +34,7 @@ public:
     // The language of a locale (the system's unless given); English for any other.
     int systemLanguage(const QLocale &locale = QLocale::system()) const;
     // Loads and installs one language's translation; false for an unknown number or a
-    // file that does not load (the translator is then empty: the source texts show).
+    // file that does not load (the language in use then stays).
     bool loadLanguage(int language);
 
     // "<program folder>/translation/<Name>.qm", empty for an unknown number.

@@ -149,9 +149,7 @@ void tickMouseBreath(MouseEffectContext &context)
 
 void startMouseNeon(MouseEffectContext &context)
 {
-    // A pause the previous effect left would hold the first LEDs back and put them out of step at once.
-    context.breath().paused = false;
-    context.breath().pauseCounter = 0;
+    // The zone's pause stays as the previous effect left it: it ends within seven counter steps.
     for (int i = 0; i < context.stateCount(); ++i) {
         context.state(i) = context.fullColour() ? stateOf(QColor(255, 0, 0), 255, kRampIdle)
                                                 : stateOf(context.modeColour(), 0, kRampRising);

@@ -9,7 +9,8 @@ packages=(
   libx11-dev libxtst-dev libxi-dev fonts-dejavu-core fonts-font-awesome fonts-wqy-microhei
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb xauth x11-utils libgtest-dev libbenchmark-dev pulseaudio pulseaudio-utils)
+  # imagemagick and xdotool: screenshots of the program under Xvfb and clicks through it.
+  packages+=(xvfb xauth x11-utils libgtest-dev libbenchmark-dev pulseaudio pulseaudio-utils imagemagick xdotool)
 fi
 missing=()
 for p in "${packages[@]}"; do

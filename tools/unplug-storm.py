@@ -141,7 +141,9 @@ def one_run(number, args, mode, counts):
     log = os.path.join(root, "writes.log")
     env.update(HIDSIM_SCENARIO=scenario, HIDSIM_CONTROL=fifo, HIDSIM_LOG=log,
                LD_PRELOAD=os.path.join(args.bin, "libhidsim_preload.so"), QT_QPA_PLATFORM="offscreen",
-               ASAN_OPTIONS=env.get("ASAN_OPTIONS", "detect_leaks=0") + ":verify_asan_link_order=0")
+               ASAN_OPTIONS=env.get("ASAN_OPTIONS", "detect_leaks=0") + ":verify_asan_link_order=0",
+               # The removals are counted from the debug lines, which reach stderr only when asked for.
+               QT_LOGGING_RULES="app.*.debug=true;app.hid.report.debug=false")
     env.pop("DISPLAY", None)
     data_home = env["XDG_DATA_HOME"]
     stderr = open(os.path.join(root, "stderr.txt"), "w+")

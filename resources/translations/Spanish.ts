@@ -1555,6 +1555,22 @@
         <source>0</source>
         <translation>0</translation>
     </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>No se pudo cambiar</translation>
+    </message>
+    <message>
+        <source>Delete failed</source>
+        <translation>No se pudo eliminar</translation>
+    </message>
+    <message>
+        <source>Move failed</source>
+        <translation>No se pudo mover</translation>
+    </message>
+    <message>
+        <source>Save record macro failed</source>
+        <translation>No se pudo guardar la grabación</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1972,6 +1988,10 @@
     <message>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>This language cannot be loaded</source>
+        <translation>No se puede cargar este idioma</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,7 @@ private Q_SLOTS:
     void killedInstanceDoesNotBlock();
     void silentLockHolderEndsTheStart();
     void keyboardsAreOpenedDuringTheStart();
+    void debugLinesGoToTheDailyLogOnly();
 };
 
 void TestProgramStart::firstStartSetsUpAndSecondStartHandsOver()
@@ -177,6 +178,23 @@ void TestProgramStart::keyboardsAreOpenedDuringTheStart()
         QVERIFY2(
             commands.indexOf(QStringLiteral("15 ")) < commands.indexOf(QStringLiteral("01 ")), qPrintable(commands));
     QCOMPARE(run.process.state(), QProcess::Running);
+}
+
+void TestProgramStart::debugLinesGoToTheDailyLogOnly()
+{
+    const QString supportListRead = QStringLiteral("*** Get supportHid Over ***");
+    vuqtest::ProgramHome home;
+    vuqtest::ProgramRun run(home);
+    run.withoutLoggingRules();
+    run.start();
+    QVERIFY(home.waitForLog(kInitEnd));
+    // The start's debug lines are in the daily log, marked with their level and category, before the
+    // milestone that ends the main window's construction; the terminal got none of them.
+    const QStringList log = home.logLines();
+    const int read = indexOf(log, supportListRead);
+    QVERIFY2(read >= 0 && read < indexOf(log, kInitEnd), qPrintable(log.join(QLatin1Char('\n'))));
+    QVERIFY2(log.at(read).contains(QStringLiteral("[debug] app.ui: ")), qPrintable(log.at(read)));
+    QVERIFY2(!run.errorOutput().contains(supportListRead), qPrintable(run.errorOutput()));
 }
 
 QTEST_GUILESS_MAIN(TestProgramStart)

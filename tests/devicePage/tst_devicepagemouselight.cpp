@@ -8,6 +8,7 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/mouse/dmouselightpage.h"
+#include "ui/mainwidget/devicePage/mouse/mouselightbuttoncustom.h"
 #include "ui/mainwidget/devicePage/mouse/mouselightdealmain.h"
 #include "ui/widgets/custombutton.h"
 
@@ -75,6 +76,7 @@ private Q_SLOTS:
     void linkedScrollIsEditedAsTheRing();
     void cancelOnScrollRestoresTheStoredEffect();
     void lightsSwitchStopsTheStream();
+    void lightsOffDarkenTheMarkers();
 
 private:
     DDevicePage *page() const { return m_fixture->page(); }
@@ -211,6 +213,30 @@ void tst_DevicePageMouseLight::lightsSwitchStopsTheStream()
     QTRY_VERIFY(!DevicePageFixture::reportsOf(vuq::cmd::MouseColourFrame, kMousePath, onAt).isEmpty());
     for (const QByteArray &report : DevicePageFixture::reportsTo(kMousePath).mid(offAt, onAt - offAt))
         QVERIFY(static_cast<uint8_t>(report.at(1)) != vuq::cmd::MouseColourFrame);
+}
+
+void tst_DevicePageMouseLight::lightsOffDarkenTheMarkers()
+{
+    const QList<mouseLightButtonCustom *> markers = page()->findChild<DMouseLightPage *>()->getLightButtonList();
+    QVERIFY(!markers.isEmpty());
+    mouseLightButtonCustom *ledOne = markers.first();
+    QVERIFY(ledOne->getValidStatus() == 1 && ledOne->width() > 0);
+    // Whether the marker shows its colour: drawn red and drawn blue, it looks different only while it glows.
+    const auto showsColour = [ledOne] {
+        ledOne->setLightColor(QColor(255, 0, 0, 250));
+        const QImage red = ledOne->grab().toImage();
+        ledOne->setLightColor(QColor(0, 0, 255, 250));
+        return red != ledOne->grab().toImage();
+    };
+    QVERIFY(showsColour());
+
+    m_fixture->widget<QPushButton>("pushButton_LightOnOff")->click();
+    QCOMPARE(m_fixture->lastNotice(), QStringLiteral("Close light successful"));
+    QVERIFY(!showsColour());
+
+    m_fixture->widget<QPushButton>("pushButton_LightOnOff")->click();
+    QCOMPARE(m_fixture->lastNotice(), QStringLiteral("Open light successful"));
+    QVERIFY(showsColour());
 }
 
 QTEST_MAIN(tst_DevicePageMouseLight)

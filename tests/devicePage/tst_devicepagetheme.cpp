@@ -6,6 +6,8 @@
 #include "testsupport.h"
 #include "ui/mainwidget/devicePage/dcustomlightlistitem.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/mouse/dmouseconfigview.h"
+#include "ui/mainwidget/devicePage/mouse/dmouseperformanceview.h"
 #include "ui/mainwidget/devicePage/profilelistitem.h"
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/themetemplate.h"
@@ -18,6 +20,7 @@
 #include <QLayout>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -47,6 +50,17 @@ QStringList formMenuButtons()
     return names;
 }
 
+// A language in which every text reads "[<source>]".
+class BracketTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return QLatin1Char('[') + QString::fromUtf8(sourceText) + QLatin1Char(']');
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 class tst_DevicePageTheme : public QObject
@@ -73,6 +87,8 @@ private Q_SLOTS:
     void languageChangeMarksTheChosenButtonsAgain();
     void languageChangeRestoresNames();
     void languageChangeWithoutDeviceSetsOnlyTheProfileName();
+    void languageChangeReachesTheMouseViewsWhileNoMouseIsShown_data();
+    void languageChangeReachesTheMouseViewsWhileNoMouseIsShown();
 
 private:
     void click(const char *button) const;
@@ -404,6 +420,32 @@ void tst_DevicePageTheme::languageChangeWithoutDeviceSetsOnlyTheProfileName()
     QCOMPARE(f->widget<QLabel>("label_DeviceName")->text(), QStringLiteral("Keyboard Name"));
     // No profile was loaded: the name the page remembers is empty.
     QCOMPARE(f->widget<QLabel>("label_currentProfileName")->text(), QString());
+}
+
+void tst_DevicePageTheme::languageChangeReachesTheMouseViewsWhileNoMouseIsShown_data()
+{
+    QTest::addColumn<bool>("keyboardShown");
+    QTest::newRow("no device") << false;
+    QTest::newRow("a keyboard") << true;
+}
+
+void tst_DevicePageTheme::languageChangeReachesTheMouseViewsWhileNoMouseIsShown()
+{
+    QFETCH(bool, keyboardShown);
+    if (keyboardShown)
+        QVERIFY(f->openKeyboard());
+    // The DPI and report-rate views are built once; the mouse opened later shows them as they are now.
+    auto *dpiView = f->page()->findChild<DmouseConfigView *>();
+    auto *rateView = f->page()->findChild<DMousePerformanceView *>();
+    QVERIFY(dpiView && rateView);
+    BracketTranslator language;
+    QCoreApplication::installTranslator(&language);
+    f->page()->updataAllUI();
+    QCoreApplication::removeTranslator(&language);
+    QCOMPARE(dpiView->findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("[Enable X/Y]"));
+    QCOMPARE(rateView->findChild<QLabel *>(QStringLiteral("label_11"))->text(), QStringLiteral("[Mouse Properties:]"));
+    // The range labels are numbers the view sets, not the form's placeholders.
+    QCOMPARE(dpiView->findChild<QLabel *>(QStringLiteral("label_XYmaxNUM"))->text(), QStringLiteral("5000"));
 }
 
 QTEST_MAIN(tst_DevicePageTheme)

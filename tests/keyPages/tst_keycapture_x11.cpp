@@ -49,6 +49,7 @@ class TestKeyCaptureX11 : public QObject
     Q_OBJECT
 private slots:
     void keysWithheldFromTheKeyField();
+    void captureStartsOnceWhileTheFieldKeepsTheFocus();
 };
 
 void TestKeyCaptureX11::keysWithheldFromTheKeyField()
@@ -87,6 +88,36 @@ void TestKeyCaptureX11::keysWithheldFromTheKeyField()
     // The server keeps the order of events: had the first key reached the field, it would be there by now.
     QTRY_COMPARE(other->text(), QStringLiteral("y"));
     QVERIFY(field->text().isEmpty());
+}
+
+void TestKeyCaptureX11::captureStartsOnceWhileTheFieldKeepsTheFocus()
+{
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *page = new DChangeKeyPage;
+    auto *other = new QLineEdit;
+    layout->addWidget(page);
+    layout->addWidget(other);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+
+    QSignalSpy focus(page, &DChangeKeyPage::sigChangKeyOrCombinationKeyFocusIn);
+    page->setInterface(nullptr, nullptr);
+    QTRY_VERIFY(vuq::inputCapture().isInstalled(vuq::InputCapture::Keyboard));
+    QCOMPARE(focus.size(), 1);
+    // The keyboard grab must not take the window's focus: a focus-out would end the capture and its end give
+    // the focus back, over and over (Qt deactivates a window 100 ms after the server moved the focus away).
+    QVERIFY(!focus.wait(1000));
+    QVERIFY(window.isActiveWindow());
+    QVERIFY(vuq::inputCapture().isInstalled(vuq::InputCapture::Keyboard));
+
+    other->setFocus();
+    QTRY_VERIFY(!vuq::inputCapture().isInstalled(vuq::InputCapture::Keyboard));
+    QCOMPARE(focus.size(), 2);
+    QCOMPARE(focus.last().at(0).toBool(), false);
 }
 
 QTEST_MAIN(TestKeyCaptureX11)

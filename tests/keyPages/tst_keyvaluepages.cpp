@@ -9,12 +9,16 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTextEdit>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using vuqtest::KeyPageFixture;
 using vuqtest::PageSignalLog;
@@ -51,6 +55,34 @@ QString makeProgram(KeyPageFixture &f, const QString &name)
     return path;
 }
 
+// Files of this process cannot grow past the given size while it lives: a disk that is all but full.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 bytes)
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limited = m_old;
+        limited.rlim_cur = rlim_t(bytes);
+        m_set = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (m_set)
+            ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_old {};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_set = false;
+};
+
 } // namespace
 
 class TestKeyValuePages : public QObject
@@ -62,6 +94,7 @@ private slots:
     void textCap();
     void textFitsTheFieldInUtf8();
     void sameTextForTwoKeys();
+    void failedAppendKeepsTheEarlierAssignment();
 
     void launchChoosesExecutableFromDesktop();
     void launchStoresTheLoadedKeysOwnProgram();
@@ -166,6 +199,29 @@ void TestKeyValuePages::sameTextForTwoKeys()
     }
     QCOMPARE(f.item(21), QStringLiteral("21|K|6|1|1|hello"));
     QCOMPARE(log.lines, (QStringList { "update 20", "success", "update 21", "success" }));
+}
+
+void TestKeyValuePages::failedAppendKeepsTheEarlierAssignment()
+{
+    KeyPageFixture f;
+    DKeyWithTextPage page;
+    PageSignalLog log(page);
+    f.target(page, 20, QStringLiteral("Q"));
+    textEdit(page)->setPlainText(QStringLiteral("hi"));
+    button(page, "pushButton_OK")->click();
+    QCOMPARE(f.item(20), QStringLiteral("20|Q|6|1|1|hi"));
+    log.lines.clear();
+
+    // The old item is removed, but the longer new one no longer fits on the disk.
+    textEdit(page)->setPlainText(QString(300, QLatin1Char('x')));
+    {
+        FileSizeLimit full(QFileInfo(QFile::decodeName(f.profilePath)).size());
+        QVERIFY(full.isSet());
+        button(page, "pushButton_OK")->click();
+    }
+    QCOMPARE(log.lines, (QStringList { "update 20", "failed" }));
+    QCOMPARE(f.item(20), QStringLiteral("20|Q|6|1|1|hi"));
+    QCOMPARE(f.itemCount(20), 1);
 }
 
 void TestKeyValuePages::launchChoosesExecutableFromDesktop()

@@ -1,5 +1,5 @@
 // The mouse's effects stepped tick by tick: what each LED or zone shows after a number of ticks, the colour
-// steps they share, and the pause Neon must not inherit.
+// steps they share, and the pause Neon takes over from the effect before it.
 #include "light/mousecolourhelpers.h"
 #include "light/mouselightengine.h"
 
@@ -77,7 +77,7 @@ private Q_SLOTS:
     void hueStepFixedPoints();
     void effects_data();
     void effects();
-    void neonStartsWithoutAnEarlierPause();
+    void neonKeepsAnEarlierPause();
     void unknownSmallZoneEffectKeepsItsColour();
 };
 
@@ -218,13 +218,17 @@ void tst_MouseEffects::effects()
         QCOMPARE(shown.alpha(), alpha);
 }
 
-void tst_MouseEffects::neonStartsWithoutAnEarlierPause()
+void tst_MouseEffects::neonKeepsAnEarlierPause()
 {
-    // Breath leaves the zone paused at black; Neon then rises at its first tick.
+    // Breath leaves the zone paused at black; Neon holds its start colour through the rest of that pause
+    // (seven ticks on a single LED) and rises at the eighth.
     Mouse mouse;
     mouse.engine.setZoneConfig(vuq::MouseZoneScroll, settingOf(EffectSetting { 2, kRed, kBlack, false, 0 }));
     mouse.run(vuq::MouseZoneScroll, 128);
     mouse.engine.setZoneConfig(vuq::MouseZoneScroll, settingOf(EffectSetting { 1, kRed, kBlue, false, 0 }));
+    const QColor started = mouse.shown(vuq::MouseZoneScroll, 0);
+    mouse.run(vuq::MouseZoneScroll, 7);
+    QCOMPARE(mouse.shown(vuq::MouseZoneScroll, 0), started);
     mouse.run(vuq::MouseZoneScroll, 1);
     const QColor shown = mouse.shown(vuq::MouseZoneScroll, 0);
     QCOMPARE(QColor(shown.red(), shown.green(), shown.blue()), vuq::blend(kRed, 1, kBlue));

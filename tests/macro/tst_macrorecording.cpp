@@ -1,5 +1,6 @@
 // Recording into a macro through the capture, with its delays and limits, and editing the recorded events.
 #include "macropagefixture.h"
+#include "ui/mainwidget/macro/macrolibraryrules.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,12 +27,16 @@ QString marks(const QString &stem, int count, const QString &explain)
     return items;
 }
 
+enum class EventEdit { Modify, Delete, MoveDown, Record };
+
 QByteArray markOf(const MacroEventInfo &event)
 {
     return QByteArray(event.mark);
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(EventEdit)
 
 class TestMacroRecording : public QObject
 {
@@ -59,6 +64,8 @@ private Q_SLOTS:
     void deleteRemovesPair();
     void deleteWithoutMarkDeletesNothing();
     void clearKeepsIndexAndName();
+    void failedEventWriteShowsTheFile_data();
+    void failedEventWriteShowsTheFile();
 
 private:
     void record(const std::function<void()> &events)
@@ -411,6 +418,58 @@ void TestMacroRecording::clearKeepsIndexAndName()
         m_f->child<QStackedWidget>("stackedWidget_2")->currentWidget()->objectName(), QStringLiteral("page_isEmpty"));
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.at(0), (QList<QVariant> { QStringLiteral("3"), QStringLiteral("Keep") }));
+}
+
+void TestMacroRecording::failedEventWriteShowsTheFile_data()
+{
+    QTest::addColumn<EventEdit>("edit");
+    QTest::addColumn<QString>("toast");
+    QTest::newRow("modify") << EventEdit::Modify << QStringLiteral("Modify failed");
+    QTest::newRow("delete") << EventEdit::Delete << QStringLiteral("Delete failed");
+    QTest::newRow("move") << EventEdit::MoveDown << QStringLiteral("Move failed");
+    QTest::newRow("record") << EventEdit::Record << QStringLiteral("Save record macro failed");
+}
+
+void TestMacroRecording::failedEventWriteShowsTheFile()
+{
+    QFETCH(EventEdit, edit);
+    QFETCH(QString, toast);
+    const QString pairs = keyPair(QStringLiteral("aaaaaaaaaaaaaaaa"), 4, QStringLiteral("A"), 10, 20)
+        + keyPair(QStringLiteral("bbbbbbbbbbbbbbbb"), 5, QStringLiteral("B"), 30, 40);
+    QVERIFY(m_f->open(library(macro(1, QStringLiteral("Macro1"), pairs))));
+    m_f->clickRow(m_f->eventRows().at(1));
+    // Another window rewrote the macro: the events the page shows are no longer in the file.
+    const QList<MacroEventInfo> others { vuq::makeMacroEvent(QStringLiteral("cccccccccccccccc"), QStringLiteral("5"),
+                                             QStringLiteral("key"), QStringLiteral("6"), QStringLiteral("C"),
+                                             QStringLiteral("down")),
+        vuq::makeMacroEvent(QStringLiteral("cccccccccccccccc"), QStringLiteral("7"), QStringLiteral("key"),
+            QStringLiteral("6"), QStringLiteral("C"), QStringLiteral("up")) };
+    QVERIFY(m_f->xml.replaceMacro(m_f->path.constData(), "1", "Macro1", others));
+    QSignalSpy changed(m_f->page.get(), &DMacroPage::sigMacroListHaveChanged);
+
+    switch (edit) {
+    case EventEdit::Modify:
+        m_f->child<QLineEdit>("lineEdit_DelayNum")->setText(QStringLiteral("250"));
+        m_f->child<QPushButton>("pushButton_ModifyMacro")->click();
+        break;
+    case EventEdit::Delete:
+        m_f->eventRows().at(1)->findChild<QPushButton *>(QStringLiteral("pushButton_Delete"))->click();
+        break;
+    case EventEdit::MoveDown:
+        m_f->child<QPushButton>("pushButton_MoveDown")->click();
+        break;
+    case EventEdit::Record:
+        QVERIFY(m_f->xml.deleteNodeByValue(m_f->path.constData(), "1"));
+        record([this] { m_f->tap(kA, kScanA); });
+        break;
+    }
+    QCOMPARE(m_f->toast(), toast);
+    QCOMPARE(changed.size(), edit == EventEdit::Record ? 1 : 0);
+    // The rows and the total are the file's, never the edit that was not stored.
+    const QStringList expected = edit == EventEdit::Record ? QStringList() : QStringList { "C down 5", "C up 7" };
+    QCOMPARE(m_f->shownEvents(), expected);
+    QCOMPARE(m_f->child<QLabel>("label_TotalTime")->text(), edit == EventEdit::Record ? QStringLiteral("0 MS")
+                                                                                       : QStringLiteral("12 MS"));
 }
 
 QTEST_MAIN(TestMacroRecording)

@@ -21,6 +21,22 @@ QString borderImageOf(const QString &styleSheet)
     return url.match(styleSheet).captured(1);
 }
 
+// The mean grey of a picture's visible pixels, weighted by their opacity.
+double meanGrey(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    double weight = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            sum += qGray(pixel) * qAlpha(pixel);
+            weight += qAlpha(pixel);
+        }
+    }
+    return weight > 0 ? sum / weight : 0;
+}
+
 } // namespace
 
 class tst_WidgetPictures : public QObject
@@ -30,6 +46,8 @@ private Q_SLOTS:
     void deviceListEntriesShowTheirPicture();
     void menuIconsExistInBothStates();
     void lightsSwitchPictures();
+    void selectedPicturesAreNotDarker_data();
+    void selectedPicturesAreNotDarker();
 };
 
 void tst_WidgetPictures::deviceListEntriesShowTheirPicture()
@@ -72,6 +90,25 @@ void tst_WidgetPictures::lightsSwitchPictures()
 {
     for (const char *picture : { ":/images/deviceLed/ledOn.png", ":/images/deviceLed/ledOff.png" })
         QVERIFY2(!QImage(QLatin1String(picture)).isNull(), picture);
+}
+
+void tst_WidgetPictures::selectedPicturesAreNotDarker_data()
+{
+    QTest::addColumn<QString>("picture");
+    // The mouse light page's zone bar shows its choice by these pictures alone.
+    for (const char *zone : { "Around", "Scroll", "Logo" })
+        QTest::newRow(zone) << QStringLiteral(":/images/MouseImg/mouse_%1Def.png").arg(QLatin1String(zone));
+    QTest::newRow("menu entry") << QStringLiteral(":/images/device/RemapKeyDef.png");
+}
+
+void tst_WidgetPictures::selectedPicturesAreNotDarker()
+{
+    QFETCH(QString, picture);
+    const QImage normal(picture);
+    const QImage selected(vuq::selectedIconPath(picture));
+    QVERIFY(!normal.isNull() && !selected.isNull());
+    QVERIFY2(meanGrey(selected) > meanGrey(normal),
+        qPrintable(QStringLiteral("%1 vs %2").arg(meanGrey(selected)).arg(meanGrey(normal))));
 }
 
 QTEST_MAIN(tst_WidgetPictures)

@@ -218,15 +218,31 @@ void TestDSettingsDia::languageChangesTheMainWindowAtOnce()
 
 void TestDSettingsDia::languageThatDoesNotLoadKeepsTheTexts()
 {
-    DSettingsDia::setLanguageInstaller([](int) { return false; });
+    DSettingsDia::setLanguageInstaller([](int language) { return language != 9; });
+    {
+        QSettings ini(userIniPath(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Language/selectLanguageIndex"), 10);
+    }
     DSettingsDia dialog;
+    dialog.show();
     QSignalSpy retranslate(&dialog, &DSettingsDia::sigUpdataAllUI);
-    child<QComboBox>(dialog, "comboBox_Language")->setCurrentIndex(7);
-    // The number is what the next start reads, even so.
+    auto *languages = child<QComboBox>(dialog, "comboBox_Language");
+    QCOMPARE(languages->currentText(), QStringLiteral("Deutsch"));
+    languages->setCurrentIndex(7); // Português, whose translation does not load
+    // Said, and neither stored nor shown as chosen: the next start reads the language in use.
+    QCOMPARE(toastText(dialog), QStringLiteral("This language cannot be loaded"));
+    QCOMPARE(languages->currentText(), QStringLiteral("Deutsch"));
     QCOMPARE(
         QSettings(userIniPath(), QSettings::IniFormat).value(QStringLiteral("Language/selectLanguageIndex")).toInt(),
-        9);
+        10);
     QCOMPARE(retranslate.count(), 0);
+
+    // A language that loads afterwards is taken as before.
+    languages->setCurrentIndex(1);
+    QCOMPARE(
+        QSettings(userIniPath(), QSettings::IniFormat).value(QStringLiteral("Language/selectLanguageIndex")).toInt(),
+        3);
+    QCOMPARE(retranslate.count(), 1);
 }
 
 void TestDSettingsDia::checkBoxesWriteTheirKeys()

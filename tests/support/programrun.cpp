@@ -35,6 +35,8 @@ QProcessEnvironment ProgramHome::environment() const
     env.insert(QStringLiteral("TMPDIR"), root.filePath(QStringLiteral("tmp")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:verify_asan_link_order=0"));
+    // The tests follow the program by its debug lines, which reach standard error only when asked for.
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("app.*.debug=true;app.hid.report.debug=false"));
     env.remove(QStringLiteral("LD_PRELOAD"));
     env.remove(QStringLiteral("HIDSIM_SCENARIO"));
     return env;
@@ -99,6 +101,11 @@ void ProgramRun::useSimulator(const QString &scenario, const QString &control, c
 void ProgramRun::useX11()
 {
     m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+}
+
+void ProgramRun::withoutLoggingRules()
+{
+    m_env.remove(QStringLiteral("QT_LOGGING_RULES"));
 }
 
 void ProgramRun::start(const QStringList &args)

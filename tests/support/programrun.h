@@ -46,6 +46,8 @@ public:
     void useSimulator(const QString &scenario, const QString &control = QString(), const QString &writeLog = QString());
     // On the X server of DISPLAY instead of the offscreen platform.
     void useX11();
+    // As a user starts it: without the logging rules that send the debug lines to standard error.
+    void withoutLoggingRules();
     void start(const QStringList &args = QStringList());
     // Waits for the end; the exit code, or -1 when it did not end in time or crashed.
     int waitForExit(int timeoutMs = 60000);

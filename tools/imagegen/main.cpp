@@ -54,7 +54,10 @@ QString stateOf(const QString &path)
 
 QColor shade(QColor c, const QString &state)
 {
-    if (state == QLatin1String("Sel") || state == QLatin1String("Press"))
+    // A selected picture stands out from its neighbours; a pressed one sinks in.
+    if (state == QLatin1String("Sel"))
+        return QColor::fromHsv(c.hsvHue(), qMin(255, c.hsvSaturation() + 40), qMin(255, c.value() + 35));
+    if (state == QLatin1String("Press"))
         return c.darker(130);
     if (state == QLatin1String("Hover"))
         return c.lighter(120);
@@ -205,9 +208,19 @@ QImage render(const Entry &e)
         QLinearGradient grad(r.topLeft(), r.bottomLeft());
         grad.setColorAt(0, c.lighter(115));
         grad.setColorAt(1, c.darker(115));
-        p.setPen(QPen(c.darker(150), 1));
+        // The selected tile also gets a white rim inside a dark one, so that it reads as chosen on the dark and the
+        // light themes alike.
+        const bool selected = state == QLatin1String("Sel");
+        p.setPen(QPen(selected ? QColor(0, 0, 0, 200) : c.darker(150), 1));
         p.setBrush(grad);
         p.drawRoundedRect(r, radius, radius);
+        if (selected) {
+            const qreal rim = qMax(1.5, r.width() / 16.0);
+            p.setPen(QPen(QColor(255, 255, 255, 230), rim));
+            p.setBrush(Qt::NoBrush);
+            const qreal inset = 0.5 + rim / 2;
+            p.drawRoundedRect(r.adjusted(inset, inset, -inset, -inset), radius - inset / 2, radius - inset / 2);
+        }
         const QString text = initials(e.label, e.path);
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setBold(true);

@@ -223,6 +223,8 @@ void DMainWidget::writeFirstStartSettings()
     m_userSettings->setValue(QLatin1String(vuq::UserIni::MainWinIdNum), qulonglong(winId()));
     // On disk now: a start that ends abnormally keeps its first-start settings.
     m_userSettings->sync();
+    if (m_userSettings->status() != QSettings::NoError)
+        qCWarning(lcUi) << "the first-start settings could not be stored in" << m_userIniPath;
 }
 
 void DMainWidget::createPages()

@@ -181,6 +181,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
             languageRow = row;
     }
     ui->comboBox_Language->setCurrentIndex(languageRow);
+    m_languageRow = languageRow;
 
     m_themeIndex = m_configSettings->value(QLatin1String(vuq::UserIni::SelectThemeIndex), 0).toInt();
     selectTheme(m_themeIndex);
@@ -504,13 +505,18 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(const QString &text)
 {
     qCDebug(lcUi) << "----------------------------------------Language:" << text;
     const int language = languageNumber(text);
-    // The number is written even when the translation does not load: it is what the next start reads.
-    if (!writeSetting(vuq::UserIni::SelectLanguageIndex, language))
-        showConfigResult(false);
+    // A language that does not load is neither stored nor shown as chosen: the interface stays in the one in
+    // use, and the next start reads that one too.
     if (!installLanguage(language)) {
         qCWarning(lcUi) << "language not installed:" << language;
+        const QSignalBlocker blockLanguages(ui->comboBox_Language);
+        ui->comboBox_Language->setCurrentIndex(m_languageRow);
+        showToast(tr("This language cannot be loaded"));
         return;
     }
+    m_languageRow = ui->comboBox_Language->currentIndex();
+    if (!writeSetting(vuq::UserIni::SelectLanguageIndex, language))
+        showConfigResult(false);
     const QSignalBlocker blockThemes(ui->comboBox_Theme);
     ui->retranslateUi(this);
     fillThemeList();

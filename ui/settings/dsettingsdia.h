@@ -102,6 +102,8 @@ private:
     QButtonGroup *m_pageButtons = nullptr;
     QMap<QString, QString> m_firmwareInfoMap;
     int m_themeIndex = 0;
+    // The row of the language in use: the list goes back to it when a chosen language does not load.
+    int m_languageRow = 0;
     QString m_companyLink;
     QString m_companyName;
     bool m_closing = false;

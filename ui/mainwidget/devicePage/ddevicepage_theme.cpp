@@ -488,9 +488,11 @@ void DDevicePage::updataAllUI()
         refreshMouseCaptions();
         if (m_mouse.lightPage)
             m_mouse.lightPage->updataAllUI();
-        m_mouse.performanceView->updataAllUI();
-        m_mouse.configView->updataAllUI();
     }
+    // The two mouse views live as long as the page: while another device (or none) is shown they must still
+    // take the new language, or the mouse opened later shows the old one. Their reload sends nothing then.
+    m_mouse.performanceView->updataAllUI();
+    m_mouse.configView->updataAllUI();
 
     // The onboard layer's key captions are rebuilt in the new language.
     if (m_onboard.deviceMode == kOnboardMode)

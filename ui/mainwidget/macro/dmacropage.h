@@ -122,8 +122,10 @@ private:
     // Library helpers.
     void showMacroEvents(const QList<MacroEventInfo> &events);
     [[nodiscard]] bool rewriteCurrentMacro();
-    // Logs a failed write of the macro library; returns ok.
-    static bool stored(bool ok);
+    // A change of the current macro's events could not be written: the rows are shown again as the file holds
+    // them, and the toast says what failed.
+    void showEventWriteFailure(const QString &notice);
+    void warnLibraryNotWritten() const;
     void moveSelectedEvent(bool up);
 
     // Recording.

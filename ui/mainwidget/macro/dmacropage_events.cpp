@@ -95,8 +95,11 @@ bool DMacroPage::rewriteCurrentMacro()
             events << eventOf(row);
     }
     // The macro's new entry replaces the old one in one write: a failure leaves the stored macro as it was.
-    return stored(m_xmlInterface->replaceMacro(m_macroFilePath.constData(), m_currentMacroIndex.toLatin1().constData(),
-        m_currentMacroName.toUtf8().constData(), events));
+    const bool written = m_xmlInterface->replaceMacro(m_macroFilePath.constData(),
+        m_currentMacroIndex.toLatin1().constData(), m_currentMacroName.toUtf8().constData(), events);
+    if (!written)
+        warnLibraryNotWritten();
+    return written;
 }
 
 void DMacroPage::on_pushButton_InsertMacro_clicked()
@@ -194,19 +197,22 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
 
     const QString delayText = ui->lineEdit_DelayNum->text();
     const int delay = delayText.toInt();
-    m_totalDelay = m_totalDelay - row->getDelay().toInt() + delay;
-    showTotalDelay();
-    row->setDelay(delay);
 
     const QByteArray path = m_macroFilePath;
     const QByteArray index = m_currentMacroIndex.toLatin1();
     const QByteArray mark = m_selectedEventMark.toLatin1();
-    if (m_xmlInterface) {
-        stored(
-            m_xmlInterface->modifyMacroItem(path.constData(), index.constData(), mark.constData(), m_selectedEventIsUp,
-                vuq::makeMacroEvent(
-                    row->getMark(), delayText, type, QString::number(keyCode), codeName, row->getOperateExplain())));
+    // The row shows the change only once the file holds it; a failure shows the file's events again.
+    const bool eventWritten = m_xmlInterface
+        && m_xmlInterface->modifyMacroItem(path.constData(), index.constData(), mark.constData(), m_selectedEventIsUp,
+            vuq::makeMacroEvent(
+                row->getMark(), delayText, type, QString::number(keyCode), codeName, row->getOperateExplain()));
+    if (!eventWritten) {
+        showEventWriteFailure(tr("Modify failed"));
+        return;
     }
+    m_totalDelay = m_totalDelay - row->getDelay().toInt() + delay;
+    showTotalDelay();
+    row->setDelay(delay);
     row->setItemInfo(delay, type, keyCode, codeName, row->getOperateExplain());
 
     if (DCatchKeyAndMouseItem *partner = partnerOf(row)) {
@@ -215,11 +221,14 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
             keyCode = event.message;
             codeName = QLatin1String(event.codeName);
         }
-        if (m_xmlInterface) {
-            stored(m_xmlInterface->modifyMacroItem(path.constData(), index.constData(), mark.constData(),
+        if (!m_xmlInterface->modifyMacroItem(path.constData(), index.constData(), mark.constData(),
                 1 - m_selectedEventIsUp,
                 vuq::makeMacroEvent(partner->getMark(), partner->getDelay(), type, QString::number(keyCode), codeName,
-                    partner->getOperateExplain())));
+                    partner->getOperateExplain()))) {
+            // The selected event is changed in the file already; the rows show the pair as it now is.
+            showEventWriteFailure(tr("Modify failed"));
+            emitMacroListHaveChanged();
+            return;
         }
         partner->setItemInfo(partner->getDelay().toInt(), type, keyCode, codeName, partner->getOperateExplain());
     }
@@ -243,11 +252,13 @@ void DMacroPage::onDeleteKeyAndMouseEvent()
             break;
         }
     }
-    removeEventRow(row);
-    if (m_xmlInterface) {
-        stored(m_xmlInterface->deleteMacroItems(
-            m_macroFilePath.constData(), m_currentMacroIndex.toLatin1().constData(), mark.toLatin1().constData()));
+    if (!m_xmlInterface
+        || !m_xmlInterface->deleteMacroItems(
+            m_macroFilePath.constData(), m_currentMacroIndex.toLatin1().constData(), mark.toLatin1().constData())) {
+        showEventWriteFailure(tr("Delete failed"));
+        return;
     }
+    removeEventRow(row);
     m_totalDelay -= row->getDelay().toInt();
     showTotalDelay();
     if (partner) {
@@ -279,13 +290,15 @@ void DMacroPage::moveSelectedEvent(bool up)
     // An event never passes its own partner, so a release always stays after its press.
     if (neighbour->getMark() == row->getMark() && neighbour->getOperateExplain() != row->getOperateExplain())
         return;
+    if (!m_xmlInterface
+        || !m_xmlInterface->moveMacroItem(m_macroFilePath.constData(), m_currentMacroIndex.toLatin1().constData(),
+            row->getMark().toLatin1().constData(), up ? 1 : 0, row->getOperateExplain() == kDown ? 0 : 1)) {
+        showEventWriteFailure(tr("Move failed"));
+        return;
+    }
     m_eventListLayout->removeWidget(row);
     m_eventListLayout->insertWidget(up ? position - 1 : position + 1, row);
     m_selectedEventPos = up ? position - 1 : position + 1;
-    if (m_xmlInterface) {
-        stored(m_xmlInterface->moveMacroItem(m_macroFilePath.constData(), m_currentMacroIndex.toLatin1().constData(),
-            row->getMark().toLatin1().constData(), up ? 1 : 0, row->getOperateExplain() == kDown ? 0 : 1));
-    }
     emitMacroListHaveChanged();
 }
 

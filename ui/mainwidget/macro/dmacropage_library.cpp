@@ -148,8 +148,10 @@ void DMacroPage::on_pushButton_Add_clicked()
     xmlInterface::IndexNameList macros;
     m_xmlInterface->getMacroList(m_macroFilePath.constData(), macros);
     const int index = vuq::newMacroIndex(macros);
-    const bool added = stored(m_xmlInterface->addMacroNode(m_macroFilePath.constData(),
-        QByteArray::number(index).constData(), vuq::defaultMacroName(index).toUtf8().constData()));
+    const bool added = m_xmlInterface->addMacroNode(m_macroFilePath.constData(), QByteArray::number(index).constData(),
+        vuq::defaultMacroName(index).toUtf8().constData());
+    if (!added)
+        warnLibraryNotWritten();
     loadMacroList();
     showNotice(added ? tr("Add macro successful") : tr("Add macro failed"));
 }
@@ -160,7 +162,8 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
     auto *row = qobject_cast<DMacroListItem *>(sender());
     if (m_isRecording || !row || !m_xmlInterface)
         return;
-    if (!stored(m_xmlInterface->deleteNodeByValue(m_macroFilePath.constData(), latin1(strMacroIndex).constData()))) {
+    if (!m_xmlInterface->deleteNodeByValue(m_macroFilePath.constData(), latin1(strMacroIndex).constData())) {
+        warnLibraryNotWritten();
         showNotice(tr("Delete macro failed"));
         return;
     }
@@ -253,17 +256,24 @@ void DMacroPage::on_pushButton_Import_clicked()
     const int index = vuq::importedMacroIndex(macros);
     const QByteArray indexText = QByteArray::number(index);
     const QString name = vuq::importedMacroName(file, index);
-    bool imported = stored(
-        m_xmlInterface->addMacroNode(m_macroFilePath.constData(), indexText.constData(), name.toUtf8().constData()));
+    bool imported
+        = m_xmlInterface->addMacroNode(m_macroFilePath.constData(), indexText.constData(), name.toUtf8().constData());
     if (imported && !events.isEmpty())
-        imported = stored(m_xmlInterface->addMacroItems(m_macroFilePath.constData(), events, indexText.constData()));
+        imported = m_xmlInterface->addMacroItems(m_macroFilePath.constData(), events, indexText.constData());
+    if (!imported)
+        warnLibraryNotWritten();
     loadMacroList();
     showNotice(imported ? tr("Import macro successful") : tr("Import macro failed"));
 }
 
-bool DMacroPage::stored(bool ok)
+void DMacroPage::warnLibraryNotWritten() const
 {
-    if (!ok)
-        qCWarning(lcXml) << "The macro library could not be written";
-    return ok;
+    qCWarning(lcXml) << "the macro library could not be written:" << QFile::decodeName(m_macroFilePath);
+}
+
+void DMacroPage::showEventWriteFailure(const QString &notice)
+{
+    warnLibraryNotWritten();
+    onMacroItemMouseClicked(m_currentMacroIndex, m_currentMacroName);
+    showNotice(notice);
 }

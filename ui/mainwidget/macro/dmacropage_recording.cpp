@@ -235,9 +235,12 @@ void DMacroPage::stopRecording()
 
 void DMacroPage::saveRecordedEvents()
 {
-    if (m_xmlInterface && !m_macroInfoList.isEmpty()) {
-        stored(m_xmlInterface->addMacroItems(
-            m_macroFilePath.constData(), m_macroInfoList, m_currentMacroIndex.toLatin1().constData()));
+    if (m_macroInfoList.isEmpty() || !m_xmlInterface
+        || m_xmlInterface->addMacroItems(
+            m_macroFilePath.constData(), m_macroInfoList, m_currentMacroIndex.toLatin1().constData())) {
+        onMacroItemMouseClicked(m_currentMacroIndex, m_currentMacroName);
+        return;
     }
-    onMacroItemMouseClicked(m_currentMacroIndex, m_currentMacroName);
+    // The rows show what the file holds: the macro without the events that could not be stored.
+    showEventWriteFailure(tr("Save record macro failed"));
 }

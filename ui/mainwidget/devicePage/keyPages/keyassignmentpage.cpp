@@ -101,11 +101,19 @@ bool KeyAssignmentPage::storeAssignment(
     if (m_xml) {
         const QByteArray key = keyText();
         const QByteArray profile = profileText();
+        // The old item is kept aside: when the new one cannot be appended, the key keeps what it had.
+        CustomKeyInfo old;
+        const bool hadItem = readItem(old);
         // Removing finds nothing for a key without an item; only the append tells whether the item is stored.
-        static_cast<void>(m_xml->deleteCustomKey(profilePath(), profile.constData(), key.constData())); // may be unset
+        const bool removed = m_xml->deleteCustomKey(profilePath(), profile.constData(), key.constData());
         stored = m_xml->addCustomKey(profilePath(), profile.constData(), key.constData(),
             m_keyCharacter.toUtf8().constData(), QByteArray::number(kind).constData(), repeatNum.constData(),
             mode.constData(), value.constData());
+        if (!stored && hadItem && removed
+            && !m_xml->addCustomKey(profilePath(), profile.constData(), old.keyCode, old.keyChar, old.operateType,
+                old.repeatNum, old.mode, old.Value))
+            qCWarning(lcUi) << "the earlier assignment of key" << m_keyDec << "could not be put back in"
+                            << m_profileFilePath;
     }
     if (!stored)
         qCWarning(lcUi) << "could not store the assignment of key" << m_keyDec << "in profile" << m_profileIndex << "of"

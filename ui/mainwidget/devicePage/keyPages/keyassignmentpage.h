@@ -71,7 +71,8 @@ protected:
     bool readAssignment(int kind, CustomKeyInfo &info) const;
     // Reads the key's item whatever its kind; true when the key has one.
     bool readItem(CustomKeyInfo &info) const;
-    // Replaces the key's item by one of this kind and reports the outcome (the two signals). True when stored.
+    // Replaces the key's item by one of this kind (remove, then append) and reports the outcome (the two
+    // signals). True when stored; when the append fails, the key's earlier item is put back.
     bool storeAssignment(int kind, const QByteArray &repeatNum, const QByteArray &mode, const QByteArray &value);
     // Emits sigShoudUpdateKeyboard, then success or failure.
     void reportSaved(bool stored);

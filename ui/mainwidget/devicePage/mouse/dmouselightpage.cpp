@@ -132,6 +132,9 @@ void DMouseLightPage::readLinkStatus()
 void DMouseLightPage::setLightDisabled(int off)
 {
     ui->frame_4->setEnabled(off != 1);
+    // The picture shows the mouse as it is: dark while its lights are off.
+    for (mouseLightButtonCustom *marker : qAsConst(m_markers))
+        marker->setLit(off != 1);
 }
 
 void DMouseLightPage::changAppTheme()

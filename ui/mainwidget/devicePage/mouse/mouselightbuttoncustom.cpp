@@ -38,8 +38,18 @@ void mouseLightButtonCustom::setLightColor(const QColor &color)
     update();
 }
 
+void mouseLightButtonCustom::setLit(bool lit)
+{
+    if (lit == m_lit)
+        return;
+    m_lit = lit;
+    update();
+}
+
 void mouseLightButtonCustom::paintEvent(QPaintEvent *)
 {
+    if (!m_lit)
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);

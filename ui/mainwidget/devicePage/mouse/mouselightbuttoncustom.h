@@ -22,6 +22,9 @@ public:
     QPoint getCenter() const { return m_center; }
     void setLightColor(const QColor &color);
     QColor getLightColor() const { return m_lightColor; }
+    // While the mouse's lights are switched off the marker shows no glow, whatever colour it holds.
+    void setLit(bool lit);
+    bool isLit() const { return m_lit; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -35,4 +38,5 @@ private:
     int m_validStatus = 0;
     QPoint m_center;
     QColor m_lightColor { 0, 255, 0, 200 };
+    bool m_lit = true;
 };
