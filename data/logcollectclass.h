@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <cstdio>
 #include <functional>
 
@@ -39,7 +40,7 @@ private:
     int enabled = 0;
     FILE *file = nullptr;
     std::function<QDateTime()> m_clock;
-    bool m_writeFailed = false;
+    std::atomic<bool> m_writeFailed{false};
 };
 
 namespace vuq {
