@@ -70,7 +70,8 @@ bool DDevicePage::onboardDownloadSourceReady() const
     if (!xml || !onboardPage() || m_onboard.currentProfileName.isEmpty() || !files.listExists())
         return false;
     for (int layer : { vuq::OnboardDefaultLayer, vuq::OnboardFn1Layer }) {
-        if (!isFile(files.layerPath(layer)) || !layerHasConfig(xml, files.layerPath(layer), m_onboard.currentProfileIndex))
+        if (!isFile(files.layerPath(layer))
+            || !layerHasConfig(xml, files.layerPath(layer), m_onboard.currentProfileIndex))
             return false;
     }
     return true;
