@@ -232,6 +232,7 @@ bool OnboardFiles::restoreMissingLayers(xmlInterface *xml, const QString &model)
     if (!xml || !listExists())
         return true;
     const xmlInterface::IndexNameList list = configs(xml);
+    const bool defaultMissing = !QFileInfo(QFile::decodeName(m_default)).isFile();
     for (int layer : { OnboardDefaultLayer, OnboardFn1Layer }) {
         const QByteArray path = layerPath(layer);
         if (QFileInfo(QFile::decodeName(path)).isFile())
@@ -242,6 +243,14 @@ bool OnboardFiles::restoreMissingLayers(xmlInterface *xml, const QString &model)
         for (const auto &entry : list) {
             if (!addConfigWithLayerKeys(xml, path, entry.first.toInt(), model))
                 return false;
+        }
+    }
+    // A fresh Default layer holds the model's QWERTY layout, as at a first start, once both files are there (the
+    // layout also takes the FN1 keys the other layer kept, since they stand in both layers or in neither).
+    if (defaultMissing) {
+        for (const auto &entry : list) {
+            if (!applyLayoutDefaults(xml, OnboardDefaultLayer, entry.first.toInt(), model, OnboardQwerty))
+                qCWarning(lcXml) << "onboard config" << entry.first << "made anew without the model's layout";
         }
     }
     return true;

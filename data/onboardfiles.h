@@ -107,7 +107,8 @@ public:
     [[nodiscard]] bool createFiles(xmlInterface *xml) const;
 
     // A layer file that is missing while the list exists (it was set aside) is made anew, with each config of
-    // the list holding the model's layer keys only. True when nothing was missing or the file was made.
+    // the list as at a first start: the model's QWERTY layout in the Default layer (where the model has one), the
+    // model's layer keys only in the FN1 layer. True when nothing was missing or the file was made.
     [[nodiscard]] bool restoreMissingLayers(xmlInterface *xml, const QString &model) const;
 
     // ---- the list ----

@@ -364,10 +364,13 @@ bool MainHidInterFace::writeReport(hid_device *handle, const Report &packet, boo
     // A short write left part of the report behind: the device did not get it.
     const QString error = written < 0 ? hidErrorText(handle)
                                       : QStringLiteral("only %1 of %2 bytes written").arg(written).arg(kReportSize);
-    if (lighting)
+    if (lighting) {
         emit sigHidWriteErrorInfo(QStringLiteral("hid_write lightData ERROR:[%1] %2").arg(written).arg(error));
-    else if (m_writeFailures == 0)
-        qCWarning(lcHid) << "command write failed" << m_path << error;
+    } else {
+        if (m_writeFailures == 0)
+            qCWarning(lcHid) << "command write failed" << m_path << error;
+        emit commandWriteFailed(packet[kOffsetCommand]);
+    }
     if (++m_writeFailures >= kWriteFailuresUntilStopped)
         stopAnswering(QStringLiteral("%1 writes failed in a row: %2").arg(m_writeFailures).arg(error));
     return false;

@@ -101,6 +101,9 @@ Q_SIGNALS:
     // One per serial-number reply, in addition to sigHidDataArrived; handle is this object.
     void sigHidSnGetOver(void *handle, unsigned char *data, QString strHidName);
     void sigHidWriteErrorInfo(QString errorInfo);
+    // A queued command report did not reach the device (command: its byte 1), for whoever queued it; emitted on
+    // the device thread, once per failed write.
+    void commandWriteFailed(int command);
     void sigGetHidListSuccessful();
     // Once per open: the device stopped answering (reason: the failed operation and the library's error text).
     void deviceStoppedAnswering(QString reason);

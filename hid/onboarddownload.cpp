@@ -62,9 +62,13 @@ OnboardDownload::Start OnboardDownload::start(const OnboardDownloadPlan &plan, D
 
     qCDebug(lcHid) << "-------------------------- *** Start Onboard Download *** --------------------------";
     m_link = link;
-    if (link)
+    if (link) {
         m_confirmations
             = connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &OnboardDownload::onMacroConfirmed);
+        if (MainHidInterFace *hid = link->getHidInterface())
+            m_writeFailures = connect(hid, &MainHidInterFace::commandWriteFailed, this,
+                &OnboardDownload::onCommandWriteFailed, Qt::QueuedConnection);
+    }
     m_steps = buildSteps(plan);
     m_next = 0;
     m_running = true;
@@ -198,6 +202,16 @@ void OnboardDownload::onTimeout()
     m_timer.start(m_confirmTimeoutMs);
 }
 
+void OnboardDownload::onCommandWriteFailed(int command)
+{
+    if (!m_running || (command != vuq::cmd::OnboardKeyTable && command != vuq::cmd::OnboardMacro))
+        return;
+    qCWarning(lcHid).noquote() << QStringLiteral("-------------------------- *** Onboard Download [Failed] *** "
+                                                 "-------------------------- a 0x%1 report was not written")
+                                      .arg(command, 2, 16, QLatin1Char('0'));
+    finish(false);
+}
+
 bool OnboardDownload::write(const vuq::Report &report, const char *failure)
 {
     MainHidInterFace *hid = m_link ? m_link->getHidInterface() : nullptr;
@@ -215,6 +229,7 @@ void OnboardDownload::finish(bool ok)
     m_waitingForConfirmation = false;
     m_timer.stop();
     disconnect(m_confirmations);
+    disconnect(m_writeFailures);
     m_link.clear();
     m_steps.clear();
     qCDebug(lcHid) << "-------------------------- *** End Onboard Download *** --------------------------";

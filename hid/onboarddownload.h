@@ -23,7 +23,8 @@ struct OnboardDownloadPlan
 // Key-table reports leave at once. Each macro report leaves only once the keyboard confirmed the one before;
 // a report left unconfirmed is sent again after each wait of confirmTimeoutMs, three times, and the fourth
 // timeout ends the download as failed. The last macro report must be confirmed too. Between the key tables and
-// the clearing of unused slots the keyboard gets a pause to take the queued reports.
+// the clearing of unused slots the keyboard gets a pause to take the queued reports. A key-table or macro report
+// the device thread could not write ends the download as failed as soon as the thread says so.
 class OnboardDownload : public QObject
 {
     Q_OBJECT
@@ -53,6 +54,7 @@ Q_SIGNALS:
 private Q_SLOTS:
     void onMacroConfirmed();
     void onTimeout();
+    void onCommandWriteFailed(int command);
 
 private:
     struct Step
@@ -71,6 +73,7 @@ private:
 
     QPointer<DDeviceKeyboardLink> m_link;
     QMetaObject::Connection m_confirmations;
+    QMetaObject::Connection m_writeFailures;
     QVector<Step> m_steps;
     int m_next = 0;
     bool m_running = false;

@@ -112,9 +112,9 @@ int deviceString(hid_device *dev, std::string DeviceConfig::*field, wchar_t *out
 
 // Consumes one queued drop rule for a write of `command` that has replies;
 // true when those replies are to be dropped.
-bool dropsReplies(Faults &faults, uint8_t command)
+bool takeCommandFault(std::vector<Faults::Drop> &drops, uint8_t command)
 {
-    for (auto it = faults.drops.begin(); it != faults.drops.end(); ++it) {
+    for (auto it = drops.begin(); it != drops.end(); ++it) {
         if (it->command != command)
             continue;
         if (it->skip > 0) {
@@ -122,10 +122,15 @@ bool dropsReplies(Faults &faults, uint8_t command)
             return false;
         }
         if (it->count > 0 && --it->count == 0)
-            faults.drops.erase(it);
+            drops.erase(it);
         return true;
     }
     return false;
+}
+
+bool dropsReplies(Faults &faults, uint8_t command)
+{
+    return takeCommandFault(faults.drops, command);
 }
 
 // Takes one unit of a fault counter: -1 is "always", 0 "never".
@@ -241,7 +246,7 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
         setError(dev, kNoDevice);
         return -1;
     }
-    if (takeFault(sim->faults.writeFails)) {
+    if (takeFault(sim->faults.writeFails) || (length > 1 && takeCommandFault(sim->faults.failedCommands, data[1]))) {
         setError(dev, sim->faults.writeError.empty() ? kIoError : sim->faults.writeError);
         return -1;
     }

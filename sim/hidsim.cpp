@@ -394,6 +394,11 @@ void Device::dropReplies(uint8_t command, int count, int skip)
     });
 }
 
+void Device::failWritesOf(uint8_t command, int count, int skip)
+{
+    withDevice(m_id, [&](SimDevice &d) { d.faults.failedCommands.push_back({ command, count, skip }); });
+}
+
 void Device::unplugAfterWrites(int count)
 {
     withDevice(m_id, [&](SimDevice &d) { d.faults.unplugAfterWrites = count; });

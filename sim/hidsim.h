@@ -115,6 +115,9 @@ public:
     // The next `count` writes of `command` that would be answered get no answer,
     // after `skip` such writes were answered normally.
     void dropReplies(uint8_t command, int count = -1, int skip = 0);
+    // The next `count` writes of `command` fail (the report does not reach the device), after `skip` such writes
+    // went through.
+    void failWritesOf(uint8_t command, int count = 1, int skip = 0);
     // The next `count` writes reach the device but block for `duration` before they return (they fail when
     // the device left meanwhile).
     void stallWrites(std::chrono::milliseconds duration, int count = 1);

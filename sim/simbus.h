@@ -37,6 +37,7 @@ struct Faults
         int skip;
     };
     std::vector<Drop> drops;
+    std::vector<Drop> failedCommands; // writes of a command that fail, as drops count them
 };
 
 struct SimInterface

@@ -1032,6 +1032,14 @@
         <source>Save</source>
         <translation>حفظ</translation>
     </message>
+    <message>
+        <source>The onboard config is missing, nothing was downloaded</source>
+        <translation>إعداد الذاكرة الداخلية غير موجود، لم يُنزَّل شيء</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>فشل تنزيل الإعدادات إلى %1، حاول مرة أخرى</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

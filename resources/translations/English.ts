@@ -1032,6 +1032,14 @@
         <source>Save</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>The onboard config is missing, nothing was downloaded</source>
+        <translation>The onboard config is missing, nothing was downloaded</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>Download config to %1 failed, Please try again</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

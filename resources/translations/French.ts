@@ -1032,6 +1032,14 @@
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
+    <message>
+        <source>The onboard config is missing, nothing was downloaded</source>
+        <translation>La configuration embarquée est introuvable, rien n&apos;a été transféré</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>Échec du transfert vers %1, veuillez réessayer</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

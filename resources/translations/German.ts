@@ -1032,6 +1032,14 @@
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>The onboard config is missing, nothing was downloaded</source>
+        <translation>Die Onboard-Konfiguration fehlt, es wurde nichts übertragen</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>Übertragung zu %1 fehlgeschlagen, bitte erneut versuchen</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

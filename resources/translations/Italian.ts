@@ -1032,6 +1032,14 @@
         <source>Save</source>
         <translation>Salva</translation>
     </message>
+    <message>
+        <source>The onboard config is missing, nothing was downloaded</source>
+        <translation>La configurazione integrata manca, non è stato trasferito nulla</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>Trasferimento su %1 non riuscito, riprova</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1032,6 +1032,14 @@
         <source>Save</source>
         <translation>保存</translation>
     </message>
+    <message>
+        <source>The onboard config is missing, nothing was downloaded</source>
+        <translation>オンボード設定が見つからないため、何も書き込まれませんでした</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>%1 への書き込みに失敗しました。もう一度お試しください</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1032,6 +1032,14 @@
         <source>Save</source>
         <translation>저장</translation>
     </message>
+    <message>
+        <source>The onboard config is missing, nothing was downloaded</source>
+        <translation>온보드 설정이 없어 아무것도 저장하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>%1에 저장하지 못했습니다. 다시 시도하세요</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1032,6 +1032,14 @@
         <source>Save</source>
         <translation>Zapisz</translation>
     </message>
+    <message>
+        <source>The onboard config is missing, nothing was downloaded</source>
+        <translation>Brak konfiguracji pamięci, nic nie zostało przesłane</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>Przesyłanie do %1 nie powiodło się, spróbuj ponownie</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1032,6 +1032,14 @@
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
+    <message>
+        <source>The onboard config is missing, nothing was downloaded</source>
+        <translation>A configuração interna não existe, nada foi transferido</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>A transferência para %1 falhou, tente novamente</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1032,6 +1032,14 @@
         <source>Save</source>
         <translation>Сохранить</translation>
     </message>
+    <message>
+        <source>The onboard config is missing, nothing was downloaded</source>
+        <translation>Конфигурация встроенной памяти отсутствует, ничего не записано</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>Не удалось записать настройки в %1, попробуйте ещё раз</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

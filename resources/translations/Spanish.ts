@@ -1032,6 +1032,14 @@
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
+    <message>
+        <source>The onboard config is missing, nothing was downloaded</source>
+        <translation>Falta la configuración integrada, no se transfirió nada</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>La transferencia a %1 falló, inténtelo de nuevo</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

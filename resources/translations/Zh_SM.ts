@@ -1032,6 +1032,14 @@
         <source>Save</source>
         <translation>保存</translation>
     </message>
+    <message>
+        <source>The onboard config is missing, nothing was downloaded</source>
+        <translation>板载配置缺失，未下载任何内容</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>下载配置到 %1 失败，请重试</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1032,6 +1032,14 @@
         <source>Save</source>
         <translation>儲存</translation>
     </message>
+    <message>
+        <source>The onboard config is missing, nothing was downloaded</source>
+        <translation>板載設定遺失，未下載任何內容</translation>
+    </message>
+    <message>
+        <source>Download config to %1 failed, Please try again</source>
+        <translation>下載設定到 %1 失敗，請重試</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void aMissingLayoutKeepsTheConfig();
     void aBrokenListTakesItsLayersAside();
     void aBrokenLayerIsSetAsideAndMadeAnew();
+    void aBrokenDefaultLayerComesBackWithTheLayout();
 
 private:
     QTemporaryDir m_dir;
@@ -289,6 +290,29 @@ void tst_OnboardFiles::aBrokenLayerIsSetAsideAndMadeAnew()
     for (int index : { 1, 2 })
         QCOMPARE(m_files.layerKeys(&m_xml, vuq::OnboardFn1Layer, index).size(), 2);
     QCOMPARE(m_files.configs(&m_xml).size(), 2);
+}
+
+// A Default layer set aside as broken comes back as at a first start: the QWERTY layout with the Fn key.
+void tst_OnboardFiles::aBrokenDefaultLayerComesBackWithTheLayout()
+{
+    const QString model = QStringLiteral("Kbx054Q");
+    QVERIFY(m_files.createFiles(&m_xml));
+    QVERIFY(m_files.addListEntry(&m_xml, 1, QStringLiteral("NewConfig1")));
+    QVERIFY(m_files.addConfigWithModelDefaults(&m_xml, 1, model));
+    QFile layer(QFile::decodeName(m_files.layerPath(vuq::OnboardDefaultLayer)));
+    QVERIFY(layer.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    layer.write("<Parameters profileIndex=\"1\"><config index=\"1\"");
+    layer.close();
+
+    QCOMPARE(m_files.setAsideBroken().size(), 1);
+    QVERIFY(m_files.restoreMissingLayers(&m_xml, model));
+    constexpr int kUsageA = 4;
+    const CustomKeyInfo a = m_files.keyItem(&m_xml, vuq::OnboardDefaultLayer, 1, kUsageA);
+    QCOMPARE(QByteArray(a.operateType), QByteArray("0"));
+    QCOMPARE(QByteArray(a.Value), QByteArray("4"));
+    QVERIFY(vuq::isOnboardFnMarker(m_files.keyItem(&m_xml, vuq::OnboardDefaultLayer, 1, vuq::kOnboardFnMarkerKeyCode)));
+    QVERIFY(m_files.layerKeys(&m_xml, vuq::OnboardDefaultLayer, 1).size() > 80);
+    QCOMPARE(m_files.layerKeys(&m_xml, vuq::OnboardFn1Layer, 1).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_OnboardFiles)

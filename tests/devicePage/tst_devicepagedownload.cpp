@@ -5,10 +5,15 @@
 #include "hid/hidreport.h"
 #include "hid/onboardreports.h"
 #include "hidsim.h"
+#include "keypagefixture.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/onboard/donboardpage.h"
 
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
@@ -21,6 +26,41 @@ namespace {
 constexpr int kFinishMs = 20000;
 const QString kSuccessful = QStringLiteral("Download config successful");
 const QString kFailed = QStringLiteral("Download config failed, Please try again");
+const QString kMissing = QStringLiteral("The onboard config is missing, nothing was downloaded");
+// A model with its own Fn key: on its onboard keyboard the Fn key stands at position 121 (packet 8, offset 36).
+constexpr const char *kFnModel = "Kbx054Q";
+constexpr int kLayerReports = 10;
+
+vuq::OnboardFiles filesOf(const char *model, const QString &serial = vuqtest::DevicePageFixture::kSerialA)
+{
+    return vuq::OnboardFiles(vuq::OnboardFiles::deviceFolder(
+        DDataManager::getInstance()->getUserConfigPath(), QLatin1String(model), serial));
+}
+
+QByteArray action(int type, int b1 = 0, int b2 = 0, int b3 = 0)
+{
+    const char bytes[] = { char(type), char(b1), char(b2), char(b3) };
+    return QByteArray(bytes, sizeof bytes);
+}
+
+// The key-table reports of one layer, built from the actions of its positions in layout order.
+QList<QByteArray> layerReports(int layer, const QList<QByteArray> &actions)
+{
+    QList<QByteArray> reports;
+    for (int first = 0, packet = 0; first < actions.size(); first += 14, ++packet) {
+        QByteArray report(64, '\0');
+        report[0] = 0x01;
+        report[1] = 0x18;
+        report[2] = char(layer);
+        report[4] = char(packet);
+        const int count = std::min(14, int(actions.size()) - first);
+        report[5] = char(4 * count);
+        for (int i = 0; i < count; ++i)
+            report.replace(6 + 4 * i, 4, actions.at(first + i));
+        reports << report;
+    }
+    return reports;
+}
 
 } // namespace
 
@@ -29,11 +69,13 @@ class tst_DevicePageDownload : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // A keyboard with onboard configs, opened, in onboard mode: its files made and the first config selected.
     void init()
     {
-        m_fixture = std::make_unique<vuqtest::DevicePageFixture>();
+        m_fixture = std::make_unique<vuqtest::DevicePageFixture>(kFnModel);
         m_fixture->page()->show();
         QVERIFY(m_fixture->openKeyboard());
+        enterOnboardMode();
     }
 
     void cleanup() { m_fixture.reset(); }
@@ -113,8 +155,179 @@ private Q_SLOTS:
         QCOMPARE(action.toHex(), remapToB.toHex());
     }
 
+    // Both layers reach the keyboard byte for byte: the QWERTY layout with the Fn key in the Default layer, and
+    // in the FN1 layer a remap, a macro, two key combinations, a multimedia key, a mouse function and the FN1 key,
+    // which stands in both layers.
+    void layersGoDownByteForByte()
+    {
+        vuqtest::KeyPageFixture library;
+        library.addLibraryMacro("2", "Burst", 4);
+        m_fixture->page()->setXmlInterface(library.macroPath.constData(), m_fixture->xml());
+        const vuq::OnboardFiles files = filesOf(kFnModel);
+        const QByteArray fn1Path = files.layerPath(vuq::OnboardFn1Layer);
+        xmlInterface *xml = m_fixture->xml();
+        constexpr int kCapsLock = 57;
+        QVERIFY(files.setFn1Key(xml, 1, kCapsLock, QStringLiteral("Caps")));
+        struct Assigned
+        {
+            int key;
+            const char *kind;
+            const char *value;
+            QByteArray action;
+        };
+        const QList<Assigned> fn1Layer = {
+            { 30, "1", "2", action(0x10, 30, 0) }, // the first macro key takes slot 0
+            { 31, "2", "2,38", action(0x13, 0xE1, 0x26) },
+            { 32, "2", "3,4", action(0x13, 0xE0, 0xE1, 0x04) },
+            { 33, "3", "9", action(0x07, 0x32) },
+            { 34, "4", "4", action(0x12, 0x01, 0xFF) },
+            { 35, "0", "4", action(0x00, 0x04) },
+        };
+        for (const Assigned &a : fn1Layer)
+            QVERIFY(xml->addCustomKey(
+                fn1Path.constData(), "1", QByteArray::number(a.key).constData(), "k", a.kind, "1", "1", a.value));
+
+        const QList<SoftKeyboardButCustom *> buttons = onboardPage()->getKeyButtonList();
+        QCOMPARE(buttons.size(), 132);
+        QCOMPARE(buttons.at(121)->getKeyDec(), vuq::kOnboardFnMarkerKeyCode);
+        QList<QByteArray> defaultActions;
+        QList<QByteArray> fn1Actions;
+        for (const SoftKeyboardButCustom *button : buttons) {
+            const int usage = button->getKeyDec();
+            QByteArray inDefault = action(0x00, usage);
+            QByteArray inFn1 = action(0x00);
+            if (usage == 0) {
+                inDefault = action(0x00);
+            } else if (usage == vuq::kOnboardFnMarkerKeyCode) {
+                inDefault = inFn1 = action(0x01);
+            } else if (usage == kCapsLock) {
+                inDefault = inFn1 = action(0x14);
+            }
+            for (const Assigned &a : fn1Layer) {
+                if (a.key == usage)
+                    inFn1 = a.action;
+            }
+            defaultActions << inDefault;
+            fn1Actions << inFn1;
+        }
+
+        clickDownload();
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture->lastNotice(), kSuccessful, kFinishMs);
+        const QList<QByteArray> sent = vuqtest::DevicePageFixture::reportsOf(vuq::cmd::OnboardKeyTable);
+        const QList<QByteArray> expected
+            = layerReports(vuq::OnboardDefaultLayer, defaultActions) + layerReports(vuq::OnboardFn1Layer, fn1Actions);
+        QCOMPARE(sent.size(), expected.size());
+        for (int i = 0; i < sent.size(); ++i)
+            QCOMPARE(sent.at(i).toHex(' '), expected.at(i).toHex(' '));
+        // The macro key's slot, then the nine slots no key uses, cleared.
+        QCOMPARE(vuqtest::DevicePageFixture::reportsOf(vuq::cmd::OnboardMacro).size(), 50);
+    }
+
+    // A key-table or macro report the keyboard never got fails the download, though the report was queued.
+    void failedWriteFailsTheDownload_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("skip");
+        QTest::newRow("first key table") << int(vuq::cmd::OnboardKeyTable) << 0;
+        QTest::newRow("last key table") << int(vuq::cmd::OnboardKeyTable) << 2 * kLayerReports - 1;
+        QTest::newRow("a macro report") << int(vuq::cmd::OnboardMacro) << 7;
+    }
+
+    void failedWriteFailsTheDownload()
+    {
+        QFETCH(int, command);
+        QFETCH(int, skip);
+        m_fixture->device().failWritesOf(uint8_t(command), 1, skip);
+        clickDownload();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_fixture->lastNotice().isEmpty() && m_fixture->lastNotice() != kMissing, kFinishMs);
+        QCOMPARE(m_fixture->lastNotice(), kFailed);
+        // Nothing more is sent once the failure is known: the slots are not cleared after a failed key table, and
+        // a failed macro report is the last.
+        const int macroReports = command == vuq::cmd::OnboardMacro ? skip : 0;
+        QCOMPARE(vuqtest::DevicePageFixture::reportsOf(vuq::cmd::OnboardMacro).size(), macroReports);
+    }
+
+    // Without its files or its config the download is refused, and nothing reaches the keyboard.
+    void missingConfigRefusesTheDownload_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("config list") << QString::fromLatin1(vuq::OnboardListFileName);
+        QTest::newRow("Default layer") << QString::fromLatin1(vuq::OnboardDefaultLayerFileName);
+        QTest::newRow("FN1 layer") << QString::fromLatin1(vuq::OnboardFn1LayerFileName);
+        QTest::newRow("selected config") << QString();
+    }
+
+    void missingConfigRefusesTheDownload()
+    {
+        QFETCH(QString, missing);
+        const vuq::OnboardFiles files = filesOf(kFnModel);
+        if (missing.isEmpty())
+            QVERIFY(files.removeConfigFromLayers(m_fixture->xml(), 1));
+        else
+            QVERIFY(QFile::remove(files.folder() + QLatin1Char('/') + missing));
+        clickDownload();
+        QCOMPARE(m_fixture->lastNotice(), kMissing);
+        QTest::qWait(100);
+        QVERIFY(vuqtest::DevicePageFixture::reportsOf(vuq::cmd::OnboardKeyTable).isEmpty());
+        QVERIFY(vuqtest::DevicePageFixture::reportsOf(vuq::cmd::OnboardMacro).isEmpty());
+    }
+
+    // A full disk: the onboard files could not be made, the config box is empty, and Download sends nothing.
+    void filesThatCouldNotBeMadeRefuseTheDownload()
+    {
+        m_fixture.reset();
+        m_fixture = std::make_unique<vuqtest::DevicePageFixture>(kFnModel);
+        m_fixture->page()->show();
+        QVERIFY(m_fixture->openKeyboard());
+        // A file where the onboard files' folder belongs stands for a disk that takes nothing more.
+        const QString folder = filesOf(kFnModel).folder();
+        QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+        QDir(folder).removeRecursively();
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        enterOnboardMode();
+        QCOMPARE(m_fixture->widget<QComboBox>("comboBox_OnboardProfile")->count(), 0);
+
+        clickDownload();
+        QCOMPARE(m_fixture->lastNotice(), kMissing);
+        QTest::qWait(100);
+        QVERIFY(vuqtest::DevicePageFixture::reportsOf(vuq::cmd::OnboardKeyTable).isEmpty());
+        QVERIFY(vuqtest::DevicePageFixture::reportsOf(vuq::cmd::OnboardMacro).isEmpty());
+    }
+
+    // The keyboard leaves during its download and the page turns to the other keyboard: the failure names the
+    // keyboard it belongs to.
+    void failureAfterTheUnplugNamesItsKeyboard()
+    {
+        m_fixture.reset();
+        m_fixture = std::make_unique<vuqtest::DevicePageFixture>(kFnModel);
+        m_fixture->page()->show();
+        const hidStructInfo first = m_fixture->addKeyboard();
+        const hidStructInfo second = m_fixture->addKeyboard("/dev/hidraw8", vuqtest::DevicePageFixture::kSerialB);
+        m_fixture->scan({ first, second }, 1);
+        m_fixture->page()->onHomePageDeviceItemClicked(QStringLiteral("/dev/hidraw3"));
+        QTRY_COMPARE(m_fixture->page()->getCurrentHidPath(), QStringLiteral("/dev/hidraw3"));
+        enterOnboardMode();
+
+        clickDownload();
+        m_fixture->device().unplug();
+        m_fixture->scan({ second }, 0);
+        QCOMPARE(m_fixture->page()->getCurrentHidPath(), QStringLiteral("/dev/hidraw8"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_fixture->lastNotice().startsWith(QStringLiteral("Download config to ")), kFinishMs);
+        QVERIFY(m_fixture->lastNotice().contains(vuqtest::DevicePageFixture::kSerialA));
+    }
+
 private:
     void clickDownload() { m_fixture->widget<QToolButton>("toolButton_OnboardDownload")->click(); }
+
+    DOnboardPage *onboardPage() const { return m_fixture->page()->findChild<DOnboardPage *>(); }
+
+    void enterOnboardMode()
+    {
+        m_fixture->widget<QPushButton>("pushButton_OnboardMode")->click();
+        QVERIFY(onboardPage());
+    }
 
     std::unique_ptr<vuqtest::DevicePageFixture> m_fixture;
 };

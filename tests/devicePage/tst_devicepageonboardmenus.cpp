@@ -56,6 +56,7 @@ private slots:
     void factoryRestore_data();
     void factoryRestore();
     void factoryRestoreReportsFilesNotReset();
+    void factoryRestoreReportsAFailedWrite();
     void theExplanationKeepsItsOwnBubble_data();
     void theExplanationKeepsItsOwnBubble();
 
@@ -390,6 +391,16 @@ void TestDevicePageOnboardMenus::factoryRestoreReportsFilesNotReset()
     m_fixture->widget<QToolButton>("toolButton_RestoreFactorySettings")->click();
     QVERIFY(vuqtest::DevicePageFixture::waitForReports(0x14, reportsBefore + 1));
     QCOMPARE(notice(), QStringLiteral("Restore the factory settings failed"));
+}
+
+// The restore was queued, but the keyboard never got it: the notice takes the success back.
+void TestDevicePageOnboardMenus::factoryRestoreReportsAFailedWrite()
+{
+    const int reportsBefore = vuqtest::DevicePageFixture::reportsOf(0x14).size();
+    m_fixture->device().failWritesOf(0x14);
+    m_fixture->widget<QToolButton>("toolButton_RestoreFactorySettings")->click();
+    QTRY_COMPARE(notice(), QStringLiteral("Restore the factory settings failed"));
+    QCOMPARE(vuqtest::DevicePageFixture::reportsOf(0x14).size(), reportsBefore);
 }
 
 void TestDevicePageOnboardMenus::theExplanationKeepsItsOwnBubble_data()

@@ -300,13 +300,17 @@ void TestMainHidInterface::failedLightingWriteIsReported()
     QVERIFY(open(kKeyboardPath, kKeyboardModel));
     QSignalSpy errors(m_transport.get(), &MainHidInterFace::sigHidWriteErrorInfo);
     offerLighting(kKeyboardFramePackets);
-    // The serial inquiry and the first lighting packet fail; only the lighting failure is reported, and two
-    // failures in a row are not yet a device that stopped answering.
+    // The serial inquiry and the first lighting packet fail; the lighting failure is reported as such, the
+    // command's to whoever queued it by its command byte, and two failures in a row are not yet a device that
+    // stopped answering.
     QSignalSpy stopped(m_transport.get(), &MainHidInterFace::deviceStoppedAnswering);
+    QSignalSpy commandFailures(m_transport.get(), &MainHidInterFace::commandWriteFailed);
     hidsim::device("kb1").failWrites(MainHidInterFace::kWriteFailuresUntilStopped - 1, "Broken pipe");
     m_transport->start();
     QTRY_COMPARE(errors.count(), 1);
     QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("hid_write lightData ERROR:[-1] Broken pipe"));
+    QTRY_COMPARE(commandFailures.count(), 1);
+    QCOMPARE(commandFailures.at(0).at(0).toInt(), int(cmd::SerialNumber));
     QTRY_VERIFY(countWritten(kKeyboardPath, cmd::ColourFrame) >= kKeyboardFramePackets - 1);
     QCOMPARE(lightingWritten(kKeyboardPath), range(kKeyboardFramePackets).mid(1));
     QVERIFY(stopped.isEmpty());

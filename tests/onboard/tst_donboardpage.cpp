@@ -15,6 +15,8 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 struct Page
@@ -132,6 +134,8 @@ void TestDOnboardPage::pageWidths_data()
     QTest::newRow("unlisted") << "Kbx010QQQ" << 700;
     QTest::newRow("full size") << "Kbx064QQQQQQQQ" << 700;
     QTest::newRow("iso") << "Kbx058QQQQQ" << 580;
+    QTest::newRow("full size with Fn") << "Kbx054Q" << 700;
+    QTest::newRow("narrowed") << "Kbx072Q" << 594;
 }
 
 void TestDOnboardPage::pageWidths()
@@ -141,10 +145,18 @@ void TestDOnboardPage::pageWidths()
     Page p(model);
     QCOMPARE(p.page.size(), QSize(width, 210));
     QCOMPARE(p.page.getKeyButtonList().size(), 132);
-    // Every key lies on the page.
+    // Every key lies on the page, the last column as far from the right edge as the first from the left (the
+    // frame's border and rounded corners take the edge).
+    int left = width;
     for (const SoftKeyboardButCustom *key : p.page.getKeyButtonList()) {
         if (key->getKeyDec() != 0)
-            QVERIFY2(p.page.rect().contains(key->geometry()), qPrintable(key->getKeyCharacter()));
+            left = std::min(left, key->x());
+    }
+    QVERIFY(left > 0);
+    const QRect inside = p.page.rect().adjusted(0, 0, -left, 0);
+    for (const SoftKeyboardButCustom *key : p.page.getKeyButtonList()) {
+        if (key->getKeyDec() != 0)
+            QVERIFY2(inside.contains(key->geometry()), qPrintable(key->getKeyCharacter()));
     }
 }
 

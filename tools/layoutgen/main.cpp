@@ -178,8 +178,9 @@ QByteArray keyboardFile(const ModelRow &model, const Family &family, const Layou
     return out + "}\n";
 }
 
-// The onboard page's keys: 29-pixel keys on a 31-pixel pitch from (5, 9), narrowed where the page is narrower;
-// 22 entries a row, as the keyboard's onboard key table takes them.
+// The onboard page's keys: 29-pixel keys on a 31-pixel pitch from (5, 9), narrowed where the page is narrower, so
+// that the last column ends as far from the right edge as the first begins from the left; 22 entries a row, as the
+// keyboard's onboard key table takes them.
 constexpr int kOnboardOriginX = 5, kOnboardOriginY = 9;
 constexpr double kOnboardPitch = 31;
 constexpr int kOnboardGap = 2;
@@ -221,8 +222,13 @@ QByteArray onboardFile(const ModelRow &model, const Family &family, LayoutBuilde
 {
     const QString name = QLatin1String(model.model);
     Geometry geometry;
-    geometry.pitchX
-        = std::min(kOnboardPitch, (vuq::onboardPageWidth(name) - kOnboardOriginX + kOnboardGap) / layout.widthUnits());
+    const double units = layout.widthUnits();
+    const int rightLimit = vuq::onboardPageWidth(name) - kOnboardOriginX;
+    const auto rightEdge = [units](double pitch) { return kOnboardOriginX + onboardEdge(units, pitch) - kOnboardGap; };
+    geometry.pitchX = kOnboardPitch;
+    constexpr double kPitchStep = 1.0 / 64;
+    while (rightEdge(geometry.pitchX) > rightLimit)
+        geometry.pitchX -= kPitchStep;
     geometry.pitchY = kOnboardPitch;
     geometry.gapX = geometry.gapY = kOnboardGap;
     geometry.originX = kOnboardOriginX;

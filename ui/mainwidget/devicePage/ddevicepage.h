@@ -264,6 +264,8 @@ public Q_SLOTS:
     // A right click on an onboard key offers "Empty"; its action.
     void onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter);
     void onEmptyForKey();
+    // The device thread could not write a command the onboard editor queued (the factory restore).
+    void onOnboardCommandWriteFailed(int command);
 
 private Q_SLOTS:
     // The rows of the custom-light list.
@@ -525,6 +527,10 @@ private:
     // position without a key), and what the selected onboard configuration's layer files assign to them.
     QList<int> onboardKeyUsages() const;
     OnboardDownloadPlan readOnboardDownloadPlan() const;
+    // The onboard files and the selected config are there (a download of missing ones would blank every key).
+    bool onboardDownloadSourceReady() const;
+    // The download's end in a toast; a keyboard that is no longer the one shown is named.
+    void showOnboardDownloadResult(bool ok);
 
     // Mouse lighting (ddevicepage_mouselight.cpp).
     // The around zone's effect from its list: in the editor, the link and the engine.
@@ -741,4 +747,9 @@ private:
     } m_onboard;
     // Made at the first download; a child of the page.
     OnboardDownload *m_onboardDownload = nullptr;
+    // The keyboard the running (or last) download writes to: its link and its name for the toasts.
+    QPointer<QObject> m_onboardDownloadLink;
+    QString m_onboardDownloadDevice;
+    // A factory restore went out to the keyboard; cleared when its write is reported failed or onboard mode ends.
+    bool m_onboardRestoreQueued = false;
 };

@@ -145,6 +145,8 @@ void DDevicePage::onCurIndexChangedSelMode(int selIndex)
 
 void DDevicePage::enterAppMode()
 {
+    // A software profile's reset shares the restore's command: its failures are not the restore's.
+    m_onboardRestoreQueued = false;
     m_keys.selectedKeyDec = -1;
     clearSelectedKey();
     delete m_onboard.page;

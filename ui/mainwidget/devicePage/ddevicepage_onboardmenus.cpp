@@ -271,13 +271,27 @@ void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
 
     const vuq::Report report = vuq::buildFactoryResetReport();
     const bool sent = m_devices.currentHid && m_devices.currentHid->writeCmdData(report.data()) >= 0;
-    if (sent)
+    if (sent) {
         qCDebug(lcUi) << "---------- *** [Reset] Successful *** ---------- ";
-    else
+        // The report is only queued: a write the device thread reports failed takes the success back.
+        m_onboardRestoreQueued = true;
+        connect(m_devices.currentHid, &MainHidInterFace::commandWriteFailed, this,
+            &DDevicePage::onOnboardCommandWriteFailed, Qt::UniqueConnection);
+    } else {
         qCDebug(lcUi) << "---------- *** [Reset] Failed *** ----------";
+    }
     if (!reset)
         qCWarning(lcUi) << "onboard config" << m_onboard.currentProfileIndex << "not fully reset";
     // Success only when the keyboard was told and the config's files hold the factory settings.
     showNotice(
         sent && reset ? tr("Restore the factory settings successful") : tr("Restore the factory settings failed"));
+}
+
+void DDevicePage::onOnboardCommandWriteFailed(int command)
+{
+    if (command != vuq::cmd::RestoreDefaults || !m_onboardRestoreQueued)
+        return;
+    m_onboardRestoreQueued = false;
+    qCWarning(lcUi) << "the factory restore did not reach the keyboard";
+    showNotice(tr("Restore the factory settings failed"));
 }
