@@ -95,17 +95,7 @@ DDataManager::DDataManager(const QString &builtInIniPath, const QString &program
     : m_builtInIniPath(builtInIniPath)
     , m_programDir(programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir)
 {
-    // A fresh account may lack the XDG data folder itself, so the whole path is made.
-    appDataPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    userConfigPath = QStringLiteral("%1/UserConfig").arg(appDataPath);
-    const QString logFolder = QStringLiteral("%1/LogCollect").arg(appDataPath);
-    for (const QString &folder : { appDataPath, userConfigPath, logFolder })
-        if (!makePrivateFolder(folder))
-            qCWarning(lcApp) << "cannot create the folder" << folder << "; settings and profiles are not kept";
-    logCollect = new LogCollectClass();
-    if (logCollect->openLogFile(QFile::encodeName(logFolder).constData(), 1) != 0)
-        qCWarning(lcApp) << "the daily log cannot be opened in" << logFolder;
-    writeLog(vuq::milestoneText(QString::fromLatin1(vuq::MilestoneStartLog)));
+    openFoldersAndLog();
 
     vuq::provideFontFamily(QString::fromLatin1(vuq::DefaultFontFamily));
 
@@ -125,6 +115,36 @@ DDataManager::DDataManager(const QString &builtInIniPath, const QString &program
 
     loadThemeConfig(theme);
 
+    setUpFonts();
+
+    noteVersion(user, builtIn);
+
+    lightSynchronize = builtIn.value(QLatin1String(vuq::BuiltInIni::IsSynchronize), false).toBool();
+    currentAppIndexNum = builtIn.value(QLatin1String(vuq::BuiltInIni::CurrentAppIndexNum), 0).toInt();
+
+    user.sync();
+    if (user.status() != QSettings::NoError)
+        qCWarning(lcApp) << "the user settings" << user.fileName() << "cannot be written";
+    tightenFolder(appDataPath);
+}
+
+void DDataManager::openFoldersAndLog()
+{
+    // A fresh account may lack the XDG data folder itself, so the whole path is made.
+    appDataPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    userConfigPath = QStringLiteral("%1/UserConfig").arg(appDataPath);
+    const QString logFolder = QStringLiteral("%1/LogCollect").arg(appDataPath);
+    for (const QString &folder : { appDataPath, userConfigPath, logFolder })
+        if (!makePrivateFolder(folder))
+            qCWarning(lcApp) << "cannot create the folder" << folder << "; settings and profiles are not kept";
+    logCollect = new LogCollectClass();
+    if (logCollect->openLogFile(QFile::encodeName(logFolder).constData(), 1) != 0)
+        qCWarning(lcApp) << "the daily log cannot be opened in" << logFolder;
+    writeLog(vuq::milestoneText(QString::fromLatin1(vuq::MilestoneStartLog)));
+}
+
+void DDataManager::setUpFonts()
+{
     localFont.setFamily(QString::fromLatin1(vuq::DefaultFontFamily));
     const QString family = builtInFontFamily();
     if (!family.isEmpty())
@@ -134,7 +154,10 @@ DDataManager::DDataManager(const QString &builtInIniPath, const QString &program
     textFont = QFont(themeColors.TextFont, ThemeFontPointSize, QFont::Normal);
 
     defaultFont.setFamily(QString::fromLatin1(vuq::DefaultFontFamily));
+}
 
+void DDataManager::noteVersion(QSettings &user, const QSettings &builtIn)
+{
     const QString version
         = builtIn.value(QLatin1String(vuq::BuiltInIni::Version), QString::fromLatin1(DefaultVersion)).toString();
     // The very first start has seen no version yet, so it counts as a change too.
@@ -146,14 +169,6 @@ DDataManager::DDataManager(const QString &builtInIniPath, const QString &program
     versionChanged = seen != version;
     if (versionChanged)
         user.setValue(QLatin1String(vuq::UserIni::VersionInfo), version);
-
-    lightSynchronize = builtIn.value(QLatin1String(vuq::BuiltInIni::IsSynchronize), false).toBool();
-    currentAppIndexNum = builtIn.value(QLatin1String(vuq::BuiltInIni::CurrentAppIndexNum), 0).toInt();
-
-    user.sync();
-    if (user.status() != QSettings::NoError)
-        qCWarning(lcApp) << "the user settings" << user.fileName() << "cannot be written";
-    tightenFolder(appDataPath);
 }
 
 QString DDataManager::getUserConfigPath() const

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 class LogCollectClass;
+class QSettings;
 
 namespace vuq {
 
@@ -120,6 +121,9 @@ public:
 
 private:
     QString themeFilePath(int theme) const;
+    void openFoldersAndLog();
+    void setUpFonts();
+    void noteVersion(QSettings &user, const QSettings &builtIn);
 
     QString appDataPath;
     QString userConfigPath;

@@ -7,6 +7,8 @@
 #include "light/lightcolourhelpers.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace vuq {
 
@@ -260,16 +262,103 @@ int diamondRing(KeyEffectContext &ctx, int row, int column, int radius, int colo
     return drawn;
 }
 
+// The keys of one Fireworks ring, in the order they light; a ring holds at most twelve.
+struct BurstCells
+{
+    std::array<std::pair<int, int>, 12> cells {};
+    int count = 0;
+    void add(int row, int column) { cells[size_t(count++)] = { row, column }; }
+};
+
+// The column under (r, c) in the row above and the row below, following the keyboard's stagger.
+int staggerAbove(int r, int c)
+{
+    return (r == 3 && c > 0) ? c - 1 : c;
+}
+
+int staggerBelow(int r, int c)
+{
+    return (r == 2 && c < kLastColumn) ? c + 1 : c;
+}
+
+BurstCells firstBurstRing(int r, int c)
+{
+    BurstCells ring;
+    const int c1 = staggerAbove(r, c);
+    const int c2 = staggerBelow(r, c);
+    if (r > 0) {
+        ring.add(r - 1, c1);
+        if (c < kLastColumn)
+            ring.add(r - 1, c1 + 1);
+    }
+    if (r < kLastRow) {
+        ring.add(r + 1, c2);
+        if (c2 > 0)
+            ring.add(r + 1, c2 - 1);
+    }
+    if (c > 0)
+        ring.add(r, c - 1);
+    if (c < kLastColumn)
+        ring.add(r, c + 1);
+    return ring;
+}
+
+BurstCells secondBurstRing(int r, int c)
+{
+    BurstCells ring;
+    const int c1 = staggerAbove(r, c);
+    const int c2 = staggerBelow(r, c);
+    if (r > 0) {
+        if (c1 > 0)
+            ring.add(r - 1, c1 - 1);
+        if (c1 < kLastColumn - 1)
+            ring.add(r - 1, c1 + 2);
+    }
+    if (r > 1) {
+        const int far = (r == 4 && c > 0) ? c - 1 : c1;
+        ring.add(r - 2, far);
+        if (far < kLastColumn)
+            ring.add(r - 2, far + 1);
+        if (far < kLastColumn - 1)
+            ring.add(r - 2, far + 2);
+    }
+    if (r < kLastRow) {
+        if (c2 < kLastColumn)
+            ring.add(r + 1, c2 + 1);
+        if (c2 > 1)
+            ring.add(r + 1, c2 - 2);
+    }
+    if (r < kLastRow - 1) {
+        const int far = (r == 1 && c < kLastColumn) ? c + 1 : c2;
+        ring.add(r + 2, far);
+        if (far > 0)
+            ring.add(r + 2, far - 1);
+        if (far > 1)
+            ring.add(r + 2, far - 2);
+    }
+    if (c > 1)
+        ring.add(r, c - 2);
+    if (c < kLastColumn - 1)
+        ring.add(r, c + 2);
+    return ring;
+}
+
 // The Fireworks burst: the centre, then two rings that follow the keyboard's staggered rows.
 int burstRing(KeyEffectContext &ctx, int r, int c, int radius, int)
 {
     if (!inGrid(r, c) || radius > 2)
         return 0;
+    BurstCells ring;
+    if (radius == 0)
+        ring.add(r, c);
+    else
+        ring = radius == 1 ? firstBurstRing(r, c) : secondBurstRing(r, c);
     int drawn = 0;
     const KeyLightState fullColour = pulseStart(0);
-    auto light = [&](int row, int column) {
+    for (int i = 0; i < ring.count; ++i) {
+        const auto [row, column] = ring.cells[size_t(i)];
         if (!inGrid(row, column))
-            return;
+            continue;
         KeyLightState &s = ctx.keyState(row, column);
         if (ctx.fullColour()) {
             s = fullColour;
@@ -278,59 +367,6 @@ int burstRing(KeyEffectContext &ctx, int r, int c, int radius, int)
             s.mode = kRampRising;
         }
         ++drawn;
-    };
-    const int c1 = (r == 3 && c > 0) ? c - 1 : c;
-    const int c2 = (r == 2 && c < kLastColumn) ? c + 1 : c;
-    if (radius == 0) {
-        light(r, c);
-    } else if (radius == 1) {
-        if (r > 0) {
-            light(r - 1, c1);
-            if (c < kLastColumn)
-                light(r - 1, c1 + 1);
-        }
-        if (r < kLastRow) {
-            light(r + 1, c2);
-            if (c2 > 0)
-                light(r + 1, c2 - 1);
-        }
-        if (c > 0)
-            light(r, c - 1);
-        if (c < kLastColumn)
-            light(r, c + 1);
-    } else {
-        if (r > 0) {
-            if (c1 > 0)
-                light(r - 1, c1 - 1);
-            if (c1 < kLastColumn - 1)
-                light(r - 1, c1 + 2);
-        }
-        if (r > 1) {
-            const int far = (r == 4 && c > 0) ? c - 1 : c1;
-            light(r - 2, far);
-            if (far < kLastColumn)
-                light(r - 2, far + 1);
-            if (far < kLastColumn - 1)
-                light(r - 2, far + 2);
-        }
-        if (r < kLastRow) {
-            if (c2 < kLastColumn)
-                light(r + 1, c2 + 1);
-            if (c2 > 1)
-                light(r + 1, c2 - 2);
-        }
-        if (r < kLastRow - 1) {
-            const int far = (r == 1 && c < kLastColumn) ? c + 1 : c2;
-            light(r + 2, far);
-            if (far > 0)
-                light(r + 2, far - 1);
-            if (far > 1)
-                light(r + 2, far - 2);
-        }
-        if (c > 1)
-            light(r, c - 2);
-        if (c < kLastColumn - 1)
-            light(r, c + 2);
     }
     return drawn;
 }

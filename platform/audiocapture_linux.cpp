@@ -45,7 +45,11 @@ private:
     static void streamReadable(pa_stream *stream, size_t bytes, void *self);
     static void startTimedOut(pa_mainloop_api *api, pa_time_event *event, const struct timeval *when, void *self);
 
+    bool createLoopAndContext();
+    static void reportStartFailure(bool serverReached, const QString &failure);
+
     // The rest run on the loop thread, or with the loop's lock held.
+    void connectAndWait();
     void connectStream(const QByteArray &sinkName);
     void fail(const QString &reason);
     void setSinkName(const QString &name);
@@ -79,6 +83,28 @@ bool PulseAudioCapture::start(Handlers handlers)
     m_contextReady = false;
     m_failure.clear();
 
+    if (!createLoopAndContext())
+        return false;
+
+    pa_threaded_mainloop_lock(m_loop);
+    connectAndWait();
+    const bool running = m_phase == Phase::Running;
+    const bool serverReached = m_contextReady;
+    const QString failure = m_failure;
+    pa_threaded_mainloop_unlock(m_loop);
+
+    if (running) {
+        g_noServerReported = false;
+        qCInfo(lcPlatform) << "music capture: recording" << outputDeviceName() + QLatin1String(kMonitorSuffix);
+        return true;
+    }
+    stop();
+    reportStartFailure(serverReached, failure);
+    return false;
+}
+
+bool PulseAudioCapture::createLoopAndContext()
+{
     m_loop = pa_threaded_mainloop_new();
     if (!m_loop) {
         qCWarning(lcPlatform) << "music capture: the PulseAudio main loop could not be made";
@@ -92,8 +118,11 @@ bool PulseAudioCapture::start(Handlers handlers)
         return false;
     }
     pa_context_set_state_callback(m_context, &PulseAudioCapture::contextStateChanged, this);
+    return true;
+}
 
-    pa_threaded_mainloop_lock(m_loop);
+void PulseAudioCapture::connectAndWait()
+{
     // No autospawn: the program never starts a sound server of its own.
     if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
         m_phase = Phase::Failed;
@@ -112,17 +141,10 @@ bool PulseAudioCapture::start(Handlers handlers)
             m_startTimer = nullptr;
         }
     }
-    const bool running = m_phase == Phase::Running;
-    const bool serverReached = m_contextReady;
-    const QString failure = m_failure;
-    pa_threaded_mainloop_unlock(m_loop);
+}
 
-    if (running) {
-        g_noServerReported = false;
-        qCInfo(lcPlatform) << "music capture: recording" << outputDeviceName() + QLatin1String(kMonitorSuffix);
-        return true;
-    }
-    stop();
+void PulseAudioCapture::reportStartFailure(bool serverReached, const QString &failure)
+{
     if (!serverReached) {
         if (!g_noServerReported.exchange(true))
             qCWarning(lcPlatform).noquote()
@@ -132,7 +154,6 @@ bool PulseAudioCapture::start(Handlers handlers)
     } else {
         qCWarning(lcPlatform).noquote() << "music capture could not start:" << failure;
     }
-    return false;
 }
 
 void PulseAudioCapture::stop()

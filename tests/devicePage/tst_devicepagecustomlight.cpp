@@ -299,7 +299,7 @@ void tst_DevicePageCustomLight::clickingARowShowsItsKeysAndSendsNothing()
     QTest::mousePress(wasd, Qt::LeftButton);
     QCOMPARE(key(2, 1)->getLightColor(), QColor(10, 20, 30, 180));
 
-    QTest::qWait(20);
+    QVERIFY(m_fixture->flush());
     QVERIFY(lightReportsFrom(before).isEmpty());
 }
 
@@ -384,8 +384,7 @@ void tst_DevicePageCustomLight::okAfterUsingStoresTheEntryItShows()
     row("Custom 3")->findChild<QCheckBox *>("checkBox")->click();
     QVERIFY(DevicePageFixture::waitForReports(kKeyEffect, 1));
     // The lighting preview runs meanwhile and paints the keys from its own picture.
-    QTest::qWait(200);
-    QCOMPARE(key(2, 1)->getLightColor().rgb(), QColor(Qt::black).rgb());
+    QTRY_COMPARE(key(2, 1)->getLightColor().rgb(), QColor(Qt::black).rgb());
 
     m_fixture->page()->findChild<ColorWheelTool *>()->triggerOk();
     QVERIFY(keysOf(m_fixture->xml(), "2").isEmpty());
@@ -472,7 +471,7 @@ void tst_DevicePageCustomLight::anEmptyListHasNoCurrentRow()
     customEffectInEditor();
     const int before = DevicePageFixture::reportCount();
     m_fixture->page()->onSendSetKeyboardColorData();
-    QTest::qWait(20);
+    QVERIFY(m_fixture->flush());
     QVERIFY(lightReportsFrom(before).isEmpty());
 }
 

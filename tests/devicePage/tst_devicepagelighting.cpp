@@ -42,30 +42,6 @@ QByteArray padded(const QByteArray &head)
     return head + QByteArray(vuq::kReportSize - head.size(), '\0');
 }
 
-colorInfoData record(std::initializer_list<int> fields)
-{
-    int values[14] = {};
-    int i = 0;
-    for (int field : fields)
-        values[i++] = field;
-    colorInfoData c;
-    c.ledKeyboardOrSide = values[0];
-    c.ledType = values[1];
-    c.ledBrightness = values[2];
-    c.ledSpeed = values[3];
-    c.ledModeR = values[4];
-    c.ledModeG = values[5];
-    c.ledModeB = values[6];
-    c.ledBgR = values[7];
-    c.ledBgG = values[8];
-    c.ledBgB = values[9];
-    c.ledDirection = values[10];
-    c.ledModeType = values[11];
-    c.ledOpenOrClose = values[12];
-    c.ledUpdate = values[13];
-    return c;
-}
-
 // The first bytes of the last report of that command the keyboard received; empty before the first.
 QByteArray lastSent(uint8_t command, int length = vuq::kReportSize)
 {
@@ -149,9 +125,9 @@ void tst_DevicePageLighting::effectReports_data()
     QTest::addColumn<QByteArray>("report");
     QTest::addColumn<QByteArray>("expected");
 
-    const colorInfoData wave = record({ 0, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0 });
-    const colorInfoData statik = record({ 0, 0, 4, 2, 1, 2, 3, 4, 5, 6, 1, 1, 0, 0 });
-    const colorInfoData large = record({ 1, 0x102, 0x1FF, 7, 0x1AB, 0, 0, 0, 0, 0, 3, 0, 1, 0 });
+    const colorInfoData wave = lightRecord({ 0, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0 });
+    const colorInfoData statik = lightRecord({ 0, 0, 4, 2, 1, 2, 3, 4, 5, 6, 1, 1, 0, 0 });
+    const colorInfoData large = lightRecord({ 1, 0x102, 0x1FF, 7, 0x1AB, 0, 0, 0, 0, 0, 3, 0, 1, 0 });
     QTest::newRow("key wave") << vuqtest::bytes(vuq::buildKeyEffectReport(wave))
                               << padded(QByteArray::fromHex("0107000000 0E 020303FF0000000000 00 01 00"));
     QTest::newRow("key static drops full colour")
@@ -267,7 +243,7 @@ void tst_DevicePageLighting::cancelSelectsStaticWithoutReport()
     QVERIFY(!f.widget<CustomButton>("toolButton_Breath")->getSelectStatus());
     // An ordinary press: the change is pending and the leave-tab prompt will ask.
     QVERIFY(f.page()->getPendingChangeFlag());
-    QTest::qWait(100);
+    QVERIFY(f.flush());
     const QList<QByteArray> after = DevicePageFixture::reportsTo("/dev/hidraw3", before);
     for (const QByteArray &report : after)
         QVERIFY2(report.at(1) != vuq::cmd::KeyEffect && report.at(1) != vuq::cmd::SideEffect, report.toHex(' '));
@@ -283,7 +259,7 @@ void tst_DevicePageLighting::liveEditsSendNothing()
     QVERIFY(QMetaObject::invokeMethod(editor, "onGetRGB", Q_ARG(int, 0), Q_ARG(int, 255), Q_ARG(int, 0)));
     QCOMPARE(editor->getColorInfoData().ledBrightness, 1);
     QVERIFY(!f.page()->getPendingChangeFlag());
-    QTest::qWait(100);
+    QVERIFY(f.flush());
     for (const QByteArray &report : DevicePageFixture::reportsTo("/dev/hidraw3", before))
         QVERIFY2(report.at(1) != vuq::cmd::KeyEffect && report.at(1) != vuq::cmd::SideEffect, report.toHex(' '));
 }
@@ -340,10 +316,10 @@ void tst_DevicePageLighting::lightSynchronisationStartsAndStopsFrames()
     int off = -1;
     QVERIFY(QTest::qWaitFor([&] { return (off = indexOf(kSyncOff, on)) >= 0; }, 5000));
     QCOMPARE(f.xml()->getSynchronizeStatus(file.constData(), profileIndex().constData()), 0);
-    // A frame already written may trail the switch by a moment; after that none comes.
-    QTest::qWait(300);
+    // A frame already on its way may trail the switch; once a later report has arrived, none comes.
+    QVERIFY(f.flush());
     const int frames = countAfter(vuq::cmd::ColourFrame, off);
-    QTest::qWait(300);
+    QVERIFY(f.flush());
     QCOMPARE(countAfter(vuq::cmd::ColourFrame, off), frames);
     QCOMPARE(countAfter(vuq::cmd::LightSync, on), 1);
 }

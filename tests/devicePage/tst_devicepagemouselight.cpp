@@ -4,6 +4,7 @@
 #include "data/colorinfodata.h"
 #include "devicepagefixture.h"
 #include "hid/hidreport.h"
+#include "lightsetting.h"
 #include "reportbytes.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
@@ -30,26 +31,6 @@ constexpr int kOpeningReports = 5;
 QList<QByteArray> zoneReports(int from = 0)
 {
     return DevicePageFixture::reportsOf(vuq::cmd::MouseZoneEffect, kMousePath, from);
-}
-
-// Type 3, brightness 2, speed 1, colour 10/20/30, background 40/50/60, direction 1, full colour, lights off.
-colorInfoData edited()
-{
-    colorInfoData c;
-    c.ledKeyboardOrSide = 0;
-    c.ledType = 3;
-    c.ledBrightness = 2;
-    c.ledSpeed = 1;
-    c.ledModeR = 10;
-    c.ledModeG = 20;
-    c.ledModeB = 30;
-    c.ledBgR = 40;
-    c.ledBgG = 50;
-    c.ledBgB = 60;
-    c.ledDirection = 1;
-    c.ledModeType = 1;
-    c.ledOpenOrClose = 1;
-    return c;
 }
 
 // Where the mouse received a report starting with head, at or after from; -1 when it did not (yet).
@@ -124,7 +105,8 @@ void tst_DevicePageMouseLight::zoneReportOnOk()
     page()->onScrollLinkStatus(linked ? 1 : 0);
     page()->onLogoLinkStatus(linked ? 1 : 0);
     QTRY_COMPARE(zoneReports().size(), kOpeningReports + 2);
-    m_fixture->lightingEditor()->setColorInfoData(edited());
+    // Type 3, brightness 2, speed 1, colour 10/20/30, background 40/50/60, direction 1, full colour, lights off.
+    m_fixture->lightingEditor()->setColorInfoData(lightRecord({ 0, 3, 2, 1, 10, 20, 30, 40, 50, 60, 1, 1, 1 }));
     page()->onSendSetMouseColorData(zone);
     QTRY_COMPARE(zoneReports().size(), kOpeningReports + 3);
     QCOMPARE(zoneReports().last().toHex(' '), padded(expected).toHex(' '));

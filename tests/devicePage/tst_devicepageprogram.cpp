@@ -3,7 +3,6 @@
 #include "programrun.h"
 #include "testsupport.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QtTest>
@@ -38,10 +37,9 @@ private Q_SLOTS:
         run.useSimulator(vuqtest::fixturePath(QStringLiteral("sim/keyboard-and-mouse.json")));
         run.start();
         const QString userConfig = home.appDataDir() + QStringLiteral("/UserConfig");
-        const QDeadlineTimer deadline(kWaitMs);
         QStringList files;
-        while ((files = profileFiles(userConfig)).size() < 2 && !deadline.hasExpired())
-            QTest::qWait(50); // lets the process object read the program's output
+        // The event loop runs meanwhile, so the process object reads the program's output.
+        QVERIFY(QTest::qWaitFor([&] { return (files = profileFiles(userConfig)).size() >= 2; }, kWaitMs));
         QCOMPARE(files.size(), 2);
         QVERIFY(files.at(0).startsWith(QStringLiteral("Kbx027QQQQ/")));
         QVERIFY(files.at(1).startsWith(QStringLiteral("Kq9/")));

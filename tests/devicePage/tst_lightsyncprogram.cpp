@@ -3,7 +3,6 @@
 #include "programrun.h"
 #include "testsupport.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,19 +45,19 @@ private Q_SLOTS:
 
         const QString syncOn = QStringLiteral("0117000000010100");
         const QString frame = QStringLiteral("010f");
-        const QDeadlineTimer deadline(kWaitMs);
         QStringList reports;
         int on = -1;
-        while (!deadline.hasExpired()) {
-            reports = vuqtest::loggedReports(log);
-            for (int i = 0; i < reports.size() && on < 0; ++i)
-                if (reports.at(i).startsWith(syncOn))
-                    on = i;
-            if (on >= 0 && countFrom(reports, frame, on) >= 3)
-                break;
-            QTest::qWait(50); // lets the process object read the program's output
-        }
-        QVERIFY2(on >= 0, qPrintable(run.errorOutput()));
+        // The event loop runs meanwhile, so the process object reads the program's output.
+        const bool arrived = QTest::qWaitFor(
+            [&] {
+                reports = vuqtest::loggedReports(log);
+                for (int i = 0; i < reports.size() && on < 0; ++i)
+                    if (reports.at(i).startsWith(syncOn))
+                        on = i;
+                return on >= 0 && countFrom(reports, frame, on) >= 3;
+            },
+            kWaitMs);
+        QVERIFY2(arrived && on >= 0, qPrintable(run.errorOutput()));
         QVERIFY(countFrom(reports, frame, on) >= 3);
         QCOMPARE(run.process.state(), QProcess::Running);
     }

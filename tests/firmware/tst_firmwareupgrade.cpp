@@ -11,6 +11,7 @@
 #include "ui/widgets/cbnotice.h"
 
 #include "hidsim.h"
+#include "reportflush.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -149,7 +150,7 @@ private Q_SLOTS:
         QCOMPARE(started.first().at(0).toString(), QString::fromStdString(kFirstPath));
         QCOMPARE(started.first().at(2).toString(), QStringLiteral("Kbx054Q"));
         QVERIFY(hidsim::waitForCommand(kFirstPath, 0x0B, 1, std::chrono::milliseconds(kWaitMs)));
-        QVERIFY(!hidsim::waitForCommand(kFirstPath, 0x0B, 2, std::chrono::milliseconds(300)));
+        QVERIFY(vuqtest::flushReports(first->getHidInterface(), kFirstPath));
         QCOMPARE(enterBootLoaderWrites(kFirstPath), 1);
         QCOMPARE(enterBootLoaderWrites(kSecondPath), 0);
         QVERIFY(upgradeButton(first)->isEnabled());
@@ -189,7 +190,8 @@ private Q_SLOTS:
         QCOMPARE(dialog->notice()->text(), QStringLiteral("Upgrade failed"));
         QVERIFY(!upgradeButton(dialog->rows().at(1))->isEnabled());
         upgradeButton(first)->click(); // pressed once already: no second request
-        QVERIFY(!hidsim::waitForCommand(kFirstPath, 0x0B, 2, std::chrono::milliseconds(300)));
+        QVERIFY(vuqtest::flushReports(first->getHidInterface(), kFirstPath));
+        QCOMPARE(enterBootLoaderWrites(kFirstPath), 1);
 
         QSignalSpy closing(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose);
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();

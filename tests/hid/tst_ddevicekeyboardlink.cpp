@@ -15,11 +15,48 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 using namespace vuq;
 
 namespace {
+
+// Counts the link's "opening ... again in" lines while it lives, each one more attempt planned; the link's other
+// debug lines it turns on for this are dropped.
+class ReopenLines
+{
+public:
+    ReopenLines()
+    {
+        s_count = 0;
+        s_previous = qInstallMessageHandler(&ReopenLines::take);
+        QLoggingCategory::setFilterRules(QStringLiteral("app.hid.debug=true"));
+    }
+    ~ReopenLines()
+    {
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(s_previous);
+    }
+    ReopenLines(const ReopenLines &) = delete;
+    ReopenLines &operator=(const ReopenLines &) = delete;
+    int count() const { return s_count; }
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type == QtDebugMsg && qstrcmp(context.category, "app.hid") == 0) {
+            if (text.startsWith(QLatin1String("opening ")) && text.contains(QLatin1String(" again in ")))
+                ++s_count;
+            return;
+        }
+        if (s_previous)
+            s_previous(type, context, text);
+    }
+
+    static inline std::atomic<int> s_count { 0 };
+    static inline QtMessageHandler s_previous = nullptr;
+};
 
 constexpr int kWaitMs = 5000;
 const QString kModel = QStringLiteral("Kbx027QQQQ");
@@ -635,6 +672,7 @@ void TestDDeviceKeyboardLink::stoppedDeviceIsOpenedAgain()
     QSignalSpy stopped(m_link.get(), &DDeviceKeyboardLink::deviceStoppedAnswering);
     QSignalSpy back(m_link.get(), &DDeviceKeyboardLink::deviceAnsweringAgain);
     const QString serial = m_link->getDeviceSnInfo();
+    const ReopenLines reopens;
 
     if (fault == QLatin1String("writes"))
         m_device->failWrites(-1, "Broken pipe");
@@ -648,7 +686,7 @@ void TestDDeviceKeyboardLink::stoppedDeviceIsOpenedAgain()
     if (fault == QLatin1String("mute"))
         QTRY_VERIFY_WITH_TIMEOUT(countWrites(m_path, cmd::SerialNumber) >= 3, kWaitMs);
     else
-        QTest::qWait(3 * timing.maxReopenDelayMs);
+        QTRY_VERIFY_WITH_TIMEOUT(reopens.count() >= 3, kWaitMs);
     QCOMPARE(stopped.count(), 1);
     QVERIFY(back.isEmpty());
 

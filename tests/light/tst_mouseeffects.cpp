@@ -2,6 +2,7 @@
 // steps they share, and the pause Neon takes over from the effect before it.
 #include "light/mousecolourhelpers.h"
 #include "light/mouselightengine.h"
+#include "lightsetting.h"
 
 #include <QtTest>
 
@@ -25,19 +26,7 @@ struct EffectSetting
 
 colorInfoData settingOf(const EffectSetting &e)
 {
-    colorInfoData c;
-    c.ledType = e.ledType;
-    c.ledBrightness = 4; // the top of five levels: colours are shown undimmed
-    c.ledSpeed = 2;
-    c.ledModeR = e.mode.red();
-    c.ledModeG = e.mode.green();
-    c.ledModeB = e.mode.blue();
-    c.ledBgR = e.background.red();
-    c.ledBgG = e.background.green();
-    c.ledBgB = e.background.blue();
-    c.ledDirection = e.direction;
-    c.ledModeType = e.fullColour ? 1 : 0;
-    return c;
+    return setting(e.ledType, e.direction, e.fullColour, e.mode, e.background);
 }
 
 // A mouse with the first validLeds LEDs in its layout and five brightness levels in every zone; the ring runs

@@ -3,6 +3,7 @@
 #include "hid/hidreport.h"
 #include "light/mouselightengine.h"
 #include "light/mouselightview.h"
+#include "lightsetting.h"
 
 #include <QtTest>
 
@@ -18,18 +19,6 @@ std::vector<int> builtInMarkers()
     std::vector<int> valid(MouseLightEngine::kLeds, 0);
     std::fill(valid.begin(), valid.begin() + 8, 1);
     return valid;
-}
-
-colorInfoData setting(int ledType, QColor mode, int brightness = 4, int speed = 2)
-{
-    colorInfoData c;
-    c.ledType = ledType;
-    c.ledBrightness = brightness;
-    c.ledSpeed = speed;
-    c.ledModeR = mode.red();
-    c.ledModeG = mode.green();
-    c.ledModeB = mode.blue();
-    return c;
 }
 
 // "rrggbb" of LED 1 to LED 18 in a 0x48 report.
@@ -63,9 +52,9 @@ struct ThreeZones
         engine.setView(&view);
         engine.setMarkers(builtInMarkers());
         engine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4, 4, 4);
-        engine.setZoneConfig(vuq::MouseZoneScroll, setting(0, QColor(0, 255, 0)));
-        engine.setZoneConfig(vuq::MouseZoneLogo, setting(0, QColor(0, 0, 255)));
-        engine.setZoneConfig(vuq::MouseZoneAround, setting(0, QColor(255, 0, 0), aroundBrightness));
+        engine.setZoneConfig(vuq::MouseZoneScroll, colourSetting(0, QColor(0, 255, 0)));
+        engine.setZoneConfig(vuq::MouseZoneLogo, colourSetting(0, QColor(0, 0, 255)));
+        engine.setZoneConfig(vuq::MouseZoneAround, colourSetting(0, QColor(255, 0, 0), aroundBrightness));
     }
     void tick()
     {
@@ -158,7 +147,7 @@ void TestMouseLightEngine::previewShowsZoneColours()
 void TestMouseLightEngine::blackStaticIsTransparent()
 {
     ThreeZones zones;
-    zones.engine.setZoneConfig(vuq::MouseZoneAround, setting(0, QColor(0, 0, 0)));
+    zones.engine.setZoneConfig(vuq::MouseZoneAround, colourSetting(0, QColor(0, 0, 0)));
     zones.tick();
     zones.engine.preview();
     QCOMPARE(zones.view.markers[0].alpha(), 0);
@@ -172,14 +161,14 @@ void TestMouseLightEngine::zonesWaitForTheRing()
     engine.setView(&view);
     engine.setMarkers(builtInMarkers());
     engine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4, 4, 4);
-    engine.setZoneConfig(vuq::MouseZoneScroll, setting(0, QColor(0, 255, 0)));
+    engine.setZoneConfig(vuq::MouseZoneScroll, colourSetting(0, QColor(0, 255, 0)));
     QVERIFY(!engine.isZoneRunning(vuq::MouseZoneScroll));
     // The start shows the colour at once (alpha 180); no tick moves it until the ring's setting.
     QCOMPARE(view.markers[7], QColor(0, 255, 0, 180));
     engine.stepZone(vuq::MouseZoneScroll);
     QCOMPARE(engine.zoneColour(vuq::MouseZoneScroll), QColor(0, 255, 0, 180));
 
-    engine.setZoneConfig(vuq::MouseZoneAround, setting(0, QColor(255, 0, 0)));
+    engine.setZoneConfig(vuq::MouseZoneAround, colourSetting(0, QColor(255, 0, 0)));
     QVERIFY(engine.isZoneRunning(vuq::MouseZoneScroll));
     engine.stepZone(vuq::MouseZoneScroll);
     QCOMPARE(engine.zoneColour(vuq::MouseZoneScroll), QColor(0, 255, 0, 250));
@@ -189,7 +178,7 @@ void TestMouseLightEngine::unknownEffectLeavesTheRingDimmed()
 {
     ThreeZones zones;
     zones.tick();
-    zones.engine.setZoneConfig(vuq::MouseZoneAround, setting(42, QColor(255, 0, 0)));
+    zones.engine.setZoneConfig(vuq::MouseZoneAround, colourSetting(42, QColor(255, 0, 0)));
     zones.tick();
     QCOMPARE(zones.engine.ledColour(1), QColor(0, 0, 0, 180));
     QCOMPARE(zones.view.markers[0], QColor(0, 0, 0, 180));
@@ -218,10 +207,10 @@ void TestMouseLightEngine::tickPeriod()
     MouseLightEngine engine;
     QCOMPARE(engine.tickPeriod(vuq::MouseZoneLogo), MouseLightEngine::kStartTickPeriod);
     engine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4, 4, brightnessMax);
-    engine.setZoneConfig(vuq::MouseZoneLogo, setting(0, Qt::red, 0, speed));
+    engine.setZoneConfig(vuq::MouseZoneLogo, colourSetting(0, Qt::red, 0, speed));
     QCOMPARE(engine.tickPeriod(vuq::MouseZoneLogo), period);
     // A live change takes the new speed as well.
-    engine.updateZoneConfig(vuq::MouseZoneLogo, setting(0, Qt::red, 0, 0));
+    engine.updateZoneConfig(vuq::MouseZoneLogo, colourSetting(0, Qt::red, 0, 0));
     QCOMPARE(engine.tickPeriod(vuq::MouseZoneLogo), 28);
 }
 
@@ -229,10 +218,10 @@ void TestMouseLightEngine::missingLevelsNeverDivide()
 {
     MouseLightEngine engine;
     engine.setMarkers(builtInMarkers());
-    engine.setZoneConfig(vuq::MouseZoneAround, setting(0, QColor(255, 0, 0), 0));
+    engine.setZoneConfig(vuq::MouseZoneAround, colourSetting(0, QColor(255, 0, 0), 0));
     QCOMPARE(engine.brightnessLevels(vuq::MouseZoneAround), 1);
     engine.setSpeedAndBrightnessMaxNum(0, -1, 0, -1, 0, -1);
-    engine.setZoneConfig(vuq::MouseZoneAround, setting(0, QColor(255, 0, 0), 9));
+    engine.setZoneConfig(vuq::MouseZoneAround, colourSetting(0, QColor(255, 0, 0), 9));
     engine.stepZone(vuq::MouseZoneAround);
     QCOMPARE(engine.darkenFactor(vuq::MouseZoneAround), 100);
     QCOMPARE(ledBytes(engine.colourReport()).first(), QStringLiteral("ff0000"));
@@ -241,7 +230,7 @@ void TestMouseLightEngine::missingLevelsNeverDivide()
 void TestMouseLightEngine::dpiStepping()
 {
     ThreeZones zones;
-    zones.engine.setZoneConfig(vuq::MouseZoneAround, setting(MouseLightEngine::kAroundDpiEffect, Qt::red));
+    zones.engine.setZoneConfig(vuq::MouseZoneAround, colourSetting(MouseLightEngine::kAroundDpiEffect, Qt::red));
     zones.engine.setDpiColorList({ Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta, Qt::yellow }, 3);
     QList<int> indexes { zones.engine.dpiIndex() };
     for (int press = 0; press < 5; ++press) {
@@ -262,16 +251,16 @@ void TestMouseLightEngine::dpiStepsOnlyWhileShown()
     MouseLightEngine engine;
     engine.setDpiColorList({ Qt::red, Qt::green, Qt::blue }, 1);
     // A DPI scroll zone on an engine whose ring never started.
-    engine.setZoneConfig(vuq::MouseZoneScroll, setting(MouseLightEngine::kSmallZoneDpiEffect, Qt::red));
+    engine.setZoneConfig(vuq::MouseZoneScroll, colourSetting(MouseLightEngine::kSmallZoneDpiEffect, Qt::red));
     engine.stepDpiColorIndex();
     QCOMPARE(engine.dpiIndex(), 0);
     // The ring runs Static and no zone shows DPI.
-    engine.setZoneConfig(vuq::MouseZoneScroll, setting(0, Qt::red));
-    engine.setZoneConfig(vuq::MouseZoneAround, setting(0, Qt::red));
+    engine.setZoneConfig(vuq::MouseZoneScroll, colourSetting(0, Qt::red));
+    engine.setZoneConfig(vuq::MouseZoneAround, colourSetting(0, Qt::red));
     engine.stepDpiColorIndex();
     QCOMPARE(engine.dpiIndex(), 0);
     // The logo shows DPI.
-    engine.setZoneConfig(vuq::MouseZoneLogo, setting(MouseLightEngine::kSmallZoneDpiEffect, Qt::red));
+    engine.setZoneConfig(vuq::MouseZoneLogo, colourSetting(MouseLightEngine::kSmallZoneDpiEffect, Qt::red));
     engine.stepDpiColorIndex();
     QCOMPARE(engine.dpiIndex(), 1);
 }
@@ -280,8 +269,8 @@ void TestMouseLightEngine::dpiEffectFollowsTheStage()
 {
     ThreeZones zones;
     zones.engine.setDpiColorList({ QColor(255, 0, 0), QColor(0, 0, 255) }, 1);
-    zones.engine.setZoneConfig(vuq::MouseZoneLogo, setting(MouseLightEngine::kSmallZoneDpiEffect, Qt::white));
-    zones.engine.setZoneConfig(vuq::MouseZoneAround, setting(MouseLightEngine::kAroundDpiEffect, Qt::white));
+    zones.engine.setZoneConfig(vuq::MouseZoneLogo, colourSetting(MouseLightEngine::kSmallZoneDpiEffect, Qt::white));
+    zones.engine.setZoneConfig(vuq::MouseZoneAround, colourSetting(MouseLightEngine::kAroundDpiEffect, Qt::white));
     zones.tick();
     QCOMPARE(ledBytes(zones.engine.colourReport()), picture("ff0000", "ff0000", "00ff00"));
     zones.engine.stepDpiColorIndex();

@@ -3,6 +3,7 @@
 #include "hid/hidreport.h"
 #include "hid/lightframe.h"
 #include "hid/mainhidinterface.h"
+#include "lightsetting.h"
 #include "ui/mainwidget/devicePage/mouse/mouselightbuttoncustom.h"
 #include "ui/mainwidget/devicePage/mouse/mouselightdealmain.h"
 
@@ -16,17 +17,6 @@ namespace {
 
 constexpr char kMousePath[] = "/dev/hidraw41";
 constexpr std::chrono::milliseconds kDeviceWait(5000);
-
-colorInfoData staticColour(QColor mode, int brightness = 4)
-{
-    colorInfoData c;
-    c.ledBrightness = brightness;
-    c.ledSpeed = 2;
-    c.ledModeR = mode.red();
-    c.ledModeG = mode.green();
-    c.ledModeB = mode.blue();
-    return c;
-}
 
 QList<hidsim::WriteRecord> writesOf(unsigned char command)
 {
@@ -111,9 +101,9 @@ void TestMouseLightDealMain::reportsOfThreeZones()
     engine.setHidInterface(transport);
     engine.setLightButtonList(markers.list);
     engine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4, 4, 4);
-    engine.setScrollLightConfig(staticColour(QColor(0, 255, 0)));
-    engine.setLogoLightConfig(staticColour(QColor(0, 0, 255)));
-    engine.setAroundLightConfig(staticColour(QColor(255, 0, 0)));
+    engine.setScrollLightConfig(colourSetting(0, QColor(0, 255, 0)));
+    engine.setLogoLightConfig(colourSetting(0, QColor(0, 0, 255)));
+    engine.setAroundLightConfig(colourSetting(0, QColor(255, 0, 0)));
     engine.setLightSynchronize(true);
     engine.setSendThreadRunning(true);
     // The mouse's transport collects two reports before it writes them.
@@ -138,7 +128,7 @@ void TestMouseLightDealMain::lightSynchronisation()
     engine.setHidInterface(transport);
     engine.setLightButtonList(markers.list);
     engine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4, 4, 4);
-    engine.setAroundLightConfig(staticColour(Qt::red));
+    engine.setAroundLightConfig(colourSetting(0, Qt::red));
 
     // On, in the page's order: black first, the 0x17 on report at once and every 3000 ms.
     engine.clearAllLedColor();
@@ -195,7 +185,7 @@ void TestMouseLightDealMain::tickersRunOnlyForTheirOutput()
     QCOMPARE(engine.tickerPeriod(T::SenderTicker), 30);
 
     // Started without markers: nothing to show, so nothing steps.
-    engine.setAroundLightConfig(staticColour(Qt::red));
+    engine.setAroundLightConfig(colourSetting(0, Qt::red));
     QCOMPARE(engine.tickerPeriod(T::AroundTicker), 19); // four levels, speed 2
     QCOMPARE(running(), QList<bool>({ false, false, false, false, false }));
 
@@ -227,8 +217,8 @@ void TestMouseLightDealMain::timersPaintTheMarkers()
     mouseLightDealMain engine;
     engine.setLightButtonList(markers.list);
     engine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4, 4, 4);
-    engine.setLogoLightConfig(staticColour(QColor(0, 0, 255)));
-    engine.setAroundLightConfig(staticColour(QColor(255, 0, 0)));
+    engine.setLogoLightConfig(colourSetting(0, QColor(0, 0, 255)));
+    engine.setAroundLightConfig(colourSetting(0, QColor(255, 0, 0)));
     // Right after the setting the markers show the start at alpha 180; the timers bring the ticks' 250.
     QCOMPARE(markers.list.at(0)->getLightColor(), QColor(255, 0, 0, 180));
     QTRY_COMPARE(markers.list.at(0)->getLightColor(), QColor(255, 0, 0, 250));
@@ -243,7 +233,7 @@ void TestMouseLightDealMain::deletedMarkersAreSkipped()
     mouseLightDealMain engine;
     engine.setTickersHeld(true);
     engine.setLightButtonList(markers.list);
-    engine.setAroundLightConfig(staticColour(Qt::red));
+    engine.setAroundLightConfig(colourSetting(0, Qt::red));
     QTRY_VERIFY(engine.isTickerRunning(mouseLightDealMain::PreviewTicker));
     delete markers.list.takeFirst();
     engine.stepTicks(2, 2, 2, 0, 2);
@@ -260,7 +250,7 @@ void TestMouseLightDealMain::hiddenMouseKeepsItsMarkers()
     engine.setTickersHeld(true);
     engine.setLightButtonList(markers.list);
     engine.setMouseShowUI(false);
-    engine.setAroundLightConfig(staticColour(Qt::red));
+    engine.setAroundLightConfig(colourSetting(0, Qt::red));
     engine.setLightSynchronize(true);
     engine.setSendThreadRunning(true);
     engine.stepTicks(1, 1, 1, 1, 1);

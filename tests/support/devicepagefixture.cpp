@@ -3,7 +3,9 @@
 #include "data/ddatamanager.h"
 #include "data/hidlistinfo.h"
 #include "hid/fixedtext.h"
+#include "hid/ddevicekeyboardlink.h"
 #include "hid/hidreport.h"
+#include "reportflush.h"
 #include "testsupport.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
@@ -177,6 +179,12 @@ QList<QByteArray> DevicePageFixture::reportsOf(uint8_t command, const char *path
 bool DevicePageFixture::waitForReports(uint8_t command, int count, const char *path, int timeoutMs)
 {
     return hidsim::waitForCommand(path, command, count, std::chrono::milliseconds(timeoutMs));
+}
+
+bool DevicePageFixture::flush(const char *path) const
+{
+    const DDeviceKeyboardLink *link = m_page->getKeyboardLink(QString::fromLatin1(path));
+    return link && flushReports(link->getHidInterface(), path);
 }
 
 QString DevicePageFixture::lastNotice() const

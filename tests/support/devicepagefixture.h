@@ -71,6 +71,9 @@ public:
     static int reportCount(const char *path = "/dev/hidraw3") { return reportsTo(path).size(); }
     // Waits until `count` reports of command reached the device at path (counted from the start of the log).
     static bool waitForReports(uint8_t command, int count, const char *path = "/dev/hidraw3", int timeoutMs = 5000);
+    // The flush marker on the link of the opened device at path (reportflush.h): once it returns true, every
+    // report the page sent so far has reached the device, and a report not among them was not sent.
+    bool flush(const char *path = "/dev/hidraw3") const;
 
     // The text of the page's toast shown last; empty before the first.
     QString lastNotice() const;

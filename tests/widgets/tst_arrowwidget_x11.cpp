@@ -8,6 +8,24 @@
 #include <QScreen>
 #include <QtTest>
 
+namespace {
+
+// Counts the paint events of the widgets it watches: once both have painted, their pixels are on the X server.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
+
 class TestArrowWidgetX11 : public QObject
 {
     Q_OBJECT
@@ -32,18 +50,22 @@ private Q_SLOTS:
 
     void bodyIsPaintedToItsEdges()
     {
+        PaintCounter underPainted;
         QWidget under;
+        under.installEventFilter(&underPainted);
         under.setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
         under.setGeometry(0, 0, 400, 400);
         under.show();
         QVERIFY(QTest::qWaitForWindowExposed(&under));
+        PaintCounter bubblePainted;
         ArrowWidget bubble(vuq::ArrowUp);
+        bubble.installEventFilter(&bubblePainted);
         bubble.setWidgetSize(240, 220);
         bubble.setArrowPos(113);
         bubble.move(50, 50);
         bubble.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bubble));
-        QTest::qWait(200);
+        QTRY_VERIFY(underPainted.paints > 0 && bubblePainted.paints > 0);
         const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0, 50, 50, 240, 220).toImage();
         const QColor centre = screen.pixelColor(120, 110);
         // The corners of the body, just inside its rounding, show the body's colour like its centre.

@@ -53,6 +53,48 @@ DMainWidget::DMainWidget(QWidget *parent)
 {
     DDataManager *store = DDataManager::getInstance();
 
+    setUpFrame();
+
+    store->writeLog(vuq::milestoneText(QString::fromLatin1(vuq::MilestoneMainInit)));
+
+    ui->pushButton_Linkage->hide();
+
+    applyBranding();
+    openMacroLibrary();
+
+    loadDeviceLists();
+    writeFirstStartSettings();
+
+    createTrayIcon();
+    registerDeviceNotify();
+    // Connected before the first scan: opening its devices runs the event loop, and a device that leaves or
+    // comes meanwhile must not go unnoticed.
+    connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
+    connect(
+        this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this, &DMainWidget::onHidDeviceConnectChanging_Remove);
+
+    createTabs();
+
+    createPages();
+    m_devicePage->setMainWidget(this);
+
+    startFirstScan();
+
+    // Whatever ends the event loop, no device thread outlives it.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &DMainWidget::closeDeviceLinks);
+
+    store->writeLog(vuq::milestoneText(QString::fromLatin1(vuq::MilestoneMainInitEnd)));
+
+    const QSettings userIni(m_userIniPath, QSettings::IniFormat);
+    onChangAppTheme(userIni.value(QLatin1String(vuq::UserIni::SelectThemeIndex), 0).toInt());
+
+    std::printf("----------------------------------*** Dulvex Runing ***--------------------------------\n");
+    std::fflush(stdout);
+    qCDebug(lcUi) << "---------------- *** Win *** ----------------";
+}
+
+void DMainWidget::setUpFrame()
+{
     ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
     setMinimumSize(minimumWindowSize());
@@ -67,11 +109,11 @@ DMainWidget::DMainWidget(QWidget *parent)
     installEventFilter(this);
     ui->frame_Title->installEventFilter(this);
     ui->frame_Main->installEventFilter(this);
+}
 
-    store->writeLog(vuq::milestoneText(QString::fromLatin1(vuq::MilestoneMainInit)));
-
-    ui->pushButton_Linkage->hide();
-
+void DMainWidget::applyBranding()
+{
+    DDataManager *store = DDataManager::getInstance();
     QSettings builtIn(QString::fromLatin1(vuq::BuiltInIniPath), QSettings::IniFormat);
     builtIn.setIniCodec("UTF-8");
     store->setUseLocalFont(builtIn.value(QLatin1String(vuq::BuiltInIni::UseFontStatus), false).toBool());
@@ -86,7 +128,11 @@ DMainWidget::DMainWidget(QWidget *parent)
     ui->appLogo->setStyleSheet(
         QStringLiteral("QPushButton{border-image: url(%1);}").arg(QString::fromLatin1(kLogoPath)));
     setWindowIcon(QIcon(QString::fromLatin1(kLogoPath)));
+}
 
+void DMainWidget::openMacroLibrary()
+{
+    DDataManager *store = DDataManager::getInstance();
     // The pages copy the macro library's path from this buffer; a path longer than the usual
     // 255 bytes gets a buffer of its own size rather than being cut.
     const QByteArray macroPath = QFile::encodeName(store->getUserConfigPath() + QStringLiteral("/dulvexMacro.xml"));
@@ -111,18 +157,10 @@ DMainWidget::DMainWidget(QWidget *parent)
     vuq::setAsideIfBroken(QFile::decodeName(macroPath));
     if (!QFileInfo(QFile::decodeName(macroPath)).isFile() && !m_xml->createXmlFile(m_macroFilePath))
         qCWarning(lcXml) << "the macro library could not be created:" << QFile::decodeName(macroPath);
+}
 
-    loadDeviceLists();
-    writeFirstStartSettings();
-
-    createTrayIcon();
-    registerDeviceNotify();
-    // Connected before the first scan: opening its devices runs the event loop, and a device that leaves or
-    // comes meanwhile must not go unnoticed.
-    connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
-    connect(
-        this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this, &DMainWidget::onHidDeviceConnectChanging_Remove);
-
+void DMainWidget::createTabs()
+{
     m_tabGroup = new QButtonGroup(this);
     m_tabGroup->addButton(ui->pushButton_Home, TabHome);
     m_tabGroup->addButton(ui->pushButton_Device, TabDevice);
@@ -130,10 +168,11 @@ DMainWidget::DMainWidget(QWidget *parent)
     m_tabGroup->addButton(ui->pushButton_Linkage, TabLinkage);
     ui->pushButton_Home->setChecked(true);
     connect(m_tabGroup, &QButtonGroup::idClicked, this, &DMainWidget::onCurIndexChanged);
+}
 
-    createPages();
-    m_devicePage->setMainWidget(this);
-
+void DMainWidget::startFirstScan()
+{
+    DDataManager *store = DDataManager::getInstance();
     // The first full scan runs here, on this thread: its result reaches the device page and the
     // home page before the constructor returns.
     m_scanInterface = new MainHidInterFace(0, QStringLiteral("mainThread"));
@@ -141,18 +180,6 @@ DMainWidget::DMainWidget(QWidget *parent)
     connect(m_scanInterface, &MainHidInterFace::sigGetHidListSuccessful, this, &DMainWidget::onGetHidListSuccessful);
     m_scanKind = vuq::kScanFull;
     m_scanInterface->getHidList(vuq::kScanFull);
-
-    // Whatever ends the event loop, no device thread outlives it.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &DMainWidget::closeDeviceLinks);
-
-    store->writeLog(vuq::milestoneText(QString::fromLatin1(vuq::MilestoneMainInitEnd)));
-
-    const QSettings userIni(m_userIniPath, QSettings::IniFormat);
-    onChangAppTheme(userIni.value(QLatin1String(vuq::UserIni::SelectThemeIndex), 0).toInt());
-
-    std::printf("----------------------------------*** Dulvex Runing ***--------------------------------\n");
-    std::fflush(stdout);
-    qCDebug(lcUi) << "---------------- *** Win *** ----------------";
 }
 
 DMainWidget::~DMainWidget()

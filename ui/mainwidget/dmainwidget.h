@@ -106,6 +106,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void setUpFrame();
+    void applyBranding();
+    void openMacroLibrary();
+    void createTabs();
+    void startFirstScan();
     void createPages();
     void stopMacroRecording();
     void registerDeviceNotify();

@@ -151,12 +151,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
         DDataManager::getInstance()->getUserConfigPath(), QString::fromLatin1(vuq::UserIniName));
     m_configSettings = new QSettings(m_configFilePath, QSettings::IniFormat, this);
 
-    ui->frame_15->hide();
-    ui->checkBox_Minimize->hide();
-    ui->frame_18->hide();
-    ui->frame_19->hide();
-    ui->checkBox_UsingBgImage->hide();
-    ui->frame_6->hide();
+    hideUnusedControls();
 
     readCheckBoxes();
     ui->stackedWidget->setCurrentWidget(ui->page_Settings);
@@ -168,6 +163,28 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     m_pageButtons->addButton(ui->pushButton_About, 1);
     connect(m_pageButtons, &QButtonGroup::idClicked, this, &DSettingsDia::onCurIndexChanged);
 
+    fillLanguageAndThemeLists();
+
+    ui->checkBox_UsingBgImage->setChecked(DDataManager::getInstance()->getBgImageIsUsing());
+
+    updateAboutInfo();
+    connect(ui->label_Link, &QLabel::linkActivated, this, &DSettingsDia::onLickActivited);
+    applyTheme();
+    QTimer::singleShot(kLogoArmDelay, this, &DSettingsDia::onInstallEventFilterOpen);
+}
+
+void DSettingsDia::hideUnusedControls()
+{
+    ui->frame_15->hide();
+    ui->checkBox_Minimize->hide();
+    ui->frame_18->hide();
+    ui->frame_19->hide();
+    ui->checkBox_UsingBgImage->hide();
+    ui->frame_6->hide();
+}
+
+void DSettingsDia::fillLanguageAndThemeLists()
+{
     // Selecting the stored entries at opening must write nothing.
     const QSignalBlocker blockLanguages(ui->comboBox_Language);
     const QSignalBlocker blockThemes(ui->comboBox_Theme);
@@ -185,13 +202,6 @@ DSettingsDia::DSettingsDia(QWidget *parent)
 
     m_themeIndex = m_configSettings->value(QLatin1String(vuq::UserIni::SelectThemeIndex), 0).toInt();
     selectTheme(m_themeIndex);
-
-    ui->checkBox_UsingBgImage->setChecked(DDataManager::getInstance()->getBgImageIsUsing());
-
-    updateAboutInfo();
-    connect(ui->label_Link, &QLabel::linkActivated, this, &DSettingsDia::onLickActivited);
-    applyTheme();
-    QTimer::singleShot(kLogoArmDelay, this, &DSettingsDia::onInstallEventFilterOpen);
 }
 
 DSettingsDia::~DSettingsDia()

@@ -88,6 +88,8 @@ private:
     // The toast of the three check boxes: success only when the write (and its effect) went through.
     void showConfigResult(bool ok);
     void showToast(const QString &text);
+    void hideUnusedControls();
+    void fillLanguageAndThemeLists();
     void readCheckBoxes();
     void fillThemeList();
     void selectTheme(int theme);

@@ -62,6 +62,119 @@ const char kPushButtonTemplate[]
       "QPushButton:hover{background-color: rgb(%4); border: 1px solid rgb(%6);}"
       "QPushButton:pressed{color: rgb(%6); background-color: rgb(%5); border: 1px solid rgb(%6);}";
 
+// A theme entry, or a fixed text, that fills one placeholder of a style row.
+struct MacroThemeValue
+{
+    MacroThemeValue(QString ThemeColors::*themeEntry)
+        : entry(themeEntry)
+    {
+    }
+    MacroThemeValue(const char *text)
+        : fixed(text)
+    {
+    }
+    QString of(const ThemeColors &theme) const { return entry ? theme.*entry : QString::fromLatin1(fixed); }
+
+    QString ThemeColors::*entry = nullptr;
+    const char *fixed = nullptr;
+};
+
+// Whether a row's filled sheet has every four-number "rgb(" written "rgba(" (so a theme entry's alpha holds)
+// or is set as filled.
+enum class Alpha { AsFilled, Kept };
+
+// One themed widget of the macro page: the template, what fills %1, %2, ..., and how its alpha is written.
+struct MacroStyleRow
+{
+    QWidget *(*widget)(const Ui::DMacroPage &);
+    const char *styleTemplate;
+    std::vector<MacroThemeValue> values;
+    Alpha alpha;
+};
+
+const char kTopBorderTemplate[] = "QFrame#%2{ border: none; border-top: 2px solid rgb(%1);}";
+const char kLabelTemplate[] = "QLabel{ color: rgb(%1);}";
+
+#define FORM(name) [](const Ui::DMacroPage &form) -> QWidget * { return form.name; }
+
+// From the left list over the centre to the right panel, in the order they are applied.
+const std::vector<MacroStyleRow> &macroStyleRows()
+{
+    using T = ThemeColors;
+    static const std::vector<MacroStyleRow> rows {
+        { FORM(frame_29), "QFrame#frame_29{ background-color: rgb(%1);}", { &T::MacroLeftBgColor }, Alpha::Kept },
+        { FORM(scrollArea_2), "QScrollArea#scrollArea_2{ background-color: rgba(%1);}", { vuq::kNearlyClear },
+            Alpha::AsFilled },
+        { FORM(scrollAreaWidgetContents_2), "QWidget#scrollAreaWidgetContents_2{ background-color: rgba(%1);}",
+            { vuq::kNearlyClear }, Alpha::AsFilled },
+        { FORM(frame_2), kTopBorderTemplate, { &T::MacroBorderColor, "frame_2" }, Alpha::Kept },
+        { FORM(label_MacroGroup), kLabelTemplate, { &T::TextCheckedColor }, Alpha::AsFilled },
+        { FORM(frame_26), "QFrame#frame_26{ border: none; border-bottom: 2px solid rgb(%1);}",
+            { &T::MacroBorderColor }, Alpha::Kept },
+        { FORM(frame_24), kPanelTemplate,
+            { &T::MacroLeftBgColor, &T::TextDefaultColor, &T::TextCheckedColor, &T::TextFont, "frame_24" },
+            Alpha::Kept },
+        { FORM(label), "QLabel#label{color: rgb(%1);}", { &T::TextDefaultColor }, Alpha::AsFilled },
+        { FORM(frame_Record),
+            "QFrame#frame_Record{ border-radius: 8px; border: 2px solid rgb(%1);}"
+            "QFrame#frame_Record:hover{ border: 2px solid rgb(%2);}",
+            { &T::MacroBorderColor, &T::TextCheckedColor }, Alpha::Kept },
+        { FORM(frame_4), kTopBorderTemplate, { &T::MacroBorderColor, "frame_4" }, Alpha::Kept },
+        { FORM(frame_Center), "QFrame#frame_Center{ background-color: rgb(%1);}", { &T::MacroCenterBgColor },
+            Alpha::Kept },
+        { FORM(scrollArea_3), "QScrollArea#scrollArea_3{ background-color: rgba(%1);}", { vuq::kNearlyClear },
+            Alpha::AsFilled },
+        { FORM(scrollAreaWidgetContents_3), "QWidget#scrollAreaWidgetContents_3{ background-color: rgba(%1);}",
+            { vuq::kNearlyClear }, Alpha::AsFilled },
+        { FORM(widget_5), kScrollBarTemplate, { &T::HomeScrollBarBgColor }, Alpha::Kept },
+        { FORM(label_12), kLabelTemplate, { &T::TextCheckedColor }, Alpha::AsFilled },
+        { FORM(label_14), kLabelTemplate, { &T::TextCheckedColor }, Alpha::AsFilled },
+        { FORM(label_TotalTime), "QLabel{ color: rgb(%1); font: 75 11pt \"%2\";}",
+            { &T::TextDefaultColor, &T::TextFont }, Alpha::AsFilled },
+        { FORM(label_InsertMacro), kLabelTemplate, { &T::TextCheckedColor }, Alpha::AsFilled },
+        { FORM(frame_8), kTopBorderTemplate, { &T::MacroBorderColor, "frame_8" }, Alpha::Kept },
+        { FORM(frame_6), kPanelTemplate,
+            { &T::MacroRightBgColor, &T::TextDefaultColor, &T::TextCheckedColor, &T::TextFont, "frame_6" },
+            Alpha::Kept },
+        { FORM(pushButton_InsertMacro), kPushButtonTemplate,
+            { &T::MacroBorderColor, &T::MacroRightBgColor, &T::TextDefaultColor, &T::MacroListItemSelectedColor,
+                &T::MacroListItemHoverColor, &T::TextCheckedColor },
+            Alpha::Kept },
+        { FORM(pushButton_ModifyMacro), kPushButtonTemplate,
+            { &T::MacroBorderColor, &T::MacroRightBgColor, &T::TextDefaultColor, &T::MacroListItemSelectedColor,
+                &T::MacroListItemHoverColor, &T::TextCheckedColor },
+            Alpha::Kept },
+        { FORM(label_Property), kLabelTemplate, { &T::TextCheckedColor }, Alpha::AsFilled },
+        { FORM(frame_10), kTopBorderTemplate, { &T::MacroBorderColor, "frame_10" }, Alpha::Kept },
+        { FORM(frame_5), kPanelTemplate,
+            { &T::MacroRightBgColor, &T::TextDefaultColor, &T::TextCheckedColor, &T::TextFont, "frame_5" },
+            Alpha::Kept },
+        { FORM(lineEdit_EnterKey), kLineEditTemplate,
+            { &T::MacroRightBgColor, &T::TextDefaultColor, &T::TextCheckedColor, &T::TextFont }, Alpha::Kept },
+        { FORM(lineEdit_PressKey), kLineEditTemplate,
+            { &T::MacroRightBgColor, &T::TextDefaultColor, &T::TextCheckedColor, &T::TextFont }, Alpha::Kept },
+    };
+    return rows;
+}
+
+#undef FORM
+
+void applyRow(const MacroStyleRow &row, const Ui::DMacroPage &form, const ThemeColors &theme)
+{
+    QStringList values;
+    for (const MacroThemeValue &value : row.values)
+        values << value.of(theme);
+    if (row.alpha == Alpha::Kept) {
+        row.widget(form)->setStyleSheet(vuq::fillThemeTemplate(QString::fromLatin1(row.styleTemplate), values));
+        return;
+    }
+    // Theme entries are numbers and font names: no value holds a placeholder of its own.
+    QString filled = QString::fromLatin1(row.styleTemplate);
+    for (int i = values.size(); i >= 1; --i)
+        filled.replace(QLatin1Char('%') + QString::number(i), values.at(i - 1));
+    row.widget(form)->setStyleSheet(filled);
+}
+
 QColor themeColor(const QString &text, int alpha)
 {
     const QStringList parts = text.split(QLatin1Char(','));
@@ -326,60 +439,9 @@ void DMacroPage::changAppTheme()
     const ThemeColors c = DDataManager::getInstance()->getThemeColors();
     styleNotice(c);
 
-    const QString transparent = QString::fromLatin1(vuq::kNearlyClear);
-    ui->frame_29->setStyleSheet(
-        vuq::withRgbaForAlpha(QStringLiteral("QFrame#frame_29{ background-color: rgb(%1);}").arg(c.MacroLeftBgColor)));
-    ui->scrollArea_2->setStyleSheet(
-        QStringLiteral("QScrollArea#scrollArea_2{ background-color: rgba(%1);}").arg(transparent));
-    ui->scrollAreaWidgetContents_2->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents_2{ background-color: rgba(%1);}").arg(transparent));
-    const QString topBorder = QStringLiteral("QFrame#%1{ border: none; border-top: 2px solid rgb(%2);}");
-    ui->frame_2->setStyleSheet(vuq::withRgbaForAlpha(topBorder.arg(QStringLiteral("frame_2"), c.MacroBorderColor)));
-    ui->label_MacroGroup->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1);}").arg(c.TextCheckedColor));
     m_scrollBarStyle = vuq::withRgbaForAlpha(QString::fromLatin1(kScrollBarTemplate).arg(c.HomeScrollBarBgColor));
-    ui->frame_26->setStyleSheet(vuq::withRgbaForAlpha(
-        QStringLiteral("QFrame#frame_26{ border: none; border-bottom: 2px solid rgb(%1);}").arg(c.MacroBorderColor)));
-    ui->frame_24->setStyleSheet(vuq::withRgbaForAlpha(
-        QString::fromLatin1(kPanelTemplate)
-            .arg(c.MacroLeftBgColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont, QStringLiteral("frame_24"))));
-    ui->label->setStyleSheet(QStringLiteral("QLabel#label{color: rgb(%1);}").arg(c.TextDefaultColor));
-    ui->frame_Record->setStyleSheet(
-        vuq::withRgbaForAlpha(QStringLiteral("QFrame#frame_Record{ border-radius: 8px; border: 2px solid rgb(%1);}"
-                                             "QFrame#frame_Record:hover{ border: 2px solid rgb(%2);}")
-                                  .arg(c.MacroBorderColor, c.TextCheckedColor)));
-    ui->frame_4->setStyleSheet(vuq::withRgbaForAlpha(topBorder.arg(QStringLiteral("frame_4"), c.MacroBorderColor)));
-    ui->frame_Center->setStyleSheet(vuq::withRgbaForAlpha(
-        QStringLiteral("QFrame#frame_Center{ background-color: rgb(%1);}").arg(c.MacroCenterBgColor)));
-    ui->scrollArea_3->setStyleSheet(
-        QStringLiteral("QScrollArea#scrollArea_3{ background-color: rgba(%1);}").arg(transparent));
-    ui->scrollAreaWidgetContents_3->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents_3{ background-color: rgba(%1);}").arg(transparent));
-    ui->widget_5->setStyleSheet(vuq::withRgbaForAlpha(m_scrollBarStyle));
-    ui->label_12->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1);}").arg(c.TextCheckedColor));
-    ui->label_14->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1);}").arg(c.TextCheckedColor));
-    ui->label_TotalTime->setStyleSheet(
-        QStringLiteral("QLabel{ color: rgb(%1); font: 75 11pt \"%2\";}").arg(c.TextDefaultColor, c.TextFont));
-    ui->label_InsertMacro->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1);}").arg(c.TextCheckedColor));
-    ui->frame_8->setStyleSheet(vuq::withRgbaForAlpha(topBorder.arg(QStringLiteral("frame_8"), c.MacroBorderColor)));
-    ui->frame_6->setStyleSheet(vuq::withRgbaForAlpha(
-        QString::fromLatin1(kPanelTemplate)
-            .arg(c.MacroRightBgColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont, QStringLiteral("frame_6"))));
-    const QString buttonStyle
-        = vuq::withRgbaForAlpha(QString::fromLatin1(kPushButtonTemplate)
-                                    .arg(c.MacroBorderColor, c.MacroRightBgColor, c.TextDefaultColor,
-                                        c.MacroListItemSelectedColor, c.MacroListItemHoverColor, c.TextCheckedColor));
-    ui->pushButton_InsertMacro->setStyleSheet(buttonStyle);
-    ui->pushButton_ModifyMacro->setStyleSheet(buttonStyle);
-    ui->label_Property->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1);}").arg(c.TextCheckedColor));
-    ui->frame_10->setStyleSheet(vuq::withRgbaForAlpha(topBorder.arg(QStringLiteral("frame_10"), c.MacroBorderColor)));
-    ui->frame_5->setStyleSheet(vuq::withRgbaForAlpha(
-        QString::fromLatin1(kPanelTemplate)
-            .arg(c.MacroRightBgColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont, QStringLiteral("frame_5"))));
-    const QString fieldStyle
-        = vuq::withRgbaForAlpha(QString::fromLatin1(kLineEditTemplate)
-                                    .arg(c.MacroRightBgColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont));
-    ui->lineEdit_EnterKey->setStyleSheet(fieldStyle);
-    ui->lineEdit_PressKey->setStyleSheet(fieldStyle);
+    for (const MacroStyleRow &row : macroStyleRows())
+        applyRow(row, *ui, c);
 
     loadMacroList();
 

@@ -147,6 +147,8 @@ private:
     // ---- loading and per-effect controls (colorwheeltool_effects.cpp) ----
     void loadLightConfig(int target);
     void loadDefaultLightConfig();
+    void takeStoredSetting(int target, const colorInfoData &loaded);
+    void showStoredColours(int target, const colorInfoData &loaded);
     void showKeyboardEffectControls(int ledType);
     void showMouseEffectControls(int ledType);
     void showFullColorGroup(bool shown);

@@ -36,6 +36,24 @@ void ColorWheelTool::loadLightConfig(int target)
     else if (m_deviceType == vuq::kDeviceTypeMouse)
         showMouseEffectControls(loaded.ledType);
 
+    takeStoredSetting(target, loaded);
+
+    emitSelectedEffect(target, loaded.ledType);
+    ui->checkBox_FullColorMode->setChecked(loaded.ledModeType == 1);
+    // The caller's on/off value, not the stored one.
+    emit sigLightOpenOrCloseType(m_lightOpenOrClose);
+
+    m_brightnessSlider->setValue(loaded.ledBrightness);
+    m_speedSlider->setValue(loaded.ledSpeed);
+    // After the per-effect step, so a stored direction always replaces the effect's default.
+    if (m_deviceType == vuq::kDeviceTypeKeyboard)
+        onCurIndexChanged_LedDirection(loaded.ledDirection);
+
+    showStoredColours(target, loaded);
+}
+
+void ColorWheelTool::takeStoredSetting(int target, const colorInfoData &loaded)
+{
     m_lightConfig = loaded;
     m_ledSelMode = target;
     m_ledType = loaded.ledType;
@@ -51,18 +69,10 @@ void ColorWheelTool::loadLightConfig(int target)
     m_ledModeType = loaded.ledModeType;
     m_ledOpenOrClose = loaded.ledOpenOrClose;
     m_ledUpdate = loaded.ledUpdate;
+}
 
-    emitSelectedEffect(target, loaded.ledType);
-    ui->checkBox_FullColorMode->setChecked(loaded.ledModeType == 1);
-    // The caller's on/off value, not the stored one.
-    emit sigLightOpenOrCloseType(m_lightOpenOrClose);
-
-    m_brightnessSlider->setValue(loaded.ledBrightness);
-    m_speedSlider->setValue(loaded.ledSpeed);
-    // After the per-effect step, so a stored direction always replaces the effect's default.
-    if (m_deviceType == vuq::kDeviceTypeKeyboard)
-        onCurIndexChanged_LedDirection(loaded.ledDirection);
-
+void ColorWheelTool::showStoredColours(int target, const colorInfoData &loaded)
+{
     m_wheelColor[0] = loaded.ledModeR;
     m_wheelColor[1] = loaded.ledModeG;
     m_wheelColor[2] = loaded.ledModeB;
