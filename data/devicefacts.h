@@ -1,5 +1,6 @@
 // The facts about the devices that more than one layer relies on: the device types, the lighting effects' ids,
-// the key grid and what sets single models apart. Each is defined here and nowhere else.
+// the mouse's zones, LEDs and DPI stages, the key grid and what sets single models apart. Each is defined here
+// and nowhere else.
 #pragma once
 
 #include <QLatin1String>
@@ -60,6 +61,64 @@ constexpr bool reactsToKeyPresses(int effectId)
         return false;
     }
 }
+
+// ---- the mouse ----
+// The mouse's lighting zones: the ring of LEDs, the scroll-wheel LED and the logo LED; the number is the zone byte of
+// its reports and the light item's index in a profile.
+enum MouseLightZone : int {
+    MouseZoneAround = 0,
+    MouseZoneScroll = 1,
+    MouseZoneLogo = 2,
+};
+constexpr int kMouseZones = 3;
+
+// The mouse's LEDs, numbered 1 to 18 as in its layout file; its colour report always carries all of them.
+constexpr int kMouseLeds = 18;
+constexpr int kMouseLogoLed = 6;
+constexpr int kMouseScrollLed = 8;
+
+// The ids of the ring's effects as profiles store them and reports carry them.
+namespace mouseEffect {
+constexpr int Static = 0;
+constexpr int Breath = 1;
+constexpr int Wave = 2;
+constexpr int Neon = 3;
+constexpr int Snack = 4;
+// Listed by the mouse, but it runs nothing.
+constexpr int Reactive = 5;
+constexpr int Twinkle = 6;
+constexpr int Dpi = 7;
+constexpr int SpeedRespond = 8;
+} // namespace mouseEffect
+
+// The scroll wheel's and the logo's effects: Neon and Breath numbered the other way round from the ring's.
+namespace smallZoneEffect {
+constexpr int Static = 0;
+constexpr int Neon = 1;
+constexpr int Breath = 2;
+constexpr int Dpi = 3;
+constexpr int Count = 4;
+} // namespace smallZoneEffect
+
+// The zone's effect shows the colour of the DPI stage in use, and the DPI key steps it.
+constexpr bool zoneShowsDpi(int zone, int ledType)
+{
+    return zone == MouseZoneAround
+        ? ledType == mouseEffect::Dpi
+        : (zone == MouseZoneScroll || zone == MouseZoneLogo) && ledType == smallZoneEffect::Dpi;
+}
+
+// The zone's effect takes a step at every mouse button press or release (Speed Respond, on the ring only).
+constexpr bool zoneRespondsToButtons(int zone, int ledType)
+{
+    return zone == MouseZoneAround && ledType == mouseEffect::SpeedRespond;
+}
+
+// The mouse keeps six DPI stages; the DPI key cycles through the first five, the sixth is the sniper stage that
+// the sniper key holds.
+constexpr int kMouseDpiStages = 6;
+constexpr int kMouseDpiCycleStages = 5;
+constexpr int kMouseSniperStage = 6;
 
 // ---- the key grid ----
 // Every keyboard's keys sit in one grid of 6 rows and 22 columns; a key's place in it addresses its colour.

@@ -3,6 +3,7 @@
 
 #include "base/logging.h"
 #include "data/customkeyinfo.h"
+#include "data/devicefacts.h"
 #include "hid/ddevicehidcmdsend.h"
 #include "hid/hidreport.h"
 #include "hid/keyassignment.h"
@@ -17,12 +18,6 @@ namespace {
 constexpr unsigned char kWheelStepUp = 0x01;
 // The group under which the mouse's buttons are held.
 constexpr int kMouseButtons = 0;
-
-// Mouse-zone effects that follow the buttons.
-constexpr int kAroundSpeedRespond = 8;
-constexpr int kAroundDpi = 7;
-constexpr int kScrollDpi = 3;
-constexpr int kLogoDpi = 3;
 
 } // namespace
 
@@ -80,10 +75,10 @@ void DDeviceKeyboardLink::triggerMouseEffects(int buttonCode, int pressed)
 {
     if (!m_mouseLightDealMain)
         return;
-    if (m_mouseAroundLedType == kAroundSpeedRespond)
+    if (zoneRespondsToButtons(MouseZoneAround, m_mouseAroundLedType))
         m_mouseLightDealMain->triggerSpeedRespond();
-    const bool showsDpi
-        = m_mouseAroundLedType == kAroundDpi || m_mouseScrollLedType == kScrollDpi || m_mouseLogoLedType == kLogoDpi;
+    const bool showsDpi = zoneShowsDpi(MouseZoneAround, m_mouseAroundLedType)
+        || zoneShowsDpi(MouseZoneScroll, m_mouseScrollLedType) || zoneShowsDpi(MouseZoneLogo, m_mouseLogoLedType);
     if (showsDpi && buttonCode == MouseReportTracker::kDpiButton && pressed == 1)
         m_mouseLightDealMain->stepDpiColorIndex();
 }

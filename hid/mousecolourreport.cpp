@@ -8,7 +8,7 @@ namespace vuq {
 Report buildMouseColourReport(const QColor *colours, int count)
 {
     Report report = makeReport(cmd::MouseColourFrame, kMouseColourLength);
-    const int leds = colours ? std::clamp(count, 0, kMouseReportLeds) : 0;
+    const int leds = colours ? std::clamp(count, 0, kMouseLeds) : 0;
     for (int led = 0; led < leds; ++led) {
         const int offset = kOffsetPayload + led * 3;
         report[offset] = static_cast<unsigned char>(colours[led].red());

@@ -2,6 +2,7 @@
 // of its current profile (0x14).
 #pragma once
 
+#include "data/devicefacts.h"
 #include "data/dpiinfo.h"
 #include "hid/hidreport.h"
 
@@ -14,9 +15,6 @@ namespace vuq {
 constexpr int kMouseDpiMin = 200;
 constexpr int kMouseDpiMax = 5000;
 constexpr int kMouseDpiStep = 100;
-// Stages 1 to 5 take part in the DPI key's cycle; stage 6 is the sniper stage.
-constexpr int kMouseDpiStages = 6;
-constexpr int kMouseSniperStage = 6;
 
 // DPI value -> sensor code, (DPI - 22) / 43 rounded down, for the 49 resolutions the sensor takes; built once.
 const QMap<int, int> &mouseDpiCodeMap();

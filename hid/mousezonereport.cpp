@@ -1,11 +1,12 @@
 // The mouse's zone lighting report.
 #include "hid/mousezonereport.h"
 
+#include "data/devicefacts.h"
+
 namespace vuq {
 
 namespace {
 
-constexpr int kAroundZone = 0;
 constexpr int kOffsetLinkFlag = 18;
 
 } // namespace
@@ -14,7 +15,7 @@ Report buildMouseZoneReport(int zone, const colorInfoData &setting, bool linked)
 {
     Report report = makeReport(cmd::MouseZoneEffect, kMouseZoneEffectLength);
     report[kOffsetArea] = static_cast<unsigned char>(zone & 0xFF);
-    const bool around = zone == kAroundZone;
+    const bool around = zone == MouseZoneAround;
     const int values[] = { setting.ledType, setting.ledBrightness, setting.ledSpeed, setting.ledModeR, setting.ledModeG,
         setting.ledModeB, setting.ledBgR, setting.ledBgG, setting.ledBgB, around ? setting.ledDirection : 0,
         setting.ledModeType, around ? setting.ledOpenOrClose : 0 };

@@ -1,6 +1,7 @@
 // The mouse's effect rows. An effect family adds its rows here and its functions in its own source file.
 #include "light/mouseeffecttable.h"
 
+#include "data/devicefacts.h"
 #include "light/mouseanimatedeffects.h"
 #include "light/mouseeffects.h"
 
@@ -11,22 +12,23 @@ namespace vuq {
 namespace {
 
 const std::array kAroundEffects = {
-    MouseEffect { 0, "Static", startMouseStatic, tickMouseStatic, nullptr },
-    MouseEffect { 1, "Breath", startMouseBreath, tickMouseBreath, nullptr },
-    MouseEffect { 2, "Wave", startMouseWave, tickMouseWave, nullptr },
-    MouseEffect { 3, "Neon", startMouseNeon, tickMouseNeon, nullptr },
-    MouseEffect { 4, "Snack", startMouseSnack, tickMouseSnack, nullptr },
-    MouseEffect { 5, "Reactive", nullptr, nullptr, nullptr },
-    MouseEffect { 6, "Twinkle", startMouseTwinkle, tickMouseTwinkle, nullptr },
-    MouseEffect { 7, "DPI", startMouseDpi, tickMouseDpi, nullptr },
-    MouseEffect { 8, "Speed Respond", startMouseSpeedRespond, tickMouseSpeedRespond, hitMouseSpeedRespond },
+    MouseEffect { mouseEffect::Static, "Static", startMouseStatic, tickMouseStatic, nullptr },
+    MouseEffect { mouseEffect::Breath, "Breath", startMouseBreath, tickMouseBreath, nullptr },
+    MouseEffect { mouseEffect::Wave, "Wave", startMouseWave, tickMouseWave, nullptr },
+    MouseEffect { mouseEffect::Neon, "Neon", startMouseNeon, tickMouseNeon, nullptr },
+    MouseEffect { mouseEffect::Snack, "Snack", startMouseSnack, tickMouseSnack, nullptr },
+    MouseEffect { mouseEffect::Reactive, "Reactive", nullptr, nullptr, nullptr },
+    MouseEffect { mouseEffect::Twinkle, "Twinkle", startMouseTwinkle, tickMouseTwinkle, nullptr },
+    MouseEffect { mouseEffect::Dpi, "DPI", startMouseDpi, tickMouseDpi, nullptr },
+    MouseEffect { mouseEffect::SpeedRespond, "Speed Respond", startMouseSpeedRespond, tickMouseSpeedRespond,
+        hitMouseSpeedRespond },
 };
 
 const std::array kSmallZoneEffects = {
-    MouseEffect { 0, "Static", startMouseStatic, tickMouseStatic, nullptr },
-    MouseEffect { 1, "Neon", startMouseNeon, tickMouseNeon, nullptr },
-    MouseEffect { 2, "Breath", startMouseBreath, tickMouseBreath, nullptr },
-    MouseEffect { 3, "DPI", startMouseDpi, tickMouseDpi, nullptr },
+    MouseEffect { smallZoneEffect::Static, "Static", startMouseStatic, tickMouseStatic, nullptr },
+    MouseEffect { smallZoneEffect::Neon, "Neon", startMouseNeon, tickMouseNeon, nullptr },
+    MouseEffect { smallZoneEffect::Breath, "Breath", startMouseBreath, tickMouseBreath, nullptr },
+    MouseEffect { smallZoneEffect::Dpi, "DPI", startMouseDpi, tickMouseDpi, nullptr },
 };
 
 template <typename Table> const MouseEffect *find(const Table &table, int ledType)

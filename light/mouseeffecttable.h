@@ -18,10 +18,9 @@ struct MouseEffect
     MouseEffectStep hit;
 };
 
-// The ring numbers 0 Static, 1 Breath, 2 Wave, 3 Neon, 4 Snack, 5 Reactive, 6 Twinkle, 7 DPI,
-// 8 Speed Respond; nullptr for a number without an effect.
+// The ring's effect of a vuq::mouseEffect id; nullptr for a number without an effect.
 const MouseEffect *findAroundEffect(int ledType);
-// The scroll and logo zones number 0 Static, 1 Neon, 2 Breath, 3 DPI.
+// The scroll wheel's and logo's effect of a vuq::smallZoneEffect id.
 const MouseEffect *findSmallZoneEffect(int ledType);
 
 } // namespace vuq

@@ -111,7 +111,7 @@ int MouseLightEngine::darkenFactor(MouseLightZone zone) const
 void MouseLightEngine::setDpiColorList(const QList<QColor> &colours, int currentStage)
 {
     m_dpiColours = colours;
-    m_dpiIndex = std::clamp(currentStage - 1, 0, kDpiStages - 1);
+    m_dpiIndex = std::clamp(currentStage - 1, 0, kMouseDpiStages - 1);
 }
 
 QColor MouseLightEngine::dpiColour() const
@@ -126,18 +126,18 @@ void MouseLightEngine::stepDpiColorIndex()
 {
     if (!m_zones[MouseZoneAround].running)
         return;
-    const bool showsDpi = m_zones[MouseZoneAround].effect == kAroundDpiEffect
-        || m_zones[MouseZoneScroll].effect == kSmallZoneDpiEffect
-        || m_zones[MouseZoneLogo].effect == kSmallZoneDpiEffect;
+    const bool showsDpi = zoneShowsDpi(MouseZoneAround, m_zones[MouseZoneAround].effect)
+        || zoneShowsDpi(MouseZoneScroll, m_zones[MouseZoneScroll].effect)
+        || zoneShowsDpi(MouseZoneLogo, m_zones[MouseZoneLogo].effect);
     if (!showsDpi)
         return;
-    m_dpiIndex = m_dpiIndex + 1 >= kDpiCycle ? 0 : m_dpiIndex + 1;
+    m_dpiIndex = m_dpiIndex + 1 >= kMouseDpiCycleStages ? 0 : m_dpiIndex + 1;
 }
 
 void MouseLightEngine::triggerSpeedRespond()
 {
     const Zone &around = m_zones[MouseZoneAround];
-    if (!around.running || around.effect != kAroundSpeedRespondEffect)
+    if (!around.running || !zoneRespondsToButtons(MouseZoneAround, around.effect))
         return;
     if (const MouseEffect *effect = findAroundEffect(around.effect); effect && effect->hit) {
         MouseEffectContext context(*this, MouseZoneAround);

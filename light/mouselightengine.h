@@ -22,20 +22,15 @@ class MouseLightView;
 class MouseLightEngine
 {
 public:
-    static constexpr int kLeds = 18; // LEDs 1 to 18; element n - 1 is LED n
-    static constexpr int kLogoLed = 6;
-    static constexpr int kScrollLed = 8;
-    static constexpr int kDpiStages = 6; // the sixth is the sniper stage
-    static constexpr int kDpiCycle = 5; // the DPI button steps through the first five
+    static constexpr int kLeds = kMouseLeds; // element n - 1 is LED n
+    static constexpr int kLogoLed = kMouseLogoLed;
+    static constexpr int kScrollLed = kMouseScrollLed;
     static constexpr int kStartTickPeriod = 15; // ms, before a zone's first setting
     static constexpr int kMinTickPeriod = 8; // ms
     static constexpr int kMaxTickPeriod = 28;
     static constexpr int kBrightnessSpan = 160; // darkening grows by 160 / levels per level below the top
     static constexpr int kStartBrightnessStep = 32;
     static constexpr int kShownAlpha = 180; // markers and LEDs right after a new setting
-    static constexpr int kAroundDpiEffect = 7;
-    static constexpr int kAroundSpeedRespondEffect = 8;
-    static constexpr int kSmallZoneDpiEffect = 3;
 
     MouseLightEngine();
 

@@ -1,15 +1,9 @@
 // The records of the mouse lighting: its zones, the colour list of Breath and Neon, the effects' counters.
 #pragma once
 
-namespace vuq {
+#include "data/devicefacts.h"
 
-// The mouse's lighting zones: the ring of LEDs, the scroll-wheel LED and the logo LED.
-enum MouseLightZone : int {
-    MouseZoneAround = 0,
-    MouseZoneScroll = 1,
-    MouseZoneLogo = 2,
-};
-constexpr int kMouseZones = 3;
+namespace vuq {
 
 // Up to seven colours that Breath fades through, with the pause between two of them (also Neon's pause).
 struct ZoneBreathState

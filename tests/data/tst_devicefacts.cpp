@@ -1,4 +1,5 @@
-// The shared device facts: which model has which fact, and which effects react to key presses.
+// The shared device facts: which model has which fact. The effect predicates are checked against the effect
+// tables in tests/light/tst_effecttriggers.cpp.
 #include "data/devicefacts.h"
 
 #include <QtTest>
@@ -13,8 +14,6 @@ class TestDeviceFacts : public QObject
 private Q_SLOTS:
     void modelFacts_data();
     void modelFacts();
-    void effectsThatReactToKeys_data();
-    void effectsThatReactToKeys();
 };
 
 void TestDeviceFacts::modelFacts_data()
@@ -40,25 +39,6 @@ void TestDeviceFacts::modelFacts()
     QFETCH(ModelFact, fact);
     QFETCH(bool, has);
     QCOMPARE(vuq::modelHas(model, fact), has);
-}
-
-void TestDeviceFacts::effectsThatReactToKeys_data()
-{
-    QTest::addColumn<int>("effect");
-    QTest::addColumn<bool>("reacts");
-    namespace e = vuq::effect;
-    for (int id : { e::Reactive, e::Aurora, e::Ripple, e::Cross, e::SpeedRespond, e::Fireworks })
-        QTest::addRow("reacts %d", id) << id << true;
-    for (int id : { e::Static, e::Breath, e::Wave, e::Neon, e::Radar, e::Snack, e::Twinkle, e::Custom, e::AutoRipple,
-             e::Striation, e::Music, -1 })
-        QTest::addRow("runs alone %d", id) << id << false;
-}
-
-void TestDeviceFacts::effectsThatReactToKeys()
-{
-    QFETCH(int, effect);
-    QFETCH(bool, reacts);
-    QCOMPARE(vuq::reactsToKeyPresses(effect), reacts);
 }
 
 QTEST_GUILESS_MAIN(TestDeviceFacts)

@@ -230,7 +230,7 @@ void TestMouseLightEngine::missingLevelsNeverDivide()
 void TestMouseLightEngine::dpiStepping()
 {
     ThreeZones zones;
-    zones.engine.setZoneConfig(vuq::MouseZoneAround, colourSetting(MouseLightEngine::kAroundDpiEffect, Qt::red));
+    zones.engine.setZoneConfig(vuq::MouseZoneAround, colourSetting(vuq::mouseEffect::Dpi, Qt::red));
     zones.engine.setDpiColorList({ Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta, Qt::yellow }, 3);
     QList<int> indexes { zones.engine.dpiIndex() };
     for (int press = 0; press < 5; ++press) {
@@ -251,7 +251,7 @@ void TestMouseLightEngine::dpiStepsOnlyWhileShown()
     MouseLightEngine engine;
     engine.setDpiColorList({ Qt::red, Qt::green, Qt::blue }, 1);
     // A DPI scroll zone on an engine whose ring never started.
-    engine.setZoneConfig(vuq::MouseZoneScroll, colourSetting(MouseLightEngine::kSmallZoneDpiEffect, Qt::red));
+    engine.setZoneConfig(vuq::MouseZoneScroll, colourSetting(vuq::smallZoneEffect::Dpi, Qt::red));
     engine.stepDpiColorIndex();
     QCOMPARE(engine.dpiIndex(), 0);
     // The ring runs Static and no zone shows DPI.
@@ -260,7 +260,7 @@ void TestMouseLightEngine::dpiStepsOnlyWhileShown()
     engine.stepDpiColorIndex();
     QCOMPARE(engine.dpiIndex(), 0);
     // The logo shows DPI.
-    engine.setZoneConfig(vuq::MouseZoneLogo, colourSetting(MouseLightEngine::kSmallZoneDpiEffect, Qt::red));
+    engine.setZoneConfig(vuq::MouseZoneLogo, colourSetting(vuq::smallZoneEffect::Dpi, Qt::red));
     engine.stepDpiColorIndex();
     QCOMPARE(engine.dpiIndex(), 1);
 }
@@ -269,8 +269,8 @@ void TestMouseLightEngine::dpiEffectFollowsTheStage()
 {
     ThreeZones zones;
     zones.engine.setDpiColorList({ QColor(255, 0, 0), QColor(0, 0, 255) }, 1);
-    zones.engine.setZoneConfig(vuq::MouseZoneLogo, colourSetting(MouseLightEngine::kSmallZoneDpiEffect, Qt::white));
-    zones.engine.setZoneConfig(vuq::MouseZoneAround, colourSetting(MouseLightEngine::kAroundDpiEffect, Qt::white));
+    zones.engine.setZoneConfig(vuq::MouseZoneLogo, colourSetting(vuq::smallZoneEffect::Dpi, Qt::white));
+    zones.engine.setZoneConfig(vuq::MouseZoneAround, colourSetting(vuq::mouseEffect::Dpi, Qt::white));
     zones.tick();
     QCOMPARE(ledBytes(zones.engine.colourReport()), picture("ff0000", "ff0000", "00ff00"));
     zones.engine.stepDpiColorIndex();

@@ -7,9 +7,9 @@
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
-#include "ui/mainwidget/devicePage/mouse/dmouseconfigview.h"
 #include "ui/mainwidget/devicePage/mouse/dmouseperformanceview.h"
-#include "ui/mainwidget/devicePage/mouse/mouselightdealmain.h"
+#include "ui/mainwidget/devicePage/mouselightingcontroller.h"
+#include "ui/mainwidget/devicePage/mousesettingscontroller.h"
 #include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/custombutton.h"
@@ -111,8 +111,6 @@ DDevicePage::DDevicePage(QWidget *parent)
         DDataManager::getInstance()->writeLog(
             QStringLiteral("Musical Rhythm: no sound server (PulseAudio or PipeWire); the music lighting stays dark"));
     });
-    m_mouse.engine = new mouseLightDealMain(this);
-    m_mouse.engine->setObjectName(QStringLiteral("mouseLighting"));
 
     ui->frame_Custom->hide();
     ui->stackedWidget_Onboard->hide();
@@ -160,16 +158,17 @@ void DDevicePage::setNameLabelFonts()
 
 void DDevicePage::createMouseViews()
 {
-    m_mouse.configView = new DmouseConfigView(ui->page_MouseDpiConfig);
-    ui->page_MouseDpiConfig->layout()->addWidget(m_mouse.configView);
-    connect(m_mouse.configView, &DmouseConfigView::sigDpiConfigChanged, this, &DDevicePage::onMouseDpiInfoSet);
-    m_mouse.performanceView = new DMousePerformanceView(ui->page_MousePerformance);
-    ui->page_MousePerformance->layout()->addWidget(m_mouse.performanceView);
-    connect(m_mouse.performanceView, &DMousePerformanceView::sigResetoreMouseCurrentProfile, this,
+    m_mouseSettings = new MouseSettingsController(
+        [this] {
+            const bool mouse = m_devices.currentInfo.type == vuq::kDeviceTypeMouse;
+            return MouseSettingsController::Opened { mouse ? m_devices.currentLink : nullptr, m_devices.currentHid,
+                m_profiles.filePath, m_profiles.currentIndex };
+        },
+        this);
+    m_mouseSettings->createViews(ui->page_MouseDpiConfig, ui->page_MousePerformance);
+    connect(m_mouseSettings->performanceView(), &DMousePerformanceView::sigResetoreMouseCurrentProfile, this,
         &DDevicePage::onResetoreMouseCurrentProfile);
-    connect(m_mouse.performanceView, &DMousePerformanceView::sigCurIndexChanged_MouseRateNumIndex, this,
-        &DDevicePage::onCurIndexChanged_MouseRateNumIndex);
-    connect(m_mouse.performanceView, &DMousePerformanceView::sigShowNotice, this, &DDevicePage::showNotice);
+    connect(m_mouseSettings->performanceView(), &DMousePerformanceView::sigShowNotice, this, &DDevicePage::showNotice);
 }
 
 DDevicePage::~DDevicePage()
@@ -182,9 +181,11 @@ DDevicePage::~DDevicePage()
     ui->toolButton_Explain->removeEventFilter(this);
     removeEventFilter(this);
     closeAllLinks();
+    // The mouse views outlive this body; what they signal later must not reach the controller.
+    delete m_mouseSettings;
     // The engines go before the views that they paint (they are children only to be found).
     delete m_lighting.engine;
-    delete m_mouse.engine;
+    delete m_mouseLight;
     delete m_onboard.explainBubble;
     delete ui;
 }
@@ -265,12 +266,25 @@ void DDevicePage::createLightingEditor()
     connect(
         m_lighting.colorWheel, &ColorWheelTool::sigSendSetMouseColorData, this, &DDevicePage::onSendSetMouseColorData);
     ui->page->layout()->addWidget(m_lighting.colorWheel);
+
+    m_mouseLight = new MouseLightingController(
+        [this] {
+            return MouseLightingController::Opened { m_devices.currentLink, m_devices.currentHid, m_profiles.filePath,
+                m_profiles.currentIndex, m_lighting.openOrClose };
+        },
+        { m_lighting.colorWheel, ui->stackedWidget, ui->page_KeyboardLed, ui->page_MouseScrollAndLogo,
+            ui->checkBox_LightSynchronize },
+        this);
+    connect(m_mouseSettings, &MouseSettingsController::dpiStagesSent, m_mouseLight,
+        &MouseLightingController::setDpiColours);
 }
 
 void DDevicePage::setXmlInterface(const char *path, xmlInterface *store)
 {
     macroFilePath = QByteArray(path);
     xml = store;
+    m_mouseSettings->setStore(store, macroFilePath);
+    m_mouseLight->setStore(store);
 }
 
 void DDevicePage::setMainWidget(QWidget *widget)

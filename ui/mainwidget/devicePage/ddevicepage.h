@@ -33,15 +33,13 @@ class DKeyCombinationPage;
 class DMouseKeyPage;
 class DPerformancePage;
 class DResetDefaultPage;
-class DMouseLightPage;
-class DMousePage;
-class DMousePerformanceView;
 class DOnboardPage;
 class DSoftKeyboardPage;
 class DTipInfoDia;
 class KeyAssignmentPage;
-class DmouseConfigView;
 class MainHidInterFace;
+class MouseLightingController;
+class MouseSettingsController;
 class OnboardDownload;
 class QBoxLayout;
 class QAction;
@@ -54,7 +52,6 @@ class keyboardButCustom;
 class keyboardImagePage;
 class keyboardPage;
 class lightDealMain;
-class mouseLightDealMain;
 class profileListItem;
 struct OnboardDownloadPlan;
 struct ProfileInfo;
@@ -65,7 +62,6 @@ class DDevicePage;
 }
 
 namespace vuq {
-class MouseKeyTableSender;
 struct MenuBubblePlacement;
 }
 
@@ -372,15 +368,10 @@ private:
     // "USB serial port [<label>] Successful ...<detail>" or "USB serial port [<label>] Failed ..."
     // (ddevicepage_mouse.cpp).
     bool writeToDevice(const vuq::Report &report, const char *label, const QString &detail = QString());
-    // The mouse's DPI, sniper and report-rate controls (ddevicepage_mouse.cpp).
-    // A mouse is the opened device and has its profile file.
-    bool mouseIsOpen() const;
-    // The signal came from the opened mouse's link (or from no link at all) while a mouse is open.
-    bool fromOpenedMouse(QObject *source) const;
 
     // Building (ddevicepage.cpp).
     void setNameLabelFonts();
-    // The mouse's DPI and performance views, built once and shown for a mouse.
+    // The mouse settings controller with its DPI and performance views, built once and shown for a mouse.
     void createMouseViews();
     void createButtonGroups();
     void createLightingEditor();
@@ -533,52 +524,13 @@ private:
     void showOnboardDownloadResult(bool ok);
 
     // Mouse lighting (ddevicepage_mouselight.cpp).
-    // The around zone's effect from its list: in the editor, the link and the engine.
-    void mouseAroundLedType(int ledType);
-    // The scroll wheel's or logo's effect from its list, for the zone chosen on the mouse picture.
-    void mouseScrollOrLogoLedType(int ledType);
-    // Sends a zone's setting from the editor, or a given one, to the mouse (0x42); false when it did not go out.
+    // Sends a zone's setting from the editor to the mouse (0x42); false when it did not go out.
     bool setMouseLightConfig(int zone);
-    bool setMouseLightConfigLinkChanged(int zone, const colorInfoData &colorData);
-    void loadMouseDpiLightColors();
-    // The DPI effect's colours from the stages, with the stage the mouse uses.
-    void setMouseDpiLightColors(const QList<DpiInfo> &stages, int stage);
-    // A zone's setting handed to the engine: levelsOnly (brightness, speed) continues the running effect, any
-    // other change restarts it. Nothing for a zone other than around, scroll wheel and logo.
-    void setMouseZoneConfig(int zone, const colorInfoData &config, bool levelsOnly = false);
-    // The effect of the scroll wheel, the logo or (any other zone) the around zone, as the page keeps it.
-    int &mouseZoneLedType(int zone);
-    // A zone's link to the ring changed: the engine follows, and once the mouse is open the device too.
-    void applyMouseLinkStatus(int zone, bool linked);
-    // The editor's live edit of a mouse zone reaches the engine.
-    void applyMouseLightEdit(int what, int zone);
-    // Cancel on the scroll wheel or logo: the zone's stored effect again in the editor, the link and the engine.
-    void restoreMouseZone(int zone);
-    // The zones' settings handed to the engine as the mouse lighting view opens.
-    void startMouseLightView();
-    // Light synchronisation of the mouse; the stream waits while the lights are off.
-    void startMouseLightSynchronize();
-    void stopMouseLightSynchronize();
-    // The lights switch of the mouse: the zone controls and the stream follow it.
-    void followMouseLightSwitch(int state);
 
     // Theme and language (ddevicepage_theme.cpp).
     void restyleCustomLightRows();
     // The theme handed on to the pages the page owns: key pages, keyboard and mouse views.
     void restyleOwnedPages();
-    // Mouse button captions from the current profile's assignments; rebuilds m_keys.assignedCodes.
-    void refreshMouseCaptions();
-
-    // Mouse buttons (ddevicepage_mouse.cpp).
-    // The profile's file and the default captions on the button page, before a profile's assignments are shown.
-    void resetMouseButtonCaptions();
-    // The chosen button's caption after a save: its stored assignment, or its name when the profile holds none.
-    void showSavedMouseAssignment();
-    // The button's name back on the button of a key code whose assignment was removed.
-    void resetMouseButtonCaption(int keyDec);
-    // Writes the chosen button's entry of the mouse's button table from its stored assignment.
-    void sendMouseKeyTable();
-    vuq::MouseKeyTableSender *mouseKeyTableSender();
 
     Ui::DDevicePage *ui;
     // The shared parts: the form, the stores and the window the page places its prompts over.
@@ -697,30 +649,10 @@ private:
         QButtonGroup *toolPageGroup = nullptr;
     } m_keys;
 
-    // The mouse's views and lighting (ddevicepage_mouse.cpp).
-    struct Mouse
-    {
-        int aroundLedType = 2;
-        int scrollLedType = 2;
-        int logoLedType = 2;
-        int selectedButtonIndex = 0;
-        int buttonDec = 1;
-        QString buttonCharacter;
-        DmouseConfigView *configView = nullptr;
-        DMousePerformanceView *performanceView = nullptr;
-        QPointer<DMousePage> page;
-        QPointer<DMouseLightPage> lightPage;
-        mouseLightDealMain *engine = nullptr;
-        bool lightLinkReady = false;
-        // The zone chosen on the mouse picture and whether the scroll wheel and the logo follow the ring.
-        int lightZone = 0;
-        bool scrollLinked = false;
-        bool logoLinked = false;
-        // The sniper key is held: the DPI report then names the sniper stage.
-        bool sniperOn = false;
-        // The button-table transfers: queued, each macro paced by the mouse's confirmations.
-        vuq::MouseKeyTableSender *keyTable = nullptr;
-    } m_mouse;
+    // The mouse: its DPI stages, report rate, buttons and button table; its zones and lighting engine. Children
+    // of the page (ddevicepage_mouse.cpp, ddevicepage_mouselight.cpp).
+    MouseSettingsController *m_mouseSettings = nullptr;
+    MouseLightingController *m_mouseLight = nullptr;
 
     // The onboard mode (ddevicepage_onboard.cpp).
     struct Onboard

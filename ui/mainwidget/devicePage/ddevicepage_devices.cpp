@@ -14,6 +14,7 @@
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/mouse/mouselightdealmain.h"
+#include "ui/mainwidget/devicePage/mouselightingcontroller.h"
 #include "ui/widgets/layoutrows.h"
 #include "ui_ddevicepage.h"
 
@@ -236,7 +237,7 @@ void DDevicePage::dropRemovedLink(DDeviceKeyboardLink *link)
         m_devices.currentLink = nullptr;
         m_devices.currentHid = nullptr;
         m_lighting.engine->setHidInterface(nullptr);
-        m_mouse.engine->setHidInterface(nullptr);
+        m_mouseLight->engine()->setHidInterface(nullptr);
     }
     link->deleteLater();
 }
@@ -264,8 +265,8 @@ void DDevicePage::stopLightingOf(int deviceType)
         m_lighting.engine->setMusicalRhythmOn(false);
         m_lighting.engine->setLightSynchronize(false);
     } else if (deviceType == vuq::kDeviceTypeMouse) {
-        m_mouse.engine->stopAllThreads();
-        m_mouse.engine->setLightSynchronize(false);
+        m_mouseLight->engine()->stopAllThreads();
+        m_mouseLight->engine()->setLightSynchronize(false);
     }
 }
 
@@ -310,11 +311,11 @@ void DDevicePage::closeDevicePanels()
     ui->checkBox_LightSynchronize->setChecked(false);
     m_lighting.engine->stopAllThreads();
     m_lighting.engine->setMusicalRhythmOn(false);
-    m_mouse.engine->stopAllThreads();
+    m_mouseLight->engine()->stopAllThreads();
     if (m_devices.currentInfo.type == vuq::kDeviceTypeKeyboard)
         m_lighting.engine->setLightSynchronize(false);
     else if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse)
-        m_mouse.engine->setLightSynchronize(false);
+        m_mouseLight->engine()->setLightSynchronize(false);
 }
 
 void DDevicePage::createKeyboardLink(hidStructInfo info)
@@ -390,7 +391,7 @@ void DDevicePage::closeAllLinks()
     m_devices.currentHid = nullptr;
     if (m_lighting.engine)
         m_lighting.engine->setHidInterface(nullptr);
-    if (m_mouse.engine)
-        m_mouse.engine->setHidInterface(nullptr);
+    if (m_mouseLight->engine())
+        m_mouseLight->engine()->setHidInterface(nullptr);
     qDeleteAll(links);
 }

@@ -28,6 +28,7 @@
 #include "ui/mainwidget/devicePage/keyPages/dresetdefaultpage.h"
 #include "ui/mainwidget/devicePage/keyPages/dsoftkeyboardpage.h"
 #include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/mousesettingscontroller.h"
 #include "ui/mainwidget/devicePage/onboard/donboardpage.h"
 #include "ui/widgets/custombutton.h"
 #include "ui_ddevicepage.h"
@@ -78,19 +79,6 @@ constexpr int kFunctionOfKind[] = { FnRemap, FnMacro, FnCombination, FnMultimedi
     FnSwitchProfile, FnOpenApp, FnShortcuts };
 // The apostrophe key's caption: the layout's caption carries a double quote that captions lose.
 constexpr int kApostropheKey = 52;
-
-// The mouse picture's buttons by index: caption and key code (the forward and backward pairs share a code).
-struct MouseButton
-{
-    const char *caption;
-    int code;
-};
-const MouseButton kMouseButtons[] = { { QT_TRANSLATE_NOOP("DDevicePage", "Left Click"), 1 },
-    { QT_TRANSLATE_NOOP("DDevicePage", "Dpi Loop"), 32 }, { QT_TRANSLATE_NOOP("DDevicePage", "Forward_L"), 16 },
-    { QT_TRANSLATE_NOOP("DDevicePage", "Backward_L"), 8 }, { QT_TRANSLATE_NOOP("DDevicePage", "Right Click"), 2 },
-    { QT_TRANSLATE_NOOP("DDevicePage", "Center Click"), 4 }, { QT_TRANSLATE_NOOP("DDevicePage", "Forward_R"), 16 },
-    { QT_TRANSLATE_NOOP("DDevicePage", "Backward_R"), 8 } };
-constexpr int kMouseButtonCount = int(sizeof(kMouseButtons) / sizeof(kMouseButtons[0]));
 
 // Functions offered in onboard mode.
 bool offeredOnboard(int function)
@@ -274,23 +262,17 @@ void DDevicePage::highlightKey(int keyDec)
 
 void DDevicePage::onMouseButtonClicked(int selIndex)
 {
-    m_mouse.selectedButtonIndex = selIndex;
-    if (selIndex >= 0 && selIndex < kMouseButtonCount) {
-        m_mouse.buttonDec = kMouseButtons[selIndex].code;
-        m_mouse.buttonCharacter = tr(kMouseButtons[selIndex].caption);
-    } else {
-        m_mouse.buttonCharacter.clear();
-    }
-    m_keys.selectedKeyDec = m_mouse.buttonDec;
-    m_keys.selectedCharacter = m_mouse.buttonCharacter;
+    m_mouseSettings->chooseButton(selIndex);
+    m_keys.selectedKeyDec = m_mouseSettings->chosenButtonCode();
+    m_keys.selectedCharacter = m_mouseSettings->chosenButtonCaption();
 
     int function = FnDefault;
-    const QByteArray code = QByteArray::number(m_mouse.buttonDec);
+    const QByteArray code = QByteArray::number(m_keys.selectedKeyDec);
     const QByteArray index = QByteArray::number(m_profiles.currentIndex);
     if (xml && !m_profiles.filePath.isEmpty()
         && xml->isCustomKeyExist(m_profiles.filePath.constData(), index.constData(), code.constData())) {
         const CustomKeyInfo info
-            = vuq::readStoredKeyItem(xml, m_profiles.filePath, m_profiles.currentIndex, m_mouse.buttonDec);
+            = vuq::readStoredKeyItem(xml, m_profiles.filePath, m_profiles.currentIndex, m_keys.selectedKeyDec);
         if (vuq::hasStoredItem(info))
             function = std::max(int(FnDefault), functionOfKind(info));
     }
@@ -433,7 +415,7 @@ void DDevicePage::onShoudUpdateKeyboard(int keyDec)
         if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList)
             refreshCustomEventList();
     } else if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse) {
-        showSavedMouseAssignment();
+        m_mouseSettings->showSavedAssignment(m_keys.selectedKeyDec);
     }
 }
 
@@ -454,7 +436,7 @@ void DDevicePage::onKeyboardAlreadyLoad(int keyDec)
             refreshCustomEventList();
         }
     } else if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse) {
-        resetMouseButtonCaption(keyDec);
+        m_mouseSettings->resetButtonCaption(keyDec);
     }
 }
 
@@ -483,7 +465,7 @@ void DDevicePage::onCustomKeyInfoSaveSuccessful()
 {
     showNotice(tr("Operate successful"));
     if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse)
-        sendMouseKeyTable();
+        m_mouseSettings->sendKeyTable(m_keys.selectedKeyDec);
 }
 
 void DDevicePage::onClickedCancel()

@@ -19,6 +19,7 @@
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/mouse/mouselightdealmain.h"
+#include "ui/mainwidget/devicePage/mouselightingcontroller.h"
 #include "ui/widgets/custombutton.h"
 #include "ui_ddevicepage.h"
 
@@ -132,7 +133,7 @@ void DDevicePage::updateMouseEffectButtons()
     const LightTypeListInfo around = m_devices.currentLink->getMouseAroundLightTypeList();
     const LightTypeListInfo scroll = m_devices.currentLink->getMouseScrollLightTypeList();
     const LightTypeListInfo logo = m_devices.currentLink->getMouseLogoLightTypeList();
-    m_mouse.engine->setSpeedAndBrightnessMaxNum(around.speedMax, around.brightnessMax, scroll.speedMax,
+    m_mouseLight->engine()->setSpeedAndBrightnessMaxNum(around.speedMax, around.brightnessMax, scroll.speedMax,
         scroll.brightnessMax, logo.speedMax, logo.brightnessMax);
     m_lighting.colorWheel->setMouseAroundSpeedAndBrightnessMaxNum(around.speedMax, around.brightnessMax);
     m_lighting.colorWheel->setMouseScrollSpeedAndBrightnessMaxNum(scroll.speedMax, scroll.brightnessMax);
@@ -174,7 +175,7 @@ void DDevicePage::keyBoardLedType(int ledType)
     // this returns.
     m_lighting.colorWheel->selectLightType(ledType, m_lighting.openOrClose);
     if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse)
-        mouseAroundLedType(ledType);
+        m_mouseLight->chooseRingEffect(ledType);
     if (m_devices.currentInfo.type != vuq::kDeviceTypeKeyboard)
         return;
     if (m_devices.currentLink)
@@ -323,7 +324,7 @@ void DDevicePage::onLightOpenOrCloseType(int ledOpenOrClose)
 void DDevicePage::onLightConfigHaveChanged(int what, int target)
 {
     if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse)
-        applyMouseLightEdit(what, target);
+        m_mouseLight->applyEdit(what, target);
     if (m_devices.currentInfo.type != vuq::kDeviceTypeKeyboard)
         return;
     const colorInfoData setting = m_lighting.colorWheel->getColorInfoData();
@@ -413,7 +414,7 @@ void DDevicePage::onLightCancelSettings(int target)
     if (target == kKeyArea)
         onCurIndexChanged_Led(0);
     else if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse)
-        restoreMouseZone(target);
+        m_mouseLight->restoreZone(target);
     else
         onCurIndexChanged_SideLed(0);
 }
@@ -450,10 +451,10 @@ void DDevicePage::on_pushButton_LightOnOff_clicked()
         qCWarning(lcUi) << "could not store the light state" << state << "in" << m_profiles.filePath;
     const bool mouse = m_devices.currentInfo.type == vuq::kDeviceTypeMouse;
     if (mouse && state != kLightsOn)
-        followMouseLightSwitch(state);
+        m_mouseLight->followLightSwitch(state);
     const bool sent = sendLightSwitch(stored, state, effect);
     if (mouse && state == kLightsOn)
-        followMouseLightSwitch(state);
+        m_mouseLight->followLightSwitch(state);
     if (sent)
         showNotice(state == kLightsOn ? tr("Open light successful") : tr("Close light successful"));
     else
@@ -486,7 +487,7 @@ void DDevicePage::on_checkBox_LightSynchronize_clicked()
 void DDevicePage::startLightSynchronize()
 {
     if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse) {
-        startMouseLightSynchronize();
+        m_mouseLight->startSynchronize();
         return;
     }
     m_lighting.engine->clearLed_WaveFullColor_TabSaveUpdateAll();
@@ -499,7 +500,7 @@ void DDevicePage::startLightSynchronize()
 void DDevicePage::stopLightSynchronize()
 {
     if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse) {
-        stopMouseLightSynchronize();
+        m_mouseLight->stopSynchronize();
         return;
     }
     if (m_devices.currentHid)

@@ -15,6 +15,7 @@
 #include "ui/mainwidget/devicePage/keyboard/keyboardimagepage.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 #include "ui/mainwidget/devicePage/mouse/dmouselightpage.h"
+#include "ui/mainwidget/devicePage/mouselightingcontroller.h"
 #include "ui/widgets/bubbleslot.h"
 #include "ui/widgets/profileoperatemenutoolwidget.h"
 #include "ui_ddevicepage.h"
@@ -211,20 +212,17 @@ void DDevicePage::showMouseLightView()
     ui->frame_6->setMaximumHeight(kLightToolHeight);
     m_lighting.colorWheel->setDeviceInfo(m_profiles.filePath.constData(), xml, m_profiles.currentIndex);
     const QByteArray profile = QByteArray::number(m_profiles.currentIndex);
-    if (xml) {
-        m_mouse.aroundLedType = xml->getLightUsingIndex(m_profiles.filePath.constData(), profile.constData(), 0);
+    if (xml)
         m_lighting.openOrClose = xml->getLightOpenOrClose(m_profiles.filePath.constData(), profile.constData());
-    }
-    if (m_devices.currentLink)
-        m_devices.currentLink->setMouseAroundLedType(m_mouse.aroundLedType);
+    m_mouseLight->readRingEffect();
     showLightSwitch(m_lighting.openOrClose != 0);
-    startMouseLightView();
-    if (m_mouse.lightPage)
-        m_mouse.lightPage->readLinkStatus();
+    m_mouseLight->startView();
+    if (m_mouseLight->lightPage())
+        m_mouseLight->lightPage()->readLinkStatus();
     m_stopPageIndexp = kLightingArea;
     ui->frame_Custom->setVisible(m_lighting.openOrClose == 0);
-    if (m_mouse.lightPage)
-        m_mouse.lightPage->setLightDisabled(m_lighting.openOrClose);
+    if (m_mouseLight->lightPage())
+        m_mouseLight->lightPage()->setLightDisabled(m_lighting.openOrClose);
 }
 
 void DDevicePage::onCurIndexChangedOperate(int selIndex)

@@ -18,11 +18,11 @@
 #include "ui/mainwidget/devicePage/keyboard/keyboardimagepage.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
-#include "ui/mainwidget/devicePage/mouse/dmouseconfigview.h"
 #include "ui/mainwidget/devicePage/mouse/dmouselightpage.h"
 #include "ui/mainwidget/devicePage/mouse/dmousepage.h"
-#include "ui/mainwidget/devicePage/mouse/dmouseperformanceview.h"
 #include "ui/mainwidget/devicePage/mouse/mouselightdealmain.h"
+#include "ui/mainwidget/devicePage/mouselightingcontroller.h"
+#include "ui/mainwidget/devicePage/mousesettingscontroller.h"
 #include "ui/mainwidget/devicePage/profiledefaults.h"
 #include "ui_ddevicepage.h"
 
@@ -137,7 +137,7 @@ void DDevicePage::openDevice(const QString &hidPath, int connectFrom)
     if (type == vuq::kDeviceTypeKeyboard)
         m_lighting.engine->setLightShowUI(false);
     else if (type == vuq::kDeviceTypeMouse)
-        m_mouse.engine->setMouseShowUI(false);
+        m_mouseLight->engine()->setMouseShowUI(false);
     if (connectFrom == FromDeviceList) {
         // A list click drops an unsaved effect change without asking.
         clearLightChangedFlag();
@@ -163,7 +163,7 @@ void DDevicePage::openDevice(const QString &hidPath, int connectFrom)
     if (type == vuq::kDeviceTypeKeyboard)
         m_lighting.engine->setLightShowUI(true);
     else if (type == vuq::kDeviceTypeMouse)
-        m_mouse.engine->setMouseShowUI(true);
+        m_mouseLight->engine()->setMouseShowUI(true);
 }
 
 void DDevicePage::switchDeviceView(hidStructInfo info)
@@ -178,16 +178,16 @@ void DDevicePage::switchDeviceView(hidStructInfo info)
                 m_lighting.engine->setLightSynchronize(false);
                 deleteMouseViews();
                 m_lighting.engine->setLightShowUI(true);
-                m_mouse.engine->setMouseShowUI(false);
+                m_mouseLight->engine()->setMouseShowUI(false);
             } else {
-                m_mouse.engine->setLightSynchronize(false);
+                m_mouseLight->engine()->setLightSynchronize(false);
                 m_lighting.engine->setLightShowUI(false);
-                m_mouse.engine->setMouseShowUI(true);
+                m_mouseLight->engine()->setMouseShowUI(true);
             }
         } else if (info.type == vuq::kDeviceTypeKeyboard) {
             m_lighting.engine->setLightSynchronize(false);
         } else {
-            m_mouse.engine->setLightSynchronize(false);
+            m_mouseLight->engine()->setLightSynchronize(false);
             deleteMouseViews();
         }
     } else {
@@ -202,7 +202,7 @@ void DDevicePage::switchDeviceView(hidStructInfo info)
         buildKeyboardView(info);
     if (!wasOpen) {
         m_lighting.engine->setLightShowUI(info.type == vuq::kDeviceTypeKeyboard);
-        m_mouse.engine->setMouseShowUI(info.type == vuq::kDeviceTypeMouse);
+        m_mouseLight->engine()->setMouseShowUI(info.type == vuq::kDeviceTypeMouse);
     }
 
     m_devices.currentInfo = info;
@@ -249,21 +249,23 @@ void DDevicePage::buildKeyboardView(const hidStructInfo &info)
 void DDevicePage::buildMouseViews(const hidStructInfo &info)
 {
     const QString model = vuq::fixedText(info.hidName);
-    m_mouse.page = new DMousePage(model, ui->hidDeviceShowFrame);
-    connect(m_mouse.page, &DMousePage::sigMouseButtonClicked, this, &DDevicePage::onMouseButtonClicked);
-    connect(m_mouse.page, &DMousePage::sigMouseInfoAlreadyLoad, this, &DDevicePage::onMouseInfoAlreadyLoad);
-    ui->hidDeviceShowFrame->layout()->addWidget(m_mouse.page);
-    m_mouse.page->setKeyNameMap(m_keys.codeNames);
-    m_mouse.page->setXmlInterface(xml);
-    m_mouse.page->setMacroFilePath(macroFilePath.constData());
-    m_mouse.page->loadMouseInfo(model);
+    auto *buttons = new DMousePage(model, ui->hidDeviceShowFrame);
+    m_mouseSettings->setButtonPage(buttons);
+    connect(buttons, &DMousePage::sigMouseButtonClicked, this, &DDevicePage::onMouseButtonClicked);
+    connect(buttons, &DMousePage::sigMouseInfoAlreadyLoad, this, &DDevicePage::onMouseInfoAlreadyLoad);
+    ui->hidDeviceShowFrame->layout()->addWidget(buttons);
+    buttons->setKeyNameMap(m_keys.codeNames);
+    buttons->setXmlInterface(xml);
+    buttons->setMacroFilePath(macroFilePath.constData());
+    buttons->loadMouseInfo(model);
 
-    m_mouse.lightPage = new DMouseLightPage(model, ui->mouseLightFrame);
-    connect(m_mouse.lightPage, &DMouseLightPage::sigScrollLinkStatus, this, &DDevicePage::onScrollLinkStatus);
-    connect(m_mouse.lightPage, &DMouseLightPage::sigLogoLinkStatus, this, &DDevicePage::onLogoLinkStatus);
-    connect(m_mouse.lightPage, &DMouseLightPage::sigSelectMouseLightType, this, &DDevicePage::onSelectMouseLightType);
-    ui->mouseLightFrame->layout()->addWidget(m_mouse.lightPage);
-    m_mouse.lightPage->loadMouseInfo(model);
+    auto *lights = new DMouseLightPage(model, ui->mouseLightFrame);
+    m_mouseLight->setLightPage(lights);
+    connect(lights, &DMouseLightPage::sigScrollLinkStatus, this, &DDevicePage::onScrollLinkStatus);
+    connect(lights, &DMouseLightPage::sigLogoLinkStatus, this, &DDevicePage::onLogoLinkStatus);
+    connect(lights, &DMouseLightPage::sigSelectMouseLightType, this, &DDevicePage::onSelectMouseLightType);
+    ui->mouseLightFrame->layout()->addWidget(lights);
+    lights->loadMouseInfo(model);
 }
 
 void DDevicePage::deleteKeyboardView()
@@ -287,8 +289,8 @@ void DDevicePage::deleteKeyboardView()
 
 void DDevicePage::deleteMouseViews()
 {
-    delete m_mouse.page;
-    delete m_mouse.lightPage;
+    delete m_mouseSettings->buttonPage();
+    delete m_mouseLight->lightPage();
 }
 
 void DDevicePage::clearSelectedKey()
@@ -386,17 +388,17 @@ void DDevicePage::attachKeyboardLink()
 
 void DDevicePage::attachMouseLink()
 {
-    if (m_mouse.lightPage)
-        m_mouse.lightPage->changAppTheme();
+    if (m_mouseLight->lightPage())
+        m_mouseLight->lightPage()->changAppTheme();
     m_onboard.supported = false;
-    m_mouse.lightLinkReady = false;
+    m_mouseLight->setLinkReady(false);
     ui->pushButton_MousePerformance->show();
     ui->pushButton_MouseDpiConfig->show();
     ui->pushButton_Performance->hide();
     ui->pushButton_CustomList->hide();
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
     updateMouseEffectButtons();
-    m_devices.currentLink->setMouseLightDealMain(m_mouse.engine);
+    m_devices.currentLink->setMouseLightDealMain(m_mouseLight->engine());
 }
 
 QString DDevicePage::ensureProfileFile(const QString &model)
@@ -487,32 +489,22 @@ void DDevicePage::loadKeyboardSettings()
 
 void DDevicePage::loadMouseSettings()
 {
-    const QByteArray index = QByteArray::number(m_profiles.currentIndex);
-    m_mouse.engine->setHidInterface(m_devices.currentHid);
-    if (m_mouse.lightPage)
-        m_mouse.engine->setLightButtonList(m_mouse.lightPage->getLightButtonList());
-    m_mouse.configView->setProfileXml(m_profiles.filePath.constData(), xml);
-    m_mouse.aroundLedType = xml->getLightUsingIndex(m_profiles.filePath.constData(), index.constData(), 0);
-    m_mouse.scrollLedType = xml->getLightUsingIndex(m_profiles.filePath.constData(), index.constData(), 1);
-    m_mouse.logoLedType = xml->getLightUsingIndex(m_profiles.filePath.constData(), index.constData(), 2);
-    m_devices.currentLink->setMouseAroundLedType(m_mouse.aroundLedType);
-    m_devices.currentLink->setMouseScrollLedType(m_mouse.scrollLedType);
-    m_devices.currentLink->setMouseLogoLedType(m_mouse.logoLedType);
-    if (m_mouse.page)
-        m_mouse.page->setProfilePath(m_profiles.filePath.constData());
-    m_mouse.performanceView->setProfileIndex(m_profiles.currentIndex);
-    m_mouse.configView->setProfileIndex(m_profiles.currentIndex);
-    if (m_mouse.lightPage) {
-        m_mouse.lightPage->setProfileXml(m_profiles.filePath.constData(), xml);
-        m_mouse.lightPage->setProfileIndex(m_profiles.currentIndex);
+    m_mouseLight->engine()->setHidInterface(m_devices.currentHid);
+    if (m_mouseLight->lightPage())
+        m_mouseLight->engine()->setLightButtonList(m_mouseLight->lightPage()->getLightButtonList());
+    m_mouseSettings->attachProfileFile();
+    m_mouseLight->readZoneEffects();
+    if (m_mouseLight->lightPage()) {
+        m_mouseLight->lightPage()->setProfileXml(m_profiles.filePath.constData(), xml);
+        m_mouseLight->lightPage()->setProfileIndex(m_profiles.currentIndex);
     }
     readLightSwitchAndSync();
     loadMouseProfile(m_profiles.currentIndex);
     onCurIndexChangedMainPage(1);
     onCurIndexChangedMainPage(0);
-    m_mouse.lightLinkReady = true;
-    if (m_mouse.lightPage)
-        m_mouse.lightPage->readLinkStatus();
+    m_mouseLight->setLinkReady(true);
+    if (m_mouseLight->lightPage())
+        m_mouseLight->lightPage()->readLinkStatus();
 }
 
 void DDevicePage::onKeyboardAlreadyLoad_Over()

@@ -33,9 +33,9 @@
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
-#include "ui/mainwidget/devicePage/mouse/dmouseconfigview.h"
 #include "ui/mainwidget/devicePage/mouse/dmouselightpage.h"
-#include "ui/mainwidget/devicePage/mouse/dmouseperformanceview.h"
+#include "ui/mainwidget/devicePage/mouselightingcontroller.h"
+#include "ui/mainwidget/devicePage/mousesettingscontroller.h"
 #include "ui/mainwidget/devicePage/profiledefaults.h"
 #include "ui/mainwidget/devicePage/profilelistitem.h"
 #include "ui/widgets/custombutton.h"
@@ -220,7 +220,7 @@ void DDevicePage::loadKeyboardProfileLighting(const QByteArray &index)
 void DDevicePage::loadMouseProfile(int profileIndex)
 {
     m_profiles.currentIndex = profileIndex;
-    refreshMouseCaptions();
+    m_keys.assignedCodes = m_mouseSettings->refreshCaptions();
     if (!xml || !QFile::exists(QFile::decodeName(m_profiles.filePath)))
         return;
     const QByteArray index = QByteArray::number(profileIndex);
@@ -231,26 +231,14 @@ void DDevicePage::loadMouseProfile(int profileIndex)
     ui->label_currentProfileName->setText(QString::fromUtf8(info.name));
 
     setKeyPagesProfile(profileIndex);
-    m_mouse.performanceView->setProfileIndex(profileIndex);
-    m_mouse.configView->setProfileIndex(profileIndex);
-    m_mouse.configView->loadCustomColors();
+    m_mouseSettings->loadProfile(profileIndex);
     loadKeyPagesAssignments();
     m_lighting.colorWheel->setDeviceInfo(path, xml, profileIndex);
 
-    // The rate is sent once more even when the slider did not move.
-    const int rate = xml->getFunctionFeature(path, index.constData(), vuq::kMouseRateFeature);
-    m_mouse.performanceView->setRateReturnIndex(rate);
-    onCurIndexChanged_MouseRateNumIndex(rate);
+    m_mouseSettings->resendStoredRate();
 
-    int *zoneTypes[] = { &m_mouse.aroundLedType, &m_mouse.scrollLedType, &m_mouse.logoLedType };
-    for (int zone = 0; zone < 3; ++zone) {
-        *zoneTypes[zone] = xml->getLightUsingIndex(path, index.constData(), zone);
-        colorInfoData setting;
-        if (xml->getLightItem(path, index.constData(), zone, *zoneTypes[zone], setting)) {
-            m_lighting.colorWheel->setColorInfoData(setting);
-            setMouseLightConfig(zone);
-        }
-    }
+    if (const std::optional<bool> queued = m_mouseLight->sendStoredZones())
+        m_lighting.reportQueued = *queued;
     m_lighting.colorWheel->clearCustomColors();
 
     m_lighting.synchronizeStatus = xml->getSynchronizeStatus(path, index.constData());
@@ -409,9 +397,9 @@ void DDevicePage::storeActiveProfile(int number)
 
 void DDevicePage::followMouseLightProfile(int number)
 {
-    if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse && m_mouse.lightPage) {
-        m_mouse.lightPage->setProfileIndex(number);
-        m_mouse.lightPage->readLinkStatus();
+    if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse && m_mouseLight->lightPage()) {
+        m_mouseLight->lightPage()->setProfileIndex(number);
+        m_mouseLight->lightPage()->readLinkStatus();
     }
 }
 

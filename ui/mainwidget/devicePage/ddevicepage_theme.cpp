@@ -25,10 +25,10 @@
 #include "ui/mainwidget/devicePage/keyPages/dsoftkeyboardpage.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
-#include "ui/mainwidget/devicePage/mouse/dmouseconfigview.h"
 #include "ui/mainwidget/devicePage/mouse/dmouselightpage.h"
 #include "ui/mainwidget/devicePage/mouse/dmousepage.h"
-#include "ui/mainwidget/devicePage/mouse/dmouseperformanceview.h"
+#include "ui/mainwidget/devicePage/mouselightingcontroller.h"
+#include "ui/mainwidget/devicePage/mousesettingscontroller.h"
 #include "ui/mainwidget/devicePage/onboard/donboardpage.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/custombutton.h"
@@ -431,14 +431,13 @@ void DDevicePage::restyleOwnedPages()
 
     if (m_devices.keyboardView)
         m_devices.keyboardView->updateTheme();
-    if (m_mouse.page) {
-        m_mouse.page->changAppTheme();
-        refreshMouseCaptions();
+    if (m_mouseSettings->buttonPage()) {
+        m_mouseSettings->buttonPage()->changAppTheme();
+        m_keys.assignedCodes = m_mouseSettings->refreshCaptions();
     }
-    if (m_mouse.lightPage)
-        m_mouse.lightPage->changAppTheme();
-    m_mouse.performanceView->changAppTheme();
-    m_mouse.configView->changAppTheme();
+    if (m_mouseLight->lightPage())
+        m_mouseLight->lightPage()->changAppTheme();
+    m_mouseSettings->restyle();
     if (auto *onboardPage = qobject_cast<DOnboardPage *>(m_onboard.page))
         onboardPage->changAppTheme();
 }
@@ -485,14 +484,13 @@ void DDevicePage::updataAllUI()
     m_lighting.colorWheel->retranslateSliders();
 
     if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse) {
-        refreshMouseCaptions();
-        if (m_mouse.lightPage)
-            m_mouse.lightPage->updataAllUI();
+        m_keys.assignedCodes = m_mouseSettings->refreshCaptions();
+        if (m_mouseLight->lightPage())
+            m_mouseLight->lightPage()->updataAllUI();
     }
     // The two mouse views live as long as the page: while another device (or none) is shown they must still
     // take the new language, or the mouse opened later shows the old one. Their reload sends nothing then.
-    m_mouse.performanceView->updataAllUI();
-    m_mouse.configView->updataAllUI();
+    m_mouseSettings->retranslate();
 
     // The onboard layer's key captions are rebuilt in the new language.
     if (m_onboard.deviceMode == kOnboardMode)

@@ -113,7 +113,7 @@ EffectControls keyboardEffectControls(int target, int ledType)
 
 EffectControls mouseEffectControls(int zone, int ledType)
 {
-    if (zone == MouseAroundZone)
+    if (zone == MouseZoneAround)
         return lookUp(MouseAroundRows, ledType, Plain);
     return lookUp(MouseScrollAndLogoRows, ledType, Plain);
 }

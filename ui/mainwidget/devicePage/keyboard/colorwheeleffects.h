@@ -18,10 +18,9 @@ enum LightConfigChange {
     DirectionChanged = 4,
 };
 
-// Light targets of a keyboard; a mouse's targets are its zones 0 around, 1 scroll wheel, 2 logo.
+// Light targets of a keyboard; a mouse's targets are its zones (vuq::MouseLightZone).
 constexpr int KeyAreaTarget = 0;
 constexpr int SideStripTarget = 1;
-constexpr int MouseAroundZone = 0;
 
 // Direction ids, equal to the values of ledDirection.
 enum LedDirection {

@@ -29,8 +29,6 @@ constexpr int kSwatchAreaType = 0;
 constexpr int kUserSwatchSlots = 5;
 constexpr int kSwatchActionStatus = 1;
 constexpr int kSwatchTransparency = 128;
-// The DPI key's cycle: stages 1 to 5.
-constexpr int kCycleStages = 5;
 // The ring darkens by its value: 0 leaves the colour, 100 is black.
 constexpr double kRingToValue = 2.55;
 
@@ -281,8 +279,8 @@ void DmouseConfigView::selectNextDpiStage()
 {
     int stage = m_currentStage;
     // Each of the five stages of the cycle is tried once; with none of them taking part nothing changes.
-    for (int tries = 0; tries < kCycleStages; ++tries) {
-        stage = stage + 1 > kCycleStages ? 1 : stage + 1;
+    for (int tries = 0; tries < vuq::kMouseDpiCycleStages; ++tries) {
+        stage = stage + 1 > vuq::kMouseDpiCycleStages ? 1 : stage + 1;
         DDpiConfigListItem *row = m_rowsByStage.value(stage);
         if (row && row->dpiInfo().selectStatus == 1) {
             row->emitClicked();
