@@ -141,6 +141,8 @@ DMainWidget::DMainWidget(QWidget *parent)
     connect(m_scanInterface, &MainHidInterFace::sigGetHidListSuccessful, this, &DMainWidget::onGetHidListSuccessful);
     m_scanKind = vuq::kScanFull;
     m_scanInterface->getHidList(vuq::kScanFull);
+    // A keyboard left in its boot loader by an upgrade that did not finish is offered its image again.
+    restoreUnfinishedUpgrade();
 
     // Whatever ends the event loop, no device thread outlives it.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &DMainWidget::closeDeviceLinks);
