@@ -144,6 +144,27 @@ private Q_SLOTS:
         expectWholeImageAndSuccess();
     }
 
+    // The dialog was closed after the failure: the firmware check of the settings offers the keyboard that waits
+    // in its boot loader, which reports no version to compare.
+    void settingsCheckOffersAKeyboardLeftInUpdateMode()
+    {
+        hidsim::Device loader = hidsim::device("bl1");
+        loader.unplugAfterWrites(390);
+        startUpgrade();
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade failed"), kWaitMs);
+        m_dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+        QTRY_VERIFY(!m_dialog);
+
+        loader.plug();
+        hidsim::clearWrites();
+        m_window->onFirmwareUpgradeCheck();
+        m_dialog = m_window->upgradeDialog();
+        QVERIFY(m_dialog);
+        QVERIFY(m_dialog->statusText().contains(QStringLiteral("waits in update mode")));
+        updateButton()->click();
+        expectWholeImageAndSuccess();
+    }
+
     // The boot loader falls silent in the middle: every attempt waits for its answer, the transfer starts again
     // four times and then fails clearly; once it answers again, Upgrade writes the firmware.
     void silentBootLoaderFailsThenRetryWorks()
