@@ -269,7 +269,9 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
         return int(length);
     }
     if (dev->vendor && sim->state.config.kind == Kind::BootLoader) {
-        bootLoaderWrite(b, *sim, data, length);
+        // A muted boot loader takes the block but its answer is lost, like any other device's.
+        const bool answered = !takeFault(sim->faults.mute) && !(length > 1 && dropsReplies(sim->faults, data[1]));
+        bootLoaderWrite(b, *sim, data, length, answered);
         dev->error.clear();
         return int(length);
     }

@@ -1622,6 +1622,30 @@
         <source>Quit(&amp;Q)</source>
         <translation>خروج(&amp;Q)</translation>
     </message>
+    <message>
+        <source>The keyboard waits in update mode. Press Upgrade to write the firmware.</source>
+        <translation>لوحة المفاتيح في انتظار وضع التحديث. اضغط «ترقية» لكتابة البرنامج الثابت.</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be read.</source>
+        <translation>تعذرت قراءة صورة البرنامج الثابت.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not restart in update mode. Press Upgrade to try again.</source>
+        <translation>لم تُعِد لوحة المفاتيح التشغيل في وضع التحديث. اضغط «ترقية» للمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to restart in update mode…</source>
+        <translation>في انتظار إعادة تشغيل لوحة المفاتيح في وضع التحديث…</translation>
+    </message>
+    <message>
+        <source>The transfer broke off; starting again (attempt %1 of %2)…</source>
+        <translation>انقطع النقل؛ يبدأ من جديد (المحاولة %1 من %2)…</translation>
+    </message>
+    <message>
+        <source>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</source>
+        <translation>تعذرت كتابة البرنامج الثابت. تبقى لوحة المفاتيح في وضع التحديث حتى تتم ترقيتها: افحص الكابل، ثم اضغط «ترقية» للمحاولة مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

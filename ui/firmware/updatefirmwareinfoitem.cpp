@@ -71,7 +71,17 @@ MainHidInterFace *UpdateFirmwareInfoItem::getHidInterface() const
 
 void UpdateFirmwareInfoItem::setUpgradeEnabled(bool enabled)
 {
-    ui->pushButton_Update->setEnabled(enabled && m_hidInterface);
+    ui->pushButton_Update->setEnabled(enabled && canStartUpgrade());
+}
+
+bool UpdateFirmwareInfoItem::canStartUpgrade() const
+{
+    return m_hidInterface || m_inUpdateMode;
+}
+
+void UpdateFirmwareInfoItem::setInUpdateMode(bool inUpdateMode)
+{
+    m_inUpdateMode = inUpdateMode;
 }
 
 void UpdateFirmwareInfoItem::setUpgradeProgress(int percent)
@@ -86,20 +96,33 @@ void UpdateFirmwareInfoItem::showComplete()
     m_pressedOnce = false;
 }
 
+void UpdateFirmwareInfoItem::showFailed()
+{
+    m_pressedOnce = false;
+    // The keyboard may be left in its boot loader, without a link: the row can start the upgrade all the same.
+    m_inUpdateMode = true;
+    setUpgradeEnabled(true);
+}
+
 void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
 {
-    if (m_pressedOnce || !m_hidInterface)
+    if (m_pressedOnce || !canStartUpgrade())
         return;
     m_pressedOnce = true;
     emit sigStartUpgradeing();
+}
 
+bool UpdateFirmwareInfoItem::enterBootLoader()
+{
+    if (!m_hidInterface)
+        return true;
     vuq::Report report {};
     report[0] = vuq::kReportId;
     report[1] = kEnterBootLoader;
     if (m_hidInterface->writeCmdData(report.data(), vuq::kReportSize) < 0) {
         qCWarning(lcUi) << "USB serial port [Into firmware] Failed ...";
-        emit sigEnterBootLoaderFailed();
-        return;
+        return false;
     }
     qCDebug(lcUi) << "USB serial port [Into firmware] Successful ...";
+    return true;
 }

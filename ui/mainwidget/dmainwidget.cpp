@@ -79,6 +79,8 @@ DMainWidget::DMainWidget(QWidget *parent)
     m_devicePage->setMainWidget(this);
 
     startFirstScan();
+    // A keyboard left in its boot loader by an upgrade that did not finish is offered its image again.
+    restoreUnfinishedUpgrade();
 
     // Whatever ends the event loop, no device thread outlives it.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &DMainWidget::closeDeviceLinks);
