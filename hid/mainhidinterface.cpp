@@ -42,6 +42,13 @@ QString hidErrorText(hid_device *handle)
     return text ? QString::fromWCharArray(text) : QString();
 }
 
+// A read or write of a device node whose device was unplugged fails with ENODEV ("No such device"); the library
+// may have spent errno on its error text, so the text counts as well.
+bool isDeviceGone(int error, const QString &text)
+{
+    return error == ENODEV || text == QString::fromLocal8Bit(std::strerror(ENODEV));
+}
+
 } // namespace
 
 MainHidInterFace::MainHidInterFace(int threadIndex, QString strHidName, QObject *parent)
@@ -293,6 +300,14 @@ void MainHidInterFace::stopAnswering(const QString &reason)
     emit deviceStoppedAnswering(reason);
 }
 
+void MainHidInterFace::stopForRemoval(const QString &operation)
+{
+    if (m_stopped.exchange(true))
+        return;
+    qCInfo(lcHid).noquote() << "device removed:" << m_strHidName << m_path << operation << "found no device";
+    wakeWriter();
+}
+
 void MainHidInterFace::run()
 {
     {
@@ -357,6 +372,7 @@ bool MainHidInterFace::writeReport(hid_device *handle, const Report &packet, boo
 {
     qCDebug(lcHidReport).noquote() << "write" << hexDump(packet.data(), kReportSize);
     const int written = hid_write(handle, packet.data(), kReportSize);
+    const int writeErrno = errno;
     if (written == kReportSize) {
         m_writeFailures = 0;
         return true;
@@ -364,6 +380,10 @@ bool MainHidInterFace::writeReport(hid_device *handle, const Report &packet, boo
     // A short write left part of the report behind: the device did not get it.
     const QString error = written < 0 ? hidErrorText(handle)
                                       : QStringLiteral("only %1 of %2 bytes written").arg(written).arg(kReportSize);
+    if (written < 0 && isDeviceGone(writeErrno, error)) {
+        stopForRemoval(QStringLiteral("a write"));
+        return false;
+    }
     if (lighting)
         emit sigHidWriteErrorInfo(QStringLiteral("hid_write lightData ERROR:[%1] %2").arg(written).arg(error));
     else if (m_writeFailures == 0)
@@ -395,7 +415,11 @@ void MainHidInterFace::readLoop(hid_device *handle)
             // Nor is a signal meant for another part of the program (a started program ending, say).
             if (error == EINTR)
                 continue;
-            stopAnswering(QStringLiteral("read failed: %1").arg(hidErrorText(handle)));
+            const QString text = hidErrorText(handle);
+            if (isDeviceGone(error, text))
+                stopForRemoval(QStringLiteral("a read"));
+            else
+                stopAnswering(QStringLiteral("read failed: %1").arg(text));
             break;
         }
         if (read == 0)

@@ -42,7 +42,9 @@ constexpr int kScanRemoval = 12;
 // A read error, kWriteFailuresUntilStopped failed writes in a row, or (for a keyboard, the only kind that answers
 // the handshake) handshakes left unanswered for vuq::DeviceAnswerTiming::handshakeAnswerTimeoutMs mean the device
 // has stopped answering: deviceStoppedAnswering is emitted once, both threads end and the queues refuse work
-// until the device is closed and opened again.
+// until the device is closed and opened again. A read or write that finds no device ("No such device") means the
+// device was unplugged: both threads end and the queues refuse work just the same, but nothing is emitted, since
+// the removal scan that follows every unplug closes the link.
 //
 // The reports that sigHidDataArrived and sigHidSnGetOver carry are 64-byte arrays allocated with new[] for
 // that signal alone: connect exactly one receiver to each, which releases the array with delete[]. Nothing is
@@ -71,7 +73,7 @@ public:
     void setDeviceSn(QString sn);
     QString getDeviceSn();
     bool isHidOpen();
-    // True once the device stopped answering, until it is closed.
+    // True once the device stopped answering or was found unplugged, until it is closed.
     bool hasStoppedAnswering() const;
     void setDeviceType(int type);
     void setLightSendEnabled(bool enabled);
@@ -121,6 +123,8 @@ private:
     void wakeWriter();
     // Marks the device as stopped and reports it, only the first time.
     void stopAnswering(const QString &reason);
+    // Ends both threads quietly: the device is gone and the removal scan closes the link.
+    void stopForRemoval(const QString &operation);
     bool keepRunning() const;
     unsigned char *reportCopy(const unsigned char *report);
     void closeHandleLocked();
