@@ -42,7 +42,6 @@ QString brokenFileName(const QString &path, const QDateTime &when);
 QString setAsideIfBroken(const QString &path, const QDateTime &when = QDateTime::currentDateTime());
 
 // The same for a file of any kind that is larger than maxBytes (the settings INI): set aside unread and announced.
-QString setAsideIfLarger(
-    const QString &path, qint64 maxBytes, const QDateTime &when = QDateTime::currentDateTime());
+QString setAsideIfLarger(const QString &path, qint64 maxBytes, const QDateTime &when = QDateTime::currentDateTime());
 
 } // namespace vuq

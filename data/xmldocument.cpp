@@ -328,7 +328,8 @@ bool XmlDocument::saveTo(const TiXmlDocument &doc, const char *path)
 
     // A file the program would refuse to read back is not written: the old one stays and the user is told.
     const QString target = QFile::decodeName(path);
-    const QString refusal = xmlTextRefusal(QByteArray::fromRawData(text.data(), int(text.size())), xmlFileLimits(target));
+    const QString refusal
+        = xmlTextRefusal(QByteArray::fromRawData(text.data(), int(text.size())), xmlFileLimits(target));
     if (!refusal.isEmpty()) {
         const QString error = QStringLiteral("the file would be %1").arg(refusal);
         qCWarning(lcXml).noquote() << "could not save" << target << "(the old file stays as it was):" << error;

@@ -135,7 +135,8 @@ void TestDDataManager::oversizedSettingsAreSetAsideUnread()
         DDataManager store;
         QVERIFY(store.getVersionChanged());
     }
-    const QStringList aside = QDir(QFileInfo(userIni()).path()).entryList({ QStringLiteral("DulvexConfig.ini.broken-*") });
+    const QStringList aside
+        = QDir(QFileInfo(userIni()).path()).entryList({ QStringLiteral("DulvexConfig.ini.broken-*") });
     QCOMPARE(aside.size(), 1);
     QCOMPARE(QFileInfo(QFileInfo(userIni()).path() + QLatin1Char('/') + aside.first()).size(), qint64(text.size()));
     QVERIFY(QFileInfo(userIni()).size() < 1024);

@@ -197,7 +197,7 @@ void TestHostileFiles::deepOrHugeFileIsSetAside_data()
                                << "larger than 4096 KB";
     // 0.4 MB, but 100,000 elements: held by the parser, it would take 90 times its size.
     QTest::newRow("100,000 elements") << root + repeated("<c/>", 100000) + "</Parameters>\n"
-                                     << "made of more than 98304 items";
+                                      << "made of more than 98304 items";
 }
 
 void TestHostileFiles::deepOrHugeFileIsSetAside()

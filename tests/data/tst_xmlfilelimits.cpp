@@ -167,8 +167,8 @@ void TestXmlFileLimits::fileAtTheLimitsIsHeldInAFewTimesItsSize_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("attributes");
-    for (const char *name : { "dulvexProFile.xml", "dulvexMacro.xml", "dulvexOnboardProFile.xml",
-             "OnboardDefaultProFile.xml" }) {
+    for (const char *name :
+        { "dulvexProFile.xml", "dulvexMacro.xml", "dulvexOnboardProFile.xml", "OnboardDefaultProFile.xml" }) {
         QTest::addRow("%s, elements", name) << name << false;
         QTest::addRow("%s, attributes", name) << name << true;
     }
@@ -196,8 +196,8 @@ void TestXmlFileLimits::fileAtTheLimitsIsHeldInAFewTimesItsSize()
     const long long peak = held + limits.bytes;
     qInfo("%s: %lld bytes held for a file of %lld bytes (%.1f times)", qPrintable(name), held,
         static_cast<long long>(limits.bytes), double(peak) / double(limits.bytes));
-    QVERIFY2(peak <= vuq::kXmlMemoryFactor * limits.bytes,
-        qPrintable(QStringLiteral("%1 bytes at the peak").arg(peak)));
+    QVERIFY2(
+        peak <= vuq::kXmlMemoryFactor * limits.bytes, qPrintable(QStringLiteral("%1 bytes at the peak").arg(peak)));
     delete doc;
     // Once the tree is gone, nothing of it stays.
     QVERIFY(g_liveBytes - before < 1024);
@@ -218,7 +218,8 @@ void TestXmlFileLimits::fileBeyondTheLimitsIsNotWritten()
     for (qint64 i = 0; i < vuq::kOnboardListLimits.items; ++i)
         doc.root()->LinkEndChild(new TiXmlElement("config"));
     QSignalSpy failed(vuq::XmlSaveNotice::instance(), &vuq::XmlSaveNotice::saveFailed);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not save .* the file would be made of")));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("could not save .* the file would be made of")));
     QVERIFY(!doc.save());
     QCOMPARE(failed.size(), 1);
     QCOMPARE(readAll(path), old);

@@ -97,9 +97,9 @@ void TestMouseLayoutReader::partialFiles_data()
         << QByteArray(R"({"EveryKeyInfo_Row00": [{"Index": 0}, {"Index": 9}]} trailing words)")
         << QList<int>({ 110, 20, 1 }) << 0 << 2;
     // The pages add positions and sizes: entries far outside any picture are refused, sizes keep their defaults.
-    QTest::newRow("LED width near INT_MAX")
-        << QByteArray(R"({"EveryKeyInfo_MouseLight0": [{"PosX": 5, "Width": 2147483600}, {"PosX": -1, "Width": 4096}]})")
-        << QList<int>({ 110, 20, 1 }) << 1 << 0;
+    QTest::newRow("LED width near INT_MAX") << QByteArray(
+        R"({"EveryKeyInfo_MouseLight0": [{"PosX": 5, "Width": 2147483600}, {"PosX": -1, "Width": 4096}]})")
+                                            << QList<int>({ 110, 20, 1 }) << 1 << 0;
     QTest::newRow("LED with a negative height")
         << QByteArray(R"({"EveryKeyInfo_MouseLight0": [{"Height": -1}, {"PosY": -4096}]})")
         << QList<int>({ 110, 20, 1 }) << 1 << 0;

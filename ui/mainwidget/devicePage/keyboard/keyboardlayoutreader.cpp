@@ -28,8 +28,7 @@ bool flagMember(const cJSON *object, const char *name)
 // Key and side-LED items place their rectangle with the same four members. False when a member lies outside
 // keyboardLayoutReader::kMaxCoordinate (a size below 0, a position below -kMaxCoordinate): the view adds
 // positions and sizes, which must stay far from the ends of int.
-template <typename Item>
-bool readRect(const cJSON *object, Item *item)
+template <typename Item> bool readRect(const cJSON *object, Item *item)
 {
     constexpr int limit = keyboardLayoutReader::kMaxCoordinate;
     item->posX = intMember(object, "PosX");
@@ -37,8 +36,7 @@ bool readRect(const cJSON *object, Item *item)
     item->width = intMember(object, "Width");
     item->height = intMember(object, "Height");
     const auto within = [](int value, int low) { return value >= low && value <= limit; };
-    if (within(item->posX, -limit) && within(item->posY, -limit) && within(item->width, 0)
-        && within(item->height, 0))
+    if (within(item->posX, -limit) && within(item->posY, -limit) && within(item->width, 0) && within(item->height, 0))
         return true;
     qCDebug(lcUi) << "layout item refused: position" << item->posX << item->posY << "size" << item->width
                   << item->height << "lies outside" << limit;
