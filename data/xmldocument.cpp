@@ -183,7 +183,7 @@ public:
     }
 
 private:
-    static constexpr qint64 kSharedFileSize = 1024 * 1024;
+    static constexpr qint64 kSharedFileSize = 4 * 1024 * 1024;
     static constexpr int kSharedFiles = 8;
 
     struct Stamp
