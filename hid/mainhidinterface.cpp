@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 using namespace vuq;
 
@@ -331,7 +332,7 @@ void MainHidInterFace::run()
             std::lock_guard<std::mutex> lock(m_wakeLock);
             seen = m_wakeCount;
         }
-        if (writeNext(handle))
+        if (checkReadError(handle) || writeNext(handle))
             continue;
         std::unique_lock<std::mutex> lock(m_wakeLock);
         m_wake.wait(lock, [&] { return m_wakeCount != seen; });
@@ -352,6 +353,25 @@ void MainHidInterFace::run()
         m_handleOrphaned = false;
         closeHandleLocked();
     }
+}
+
+bool MainHidInterFace::checkReadError(hid_device *handle)
+{
+    QString readError;
+    {
+        std::lock_guard<std::mutex> lock(m_wakeLock);
+        if (m_readError.isNull())
+            return false;
+        readError = std::exchange(m_readError, QString());
+    }
+    const Report handshake = buildHandshakeReport(m_appMode);
+    const int written = hid_write(handle, handshake.data(), kReportSize);
+    const int error = errno;
+    if (written < 0 && isDeviceGone(error, hidErrorText(handle)))
+        stopForRemoval(QStringLiteral("a read and a write"));
+    else
+        stopAnswering(QStringLiteral("read failed: %1").arg(readError));
+    return true;
 }
 
 bool MainHidInterFace::writeNext(hid_device *handle)
@@ -416,10 +436,17 @@ void MainHidInterFace::readLoop(hid_device *handle)
             if (error == EINTR)
                 continue;
             const QString text = hidErrorText(handle);
-            if (isDeviceGone(error, text))
+            if (isDeviceGone(error, text)) {
                 stopForRemoval(QStringLiteral("a read"));
-            else
-                stopAnswering(QStringLiteral("read failed: %1").arg(text));
+            } else {
+                // A hidraw read of an unplugged device fails with EIO, as a read error of a present one does; the
+                // writer tells them apart with one write, which finds no device only after an unplug.
+                {
+                    std::lock_guard<std::mutex> lock(m_wakeLock);
+                    m_readError = text;
+                }
+                wakeWriter();
+            }
             break;
         }
         if (read == 0)

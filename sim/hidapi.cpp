@@ -306,8 +306,9 @@ int HID_API_EXPORT HID_API_CALL hid_read_timeout(hid_device *dev, unsigned char 
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(milliseconds, 0));
     for (;;) {
         SimDevice *sim = dev->device.get();
+        // As a hidraw read does once its device is gone (writes and other calls find no device).
         if (!sim)
-            return readFailed(dev, kNoDevice, ENODEV);
+            return readFailed(dev, kIoError, EIO);
         if (takeFault(sim->faults.readFails))
             return readFailed(dev, kIoError, EIO);
         const Clock::time_point now = Clock::now();
