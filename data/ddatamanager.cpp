@@ -2,6 +2,7 @@
 
 #include "base/logging.h"
 #include "base/resourcefont.h"
+#include "data/brokenfile.h"
 #include "data/logcollectclass.h"
 #include "platform/fontstandin.h"
 
@@ -99,8 +100,10 @@ DDataManager::DDataManager(const QString &builtInIniPath, const QString &program
 
     vuq::provideFontFamily(QString::fromLatin1(vuq::DefaultFontFamily));
 
-    QSettings user(
-        QStringLiteral("%1/%2").arg(userConfigPath, QString::fromLatin1(vuq::UserIniName)), QSettings::IniFormat);
+    const QString userIni = QStringLiteral("%1/%2").arg(userConfigPath, QString::fromLatin1(vuq::UserIniName));
+    // Reading settings holds the whole file; one far larger than the program writes is set aside unread.
+    vuq::setAsideIfLarger(userIni, vuq::kMaxUserIniBytes);
+    QSettings user(userIni, QSettings::IniFormat);
     int theme = readOrWriteDefault(user, QLatin1String(vuq::UserIni::SelectThemeIndex), 0).toInt();
     bgImageIsUsing = readOrWriteDefault(user, QLatin1String(vuq::UserIni::BgImageIsUsing), false).toBool();
 
