@@ -11,10 +11,10 @@
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/themetemplate.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QImage>

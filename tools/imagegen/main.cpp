@@ -159,8 +159,8 @@ void drawGlyph(QPainter &p, const QString &glyph, const QRectF &r, const QColor 
         p.drawRoundedRect(box, 2, 2);
         p.setPen(QPen(Qt::white, kIndicatorStroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         const QRectF t = box.adjusted(box.width() * 0.2, box.height() * 0.25, -box.width() * 0.2, -box.height() * 0.25);
-        p.drawPolyline(QPolygonF({ QPointF(t.left(), t.center().y()),
-            QPointF(t.left() + t.width() * 0.4, t.bottom()), t.topRight() }));
+        p.drawPolyline(QPolygonF(
+            { QPointF(t.left(), t.center().y()), QPointF(t.left() + t.width() * 0.4, t.bottom()), t.topRight() }));
     } else if (glyph == QLatin1String("ring") || glyph == QLatin1String("ringdot")) {
         // A radio button: an empty circle when off, the circle round a filled dot when on.
         pen.setWidthF(kIndicatorStroke);

@@ -41,8 +41,8 @@ void UpdateFirmwareInfoItem::applyTheme()
     // other, so that a full bar never reads as an empty one.
     const bool topStandsOut = vuq::contrastRatio(vuq::themeColor(c.UpgradeProgressBarTopColor, kOpaque),
                                   vuq::themeColor(c.UpgradeBgColor, kOpaque))
-        > vuq::contrastRatio(vuq::themeColor(c.UpgradeProgressBarBottomColor, kOpaque),
-            vuq::themeColor(c.UpgradeBgColor, kOpaque));
+        > vuq::contrastRatio(
+            vuq::themeColor(c.UpgradeProgressBarBottomColor, kOpaque), vuq::themeColor(c.UpgradeBgColor, kOpaque));
     const QString fill = topStandsOut ? c.UpgradeProgressBarTopColor : c.UpgradeProgressBarBottomColor;
     const QString track = topStandsOut ? c.UpgradeProgressBarBottomColor : c.UpgradeProgressBarTopColor;
     ui->progressBar->setStyleSheet(QStringLiteral("QProgressBar{background-color: rgb(%1); border-radius: 6px;}"
