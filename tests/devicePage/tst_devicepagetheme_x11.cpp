@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -23,11 +24,13 @@ constexpr int kDarkTheme = 0;
 constexpr int kLightTheme = 1;
 constexpr int kRepaintWaitMs = 5000;
 
-// The device page's top bar as it should show: its colour, with the alpha the theme gives it (128 in the dark and
-// light theme), laid over the window's background.
-QColor barOverWindow(const ThemeColors &theme)
+// The device page's top bar as it should show: its colour as the theme file writes it, with its alpha (128 in the
+// dark and light theme), laid over the window's background.
+QColor barOverWindow(const QString &themeFile, const ThemeColors &theme)
 {
-    const QColor bar = vuq::themeColorWithOwnAlpha(theme.DeviceListAreaDefaultBgColor);
+    QSettings file(themeFile, QSettings::IniFormat);
+    const QString written = file.value(QStringLiteral("ThemeColor/DeviceListAreaDefaultBgColor")).toString();
+    const QColor bar = vuq::themeColorWithOwnAlpha(QString(written).replace(QLatin1Char('.'), QLatin1Char(',')));
     const QColor under = vuq::themeColor(theme.MainWidgetBgColor, 255);
     const double a = bar.alphaF();
     return QColor(qRound(bar.red() * a + under.red() * (1 - a)), qRound(bar.green() * a + under.green() * (1 - a)),
@@ -100,7 +103,8 @@ void tst_DevicePageThemeX11::switchingTheThemeRepaintsTheDevicePage()
     window->onChangAppTheme(kDarkTheme);
     const QColor dark = vuq::themeColor(store->getThemeColors().DeviceLeftBgColor, 255);
     QTRY_COMPARE_WITH_TIMEOUT(shownColour(leftMenu, inMenu), dark, kRepaintWaitMs);
-    QVERIFY2(sameColour(shownColour(strip, inStrip), barOverWindow(store->getThemeColors())),
+    QVERIFY2(sameColour(shownColour(strip, inStrip),
+                 barOverWindow(QStringLiteral(":/images/StyleQss/BlackThemeConfig.ini"), store->getThemeColors())),
         qPrintable(shownColour(strip, inStrip).name()));
 
     // As the settings dialog does it: the theme is loaded, then the window told.
@@ -109,7 +113,8 @@ void tst_DevicePageThemeX11::switchingTheThemeRepaintsTheDevicePage()
     const QColor light = vuq::themeColor(store->getThemeColors().DeviceLeftBgColor, 255);
     QVERIFY(light != dark);
     QTRY_COMPARE_WITH_TIMEOUT(shownColour(leftMenu, inMenu), light, kRepaintWaitMs);
-    QVERIFY2(sameColour(shownColour(strip, inStrip), barOverWindow(store->getThemeColors())),
+    QVERIFY2(sameColour(shownColour(strip, inStrip),
+                 barOverWindow(QStringLiteral(":/images/StyleQss/LightThemeConfig.ini"), store->getThemeColors())),
         qPrintable(shownColour(strip, inStrip).name()));
 }
 
