@@ -236,8 +236,11 @@ void DDataManager::loadThemeFile(const QString &path)
     ThemeColors loaded;
     for (const vuq::ThemeColorKey &key : vuq::themeColorKeys()) {
         QString text = file.value(QStringLiteral("ThemeColor/") + QLatin1String(key.name)).toString();
-        if (key.field != &ThemeColors::TextFont)
-            text = toRgbString(text.replace(QLatin1Char('.'), QLatin1Char(',')));
+        if (key.field != &ThemeColors::TextFont) {
+            text.replace(QLatin1Char('.'), QLatin1Char(','));
+            if (!key.keepsAlpha)
+                text = toRgbString(text);
+        }
         loaded.*key.field = text;
     }
     themeColors = loaded;

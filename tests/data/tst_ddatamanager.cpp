@@ -346,12 +346,15 @@ void TestDDataManager::alphaRuleFollowsBackgroundImage()
 {
     DDataManager store;
     QCOMPARE(store.getThemeColors().MainWidgetBgColor, QStringLiteral("30,30,30"));
+    // The device page's top bar is translucent with or without the image.
+    QCOMPARE(store.getThemeColors().DeviceListAreaDefaultBgColor, QStringLiteral("255,49,53,128"));
     const ThemeColors before = store.getThemeColors();
 
     store.setBgImageIsUsing(true);
     store.loadThemeConfig(0);
     QCOMPARE(store.getThemeColors().MainWidgetBgColor, QStringLiteral("30,30,30,128"));
     QCOMPARE(store.getThemeColors().TextDefaultColor, QStringLiteral("205,205,205"));
+    QCOMPARE(store.getThemeColors().DeviceListAreaDefaultBgColor, QStringLiteral("255,49,53,128"));
     // A copy taken earlier does not follow the store.
     QCOMPARE(before.MainWidgetBgColor, QStringLiteral("30,30,30"));
 }
