@@ -187,8 +187,7 @@ void BM_MouseLightStreaming(benchmark::State &state)
         MainHidInterFace mouseLink(3, QStringLiteral("Kq9"));
         mouseLink.setDeviceType(vuq::kDeviceTypeMouse);
         if (mouseLink.hidOpenPath(mouseConfig.vid, mouseConfig.pid, QString::fromLatin1(kMousePath)) != 0
-            || (withKeyboard
-                && keyboardLink.hidOpenPath(0x0416, 0xB23C, QString::fromLatin1(kKeyboardPath)) != 0)) {
+            || (withKeyboard && keyboardLink.hidOpenPath(0x0416, 0xB23C, QString::fromLatin1(kKeyboardPath)) != 0)) {
             state.SkipWithError("the simulated devices did not open");
             return;
         }

@@ -20,10 +20,14 @@ namespace {
 
 struct Fixture
 {
-    Fixture() { beat.setClock([this] { return now; }); }
+    Fixture()
+    {
+        beat.setClock([this] { return now; });
+    }
     int add(LightBeat::Kind kind, int period, const char *name, bool *on)
     {
-        return beat.addTicker(kind, period, [on] { return *on; }, [this, name] { log << QString::fromLatin1(name); });
+        return beat.addTicker(
+            kind, period, [on] { return *on; }, [this, name] { log << QString::fromLatin1(name); });
     }
 
     qint64 now = 0;

@@ -80,8 +80,8 @@ void TestMouseLightBeat::framesOfEveryEffect_data()
     QTest::addColumn<int>("aroundEffect");
     QTest::addColumn<int>("brightnessMax");
     QTest::addColumn<bool>("fullColour");
-    const char *names[] = { "Static", "Breath", "Wave", "Neon", "Snack", "Reactive", "Twinkle", "DPI",
-        "Speed Respond" };
+    const char *names[]
+        = { "Static", "Breath", "Wave", "Neon", "Snack", "Reactive", "Twinkle", "DPI", "Speed Respond" };
     for (int effect = 0; effect <= 8; ++effect) {
         QTest::addRow("%s, four levels", names[effect]) << effect << 3 << false;
         QTest::addRow("%s, five levels, full colour", names[effect]) << effect << 4 << true;

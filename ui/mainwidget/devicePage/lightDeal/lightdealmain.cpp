@@ -60,16 +60,20 @@ lightDealMain::lightDealMain(QObject *parent, vuq::LightBeat *beat)
 
     // In the order the beat plays them: the steps before the preview, the preview before the frame.
     using Beat = vuq::LightBeat;
-    m_keyTicker = m_beat->addTicker(Beat::Step, vuq::lightLevels::kStartTickPeriodMs,
-        [this] { return isKeyTickerRunning(); }, [this] { onDviceUpdateAllKeyColor(); });
-    m_sideTicker = m_beat->addTicker(Beat::Step, vuq::lightLevels::kStartTickPeriodMs,
-        [this] { return isSideTickerRunning(); }, [this] { onDviceUpdateAllSideLightColor(); });
-    m_previewTicker = m_beat->addTicker(Beat::Wakes, kPreviewPeriodMs, [this] { return isPreviewTickerRunning(); },
+    m_keyTicker = m_beat->addTicker(
+        Beat::Step, vuq::lightLevels::kStartTickPeriodMs, [this] { return isKeyTickerRunning(); },
+        [this] { onDviceUpdateAllKeyColor(); });
+    m_sideTicker = m_beat->addTicker(
+        Beat::Step, vuq::lightLevels::kStartTickPeriodMs, [this] { return isSideTickerRunning(); },
+        [this] { onDviceUpdateAllSideLightColor(); });
+    m_previewTicker = m_beat->addTicker(
+        Beat::Wakes, kPreviewPeriodMs, [this] { return isPreviewTickerRunning(); },
         [this] {
             onDviceUpdateAllKeyColorUI();
             onDviceUpdateAllSideLightColorUI();
         });
-    m_sendTicker = m_beat->addTicker(Beat::Wakes, kSendPeriodMs, [this] { return isSendTickerRunning(); },
+    m_sendTicker = m_beat->addTicker(
+        Beat::Wakes, kSendPeriodMs, [this] { return isSendTickerRunning(); },
         [this] { onDviceUpdateAllKeyColorSendKeyboardHid(); });
 
     m_syncTimer = new QTimer(this);

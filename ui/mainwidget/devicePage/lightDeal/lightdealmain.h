@@ -29,8 +29,9 @@ class sideLightButtonCustom;
 // and exposed, the preview not switched off), the key and side steps while the preview is shown or the sender runs
 // (light synchronisation on). Only the preview and the sender wake the GUI thread; the key and side steps due by
 // then are played just before their colours are read, and before any change reaches the effects. A ticker that
-// stops keeps its effect's state, so it goes on where it was when it is used again. The effects themselves work on the widget-free vuq::LightEngine; this class applies its
-// colours to the widgets it is handed and writes its frames to the device's transport.
+// stops keeps its effect's state, so it goes on where it was when it is used again. The effects themselves work on the
+// widget-free vuq::LightEngine; this class applies its colours to the widgets it is handed and writes its frames to the
+// device's transport.
 class lightDealMain : public QObject, public vuq::KeyEffectTarget
 {
     Q_OBJECT

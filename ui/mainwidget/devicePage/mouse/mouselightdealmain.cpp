@@ -38,19 +38,18 @@ mouseLightDealMain::mouseLightDealMain(QObject *parent, vuq::LightBeat *beat)
 
     using Beat = vuq::LightBeat;
     const auto running = [this](Ticker ticker) { return [this, ticker] { return isTickerRunning(ticker); }; };
-    m_tickers[AroundTicker] = m_beat->addTicker(Beat::Step, vuq::lightLevels::kStartTickPeriodMs,
-        running(AroundTicker), [this] { onDviceUpdateMouseAroundColor(); });
-    m_tickers[ScrollTicker] = m_beat->addTicker(Beat::Step, vuq::lightLevels::kStartTickPeriodMs,
-        running(ScrollTicker), [this] { onDviceUpdateMouseScrollColor(); });
-    m_tickers[LogoTicker] = m_beat->addTicker(Beat::Step, vuq::lightLevels::kStartTickPeriodMs,
-        running(LogoTicker), [this] { onDviceUpdateMouseLogoColor(); });
+    m_tickers[AroundTicker] = m_beat->addTicker(Beat::Step, vuq::lightLevels::kStartTickPeriodMs, running(AroundTicker),
+        [this] { onDviceUpdateMouseAroundColor(); });
+    m_tickers[ScrollTicker] = m_beat->addTicker(Beat::Step, vuq::lightLevels::kStartTickPeriodMs, running(ScrollTicker),
+        [this] { onDviceUpdateMouseScrollColor(); });
+    m_tickers[LogoTicker] = m_beat->addTicker(Beat::Step, vuq::lightLevels::kStartTickPeriodMs, running(LogoTicker),
+        [this] { onDviceUpdateMouseLogoColor(); });
     // The scroll and logo zones have nothing to preview of their own; the ring's preview shows them.
-    m_tickers[PreviewTicker]
-        = m_beat->addTicker(Beat::Wakes, kPreviewPeriodMs, running(PreviewTicker), [this] {
-              onDviceUpdateMouseAllColorUIAround();
-              onDviceUpdateMouseAllColorUIScroll();
-              onDviceUpdateMouseAllColorUILogo();
-          });
+    m_tickers[PreviewTicker] = m_beat->addTicker(Beat::Wakes, kPreviewPeriodMs, running(PreviewTicker), [this] {
+        onDviceUpdateMouseAllColorUIAround();
+        onDviceUpdateMouseAllColorUIScroll();
+        onDviceUpdateMouseAllColorUILogo();
+    });
     m_tickers[SenderTicker] = m_beat->addTicker(Beat::Wakes, kSenderPeriodMs, running(SenderTicker),
         [this] { onDviceUpdateAllMouseKeyColorSendKeyboardHid(); });
 
