@@ -94,8 +94,10 @@ void TestMouseLightBeat::framesOfEveryEffect()
     QFETCH(int, brightnessMax);
     QFETCH(bool, fullColour);
     // The small zones run each of their four effects against the ring's, at other speeds.
-    const Row row { setting(aroundEffect, aroundEffect % 5 + 1, fullColour),
-        setting(aroundEffect % 4, (aroundEffect + 2) % 5, fullColour),
+    // The ring runs the other way round, so that Speed Respond's bar starts on LED 1, not under the scroll LED.
+    colorInfoData around = setting(aroundEffect, aroundEffect % 5 + 1, fullColour);
+    around.ledDirection = 1;
+    const Row row { around, setting(aroundEffect % 4, (aroundEffect + 2) % 5, fullColour),
         setting((aroundEffect + 1) % 4, (aroundEffect + 4) % 5, !fullColour), brightnessMax };
 
     QWidget page; // hidden: the frames alone use the steps
