@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QList>
+#include <QMultiMap>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -17,10 +19,18 @@ struct TextMisfit
     int room;
 };
 
-// The labels, buttons, radio buttons and check boxes below root that are visible with root and show a text
-// that does not fit. A text shortened with "…" fits when its tool tip holds the whole text. Side-menu entries
-// (CustomButton) are measured in their caption area.
+// The labels, buttons, radio buttons, check boxes and combo boxes below root that are visible with root and show
+// a text that does not fit. A text shortened with "…" fits when its tool tip holds the whole text and no
+// neighbour of its kind (same parent) shows the same text. Side-menu entries (CustomButton) are measured in their
+// caption area.
 QList<TextMisfit> textMisfits(const QWidget *root);
+
+// The texts the widgets visible below root show (the whole text where a form shortens it), by widget path.
+QMultiMap<QString, QString> shownTexts(const QWidget *root);
+
+// One line per text of `translated` that its widget also shows in `english`, leaving out names, numbers and key
+// captions: the texts a translation misses.
+QStringList untranslatedTexts(const QMultiMap<QString, QString> &translated, const QMultiMap<QString, QString> &english);
 
 // One line per misfit, for a failure message.
 QString describe(const QList<TextMisfit> &misfits);
