@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QXmlStreamReader>
 #include <QRegularExpression>
 #include <QStyleOptionComboBox>
 #include <QLabel>
@@ -184,14 +186,44 @@ bool needsNoTranslation(const QString &text)
 {
     static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
     static const QRegularExpression mark(QStringLiteral("^[\\p{Lu}\\d\\s/+&_.:-]{1,6}$"));
-    static const QRegularExpression code(QStringLiteral("^\\S*\\d\\S*$"));
-    static const QStringList names { QStringLiteral("VuqGamingKeyboard"), QStringLiteral("Vuq"), QStringLiteral("Alt"),
+    // Model names, versions and the default profile names: a word of letters and digits.
+    static const QRegularExpression code(QStringLiteral("\\b(\\p{L}+\\d|\\d+\\p{L})\\w*"));
+    static const QStringList names { QStringLiteral("VuqGamingKeyboard"), QStringLiteral("Vuq Gaming"),
+        QStringLiteral("Dvorak"), QStringLiteral("Mac"), QStringLiteral("Alt"),
         QStringLiteral("Ctrl"), QStringLiteral("Shift"), QStringLiteral("Win"), QStringLiteral("Fn") };
     const QString trimmed = text.trimmed();
+    // Web addresses and the maker's copyright line are the maker's own words.
+    if (trimmed.contains(QLatin1String("://")) || trimmed.contains(QChar(0x00A9)))
+        return true;
     return !trimmed.contains(word) || trimmed.contains(mark) || trimmed.contains(code) || names.contains(trimmed);
 }
 
+// The language list names each language in its own words.
+const char LanguageList[] = "comboBox_Language";
+
 } // namespace
+
+QSet<QString> textsKeptAsEnglish(const QString &tsPath)
+{
+    QSet<QString> kept;
+    QFile file(tsPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return kept;
+    QXmlStreamReader reader(&file);
+    QString source;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == QLatin1String("source")) {
+            source = reader.readElementText();
+        } else if (reader.name() == QLatin1String("translation")) {
+            const bool unfinished = reader.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            if (reader.readElementText() == source && !unfinished)
+                kept.insert(source);
+        }
+    }
+    return kept;
+}
 
 QMultiMap<QString, QString> shownTexts(const QWidget *root)
 {
@@ -222,11 +254,13 @@ QMultiMap<QString, QString> shownTexts(const QWidget *root)
     return texts;
 }
 
-QStringList untranslatedTexts(const QMultiMap<QString, QString> &translated, const QMultiMap<QString, QString> &english)
+QStringList untranslatedTexts(const QMultiMap<QString, QString> &translated, const QMultiMap<QString, QString> &english,
+    const QSet<QString> &keptAsEnglish)
 {
     QStringList lines;
     for (auto it = translated.cbegin(); it != translated.cend(); ++it) {
-        if (english.contains(it.key(), it.value()) && !needsNoTranslation(it.value()))
+        if (english.contains(it.key(), it.value()) && !needsNoTranslation(it.value())
+            && !keptAsEnglish.contains(it.value()) && !it.key().contains(QLatin1String(LanguageList)))
             lines << QStringLiteral("%1 \"%2\": untranslated").arg(it.key(), it.value());
     }
     lines.removeDuplicates();

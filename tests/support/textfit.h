@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QMultiMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -28,9 +29,13 @@ QList<TextMisfit> textMisfits(const QWidget *root);
 // The texts the widgets visible below root show (the whole text where a form shortens it), by widget path.
 QMultiMap<QString, QString> shownTexts(const QWidget *root);
 
-// One line per text of `translated` that its widget also shows in `english`, leaving out names, numbers and key
-// captions: the texts a translation misses.
-QStringList untranslatedTexts(const QMultiMap<QString, QString> &translated, const QMultiMap<QString, QString> &english);
+// One line per text of `translated` that its widget also shows in `english`, leaving out names, numbers, key
+// captions and the texts the language writes as English does (`keptAsEnglish`): the texts a translation misses.
+QStringList untranslatedTexts(const QMultiMap<QString, QString> &translated, const QMultiMap<QString, QString> &english,
+    const QSet<QString> &keptAsEnglish);
+
+// The source texts a language file translates with the same text (words the language shares with English).
+QSet<QString> textsKeptAsEnglish(const QString &tsPath);
 
 // One line per misfit, for a failure message.
 QString describe(const QList<TextMisfit> &misfits);

@@ -26,10 +26,12 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QTranslator>
 #include <QtTest>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -40,6 +42,8 @@ constexpr int kApplicationFontPixels = 12;
 constexpr const char *kOnboardModel = "Kbx072Q";
 constexpr const char *kMousePath = "/dev/hidraw6";
 constexpr int kWaitMs = 10000;
+// The device page's room in the main window at its default size (1280 x 715 less the 45-pixel top bar).
+constexpr QSize kDevicePageSize(1280, 670);
 constexpr int kBackwardLeft = 3; // the mouse picture's button index
 
 // Builds a page, lays it out and hands it to the inspection while it lives.
@@ -48,6 +52,8 @@ using Build = std::function<void(const Inspect &inspect)>;
 
 void showLaidOut(QWidget *widget)
 {
+    if (qobject_cast<DDevicePage *>(widget))
+        widget->resize(kDevicePageSize);
     widget->show();
     QCoreApplication::processEvents();
 }
@@ -58,15 +64,24 @@ QString languageName()
     return name.isEmpty() ? QStringLiteral("English") : name;
 }
 
-void openKeyboardPage(const char *model, const QString &function, const char *lightTarget, const Inspect &inspect)
+// Clicks the page's buttons of those names in turn (those the page lacks are left out).
+void clickThrough(vuqtest::DevicePageFixture &fixture, const QStringList &buttons)
 {
-    vuqtest::DevicePageFixture fixture(model);
+    for (const QString &name : buttons) {
+        if (auto *button = fixture.page()->findChild<QAbstractButton *>(name)) {
+            button->click();
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
+// The keyboard page after the clicks, with the panel of a key function open for the A key when one is given.
+void openKeyboardPage(const QStringList &clicks, const QString &function, const Inspect &inspect)
+{
+    vuqtest::DevicePageFixture fixture;
     QVERIFY(fixture.openKeyboard());
     showLaidOut(fixture.page());
-    if (lightTarget) {
-        fixture.widget<QPushButton>(lightTarget)->click();
-        QCoreApplication::processEvents();
-    }
+    clickThrough(fixture, clicks);
     if (!function.isEmpty()) {
         keyboardButCustom *key = fixture.page()->getKeyboardView()->getKeyButtonMap().value(kUsageA);
         QVERIFY(key);
@@ -89,13 +104,14 @@ void openOnboardEditor(const Inspect &inspect)
 }
 
 // The mouse page, with the function panel of one button open when a button index is given.
-void openMousePage(int button, const Inspect &inspect)
+void openMousePage(int button, const QStringList &clicks, const Inspect &inspect)
 {
     vuqtest::DevicePageFixture fixture;
     fixture.scan({ fixture.addMouse(kMousePath) }, 1);
     QVERIFY(QTest::qWaitFor(
         [&] { return fixture.page()->getCurrentHidPath() == QLatin1String(kMousePath); }, kWaitMs));
     showLaidOut(fixture.page());
+    clickThrough(fixture, clicks);
     if (button >= 0) {
         fixture.page()->onMouseButtonClicked(button);
         QCoreApplication::processEvents();
@@ -129,6 +145,7 @@ private:
     void useTranslation(bool on);
     QString m_language;
     QTranslator m_translator;
+    QSet<QString> m_keptAsEnglish;
     bool m_installed = false;
 };
 
@@ -149,6 +166,8 @@ void TestTextsFit::initTestCase()
     if (m_language != QLatin1String("English"))
         QVERIFY2(m_translator.load(QStringLiteral(VUQ_BIN_DIR "/translation/%1.qm").arg(m_language)),
             qPrintable(m_language));
+    m_keptAsEnglish
+        = vuqtest::textsKeptAsEnglish(QStringLiteral(VUQ_SOURCE_DIR "/resources/translations/%1.ts").arg(m_language));
     useTranslation(true);
 }
 
@@ -166,19 +185,38 @@ void TestTextsFit::useTranslation(bool on)
 void TestTextsFit::pages_data()
 {
     QTest::addColumn<Build>("build");
-    for (const char *target : { "pushButton_KeyboardLed", "pushButton_SideLed" })
-        QTest::newRow(target) << Build([target](const Inspect &inspect) {
-            openKeyboardPage(vuqtest::DevicePageFixture::kKeyboardModel, QString(), target, inspect);
-        });
+    const struct
+    {
+        const char *row;
+        QStringList clicks;
+    } panels[] = {
+        { "keyboard", {} },
+        { "lighting keyboard", { QStringLiteral("pushButton_Led"), QStringLiteral("pushButton_KeyboardLed") } },
+        { "lighting side", { QStringLiteral("pushButton_Led"), QStringLiteral("pushButton_SideLed") } },
+        { "performance", { QStringLiteral("pushButton_Performance") } },
+        { "custom list", { QStringLiteral("pushButton_CustomList") } },
+        { "soft keyboard", { QStringLiteral("pushButton_SoftKeyboard") } },
+        { "profiles", { QStringLiteral("pushButton_Custom") } },
+    };
+    for (const auto &panel : panels) {
+        const QStringList clicks = panel.clicks;
+        QTest::newRow(panel.row) << Build(
+            [clicks](const Inspect &inspect) { openKeyboardPage(clicks, QString(), inspect); });
+    }
     for (const char *button : { "toolButton_Default", "toolButton_Macro", "toolButton_RemapKey", "toolButton_Mouse",
              "toolButton_Text", "toolButton_Disable", "toolButton_Multimedia", "toolButton_CombinationKey",
              "toolButton_OpenApp", "toolButton_Shortcuts", "toolButton_SwitchProfile" })
         QTest::newRow(button) << Build([button](const Inspect &inspect) {
-            openKeyboardPage(vuqtest::DevicePageFixture::kKeyboardModel, QString::fromLatin1(button), nullptr, inspect);
+            openKeyboardPage({}, QString::fromLatin1(button), inspect);
         });
     QTest::newRow("onboard editor") << Build(openOnboardEditor);
-    QTest::newRow("mouse") << Build([](const Inspect &inspect) { openMousePage(-1, inspect); });
-    QTest::newRow("mouse button") << Build([](const Inspect &inspect) { openMousePage(kBackwardLeft, inspect); });
+    QTest::newRow("mouse") << Build([](const Inspect &inspect) { openMousePage(-1, {}, inspect); });
+    QTest::newRow("mouse button") << Build([](const Inspect &inspect) { openMousePage(kBackwardLeft, {}, inspect); });
+    for (const char *panel : { "pushButton_MousePerformance", "pushButton_MouseDpiConfig", "pushButton_CustomList",
+             "pushButton_Led" })
+        QTest::addRow("mouse %s", panel) << Build([panel](const Inspect &inspect) {
+            openMousePage(-1, { QString::fromLatin1(panel) }, inspect);
+        });
     QTest::newRow("on-screen keyboard") << Build([](const Inspect &inspect) {
         openWidget<DSoftKeyboardPage>(inspect, [](DSoftKeyboardPage &page) { page.loadKeyboardInfo(); });
     });
@@ -228,12 +266,14 @@ void TestTextsFit::pages()
             root->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, m_language, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))));
         problems << vuqtest::describe(vuqtest::textMisfits(root));
         if (m_installed)
-            problems << vuqtest::untranslatedTexts(vuqtest::shownTexts(root), english);
+            problems << vuqtest::untranslatedTexts(vuqtest::shownTexts(root), english, m_keptAsEnglish);
     });
-    problems.removeAll(QString());
-    QVERIFY2(problems.isEmpty(),
-        qPrintable(QStringLiteral("%1, %2:\n").arg(m_language, QString::fromLatin1(QTest::currentDataTag()))
-            + problems.join(QLatin1Char('\n'))));
+    problems = problems.join(QLatin1Char('\n')).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // One line each: a failure message alone would be cut short (and warnings are counted).
+    for (const QString &problem : qAsConst(problems))
+        std::fprintf(stderr, "misfit: %s, %s: %s\n", qPrintable(m_language), QTest::currentDataTag(),
+            qPrintable(problem));
+    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 texts, listed above").arg(problems.size())));
 }
 
 QTEST_MAIN(TestTextsFit)
