@@ -302,11 +302,11 @@
     </message>
     <message>
         <source>Keyboard</source>
-        <translation>لوحة المفاتيح</translation>
+        <translation>المفاتيح</translation>
     </message>
     <message>
         <source>Side Light</source>
-        <translation>الجانبية</translation>
+        <translation>الجانب</translation>
     </message>
     <message>
         <source>Profile Group </source>

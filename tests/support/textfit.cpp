@@ -23,6 +23,7 @@ namespace vuqtest {
 namespace {
 
 const QChar Ellipsis(0x2026);
+constexpr int ButtonTextMargin = 4;
 
 QString pathOf(const QWidget *widget, const QWidget *root)
 {
@@ -144,7 +145,11 @@ void checkButton(const QAbstractButton *button, const QWidget *root, QList<TextM
         return;
     }
     const int needed = widestLine(button->fontMetrics(), text);
-    const int room = buttonRoom(button);
+    int room = buttonRoom(button);
+    // A framed button whose text runs from edge to edge no longer reads as a button.
+    const auto *push = qobject_cast<const QPushButton *>(button);
+    if (push && !push->isFlat())
+        room = qMin(room, button->width() - 2 * ButtonTextMargin);
     if (needed > room)
         misfits.append({ pathOf(button, root), text, needed, room });
 }

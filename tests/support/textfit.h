@@ -11,7 +11,8 @@ class QWidget;
 
 namespace vuqtest {
 
-// A visible text wider than the room its widget gives it (or, for a wrapped label, taller).
+// A visible text wider than the room its widget gives it (or, for a wrapped label, taller); a push button keeps a
+// few pixels clear on either side of its text.
 struct TextMisfit
 {
     QString widget; // object name path below the root, or the class where a widget has no name

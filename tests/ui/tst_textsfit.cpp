@@ -50,10 +50,17 @@ constexpr int kBackwardLeft = 3; // the mouse picture's button index
 using Inspect = std::function<void(QWidget *root)>;
 using Build = std::function<void(const Inspect &inspect)>;
 
+// As the main window shows its pages: in its size and the theme's look.
 void showLaidOut(QWidget *widget)
 {
-    if (qobject_cast<DDevicePage *>(widget))
-        widget->resize(kDevicePageSize);
+    if (auto *page = qobject_cast<DDevicePage *>(widget)) {
+        page->resize(kDevicePageSize);
+        page->changAppTheme();
+    } else if (auto *home = qobject_cast<DHomePage *>(widget)) {
+        home->changAppTheme();
+    } else if (auto *macros = qobject_cast<DMacroPage *>(widget)) {
+        macros->changAppTheme();
+    }
     widget->show();
     QCoreApplication::processEvents();
 }
