@@ -88,7 +88,14 @@ bool elidedWithWholeTip(const QString &shown, const QString &toolTip)
 // A shortened text only helps when it still tells its entry from the entries beside it.
 void checkToldApart(const QWidget *widget, const QString &shown, const QWidget *root, QList<TextMisfit> &misfits)
 {
-    if (!shown.contains(Ellipsis) || !widget->parentWidget())
+    if (!shown.contains(Ellipsis))
+        return;
+    if (!elidedWithWholeTip(shown, widget->toolTip())) {
+        misfits.append({ pathOf(widget, root), shown + QStringLiteral(" is shortened without its whole text as tool tip"),
+            -1, -1 });
+        return;
+    }
+    if (!widget->parentWidget())
         return;
     const QList<QWidget *> siblings = widget->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (const QWidget *sibling : siblings) {
@@ -118,7 +125,7 @@ void checkLabel(const QLabel *label, const QWidget *root, QList<TextMisfit> &mis
     }
     if (text.trimmed().isEmpty())
         return;
-    if (elidedWithWholeTip(text, label->toolTip())) {
+    if (text.contains(Ellipsis)) {
         checkToldApart(label, text, root, misfits);
         return;
     }
@@ -140,7 +147,7 @@ void checkButton(const QAbstractButton *button, const QWidget *root, QList<TextM
     const QString text = shownText(button);
     if (text.trimmed().isEmpty())
         return;
-    if (elidedWithWholeTip(text, button->toolTip())) {
+    if (text.contains(Ellipsis)) {
         checkToldApart(button, text, root, misfits);
         return;
     }
