@@ -126,6 +126,12 @@ constexpr int kKeyGridRows = 6;
 constexpr int kKeyGridColumns = 22;
 constexpr int kKeyGridCells = kKeyGridRows * kKeyGridColumns;
 
+// ---- layout files ----
+// Positions and sizes in the keyboard and mouse layout files are picture pixels (the pictures are under 700 x 300).
+// A size outside 0..kMaxLayoutCoordinate or a position outside -kMaxLayoutCoordinate..kMaxLayoutCoordinate is
+// refused: the views add positions and sizes, which must stay far from the ends of int.
+constexpr int kMaxLayoutCoordinate = 4096;
+
 // ---- single models ----
 // What sets a model apart from the others.
 enum class ModelFact {

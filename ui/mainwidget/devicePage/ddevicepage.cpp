@@ -274,7 +274,7 @@ void DDevicePage::createLightingEditor()
         },
         { m_lighting.colorWheel, ui->stackedWidget, ui->page_KeyboardLed, ui->page_MouseScrollAndLogo,
             ui->checkBox_LightSynchronize },
-        this);
+        m_lighting.engine->beat(), this);
     connect(m_mouseSettings, &MouseSettingsController::dpiStagesSent, m_mouseLight,
         &MouseLightingController::setDpiColours);
 }

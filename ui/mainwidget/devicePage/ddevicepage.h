@@ -531,6 +531,8 @@ private:
     void restyleCustomLightRows();
     // The theme handed on to the pages the page owns: key pages, keyboard and mouse views.
     void restyleOwnedPages();
+    // Keeps the button bars' texts clear of the buttons' edges in the current language and theme.
+    void fitBarButtons();
 
     Ui::DDevicePage *ui;
     // The shared parts: the form, the stores and the window the page places its prompts over.

@@ -30,6 +30,7 @@
 #include "ui/mainwidget/devicePage/mouselightingcontroller.h"
 #include "ui/mainwidget/devicePage/mousesettingscontroller.h"
 #include "ui/mainwidget/devicePage/onboard/donboardpage.h"
+#include "ui/widgets/buttontextroom.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/themetemplate.h"
@@ -418,6 +419,16 @@ void DDevicePage::changAppTheme()
     m_lighting.colorWheel->updateTheme();
     applyRow(lightingEditorRow(), *ui, theme, appFont, secondFont);
     restyleOwnedPages();
+    fitBarButtons();
+}
+
+void DDevicePage::fitBarButtons()
+{
+    // The bars draw their buttons without padding: the room beside the text comes from the width.
+    vuq::keepTextRoom({ ui->pushButton_KeyboardLed, ui->pushButton_SideLed, ui->pushButton_Performance,
+        ui->pushButton_CustomList, ui->pushButton_SoftKeyboard, ui->pushButton_MousePerformance,
+        ui->pushButton_MouseDpiConfig, ui->pushButton_AppMode, ui->pushButton_OnboardMode, ui->pushButton_Default,
+        ui->pushButton_FN1 });
 }
 
 void DDevicePage::restyleOwnedPages()
@@ -453,6 +464,7 @@ void DDevicePage::updataAllUI()
     }
 
     ui->retranslateUi(this);
+    fitBarButtons();
     initMenus();
     // The form puts its own texts back; the names the page shows are set again.
     if (m_devices.currentItem) {

@@ -25,11 +25,12 @@ constexpr int kLightsOn = 0;
 
 } // namespace
 
-MouseLightingController::MouseLightingController(OpenedSource source, const Widgets &widgets, QObject *parent)
+MouseLightingController::MouseLightingController(
+    OpenedSource source, const Widgets &widgets, vuq::LightBeat *beat, QObject *parent)
     : QObject(parent)
     , m_source(std::move(source))
     , m_widgets(widgets)
-    , m_engine(new mouseLightDealMain(this))
+    , m_engine(new mouseLightDealMain(this, beat))
 {
     // A child so that the page's parts (and tests) can find it.
     m_engine->setObjectName(QStringLiteral("mouseLighting"));

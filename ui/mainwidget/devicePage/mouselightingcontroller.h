@@ -24,6 +24,10 @@ class QWidget;
 class mouseLightDealMain;
 class xmlInterface;
 
+namespace vuq {
+class LightBeat;
+}
+
 // Owns the mouse lighting engine; the page forwards its mouse lighting slots here. It reads the opened device
 // through a source the page gives it, so that it always sees the page's current profile and lights switch.
 class MouseLightingController : public QObject
@@ -52,7 +56,9 @@ public:
         QAbstractButton *synchronizeBox = nullptr;
     };
 
-    MouseLightingController(OpenedSource source, const Widgets &widgets, QObject *parent = nullptr);
+    // The engine ticks on the given beat (the keyboard lighting's, so that one wake-up serves both).
+    MouseLightingController(
+        OpenedSource source, const Widgets &widgets, vuq::LightBeat *beat, QObject *parent = nullptr);
     // The engine goes before the views it paints.
     ~MouseLightingController() override;
 
