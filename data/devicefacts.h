@@ -72,7 +72,7 @@ enum MouseLightZone : int {
 };
 constexpr int kMouseZones = 3;
 
-// The mouse's LEDs, numbered 1 to 18 as in its layout file; its colour report always carries all of them.
+// The mouse's LEDs, numbered from 1 as in its layout file; its colour report always carries all of them.
 constexpr int kMouseLeds = 18;
 constexpr int kMouseLogoLed = 6;
 constexpr int kMouseScrollLed = 8;
