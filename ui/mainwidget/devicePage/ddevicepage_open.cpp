@@ -489,15 +489,8 @@ void DDevicePage::loadKeyboardSettings()
 
 void DDevicePage::loadMouseSettings()
 {
-    m_mouseLight->engine()->setHidInterface(m_devices.currentHid);
-    if (m_mouseLight->lightPage())
-        m_mouseLight->engine()->setLightButtonList(m_mouseLight->lightPage()->getLightButtonList());
+    m_mouseLight->attachOpenedMouse();
     m_mouseSettings->attachProfileFile();
-    m_mouseLight->readZoneEffects();
-    if (m_mouseLight->lightPage()) {
-        m_mouseLight->lightPage()->setProfileXml(m_profiles.filePath.constData(), xml);
-        m_mouseLight->lightPage()->setProfileIndex(m_profiles.currentIndex);
-    }
     readLightSwitchAndSync();
     loadMouseProfile(m_profiles.currentIndex);
     onCurIndexChangedMainPage(1);

@@ -74,6 +74,19 @@ void MouseLightingController::readZoneEffects()
         tellLinkZoneEffect(zone, zoneLedType(zone));
 }
 
+void MouseLightingController::attachOpenedMouse()
+{
+    const Opened opened = m_source();
+    m_engine->setHidInterface(opened.hid);
+    if (m_lightPage)
+        m_engine->setLightButtonList(m_lightPage->getLightButtonList());
+    readZoneEffects();
+    if (m_lightPage) {
+        m_lightPage->setProfileXml(opened.profilePath.constData(), m_xml);
+        m_lightPage->setProfileIndex(opened.profileIndex);
+    }
+}
+
 void MouseLightingController::readRingEffect()
 {
     if (m_xml)

@@ -76,8 +76,9 @@ public:
     void chooseRingEffect(int ledType);
     // The scroll wheel's or logo's effect from its list, for the zone chosen on the mouse picture.
     void chooseSmallZoneEffect(int ledType);
-    // The stored effect of each zone, read again from the profile and told to the link.
-    void readZoneEffects();
+    // The opened mouse takes the engine (its device and the light page's LED markers), the link hears each zone's
+    // stored effect, and the light page reads the profile.
+    void attachOpenedMouse();
     // The ring's stored effect read again and told to the link, as the lighting view opens.
     void readRingEffect();
     int ringEffect() const { return m_aroundLedType; }
@@ -114,6 +115,8 @@ private:
     void tellLinkZoneEffect(int zone, int ledType);
     int storedZoneEffect(int zone) const;
     void readStoredEffects();
+    // The stored effect of each zone, read again from the profile and told to the link.
+    void readZoneEffects();
 
     OpenedSource m_source;
     Widgets m_widgets;
