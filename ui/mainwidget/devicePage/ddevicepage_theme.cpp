@@ -29,7 +29,7 @@
 #include "ui/mainwidget/devicePage/mouse/dmouselightpage.h"
 #include "ui/mainwidget/devicePage/mouse/dmousepage.h"
 #include "ui/mainwidget/devicePage/mouse/dmouseperformanceview.h"
-#include "ui/mainwidget/devicePage/onboard/donboardpage.h"
+#include "ui/mainwidget/devicePage/onboard/onboardcontroller.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/themetemplate.h"
@@ -43,7 +43,6 @@
 
 namespace {
 
-constexpr int kOnboardMode = 1;
 // The Custom effect button: its rows follow the theme only while it is the selected effect.
 constexpr int kCustomEffectId = 11;
 
@@ -439,8 +438,7 @@ void DDevicePage::restyleOwnedPages()
         m_mouse.lightPage->changAppTheme();
     m_mouse.performanceView->changAppTheme();
     m_mouse.configView->changAppTheme();
-    if (auto *onboardPage = qobject_cast<DOnboardPage *>(m_onboard.page))
-        onboardPage->changAppTheme();
+    m_onboard->changAppTheme();
 }
 
 void DDevicePage::updataAllUI()
@@ -495,8 +493,7 @@ void DDevicePage::updataAllUI()
     m_mouse.configView->updataAllUI();
 
     // The onboard layer's key captions are rebuilt in the new language.
-    if (m_onboard.deviceMode == kOnboardMode)
-        onCurIndexChangedOn_board(m_onboard.layer);
+    m_onboard->retranslate();
 }
 
 void DDevicePage::restyleCustomLightRows()
