@@ -636,14 +636,16 @@ void OnboardController::restoreFactorySettings()
     m_page.setKeyPagesProfile(m_configIndex);
 
     MainHidInterFace *hid = m_page.device().hid;
+    // The report is only queued: a write the device thread reports failed takes the success back. The editor
+    // listens before it queues, so that a failure reported at once is not lost.
+    if (hid)
+        connect(hid, &MainHidInterFace::commandWriteFailed, this, &OnboardController::commandWriteFailed,
+            Qt::UniqueConnection);
     const vuq::Report report = vuq::buildFactoryResetReport();
     const bool sent = hid && hid->writeCmdData(report.data()) >= 0;
     if (sent) {
         qCDebug(lcUi) << "---------- *** [Reset] Successful *** ---------- ";
-        // The report is only queued: a write the device thread reports failed takes the success back.
         m_restoreQueued = true;
-        connect(hid, &MainHidInterFace::commandWriteFailed, this, &OnboardController::commandWriteFailed,
-            Qt::UniqueConnection);
     } else {
         qCDebug(lcUi) << "---------- *** [Reset] Failed *** ----------";
     }
