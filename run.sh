@@ -5,8 +5,9 @@
 # With --simulated the program runs against simulated devices (the bundled keyboard and mouse unless a scenario
 # file is given), so it can be tried without a device. The simulator is built beside the program in build/bin
 # but is never part of an installation. A simulated run keeps its settings, profiles, log and autostart entry in
-# build/demo/ (not in the user's own folders), and what the simulated devices store (the serial number the
-# program gives them) in build/demo/data/<scenario>.state.json, so that the next run finds the same devices.
+# build/demo/<scenario>/ (not in the user's own folders; each scenario its own, so that one scenario's runs
+# leave another's first start alone), and what the simulated devices store (the serial number the program
+# gives them) in build/demo/<scenario>/data/<scenario>.state.json, so that the next run finds the same devices.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -33,7 +34,7 @@ fi
 cmake --build build --target "${targets[@]}"
 
 if [ "$simulated" -eq 1 ]; then
-  demo=$PWD/build/demo
+  demo=$PWD/build/demo/$(basename "$scenario" .json)
   mkdir -p "$demo/config" "$demo/data" "$demo/cache"
   export XDG_CONFIG_HOME="$demo/config" XDG_DATA_HOME="$demo/data" XDG_CACHE_HOME="$demo/cache"
   export HIDSIM_STATE="$demo/data/$(basename "$scenario" .json).state.json"

@@ -73,6 +73,12 @@ constexpr int kKeyGridCells = kKeyGridRows * kKeyGridColumns;
 constexpr int kKeyCodeFn = -10;
 constexpr int kKeyCodeEscape = 41;
 
+// ---- layout files ----
+// Positions and sizes in the keyboard and mouse layout files are picture pixels (the pictures are under 700 x 300).
+// A size outside 0..kMaxLayoutCoordinate or a position outside -kMaxLayoutCoordinate..kMaxLayoutCoordinate is
+// refused: the views add positions and sizes, which must stay far from the ends of int.
+constexpr int kMaxLayoutCoordinate = 4096;
+
 // ---- single models ----
 // What sets a model apart from the others.
 enum class ModelFact {

@@ -52,6 +52,16 @@ bool FirmwareTransfer::start(std::shared_ptr<const FirmwareJob> job)
     return true;
 }
 
+bool FirmwareTransfer::bootLoaderPresent()
+{
+    std::unique_ptr<BootLoaderPort> port;
+    {
+        std::lock_guard<std::mutex> lock(m_factoryLock);
+        port = m_factory();
+    }
+    return !port->findBootLoaders().isEmpty();
+}
+
 int FirmwareTransfer::blockCount(int imageSize)
 {
     return (imageSize + kBlockBytes - 1) / kBlockBytes;
@@ -111,6 +121,7 @@ bool FirmwareTransfer::retryFirmwareUpgrade()
         return false;
     ++m_restarts;
     qCDebug(lcHid) << "firmware transfer: restart" << m_restarts;
+    emit restarted(m_restarts + 1, kMaxRestarts + 1);
     return true;
 }
 

@@ -54,6 +54,8 @@ public:
     // attempt the whole transfer starts again, at most kMaxRestarts times. False when one is running already.
     bool start(std::shared_ptr<const FirmwareJob> job);
     bool isRunning() const { return m_running; }
+    // Whether a boot loader is on the bus now (a keyboard waiting in update mode).
+    bool bootLoaderPresent();
     // A boot loader arrived anew: the count of restarts begins again at 0.
     void resetRestarts() { m_restarts = 0; }
     int restarts() const { return m_restarts; }
@@ -70,6 +72,8 @@ Q_SIGNALS:
     void succeeded();
     // Every attempt that failed, with its error code.
     void attemptFailed(int errorCode);
+    // A failed attempt is followed by attempt `attempt` of `attempts`, which starts again from block 0.
+    void restarted(int attempt, int attempts);
     // The last attempt failed too.
     void failed();
 

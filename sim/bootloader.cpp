@@ -65,7 +65,7 @@ bool enterBootLoader(Bus &b, SimDevice &keyboard)
     return true;
 }
 
-void bootLoaderWrite(Bus &b, SimDevice &loader, const uint8_t *data, size_t length)
+void bootLoaderWrite(Bus &b, SimDevice &loader, const uint8_t *data, size_t length, bool answered)
 {
     if (length < 6 || data[1] != cmd::kFirmwareBlock)
         return;
@@ -84,7 +84,7 @@ void bootLoaderWrite(Bus &b, SimDevice &loader, const uint8_t *data, size_t leng
             state.flash[address] = uint8_t(~data[6 + i]);
     }
     ++state.blocksTaken;
-    if (state.config.mute)
+    if (state.config.mute || !answered)
         return;
     Bytes reply = report(cmd::kFirmwareBlock, {}, 0);
     if (state.config.replyStatusBlock < 0 || state.config.replyStatusBlock == block)

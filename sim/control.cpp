@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -66,25 +67,38 @@ void serve(Listener *l)
 std::string applyControlLine(const std::string &line)
 {
     static const char *const usage = "usage: plug <id> | unplug <id> | input <id> <hex report> | mute <id> [count]"
-                                     " | failwrites <id> [count] | failreads <id> [count] | clearfaults <id>";
+                                     " | failwrites <id> [count] | failreads <id> [count] | stall <id> <ms> [count]"
+                                     " | clearfaults <id>";
     std::istringstream in(line);
     std::string verb, id, argument, extra;
     in >> verb >> id >> argument >> extra;
     if (verb.empty())
         return {};
     const bool wantsHex = verb == "input";
+    const bool stall = verb == "stall";
     const bool takesCount = verb == "mute" || verb == "failwrites" || verb == "failreads";
-    if (verb != "plug" && verb != "unplug" && verb != "clearfaults" && !wantsHex && !takesCount)
-        return "unknown command \"" + verb + "\" (plug, unplug, input, mute, failwrites, failreads, clearfaults)";
-    if (id.empty() || (wantsHex && argument.empty()) || (!wantsHex && !takesCount && !argument.empty())
-        || !extra.empty())
-        return usage;
-    // A fault lasts until clearfaults unless a count of affected calls is given.
-    int count = -1;
-    if (takesCount && !argument.empty()) {
+    if (verb != "plug" && verb != "unplug" && verb != "clearfaults" && !wantsHex && !takesCount && !stall)
+        return "unknown command \"" + verb
+            + "\" (plug, unplug, input, mute, failwrites, failreads, stall, clearfaults)";
+    if (stall) {
+        // stall <id> <ms> [count]: the time comes first, the count after it.
+        std::string more;
+        in >> more;
+        if (id.empty() || argument.empty() || !more.empty())
+            return usage;
         if (argument.size() > 6 || argument.find_first_not_of("0123456789") != std::string::npos)
+            return "a stall lasts a whole number of milliseconds from 0 to 999999";
+    } else if (id.empty() || (wantsHex && argument.empty()) || (!wantsHex && !takesCount && !argument.empty())
+        || !extra.empty()) {
+        return usage;
+    }
+    // A fault lasts until clearfaults unless a count of affected calls is given.
+    const std::string &countText = stall ? extra : argument;
+    int count = -1;
+    if ((takesCount || stall) && !countText.empty()) {
+        if (countText.size() > 6 || countText.find_first_not_of("0123456789") != std::string::npos)
             return "a count is a whole number from 0 to 999999";
-        count = std::stoi(argument);
+        count = std::stoi(countText);
     }
     try {
         Device dev = device(id);
@@ -98,6 +112,8 @@ std::string applyControlLine(const std::string &line)
             dev.failWrites(count);
         } else if (verb == "failreads") {
             dev.failReads(count);
+        } else if (stall) {
+            dev.stallWrites(std::chrono::milliseconds(std::stoi(argument)), count);
         } else if (verb == "clearfaults") {
             dev.clearFaults();
         } else {

@@ -106,7 +106,8 @@ struct Bus
 // The boot-loader personality (bootloader.cpp), under the bus lock. A keyboard's 0x0B: true when it restarted
 // into its boot loader. A report written to a boot loader: takes a block or the end report and answers.
 bool enterBootLoader(Bus &bus, SimDevice &keyboard);
-void bootLoaderWrite(Bus &bus, SimDevice &loader, const uint8_t *data, size_t length);
+// `answered` false: the block is taken but its answer is lost (a boot loader that fell silent).
+void bootLoaderWrite(Bus &bus, SimDevice &loader, const uint8_t *data, size_t length, bool answered);
 
 // The one bus of the process. Never destroyed: device threads of the program may
 // still call into hidapi while the process exits.

@@ -302,11 +302,11 @@
     </message>
     <message>
         <source>Keyboard</source>
-        <translation>لوحة المفاتيح</translation>
+        <translation>المفاتيح</translation>
     </message>
     <message>
         <source>Side Light</source>
-        <translation>الجانبية</translation>
+        <translation>الجانب</translation>
     </message>
     <message>
         <source>Profile Group </source>
@@ -1622,6 +1622,30 @@
         <source>Quit(&amp;Q)</source>
         <translation>خروج(&amp;Q)</translation>
     </message>
+    <message>
+        <source>The keyboard waits in update mode. Press Upgrade to write the firmware.</source>
+        <translation>لوحة المفاتيح في انتظار وضع التحديث. اضغط «ترقية» لكتابة البرنامج الثابت.</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be read.</source>
+        <translation>تعذرت قراءة صورة البرنامج الثابت.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not restart in update mode. Press Upgrade to try again.</source>
+        <translation>لم تُعِد لوحة المفاتيح التشغيل في وضع التحديث. اضغط «ترقية» للمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to restart in update mode…</source>
+        <translation>في انتظار إعادة تشغيل لوحة المفاتيح في وضع التحديث…</translation>
+    </message>
+    <message>
+        <source>The transfer broke off; starting again (attempt %1 of %2)…</source>
+        <translation>انقطع النقل؛ يبدأ من جديد (المحاولة %1 من %2)…</translation>
+    </message>
+    <message>
+        <source>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</source>
+        <translation>تعذرت كتابة البرنامج الثابت. تبقى لوحة المفاتيح في وضع التحديث حتى تتم ترقيتها: افحص الكابل، ثم اضغط «ترقية» للمحاولة مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -1736,19 +1760,19 @@
     </message>
     <message>
         <source>125Hz</source>
-        <translation>125 هرتز</translation>
+        <translation>125هرتز</translation>
     </message>
     <message>
         <source>250Hz</source>
-        <translation>250 هرتز</translation>
+        <translation>250هرتز</translation>
     </message>
     <message>
         <source>500Hz</source>
-        <translation>500 هرتز</translation>
+        <translation>500هرتز</translation>
     </message>
     <message>
         <source>1000Hz</source>
-        <translation>1000 هرتز</translation>
+        <translation>1000هرتز</translation>
     </message>
     <message>
         <source>Reset current profile</source>

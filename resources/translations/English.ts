@@ -1622,6 +1622,30 @@
         <source>Quit(&amp;Q)</source>
         <translation>Quit(&amp;Q)</translation>
     </message>
+    <message>
+        <source>The keyboard waits in update mode. Press Upgrade to write the firmware.</source>
+        <translation>The keyboard waits in update mode. Press Upgrade to write the firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be read.</source>
+        <translation>The firmware image could not be read.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not restart in update mode. Press Upgrade to try again.</source>
+        <translation>The keyboard did not restart in update mode. Press Upgrade to try again.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to restart in update mode…</source>
+        <translation>Waiting for the keyboard to restart in update mode…</translation>
+    </message>
+    <message>
+        <source>The transfer broke off; starting again (attempt %1 of %2)…</source>
+        <translation>The transfer broke off; starting again (attempt %1 of %2)…</translation>
+    </message>
+    <message>
+        <source>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</source>
+        <translation>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1622,6 +1622,30 @@
         <source>Quit(&amp;Q)</source>
         <translation>Quitter(&amp;Q)</translation>
     </message>
+    <message>
+        <source>The keyboard waits in update mode. Press Upgrade to write the firmware.</source>
+        <translation>Le clavier attend en mode de mise à jour. Appuyez sur « Mettre à jour » pour écrire le micrologiciel.</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be read.</source>
+        <translation>L’image du micrologiciel n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not restart in update mode. Press Upgrade to try again.</source>
+        <translation>Le clavier n’a pas redémarré en mode de mise à jour. Appuyez sur « Mettre à jour » pour réessayer.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to restart in update mode…</source>
+        <translation>En attente du redémarrage du clavier en mode de mise à jour…</translation>
+    </message>
+    <message>
+        <source>The transfer broke off; starting again (attempt %1 of %2)…</source>
+        <translation>Le transfert s’est interrompu ; il reprend depuis le début (essai %1 sur %2)…</translation>
+    </message>
+    <message>
+        <source>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</source>
+        <translation>Le micrologiciel n’a pas pu être écrit. Le clavier reste en mode de mise à jour jusqu’à ce qu’il soit mis à jour : vérifiez son câble, puis appuyez sur « Mettre à jour » pour réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -1845,7 +1869,7 @@
     </message>
     <message>
         <source>Disable Windows key</source>
-        <translation>Désactiver la touche Windows</translation>
+        <translation>Désactiver touche Win</translation>
     </message>
     <message>
         <source>Disable ALT+F4</source>

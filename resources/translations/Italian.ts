@@ -1622,6 +1622,30 @@
         <source>Quit(&amp;Q)</source>
         <translation>Esci(&amp;Q)</translation>
     </message>
+    <message>
+        <source>The keyboard waits in update mode. Press Upgrade to write the firmware.</source>
+        <translation>La tastiera attende in modalità di aggiornamento. Premi «Aggiorna» per scrivere il firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be read.</source>
+        <translation>Non è stato possibile leggere l’immagine del firmware.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not restart in update mode. Press Upgrade to try again.</source>
+        <translation>La tastiera non si è riavviata in modalità di aggiornamento. Premi «Aggiorna» per riprovare.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to restart in update mode…</source>
+        <translation>In attesa che la tastiera si riavvii in modalità di aggiornamento…</translation>
+    </message>
+    <message>
+        <source>The transfer broke off; starting again (attempt %1 of %2)…</source>
+        <translation>Il trasferimento si è interrotto; ricomincia da capo (tentativo %1 di %2)…</translation>
+    </message>
+    <message>
+        <source>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</source>
+        <translation>Non è stato possibile scrivere il firmware. La tastiera resta in modalità di aggiornamento finché non viene aggiornata: controlla il cavo, poi premi «Aggiorna» per riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

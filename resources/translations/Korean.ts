@@ -1622,6 +1622,30 @@
         <source>Quit(&amp;Q)</source>
         <translation>종료(&amp;Q)</translation>
     </message>
+    <message>
+        <source>The keyboard waits in update mode. Press Upgrade to write the firmware.</source>
+        <translation>키보드가 업데이트 모드에서 대기 중입니다. 펌웨어를 쓰려면 '업그레이드'를 누르세요.</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be read.</source>
+        <translation>펌웨어 이미지를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not restart in update mode. Press Upgrade to try again.</source>
+        <translation>키보드가 업데이트 모드로 다시 시작되지 않았습니다. 다시 시도하려면 '업그레이드'를 누르세요.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to restart in update mode…</source>
+        <translation>키보드가 업데이트 모드로 다시 시작되기를 기다리는 중…</translation>
+    </message>
+    <message>
+        <source>The transfer broke off; starting again (attempt %1 of %2)…</source>
+        <translation>전송이 끊겼습니다. 처음부터 다시 시작합니다(%2번 중 %1번째 시도)…</translation>
+    </message>
+    <message>
+        <source>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</source>
+        <translation>펌웨어를 쓸 수 없습니다. 키보드는 업그레이드될 때까지 업데이트 모드에 머뭅니다. 케이블을 확인한 다음 '업그레이드'를 눌러 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

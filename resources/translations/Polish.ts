@@ -1622,6 +1622,30 @@
         <source>Quit(&amp;Q)</source>
         <translation>Zakończ(&amp;Q)</translation>
     </message>
+    <message>
+        <source>The keyboard waits in update mode. Press Upgrade to write the firmware.</source>
+        <translation>Klawiatura czeka w trybie aktualizacji. Naciśnij „Aktualizuj”, aby zapisać oprogramowanie układowe.</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be read.</source>
+        <translation>Nie udało się odczytać obrazu oprogramowania układowego.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not restart in update mode. Press Upgrade to try again.</source>
+        <translation>Klawiatura nie uruchomiła się ponownie w trybie aktualizacji. Naciśnij „Aktualizuj”, aby spróbować ponownie.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to restart in update mode…</source>
+        <translation>Oczekiwanie na ponowne uruchomienie klawiatury w trybie aktualizacji…</translation>
+    </message>
+    <message>
+        <source>The transfer broke off; starting again (attempt %1 of %2)…</source>
+        <translation>Przesyłanie zostało przerwane; zaczyna się od nowa (próba %1 z %2)…</translation>
+    </message>
+    <message>
+        <source>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</source>
+        <translation>Nie udało się zapisać oprogramowania układowego. Klawiatura pozostaje w trybie aktualizacji, dopóki nie zostanie zaktualizowana: sprawdź kabel, a następnie naciśnij „Aktualizuj”, aby spróbować ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1622,6 +1622,30 @@
         <source>Quit(&amp;Q)</source>
         <translation>Sair(&amp;Q)</translation>
     </message>
+    <message>
+        <source>The keyboard waits in update mode. Press Upgrade to write the firmware.</source>
+        <translation>O teclado aguarda no modo de atualização. Prima «Atualizar» para escrever o firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be read.</source>
+        <translation>Não foi possível ler a imagem do firmware.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not restart in update mode. Press Upgrade to try again.</source>
+        <translation>O teclado não reiniciou no modo de atualização. Prima «Atualizar» para tentar de novo.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to restart in update mode…</source>
+        <translation>A aguardar que o teclado reinicie no modo de atualização…</translation>
+    </message>
+    <message>
+        <source>The transfer broke off; starting again (attempt %1 of %2)…</source>
+        <translation>A transferência foi interrompida; recomeça do início (tentativa %1 de %2)…</translation>
+    </message>
+    <message>
+        <source>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</source>
+        <translation>Não foi possível escrever o firmware. O teclado fica no modo de atualização até ser atualizado: verifique o cabo e prima «Atualizar» para tentar de novo.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1622,6 +1622,30 @@
         <source>Quit(&amp;Q)</source>
         <translation>В&amp;ыход</translation>
     </message>
+    <message>
+        <source>The keyboard waits in update mode. Press Upgrade to write the firmware.</source>
+        <translation>Клавиатура ожидает в режиме обновления. Нажмите «Обновить», чтобы записать прошивку.</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be read.</source>
+        <translation>Не удалось прочитать образ прошивки.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not restart in update mode. Press Upgrade to try again.</source>
+        <translation>Клавиатура не перезапустилась в режиме обновления. Нажмите «Обновить», чтобы попробовать снова.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to restart in update mode…</source>
+        <translation>Ожидание перезапуска клавиатуры в режиме обновления…</translation>
+    </message>
+    <message>
+        <source>The transfer broke off; starting again (attempt %1 of %2)…</source>
+        <translation>Передача прервалась; она начинается заново (попытка %1 из %2)…</translation>
+    </message>
+    <message>
+        <source>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</source>
+        <translation>Не удалось записать прошивку. Клавиатура остаётся в режиме обновления, пока её не обновят: проверьте кабель, затем нажмите «Обновить», чтобы попробовать снова.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1622,6 +1622,30 @@
         <source>Quit(&amp;Q)</source>
         <translation>Salir(&amp;Q)</translation>
     </message>
+    <message>
+        <source>The keyboard waits in update mode. Press Upgrade to write the firmware.</source>
+        <translation>El teclado espera en modo de actualización. Pulse «Actualizar» para escribir el firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be read.</source>
+        <translation>No se pudo leer la imagen del firmware.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not restart in update mode. Press Upgrade to try again.</source>
+        <translation>El teclado no se reinició en modo de actualización. Pulse «Actualizar» para volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to restart in update mode…</source>
+        <translation>Esperando a que el teclado se reinicie en modo de actualización…</translation>
+    </message>
+    <message>
+        <source>The transfer broke off; starting again (attempt %1 of %2)…</source>
+        <translation>La transferencia se interrumpió; empieza de nuevo (intento %1 de %2)…</translation>
+    </message>
+    <message>
+        <source>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</source>
+        <translation>No se pudo escribir el firmware. El teclado permanece en modo de actualización hasta que se actualice: compruebe el cable y pulse «Actualizar» para volver a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -1845,7 +1869,7 @@
     </message>
     <message>
         <source>Disable Windows key</source>
-        <translation>Desactivar tecla Windows</translation>
+        <translation>Desactivar tecla Win</translation>
     </message>
     <message>
         <source>Disable ALT+F4</source>

@@ -1622,6 +1622,30 @@
         <source>Quit(&amp;Q)</source>
         <translation>退出(&amp;Q)</translation>
     </message>
+    <message>
+        <source>The keyboard waits in update mode. Press Upgrade to write the firmware.</source>
+        <translation>键盘正在更新模式下等待。按“升级”写入固件。</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be read.</source>
+        <translation>无法读取固件映像。</translation>
+    </message>
+    <message>
+        <source>The keyboard did not restart in update mode. Press Upgrade to try again.</source>
+        <translation>键盘没有以更新模式重新启动。按“升级”重试。</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to restart in update mode…</source>
+        <translation>正在等待键盘以更新模式重新启动…</translation>
+    </message>
+    <message>
+        <source>The transfer broke off; starting again (attempt %1 of %2)…</source>
+        <translation>传输中断；正在从头重新开始（第 %1 次，共 %2 次）…</translation>
+    </message>
+    <message>
+        <source>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</source>
+        <translation>无法写入固件。键盘将停留在更新模式，直到升级完成：请检查线缆，然后按“升级”重试。</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1622,6 +1622,30 @@
         <source>Quit(&amp;Q)</source>
         <translation>結束(&amp;Q)</translation>
     </message>
+    <message>
+        <source>The keyboard waits in update mode. Press Upgrade to write the firmware.</source>
+        <translation>鍵盤正在更新模式下等待。按「升級」寫入韌體。</translation>
+    </message>
+    <message>
+        <source>The firmware image could not be read.</source>
+        <translation>無法讀取韌體映像。</translation>
+    </message>
+    <message>
+        <source>The keyboard did not restart in update mode. Press Upgrade to try again.</source>
+        <translation>鍵盤沒有以更新模式重新啟動。按「升級」重試。</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyboard to restart in update mode…</source>
+        <translation>正在等待鍵盤以更新模式重新啟動…</translation>
+    </message>
+    <message>
+        <source>The transfer broke off; starting again (attempt %1 of %2)…</source>
+        <translation>傳輸中斷；正在從頭重新開始（第 %1 次，共 %2 次）…</translation>
+    </message>
+    <message>
+        <source>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</source>
+        <translation>無法寫入韌體。鍵盤將停留在更新模式，直到升級完成：請檢查線纜，然後按「升級」重試。</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

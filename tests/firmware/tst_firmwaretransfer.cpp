@@ -223,6 +223,22 @@ private Q_SLOTS:
         QCOMPARE(loader.blocksTaken(), 5);
     }
 
+    // A write that hangs for longer than a reply may take is waited out: the reply is read once the write has
+    // returned, and the transfer goes on.
+    void stalledWriteIsWaitedOut()
+    {
+        hidsim::Device loader = hidsim::addDevice(bootLoader("bl1", kLoaderPath));
+        QCOMPARE(hidsim::applyControlLine("stall bl1 300 2"), std::string());
+        vuq::FirmwareTransfer transfer;
+        transfer.setReadTimeout(100);
+        Outcome outcome(&transfer);
+        QVERIFY(transfer.start(builtInJob()));
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), kWaitMs);
+        QCOMPARE(outcome.succeeded, 1);
+        QVERIFY(outcome.codes.isEmpty());
+        QCOMPARE(loader.blocksTaken(), 1366);
+    }
+
     // The first boot loader cannot be opened: the next one is. None at all is a failed attempt.
     void unopenableBootLoaderIsSkipped()
     {

@@ -1,6 +1,7 @@
 // The upgrade check and the upgrade dialog on simulated keyboards: which devices are offered, how the window
 // opens, and what the dialog does with a row's "Upgrade", the transfer's progress and its outcome.
 #include "hid/ddevicekeyboardlink.h"
+#include "hid/firmwaretransfer.h"
 #include "hid/fixedtext.h"
 #include "hid/mainhidinterface.h"
 #include "platform/devicenotifier_fake.h"
@@ -156,7 +157,9 @@ private Q_SLOTS:
         QVERIFY(upgradeButton(first)->isEnabled());
         QVERIFY(!upgradeButton(second)->isEnabled());
 
-        // Close does nothing while the upgrade runs, whichever way it is asked for.
+        // Close does nothing while the transfer runs, whichever way it is asked for.
+        QVERIFY(dialog->statusText().contains(QStringLiteral("Waiting for the keyboard to restart in update mode")));
+        dialog->showTransferStarted();
         QSignalSpy closing(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose);
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
         QVERIFY(!dialog->close());
@@ -180,18 +183,22 @@ private Q_SLOTS:
         QVERIFY(hidsim::waitForCommand(kSecondPath, 0x0B, 1, std::chrono::milliseconds(kWaitMs)));
     }
 
-    void failureLeavesTheRowDeadAndTheDialogClosable()
+    // A failed upgrade can be started again from its row; the other rows wait.
+    void failureLeavesTheRowReadyAndTheDialogClosable()
     {
         DUpdateFirmwareDia *dialog = openWithTwoDevices();
         UpdateFirmwareInfoItem *first = dialog->rows().at(0);
         upgradeButton(first)->click();
+        dialog->showTransferStarted();
         QVERIFY(!dialog->canClose());
         dialog->emitUpgradeFirmwareFailed();
+        QVERIFY(dialog->canClose());
         QCOMPARE(dialog->notice()->text(), QStringLiteral("Upgrade failed"));
         QVERIFY(!upgradeButton(dialog->rows().at(1))->isEnabled());
-        upgradeButton(first)->click(); // pressed once already: no second request
-        QVERIFY(vuqtest::flushReports(first->getHidInterface(), kFirstPath));
-        QCOMPARE(enterBootLoaderWrites(kFirstPath), 1);
+        QVERIFY(upgradeButton(first)->isEnabled());
+        upgradeButton(first)->click();
+        QVERIFY(hidsim::waitForCommand(kFirstPath, 0x0B, 2, std::chrono::milliseconds(kWaitMs)));
+        dialog->emitUpgradeFirmwareFailed();
 
         QSignalSpy closing(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose);
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
@@ -224,10 +231,34 @@ private Q_SLOTS:
         m_window->setBootLoaderArrivalTimeout(50);
         QSignalSpy failed(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
         upgradeButton(dialog->rows().at(1))->click();
-        QVERIFY(!dialog->canClose());
+        QVERIFY(dialog->statusText().contains(QStringLiteral("Waiting for the keyboard to restart in update mode")));
         QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, kWaitMs);
         QVERIFY(dialog->canClose());
         QCOMPARE(dialog->notice()->text(), QStringLiteral("Upgrade failed"));
+        // The reason stays on screen after the toast has gone, and the row can try again.
+        QSignalSpy toastGone(dialog->notice(), &CbNotice::sigFinished);
+        QVERIFY(toastGone.wait(kWaitMs));
+        QVERIFY(dialog->statusText().contains(QStringLiteral("did not restart in update mode")));
+        QVERIFY(upgradeButton(dialog->rows().at(1))->isEnabled());
+    }
+
+    // Closing while the keyboard is awaited cancels the upgrade: no failure, no transfer when the wait ends.
+    void closingWhileWaitingCancels()
+    {
+        DUpdateFirmwareDia *dialog = openWithTwoDevices();
+        m_window->setBootLoaderArrivalTimeout(50);
+        QSignalSpy failed(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
+        QSignalSpy closing(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose);
+        upgradeButton(dialog->rows().at(0))->click();
+        QVERIFY(hidsim::waitForCommand(kFirstPath, 0x0B, 1, std::chrono::milliseconds(kWaitMs)));
+        QVERIFY(dialog->canClose());
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+        QCOMPARE(closing.size(), 1);
+        QVERIFY(!m_window->upgradeDialog());
+        QPointer<DUpdateFirmwareDia> gone = dialog;
+        QTRY_VERIFY(!gone);
+        QCOMPARE(failed.size(), 0);
+        QVERIFY(!m_window->firmwareTransfer()->isRunning());
     }
 
     // A device that left before the window opened has a row that cannot start anything.

@@ -1,6 +1,7 @@
 // A whole firmware upgrade through the main window on a simulated keyboard: "Upgrade" sends it to its boot
 // loader, the boot loader's arrival starts the transfer, the dialog follows the progress, and the keyboard comes
 // back on its path with the new firmware and its serial number. Also the upgrades that end in failure.
+#include "data/ddatamanager.h"
 #include "hid/firmwaretransfer.h"
 #include "platform/devicenotifier_fake.h"
 #include "ui/firmware/dupdatefirmwaredia.h"
@@ -13,6 +14,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QtTest>
 
 #include <memory>
@@ -122,7 +124,132 @@ private Q_SLOTS:
         QVERIFY(!m_window->firmwareTransfer()->isRunning());
     }
 
+    // The boot loader is pulled out in the middle. The failure stays on screen, the row can start again, and the
+    // boot loader that comes back is offered the image: pressed, it takes all of it without a new 0x0B.
+    void cutTransferCanBeRetried()
+    {
+        hidsim::Device loader = hidsim::device("bl1");
+        loader.unplugAfterWrites(390);
+        startUpgrade();
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade failed"), kWaitMs);
+        QVERIFY(m_dialog->statusText().contains(QStringLiteral("could not be written")));
+        QVERIFY(updateButton()->isEnabled());
+
+        hidsim::clearWrites();
+        loader.plug();
+        notifier()->arrive(kKeyboardVid, kLoaderPid, QString::fromStdString(kLoaderPath));
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->statusText().contains(QStringLiteral("waits in update mode")), kWaitMs);
+        QVERIFY(hidsim::writesTo(kLoaderPath).empty()); // offered, not written unasked
+        updateButton()->click();
+        expectWholeImageAndSuccess();
+    }
+
+    // The dialog was closed after the failure: the firmware check of the settings offers the keyboard that waits
+    // in its boot loader, which reports no version to compare.
+    void settingsCheckOffersAKeyboardLeftInUpdateMode()
+    {
+        hidsim::Device loader = hidsim::device("bl1");
+        loader.unplugAfterWrites(390);
+        startUpgrade();
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade failed"), kWaitMs);
+        m_dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+        QTRY_VERIFY(!m_dialog);
+
+        loader.plug();
+        hidsim::clearWrites();
+        m_window->onFirmwareUpgradeCheck();
+        m_dialog = m_window->upgradeDialog();
+        QVERIFY(m_dialog);
+        QVERIFY(m_dialog->statusText().contains(QStringLiteral("waits in update mode")));
+        updateButton()->click();
+        expectWholeImageAndSuccess();
+    }
+
+    // The boot loader falls silent in the middle: every attempt waits for its answer, the transfer starts again
+    // four times and then fails clearly; once it answers again, Upgrade writes the firmware.
+    void silentBootLoaderFailsThenRetryWorks()
+    {
+        hidsim::device("bl1").dropReplies(0x0C, -1, 300); // silent from block 300 on
+        // What the dialog says at each restart (this slot runs after the main window's).
+        QStringList statuses;
+        connect(m_window->firmwareTransfer(), &vuq::FirmwareTransfer::restarted, this,
+            [&statuses, this] { statuses.append(m_dialog ? m_dialog->statusText() : QString()); });
+        startUpgrade();
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade failed"), kWaitMs);
+        QVERIFY(hidsim::device("bl1").blocksTaken() > 300);
+        QCOMPARE(statuses.size(), 4);
+        QVERIFY2(statuses.last().contains(QStringLiteral("attempt 5 of 5")), qPrintable(statuses.last()));
+        QVERIFY(m_dialog->statusText().contains(QStringLiteral("could not be written")));
+        QVERIFY(m_dialog->canClose());
+
+        QCOMPARE(hidsim::applyControlLine("clearfaults bl1"), std::string());
+        hidsim::clearWrites();
+        updateButton()->click();
+        expectWholeImageAndSuccess();
+    }
+
+    // The program ends while the keyboard waits in its boot loader: the next start offers the upgrade again.
+    void unfinishedUpgradeIsOfferedAfterARestart()
+    {
+        hidsim::Device loader = hidsim::device("bl1");
+        loader.unplugAfterWrites(390);
+        startUpgrade();
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade failed"), kWaitMs);
+        QCOMPARE(storedUnfinishedModel(), QStringLiteral("Kbx054Q"));
+        m_window.reset();
+
+        loader.plug();
+        hidsim::clearWrites();
+        m_window = std::make_unique<DMainWidget>();
+        m_window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->upgradeDialog(), kWaitMs);
+        m_dialog = m_window->upgradeDialog();
+        QCOMPARE(m_dialog->rows().size(), 1);
+        QCOMPARE(m_dialog->rows().first()->getHidName(), QStringLiteral("Kbx054Q"));
+        updateButton()->click();
+        expectWholeImageAndSuccess();
+        QCOMPARE(storedUnfinishedModel(), QString()); // nothing is left for the next start to offer
+    }
+
 private:
+    QPushButton *updateButton() const
+    {
+        return m_dialog->rows().first()->findChild<QPushButton *>(QStringLiteral("pushButton_Update"));
+    }
+
+    // Every block of the image went to the boot loader once since the log was cleared, then the end report; the
+    // keyboard is back with the new firmware and was not told 0x0B again.
+    void expectWholeImageAndSuccess()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade successful"), kWaitMs);
+        QList<int> blocks;
+        for (const hidsim::WriteRecord &w : hidsim::writesTo(kLoaderPath))
+            blocks.append(w.at(3) << 8 | w.at(4));
+        QCOMPARE(blocks.size(), 1367);
+        for (int i = 0; i < 1366; ++i)
+            QCOMPARE(blocks.at(i), i);
+        QCOMPARE(blocks.last(), 0xFFFF);
+        QCOMPARE(enterBootLoaderCount(), 0);
+        QCOMPARE(QString::fromStdString(hidsim::device("kb1").information()),
+            QStringLiteral("M252,A1,B2,C3,Kbx054Q,V1.00.03"));
+    }
+
+    static QString storedUnfinishedModel()
+    {
+        const QSettings ini(QStringLiteral("%1/%2").arg(DDataManager::getInstance()->getUserConfigPath(),
+                                QString::fromLatin1(vuq::UserIniName)),
+            QSettings::IniFormat);
+        return ini.value(QStringLiteral("UnfinishedFirmwareUpgrade/model")).toString();
+    }
+
+    static int enterBootLoaderCount()
+    {
+        int count = 0;
+        for (const hidsim::WriteRecord &w : hidsim::writesTo(kKeyboardPath))
+            count += w.command() == 0x0B;
+        return count;
+    }
+
     void startUpgrade()
     {
         UpdateFirmwareInfoItem *row = m_dialog->rows().first();

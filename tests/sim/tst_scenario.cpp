@@ -4,6 +4,7 @@
 
 #include <hidapi.h>
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void explicitPathsAreKeptFree();
     void unpluggedAtStartComesOnCommand();
     void controlLines_data();
+    void bootLoaderFaultLines();
     void controlLines();
     void controlFifo();
     void controlRefusesOtherFiles();
@@ -214,6 +216,18 @@ void TestScenario::controlLines_data()
                                         << "a count is" << true << 0;
     QTest::newRow("clearfaults with a count") << "clearfaults kb1 1"
                                               << "usage:" << true << 0;
+    QTest::newRow("stall") << "stall kb1 20"
+                           << "" << true << 0;
+    QTest::newRow("stall, counted") << "stall kb1 20 3"
+                                    << "" << true << 0;
+    QTest::newRow("stall without a time") << "stall kb1"
+                                          << "usage:" << true << 0;
+    QTest::newRow("stall time not a number") << "stall kb1 soon"
+                                             << "whole number of milliseconds" << true << 0;
+    QTest::newRow("stall count not a number") << "stall kb1 20 all"
+                                              << "a count is" << true << 0;
+    QTest::newRow("stall with a word more") << "stall kb1 20 1 more"
+                                            << "usage:" << true << 0;
 }
 
 void TestScenario::controlLines()
@@ -285,6 +299,40 @@ void TestScenario::controlRefusesOtherFiles()
     QVERIFY(QString::fromStdString(error).contains(QLatin1String("not a FIFO")));
     QCOMPARE(vuqtest::readFile(plain), QByteArray("keep me"));
     QVERIFY(!hidsim::startControl(dir.filePath(QStringLiteral("missing/control")).toStdString(), &error));
+}
+
+// The fault lines reach a boot loader as they reach a keyboard: a muted one takes the blocks but does not answer
+// them, a stalled write returns only after its time.
+void TestScenario::bootLoaderFaultLines()
+{
+    hidsim::Device loader = hidsim::addDevice(hidsim::DeviceConfig::bootLoader());
+    hid_device *dev = hid_open_path(loader.path().c_str());
+    QVERIFY(dev);
+    auto block = [&](int number) -> bool {
+        hidsim::Bytes report(64, 0);
+        report[0] = 0x01;
+        report[1] = 0x0C;
+        report[3] = uint8_t(number >> 8);
+        report[4] = uint8_t(number);
+        report[5] = 50;
+        if (hid_write(dev, report.data(), report.size()) != 64)
+            return false;
+        unsigned char buf[64];
+        return hid_read_timeout(dev, buf, sizeof buf, 0) > 0 && buf[1] == 0x0C;
+    };
+    QCOMPARE(hidsim::applyControlLine("mute bl1 2"), std::string());
+    QVERIFY(!block(0));
+    QVERIFY(!block(1));
+    QVERIFY(block(2));
+    QCOMPARE(loader.blocksTaken(), 3);
+
+    QCOMPARE(hidsim::applyControlLine("stall bl1 300 1"), std::string());
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(block(3));
+    QVERIFY(clock.elapsed() >= 300);
+    QVERIFY(block(4)); // the count is used up
+    hid_close(dev);
 }
 
 void TestScenario::faultLines_data()

@@ -72,6 +72,8 @@ void DUpdateFirmwareDia::applyTheme()
                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: rgb(%1);"
                        " border-radius: 3px;}")
             .arg(c.HomeScrollBarBgColor));
+    ui->label_Status->setStyleSheet(
+        QStringLiteral("QLabel#label_Status{color: rgb(%1); font: 11pt \"%2\";}").arg(c.TextCheckedColor, c.TextFont));
     const QString clear = QString::fromLatin1(vuq::kNearlyClear);
     ui->scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2{background-color: rgba(%1);}").arg(clear));
     ui->scrollAreaWidgetContents_2->setStyleSheet(
@@ -101,10 +103,46 @@ void DUpdateFirmwareDia::setUpgradeDeviceList(QList<HidFirmwareInfo> list, QMap<
         row->setFirmwareInfo(
             info, link ? link->getHidInterface() : nullptr, link ? link->getDeviceSnInfo() : QString());
         connect(row, &UpdateFirmwareInfoItem::sigStartUpgradeing, this, &DUpdateFirmwareDia::onStartUpgradeing);
-        connect(row, &UpdateFirmwareInfoItem::sigEnterBootLoaderFailed, this,
-            &DUpdateFirmwareDia::emitUpgradeFirmwareFailed);
         ui->verticalLayout_17->insertWidget(ui->verticalLayout_17->count() - 1, row);
         m_rows.append(row);
+    }
+}
+
+void DUpdateFirmwareDia::setStatusText(const QString &text)
+{
+    ui->label_Status->setText(text);
+}
+
+QString DUpdateFirmwareDia::statusText() const
+{
+    return ui->label_Status->text();
+}
+
+bool DUpdateFirmwareDia::enterBootLoader()
+{
+    return !m_currentRow || m_currentRow->enterBootLoader();
+}
+
+void DUpdateFirmwareDia::showTransferStarted()
+{
+    m_canClose = false;
+    setStatusText(QString());
+    if (m_currentRow)
+        m_currentRow->setUpgradeProgress(0);
+}
+
+void DUpdateFirmwareDia::offerUpgrade(const QString &hidPath, const QString &text)
+{
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
+        if (row->getHidPath() != hidPath)
+            continue;
+        row->setInUpdateMode(true);
+        // While another row's upgrade runs the offer waits for its end.
+        if (m_canClose && (!m_currentRow || m_currentRow == row)) {
+            row->setUpgradeEnabled(true);
+            setStatusText(text);
+        }
+        return;
     }
 }
 
@@ -134,7 +172,7 @@ void DUpdateFirmwareDia::emitUpgradeFirmwareFailed()
 
 void DUpdateFirmwareDia::onStartUpgradeing()
 {
-    m_canClose = false;
+    // Until the transfer begins nothing has been written to the boot loader: closing cancels.
     if (auto *row = qobject_cast<UpdateFirmwareInfoItem *>(sender())) {
         m_hidInterface = row->getHidInterface();
         m_currentRow = row;
@@ -155,6 +193,9 @@ void DUpdateFirmwareDia::onUpgradeFirmwareSuc()
 
 void DUpdateFirmwareDia::onUpgradeFirmwareFailed()
 {
+    // The row can start again: a keyboard left in its boot loader is only got out of by a new upgrade.
+    if (m_currentRow)
+        m_currentRow->showFailed();
     showCentredNotice(tr("Upgrade failed"));
 }
 

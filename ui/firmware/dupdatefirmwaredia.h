@@ -27,7 +27,8 @@ public:
     explicit DUpdateFirmwareDia(QWidget *parent = nullptr);
     ~DUpdateFirmwareDia() override;
 
-    // One row per entry, in order; an entry whose path has no link gets a row that cannot start an upgrade.
+    // One row per entry, in order; an entry whose path has no link gets a row that cannot start an upgrade until
+    // its keyboard is offered in update mode (offerUpgrade).
     void setUpgradeDeviceList(QList<HidFirmwareInfo> list, QMap<QString, DDeviceKeyboardLink *> linkMap);
     void clearRows();
 
@@ -37,6 +38,16 @@ public:
     void emitUpgradeProgress(int total, int done);
     void emitUpgradeFirmwareSuc();
     void emitUpgradeFirmwareFailed();
+
+    // The line under the rows that says what the upgrade waits for or why it failed; it stays until replaced.
+    void setStatusText(const QString &text);
+    QString statusText() const;
+    // The current row's keyboard is told to restart in its boot loader (see UpdateFirmwareInfoItem).
+    bool enterBootLoader();
+    // The transfer to the boot loader has begun: from now until its end the dialog cannot be closed.
+    void showTransferStarted();
+    // The keyboard of the row with `hidPath` waits in update mode: its row can start the upgrade.
+    void offerUpgrade(const QString &hidPath, const QString &text);
 
     bool canClose() const { return m_canClose; }
     QList<UpdateFirmwareInfoItem *> rows() const { return m_rows; }

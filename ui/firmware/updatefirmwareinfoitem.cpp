@@ -5,11 +5,13 @@
 #include "hid/fixedtext.h"
 #include "hid/hidreport.h"
 #include "hid/mainhidinterface.h"
+#include "ui/widgets/themetemplate.h"
 #include "ui_updatefirmwareinfoitem.h"
 
 namespace {
 
 constexpr unsigned char kEnterBootLoader = 0x0B;
+constexpr int kOpaque = 255;
 
 } // namespace
 
@@ -35,9 +37,17 @@ void UpdateFirmwareInfoItem::applyTheme()
     ui->frame_Bg->setStyleSheet(QStringLiteral("QFrame#frame_Bg{border: none; border-bottom: 2px solid rgb(%1);}"
                                                "QLabel{color: rgb(%2); font: 75 12pt \"%3\";}")
                                     .arg(c.UpgradeItemBorderColor, c.TextCheckedColor, c.TextFont));
+    // The fill takes whichever of the theme's two bar colours stands out more from the dialog, the track the
+    // other, so that a full bar never reads as an empty one.
+    const bool topStandsOut = vuq::contrastRatio(vuq::themeColor(c.UpgradeProgressBarTopColor, kOpaque),
+                                  vuq::themeColor(c.UpgradeBgColor, kOpaque))
+        > vuq::contrastRatio(
+            vuq::themeColor(c.UpgradeProgressBarBottomColor, kOpaque), vuq::themeColor(c.UpgradeBgColor, kOpaque));
+    const QString fill = topStandsOut ? c.UpgradeProgressBarTopColor : c.UpgradeProgressBarBottomColor;
+    const QString track = topStandsOut ? c.UpgradeProgressBarBottomColor : c.UpgradeProgressBarTopColor;
     ui->progressBar->setStyleSheet(QStringLiteral("QProgressBar{background-color: rgb(%1); border-radius: 6px;}"
                                                   "QProgressBar::chunk{background-color: rgb(%2); border-radius: 6px;}")
-                                       .arg(c.UpgradeProgressBarTopColor, c.UpgradeProgressBarBottomColor));
+                                       .arg(track, fill));
     ui->pushButton_Update->setStyleSheet(
         QStringLiteral("QPushButton{border-radius: 8px; border: 1px solid rgb(%1); background-color: rgb(%2);"
                        " color: rgb(%3); font: 75 10pt \"%4\";}"
@@ -71,7 +81,17 @@ MainHidInterFace *UpdateFirmwareInfoItem::getHidInterface() const
 
 void UpdateFirmwareInfoItem::setUpgradeEnabled(bool enabled)
 {
-    ui->pushButton_Update->setEnabled(enabled && m_hidInterface);
+    ui->pushButton_Update->setEnabled(enabled && canStartUpgrade());
+}
+
+bool UpdateFirmwareInfoItem::canStartUpgrade() const
+{
+    return m_hidInterface || m_inUpdateMode;
+}
+
+void UpdateFirmwareInfoItem::setInUpdateMode(bool inUpdateMode)
+{
+    m_inUpdateMode = inUpdateMode;
 }
 
 void UpdateFirmwareInfoItem::setUpgradeProgress(int percent)
@@ -86,20 +106,33 @@ void UpdateFirmwareInfoItem::showComplete()
     m_pressedOnce = false;
 }
 
+void UpdateFirmwareInfoItem::showFailed()
+{
+    m_pressedOnce = false;
+    // The keyboard may be left in its boot loader, without a link: the row can start the upgrade all the same.
+    m_inUpdateMode = true;
+    setUpgradeEnabled(true);
+}
+
 void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
 {
-    if (m_pressedOnce || !m_hidInterface)
+    if (m_pressedOnce || !canStartUpgrade())
         return;
     m_pressedOnce = true;
     emit sigStartUpgradeing();
+}
 
+bool UpdateFirmwareInfoItem::enterBootLoader()
+{
+    if (!m_hidInterface)
+        return true;
     vuq::Report report {};
     report[0] = vuq::kReportId;
     report[1] = kEnterBootLoader;
     if (m_hidInterface->writeCmdData(report.data(), vuq::kReportSize) < 0) {
         qCWarning(lcUi) << "USB serial port [Into firmware] Failed ...";
-        emit sigEnterBootLoaderFailed();
-        return;
+        return false;
     }
     qCDebug(lcUi) << "USB serial port [Into firmware] Successful ...";
+    return true;
 }

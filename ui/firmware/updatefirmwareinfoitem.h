@@ -28,15 +28,21 @@ public:
     QString getSn() const { return m_sn; }
     QString getHidName() const { return m_hidName; }
 
-    // A row without a device stays disabled.
+    // A row without a device stays disabled, unless its keyboard waits in update mode.
     void setUpgradeEnabled(bool enabled);
     void setUpgradeProgress(int percent);
     void showComplete();
+    // The upgrade failed: the row can start it again, also when its keyboard has no link any more.
+    void showFailed();
+    // The row's keyboard waits in its boot loader: "Upgrade" writes the firmware without a device link.
+    void setInUpdateMode(bool inUpdateMode);
+    bool canStartUpgrade() const;
+    // Tells the keyboard to restart in its boot loader (0x0B). False when the report could not be queued;
+    // true, with nothing sent, when the row has no device link (its keyboard left).
+    bool enterBootLoader();
 
 Q_SIGNALS:
     void sigStartUpgradeing();
-    // The device could not be told to restart in its boot loader.
-    void sigEnterBootLoaderFailed();
 
 public Q_SLOTS:
     void on_pushButton_Update_clicked();
@@ -50,4 +56,5 @@ private:
     QString m_sn;
     QString m_hidName;
     bool m_pressedOnce = false;
+    bool m_inUpdateMode = false;
 };

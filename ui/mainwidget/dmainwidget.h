@@ -104,6 +104,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Qt's cache of loaded and drawn pixmaps is kept only while the window shows: its flush timer would wake
+    // the program every 10 to 30 s while nothing is shown.
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void setUpFrame();
@@ -163,6 +167,20 @@ private:
 
     // Firmware update state.
     void onUpgradeDialogFailed();
+    void onFirmwareRestarted(int attempt, int attempts);
+    // Ends the upgrade that runs as failed, with what the dialog says about it until the next step.
+    void failUpgrade(const QString &reason);
+    // Tells the boot loader on the bus to take the request's image.
+    void startFirmwareTransfer();
+    // A failed or interrupted upgrade is remembered, in the settings too once its transfer began: a keyboard
+    // left in its boot loader is offered its image again, also after a restart.
+    bool hasRememberedUpgrade() const { return !m_upgradeRequest.hidName.isEmpty(); }
+    void offerRememberedUpgrade(int origin);
+    // The remembered upgrade as an entry of the upgrade list.
+    HidFirmwareInfo rememberedEntry() const;
+    void storeUnfinishedUpgrade();
+    void forgetUnfinishedUpgrade();
+    void restoreUnfinishedUpgrade();
     void onBootLoaderNeverArrived();
     void onFirmwareProgress(int total, int done);
     void onFirmwareSucceeded();
@@ -176,6 +194,9 @@ private:
         QString hidPath;
         QString sn;
         QString hidName;
+        QString chipName;
+        QString version;
+        QString newVersion;
         QString hexFileName;
         int imageSize = 0;
         QByteArray image; // the memory image read from the HEX file
@@ -191,6 +212,7 @@ private:
     QTimer *m_bootLoaderArrivalTimer = nullptr;
     vuq::FirmwareTransfer *m_firmwareTransfer = nullptr;
     int m_upgradeOrigin = 0;
+    bool m_offerUpdateMode = false; // the window opens for a keyboard that waits in its boot loader
     int m_upgradeRestartCount = 0;
     int m_testNum = 0;
 };

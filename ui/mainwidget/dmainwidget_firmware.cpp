@@ -13,6 +13,7 @@
 #include "ui/settings/dsettingsdia.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QTimer>
 #include <memory>
 
@@ -22,6 +23,16 @@ namespace {
 constexpr int kOpenAfterScanMs = 1300;
 // A device told to restart in its boot loader is given this long to show up as one.
 constexpr int kDefaultBootLoaderArrivalMs = 30000;
+
+// An upgrade whose transfer began and did not end well, kept in the user's INI: after a restart the keyboard
+// may still wait in its boot loader for the image.
+const QString kUnfinishedModel = QStringLiteral("UnfinishedFirmwareUpgrade/model");
+const QString kUnfinishedChip = QStringLiteral("UnfinishedFirmwareUpgrade/chip");
+const QString kUnfinishedPath = QStringLiteral("UnfinishedFirmwareUpgrade/path");
+const QString kUnfinishedSerial = QStringLiteral("UnfinishedFirmwareUpgrade/serial");
+const QString kUnfinishedVersion = QStringLiteral("UnfinishedFirmwareUpgrade/version");
+const QString kUnfinishedNewVersion = QStringLiteral("UnfinishedFirmwareUpgrade/newVersion");
+const QString kUnfinishedGroup = QStringLiteral("UnfinishedFirmwareUpgrade");
 
 std::function<void(QDialog *)> &firmwareDialogRunner()
 {
@@ -87,6 +98,11 @@ void DMainWidget::onFirmwareUpgradeCheck()
     qCDebug(lcUi) << "----------------------------- *** Firmware Upgrade Check *** -----------------------------";
     if (checkUpgradeableDevices(1))
         return;
+    // A keyboard that waits in its boot loader for an upgrade that failed has no version to compare.
+    if (hasRememberedUpgrade() && firmwareTransfer()->bootLoaderPresent()) {
+        offerRememberedUpgrade(1);
+        return;
+    }
     if (auto *dialog = qobject_cast<DSettingsDia *>(sender()))
         dialog->showNoUpgradeableDevice();
 }
@@ -116,6 +132,11 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     auto *dialog = new DUpdateFirmwareDia(this);
     m_upgradeDialog = dialog;
     dialog->setUpgradeDeviceList(m_upgradeList, m_devicePage->getKeyboardLinkMap());
+    if (m_offerUpdateMode) {
+        m_offerUpdateMode = false;
+        dialog->offerUpgrade(
+            m_upgradeRequest.hidPath, tr("The keyboard waits in update mode. Press Upgrade to write the firmware."));
+    }
     connect(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this, &DMainWidget::onUpdateFirmwareWindowClose);
     connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
     connect(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed, this, &DMainWidget::onUpgradeDialogFailed);
@@ -134,7 +155,15 @@ void DMainWidget::onUpdateFirmwareWindowClose()
     if (m_upgradeDialog)
         m_upgradeDialog->deleteLater(); // after its modal run has returned
     m_upgradeDialog = nullptr;
-    m_upgradeRequested = false;
+    if (m_upgradeRequested) {
+        // Closed while the keyboard was still awaited: nothing was written, the upgrade is cancelled. Should the
+        // keyboard show up in update mode all the same, it is offered the image.
+        qCDebug(lcUi) << "firmware upgrade cancelled before the boot loader showed up";
+        m_upgradeRequested = false;
+        if (m_bootLoaderArrivalTimer)
+            m_bootLoaderArrivalTimer->stop();
+        m_devicePage->setHidUpgradeInfo(false, QString(), QString());
+    }
 }
 
 void DMainWidget::setBootLoaderArrivalTimeout(int ms)
@@ -151,6 +180,9 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
 {
     qCDebug(lcUi) << "----------------------------------------- strHidPath:" << strHidPath << " strSN:" << strSN
                   << " strHidName:" << strHidName;
+    // A row offered for a keyboard in its boot loader has no link to ask for the serial number.
+    if (strSN.isEmpty() && hasRememberedUpgrade() && m_upgradeRequest.hidPath == strHidPath)
+        strSN = m_upgradeRequest.sn;
     m_hexFileName = QStringLiteral("%1.hex").arg(strHidName);
     m_devicePage->setHidUpgradeInfo(true, strHidPath, strSN);
 
@@ -161,28 +193,60 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
     request.hexFileName = m_hexFileName;
     const vuq::FirmwareImage image = vuq::loadFirmwareImage(vuq::builtInImagePath(strHidName));
     request.image = image.bytes;
-    for (const HidFirmwareInfo &entry : qAsConst(m_upgradeList)) {
+    // A scan since the window opened may have emptied the upgrade list (the keyboard left for its boot loader):
+    // a retry takes the facts from the upgrade it repeats.
+    QList<HidFirmwareInfo> candidates = m_upgradeList;
+    if (hasRememberedUpgrade())
+        candidates.append(rememberedEntry());
+    for (const HidFirmwareInfo &entry : qAsConst(candidates)) {
         vuq::ChipFamily family;
-        if (vuq::fixedText(entry.hidPath) == strHidPath && vuq::chipFamily(vuq::fixedText(entry.chipName), &family))
-            request.imageSize = family.imageSize;
+        if (vuq::fixedText(entry.hidPath) != strHidPath || vuq::fixedText(entry.hidName) != strHidName
+            || !vuq::chipFamily(vuq::fixedText(entry.chipName), &family))
+            continue;
+        request.imageSize = family.imageSize;
+        request.chipName = vuq::fixedText(entry.chipName);
+        request.version = vuq::fixedText(entry.version);
+        request.newVersion = vuq::fixedText(entry.newVersion);
+        break;
     }
-    m_upgradeRequest = request;
     if (!image.isValid() || request.imageSize <= 0) {
         qCWarning(lcUi) << "Open file error !" << image.error;
-        if (m_upgradeDialog)
-            m_upgradeDialog->emitUpgradeFirmwareFailed();
+        failUpgrade(tr("The firmware image could not be read."));
         return;
     }
+    m_upgradeRequest = request;
     m_upgradeRequested = true;
 
+    // A keyboard that waits in its boot loader already (an upgrade that failed) takes the image at once.
+    if (firmwareTransfer()->bootLoaderPresent()) {
+        startFirmwareTransfer();
+        return;
+    }
+    if (m_upgradeDialog && !m_upgradeDialog->enterBootLoader()) {
+        failUpgrade(tr("The keyboard did not restart in update mode. Press Upgrade to try again."));
+        return;
+    }
+    if (m_upgradeDialog)
+        m_upgradeDialog->setStatusText(tr("Waiting for the keyboard to restart in update mode…"));
     if (!m_bootLoaderArrivalTimer)
         setBootLoaderArrivalTimeout(kDefaultBootLoaderArrivalMs);
     m_bootLoaderArrivalTimer->start();
 }
 
+void DMainWidget::failUpgrade(const QString &reason)
+{
+    m_upgradeRequested = false;
+    if (m_bootLoaderArrivalTimer)
+        m_bootLoaderArrivalTimer->stop();
+    if (!m_upgradeDialog)
+        return;
+    m_upgradeDialog->setStatusText(reason);
+    m_upgradeDialog->emitUpgradeFirmwareFailed();
+}
+
 void DMainWidget::onUpgradeDialogFailed()
 {
-    // The upgrade has ended: a boot loader that shows up later is not flashed.
+    // The upgrade has ended: a boot loader that shows up later is offered the image, not flashed unasked.
     m_upgradeRequested = false;
     if (m_bootLoaderArrivalTimer)
         m_bootLoaderArrivalTimer->stop();
@@ -194,9 +258,7 @@ void DMainWidget::onBootLoaderNeverArrived()
         return;
     qCWarning(lcUi) << "Not find the upgrade device !"
                     << "(no boot loader showed up)";
-    if (m_upgradeDialog)
-        m_upgradeDialog->emitUpgradeFirmwareFailed();
-    m_upgradeRequested = false;
+    failUpgrade(tr("The keyboard did not restart in update mode. Press Upgrade to try again."));
 }
 
 vuq::FirmwareTransfer *DMainWidget::firmwareTransfer()
@@ -204,6 +266,7 @@ vuq::FirmwareTransfer *DMainWidget::firmwareTransfer()
     if (!m_firmwareTransfer) {
         m_firmwareTransfer = new vuq::FirmwareTransfer(this);
         connect(m_firmwareTransfer, &vuq::FirmwareTransfer::progress, this, &DMainWidget::onFirmwareProgress);
+        connect(m_firmwareTransfer, &vuq::FirmwareTransfer::restarted, this, &DMainWidget::onFirmwareRestarted);
         connect(m_firmwareTransfer, &vuq::FirmwareTransfer::succeeded, this, &DMainWidget::onFirmwareSucceeded);
         connect(m_firmwareTransfer, &vuq::FirmwareTransfer::failed, this, &DMainWidget::onFirmwareFailed);
     }
@@ -222,14 +285,23 @@ void DMainWidget::ontheHidIntoFirmwareUpgrade()
         << "-------------------------- ******** [ Hid into update firmware ] ******** --------------------------";
     vuq::FirmwareTransfer *transfer = firmwareTransfer();
     transfer->resetRestarts(); // a boot loader arrived anew
-    if (!m_upgradeRequested || !m_upgradeDialog) {
-        qCDebug(lcUi) << "no upgrade waits for a boot loader: left alone";
-        return;
-    }
     if (transfer->isRunning())
         return;
+    if (m_upgradeRequested && m_upgradeDialog) {
+        startFirmwareTransfer();
+        return;
+    }
+    if (hasRememberedUpgrade()) {
+        offerRememberedUpgrade(0);
+        return;
+    }
+    qCDebug(lcUi) << "no upgrade waits for a boot loader: left alone";
+}
+
+void DMainWidget::startFirmwareTransfer()
+{
     // The application-mode connection goes before the boot loader is opened.
-    if (MainHidInterFace *hid = m_upgradeDialog->getHidInterface()) {
+    if (MainHidInterFace *hid = m_upgradeDialog ? m_upgradeDialog->getHidInterface() : nullptr) {
         if (hid->isHidOpen())
             hid->hidClose();
     }
@@ -238,7 +310,80 @@ void DMainWidget::ontheHidIntoFirmwareUpgrade()
     auto job = std::make_shared<vuq::FirmwareJob>();
     job->image = m_upgradeRequest.image;
     job->imageSize = m_upgradeRequest.imageSize;
-    transfer->start(std::move(job));
+    if (!firmwareTransfer()->start(std::move(job)))
+        return; // one runs already
+    storeUnfinishedUpgrade();
+    if (m_upgradeDialog)
+        m_upgradeDialog->showTransferStarted();
+}
+
+void DMainWidget::offerRememberedUpgrade(int origin)
+{
+    if (m_upgradeDialog) {
+        m_upgradeDialog->offerUpgrade(
+            m_upgradeRequest.hidPath, tr("The keyboard waits in update mode. Press Upgrade to write the firmware."));
+        return;
+    }
+    m_upgradeList = { rememberedEntry() };
+    m_upgradeOrigin = origin;
+    m_offerUpdateMode = true;
+    onUpdateFirmwareWindowOpen();
+}
+
+HidFirmwareInfo DMainWidget::rememberedEntry() const
+{
+    HidFirmwareInfo entry;
+    vuq::setFixedText(entry.chipName, m_upgradeRequest.chipName);
+    vuq::setFixedText(entry.hidName, m_upgradeRequest.hidName);
+    vuq::setFixedText(entry.version, m_upgradeRequest.version);
+    vuq::setFixedText(entry.hidPath, m_upgradeRequest.hidPath);
+    vuq::setFixedText(entry.newVersion, m_upgradeRequest.newVersion);
+    return entry;
+}
+
+void DMainWidget::storeUnfinishedUpgrade()
+{
+    m_userSettings->setValue(kUnfinishedModel, m_upgradeRequest.hidName);
+    m_userSettings->setValue(kUnfinishedChip, m_upgradeRequest.chipName);
+    m_userSettings->setValue(kUnfinishedPath, m_upgradeRequest.hidPath);
+    m_userSettings->setValue(kUnfinishedSerial, m_upgradeRequest.sn);
+    m_userSettings->setValue(kUnfinishedVersion, m_upgradeRequest.version);
+    m_userSettings->setValue(kUnfinishedNewVersion, m_upgradeRequest.newVersion);
+    m_userSettings->sync();
+}
+
+void DMainWidget::forgetUnfinishedUpgrade()
+{
+    m_upgradeRequest = UpgradeRequest();
+    m_userSettings->remove(kUnfinishedGroup);
+    m_userSettings->sync();
+}
+
+void DMainWidget::restoreUnfinishedUpgrade()
+{
+    const QString model = m_userSettings->value(kUnfinishedModel).toString();
+    if (model.isEmpty())
+        return;
+    UpgradeRequest request;
+    request.hidName = model;
+    request.chipName = m_userSettings->value(kUnfinishedChip).toString();
+    request.hidPath = m_userSettings->value(kUnfinishedPath).toString();
+    request.sn = m_userSettings->value(kUnfinishedSerial).toString();
+    request.version = m_userSettings->value(kUnfinishedVersion).toString();
+    request.newVersion = m_userSettings->value(kUnfinishedNewVersion).toString();
+    vuq::ChipFamily family;
+    if (!vuq::chipFamily(request.chipName, &family) || !QFile::exists(vuq::builtInImagePath(model))) {
+        qCWarning(lcUi) << "the unfinished firmware upgrade of" << model << "has no image: forgotten";
+        forgetUnfinishedUpgrade();
+        return;
+    }
+    qCDebug(lcUi) << "a firmware upgrade of" << model << "did not finish";
+    m_upgradeRequest = request;
+    if (firmwareTransfer()->bootLoaderPresent())
+        QTimer::singleShot(kOpenAfterScanMs, this, [this] {
+            if (!m_upgradeDialog && hasRememberedUpgrade() && firmwareTransfer()->bootLoaderPresent())
+                offerRememberedUpgrade(0);
+        });
 }
 
 void DMainWidget::onFirmwareProgress(int total, int done)
@@ -247,16 +392,25 @@ void DMainWidget::onFirmwareProgress(int total, int done)
         m_upgradeDialog->emitUpgradeProgress(total, done);
 }
 
+void DMainWidget::onFirmwareRestarted(int attempt, int attempts)
+{
+    if (m_upgradeDialog)
+        m_upgradeDialog->setStatusText(
+            tr("The transfer broke off; starting again (attempt %1 of %2)…").arg(attempt).arg(attempts));
+}
+
 void DMainWidget::onFirmwareSucceeded()
 {
     m_upgradeRequested = false;
-    if (m_upgradeDialog)
-        m_upgradeDialog->emitUpgradeFirmwareSuc();
+    forgetUnfinishedUpgrade();
+    if (!m_upgradeDialog)
+        return;
+    m_upgradeDialog->setStatusText(QString());
+    m_upgradeDialog->emitUpgradeFirmwareSuc();
 }
 
 void DMainWidget::onFirmwareFailed()
 {
-    m_upgradeRequested = false;
-    if (m_upgradeDialog)
-        m_upgradeDialog->emitUpgradeFirmwareFailed();
+    failUpgrade(tr("The firmware could not be written. The keyboard stays in update mode until it is upgraded: "
+                   "check its cable, then press Upgrade to try again."));
 }

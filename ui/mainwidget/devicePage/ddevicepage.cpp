@@ -112,7 +112,8 @@ DDevicePage::DDevicePage(QWidget *parent)
         DDataManager::getInstance()->writeLog(
             QStringLiteral("Musical Rhythm: no sound server (PulseAudio or PipeWire); the music lighting stays dark"));
     });
-    m_mouse.engine = new mouseLightDealMain(this);
+    // The mouse lighting ticks on the keyboard lighting's beat: one wake-up serves both.
+    m_mouse.engine = new mouseLightDealMain(this, m_lighting.engine->beat());
     m_mouse.engine->setObjectName(QStringLiteral("mouseLighting"));
 
     ui->frame_Custom->hide();

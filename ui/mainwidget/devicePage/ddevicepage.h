@@ -525,6 +525,8 @@ private:
     void restyleCustomLightRows();
     // The theme handed on to the pages the page owns: key pages, keyboard and mouse views.
     void restyleOwnedPages();
+    // Keeps the button bars' texts clear of the buttons' edges in the current language and theme.
+    void fitBarButtons();
     // Mouse button captions from the current profile's assignments; rebuilds m_keys.assignedCodes.
     void refreshMouseCaptions();
 

@@ -30,6 +30,7 @@
 #include "ui/mainwidget/devicePage/mouse/dmousepage.h"
 #include "ui/mainwidget/devicePage/mouse/dmouseperformanceview.h"
 #include "ui/mainwidget/devicePage/onboard/onboardcontroller.h"
+#include "ui/widgets/buttontextroom.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/themetemplate.h"
@@ -417,6 +418,16 @@ void DDevicePage::changAppTheme()
     m_lighting.colorWheel->updateTheme();
     applyRow(lightingEditorRow(), *ui, theme, appFont, secondFont);
     restyleOwnedPages();
+    fitBarButtons();
+}
+
+void DDevicePage::fitBarButtons()
+{
+    // The bars draw their buttons without padding: the room beside the text comes from the width.
+    vuq::keepTextRoom({ ui->pushButton_KeyboardLed, ui->pushButton_SideLed, ui->pushButton_Performance,
+        ui->pushButton_CustomList, ui->pushButton_SoftKeyboard, ui->pushButton_MousePerformance,
+        ui->pushButton_MouseDpiConfig, ui->pushButton_AppMode, ui->pushButton_OnboardMode, ui->pushButton_Default,
+        ui->pushButton_FN1 });
 }
 
 void DDevicePage::restyleOwnedPages()
@@ -452,6 +463,7 @@ void DDevicePage::updataAllUI()
     }
 
     ui->retranslateUi(this);
+    fitBarButtons();
     initMenus();
     // The form puts its own texts back; the names the page shows are set again.
     if (m_devices.currentItem) {
