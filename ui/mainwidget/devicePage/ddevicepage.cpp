@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/mouse/dmouseperformanceview.h"
 #include "ui/mainwidget/devicePage/mouselightingcontroller.h"
 #include "ui/mainwidget/devicePage/mousesettingscontroller.h"
+#include "ui/mainwidget/devicePage/onboard/onboardcontroller.h"
 #include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/custombutton.h"
@@ -113,13 +114,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     });
 
     ui->frame_Custom->hide();
-    ui->stackedWidget_Onboard->hide();
-    ui->frame_OnboardProfile->hide();
-    ui->frame_OnboardDownload->hide();
     ui->pushButton_FN->hide();
-    ui->toolButton_Explain->installEventFilter(this);
-    connect(ui->comboBox_OnboardProfile, &QComboBox::currentTextChanged, this,
-        &DDevicePage::onOnboardProfileComboxCurrentIndexChanged);
+    createOnboardEditor();
 
     initMenus();
 
@@ -180,13 +176,15 @@ DDevicePage::~DDevicePage()
     ui->label_currentProfileName->removeEventFilter(this);
     ui->toolButton_Explain->removeEventFilter(this);
     removeEventFilter(this);
+    // The onboard editor, its download and its bubble go before the links close: nothing of them reaches the page.
+    delete m_onboard;
+    m_onboard = nullptr;
     closeAllLinks();
     // The mouse views outlive this body; what they signal later must not reach the controller.
     delete m_mouseSettings;
     // The engines go before the views that they paint (they are children only to be found).
     delete m_lighting.engine;
     delete m_mouseLight;
-    delete m_onboard.explainBubble;
     delete ui;
 }
 
@@ -229,10 +227,8 @@ void DDevicePage::createButtonGroups()
         { { ui->pushButton_Performance, 0 }, { ui->pushButton_CustomList, 1 }, { ui->pushButton_SoftKeyboard, 2 },
             { ui->pushButton_MousePerformance, 3 }, { ui->pushButton_MouseDpiConfig, 4 } },
         &DDevicePage::onCurIndexChangedOperate);
-    m_onboard.modeGroup = group(
-        { { ui->pushButton_AppMode, 0 }, { ui->pushButton_OnboardMode, 1 } }, &DDevicePage::onCurIndexChangedSelMode);
-    m_onboard.layerGroup
-        = group({ { ui->pushButton_Default, 0 }, { ui->pushButton_FN1, 1 } }, &DDevicePage::onCurIndexChangedOn_board);
+    group({ { ui->pushButton_AppMode, 0 }, { ui->pushButton_OnboardMode, 1 } }, &DDevicePage::onCurIndexChangedSelMode);
+    group({ { ui->pushButton_Default, 0 }, { ui->pushButton_FN1, 1 } }, &DDevicePage::onCurIndexChangedOn_board);
 }
 
 void DDevicePage::createLightingEditor()
@@ -285,6 +281,7 @@ void DDevicePage::setXmlInterface(const char *path, xmlInterface *store)
     xml = store;
     m_mouseSettings->setStore(store, macroFilePath);
     m_mouseLight->setStore(store);
+    m_onboard->setXml(store, macroFilePath);
 }
 
 void DDevicePage::setMainWidget(QWidget *widget)
@@ -359,7 +356,7 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
     if (watched == ui->label_currentProfileName)
         return profileLabelPressed(event);
     if (watched == ui->toolButton_Explain)
-        explainButtonHovered(event);
+        m_onboard->explainButtonHovered(event);
     return QWidget::eventFilter(watched, event);
 }
 

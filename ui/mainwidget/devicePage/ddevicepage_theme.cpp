@@ -29,7 +29,7 @@
 #include "ui/mainwidget/devicePage/mouse/dmousepage.h"
 #include "ui/mainwidget/devicePage/mouselightingcontroller.h"
 #include "ui/mainwidget/devicePage/mousesettingscontroller.h"
-#include "ui/mainwidget/devicePage/onboard/donboardpage.h"
+#include "ui/mainwidget/devicePage/onboard/onboardcontroller.h"
 #include "ui/widgets/buttontextroom.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/custombutton.h"
@@ -44,7 +44,6 @@
 
 namespace {
 
-constexpr int kOnboardMode = 1;
 // The Custom effect button: its rows follow the theme only while it is the selected effect.
 constexpr int kCustomEffectId = 11;
 
@@ -449,8 +448,7 @@ void DDevicePage::restyleOwnedPages()
     if (m_mouseLight->lightPage())
         m_mouseLight->lightPage()->changAppTheme();
     m_mouseSettings->restyle();
-    if (auto *onboardPage = qobject_cast<DOnboardPage *>(m_onboard.page))
-        onboardPage->changAppTheme();
+    m_onboard->changAppTheme();
 }
 
 void DDevicePage::updataAllUI()
@@ -505,8 +503,7 @@ void DDevicePage::updataAllUI()
     m_mouseSettings->retranslate();
 
     // The onboard layer's key captions are rebuilt in the new language.
-    if (m_onboard.deviceMode == kOnboardMode)
-        onCurIndexChangedOn_board(m_onboard.layer);
+    m_onboard->retranslate();
 }
 
 void DDevicePage::restyleCustomLightRows()
