@@ -7,12 +7,6 @@
 #include "hid/mainhidinterface.h"
 #include "ui_updatefirmwareinfoitem.h"
 
-namespace {
-
-constexpr unsigned char kEnterBootLoader = 0x0B;
-
-} // namespace
-
 UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::UpdateFirmwareInfoItem)
@@ -116,9 +110,7 @@ bool UpdateFirmwareInfoItem::enterBootLoader()
 {
     if (!m_hidInterface)
         return true;
-    vuq::Report report {};
-    report[0] = vuq::kReportId;
-    report[1] = kEnterBootLoader;
+    const vuq::Report report = vuq::buildEnterBootLoaderReport();
     if (m_hidInterface->writeCmdData(report.data(), vuq::kReportSize) < 0) {
         qCWarning(lcUi) << "USB serial port [Into firmware] Failed ...";
         return false;
