@@ -1,6 +1,13 @@
-// The shared device facts: which model has which fact, and which effects react to key presses.
+// The shared device facts: which model has which fact, the model table's rows, and the effect table against the
+// key-press predicate.
 #include "data/devicefacts.h"
+#include "data/keyboardmodels.h"
+#include "hid/lightframe.h"
+#include "light/lightcolortables.h"
+#include "light/lighteffecttable.h"
+#include "light/sidewavetable.h"
 
+#include <QSet>
 #include <QtTest>
 
 using vuq::ModelFact;
@@ -13,8 +20,8 @@ class TestDeviceFacts : public QObject
 private Q_SLOTS:
     void modelFacts_data();
     void modelFacts();
-    void effectsThatReactToKeys_data();
-    void effectsThatReactToKeys();
+    void effectTableTriggersMatchThePredicate();
+    void everyModelRowHoldsTogether();
 };
 
 void TestDeviceFacts::modelFacts_data()
@@ -42,23 +49,43 @@ void TestDeviceFacts::modelFacts()
     QCOMPARE(vuq::modelHas(model, fact), has);
 }
 
-void TestDeviceFacts::effectsThatReactToKeys_data()
+// The engine forwards key presses only to the effects the predicate names: each row of the effect table must have
+// a trigger exactly when the predicate says it reacts, and no number outside the table reacts.
+void TestDeviceFacts::effectTableTriggersMatchThePredicate()
 {
-    QTest::addColumn<int>("effect");
-    QTest::addColumn<bool>("reacts");
-    namespace e = vuq::effect;
-    for (int id : { e::Reactive, e::Aurora, e::Ripple, e::Cross, e::SpeedRespond, e::Fireworks })
-        QTest::addRow("reacts %d", id) << id << true;
-    for (int id : { e::Static, e::Breath, e::Wave, e::Neon, e::Radar, e::Snack, e::Twinkle, e::Custom, e::AutoRipple,
-             e::Striation, e::Music, -1 })
-        QTest::addRow("runs alone %d", id) << id << false;
+    QSet<int> inTable;
+    for (const vuq::KeyEffect &row : vuq::keyEffects()) {
+        QVERIFY2(!inTable.contains(row.ledType), row.caption);
+        inTable.insert(row.ledType);
+        QVERIFY2(bool(row.trigger) == vuq::reactsToKeyPresses(row.ledType), row.caption);
+        QCOMPARE(vuq::findKeyEffect(row.ledType), &row);
+    }
+    QVERIFY(!inTable.isEmpty());
+    for (int id = -1; id <= vuq::effect::Music + 1; ++id)
+        if (!inTable.contains(id))
+            QVERIFY2(!vuq::reactsToKeyPresses(id), qPrintable(QString::number(id)));
 }
 
-void TestDeviceFacts::effectsThatReactToKeys()
+// Each model row is read by the frame encoder and the side Wave: the Wave has both its colours and its shape, and it
+// never lights more side LEDs than the model's frame carries.
+void TestDeviceFacts::everyModelRowHoldsTogether()
 {
-    QFETCH(int, effect);
-    QFETCH(bool, reacts);
-    QCOMPARE(vuq::reactsToKeyPresses(effect), reacts);
+    QSet<QString> models;
+    for (const vuq::KeyboardModelRow &row : vuq::kKeyboardModels) {
+        const QString model = QLatin1String(row.model);
+        QVERIFY2(!models.contains(model), row.model);
+        models.insert(model);
+        QCOMPARE(vuq::keyboardModelRow(model), &row);
+        const bool hasWave = row.sideWaveTable != 0;
+        QVERIFY2(hasWave == (row.sideWave != vuq::SideWaveShape::None), row.model);
+        QVERIFY2(bool(lightColorTables::sideStripTable(model)) == hasWave, row.model);
+        const vuq::SideWaveProfile *wave = vuq::sideWaveProfile(model);
+        QVERIFY2(bool(wave) == hasWave, row.model);
+        if (wave)
+            QVERIFY2(int(wave->intensities.size()) <= vuq::sideFrameLedCount(model), row.model);
+        QVERIFY2(vuq::hasElevenPacketFrame(model) == (row.sideFrameLeds > vuq::kDefaultSideFrameLeds), row.model);
+    }
+    QVERIFY(!vuq::keyboardModelRow(QStringLiteral("kbx060")));
 }
 
 QTEST_GUILESS_MAIN(TestDeviceFacts)
