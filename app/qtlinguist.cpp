@@ -1,6 +1,7 @@
 #include "app/qtlinguist.h"
 
 #include "base/logging.h"
+#include "data/brokenfile.h"
 #include "data/ddatamanager.h"
 
 #include <QCoreApplication>
@@ -84,7 +85,10 @@ namespace vuq {
 int applyStartLanguage(QtLinguist &linguist, const QString &userConfigDir, const QLocale &systemLocale)
 {
     const QString key = QString::fromLatin1(UserIni::SelectLanguageIndex);
-    QSettings user(QStringLiteral("%1/%2").arg(userConfigDir, QString::fromLatin1(UserIniName)), QSettings::IniFormat);
+    const QString userIni = QStringLiteral("%1/%2").arg(userConfigDir, QString::fromLatin1(UserIniName));
+    // The first reader of the settings: one far larger than the program writes is set aside unread.
+    setAsideIfLarger(userIni, kMaxUserIniBytes);
+    QSettings user(userIni, QSettings::IniFormat);
     int language = linguist.systemLanguage(systemLocale);
     if (QDir(userConfigDir).exists() && user.contains(key)) {
         const int stored = user.value(key).toInt();

@@ -6,8 +6,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaMethod>
 
 #include <tinyxml.h>
+
+#include <utility>
 
 namespace vuq {
 
@@ -15,6 +18,22 @@ BrokenFileNotifier *BrokenFileNotifier::instance()
 {
     static BrokenFileNotifier notifier;
     return &notifier;
+}
+
+QList<QPair<QString, QString>> BrokenFileNotifier::takeUnheard()
+{
+    QMutexLocker locker(&m_lock);
+    return std::exchange(m_unheard, {});
+}
+
+void BrokenFileNotifier::announce(const QString &original, const QString &setAsidePath)
+{
+    if (!isSignalConnected(QMetaMethod::fromSignal(&BrokenFileNotifier::fileSetAside))) {
+        QMutexLocker locker(&m_lock);
+        m_unheard.append({ original, setAsidePath });
+        return;
+    }
+    emit fileSetAside(original, setAsidePath);
 }
 
 QString brokenFileName(const QString &path, const QDateTime &when)
@@ -37,7 +56,7 @@ QString setAside(const QString &path, const QDateTime &when)
     }
     qCWarning(lcXml).noquote() << "the broken file" << path << "was set aside as" << target
                                << "and a fresh one takes its place";
-    emit BrokenFileNotifier::instance()->fileSetAside(path, target);
+    BrokenFileNotifier::instance()->announce(path, target);
     return target;
 }
 
@@ -66,6 +85,16 @@ QString setAsideIfBroken(const QString &path, const QDateTime &when)
     }
     qCWarning(lcXml).noquote() << "the file" << path << "does not parse:" << error << "at row" << row << "column"
                                << column;
+    return setAside(path, when);
+}
+
+QString setAsideIfLarger(const QString &path, qint64 maxBytes, const QDateTime &when)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile() || info.size() <= maxBytes)
+        return QString();
+    qCWarning(lcXml).noquote() << "the file" << path << "is not read: it is larger than" << maxBytes << "bytes ("
+                               << info.size() << ")";
     return setAside(path, when);
 }
 

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
+#include <QMutex>
 #include <QObject>
+#include <QPair>
 #include <QString>
 
 namespace vuq {
@@ -14,9 +17,19 @@ class BrokenFileNotifier : public QObject
 public:
     static BrokenFileNotifier *instance();
 
+    // Files set aside while nobody listened (before the main window was built), as (original, set-aside path);
+    // each is handed out once.
+    QList<QPair<QString, QString>> takeUnheard();
+    // Announces a file set aside, or keeps it for takeUnheard when nobody listens yet.
+    void announce(const QString &original, const QString &setAsidePath);
+
 Q_SIGNALS:
     // `original` did not parse and now lies at `setAsidePath`; a fresh file takes its place as at a first start.
     void fileSetAside(const QString &original, const QString &setAsidePath);
+
+private:
+    QMutex m_lock;
+    QList<QPair<QString, QString>> m_unheard;
 };
 
 // "<path>.broken-<yyyyMMdd-HHmmss>" for the given time.
@@ -27,5 +40,8 @@ QString brokenFileName(const QString &path, const QDateTime &when);
 // renames it to brokenFileName (never deletes it), announces it through BrokenFileNotifier and returns the new
 // path. Returns an empty text when the file is missing or parses, or when it could not be renamed (logged).
 QString setAsideIfBroken(const QString &path, const QDateTime &when = QDateTime::currentDateTime());
+
+// The same for a file of any kind that is larger than maxBytes (the settings INI): set aside unread and announced.
+QString setAsideIfLarger(const QString &path, qint64 maxBytes, const QDateTime &when = QDateTime::currentDateTime());
 
 } // namespace vuq

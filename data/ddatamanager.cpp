@@ -2,6 +2,7 @@
 
 #include "base/logging.h"
 #include "base/resourcefont.h"
+#include "data/brokenfile.h"
 #include "data/logcollectclass.h"
 #include "platform/fontstandin.h"
 
@@ -99,8 +100,10 @@ DDataManager::DDataManager(const QString &builtInIniPath, const QString &program
 
     vuq::provideFontFamily(QString::fromLatin1(vuq::DefaultFontFamily));
 
-    QSettings user(
-        QStringLiteral("%1/%2").arg(userConfigPath, QString::fromLatin1(vuq::UserIniName)), QSettings::IniFormat);
+    const QString userIni = QStringLiteral("%1/%2").arg(userConfigPath, QString::fromLatin1(vuq::UserIniName));
+    // Reading settings holds the whole file; one far larger than the program writes is set aside unread.
+    vuq::setAsideIfLarger(userIni, vuq::kMaxUserIniBytes);
+    QSettings user(userIni, QSettings::IniFormat);
     int theme = readOrWriteDefault(user, QLatin1String(vuq::UserIni::SelectThemeIndex), 0).toInt();
     bgImageIsUsing = readOrWriteDefault(user, QLatin1String(vuq::UserIni::BgImageIsUsing), false).toBool();
 
@@ -233,8 +236,11 @@ void DDataManager::loadThemeFile(const QString &path)
     ThemeColors loaded;
     for (const vuq::ThemeColorKey &key : vuq::themeColorKeys()) {
         QString text = file.value(QStringLiteral("ThemeColor/") + QLatin1String(key.name)).toString();
-        if (key.field != &ThemeColors::TextFont)
-            text = toRgbString(text.replace(QLatin1Char('.'), QLatin1Char(',')));
+        if (key.field != &ThemeColors::TextFont) {
+            text.replace(QLatin1Char('.'), QLatin1Char(','));
+            if (!key.keepsAlpha)
+                text = toRgbString(text);
+        }
         loaded.*key.field = text;
     }
     themeColors = loaded;

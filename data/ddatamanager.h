@@ -19,6 +19,9 @@ namespace vuq {
 
 // The per-user INI in DDataManager::getUserConfigPath().
 inline const char UserIniName[] = "DulvexConfig.ini";
+// The settings file holds a few dozen short keys (under 4 KB); one larger than this is set aside unread, since
+// reading settings holds the whole file.
+constexpr qint64 kMaxUserIniBytes = 256 * 1024;
 // The read-only built-in INI.
 inline const char BuiltInIniPath[] = ":/images/configDir/DulvexDefaultConfig.ini";
 // The built-in font file whose family is the font of kind 0 until the first theme change.

@@ -67,6 +67,18 @@ constexpr int kKeyGridRows = 6;
 constexpr int kKeyGridColumns = 22;
 constexpr int kKeyGridCells = kKeyGridRows * kKeyGridColumns;
 
+// ---- keys ----
+// Keys are HID usage ids, but the keyboard's own Fn key has none: layout files, profiles and the onboard layers
+// mark it -10.
+constexpr int kKeyCodeFn = -10;
+constexpr int kKeyCodeEscape = 41;
+
+// ---- layout files ----
+// Positions and sizes in the keyboard and mouse layout files are picture pixels (the pictures are under 700 x 300).
+// A size outside 0..kMaxLayoutCoordinate or a position outside -kMaxLayoutCoordinate..kMaxLayoutCoordinate is
+// refused: the views add positions and sizes, which must stay far from the ends of int.
+constexpr int kMaxLayoutCoordinate = 4096;
+
 // ---- single models ----
 // What sets a model apart from the others.
 enum class ModelFact {
@@ -104,6 +116,13 @@ inline bool modelHas(const QString &model, ModelFact fact)
         if (row.fact == fact && model == QLatin1String(row.model))
             return true;
     return false;
+}
+
+// Keys no assignment may change, in the keyboard view and on the onboard keyboard: Fn on every model, and Esc on
+// the model with fixed keys.
+inline bool keyCannotBeRemapped(const QString &model, int keyDec)
+{
+    return keyDec == kKeyCodeFn || (keyDec == kKeyCodeEscape && modelHas(model, ModelFact::FixedKeys));
 }
 
 } // namespace vuq

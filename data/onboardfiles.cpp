@@ -36,8 +36,8 @@ QList<CustomKeyInfo> modelLayerKeys(const QString &model)
 {
     if (modelHas(model, ModelFact::FixedKeys))
         return { onboardKeyItem(kOnboardFixedFn1Key, "FN1", 0, kOnboardFn1Value),
-            onboardKeyItem(kOnboardFixedEscKey, "Esc", 0, kOnboardFixedEscKey) };
-    return { onboardKeyItem(kOnboardFnMarkerKeyCode, "Fn", 0, kOnboardFnMarkerValue) };
+            onboardKeyItem(kKeyCodeEscape, "Esc", 0, kKeyCodeEscape) };
+    return { onboardKeyItem(kKeyCodeFn, "Fn", 0, kKeyCodeFn) };
 }
 
 bool addItem(xmlInterface *xml, const QByteArray &path, const QByteArray &profile, const CustomKeyInfo &item)
@@ -99,7 +99,7 @@ bool isOnboardFn1Key(const CustomKeyInfo &info)
 
 bool isOnboardFnMarker(const CustomKeyInfo &info)
 {
-    return info.keyCode[0] != '\0' && fieldInt(info.keyCode) == kOnboardFnMarkerKeyCode;
+    return info.keyCode[0] != '\0' && fieldInt(info.keyCode) == kKeyCodeFn;
 }
 
 CustomKeyInfo onboardKeyItem(int keyCode, const QByteArray &keyChar, int operateType, int value)
@@ -411,7 +411,7 @@ bool OnboardFiles::cleanLayer(xmlInterface *xml, int layer, int index, const QSt
             written = replaceItem(
                           xml, path, profile, onboardKeyItem(fieldInt(item.keyCode), item.keyChar, 0, kOnboardFn1Value))
                 && written;
-        } else if (fixedKeys || fieldInt(item.keyCode) != kOnboardFnMarkerKeyCode) {
+        } else if (fixedKeys || fieldInt(item.keyCode) != kKeyCodeFn) {
             written = xml->deleteCustomKey(other.constData(), profile.constData(), item.keyCode) && written;
         }
     }

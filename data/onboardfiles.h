@@ -21,6 +21,7 @@
 #pragma once
 
 #include "data/customkeyinfo.h"
+#include "data/devicefacts.h"
 #include "data/xmlinterface.h"
 
 #include <QByteArray>
@@ -38,17 +39,15 @@ enum OnboardLayout { OnboardQwerty = 1, OnboardMac = 2, OnboardDvorak = 3 };
 constexpr const char *OnboardListFileName = "dulvexOnboardProFile.xml";
 constexpr const char *OnboardDefaultLayerFileName = "OnboardDefaultProFile.xml";
 constexpr const char *OnboardFn1LayerFileName = "OnboardFN1ProFile.xml";
-// The resource folder of the onboard layout files and the per-model layout defaults.
+// The resource folder of the onboard layout files ("KeyInfo_<model>.config") and the per-model layout defaults.
 constexpr const char *OnboardResourceDir = ":/images/configDir/onboardDeviceConfig/";
 
 // Item conventions.
 constexpr int kOnboardPlaceholderKeyCode = -1;
-constexpr int kOnboardFnMarkerKeyCode = -10;
-constexpr int kOnboardFnMarkerValue = -10;
+// The Fn marker is an item at the Fn key (kKeyCodeFn) that sends Fn; the FN1 key is a remap to -20.
 constexpr int kOnboardFn1Value = -20;
-// The key the model with fixed keys uses as its FN1 key, and the key it always keeps as Esc.
+// The key the model with fixed keys uses as its FN1 key (it always keeps Esc, kKeyCodeEscape, as Esc).
 constexpr int kOnboardFixedFn1Key = 251;
-constexpr int kOnboardFixedEscKey = 41;
 // The list keeps an index and a name in fields of 64 bytes.
 constexpr int kOnboardConfigNameMaxBytes = 63;
 

@@ -41,7 +41,9 @@ const std::array<ThemeColorKey, ThemeColorKeyCount> &themeColorKeys()
         { "DeviceLeftAreaItemTextSelectedColor", &ThemeColors::DeviceLeftAreaItemTextSelectedColor },
         { "DeviceControlDefaultColor", &ThemeColors::DeviceControlDefaultColor },
         { "DeviceControlHoverColor", &ThemeColors::DeviceControlHoverColor },
-        { "DeviceListAreaDefaultBgColor", &ThemeColors::DeviceListAreaDefaultBgColor },
+        // The device page's top bar: a plain red there would outshout the page, so it is always laid over the
+        // window as the theme writes it.
+        { "DeviceListAreaDefaultBgColor", &ThemeColors::DeviceListAreaDefaultBgColor, true },
         { "DeviceListItemHoverBgColor", &ThemeColors::DeviceListItemHoverBgColor },
         { "DeviceListItemHorizontalBgColor", &ThemeColors::DeviceListItemHorizontalBgColor },
         { "DeviceColorToolSliderTextColor", &ThemeColors::DeviceColorToolSliderTextColor },

@@ -87,6 +87,8 @@ struct ThemeColorKey
 {
     const char *name;
     QString ThemeColors::*field;
+    // The colour keeps the alpha the file gives it even without the background image.
+    bool keepsAlpha = false;
 };
 
 constexpr int ThemeColorKeyCount = 68;

@@ -1,6 +1,7 @@
 #include "data/xmldocument.h"
 
 #include "base/logging.h"
+#include "data/xmlfilelimits.h"
 #include "data/xmlsavenotice.h"
 
 #include <QDateTime>
@@ -68,15 +69,22 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// The deepest nesting of elements in text, as the parser nests them: comments, CDATA sections, declarations and
-// other markup nest nothing; a quoted attribute value may hold '>' and '/'. Stops counting past limit.
-int nestingDepth(const QByteArray &text, int limit)
+struct XmlShape
+{
+    int depth = 0; // the deepest nesting of elements
+    qint64 items = 0; // an element counts kElementItems, an attribute one
+    int widest = 0; // the most attributes of one element
+};
+
+// The shape of text as the parser would build it: comments, CDATA sections, declarations and other markup nest
+// nothing; a quoted attribute value may hold '>' and '/'. Stops counting past either limit.
+XmlShape xmlShape(const QByteArray &text, int depthLimit, qint64 itemLimit)
 {
     const char *p = text.constData();
     const char *const end = p + text.size();
     int depth = 0;
-    int deepest = 0;
-    while (p < end) {
+    XmlShape shape;
+    while (p < end && shape.depth <= depthLimit && shape.items <= itemLimit && shape.widest <= kMaxXmlAttributes) {
         p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
         if (!p)
             break;
@@ -90,6 +98,8 @@ int nestingDepth(const QByteArray &text, int limit)
             p = skipPast(p, end, ">");
         } else if (p < end && isNameStart(*p)) {
             // An element's start tag, up to its '>' outside quoted values.
+            shape.items += kElementItems;
+            int attributes = 0;
             char quote = 0;
             char previous = 0; // the last character outside blanks, to see the '=' before a value
             const char *q = p;
@@ -99,33 +109,33 @@ int nestingDepth(const QByteArray &text, int limit)
                         quote = 0;
                 } else if ((*q == '"' || *q == '\'') && previous == '=') {
                     quote = *q;
+                    ++shape.items;
+                    ++attributes;
                 } else if (*q == '>') {
                     break;
                 }
                 if (!isBlank(*q))
                     previous = *q;
             }
+            shape.widest = std::max(shape.widest, attributes);
             if (q >= end)
                 break;
-            if (q[-1] != '/' && ++depth > deepest) {
-                deepest = depth;
-                if (deepest > limit)
-                    break;
-            }
+            if (q[-1] != '/' && ++depth > shape.depth)
+                shape.depth = depth;
             p = q + 1;
         } else {
             // A declaration, a document type or anything else the parser passes over: up to its '>'.
             p = skipPast(p, end, ">");
         }
     }
-    return deepest;
+    return shape;
 }
 
-QString sizeRefusal(qint64 size)
+QString sizeRefusal(qint64 size, const XmlFileLimits &limits)
 {
-    if (size <= kMaxXmlFileSize)
+    if (size <= limits.bytes)
         return QString();
-    return QStringLiteral("larger than %1 MB (%2 bytes)").arg(kMaxXmlFileSize / (1024 * 1024)).arg(size);
+    return QStringLiteral("larger than %1 KB (%2 bytes)").arg(limits.bytes / 1024).arg(size);
 }
 
 // Parsed files that readers share, keyed by path, size, modification time and the program's own saves of the
@@ -211,13 +221,21 @@ private:
 
 } // namespace
 
-QString xmlTextRefusal(const QByteArray &text)
+QString xmlTextRefusal(const QByteArray &text, const XmlFileLimits &limits)
 {
-    const QString tooLarge = sizeRefusal(text.size());
+    const QString tooLarge = sizeRefusal(text.size(), limits);
     if (!tooLarge.isEmpty())
         return tooLarge;
-    if (nestingDepth(text, kMaxXmlDepth) > kMaxXmlDepth)
+    const XmlShape shape = xmlShape(text, kMaxXmlDepth, limits.items);
+    if (shape.depth > kMaxXmlDepth)
         return QStringLiteral("nested deeper than %1 levels").arg(kMaxXmlDepth);
+    // The parser looks for a duplicate among an element's attributes for each one it adds.
+    if (shape.widest > kMaxXmlAttributes)
+        return QStringLiteral("an element with more than %1 attributes").arg(kMaxXmlAttributes);
+    if (shape.items > limits.items)
+        return QStringLiteral("made of more than %1 items (elements count %2, attributes 1)")
+            .arg(limits.items)
+            .arg(kElementItems);
     return QString();
 }
 
@@ -231,11 +249,13 @@ bool loadXmlFile(const QString &path, TiXmlDocument &doc, QString *refusal)
         return false;
     // The size is checked before reading and the text again after it, so a file that grew meanwhile is refused
     // as well.
-    QString why = sizeRefusal(file.size());
+    const XmlFileLimits limits = xmlFileLimits(path);
+    QString why = sizeRefusal(file.size(), limits);
     QByteArray text;
     if (why.isEmpty()) {
-        text = file.readAll();
-        why = xmlTextRefusal(text);
+        // Read at most one byte past the limit: a file that grew meanwhile is refused without reading it whole.
+        text = file.read(limits.bytes + 1);
+        why = xmlTextRefusal(text, limits);
     }
     if (!why.isEmpty()) {
         qCWarning(lcXml).noquote() << "the file" << path << "is not read: it is" << why;
@@ -243,9 +263,11 @@ bool loadXmlFile(const QString &path, TiXmlDocument &doc, QString *refusal)
             *refusal = why;
         return false;
     }
-    // As the parser's own file loader: CR LF and a lone CR become LF.
-    text.replace("\r\n", "\n");
-    text.replace('\r', '\n');
+    // As the parser's own file loader: CR LF and a lone CR become LF (in place: the text is not copied).
+    if (text.contains('\r')) {
+        text.replace("\r\n", "\n");
+        text.replace('\r', '\n');
+    }
     doc.Parse(text.constData(), nullptr, TIXML_ENCODING_UTF8);
     return !doc.Error() && doc.RootElement();
 }
@@ -255,8 +277,9 @@ QString xmlFileRefusal(const QString &path)
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return QString();
-    const QString tooLarge = sizeRefusal(file.size());
-    return tooLarge.isEmpty() ? xmlTextRefusal(file.readAll()) : tooLarge;
+    const XmlFileLimits limits = xmlFileLimits(path);
+    const QString tooLarge = sizeRefusal(file.size(), limits);
+    return tooLarge.isEmpty() ? xmlTextRefusal(file.read(limits.bytes + 1), limits) : tooLarge;
 }
 
 XmlDocument::XmlDocument(const char *path, Mode mode)
@@ -303,7 +326,17 @@ bool XmlDocument::saveTo(const TiXmlDocument &doc, const char *path)
     doc.Accept(&printer);
     const std::string &text = printer.Str();
 
-    QSaveFile file(QFile::decodeName(path));
+    // A file the program would refuse to read back is not written: the old one stays and the user is told.
+    const QString target = QFile::decodeName(path);
+    const QString refusal
+        = xmlTextRefusal(QByteArray::fromRawData(text.data(), int(text.size())), xmlFileLimits(target));
+    if (!refusal.isEmpty()) {
+        const QString error = QStringLiteral("the file would be %1").arg(refusal);
+        qCWarning(lcXml).noquote() << "could not save" << target << "(the old file stays as it was):" << error;
+        XmlSaveNotice::instance()->announceFailed(target, error);
+        return false;
+    }
+    QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
         qCWarning(lcXml).noquote() << "could not save" << file.fileName() << file.errorString();
         XmlSaveNotice::instance()->announceFailed(file.fileName(), file.errorString());

@@ -1,6 +1,8 @@
 // One load-find-change-save cycle of the XML store, and the rules by which entries are found.
 #pragma once
 
+#include "data/xmlfilelimits.h"
+
 #include <tinyxml.h>
 
 #include <QByteArray>
@@ -10,18 +12,19 @@
 
 namespace vuq {
 
-// The program's files are a few levels deep and at most a megabyte or two (a profile file with ten full profiles
-// is about 1.3 MB). A file beyond either bound is refused before it is parsed: the parser recurses once per level
-// and keeps the whole tree in memory.
-constexpr qint64 kMaxXmlFileSize = 8 * 1024 * 1024;
+// The program's files are a few levels deep and each kind has its limits of size (see xmlFileLimits). A file
+// beyond them is refused before it is parsed: the parser recurses once per level and keeps the whole tree in
+// memory.
 constexpr int kMaxXmlDepth = 64;
+// The program's records have a few dozen attributes; the parser takes time quadratic in an element's attributes.
+constexpr int kMaxXmlAttributes = 256;
 
 // Why the text may not be parsed ("nested deeper than 64 levels"), or an empty text when it may. Scans the text
 // once, the way the parser nests elements, without building anything.
-QString xmlTextRefusal(const QByteArray &text);
+QString xmlTextRefusal(const QByteArray &text, const XmlFileLimits &limits = kProfileFileLimits);
 
 // Reads the file at path and parses it into doc (line ends made LF, as the parser's own file loader does). False
-// when the file cannot be read, is refused (larger than kMaxXmlFileSize or nested deeper than kMaxXmlDepth: then
+// when the file cannot be read, is refused (beyond the limits of its kind or nested deeper than kMaxXmlDepth: then
 // refusal says why and doc is left empty) or does not parse whole (doc then holds the parser's error).
 bool loadXmlFile(const QString &path, TiXmlDocument &doc, QString *refusal = nullptr);
 
@@ -46,7 +49,8 @@ public:
 
     // Writes a temporary file beside the target and renames it over the old
     // file, so a reader never meets a half-written file and a failed save
-    // leaves the old one whole. Refuses a document without a root.
+    // leaves the old one whole. Refuses a document without a root, and one
+    // beyond the limits of the file's kind (which would be refused when read).
     [[nodiscard]] bool save();
 
     // Writes a document that was built in memory to path (same atomic rules),

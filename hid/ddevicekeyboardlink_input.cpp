@@ -160,9 +160,9 @@ void DDeviceKeyboardLink::decodeHeldKeys(const unsigned char *data)
         m_heldKeyAnswer[i] = m_heldKeyGroups[i].answer(data[kOffsetPayload + i]);
         m_multimediaSendBuffer[i] = static_cast<unsigned char>(m_heldKeyAnswer[i] | m_multimediaAssigned[i]);
     }
-    qCDebug(lcHid).noquote() << "------------------------- [Media] TemporaryNum:" << m_heldKeyGroups[0].handledBits()
-                             << " [Browser]TemporaryNum:" << m_heldKeyGroups[1].handledBits()
-                             << " [Tools] TemporaryNum:" << m_heldKeyGroups[2].handledBits();
+    qCDebug(lcHidReport).noquote() << "------------------------- [Media] TemporaryNum:" << m_heldKeyGroups[0].handledBits()
+                                   << " [Browser]TemporaryNum:" << m_heldKeyGroups[1].handledBits()
+                                   << " [Tools] TemporaryNum:" << m_heldKeyGroups[2].handledBits();
     m_cmdSend->sendMultimediaWebToolData(m_multimediaSendBuffer.data());
 }
 

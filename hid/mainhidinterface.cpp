@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 using namespace vuq;
 
@@ -40,6 +41,13 @@ QString hidErrorText(hid_device *handle)
 {
     const wchar_t *text = hid_error(handle);
     return text ? QString::fromWCharArray(text) : QString();
+}
+
+// A read or write of a device node whose device was unplugged fails with ENODEV ("No such device"); the library
+// may have spent errno on its error text, so the text counts as well.
+bool isDeviceGone(int error, const QString &text)
+{
+    return error == ENODEV || text == QString::fromLocal8Bit(std::strerror(ENODEV));
 }
 
 } // namespace
@@ -293,6 +301,14 @@ void MainHidInterFace::stopAnswering(const QString &reason)
     emit deviceStoppedAnswering(reason);
 }
 
+void MainHidInterFace::stopForRemoval(const QString &operation)
+{
+    if (m_stopped.exchange(true))
+        return;
+    qCInfo(lcHid).noquote() << "device removed:" << m_strHidName << m_path << operation << "found no device";
+    wakeWriter();
+}
+
 void MainHidInterFace::run()
 {
     {
@@ -316,7 +332,7 @@ void MainHidInterFace::run()
             std::lock_guard<std::mutex> lock(m_wakeLock);
             seen = m_wakeCount;
         }
-        if (writeNext(handle))
+        if (checkReadError(handle) || writeNext(handle))
             continue;
         std::unique_lock<std::mutex> lock(m_wakeLock);
         m_wake.wait(lock, [&] { return m_wakeCount != seen; });
@@ -339,6 +355,25 @@ void MainHidInterFace::run()
     }
 }
 
+bool MainHidInterFace::checkReadError(hid_device *handle)
+{
+    QString readError;
+    {
+        std::lock_guard<std::mutex> lock(m_wakeLock);
+        if (m_readError.isNull())
+            return false;
+        readError = std::exchange(m_readError, QString());
+    }
+    const Report handshake = buildHandshakeReport(m_appMode);
+    const int written = hid_write(handle, handshake.data(), kReportSize);
+    const int error = errno;
+    if (written < 0 && isDeviceGone(error, hidErrorText(handle)))
+        stopForRemoval(QStringLiteral("a read and a write"));
+    else
+        stopAnswering(QStringLiteral("read failed: %1").arg(readError));
+    return true;
+}
+
 bool MainHidInterFace::writeNext(hid_device *handle)
 {
     Report packet;
@@ -357,6 +392,7 @@ bool MainHidInterFace::writeReport(hid_device *handle, const Report &packet, boo
 {
     qCDebug(lcHidReport).noquote() << "write" << hexDump(packet.data(), kReportSize);
     const int written = hid_write(handle, packet.data(), kReportSize);
+    const int writeErrno = errno;
     if (written == kReportSize) {
         m_writeFailures = 0;
         return true;
@@ -364,6 +400,10 @@ bool MainHidInterFace::writeReport(hid_device *handle, const Report &packet, boo
     // A short write left part of the report behind: the device did not get it.
     const QString error = written < 0 ? hidErrorText(handle)
                                       : QStringLiteral("only %1 of %2 bytes written").arg(written).arg(kReportSize);
+    if (written < 0 && isDeviceGone(writeErrno, error)) {
+        stopForRemoval(QStringLiteral("a write"));
+        return false;
+    }
     if (lighting) {
         emit sigHidWriteErrorInfo(QStringLiteral("hid_write lightData ERROR:[%1] %2").arg(written).arg(error));
     } else {
@@ -398,7 +438,18 @@ void MainHidInterFace::readLoop(hid_device *handle)
             // Nor is a signal meant for another part of the program (a started program ending, say).
             if (error == EINTR)
                 continue;
-            stopAnswering(QStringLiteral("read failed: %1").arg(hidErrorText(handle)));
+            const QString text = hidErrorText(handle);
+            if (isDeviceGone(error, text)) {
+                stopForRemoval(QStringLiteral("a read"));
+            } else {
+                // A hidraw read of an unplugged device fails with EIO, as a read error of a present one does; the
+                // writer tells them apart with one write, which finds no device only after an unplug.
+                {
+                    std::lock_guard<std::mutex> lock(m_wakeLock);
+                    m_readError = text;
+                }
+                wakeWriter();
+            }
             break;
         }
         if (read == 0)

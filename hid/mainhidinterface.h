@@ -42,7 +42,10 @@ constexpr int kScanRemoval = 12;
 // A read error, kWriteFailuresUntilStopped failed writes in a row, or (for a keyboard, the only kind that answers
 // the handshake) handshakes left unanswered for vuq::DeviceAnswerTiming::handshakeAnswerTimeoutMs mean the device
 // has stopped answering: deviceStoppedAnswering is emitted once, both threads end and the queues refuse work
-// until the device is closed and opened again.
+// until the device is closed and opened again. A read or write that finds no device ("No such device"), or a failed
+// read followed by a write that finds none (a hidraw read of an unplugged device fails with EIO), means the device
+// was unplugged: both threads end and the queues refuse work just the same, but nothing is emitted, since the
+// removal scan that follows every unplug closes the link.
 //
 // The reports that sigHidDataArrived and sigHidSnGetOver carry are 64-byte arrays allocated with new[] for
 // that signal alone: connect exactly one receiver to each, which releases the array with delete[]. Nothing is
@@ -71,7 +74,7 @@ public:
     void setDeviceSn(QString sn);
     QString getDeviceSn();
     bool isHidOpen();
-    // True once the device stopped answering, until it is closed.
+    // True once the device stopped answering or was found unplugged, until it is closed.
     bool hasStoppedAnswering() const;
     void setDeviceType(int type);
     void setLightSendEnabled(bool enabled);
@@ -115,6 +118,9 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void readLoop(hid_device_ *handle);
+    // After a failed read: one handshake write tells an unplugged device (no device) from one whose reads fail;
+    // false when no read failed.
+    bool checkReadError(hid_device_ *handle);
     // Writes the next report, a command before a lighting packet; false when there is none to write.
     bool writeNext(hid_device_ *handle);
     // Counts failures in a row; false when the write failed.
@@ -124,6 +130,8 @@ private:
     void wakeWriter();
     // Marks the device as stopped and reports it, only the first time.
     void stopAnswering(const QString &reason);
+    // Ends both threads quietly: the device is gone and the removal scan closes the link.
+    void stopForRemoval(const QString &operation);
     bool keepRunning() const;
     unsigned char *reportCopy(const unsigned char *report);
     void closeHandleLocked();
@@ -182,6 +190,7 @@ private:
     std::mutex m_wakeLock;
     std::condition_variable m_wake;
     quint64 m_wakeCount = 0;
+    QString m_readError; // the reader's failed read, for the writer to look into; under m_wakeLock
 
     // Hands the handle over between hidClose and a device thread that did not end in time.
     QMutex m_handleLock;

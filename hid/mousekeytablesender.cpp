@@ -12,6 +12,7 @@ MouseKeyTableSender::MouseKeyTableSender(QObject *parent)
     , m_wait(new QTimer(this))
 {
     m_wait->setSingleShot(true);
+    m_wait->setTimerType(Qt::PreciseTimer); // a coarse timer may end the wait 5 % early
     m_wait->setInterval(kConfirmationWaitMs);
     // No confirmation in time: the mouse only delays a report, it does not stop the transfer.
     connect(m_wait, &QTimer::timeout, this, [this] {

@@ -24,6 +24,8 @@ OnboardDownload::OnboardDownload(QObject *parent)
     : QObject(parent)
 {
     m_timer.setSingleShot(true);
+    // The pause and the confirmation waits keep their length: a coarse timer may end them 5 % early.
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &OnboardDownload::onTimeout);
 }
 

@@ -90,7 +90,7 @@ QByteArray onboardKeyAction(const OnboardKeyItem &item, int macroSlot)
     case KindRemap:
         if (number == kOnboardFn1Value)
             return action(kActionFn1);
-        if (number == kOnboardFnMarkerValue)
+        if (number == kKeyCodeFn)
             return action(kActionFn);
         return action(kActionKey, number);
     case KindMacro:

@@ -39,11 +39,18 @@ void ProfileKeyCache::refresh(xmlInterface *xml, const QByteArray &path, int pro
         m_path = path;
         m_filePath = QFile::decodeName(path);
         m_profile = profile;
+        m_watch.watch(m_filePath);
         load(preset);
-    } else if (XmlSaveNotice::instance()->generation(m_filePath) != m_generation
-        || !(stampOf(m_filePath) == m_stamp)) {
+    } else if (XmlSaveNotice::instance()->generation(m_filePath) != m_generation || fileMayHaveChanged()) {
         load(preset);
     }
+}
+
+bool ProfileKeyCache::fileMayHaveChanged()
+{
+    if (m_watch.isWatching())
+        return m_watch.takeChanged();
+    return !(stampOf(m_filePath) == m_stamp);
 }
 
 ProfileKeyCache::FileStamp ProfileKeyCache::stampOf(const QString &path)
@@ -62,7 +69,11 @@ void ProfileKeyCache::load(const CustomKeyInfo &preset)
 {
     // Taken before the read: a save that lands during it leaves the generation behind and is read next time.
     m_generation = XmlSaveNotice::instance()->generation(m_filePath);
-    m_stamp = stampOf(m_filePath);
+    // Likewise, notices of changes before the read are taken here; a change during it is read next time.
+    if (m_watch.isWatching())
+        m_watch.takeChanged();
+    else
+        m_stamp = stampOf(m_filePath);
     std::memcpy(&m_preset, &preset, sizeof m_preset);
     QList<CustomKeyInfo> items;
     if (m_xml)

@@ -3,6 +3,7 @@
 
 #include "data/customkeyinfo.h"
 #include "data/functionsettinginfo.h"
+#include "platform/filechangewatch.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -17,8 +18,9 @@ namespace vuq {
 
 // Answers what xmlInterface::getCustomKey answers for the same file, profile and key, from memory. The copy is
 // read again when the file may have changed: at once after one of the program's own saves of the file, and,
-// for a change from outside, when a lookup finds the file's modification time or size moved. Lives on the GUI
-// thread.
+// for a change from outside, when a lookup finds the kernel noticed a change of the file (a lookup makes no
+// file-system call). Where the file cannot be watched, a lookup compares its modification time and size instead.
+// Lives on the GUI thread.
 class ProfileKeyCache : public QObject
 {
     Q_OBJECT
@@ -50,6 +52,7 @@ private:
     // Reads the file again when the source changed or the file may have.
     void refresh(xmlInterface *xml, const QByteArray &path, int profile, const CustomKeyInfo &preset);
     void load(const CustomKeyInfo &preset);
+    bool fileMayHaveChanged();
     void onFileSaved(const QString &path);
 
     QPointer<xmlInterface> m_xml;
@@ -58,7 +61,8 @@ private:
     int m_profile = 0;
     bool m_loaded = false;
     quint64 m_generation = 0;
-    FileStamp m_stamp;
+    FileChangeWatch m_watch;
+    FileStamp m_stamp; // only while the file cannot be watched
     CustomKeyInfo m_preset;
     // Key code text -> the first item carrying it.
     QHash<QByteArray, CustomKeyInfo> m_keys;

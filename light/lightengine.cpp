@@ -5,10 +5,10 @@
 #include "light/keyeffectcontext.h"
 #include "light/lightcolortables.h"
 #include "light/lighteffecttable.h"
+#include "light/lightlevels.h"
 #include "light/lightview.h"
 #include "light/musicalrhythm.h"
 #include "light/sideeffectcontext.h"
-#include "light/tickperiod.h"
 
 #include <QtGlobal>
 
@@ -19,8 +19,6 @@ namespace vuq {
 
 namespace {
 
-constexpr std::array<int, 5> kFiveSpeedPeriods = { 28, 25, 19, 14, 8 };
-constexpr std::array<int, 10> kTenSpeedPeriods = { 28, 26, 24, 22, 20, 17, 14, 12, 10, 8 };
 // The key ticker takes the five-entry table up to this many levels, the side ticker only at exactly this many.
 constexpr int kFiveLevelSpeedMax = 4;
 // The editor's clockwise and anticlockwise directions run as right and left.
@@ -29,7 +27,6 @@ constexpr int kDirectionAnticlockwise = 7;
 constexpr int kCustomEffect = vuq::effect::Custom;
 constexpr int kBlankAlpha = 250;
 constexpr int kSideBlankAlpha = 180;
-constexpr int kNoDarkening = 100;
 
 // The last cell of the Snack path for a key count; counts outside the layout groups run the whole grid.
 int snakeLastCellFor(int keyCount)
@@ -55,22 +52,17 @@ int snakeLastCellFor(int keyCount)
     }
 }
 
-void fillBrightnessMap(QMap<int, int> &map, int count)
+// The working copy's brightness counts levels from 1; one outside the device's levels does not darken.
+int darkenFactor(int levels, const colorInfoData &setting, int step)
 {
-    map.clear();
-    for (int i = 1; i <= count; ++i)
-        map.insert(i, count + 1 - i);
-}
-
-int darkenFactor(const QMap<int, int> &map, const colorInfoData &setting, int step)
-{
-    return (map.value(setting.ledBrightness, 1) - 1) * step + kNoDarkening;
+    const int level = setting.ledBrightness;
+    return lightLevels::darkenFactor(level >= 1 && level <= levels ? levels - level : 0, step);
 }
 
 QColor darkened(QColor colour, int alpha, int factor)
 {
     colour.setAlpha(alpha);
-    if (factor == kNoDarkening)
+    if (factor == lightLevels::kNoDarkening)
         return colour;
     // Back to whole 8-bit channels, as the frame sends them.
     return QColor::fromRgba(colour.darker(factor).rgba());
@@ -111,20 +103,6 @@ void LightEngine::setSpeedAndBrightnessMaxNum(
     m_keyBrightnessCount = std::max(1, keyBrightnessMax + 1);
     m_sideSpeedMax = sideSpeedMax;
     m_sideBrightnessCount = std::max(1, sideBrightnessMax + 1);
-    fillBrightnessMap(m_keyBrightnessMap, m_keyBrightnessCount);
-    fillBrightnessMap(m_sideBrightnessMap, m_sideBrightnessCount);
-}
-
-int LightEngine::clampTickPeriod(int period)
-{
-    return qBound(kMinTickPeriodMs, period, kMaxTickPeriodMs);
-}
-
-int LightEngine::speedPeriod(int speed, bool fiveLevels)
-{
-    if (fiveLevels)
-        return kFiveSpeedPeriods[qBound(0, speed, int(kFiveSpeedPeriods.size()) - 1)];
-    return kTenSpeedPeriods[qBound(0, speed, int(kTenSpeedPeriods.size()) - 1)];
 }
 
 colorInfoData LightEngine::workingCopy(const colorInfoData &config, int brightnessCount) const
@@ -141,13 +119,11 @@ colorInfoData LightEngine::workingCopy(const colorInfoData &config, int brightne
 
 void LightEngine::updateKeyLightConfig(const colorInfoData &config)
 {
-    if (m_keyBrightnessMap.isEmpty())
-        fillBrightnessMap(m_keyBrightnessMap, m_keyBrightnessCount);
     m_keyConfig = config;
     m_keySetting = workingCopy(config, m_keyBrightnessCount);
     m_keyFullColour = config.ledModeType != 0;
-    m_keyBrightnessStep = kBrightnessSpan / m_keyBrightnessCount;
-    m_keyTickPeriod = clampTickPeriod(speedPeriod(config.ledSpeed, m_keySpeedMax <= kFiveLevelSpeedMax));
+    m_keyBrightnessStep = lightLevels::brightnessStep(m_keyBrightnessCount);
+    m_keyTickPeriod = lightLevels::speedPeriod(config.ledSpeed, m_keySpeedMax <= kFiveLevelSpeedMax);
 }
 
 void LightEngine::setKeyLightConfig(const colorInfoData &config)
@@ -172,13 +148,11 @@ void LightEngine::setKeyLightConfig(const colorInfoData &config)
 
 void LightEngine::updateSideLightConfig(const colorInfoData &config)
 {
-    if (m_sideBrightnessMap.isEmpty())
-        fillBrightnessMap(m_sideBrightnessMap, m_sideBrightnessCount);
     m_sideConfig = config;
     m_sideSetting = workingCopy(config, m_sideBrightnessCount);
     m_sideFullColour = config.ledModeType != 0;
-    m_sideBrightnessStep = kBrightnessSpan / m_sideBrightnessCount;
-    m_sideTickPeriod = clampTickPeriod(speedPeriod(config.ledSpeed, m_sideSpeedMax == kFiveLevelSpeedMax));
+    m_sideBrightnessStep = lightLevels::brightnessStep(m_sideBrightnessCount);
+    m_sideTickPeriod = lightLevels::speedPeriod(config.ledSpeed, m_sideSpeedMax == kFiveLevelSpeedMax);
 }
 
 void LightEngine::setSideLightConfig(const colorInfoData &config)
@@ -296,12 +270,12 @@ SideEffectContext LightEngine::sideContext()
 
 int LightEngine::keyDarkenFactor() const
 {
-    return darkenFactor(m_keyBrightnessMap, m_keySetting, m_keyBrightnessStep);
+    return darkenFactor(m_keyBrightnessCount, m_keySetting, m_keyBrightnessStep);
 }
 
 int LightEngine::sideDarkenFactor() const
 {
-    return darkenFactor(m_sideBrightnessMap, m_sideSetting, m_sideBrightnessStep);
+    return darkenFactor(m_sideBrightnessCount, m_sideSetting, m_sideBrightnessStep);
 }
 
 QColor LightEngine::keyModeColour() const

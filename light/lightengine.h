@@ -17,11 +17,11 @@
 #include "light/keydriveneffects.h"
 #include "light/keygrideffects.h"
 #include "light/keylightstate.h"
+#include "light/lightlevels.h"
 #include "light/musicalrhythmeffect.h"
 #include "light/sidestripeffects.h"
 
 #include <QColor>
-#include <QMap>
 #include <QString>
 
 #include <vector>
@@ -43,8 +43,6 @@ public:
     static constexpr int kSideLeds = 60;
     static constexpr int kDefaultKeyCount = 104;
     static constexpr int kLastGridCell = kKeys - 1;
-    static constexpr int kStartTickPeriod = 15; // ms, before the first setting
-    static constexpr int kBrightnessSpan = 160; // the darkening factor grows by 160 / N per level below the top
 
     LightEngine();
 
@@ -103,13 +101,9 @@ public:
     void keyPreview();
     void sidePreview();
 
-    // ---- tick periods (ms), from the speed tables ----
+    // ---- tick periods (ms), from the speed tables of lightlevels.h ----
     int keyTickPeriod() const { return m_keyTickPeriod; }
     int sideTickPeriod() const { return m_sideTickPeriod; }
-    static int clampTickPeriod(int period);
-    // The tick period of a speed level: the five-entry table or the ten-entry one; a level beyond the table
-    // takes its nearest end.
-    static int speedPeriod(int speed, bool fiveLevels);
 
     // ---- what the engine shows ----
     int keyEffect() const { return m_keyEffect; }
@@ -177,16 +171,14 @@ private:
     KeyLightState m_sideStates[kSideLeds];
     std::vector<int> m_sideValid;
     bool m_isM252 = false;
-    QMap<int, int> m_keyBrightnessMap;
-    QMap<int, int> m_sideBrightnessMap;
     int m_keySpeedMax = 0;
     int m_sideSpeedMax = 0;
     int m_keyBrightnessCount = 1;
     int m_sideBrightnessCount = 1;
-    int m_keyBrightnessStep = 32;
-    int m_sideBrightnessStep = 32;
-    int m_keyTickPeriod = kStartTickPeriod;
-    int m_sideTickPeriod = kStartTickPeriod;
+    int m_keyBrightnessStep = lightLevels::kStartBrightnessStep;
+    int m_sideBrightnessStep = lightLevels::kStartBrightnessStep;
+    int m_keyTickPeriod = lightLevels::kStartTickPeriodMs;
+    int m_sideTickPeriod = lightLevels::kStartTickPeriodMs;
 
     // The effects' own state, one block per family.
     KeyGridEffectState m_grid;

@@ -8,16 +8,13 @@
 #include "light/mouselightview.h"
 
 #include <algorithm>
-#include <array>
 #include <iterator>
 
 namespace vuq {
 
 namespace {
 
-// Tick periods in ms by speed level: the short table for mice with four brightness levels, else the long one.
-constexpr std::array kShortSpeedPeriods = { 28, 25, 19, 14, 8 };
-constexpr std::array kLongSpeedPeriods = { 28, 26, 24, 22, 20, 17, 14, 12, 10, 8 };
+// A zone with this many brightness levels takes the five-entry speed table, any other the ten-entry one.
 constexpr int kShortTableLevels = 4;
 
 const MouseEffect *effectOf(MouseLightZone zone, int ledType)
@@ -44,10 +41,11 @@ bool MouseLightEngine::isMarkerValid(int marker) const
 void MouseLightEngine::setSpeedAndBrightnessMaxNum(
     int aroundSpeed, int aroundBrightness, int scrollSpeed, int scrollBrightness, int logoSpeed, int logoBrightness)
 {
-    const int speeds[kMouseZones] = { aroundSpeed, scrollSpeed, logoSpeed };
+    Q_UNUSED(aroundSpeed)
+    Q_UNUSED(scrollSpeed)
+    Q_UNUSED(logoSpeed)
     const int brightness[kMouseZones] = { aroundBrightness, scrollBrightness, logoBrightness };
     for (int zone = 0; zone < kMouseZones; ++zone) {
-        m_zones[zone].speedMax = speeds[zone];
         // A mouse that reports no levels still has one, so the brightness step never divides by zero.
         m_zones[zone].levels = std::max(1, brightness[zone] + 1);
     }
@@ -62,8 +60,8 @@ void MouseLightEngine::storeConfig(MouseLightZone zone, const colorInfoData &con
     else if (z.config.ledDirection == 7)
         z.config.ledDirection = 1;
     z.fullColour = config.ledModeType != 0;
-    z.brightnessStep = kBrightnessSpan / z.levels;
-    z.period = speedPeriod(config.ledSpeed, z.levels);
+    z.brightnessStep = lightLevels::brightnessStep(z.levels);
+    z.period = lightLevels::speedPeriod(config.ledSpeed, z.levels == kShortTableLevels);
 }
 
 void MouseLightEngine::setZoneConfig(MouseLightZone zone, const colorInfoData &config)
@@ -93,19 +91,12 @@ void MouseLightEngine::updateZoneConfig(MouseLightZone zone, const colorInfoData
     storeConfig(zone, config);
 }
 
-int MouseLightEngine::speedPeriod(int speed, int brightnessLevels)
-{
-    if (brightnessLevels == kShortTableLevels)
-        return kShortSpeedPeriods[std::clamp<int>(speed, 0, kShortSpeedPeriods.size() - 1)];
-    return kLongSpeedPeriods[std::clamp<int>(speed, 0, kLongSpeedPeriods.size() - 1)];
-}
-
 int MouseLightEngine::darkenFactor(MouseLightZone zone) const
 {
     const Zone &z = m_zones[zone];
     // Level b (brightness + 1) of L darkens by L - b steps: nothing at the top.
     const int level = std::clamp(z.config.ledBrightness + 1, 1, z.levels);
-    return (z.levels - level) * z.brightnessStep + 100;
+    return lightLevels::darkenFactor(z.levels - level, z.brightnessStep);
 }
 
 void MouseLightEngine::setDpiColorList(const QList<QColor> &colours, int currentStage)

@@ -5,6 +5,7 @@
 #include "data/colorinfodata.h"
 #include "hid/hidreport.h"
 #include "light/keylightstate.h"
+#include "light/lightlevels.h"
 #include "light/mouselightstate.h"
 
 #include <QColor>
@@ -27,11 +28,6 @@ public:
     static constexpr int kScrollLed = 8;
     static constexpr int kDpiStages = 6; // the sixth is the sniper stage
     static constexpr int kDpiCycle = 5; // the DPI button steps through the first five
-    static constexpr int kStartTickPeriod = 15; // ms, before a zone's first setting
-    static constexpr int kMinTickPeriod = 8; // ms
-    static constexpr int kMaxTickPeriod = 28;
-    static constexpr int kBrightnessSpan = 160; // darkening grows by 160 / levels per level below the top
-    static constexpr int kStartBrightnessStep = 32;
     static constexpr int kShownAlpha = 180; // markers and LEDs right after a new setting
     static constexpr int kAroundDpiEffect = 7;
     static constexpr int kAroundSpeedRespondEffect = 8;
@@ -47,7 +43,8 @@ public:
     void setMarkers(const std::vector<int> &validStatus);
     int markerCount() const { return static_cast<int>(m_markerValid.size()); }
     bool isMarkerValid(int marker) const;
-    // The six maxima the mouse reports. A zone's level count is its brightness maximum + 1, at least 1.
+    // The six maxima the mouse reports. A zone's level count is its brightness maximum + 1, at least 1; the
+    // speed maxima are not used (a zone's speed table follows its brightness levels).
     void setSpeedAndBrightnessMaxNum(int aroundSpeed, int aroundBrightness, int scrollSpeed, int scrollBrightness,
         int logoSpeed, int logoBrightness);
     int brightnessLevels(MouseLightZone zone) const { return m_zones[zone].levels; }
@@ -59,11 +56,9 @@ public:
     // A live change: colours, speed, brightness and direction for the next ticks; the effect goes on.
     void updateZoneConfig(MouseLightZone zone, const colorInfoData &config);
     int runningEffect(MouseLightZone zone) const { return m_zones[zone].effect; }
-    // The zone's tick period in ms, from its speed.
+    // The zone's tick period in ms, from its speed: the five-entry table of lightlevels.h when the zone has
+    // exactly four brightness levels, else the ten-entry one.
     int tickPeriod(MouseLightZone zone) const { return m_zones[zone].period; }
-    // The period of a speed level: the five-entry table when the zone has exactly four brightness levels,
-    // else the ten-entry one; a level beyond the table takes its nearest end.
-    static int speedPeriod(int speed, int brightnessLevels);
     // The darkening factor of QColor::darker for the zone's brightness: 100 at the top level.
     int darkenFactor(MouseLightZone zone) const;
 
@@ -113,9 +108,8 @@ private:
         int effect = -1;
         bool running = false;
         int levels = 1;
-        int speedMax = 0; // stored, not used
-        int brightnessStep = kStartBrightnessStep;
-        int period = kStartTickPeriod;
+        int brightnessStep = lightLevels::kStartBrightnessStep;
+        int period = lightLevels::kStartTickPeriodMs;
         ZoneBreathState breath;
     };
 

@@ -34,6 +34,14 @@ int readFailed(hid_device *dev, const char *text, int error)
     return -1;
 }
 
+// A failed write sets errno as write() on a hidraw node does: ENODEV once the device is gone.
+int writeFailed(hid_device *dev, const std::string &text)
+{
+    setError(dev, text);
+    errno = text == kNoDevice ? ENODEV : EIO;
+    return -1;
+}
+
 wchar_t *copyWide(const std::string &text)
 {
     const std::wstring w = widen(text);
@@ -242,14 +250,10 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
     Bus &b = bus();
     std::unique_lock<std::mutex> lock(b.mutex);
     SimDevice *sim = dev->device.get();
-    if (!sim) {
-        setError(dev, kNoDevice);
-        return -1;
-    }
-    if (takeFault(sim->faults.writeFails) || (length > 1 && takeCommandFault(sim->faults.failedCommands, data[1]))) {
-        setError(dev, sim->faults.writeError.empty() ? kIoError : sim->faults.writeError);
-        return -1;
-    }
+    if (!sim)
+        return writeFailed(dev, kNoDevice);
+    if (takeFault(sim->faults.writeFails) || (length > 1 && takeCommandFault(sim->faults.failedCommands, data[1])))
+        return writeFailed(dev, sim->faults.writeError.empty() ? kIoError : sim->faults.writeError);
     b.record(dev->path, data, length);
     if (takeFault(sim->faults.stallWrites)) {
         // A write to a device that stops answering: the report is out, but the call blocks while other
@@ -259,10 +263,8 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
         std::this_thread::sleep_for(stall);
         lock.lock();
         sim = dev->device.get();
-        if (!sim) {
-            setError(dev, kNoDevice);
-            return -1;
-        }
+        if (!sim)
+            return writeFailed(dev, kNoDevice);
     }
     if (sim->faults.unplugAfterWrites > 0 && --sim->faults.unplugAfterWrites == 0) {
         b.unplug(*sim);
@@ -311,8 +313,9 @@ int HID_API_EXPORT HID_API_CALL hid_read_timeout(hid_device *dev, unsigned char 
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(milliseconds, 0));
     for (;;) {
         SimDevice *sim = dev->device.get();
+        // As a hidraw read does once its device is gone (writes and other calls find no device).
         if (!sim)
-            return readFailed(dev, kNoDevice, ENODEV);
+            return readFailed(dev, kIoError, EIO);
         if (takeFault(sim->faults.readFails))
             return readFailed(dev, kIoError, EIO);
         const Clock::time_point now = Clock::now();

@@ -302,11 +302,11 @@
     </message>
     <message>
         <source>Keyboard</source>
-        <translation>لوحة المفاتيح</translation>
+        <translation>المفاتيح</translation>
     </message>
     <message>
         <source>Side Light</source>
-        <translation>الجانبية</translation>
+        <translation>الجانب</translation>
     </message>
     <message>
         <source>Profile Group </source>
@@ -1760,19 +1760,19 @@
     </message>
     <message>
         <source>125Hz</source>
-        <translation>125 هرتز</translation>
+        <translation>125هرتز</translation>
     </message>
     <message>
         <source>250Hz</source>
-        <translation>250 هرتز</translation>
+        <translation>250هرتز</translation>
     </message>
     <message>
         <source>500Hz</source>
-        <translation>500 هرتز</translation>
+        <translation>500هرتز</translation>
     </message>
     <message>
         <source>1000Hz</source>
-        <translation>1000 هرتز</translation>
+        <translation>1000هرتز</translation>
     </message>
     <message>
         <source>Reset current profile</source>

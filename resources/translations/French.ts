@@ -1869,7 +1869,7 @@
     </message>
     <message>
         <source>Disable Windows key</source>
-        <translation>Désactiver la touche Windows</translation>
+        <translation>Désactiver touche Win</translation>
     </message>
     <message>
         <source>Disable ALT+F4</source>

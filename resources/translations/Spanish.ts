@@ -1869,7 +1869,7 @@
     </message>
     <message>
         <source>Disable Windows key</source>
-        <translation>Desactivar tecla Windows</translation>
+        <translation>Desactivar tecla Win</translation>
     </message>
     <message>
         <source>Disable ALT+F4</source>

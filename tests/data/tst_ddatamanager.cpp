@@ -1,5 +1,6 @@
 // The settings store: first-start defaults, the version check, themes, the alpha rule,
 // fonts and the start banner in the daily log.
+#include "data/brokenfile.h"
 #include "data/ddatamanager.h"
 #include "data/logcollectclass.h"
 #include "data/xmlinterface.h"
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void firstStartWritesDefaultsAndVersionCheck();
+    void oversizedSettingsAreSetAsideUnread();
     void builtInValues();
     void shippedBuiltInIni_data();
     void shippedBuiltInIni();
@@ -111,6 +113,49 @@ void TestDDataManager::firstStartWritesDefaultsAndVersionCheck()
     QVERIFY(DDataManager(bare).getVersionChanged());
     QCOMPARE(QSettings(userIni(), QSettings::IniFormat).value(QStringLiteral("oldVersion/VersionInfo")).toString(),
         QStringLiteral("V_1.00.00"));
+}
+
+// A settings file far larger than the program writes is not read (reading holds it whole): it is set aside and
+// the store starts as at a first start, the user told once the window exists.
+void TestDDataManager::oversizedSettingsAreSetAsideUnread()
+{
+    QVERIFY(QDir().mkpath(QFileInfo(userIni()).path()));
+    QByteArray text = "[Theme]\nselectThemeIndex=2\n[Padding]\n";
+    while (text.size() <= vuq::kMaxUserIniBytes)
+        text += "key" + QByteArray::number(text.size()) + "=" + QByteArray(100, 'x') + "\n";
+    {
+        QFile file(userIni());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(text), qint64(text.size()));
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not read: it is larger than")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("was set aside as")));
+    vuq::BrokenFileNotifier::instance()->takeUnheard();
+    {
+        DDataManager store;
+        QVERIFY(store.getVersionChanged());
+    }
+    const QStringList aside
+        = QDir(QFileInfo(userIni()).path()).entryList({ QStringLiteral("DulvexConfig.ini.broken-*") });
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(QFileInfo(QFileInfo(userIni()).path() + QLatin1Char('/') + aside.first()).size(), qint64(text.size()));
+    QVERIFY(QFileInfo(userIni()).size() < 1024);
+    QCOMPARE(QSettings(userIni(), QSettings::IniFormat).value(QStringLiteral("Theme/selectThemeIndex")).toString(),
+        QStringLiteral("0"));
+    const auto unheard = vuq::BrokenFileNotifier::instance()->takeUnheard();
+    QCOMPARE(unheard.size(), 1);
+    QCOMPARE(unheard.first().first, userIni());
+
+    // One at the limit is read as it is.
+    QFile::remove(userIni());
+    QFile file(userIni());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(text.left(int(vuq::kMaxUserIniBytes - 1)) + "\n") == vuq::kMaxUserIniBytes);
+    file.close();
+    DDataManager store;
+    QCOMPARE(QSettings(userIni(), QSettings::IniFormat).value(QStringLiteral("Theme/selectThemeIndex")).toString(),
+        QStringLiteral("2"));
+    QCOMPARE(QDir(QFileInfo(userIni()).path()).entryList({ QStringLiteral("DulvexConfig.ini.broken-*") }).size(), 1);
 }
 
 void TestDDataManager::builtInValues()
@@ -301,12 +346,15 @@ void TestDDataManager::alphaRuleFollowsBackgroundImage()
 {
     DDataManager store;
     QCOMPARE(store.getThemeColors().MainWidgetBgColor, QStringLiteral("30,30,30"));
+    // The device page's top bar is translucent with or without the image.
+    QCOMPARE(store.getThemeColors().DeviceListAreaDefaultBgColor, QStringLiteral("255,49,53,128"));
     const ThemeColors before = store.getThemeColors();
 
     store.setBgImageIsUsing(true);
     store.loadThemeConfig(0);
     QCOMPARE(store.getThemeColors().MainWidgetBgColor, QStringLiteral("30,30,30,128"));
     QCOMPARE(store.getThemeColors().TextDefaultColor, QStringLiteral("205,205,205"));
+    QCOMPARE(store.getThemeColors().DeviceListAreaDefaultBgColor, QStringLiteral("255,49,53,128"));
     // A copy taken earlier does not follow the store.
     QCOMPARE(before.MainWidgetBgColor, QStringLiteral("30,30,30"));
 }

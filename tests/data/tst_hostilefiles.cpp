@@ -192,9 +192,12 @@ void TestHostileFiles::deepOrHugeFileIsSetAside_data()
                                     << "nested deeper than 64 levels";
     // Unclosed nesting: the parser would take quadratic time.
     QTest::newRow("unclosed, 60 KB") << root + repeated("<a>", 20000) << "nested deeper than 64 levels";
-    QTest::newRow("over 8 MB") << root + repeated("    <config index=\"1\" name=\"Profile\" />\n", 220000)
+    QTest::newRow("over 4 MB") << root + repeated("    <config index=\"1\" name=\"Profile\" />\n", 110000)
             + "</Parameters>\n"
-                               << "larger than 8 MB";
+                               << "larger than 4096 KB";
+    // 0.4 MB, but 100,000 elements: held by the parser, it would take 90 times its size.
+    QTest::newRow("100,000 elements") << root + repeated("<c/>", 100000) + "</Parameters>\n"
+                                      << "made of more than 98304 items";
 }
 
 void TestHostileFiles::deepOrHugeFileIsSetAside()
@@ -250,6 +253,15 @@ void TestHostileFiles::nestingIsCountedAsTheParserNests_data()
     QTest::newRow("comments, CDATA and declarations nest nothing") << declaration + "<!DOCTYPE P>\n<P><!-- "
             + repeated("<a>", 1000) + " --><![CDATA[" + repeated("<a>", 1000)
             + "]]><?pi <a> ?></P>" << false;
+    // The parser checks each new attribute against the element's others: their number is bounded.
+    const auto attributes = [](int count) {
+        QByteArray element = "<P";
+        for (int i = 0; i < count; ++i)
+            element += " a" + QByteArray::number(i) + "=\"1\"";
+        return declaration + element + " />";
+    };
+    QTest::newRow("256 attributes") << attributes(256) << false;
+    QTest::newRow("257 attributes") << attributes(257) << true;
 }
 
 void TestHostileFiles::nestingIsCountedAsTheParserNests()

@@ -310,7 +310,7 @@ void tst_OnboardFiles::aBrokenDefaultLayerComesBackWithTheLayout()
     const CustomKeyInfo a = m_files.keyItem(&m_xml, vuq::OnboardDefaultLayer, 1, kUsageA);
     QCOMPARE(QByteArray(a.operateType), QByteArray("0"));
     QCOMPARE(QByteArray(a.Value), QByteArray("4"));
-    QVERIFY(vuq::isOnboardFnMarker(m_files.keyItem(&m_xml, vuq::OnboardDefaultLayer, 1, vuq::kOnboardFnMarkerKeyCode)));
+    QVERIFY(vuq::isOnboardFnMarker(m_files.keyItem(&m_xml, vuq::OnboardDefaultLayer, 1, vuq::kKeyCodeFn)));
     QVERIFY(m_files.layerKeys(&m_xml, vuq::OnboardDefaultLayer, 1).size() > 80);
     QCOMPARE(m_files.layerKeys(&m_xml, vuq::OnboardFn1Layer, 1).size(), 1);
 }

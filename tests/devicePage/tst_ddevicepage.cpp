@@ -3,11 +3,12 @@
 #include "base/safepath.h"
 #include "data/ddatamanager.h"
 #include "data/xmlinterface.h"
+#include "devicepagefixture.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/deviceanswertiming.h"
 #include "hid/fixedtext.h"
 #include "hid/hidreport.h"
-#include "devicepagefixture.h"
+#include "hid/mainhidinterface.h"
 #include "hidsim.h"
 #include "testsupport.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
@@ -81,6 +82,7 @@ private Q_SLOTS:
     void pagesSitInTheirHosts();
     void deviceThatStopsAnsweringIsShownAndComesBack_data();
     void deviceThatStopsAnsweringIsShownAndComesBack();
+    void unplugIsARemovalNotASilence();
 
 private:
     hidStructInfo addKeyboard(const char *path, const QString &serial) { return f->addKeyboard(path, serial); }
@@ -436,6 +438,32 @@ void tst_DDevicePage::deviceThatStopsAnsweringIsShownAndComesBack()
     QTRY_VERIFY(handshakesTo(failing) >= handshakes + 5);
     QVERIFY(item->isAnswering());
     QCOMPARE(m_page->getDeviceItems().size(), 2);
+}
+
+// The reads and writes of an unplugged keyboard find no device: no not-answering notice comes before the removal
+// scan, which removes the device.
+void tst_DDevicePage::unplugIsARemovalNotASilence()
+{
+    const hidStructInfo keyboard = addKeyboard("/dev/hidraw3", kSerialA);
+    const hidStructInfo mouse = addMouse("/dev/hidraw6", kSerialM);
+    QVERIFY(m_page->loadHidList({ keyboard, mouse }));
+    m_page->onHomePageDeviceItemClicked(QStringLiteral("/dev/hidraw3"));
+    DDeviceKeyboardLink *link = m_page->getKeyboardLink(QStringLiteral("/dev/hidraw3"));
+    QVERIFY(link);
+    QPointer<MainHidInterFace> transport = link->getHidInterface();
+    DDeviceListItem *item = m_page->getDeviceItems().at(0);
+    const QString before = f->lastNotice();
+
+    f->device("/dev/hidraw3").unplug();
+    // The transport ends by itself once its reader has found the device gone.
+    QTRY_VERIFY(transport->isFinished());
+    QCoreApplication::processEvents();
+    QVERIFY(item->isAnswering());
+    QCOMPARE(f->lastNotice(), before);
+    scan({ mouse }, 0);
+    QCOMPARE(m_page->getKnownHidPaths(), QStringList({ "/dev/hidraw6" }));
+    QVERIFY(!f->lastNotice().contains(QLatin1String("not answering")));
+    QCOMPARE(f->device("/dev/hidraw3").openHandles(), 0);
 }
 
 QTEST_MAIN(tst_DDevicePage)

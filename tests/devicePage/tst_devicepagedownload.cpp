@@ -189,7 +189,7 @@ private Q_SLOTS:
 
         const QList<SoftKeyboardButCustom *> buttons = onboardPage()->getKeyButtonList();
         QCOMPARE(buttons.size(), 132);
-        QCOMPARE(buttons.at(121)->getKeyDec(), vuq::kOnboardFnMarkerKeyCode);
+        QCOMPARE(buttons.at(121)->getKeyDec(), vuq::kKeyCodeFn);
         QList<QByteArray> defaultActions;
         QList<QByteArray> fn1Actions;
         for (const SoftKeyboardButCustom *button : buttons) {
@@ -198,7 +198,7 @@ private Q_SLOTS:
             QByteArray inFn1 = action(0x00);
             if (usage == 0) {
                 inDefault = action(0x00);
-            } else if (usage == vuq::kOnboardFnMarkerKeyCode) {
+            } else if (usage == vuq::kKeyCodeFn) {
                 inDefault = inFn1 = action(0x01);
             } else if (usage == kCapsLock) {
                 inDefault = inFn1 = action(0x14);

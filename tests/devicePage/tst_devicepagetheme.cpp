@@ -278,9 +278,9 @@ void tst_DevicePageTheme::deviceListEntriesFollowTheTheme()
     const auto *entryFrame = items.first()->findChild<QWidget *>(QStringLiteral("frame"));
     QVERIFY(entryFrame->styleSheet().contains(
         QStringLiteral("rgb(%1)").arg(DDataManager::getInstance()->getThemeColors().DeviceListItemHorizontalBgColor)));
-    // The strip behind the entries carries the theme's list colour.
+    // The strip behind the entries carries the theme's list colour, with its alpha even without the image.
     QCOMPARE(f->widget<QWidget>("scrollAreaWidgetContents")->styleSheet(),
-        QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: rgb(171,172,173); }"));
+        QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: rgba(171,172,173,174); }"));
 }
 
 void tst_DevicePageTheme::namesOnTheRedBarAreReadable_data()

@@ -1,5 +1,5 @@
 // The main window on a real X server switching the theme: the device page's pixels on screen change to the new
-// theme's colours at once, without a restart.
+// theme's colours at once, without a restart, and its top bar shows the window through it.
 #include "data/ddatamanager.h"
 #include "data/themecolors.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
@@ -11,9 +11,11 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -21,6 +23,27 @@ namespace {
 constexpr int kDarkTheme = 0;
 constexpr int kLightTheme = 1;
 constexpr int kRepaintWaitMs = 5000;
+
+// The device page's top bar as it should show: its colour as the theme file writes it, with its alpha (128 in the
+// dark and light theme), laid over the window's background.
+QColor barOverWindow(const QString &themeFile, const ThemeColors &theme)
+{
+    QSettings file(themeFile, QSettings::IniFormat);
+    const QString written = file.value(QStringLiteral("ThemeColor/DeviceListAreaDefaultBgColor")).toString();
+    const QColor bar = vuq::themeColorWithOwnAlpha(QString(written).replace(QLatin1Char('.'), QLatin1Char(',')));
+    const QColor under = vuq::themeColor(theme.MainWidgetBgColor, 255);
+    const double a = bar.alphaF();
+    return QColor(qRound(bar.red() * a + under.red() * (1 - a)), qRound(bar.green() * a + under.green() * (1 - a)),
+        qRound(bar.blue() * a + under.blue() * (1 - a)));
+}
+
+// Equal but for the rounding of the blend.
+bool sameColour(const QColor &a, const QColor &b)
+{
+    constexpr int kRounding = 2;
+    return std::abs(a.red() - b.red()) <= kRounding && std::abs(a.green() - b.green()) <= kRounding
+        && std::abs(a.blue() - b.blue()) <= kRounding;
+}
 
 } // namespace
 
@@ -80,7 +103,9 @@ void tst_DevicePageThemeX11::switchingTheThemeRepaintsTheDevicePage()
     window->onChangAppTheme(kDarkTheme);
     const QColor dark = vuq::themeColor(store->getThemeColors().DeviceLeftBgColor, 255);
     QTRY_COMPARE_WITH_TIMEOUT(shownColour(leftMenu, inMenu), dark, kRepaintWaitMs);
-    QCOMPARE(shownColour(strip, inStrip), vuq::themeColor(store->getThemeColors().DeviceListAreaDefaultBgColor, 255));
+    QVERIFY2(sameColour(shownColour(strip, inStrip),
+                 barOverWindow(QStringLiteral(":/images/StyleQss/BlackThemeConfig.ini"), store->getThemeColors())),
+        qPrintable(shownColour(strip, inStrip).name()));
 
     // As the settings dialog does it: the theme is loaded, then the window told.
     store->loadThemeConfig(kLightTheme);
@@ -88,7 +113,9 @@ void tst_DevicePageThemeX11::switchingTheThemeRepaintsTheDevicePage()
     const QColor light = vuq::themeColor(store->getThemeColors().DeviceLeftBgColor, 255);
     QVERIFY(light != dark);
     QTRY_COMPARE_WITH_TIMEOUT(shownColour(leftMenu, inMenu), light, kRepaintWaitMs);
-    QCOMPARE(shownColour(strip, inStrip), vuq::themeColor(store->getThemeColors().DeviceListAreaDefaultBgColor, 255));
+    QVERIFY2(sameColour(shownColour(strip, inStrip),
+                 barOverWindow(QStringLiteral(":/images/StyleQss/LightThemeConfig.ini"), store->getThemeColors())),
+        qPrintable(shownColour(strip, inStrip).name()));
 }
 
 QTEST_MAIN(tst_DevicePageThemeX11)

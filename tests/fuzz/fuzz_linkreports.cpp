@@ -81,5 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (size_t at = 1; at < size; at += vuq::kReportSize)
         feed(link, data + at, size - at);
     QCoreApplication::processEvents();
+    // The simulator logs every write (answers, handshakes) for tests to look at; nothing here looks, and a long run
+    // would otherwise keep millions of them.
+    hidsim::clearWrites();
     return 0;
 }

@@ -166,6 +166,7 @@ private Q_SLOTS:
     void unaskedSerialReportsChangeNothing();
     void stoppedDeviceIsOpenedAgain_data();
     void stoppedDeviceIsOpenedAgain();
+    void unplugIsLeftToTheRemovalScan();
 
 private:
     void addDevice(const hidsim::DeviceConfig &config);
@@ -654,7 +655,6 @@ void TestDDeviceKeyboardLink::stoppedDeviceIsOpenedAgain_data()
     QTest::addColumn<QString>("fault");
     QTest::newRow("writes fail") << QStringLiteral("writes");
     QTest::newRow("handshake not answered") << QStringLiteral("mute");
-    QTest::newRow("unplugged and back") << QStringLiteral("unplug");
 }
 
 void TestDDeviceKeyboardLink::stoppedDeviceIsOpenedAgain()
@@ -676,10 +676,8 @@ void TestDDeviceKeyboardLink::stoppedDeviceIsOpenedAgain()
 
     if (fault == QLatin1String("writes"))
         m_device->failWrites(-1, "Broken pipe");
-    else if (fault == QLatin1String("mute"))
-        m_device->mute();
     else
-        m_device->unplug();
+        m_device->mute();
     QVERIFY(stopped.wait(kWaitMs));
     QVERIFY(!m_link->isAnswering());
     // The link keeps trying (it finds the device still faulty each time) and says so only once.
@@ -690,10 +688,7 @@ void TestDDeviceKeyboardLink::stoppedDeviceIsOpenedAgain()
     QCOMPARE(stopped.count(), 1);
     QVERIFY(back.isEmpty());
 
-    if (fault == QLatin1String("unplug"))
-        m_device->plug();
-    else
-        m_device->clearFaults();
+    m_device->clearFaults();
     QVERIFY(back.wait(kWaitMs));
     QVERIFY(m_link->isAnswering());
     QCOMPARE(stopped.count(), 1);
@@ -705,6 +700,33 @@ void TestDDeviceKeyboardLink::stoppedDeviceIsOpenedAgain()
     QCOMPARE(countWrites(m_path, cmd::WriteSerialNumber), 1);
     QCOMPARE(m_device->openHandles(), 2);
     QVERIFY(m_link->isAnswering());
+}
+
+// An unplugged device is not one that stopped answering: the link says nothing and does not open it again (the
+// removal scan closes it).
+void TestDDeviceKeyboardLink::unplugIsLeftToTheRemovalScan()
+{
+    DeviceAnswerTiming timing;
+    timing.handshakePeriodMs = 40;
+    timing.handshakeAnswerTimeoutMs = 200;
+    timing.firstReopenDelayMs = 50;
+    timing.maxReopenDelayMs = 200;
+    setDeviceAnswerTiming(timing);
+    connectReady(hidsim::DeviceConfig::keyboard());
+    QSignalSpy stopped(m_link.get(), &DDeviceKeyboardLink::deviceStoppedAnswering);
+    QPointer<MainHidInterFace> transport = m_link->getHidInterface();
+    const int inquiries = countWrites(m_path, cmd::SerialNumber);
+
+    m_device->unplug();
+    QTRY_VERIFY_WITH_TIMEOUT(transport->isFinished(), kWaitMs);
+    m_device->plug();
+    // Longer than the handshake's answer timeout and two reopen delays.
+    QTest::qWait(timing.handshakeAnswerTimeoutMs + 2 * timing.maxReopenDelayMs);
+    QVERIFY(stopped.isEmpty());
+    QVERIFY(m_link->isAnswering());
+    QCOMPARE(countWrites(m_path, cmd::SerialNumber), inquiries);
+    m_link.reset();
+    QCOMPARE(m_device->openHandles(), 0);
 }
 
 QTEST_MAIN(TestDDeviceKeyboardLink)

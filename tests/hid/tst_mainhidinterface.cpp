@@ -483,15 +483,18 @@ void TestMainHidInterface::lightingFrameGoesOutWhole()
 void TestMainHidInterface::stoppedDeviceIsReportedOnce_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::newRow("vanished mid-write") << QStringLiteral("unplug");
-    QTest::newRow("writes fail") << QStringLiteral("writes");
-    QTest::newRow("read error") << QStringLiteral("read");
-    QTest::newRow("handshake not answered") << QStringLiteral("mute");
+    QTest::addColumn<int>("reported");
+    // An unplugged device's reads and writes find no device: that is a removal, left to the removal scan.
+    QTest::newRow("vanished mid-write") << QStringLiteral("unplug") << 0;
+    QTest::newRow("writes fail") << QStringLiteral("writes") << 1;
+    QTest::newRow("read error") << QStringLiteral("read") << 1;
+    QTest::newRow("handshake not answered") << QStringLiteral("mute") << 1;
 }
 
 void TestMainHidInterface::stoppedDeviceIsReportedOnce()
 {
     QFETCH(QString, fault);
+    QFETCH(int, reported);
     shortenAnswerTimeout();
     QVERIFY(open(kKeyboardPath, kKeyboardModel));
     QSignalSpy stopped(m_transport.get(), &MainHidInterFace::deviceStoppedAnswering);
@@ -511,9 +514,9 @@ void TestMainHidInterface::stoppedDeviceIsReportedOnce()
         const Report effect = makeReport(cmd::KeyEffect, 8);
         m_transport->writeCmdData(effect.data(), kReportSize);
     }
-    QTRY_COMPARE(stopped.count(), 1);
     // Both threads end by themselves and nothing more reaches the device; the link refuses work.
     QTRY_VERIFY(m_transport->isFinished());
+    QTRY_COMPARE(stopped.count(), reported);
     QVERIFY(m_transport->hasStoppedAnswering());
     QVERIFY(m_transport->isHidOpen());
     const Report effect = makeReport(cmd::KeyEffect, 8);
@@ -524,7 +527,8 @@ void TestMainHidInterface::stoppedDeviceIsReportedOnce()
     QVERIFY(handshake);
     m_transport->onShakeHandsRuning();
     QVERIFY(!handshake->isActive());
-    QCOMPARE(stopped.count(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(stopped.count(), reported);
     QVERIFY(lightingErrors.isEmpty());
 
     QCOMPARE(m_transport->hidClose(), 0);

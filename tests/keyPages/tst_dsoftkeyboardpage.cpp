@@ -1,5 +1,6 @@
 // The on-screen keyboard: keys and names from the built-in layout, captions, and the selection of combination mode.
 #include "ui/mainwidget/devicePage/keyPages/dsoftkeyboardpage.h"
+#include "ui/mainwidget/devicePage/keyPages/keycaptionfit.h"
 #include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
 
 #include <QSignalSpy>
@@ -112,40 +113,41 @@ void TestDSoftKeyboardPage::longNamesShownShortWithWholeTip_data()
 {
     QTest::addColumn<int>("usage");
     QTest::addColumn<QString>("whole");
-    QTest::addColumn<QString>("legend"); // the keypad's keycap legend, else empty
-    QTest::newRow("caps lock") << 57 << "Caps Lock" << QString();
-    QTest::newRow("down") << 81 << "Down" << QString();
-    QTest::newRow("keypad 7") << 95 << "Num 7"
-                              << "7";
-    QTest::newRow("keypad slash") << 84 << "Num /"
-                                  << "/";
-    QTest::newRow("num lock") << 83 << "Num Lock" << QString();
+    QTest::addColumn<QString>("shown"); // the keycap's short form or legend
+    QTest::newRow("print screen") << 70 << "PrtSc" << "PrtSc";
+    QTest::newRow("scroll lock") << 71 << "ScrLk" << "ScrLk";
+    QTest::newRow("pause") << 72 << "Pause" << "Pause";
+    QTest::newRow("home") << 74 << "Home" << "Home";
+    QTest::newRow("page up") << 75 << "PgUp" << "PgUp";
+    QTest::newRow("page down") << 78 << "PgDn" << "PgDn";
+    QTest::newRow("caps lock") << 57 << "Caps Lock" << "Caps";
+    QTest::newRow("down") << 81 << "Down" << "Down";
+    QTest::newRow("right") << 79 << "Right" << "Right";
+    QTest::newRow("keypad enter") << 88 << "Num Enter" << "Enter";
+    QTest::newRow("keypad 7") << 95 << "Num 7" << "7";
+    QTest::newRow("keypad slash") << 84 << "Num /" << "/";
+    QTest::newRow("num lock") << 83 << "Num Lock" << "Num";
 }
 
 void TestDSoftKeyboardPage::longNamesShownShortWithWholeTip()
 {
     QFETCH(int, usage);
     QFETCH(QString, whole);
-    QFETCH(QString, legend);
+    QFETCH(QString, shown);
     SoftKeyboardButCustom *button = key(usage);
     QVERIFY(button);
     QCOMPARE(button->getKeyCharacter(), whole);
-    const QFontMetrics metrics = button->fontMetrics();
-    if (metrics.horizontalAdvance(whole) <= button->width() - 2) {
-        QCOMPARE(button->text(), whole);
-        QVERIFY(button->toolTip().isEmpty());
-        return;
-    }
-    QCOMPARE(button->toolTip(), whole);
-    QVERIFY(metrics.horizontalAdvance(button->text()) <= button->width());
-    if (!legend.isEmpty())
-        QCOMPARE(button->text(), legend);
-    else
-        QVERIFY(button->text().endsWith(QChar(0x2026)));
-    // A name that fits again is shown whole.
-    button->setButtonSize(metrics.horizontalAdvance(whole) + 10, button->height());
+    // The short form is whole (never cut with "…"), in the form's font size, within the key.
+    QCOMPARE(button->text(), shown);
+    QCOMPARE(button->toolTip(), shown == whole ? QString() : whole);
+    QCOMPARE(button->font().pointSizeF(), 8.0);
+    QVERIFY(button->font().stretch() >= vuq::MinimumKeyCaptionStretch);
+    QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) <= button->width());
+    // A key wide enough shows the whole name in the unchanged font.
+    button->setButtonSize(QFontMetrics(button->font()).horizontalAdvance(whole) * 2, button->height());
     QCOMPARE(button->text(), whole);
     QVERIFY(button->toolTip().isEmpty());
+    QCOMPARE(button->font().stretch(), int(QFont::Unstretched));
 }
 
 void TestDSoftKeyboardPage::onlyCombinationModeWithFocusLightsKeys_data()

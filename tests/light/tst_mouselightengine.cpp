@@ -205,7 +205,7 @@ void TestMouseLightEngine::tickPeriod()
     QFETCH(int, speed);
     QFETCH(int, period);
     MouseLightEngine engine;
-    QCOMPARE(engine.tickPeriod(vuq::MouseZoneLogo), MouseLightEngine::kStartTickPeriod);
+    QCOMPARE(engine.tickPeriod(vuq::MouseZoneLogo), vuq::lightLevels::kStartTickPeriodMs);
     engine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4, 4, brightnessMax);
     engine.setZoneConfig(vuq::MouseZoneLogo, colourSetting(0, Qt::red, 0, speed));
     QCOMPARE(engine.tickPeriod(vuq::MouseZoneLogo), period);

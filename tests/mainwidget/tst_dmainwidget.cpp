@@ -7,6 +7,7 @@
 #include "ui/mainwidget/dmainwidget.h"
 #include "ui/mainwidget/macro/dmacropage.h"
 
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -21,6 +22,7 @@ private Q_SLOTS:
     void tabsSwitchPages();
     void tileClickOpensDeviceTab();
     void noStyleSheetWarningInAnyThemeOrPage();
+    void hiddenWindowCachesNoPixmaps();
     void quitEndsTheEventLoopWithZero();
 
 private:
@@ -129,6 +131,20 @@ void TestDMainWidget::tileClickOpensDeviceTab()
     QVERIFY(button("pushButton_Device")->isChecked());
     QCOMPARE(devices->getCurrentHidPath(), QStringLiteral("kb"));
     button("pushButton_Home")->click();
+}
+
+// The pixmap cache's flush timer would wake a hidden program: nothing is cached while the window is hidden.
+void TestDMainWidget::hiddenWindowCachesNoPixmaps()
+{
+    const int shownLimit = QPixmapCache::cacheLimit();
+    QVERIFY(shownLimit > 0);
+    window->hide();
+    QCOMPARE(QPixmapCache::cacheLimit(), 0);
+    QPixmap drawn(64, 64);
+    QVERIFY(!QPixmapCache::insert(QStringLiteral("drawn while hidden"), drawn));
+    window->show();
+    QCOMPARE(QPixmapCache::cacheLimit(), shownLimit);
+    QVERIFY(QPixmapCache::insert(QStringLiteral("drawn while shown"), drawn));
 }
 
 void TestDMainWidget::quitEndsTheEventLoopWithZero()

@@ -96,6 +96,19 @@ void TestMouseLayoutReader::partialFiles_data()
     QTest::newRow("text after the object")
         << QByteArray(R"({"EveryKeyInfo_Row00": [{"Index": 0}, {"Index": 9}]} trailing words)")
         << QList<int>({ 110, 20, 1 }) << 0 << 2;
+    // The pages add positions and sizes: entries far outside any picture are refused, sizes keep their defaults.
+    QTest::newRow("LED width near INT_MAX") << QByteArray(
+        R"({"EveryKeyInfo_MouseLight0": [{"PosX": 5, "Width": 2147483600}, {"PosX": -1, "Width": 4096}]})")
+                                            << QList<int>({ 110, 20, 1 }) << 1 << 0;
+    QTest::newRow("LED with a negative height")
+        << QByteArray(R"({"EveryKeyInfo_MouseLight0": [{"Height": -1}, {"PosY": -4096}]})")
+        << QList<int>({ 110, 20, 1 }) << 1 << 0;
+    QTest::newRow("callout point past 4096")
+        << QByteArray(R"({"EveryKeyInfo_Row00": [{"PosX03": 4097}, {"PosY02": -2147483000}, {"PosX01": 4096}]})")
+        << QList<int>({ 110, 20, 1 }) << 0 << 1;
+    QTest::newRow("caption box sizes beyond the bounds")
+        << QByteArray(R"({"Mouse": {"showInfoTextWidth": 2147483647, "showInfoTextHeight": -5}})")
+        << QList<int>({ 110, 20, 1 }) << 0 << 0;
 }
 
 void TestMouseLayoutReader::partialFiles()

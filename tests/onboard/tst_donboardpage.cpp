@@ -1,6 +1,7 @@
 // The onboard keyboard page and its help panel: layouts per model, the keys that cannot be remapped, the hover
 // tip, the captions and the built-in onboard layouts themselves.
 #include "data/ddatamanager.h"
+#include "data/onboardfiles.h"
 #include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardlayoutreader.h"
 #include "ui/mainwidget/devicePage/onboard/donboardpage.h"
@@ -90,7 +91,7 @@ void TestDOnboardPage::onboardLayoutsAreTheOnboardModels()
             withOnboard << name;
     }
     // The folder also holds each model's three layout defaults.
-    const QStringList onboard = QDir(QString::fromLatin1(vuq::OnboardLayoutFolder))
+    const QStringList onboard = QDir(QString::fromLatin1(vuq::OnboardResourceDir))
                                     .entryList({ QStringLiteral("KeyInfo_*.config") }, QDir::Files);
     QCOMPARE(onboard.size(), 38);
     QCOMPARE(onboard, withOnboard);

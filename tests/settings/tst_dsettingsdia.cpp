@@ -9,12 +9,15 @@
 #include "ui/settings/aboutinfo.h"
 #include "ui/settings/dsettingsdia.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/themetemplate.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -22,6 +25,8 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -80,6 +85,8 @@ private Q_SLOTS:
     void checkBoxesWriteTheirKeys();
     void autoStartWritesAndRemovesTheEntry();
     void themeListRepaintsTheMainWindow();
+    void openLanguageListReads_data();
+    void openLanguageListReads();
     void aboutInfoFromTheBuiltInSettings_data();
     void aboutInfoFromTheBuiltInSettings();
     void aboutPageAndLink();
@@ -299,6 +306,43 @@ void TestDSettingsDia::themeListRepaintsTheMainWindow()
     const ThemeColors light = DDataManager::getInstance()->getThemeColors();
     QVERIFY(lightTabs.contains(light.TextDefaultColor));
     QVERIFY(child<QWidget>(dialog, "frame_Bg")->styleSheet().contains(light.SettingsBgColor));
+}
+
+void TestDSettingsDia::openLanguageListReads_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("dark") << 0;
+    QTest::newRow("light") << 1;
+}
+
+void TestDSettingsDia::openLanguageListReads()
+{
+    QFETCH(int, theme);
+    DDataManager::getInstance()->loadThemeConfig(theme);
+    DSettingsDia dialog;
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog.show();
+    auto *languages = child<QComboBox>(dialog, "comboBox_Language");
+    languages->setCurrentIndex(0);
+    languages->showPopup();
+    QAbstractItemView *list = languages->view();
+    QTRY_VERIFY(list->isVisible());
+
+    const QImage shown = list->viewport()->grab().toImage();
+    // Each name that is not the current one, against the row's own background at its far end: its darkest or
+    // lightest pixel (the glyphs' stems) reads as ordinary text, with a little room for their smoothing.
+    for (int row = 1; row < languages->count(); ++row) {
+        const QRect rect = list->visualRect(languages->model()->index(row, 0)) & shown.rect();
+        QVERIFY2(!rect.isEmpty(), qPrintable(languages->itemText(row)));
+        const QColor background = shown.pixelColor(rect.right() - 2, rect.center().y());
+        double best = 1;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x < rect.right() - 4; ++x)
+                best = std::max(best, vuq::contrastRatio(shown.pixelColor(x, y), background));
+        QVERIFY2(best >= vuq::kBodyTextContrast - 0.3,
+            qPrintable(QStringLiteral("%1: %2 on %3").arg(languages->itemText(row)).arg(best).arg(background.name())));
+    }
+    languages->hidePopup();
 }
 
 void TestDSettingsDia::aboutInfoFromTheBuiltInSettings_data()

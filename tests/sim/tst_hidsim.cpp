@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <cerrno>
 #include <future>
 #include <thread>
 
@@ -412,9 +413,12 @@ void TestHidSim::unplugFailsOpenHandles()
     hidsim::device("kb1").unplug();
 
     Bytes buf(64);
+    // As on a hidraw node: a read of a gone device fails with EIO, a write finds no device.
     QCOMPARE(hid_read_timeout(h.dev, buf.data(), buf.size(), 0), -1);
-    QCOMPARE(fromWide(hid_error(h.dev)), QStringLiteral("No such device"));
+    QCOMPARE(fromWide(hid_error(h.dev)), QStringLiteral("Input/output error"));
     QCOMPARE(write(h.dev, hidsim::report(0x01, { 0 })), -1);
+    QCOMPARE(errno, ENODEV);
+    QCOMPARE(fromWide(hid_error(h.dev)), QStringLiteral("No such device"));
     QCOMPARE(hid_set_nonblocking(h.dev, 1), 0);
     QCOMPARE(hid_read(h.dev, buf.data(), buf.size()), -1);
     QVERIFY(hidsim::writesTo(kKeyboardPath).empty());

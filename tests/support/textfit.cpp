@@ -1,9 +1,15 @@
 #include "textfit.h"
 
+#include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
 #include "ui/widgets/custombutton.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QXmlStreamReader>
+#include <QRegularExpression>
+#include <QStyleOptionComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +23,7 @@ namespace vuqtest {
 namespace {
 
 const QChar Ellipsis(0x2026);
+constexpr int ButtonTextMargin = 4;
 
 QString pathOf(const QWidget *widget, const QWidget *root)
 {
@@ -78,6 +85,34 @@ bool elidedWithWholeTip(const QString &shown, const QString &toolTip)
     return shown.contains(Ellipsis) && !toolTip.isEmpty() && !toolTip.contains(Ellipsis);
 }
 
+// A shortened text only helps when it still tells its entry from the entries beside it.
+void checkToldApart(const QWidget *widget, const QString &shown, const QWidget *root, QList<TextMisfit> &misfits)
+{
+    if (!shown.contains(Ellipsis))
+        return;
+    if (!elidedWithWholeTip(shown, widget->toolTip())) {
+        misfits.append({ pathOf(widget, root), shown + QStringLiteral(" is shortened without its whole text as tool tip"),
+            -1, -1 });
+        return;
+    }
+    if (!widget->parentWidget())
+        return;
+    const QList<QWidget *> siblings = widget->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QWidget *sibling : siblings) {
+        if (sibling == widget || sibling->metaObject() != widget->metaObject() || !sibling->isVisibleTo(root))
+            continue;
+        const auto *label = qobject_cast<const QLabel *>(sibling);
+        const auto *button = qobject_cast<const QAbstractButton *>(sibling);
+        const QString other = label ? label->text() : button ? shownText(button) : QString();
+        if (other == shown) {
+            misfits.append({ pathOf(widget, root), shown + QStringLiteral(" (") + widget->toolTip()
+                                 + QStringLiteral(") reads as its neighbour ") + sibling->toolTip(),
+                -1, -1 });
+            return;
+        }
+    }
+}
+
 void checkLabel(const QLabel *label, const QWidget *root, QList<TextMisfit> &misfits)
 {
     QString text = label->text();
@@ -88,8 +123,12 @@ void checkLabel(const QLabel *label, const QWidget *root, QList<TextMisfit> &mis
         document.setHtml(text);
         text = document.toPlainText();
     }
-    if (text.trimmed().isEmpty() || elidedWithWholeTip(text, label->toolTip()))
+    if (text.trimmed().isEmpty())
         return;
+    if (text.contains(Ellipsis)) {
+        checkToldApart(label, text, root, misfits);
+        return;
+    }
     const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
     if (label->wordWrap()) {
         const int needed = label->heightForWidth(label->width());
@@ -106,10 +145,18 @@ void checkLabel(const QLabel *label, const QWidget *root, QList<TextMisfit> &mis
 void checkButton(const QAbstractButton *button, const QWidget *root, QList<TextMisfit> &misfits)
 {
     const QString text = shownText(button);
-    if (text.trimmed().isEmpty() || elidedWithWholeTip(text, button->toolTip()))
+    if (text.trimmed().isEmpty())
         return;
+    if (text.contains(Ellipsis)) {
+        checkToldApart(button, text, root, misfits);
+        return;
+    }
     const int needed = widestLine(button->fontMetrics(), text);
-    const int room = buttonRoom(button);
+    int room = buttonRoom(button);
+    // A framed button whose text runs from edge to edge no longer reads as a button.
+    const auto *push = qobject_cast<const QPushButton *>(button);
+    if (push && !push->isFlat())
+        room = qMin(room, button->width() - 2 * ButtonTextMargin);
     if (needed > room)
         misfits.append({ pathOf(button, root), text, needed, room });
 }
@@ -125,14 +172,126 @@ void checkSideMenuEntry(const CustomButton *entry, const QWidget *root, QList<Te
         misfits.append({ pathOf(entry, root), caption, needed, room });
 }
 
+void checkComboBox(const QComboBox *combo, const QWidget *root, QList<TextMisfit> &misfits)
+{
+    const QString text = combo->currentText();
+    if (text.trimmed().isEmpty())
+        return;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.currentText = text;
+    const int room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+    const int needed = combo->fontMetrics().horizontalAdvance(text);
+    if (needed > room)
+        misfits.append({ pathOf(combo, root), text, needed, room });
+}
+
+bool isKeyCaption(const QWidget *widget)
+{
+    const QByteArray type = widget->metaObject()->className();
+    return type == "SoftKeyboardButCustom" || type == "keyboardButCustom";
+}
+
+// Names, numbers and short upper-case marks read the same in every language.
+bool needsNoTranslation(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
+    static const QRegularExpression mark(QStringLiteral("^[\\p{Lu}\\d\\s/+&_.:-]{1,6}$"));
+    // Model names, versions and the default profile names: a word of letters and digits.
+    static const QRegularExpression code(QStringLiteral("\\b(\\p{L}+\\d|\\d+\\p{L})\\w*"));
+    static const QStringList names { QStringLiteral("VuqGamingKeyboard"), QStringLiteral("Vuq Gaming"),
+        QStringLiteral("Dvorak"), QStringLiteral("Mac"), QStringLiteral("Alt"),
+        QStringLiteral("Ctrl"), QStringLiteral("Shift"), QStringLiteral("Win"), QStringLiteral("Fn") };
+    const QString trimmed = text.trimmed();
+    // Web addresses and the maker's copyright line are the maker's own words.
+    if (trimmed.contains(QLatin1String("://")) || trimmed.contains(QChar(0x00A9)))
+        return true;
+    return !trimmed.contains(word) || trimmed.contains(mark) || trimmed.contains(code) || names.contains(trimmed);
+}
+
+// The language list names each language in its own words.
+const char LanguageList[] = "comboBox_Language";
+
 } // namespace
+
+QSet<QString> textsKeptAsEnglish(const QString &tsPath)
+{
+    QSet<QString> kept;
+    QFile file(tsPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return kept;
+    QXmlStreamReader reader(&file);
+    QString source;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == QLatin1String("source")) {
+            source = reader.readElementText();
+        } else if (reader.name() == QLatin1String("translation")) {
+            const bool unfinished = reader.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            if (reader.readElementText() == source && !unfinished)
+                kept.insert(source);
+        }
+    }
+    return kept;
+}
+
+QMultiMap<QString, QString> shownTexts(const QWidget *root)
+{
+    QMultiMap<QString, QString> texts;
+    const QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    for (const QWidget *widget : widgets) {
+        if (!widget->isVisibleTo(root) || isKeyCaption(widget))
+            continue;
+        QString text;
+        if (const auto *entry = qobject_cast<const CustomButton *>(widget))
+            text = entry->caption();
+        else if (const auto *label = qobject_cast<const QLabel *>(widget))
+            text = label->text();
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            text = shownText(button);
+        else if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+            text = combo->currentText();
+        if (text.contains(Ellipsis) && !widget->toolTip().isEmpty())
+            text = widget->toolTip();
+        if (Qt::mightBeRichText(text)) {
+            QTextDocument document;
+            document.setHtml(text);
+            text = document.toPlainText();
+        }
+        if (!text.trimmed().isEmpty())
+            texts.insert(pathOf(widget, root), text);
+    }
+    return texts;
+}
+
+QStringList untranslatedTexts(const QMultiMap<QString, QString> &translated, const QMultiMap<QString, QString> &english,
+    const QSet<QString> &keptAsEnglish)
+{
+    QStringList lines;
+    for (auto it = translated.cbegin(); it != translated.cend(); ++it) {
+        if (english.contains(it.key(), it.value()) && !needsNoTranslation(it.value())
+            && !keptAsEnglish.contains(it.value()) && !it.key().contains(QLatin1String(LanguageList)))
+            lines << QStringLiteral("%1 \"%2\": untranslated").arg(it.key(), it.value());
+    }
+    lines.removeDuplicates();
+    return lines;
+}
+
+// The empty positions of an onboard layout are keys of no size.
+bool isPlaceholderKey(const QWidget *widget)
+{
+    const auto *key = qobject_cast<const SoftKeyboardButCustom *>(widget);
+    return key && key->getKeyDec() == 0;
+}
 
 QList<TextMisfit> textMisfits(const QWidget *root)
 {
     QList<TextMisfit> misfits;
     const QList<QWidget *> widgets = root->findChildren<QWidget *>();
     for (const QWidget *widget : widgets) {
-        if (!widget->isVisibleTo(root))
+        if (!widget->isVisibleTo(root) || isPlaceholderKey(widget))
             continue;
         if (const auto *entry = qobject_cast<const CustomButton *>(widget))
             checkSideMenuEntry(entry, root, misfits);
@@ -140,6 +299,8 @@ QList<TextMisfit> textMisfits(const QWidget *root)
             checkLabel(label, root, misfits);
         else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
             checkButton(button, root, misfits);
+        else if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+            checkComboBox(combo, root, misfits);
     }
     return misfits;
 }
@@ -148,7 +309,10 @@ QString describe(const QList<TextMisfit> &misfits)
 {
     QStringList lines;
     for (const TextMisfit &misfit : misfits)
-        lines << QStringLiteral("%1 \"%2\": needs %3, has %4")
+        if (misfit.needed < 0)
+            lines << QStringLiteral("%1 \"%2\"").arg(misfit.widget, misfit.text);
+        else
+            lines << QStringLiteral("%1 \"%2\": needs %3, has %4")
                      .arg(misfit.widget, misfit.text)
                      .arg(misfit.needed)
                      .arg(misfit.room);

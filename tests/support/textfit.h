@@ -2,13 +2,17 @@
 #pragma once
 
 #include <QList>
+#include <QMultiMap>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
 namespace vuqtest {
 
-// A visible text wider than the room its widget gives it (or, for a wrapped label, taller).
+// A visible text wider than the room its widget gives it (or, for a wrapped label, taller); a push button keeps a
+// few pixels clear on either side of its text.
 struct TextMisfit
 {
     QString widget; // object name path below the root, or the class where a widget has no name
@@ -17,10 +21,22 @@ struct TextMisfit
     int room;
 };
 
-// The labels, buttons, radio buttons and check boxes below root that are visible with root and show a text
-// that does not fit. A text shortened with "…" fits when its tool tip holds the whole text. Side-menu entries
-// (CustomButton) are measured in their caption area.
+// The labels, buttons, radio buttons, check boxes and combo boxes below root that are visible with root and show
+// a text that does not fit. A text shortened with "…" fits when its tool tip holds the whole text and no
+// neighbour of its kind (same parent) shows the same text. Side-menu entries (CustomButton) are measured in their
+// caption area.
 QList<TextMisfit> textMisfits(const QWidget *root);
+
+// The texts the widgets visible below root show (the whole text where a form shortens it), by widget path.
+QMultiMap<QString, QString> shownTexts(const QWidget *root);
+
+// One line per text of `translated` that its widget also shows in `english`, leaving out names, numbers, key
+// captions and the texts the language writes as English does (`keptAsEnglish`): the texts a translation misses.
+QStringList untranslatedTexts(const QMultiMap<QString, QString> &translated, const QMultiMap<QString, QString> &english,
+    const QSet<QString> &keptAsEnglish);
+
+// The source texts a language file translates with the same text (words the language shares with English).
+QSet<QString> textsKeptAsEnglish(const QString &tsPath);
 
 // One line per misfit, for a failure message.
 QString describe(const QList<TextMisfit> &misfits);

@@ -47,6 +47,8 @@ private Q_SLOTS:
     void sideLightFlagNeedsTheNumberOne_data();
     void sideLightFlagNeedsTheNumberOne();
     void rowsPastTheGridAreIgnored();
+    void itemsFarOutsideThePictureAreRefused_data();
+    void itemsFarOutsideThePictureAreRefused();
     void caption_data();
     void caption();
     void missingFileBuildsNothing();
@@ -150,6 +152,44 @@ void TestKeyboardLayoutReader::rowsPastTheGridAreIgnored()
     QCOMPARE(keys.size(), keyboardLayoutReader::kGridColumns);
     QCOMPARE(keys.last().column, keyboardLayoutReader::kGridColumns - 1);
     QCOMPARE(keys.last().row, keyboardLayoutReader::kGridRows - 1);
+}
+
+void TestKeyboardLayoutReader::itemsFarOutsideThePictureAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("member");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("placeholder position -1") << QByteArray("PosX") << QByteArray("-1") << true;
+    QTest::newRow("width 4096") << QByteArray("Width") << QByteArray("4096") << true;
+    QTest::newRow("position -4096") << QByteArray("PosY") << QByteArray("-4096") << true;
+    QTest::newRow("width 4097") << QByteArray("Width") << QByteArray("4097") << false;
+    QTest::newRow("width near INT_MAX") << QByteArray("Width") << QByteArray("2147483600") << false;
+    QTest::newRow("height -1") << QByteArray("Height") << QByteArray("-1") << false;
+    QTest::newRow("position 4097") << QByteArray("PosX") << QByteArray("4097") << false;
+    QTest::newRow("position near INT_MIN") << QByteArray("PosY") << QByteArray("-2147483600") << false;
+}
+
+// The view adds positions and sizes: an item far outside any picture is refused, its neighbours kept.
+void TestKeyboardLayoutReader::itemsFarOutsideThePictureAreRefused()
+{
+    QFETCH(QByteArray, member);
+    QFETCH(QByteArray, value);
+    QFETCH(bool, kept);
+    // The member under test comes first: of two members of one name, the first is read.
+    const QByteArray tested = "{\"" + member + "\": " + value + ", ";
+    const QByteArray side = "\"EveryKeyInfo_Row00\": [" + tested
+        + "\"PosX\": -8, \"PosY\": 5, \"Width\": 5, \"Height\": 9, \"Index\": 1, \"validStatus\": 1}, "
+          "{\"PosX\": 700, \"PosY\": 5, \"Width\": 5, \"Height\": 9, \"Index\": 2}]";
+    const QByteArray keys = "\"EveryKeyInfo_Row01\": [" + tested
+        + "\"PosX\": 10, \"PosY\": 10, \"Width\": 30, \"Height\": 28, \"Dec\": 4}, " + keyItem(42, 5) + "]";
+    keyboardLayoutReader reader;
+    QVERIFY(reader.parseKeyboardInfo("{\"Keyboard\": {\"sideLightHave\": 1}, " + side + ", " + keys + "}"));
+    const keyboardLayoutInfo &info = reader.layoutInfo();
+    QCOMPARE(info.sideLights.size(), kept ? 2 : 1);
+    QCOMPARE(info.sideLights.last().index, 2);
+    QCOMPARE(info.keys.size(), kept ? 2 : 1);
+    QCOMPARE(info.keys.last().dec, 5);
+    QCOMPARE(info.keys.last().column, 1);
 }
 
 void TestKeyboardLayoutReader::caption_data()

@@ -9,7 +9,9 @@
 //   icon      rounded tile with the label's initials
 //   bg        soft diagonal gradient, for backgrounds
 //   glyph:<g> a drawn symbol: close min max restore left right up down check
-//             plus minus menu tray search arrow dot logo qr
+//             plus minus menu tray search arrow dot logo qr, and the indicators
+//             box (an empty square), boxcheck (a filled square with a tick),
+//             ring (an empty circle), ringdot (a circle round a filled dot)
 //   darkglyph:<g> the same symbol in dark strokes, for light backgrounds
 // The state suffix of the file name (Def, Sel, Hover, Press, Dis) shades the
 // picture so that the states of one button can be told apart.
@@ -34,6 +36,18 @@ struct Entry
     QString style;
     QString label;
 };
+
+// The indicators' stroke, the grey of one that is off and the blue of one that is on: each reads on the dark and
+// the light theme's backgrounds alike (3:1 or better on both).
+constexpr qreal kIndicatorStroke = 1.5;
+const QColor kIndicatorOff(128, 128, 132);
+const QColor kIndicatorOn(0, 120, 215);
+
+bool isIndicator(const QString &glyph)
+{
+    return glyph == QLatin1String("box") || glyph == QLatin1String("boxcheck") || glyph == QLatin1String("ring")
+        || glyph == QLatin1String("ringdot");
+}
 
 QColor baseColour(const QString &key)
 {
@@ -135,6 +149,32 @@ void drawGlyph(QPainter &p, const QString &glyph, const QRectF &r, const QColor 
     } else if (glyph == QLatin1String("dot")) {
         p.setBrush(fg);
         p.drawEllipse(c, g.width() / 4, g.height() / 4);
+    } else if (glyph == QLatin1String("box") || glyph == QLatin1String("boxcheck")) {
+        // A check box: the outline alone when off; filled and ticked when on, so the two never look alike.
+        pen.setWidthF(kIndicatorStroke);
+        p.setPen(pen);
+        const QRectF box = r.adjusted(1, 1, -1, -1);
+        if (glyph == QLatin1String("box")) {
+            p.drawRoundedRect(box, 2, 2);
+            return;
+        }
+        p.setBrush(fg);
+        p.drawRoundedRect(box, 2, 2);
+        p.setPen(QPen(Qt::white, kIndicatorStroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QRectF t = box.adjusted(box.width() * 0.2, box.height() * 0.25, -box.width() * 0.2, -box.height() * 0.25);
+        p.drawPolyline(QPolygonF(
+            { QPointF(t.left(), t.center().y()), QPointF(t.left() + t.width() * 0.4, t.bottom()), t.topRight() }));
+    } else if (glyph == QLatin1String("ring") || glyph == QLatin1String("ringdot")) {
+        // A radio button: an empty circle when off, the circle round a filled dot when on.
+        pen.setWidthF(kIndicatorStroke);
+        p.setPen(pen);
+        const qreal radius = qMin(r.width(), r.height()) / 2 - 1;
+        p.drawEllipse(r.center(), radius, radius);
+        if (glyph == QLatin1String("ringdot")) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(fg);
+            p.drawEllipse(r.center(), radius / 2, radius / 2);
+        }
     } else if (glyph == QLatin1String("tray") || glyph == QLatin1String("logo")) {
         // A small keyboard: the program's own mark.
         const QRectF body = g.adjusted(-g.width() * 0.2, g.height() * 0.1, g.width() * 0.2, -g.height() * 0.1);
@@ -197,6 +237,8 @@ QImage render(const Entry &e)
         QColor fg = shade(dark ? QColor(55, 55, 60) : QColor(200, 200, 205), state);
         if (active)
             fg = dark ? QColor(0, 90, 160) : shade(QColor(0, 190, 255), state);
+        if (isIndicator(glyph))
+            fg = active ? kIndicatorOn : kIndicatorOff;
         if (glyph == QLatin1String("qr")) {
             p.fillRect(r, Qt::white);
             fg = Qt::black;

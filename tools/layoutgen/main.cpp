@@ -358,7 +358,7 @@ QByteArray defaultsConfig(int index, const char *name, const QByteArray &items)
 // Config 2 holds the Fn marker only.
 QByteArray onboardDefaultsFile(const ModelRow &model, const LayoutBuilder &layout, DefaultLayout kind)
 {
-    using vuq::kOnboardFixedFn1Key, vuq::kOnboardFn1Value, vuq::kOnboardFnMarkerKeyCode, vuq::kOnboardFnMarkerValue;
+    using vuq::kOnboardFixedFn1Key, vuq::kOnboardFn1Value, vuq::kKeyCodeFn;
     const bool fixedKeys = vuq::modelHas(QLatin1String(model.model), vuq::ModelFact::FixedKeys);
     QByteArray grid[LayoutBuilder::kRows][LayoutBuilder::kColumns];
     for (QByteArray(&row)[LayoutBuilder::kColumns] : grid)
@@ -367,9 +367,8 @@ QByteArray onboardDefaultsFile(const ModelRow &model, const LayoutBuilder &layou
     for (const PlacedKey &k : layout.keys()) {
         const int dec = k.key->dec;
         QByteArray item;
-        if (dec == kOnboardFnMarkerKeyCode)
-            item = fixedKeys ? defaultsItem(-1, "-", -1, 0)
-                             : defaultsItem(kOnboardFnMarkerKeyCode, "Fn", 0, kOnboardFnMarkerValue);
+        if (dec == kKeyCodeFn)
+            item = fixedKeys ? defaultsItem(-1, "-", -1, 0) : defaultsItem(kKeyCodeFn, "Fn", 0, kKeyCodeFn);
         else if (dec == kOnboardFixedFn1Key && fixedKeys)
             item = defaultsItem(kOnboardFixedFn1Key, "FN1", 0, kOnboardFn1Value);
         else
@@ -384,8 +383,7 @@ QByteArray onboardDefaultsFile(const ModelRow &model, const LayoutBuilder &layou
         : kind == DefaultLayout::Dvorak           ? "Profile_Dvorak"
                                                   : "Profile_QWERTY";
     return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\">\n"
-        + defaultsConfig(1, name, items)
-        + defaultsConfig(2, "Profile2", defaultsItem(kOnboardFnMarkerKeyCode, "Fn", 0, kOnboardFnMarkerValue))
+        + defaultsConfig(1, name, items) + defaultsConfig(2, "Profile2", defaultsItem(kKeyCodeFn, "Fn", 0, kKeyCodeFn))
         + "</Parameters>\n";
 }
 

@@ -5,7 +5,14 @@
 #include "hid/fixedtext.h"
 #include "hid/hidreport.h"
 #include "hid/mainhidinterface.h"
+#include "ui/widgets/themetemplate.h"
 #include "ui_updatefirmwareinfoitem.h"
+
+namespace {
+
+constexpr int kOpaque = 255;
+
+} // namespace
 
 UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     : QWidget(parent)
@@ -29,9 +36,17 @@ void UpdateFirmwareInfoItem::applyTheme()
     ui->frame_Bg->setStyleSheet(QStringLiteral("QFrame#frame_Bg{border: none; border-bottom: 2px solid rgb(%1);}"
                                                "QLabel{color: rgb(%2); font: 75 12pt \"%3\";}")
                                     .arg(c.UpgradeItemBorderColor, c.TextCheckedColor, c.TextFont));
+    // The fill takes whichever of the theme's two bar colours stands out more from the dialog, the track the
+    // other, so that a full bar never reads as an empty one.
+    const bool topStandsOut = vuq::contrastRatio(vuq::themeColor(c.UpgradeProgressBarTopColor, kOpaque),
+                                  vuq::themeColor(c.UpgradeBgColor, kOpaque))
+        > vuq::contrastRatio(
+            vuq::themeColor(c.UpgradeProgressBarBottomColor, kOpaque), vuq::themeColor(c.UpgradeBgColor, kOpaque));
+    const QString fill = topStandsOut ? c.UpgradeProgressBarTopColor : c.UpgradeProgressBarBottomColor;
+    const QString track = topStandsOut ? c.UpgradeProgressBarBottomColor : c.UpgradeProgressBarTopColor;
     ui->progressBar->setStyleSheet(QStringLiteral("QProgressBar{background-color: rgb(%1); border-radius: 6px;}"
                                                   "QProgressBar::chunk{background-color: rgb(%2); border-radius: 6px;}")
-                                       .arg(c.UpgradeProgressBarTopColor, c.UpgradeProgressBarBottomColor));
+                                       .arg(track, fill));
     ui->pushButton_Update->setStyleSheet(
         QStringLiteral("QPushButton{border-radius: 8px; border: 1px solid rgb(%1); background-color: rgb(%2);"
                        " color: rgb(%3); font: 75 10pt \"%4\";}"

@@ -142,13 +142,16 @@ void DMainWidget::openMacroLibrary()
     std::memcpy(m_macroFilePath, macroPath.constData(), size_t(macroPath.size()));
     m_xml = new xmlInterface(this);
     // A file that no longer parses is set aside and the user told, once per file; a fresh one takes its place.
-    connect(vuq::BrokenFileNotifier::instance(), &vuq::BrokenFileNotifier::fileSetAside, this,
-        [this](const QString &original, const QString &setAside) {
-            auto *notice = new CbNotice(this);
-            connect(notice, &CbNotice::sigFinished, notice, &QObject::deleteLater);
-            notice->showNotice(tr("%1 could not be read; it was kept as %2 and a new one was made")
-                                   .arg(QFileInfo(original).fileName(), QFileInfo(setAside).fileName()));
-        });
+    const auto tellSetAside = [this](const QString &original, const QString &setAside) {
+        auto *notice = new CbNotice(this);
+        connect(notice, &CbNotice::sigFinished, notice, &QObject::deleteLater);
+        notice->showNotice(tr("%1 could not be read; it was kept as %2 and a new one was made")
+                               .arg(QFileInfo(original).fileName(), QFileInfo(setAside).fileName()));
+    };
+    connect(vuq::BrokenFileNotifier::instance(), &vuq::BrokenFileNotifier::fileSetAside, this, tellSetAside);
+    // The settings file is looked at before the window exists.
+    for (const auto &file : vuq::BrokenFileNotifier::instance()->takeUnheard())
+        tellSetAside(file.first, file.second);
     // A save that failed (a full disk, a folder without rights) left the old file as it was: the user is told.
     connect(vuq::XmlSaveNotice::instance(), &vuq::XmlSaveNotice::saveFailed, this,
         [this](const QString &path, const QString &error) {

@@ -104,6 +104,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Qt's cache of loaded and drawn pixmaps is kept only while the window shows: its flush timer would wake
+    // the program every 10 to 30 s while nothing is shown.
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void setUpFrame();

@@ -19,10 +19,12 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QPixmapCache>
 #include <QSettings>
 
 namespace {
 
+constexpr int kPixmapCacheKb = 10240; // Qt's own limit
 constexpr int kTabFontPointSize = 14;
 constexpr int kTitleFontPointSize = 16;
 
@@ -249,4 +251,18 @@ void DMainWidget::applyTheme(int themeIndex)
             .arg(colors.MainWidgetBorderColor, colors.MainWidgetBgColor)));
     ui->frame_Main->setStyleSheet(vuq::withRgbaForAlpha(
         QStringLiteral("QFrame#frame_Main{\tbackground-color:rgb(%1); }").arg(colors.MainWidgetBgColor)));
+}
+
+void DMainWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    QPixmapCache::setCacheLimit(kPixmapCacheKb);
+}
+
+void DMainWidget::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Nothing is cached while hidden, so that no flush timer is started; what is cached goes now.
+    QPixmapCache::setCacheLimit(0);
+    QPixmapCache::clear();
 }

@@ -7,6 +7,8 @@ HotPlugScheduler::HotPlugScheduler(QObject *parent)
     : QObject(parent)
 {
     m_timer.setSingleShot(true);
+    // The settle wait keeps its length: a coarse timer may end it 5 % early.
+    m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(kSettleDelayMs);
     connect(&m_timer, &QTimer::timeout, this, &HotPlugScheduler::settled);
 }

@@ -92,7 +92,8 @@ const char kSettingsPageStyle[]
       "QComboBox::down-arrow{border-image: url(:/images/publicIco/comboxDef.png); width: 10px; height: 10px;}"
       "QComboBox::down-arrow:hover{border-image: url(:/images/publicIco/comboxDef.png);}"
       "QComboBox::down-arrow:on{border-image: url(:/images/publicIco/comboxSel.png);}"
-      "QComboBox QAbstractItemView{selection-background-color: rgb(255, 35, 76); outline: 0px;}"
+      "QComboBox QAbstractItemView{background-color: rgb(%1); color: rgb(%3);"
+      " selection-background-color: rgb(255, 35, 76); selection-color: rgb(255, 255, 255); outline: 0px;}"
       "QComboBox::drop-down{width: 20px; padding-right: 3px; background: transparent; subcontrol-origin: padding;"
       " position: relative; top: 0px; right: 0px;}";
 const char kCheckBoxStyle[] = "QCheckBox{color: rgb(%1); font: 75 10pt \"%3\";}"
@@ -353,8 +354,12 @@ void DSettingsDia::applyTheme()
     ui->frame_4->setStyleSheet(fill(kPageButtonsStyle,
         { c.SettingsControlDefaultColor, c.SettingsControlHoverBgColor, c.SettingsControlSelectedBgColor,
             c.TextDefaultColor, c.TextCheckedColor, c.TextFont }));
+    // The list and its open popup are drawn on the control's colour, in the text colour made darker or lighter
+    // where it would not read there.
+    const QString listText = vuq::readableTextEntry(
+        c.SettingsControlDefaultColor, c.SettingsBgColor, c.TextDefaultColor, vuq::kBodyTextContrast);
     ui->page_Settings->setStyleSheet(fill(kSettingsPageStyle,
-        { c.SettingsControlDefaultColor, c.TextDefaultColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont }));
+        { c.SettingsControlDefaultColor, c.TextDefaultColor, listText, c.TextCheckedColor, c.TextFont }));
     const QString checkBoxes = fill(kCheckBoxStyle, { c.TextDefaultColor, c.TextCheckedColor, c.TextFont });
     ui->frame_7->setStyleSheet(checkBoxes);
     ui->checkBox_UsingBgImage->setStyleSheet(checkBoxes);

@@ -93,9 +93,8 @@ double contrastRatio(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QString readableTextEntry(const QString &background, const QString &under, const QString &text)
+QString readableTextEntry(const QString &background, const QString &under, const QString &text, double minContrast)
 {
-    constexpr double kLargeTextContrast = 3.0;
     constexpr int kLightnessStep = 5;
     const QColor top = themeColorWithOwnAlpha(background);
     const QColor below = themeColor(under, kOpaque);
@@ -103,7 +102,7 @@ QString readableTextEntry(const QString &background, const QString &under, const
     const QColor shown(qRound(top.red() * a + below.red() * (1 - a)), qRound(top.green() * a + below.green() * (1 - a)),
         qRound(top.blue() * a + below.blue() * (1 - a)));
     const QColor colour = themeColor(text, kOpaque);
-    if (contrastRatio(colour, shown) >= kLargeTextContrast)
+    if (contrastRatio(colour, shown) >= minContrast)
         return text;
     // Lighter or darker: the way the text already lies from the background, unless only the other way reaches
     // the contrast.
@@ -111,14 +110,14 @@ QString readableTextEntry(const QString &background, const QString &under, const
     const double onWhite = contrastRatio(QColor(255, 255, 255), shown);
     const double onBlack = contrastRatio(black, shown);
     const bool textIsLighter = contrastRatio(colour, black) > contrastRatio(shown, black);
-    const bool lighter = textIsLighter ? (onWhite >= kLargeTextContrast || onWhite >= onBlack)
-                                       : !(onBlack >= kLargeTextContrast || onBlack >= onWhite);
+    const bool lighter = textIsLighter ? (onWhite >= minContrast || onWhite >= onBlack)
+                                       : !(onBlack >= minContrast || onBlack >= onWhite);
     const int hue = colour.hslHue();
     const int saturation = colour.hslSaturation();
     for (int lightness = colour.lightness(); lightness >= 0 && lightness <= 255;
          lightness += lighter ? kLightnessStep : -kLightnessStep) {
         const QColor step = QColor::fromHsl(hue, saturation, lightness);
-        if (contrastRatio(step, shown) >= kLargeTextContrast)
+        if (contrastRatio(step, shown) >= minContrast)
             return QStringLiteral("%1,%2,%3").arg(step.red()).arg(step.green()).arg(step.blue());
     }
     return lighter ? QStringLiteral("255,255,255") : QStringLiteral("0,0,0");

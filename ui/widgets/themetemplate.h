@@ -40,10 +40,15 @@ QColor themeColorWithOwnAlpha(const QString &entry);
 // The contrast ratio of two opaque colours, 1 to 21, by their relative luminance.
 double contrastRatio(const QColor &a, const QColor &b);
 
-// Text drawn on a theme's coloured area: the text entry ("r,g,b[,a]", read opaque) when it reads at 3:1 or better
-// on the background entry (an entry with an alpha laid over `under`), else the same hue made lighter or darker
-// until it does. The names on the red bar are large bold text, for which 3:1 is the usual floor.
-QString readableTextEntry(const QString &background, const QString &under, const QString &text);
+// The usual contrast floors: 3:1 for large or bold headline text, 4.5:1 for ordinary text.
+constexpr double kLargeTextContrast = 3.0;
+constexpr double kBodyTextContrast = 4.5;
+
+// Text drawn on a theme's coloured area: the text entry ("r,g,b[,a]", read opaque) when it reads at minContrast or
+// better on the background entry (an entry with an alpha laid over `under`), else the same hue made lighter or
+// darker until it does. The names on the red bar are large bold text, for which 3:1 is the usual floor.
+QString readableTextEntry(
+    const QString &background, const QString &under, const QString &text, double minContrast = kLargeTextContrast);
 
 // The names on the device page's red bar (the device list and the profile name): the theme's text colour, made
 // lighter or darker where it would not read there.

@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/mouse/dmouseconfigview.h"
 #include "ui/mainwidget/devicePage/mouse/dmouseperformanceview.h"
 #include "ui/mainwidget/devicePage/mouse/mouselightdealmain.h"
+#include "ui/mainwidget/devicePage/onboard/onboardcontroller.h"
 #include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/custombutton.h"
@@ -111,17 +112,13 @@ DDevicePage::DDevicePage(QWidget *parent)
         DDataManager::getInstance()->writeLog(
             QStringLiteral("Musical Rhythm: no sound server (PulseAudio or PipeWire); the music lighting stays dark"));
     });
-    m_mouse.engine = new mouseLightDealMain(this);
+    // The mouse lighting ticks on the keyboard lighting's beat: one wake-up serves both.
+    m_mouse.engine = new mouseLightDealMain(this, m_lighting.engine->beat());
     m_mouse.engine->setObjectName(QStringLiteral("mouseLighting"));
 
     ui->frame_Custom->hide();
-    ui->stackedWidget_Onboard->hide();
-    ui->frame_OnboardProfile->hide();
-    ui->frame_OnboardDownload->hide();
     ui->pushButton_FN->hide();
-    ui->toolButton_Explain->installEventFilter(this);
-    connect(ui->comboBox_OnboardProfile, &QComboBox::currentTextChanged, this,
-        &DDevicePage::onOnboardProfileComboxCurrentIndexChanged);
+    createOnboardEditor();
 
     initMenus();
 
@@ -181,11 +178,13 @@ DDevicePage::~DDevicePage()
     ui->label_currentProfileName->removeEventFilter(this);
     ui->toolButton_Explain->removeEventFilter(this);
     removeEventFilter(this);
+    // The onboard editor, its download and its bubble go before the links close: nothing of them reaches the page.
+    delete m_onboard;
+    m_onboard = nullptr;
     closeAllLinks();
     // The engines go before the views that they paint (they are children only to be found).
     delete m_lighting.engine;
     delete m_mouse.engine;
-    delete m_onboard.explainBubble;
     delete ui;
 }
 
@@ -228,10 +227,8 @@ void DDevicePage::createButtonGroups()
         { { ui->pushButton_Performance, 0 }, { ui->pushButton_CustomList, 1 }, { ui->pushButton_SoftKeyboard, 2 },
             { ui->pushButton_MousePerformance, 3 }, { ui->pushButton_MouseDpiConfig, 4 } },
         &DDevicePage::onCurIndexChangedOperate);
-    m_onboard.modeGroup = group(
-        { { ui->pushButton_AppMode, 0 }, { ui->pushButton_OnboardMode, 1 } }, &DDevicePage::onCurIndexChangedSelMode);
-    m_onboard.layerGroup
-        = group({ { ui->pushButton_Default, 0 }, { ui->pushButton_FN1, 1 } }, &DDevicePage::onCurIndexChangedOn_board);
+    group({ { ui->pushButton_AppMode, 0 }, { ui->pushButton_OnboardMode, 1 } }, &DDevicePage::onCurIndexChangedSelMode);
+    group({ { ui->pushButton_Default, 0 }, { ui->pushButton_FN1, 1 } }, &DDevicePage::onCurIndexChangedOn_board);
 }
 
 void DDevicePage::createLightingEditor()
@@ -271,6 +268,7 @@ void DDevicePage::setXmlInterface(const char *path, xmlInterface *store)
 {
     macroFilePath = QByteArray(path);
     xml = store;
+    m_onboard->setXml(store, macroFilePath);
 }
 
 void DDevicePage::setMainWidget(QWidget *widget)
@@ -345,7 +343,7 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
     if (watched == ui->label_currentProfileName)
         return profileLabelPressed(event);
     if (watched == ui->toolButton_Explain)
-        explainButtonHovered(event);
+        m_onboard->explainButtonHovered(event);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -2,10 +2,8 @@
 #pragma once
 
 #include "data/customkeyinfo.h"
-#include "data/onboardfiles.h"
 #include "hid/hidreport.h"
 #include "hid/hidstructinfo.h"
-#include "hid/onboardkeycodes.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -36,13 +34,12 @@ class DResetDefaultPage;
 class DMouseLightPage;
 class DMousePage;
 class DMousePerformanceView;
-class DOnboardPage;
 class DSoftKeyboardPage;
 class DTipInfoDia;
 class KeyAssignmentPage;
 class DmouseConfigView;
 class MainHidInterFace;
-class OnboardDownload;
+class OnboardController;
 class QBoxLayout;
 class QAction;
 class QButtonGroup;
@@ -56,7 +53,6 @@ class keyboardPage;
 class lightDealMain;
 class mouseLightDealMain;
 class profileListItem;
-struct OnboardDownloadPlan;
 struct ProfileInfo;
 class xmlInterface;
 
@@ -138,7 +134,6 @@ public:
     void updateKeyboardEffectButtons();
     void updateSideEffectButtons();
     void updateMouseEffectButtons();
-    void showOnboardExplain();
     void updateCenteredMargins();
 
     // Custom per-key lighting (ddevicepage_customlight.cpp).
@@ -153,11 +148,6 @@ public:
     QString getCombinationText();
     QString getMouseFunctionText();
     QString getMultimediaText();
-    // The codes the device executes itself for a multimedia, mouse-function or combination assignment.
-    static int getOnboardMultimediaCode(const CustomKeyInfo &info);
-    static int getOnboardMouseWheel(const CustomKeyInfo &info);
-    static int getOnboardMouseButton(const CustomKeyInfo &info);
-    static OnboardComboBytes getOnboardCombinationBytes(const CustomKeyInfo &info);
     // The profile rows in list order; the active profile's index.
     QList<profileListItem *> getProfileRows() const;
     int getCurrentProfileIndex() const { return m_profiles.currentIndex; }
@@ -242,7 +232,7 @@ public Q_SLOTS:
     void onCurIndexChangedOperate(int selIndex);
     void onCloseMenuWidow();
 
-    // Onboard (ddevicepage_onboard.cpp).
+    // Onboard: each slot reaches the onboard editor (ddevicepage_onboard.cpp).
     void onCurIndexChangedSelMode(int selIndex);
     void onCurIndexChangedOn_board(int selIndex);
     void onOnboardProfileComboxCurrentIndexChanged(QString text);
@@ -251,7 +241,6 @@ public Q_SLOTS:
     void onProfileCreateNew();
     // Shows the name field for the selected config.
     void onProfileModifyName();
-    // The config menu's other entries (ddevicepage_onboardmenus.cpp).
     void onProfileExport();
     void onProfileImport();
     void onProfileDelete();
@@ -264,8 +253,6 @@ public Q_SLOTS:
     // A right click on an onboard key offers "Empty"; its action.
     void onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter);
     void onEmptyForKey();
-    // The device thread could not write a command the onboard editor queued (the factory restore).
-    void onOnboardCommandWriteFailed(int command);
 
 private Q_SLOTS:
     // The rows of the custom-light list.
@@ -493,44 +480,16 @@ private:
     void chooseToolPageFor(int selIndex);
     void prepareKeyPage(
         int selIndex, int keyDec, const QString &keyCharacter, const QByteArray &profilePath, int autoSaveMode);
-    void refreshOnboardKeyCaption(int keyDec);
     void handCapturedKey(int keyDec);
 
     // Onboard (ddevicepage_onboard.cpp).
-    void explainButtonHovered(QEvent *event);
-    DOnboardPage *onboardPage() const;
-    void enterAppMode();
-    void enterOnboardMode();
-    // The key functions and tools only the program's own profiles have: shown in app mode, hidden onboard.
-    void setAppOnlyToolsVisible(bool visible);
-    void showOnboardKeyboard(const QString &model);
-    // Builds the three paths and makes the files on the first entry (config 1 with the QWERTY layout).
-    void openOnboardFiles();
-    // The list into the combo box and the name table; returns the name of the config to select.
-    QString fillOnboardConfigList();
-    void setKeyPagesOnboardProfile(int profileIndex);
-    // The model's built-in layout (vuq::OnboardLayout) in the working layer of the selected config.
-    void applyOnboardLayoutDefaults(int layout);
-    // Every key's caption from the working layer of the selected config.
-    void refreshOnboardKeyCaptions();
+    void createOnboardEditor();
+    // The key functions and tools of the program's mode, or the onboard mode's few.
+    void showKeyAreaForMode(bool onboard);
     QString onboardKeyCaption(const CustomKeyInfo &item);
-    // The model the onboard files and layout defaults are named after: the one the device reports.
-    QString onboardModel() const;
-    // The config menu or the layout menu in a bubble under the button.
-    void showOnboardMenu(QWidget *button, int menuType, const vuq::MenuBubblePlacement &placement);
-    // The menu in the page's one menu bubble, placed under the button; the bubble shown before goes.
+    // The menu in the page's one menu bubble, placed under the button; the bubble shown before goes
+    // (ddevicepage_navigation.cpp).
     void showMenuBubble(QWidget *menu, const QWidget *button, const vuq::MenuBubblePlacement &placement);
-    // A Yes/No question over the page; true only for Yes.
-    bool askOnboardQuestion(const QString &text, bool escapeIsNo);
-
-    // The onboard download (ddevicepage_download.cpp): the onboard keyboard's key usages in layout order (0 for a
-    // position without a key), and what the selected onboard configuration's layer files assign to them.
-    QList<int> onboardKeyUsages() const;
-    OnboardDownloadPlan readOnboardDownloadPlan() const;
-    // The onboard files and the selected config are there (a download of missing ones would blank every key).
-    bool onboardDownloadSourceReady() const;
-    // The download's end in a toast; a keyboard that is no longer the one shown is named.
-    void showOnboardDownloadResult(bool ok);
 
     // Mouse lighting (ddevicepage_mouselight.cpp).
     // The around zone's effect from its list: in the editor, the link and the engine.
@@ -566,6 +525,8 @@ private:
     void restyleCustomLightRows();
     // The theme handed on to the pages the page owns: key pages, keyboard and mouse views.
     void restyleOwnedPages();
+    // Keeps the button bars' texts clear of the buttons' edges in the current language and theme.
+    void fitBarButtons();
     // Mouse button captions from the current profile's assignments; rebuilds m_keys.assignedCodes.
     void refreshMouseCaptions();
 
@@ -592,7 +553,6 @@ private:
     // The area shown last: keys, lighting or profiles; -1 before one was opened.
     int m_stopPageIndexp = -1;
     std::function<int(QDialog *)> m_promptRunner;
-    std::function<QAction *(QMenu *, const QPoint &)> m_menuRunner;
 
     // The device list, the opened device and its view (ddevicepage_devices.cpp, ddevicepage_open.cpp).
     struct Devices
@@ -722,34 +682,8 @@ private:
         vuq::MouseKeyTableSender *keyTable = nullptr;
     } m_mouse;
 
-    // The onboard mode (ddevicepage_onboard.cpp).
-    struct Onboard
-    {
-        int selectedKeyDec = -1;
-        QString keyCharacter;
-        int layer = 0;
-        int currentProfileIndex = 1;
-        bool supported = true;
-        // 0 the program drives the device, 1 the device runs its onboard configuration.
-        int deviceMode = 0;
-        QPointer<QWidget> page;
-        // The three files of the opened device, the list's names and the selected config's name.
-        vuq::OnboardFiles files;
-        QMap<QString, int> configNames;
-        QString currentProfileName;
-        // While set, the config operations ask their questions and show their toasts.
-        bool prompt = false;
-        // The explanation's bubble, kept for the page's life, and the bubble of the menu shown last.
-        QPointer<ArrowWidget> explainBubble;
-        QPointer<ArrowWidget> menuBubble;
-        QButtonGroup *modeGroup = nullptr;
-        QButtonGroup *layerGroup = nullptr;
-    } m_onboard;
-    // Made at the first download; a child of the page.
-    OnboardDownload *m_onboardDownload = nullptr;
-    // The keyboard the running (or last) download writes to: its link and its name for the toasts.
-    QPointer<QObject> m_onboardDownloadLink;
-    QString m_onboardDownloadDevice;
-    // A factory restore went out to the keyboard; cleared when its write is reported failed or onboard mode ends.
-    bool m_onboardRestoreQueued = false;
+    // The onboard editor (onboard/onboardcontroller.h); the bubble of the menu shown last (the profile menu or one
+    // of the onboard editor's).
+    OnboardController *m_onboard = nullptr;
+    QPointer<ArrowWidget> m_menuBubble;
 };

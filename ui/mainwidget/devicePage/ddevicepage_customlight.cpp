@@ -40,7 +40,6 @@ const QColor kBlankKey(0, 0, 0, 128);
 constexpr int kTransparentNum = 128;
 // The keyboard takes the per-key reports before it is told to run the effect.
 constexpr int kEffectPauseMs = 5;
-constexpr int kFnKeyCode = -10;
 constexpr int kQuoteKeyCode = 52;
 
 bool inGrid(int row, int column)
@@ -357,7 +356,7 @@ void DDevicePage::sendCustomLightSetting()
             if (colour.red() == 0 && colour.green() == 0 && colour.blue() == 0)
                 continue;
             const int code = key->getKeyDec();
-            if (code < 0 && code != kFnKeyCode)
+            if (code < 0 && code != vuq::kKeyCodeFn)
                 continue;
             CustomLightKeyInfo item;
             vuq::setRecordText(item.keyCode, QByteArray::number(code));

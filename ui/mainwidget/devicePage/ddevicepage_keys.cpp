@@ -28,7 +28,7 @@
 #include "ui/mainwidget/devicePage/keyPages/dresetdefaultpage.h"
 #include "ui/mainwidget/devicePage/keyPages/dsoftkeyboardpage.h"
 #include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
-#include "ui/mainwidget/devicePage/onboard/donboardpage.h"
+#include "ui/mainwidget/devicePage/onboard/onboardcontroller.h"
 #include "ui/widgets/custombutton.h"
 #include "ui_ddevicepage.h"
 
@@ -53,7 +53,6 @@ void placeInHost(QWidget *page, QWidget *host)
     host->layout()->addWidget(page);
 }
 
-constexpr int kAppMode = 0;
 constexpr int kKeyArea = 0;
 constexpr int kProfileArea = 2;
 constexpr int kFunctionCount = 11;
@@ -243,7 +242,7 @@ void DDevicePage::onKeyboardClicked(int keyDec, QString keyCharacter)
     if (xml && QFileInfo(QFile::decodeName(m_profiles.filePath)).isFile())
         showAssignedFunction(keyDec);
     highlightKey(keyDec);
-    if (m_onboard.deviceMode != kAppMode)
+    if (m_onboard->isOnboardMode())
         updateCenteredMargins();
 }
 
@@ -379,8 +378,8 @@ void DDevicePage::onCurIndexChanged_Key(int selIndex)
         return;
     }
     m_keys.selectedFunction = selIndex;
-    const bool appMode = m_onboard.deviceMode == kAppMode;
-    const int keyDec = appMode ? m_keys.selectedKeyDec : m_onboard.selectedKeyDec;
+    const bool appMode = !m_onboard->isOnboardMode();
+    const int keyDec = appMode ? m_keys.selectedKeyDec : m_onboard->selectedKey();
     if (keyDec == -1) {
         showNotice(tr("Please select one Key first!"));
         return;
@@ -410,15 +409,15 @@ void DDevicePage::showKeyFunctionPage(int selIndex, int keyDec, bool appMode)
     if (appMode) {
         prepareKeyPage(selIndex, keyDec, m_keys.selectedCharacter, m_profiles.filePath, 0);
     } else {
-        const QString caption = selIndex == FnDefault ? tr("Empty") : m_onboard.keyCharacter;
-        prepareKeyPage(selIndex, keyDec, caption, m_onboard.files.layerPath(m_onboard.layer), 1);
+        const QString caption = selIndex == FnDefault ? tr("Empty") : m_onboard->selectedKeyCaption();
+        prepareKeyPage(selIndex, keyDec, caption, m_onboard->layerPath(), 1);
     }
 }
 
 void DDevicePage::onShoudUpdateKeyboard(int keyDec)
 {
-    if (m_onboard.deviceMode != kAppMode) {
-        refreshOnboardKeyCaption(keyDec);
+    if (m_onboard->isOnboardMode()) {
+        m_onboard->refreshKeyCaption(keyDec);
         return;
     }
     if (m_devices.currentInfo.type == vuq::kDeviceTypeKeyboard) {
@@ -439,7 +438,7 @@ void DDevicePage::onShoudUpdateKeyboard(int keyDec)
 
 void DDevicePage::onKeyboardAlreadyLoad(int keyDec)
 {
-    if (m_onboard.deviceMode != kAppMode) {
+    if (m_onboard->isOnboardMode()) {
         onShoudUpdateKeyboard(keyDec);
         return;
     }
@@ -455,27 +454,6 @@ void DDevicePage::onKeyboardAlreadyLoad(int keyDec)
         }
     } else if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse) {
         resetMouseButtonCaption(keyDec);
-    }
-}
-
-void DDevicePage::refreshOnboardKeyCaption(int keyDec)
-{
-    // Giving a key another function in one layer, or clearing it, takes back its FN1 role in the other layer.
-    const QByteArray current = m_onboard.files.layerPath(m_onboard.layer);
-    const QByteArray other = m_onboard.files.otherLayerPath(m_onboard.layer);
-    const CustomKeyInfo mine = vuq::readStoredKeyItem(xml, current, m_onboard.currentProfileIndex, keyDec);
-    const CustomKeyInfo theirs = vuq::readStoredKeyItem(xml, other, m_onboard.currentProfileIndex, keyDec);
-    const bool mineIsFn1 = vuq::isOnboardFn1Key(mine);
-    if (vuq::hasStoredItem(mine))
-        captionKeyInfo = mine;
-    if (!mineIsFn1 && vuq::isOnboardFn1Key(theirs)) {
-        const QByteArray index = QByteArray::number(m_onboard.currentProfileIndex);
-        if (!xml->deleteCustomKey(other.constData(), index.constData(), QByteArray::number(keyDec).constData()))
-            qCWarning(lcUi) << "FN1 key not removed from" << other;
-    }
-    if (DOnboardPage *page = onboardPage()) {
-        if (SoftKeyboardButCustom *button = page->getKeyButtonMap().value(keyDec))
-            button->setShowText(vuq::hasStoredItem(mine) ? onboardKeyCaption(mine) : QString());
     }
 }
 

@@ -15,6 +15,8 @@
 #include "ui/mainwidget/devicePage/keyboard/keyboardimagepage.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 #include "ui/mainwidget/devicePage/mouse/dmouselightpage.h"
+#include "ui/mainwidget/devicePage/onboard/onboardcontroller.h"
+#include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/bubbleslot.h"
 #include "ui/widgets/profileoperatemenutoolwidget.h"
 #include "ui_ddevicepage.h"
@@ -25,7 +27,6 @@ namespace {
 
 constexpr int kKeyAssignmentArea = 0;
 constexpr int kLightingArea = 1;
-constexpr int kOnboardMode = 1;
 // The tool area's height: the key view's tool pages, the mouse's button view, and the lights switch alone.
 constexpr int kKeyToolHeight = 200;
 constexpr int kMouseToolHeight = 240;
@@ -123,9 +124,9 @@ void DDevicePage::showKeyAssignmentView()
         m_devices.keyboardView->setKeysDrawStatus(true, true);
     }
     const bool offerModes
-        = m_onboard.supported && DDataManager::getInstance()->getCurrentAppIndexNum() != kAppWithoutModes;
+        = m_onboard->isSupported() && DDataManager::getInstance()->getCurrentAppIndexNum() != kAppWithoutModes;
     ui->frame_HidDeviceTypeChang->setVisible(offerModes);
-    if (m_onboard.deviceMode == kOnboardMode) {
+    if (m_onboard->isOnboardMode()) {
         ui->frame_OnboardProfile->show();
         ui->frame_OnboardDownload->show();
         updateCenteredMargins();
@@ -267,21 +268,21 @@ void DDevicePage::on_pushButton_CloseKeyCustom_clicked()
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
         ui->pushButton_Performance->setChecked(true);
     }
-    if (m_onboard.deviceMode == kOnboardMode)
+    if (m_onboard->isOnboardMode())
         updateCenteredMargins();
 }
 
 void DDevicePage::on_pushButton_CloseLedCustom_clicked()
 {
     ui->frame_Custom->hide();
-    if (m_onboard.deviceMode == kOnboardMode)
+    if (m_onboard->isOnboardMode())
         updateCenteredMargins();
 }
 
 void DDevicePage::on_pushButton_CloseProfile_clicked()
 {
     ui->frame_Custom->hide();
-    if (m_onboard.deviceMode == kOnboardMode)
+    if (m_onboard->isOnboardMode())
         updateCenteredMargins();
 }
 
@@ -300,6 +301,20 @@ void DDevicePage::onTipInfoDiaClose()
 
 void DDevicePage::onCloseMenuWidow()
 {
-    if (m_onboard.menuBubble)
-        m_onboard.menuBubble->hide();
+    if (m_menuBubble)
+        m_menuBubble->hide();
+}
+
+void DDevicePage::showMenuBubble(QWidget *menu, const QWidget *button, const vuq::MenuBubblePlacement &placement)
+{
+    // One menu bubble at a time: the one shown before goes with its menu. The explanation keeps its own bubble.
+    delete m_menuBubble;
+    menu->setWindowOpacity(1.0);
+    m_menuBubble = new ArrowWidget(vuq::ArrowUp, this);
+    m_menuBubble->setWidgetSize(placement.size.width(), placement.size.height());
+    m_menuBubble->setArrowPos(placement.arrowPos);
+    m_menuBubble->setCenterWidget(menu);
+    m_menuBubble->move(vuq::menuBubblePosition(button, placement));
+    m_menuBubble->show();
+    m_menuBubble->activateWindow();
 }

@@ -23,6 +23,7 @@
 #include "ui/mainwidget/devicePage/mouse/dmousepage.h"
 #include "ui/mainwidget/devicePage/mouse/dmouseperformanceview.h"
 #include "ui/mainwidget/devicePage/mouse/mouselightdealmain.h"
+#include "ui/mainwidget/devicePage/onboard/onboardcontroller.h"
 #include "ui/mainwidget/devicePage/profiledefaults.h"
 #include "ui_ddevicepage.h"
 
@@ -361,14 +362,13 @@ void DDevicePage::resetOpenedDeviceArea()
              static_cast<QWidget *>(ui->toolButton_SwitchProfile), static_cast<QWidget *>(ui->toolButton_OpenApp) })
         button->show();
     m_keys.selectedKeyDec = -1;
-    m_onboard.deviceMode = 0;
+    m_onboard->resetForDevice();
     m_devices.currentLink->setOnboardMode(0);
 }
 
 void DDevicePage::attachKeyboardLink()
 {
-    m_onboard.supported = m_devices.keyboardView && m_devices.keyboardView->getSupportOnboard();
-    delete m_onboard.page;
+    m_onboard->setSupported(m_devices.keyboardView && m_devices.keyboardView->getSupportOnboard());
     ui->pushButton_Performance->show();
     ui->pushButton_CustomList->show();
     ui->pushButton_Performance->setChecked(true);
@@ -388,7 +388,7 @@ void DDevicePage::attachMouseLink()
 {
     if (m_mouse.lightPage)
         m_mouse.lightPage->changAppTheme();
-    m_onboard.supported = false;
+    m_onboard->setSupported(false);
     m_mouse.lightLinkReady = false;
     ui->pushButton_MousePerformance->show();
     ui->pushButton_MouseDpiConfig->show();
@@ -442,7 +442,7 @@ void DDevicePage::loadOpenedProfile()
 
 void DDevicePage::showDeviceModeSwitch(const QString &model)
 {
-    if (!m_onboard.supported || DDataManager::getInstance()->getCurrentAppIndexNum() == kAppWithoutOnboard) {
+    if (!m_onboard->isSupported() || DDataManager::getInstance()->getCurrentAppIndexNum() == kAppWithoutOnboard) {
         ui->frame_HidDeviceTypeChang->hide();
         return;
     }

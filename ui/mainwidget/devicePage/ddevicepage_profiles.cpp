@@ -36,6 +36,7 @@
 #include "ui/mainwidget/devicePage/mouse/dmouseconfigview.h"
 #include "ui/mainwidget/devicePage/mouse/dmouselightpage.h"
 #include "ui/mainwidget/devicePage/mouse/dmouseperformanceview.h"
+#include "ui/mainwidget/devicePage/onboard/onboardcontroller.h"
 #include "ui/mainwidget/devicePage/profiledefaults.h"
 #include "ui/mainwidget/devicePage/profilelistitem.h"
 #include "ui/widgets/custombutton.h"
@@ -90,7 +91,7 @@ bool DDevicePage::profileLabelPressed(QEvent *event)
         showNotice(tr("Please open hid first!"));
         return false;
     }
-    if (m_onboard.deviceMode == 1) {
+    if (m_onboard->isOnboardMode()) {
         showNotice(tr("Currently in On-board mode, please exit first"));
         return false;
     }
@@ -709,7 +710,7 @@ bool DDevicePage::rewriteCurrentProfile(int deviceType)
         && xml->addProfileConfig(m_profiles.filePath.constData(), index.constData(), info.name, "", "", deviceType);
 }
 
-// ---- assignment captions and onboard codes --------------------------------------------------------------------
+// ---- assignment captions --------------------------------------------------------------------------------
 
 QString DDevicePage::getMacroAssignmentText()
 {
@@ -735,24 +736,4 @@ QString DDevicePage::getMouseFunctionText()
 QString DDevicePage::getMultimediaText()
 {
     return vuq::multimediaCaption(vuq::fieldNumber(captionKeyInfo.Value, -1));
-}
-
-int DDevicePage::getOnboardMultimediaCode(const CustomKeyInfo &info)
-{
-    return vuq::onboardMultimediaCode(vuq::fieldNumber(info.Value, -1));
-}
-
-int DDevicePage::getOnboardMouseWheel(const CustomKeyInfo &info)
-{
-    return vuq::onboardMouseWheel(vuq::fieldNumber(info.Value, -1));
-}
-
-int DDevicePage::getOnboardMouseButton(const CustomKeyInfo &info)
-{
-    return vuq::onboardMouseButton(vuq::fieldNumber(info.Value, -1));
-}
-
-OnboardComboBytes DDevicePage::getOnboardCombinationBytes(const CustomKeyInfo &info)
-{
-    return vuq::onboardCombinationBytes(QByteArray::fromStdString(vuq::fieldText(info.Value)));
 }

@@ -29,7 +29,8 @@
 #include "ui/mainwidget/devicePage/mouse/dmouselightpage.h"
 #include "ui/mainwidget/devicePage/mouse/dmousepage.h"
 #include "ui/mainwidget/devicePage/mouse/dmouseperformanceview.h"
-#include "ui/mainwidget/devicePage/onboard/donboardpage.h"
+#include "ui/mainwidget/devicePage/onboard/onboardcontroller.h"
+#include "ui/widgets/buttontextroom.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/themetemplate.h"
@@ -43,7 +44,6 @@
 
 namespace {
 
-constexpr int kOnboardMode = 1;
 // The Custom effect button: its rows follow the theme only while it is the selected effect.
 constexpr int kCustomEffectId = 11;
 
@@ -418,6 +418,16 @@ void DDevicePage::changAppTheme()
     m_lighting.colorWheel->updateTheme();
     applyRow(lightingEditorRow(), *ui, theme, appFont, secondFont);
     restyleOwnedPages();
+    fitBarButtons();
+}
+
+void DDevicePage::fitBarButtons()
+{
+    // The bars draw their buttons without padding: the room beside the text comes from the width.
+    vuq::keepTextRoom({ ui->pushButton_KeyboardLed, ui->pushButton_SideLed, ui->pushButton_Performance,
+        ui->pushButton_CustomList, ui->pushButton_SoftKeyboard, ui->pushButton_MousePerformance,
+        ui->pushButton_MouseDpiConfig, ui->pushButton_AppMode, ui->pushButton_OnboardMode, ui->pushButton_Default,
+        ui->pushButton_FN1 });
 }
 
 void DDevicePage::restyleOwnedPages()
@@ -439,8 +449,7 @@ void DDevicePage::restyleOwnedPages()
         m_mouse.lightPage->changAppTheme();
     m_mouse.performanceView->changAppTheme();
     m_mouse.configView->changAppTheme();
-    if (auto *onboardPage = qobject_cast<DOnboardPage *>(m_onboard.page))
-        onboardPage->changAppTheme();
+    m_onboard->changAppTheme();
 }
 
 void DDevicePage::updataAllUI()
@@ -454,6 +463,7 @@ void DDevicePage::updataAllUI()
     }
 
     ui->retranslateUi(this);
+    fitBarButtons();
     initMenus();
     // The form puts its own texts back; the names the page shows are set again.
     if (m_devices.currentItem) {
@@ -495,8 +505,7 @@ void DDevicePage::updataAllUI()
     m_mouse.configView->updataAllUI();
 
     // The onboard layer's key captions are rebuilt in the new language.
-    if (m_onboard.deviceMode == kOnboardMode)
-        onCurIndexChangedOn_board(m_onboard.layer);
+    m_onboard->retranslate();
 }
 
 void DDevicePage::restyleCustomLightRows()

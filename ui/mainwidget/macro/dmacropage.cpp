@@ -47,6 +47,7 @@ const char kPanelTemplate[]
       "QRadioButton{color: rgb(%2); font: 75 10pt \"%4\";}"
       "QRadioButton:checked{color: rgb(%3);}"
       "QRadioButton::indicator:checked{background-color: rgb(%3); border-radius: 6px; border: 2px solid white;}"
+      "QRadioButton::indicator:unchecked{background-color: transparent; border-radius: 6px; border: 2px solid rgb(%2);}"
       "QLabel#label_11{color: rgb(%2); font: 75 11pt \"%4\";}"
       "QLineEdit{color: rgb(%2); font: 75 8pt \"%4\"; background-color: rgb(%1); border: 1px solid rgb(%2);}"
       "QLineEdit:hover{border: 1px solid rgb(%3);}"

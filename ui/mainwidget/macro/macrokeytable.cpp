@@ -1,6 +1,7 @@
 #include "ui/mainwidget/macro/macrokeytable.h"
 
 #include "base/logging.h"
+#include "data/devicefacts.h"
 
 #include <QFile>
 
@@ -11,7 +12,6 @@ namespace vuq {
 namespace {
 
 constexpr int kRows = 6;
-constexpr int kFnKey = -10;
 constexpr int kQuoteUsage = 52;
 
 constexpr int kVkReturn = 13;
@@ -124,7 +124,7 @@ bool MacroKeyTable::parse(const QByteArray &json)
             const cJSON *dec = cJSON_GetObjectItem(item, "Dec");
             const cJSON *qtDec = cJSON_GetObjectItem(item, "qtDec");
             // An element without its numbers cannot be looked up; it is left out.
-            if (!cJSON_IsNumber(dec) || !cJSON_IsNumber(qtDec) || dec->valueint == kFnKey)
+            if (!cJSON_IsNumber(dec) || !cJSON_IsNumber(qtDec) || dec->valueint == vuq::kKeyCodeFn)
                 continue;
             const QString caption = dec->valueint == kQuoteUsage ? QStringLiteral("' \"")
                                                                  : captionOf(cJSON_GetObjectItem(item, "Character"));

@@ -4,6 +4,7 @@
 #include "base/logging.h"
 #include "base/resourcefont.h"
 #include "data/ddatamanager.h"
+#include "data/onboardfiles.h"
 #include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardlayoutreader.h"
 #include "ui/widgets/themetemplate.h"
@@ -32,8 +33,8 @@ struct ExtraName
     int keyDec;
     const char *name; // UTF-8
 };
-const ExtraName ExtraNames[] = { { -10, "Fn" }, { -20, "FN1" }, { 231, "Win/Command" }, { 215, "Calculator" },
-    { 251, "FN" }, { 100, "\\|" }, { 50, "~#" }, { 137, "\xef\xbf\xa5|-" }, { 135, "\\-" },
+const ExtraName ExtraNames[] = { { vuq::kKeyCodeFn, "Fn" }, { vuq::kOnboardFn1Value, "FN1" }, { 231, "Win/Command" },
+    { 215, "Calculator" }, { 251, "FN" }, { 100, "\\|" }, { 50, "~#" }, { 137, "\xef\xbf\xa5|-" }, { 135, "\\-" },
     { 139, "\xe7\x84\xa1\xe5\xa4\x89\xe6\x8f\x9b" }, { 138, "\xe5\xa4\x89\xe6\x8f\x9b" },
     { 136, "\xe3\x82\xab\xe3\x82\xbf\xe3\x82\xab\xe3\x83\x8a/\xe3\x81\xb2\xe3\x82\x89\xe3\x81\x8b\xe3\x81\xaa" } };
 

@@ -32,7 +32,9 @@ const char RadioPageStyle[] = "QLabel{color: rgb(%1); font: 75 10pt \"%3\";}"
                               "QRadioButton{color: rgb(%1); font: 75 10pt \"%3\";}"
                               "QRadioButton:checked{color: rgb(%2);}"
                               "QRadioButton::indicator:checked{background-color: rgb(%2); border-radius: 6px;"
-                              " border: 2px solid white;}";
+                              " border: 2px solid white;}"
+                              "QRadioButton::indicator:unchecked{background-color: transparent; border-radius: 6px;"
+                              " border: 2px solid rgb(%1);}";
 
 const char ComboBoxStyle[] = "QComboBox{background-color: rgb(%1); padding-left: 5px; border: 1px solid rgb(%2);"
                              " font: 75 10pt \"%5\"; color: rgb(%3);}"

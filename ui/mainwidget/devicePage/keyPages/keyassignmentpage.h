@@ -93,7 +93,7 @@ protected:
     // Unchecks every choice, then checks the one of this number (none for a number without a button).
     static void showChoice(const QVector<RadioChoice> &choices, int number);
 
-    // The radio pages' style: texts, the checked text and its indicator.
+    // The radio pages' style: texts, the checked text and the indicators (filled when on, an empty ring when off).
     static QString radioPageStyle(const ThemeColors &theme);
     // Labels and the page's text field (the class named, QLineEdit or QTextEdit) on the right column's colour.
     static QString fieldPageStyle(const ThemeColors &theme, const QString &fieldClass);

@@ -2,6 +2,7 @@
 #include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
 
 #include "base/logging.h"
+#include "ui/mainwidget/devicePage/keyPages/keycaptionfit.h"
 
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -110,12 +111,20 @@ void SoftKeyboardButCustom::fitCaption()
     ensurePolished();
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
     const int room = width() - 2 * frame;
+    QFont font = this->font();
+    font.setStretch(QFont::Unstretched);
     QString caption = m_caption;
     // A keypad key too narrow for its name shows the legend of its keycap ("Num 7" shows "7").
-    if (fontMetrics().horizontalAdvance(caption) > room && caption.startsWith(QLatin1String(KeypadPrefix))
+    if (QFontMetrics(font).horizontalAdvance(caption) > room && caption.startsWith(QLatin1String(KeypadPrefix))
         && caption != QLatin1String(NumLockName))
         caption = caption.mid(int(qstrlen(KeypadPrefix)));
-    const QString shown = fontMetrics().elidedText(caption, Qt::ElideRight, room);
+    // Other names too long for the key show their keycap short form, whole in the tool tip.
+    const vuq::FittedKeyCaption fitted = vuq::fitKeyCaption(font, caption, room);
+    const QString shown = fitted.text;
+    if (this->font().stretch() != fitted.stretch) {
+        font.setStretch(fitted.stretch);
+        setFont(font);
+    }
     // A single ampersand would mark a shortcut letter.
     setText(QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")));
     setToolTip(shown == m_caption ? QString() : m_caption);

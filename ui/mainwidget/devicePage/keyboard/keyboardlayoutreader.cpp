@@ -25,14 +25,22 @@ bool flagMember(const cJSON *object, const char *name)
     return cJSON_IsNumber(item) && item->valuedouble == 1.0;
 }
 
-// Key and side-LED items place their rectangle with the same four members.
-template <typename Item>
-void readRect(const cJSON *object, Item *item)
+// Key and side-LED items place their rectangle with the same four members. False when a member lies outside
+// keyboardLayoutReader::kMaxCoordinate (a size below 0, a position below -kMaxCoordinate): the view adds
+// positions and sizes, which must stay far from the ends of int.
+template <typename Item> bool readRect(const cJSON *object, Item *item)
 {
+    constexpr int limit = keyboardLayoutReader::kMaxCoordinate;
     item->posX = intMember(object, "PosX");
     item->posY = intMember(object, "PosY");
     item->width = intMember(object, "Width");
     item->height = intMember(object, "Height");
+    const auto within = [](int value, int low) { return value >= low && value <= limit; };
+    if (within(item->posX, -limit) && within(item->posY, -limit) && within(item->width, 0) && within(item->height, 0))
+        return true;
+    qCDebug(lcUi) << "layout item refused: position" << item->posX << item->posY << "size" << item->width
+                  << item->height << "lies outside" << limit;
+    return false;
 }
 
 } // namespace
@@ -111,7 +119,8 @@ bool keyboardLayoutReader::parseKeyboardInfo(const QByteArray &text)
                 continue;
             if (n == 0) {
                 sideLightItem led;
-                readRect(item, &led);
+                if (!readRect(item, &led))
+                    continue;
                 led.index = intMember(item, "Index");
                 led.validStatus = intMember(item, "validStatus");
                 led.isDrawRounded = intMember(item, "isDrawRounded");
@@ -123,7 +132,8 @@ bool keyboardLayoutReader::parseKeyboardInfo(const QByteArray &text)
             keyboardKeyItem key;
             key.row = n - 1;
             key.column = i;
-            readRect(item, &key);
+            if (!readRect(item, &key))
+                continue;
             key.dec = intMember(item, "Dec");
             key.qtDec = intMember(item, "qtDec");
             key.character = captionText(cJSON_GetObjectItem(item, "Character"));

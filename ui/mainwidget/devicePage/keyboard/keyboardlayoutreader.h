@@ -50,6 +50,8 @@ class keyboardLayoutReader
 public:
     static constexpr int kGridRows = vuq::kKeyGridRows;
     static constexpr int kGridColumns = vuq::kKeyGridColumns;
+    // An item with a position or size beyond it is refused, its cell left empty.
+    static constexpr int kMaxCoordinate = vuq::kMaxLayoutCoordinate;
 
     // MyselfConfig/userConfig: when on, files come from `folder` (by default
     // the folder "configDir" beside the executable) instead of the resources.

@@ -35,7 +35,7 @@ const std::array<const char *, 6> kRoundedSideLightModels
     = { "Kbx048QQQ", "Kbx049QQQQQQQ", "Kbx050QQQQQ", "Kbx051QQQQQQQ", "Kbx052QQQQQ", "Kbx053QQQQQ" };
 
 // Keys of the model with fixed keys (usage IDs 38, 39 and 41) that a click in key mode leaves alone.
-constexpr std::array<int, 3> kFixedKeysOfModel = { 38, 39, KeyDecEscape };
+constexpr std::array<int, 3> kFixedKeysOfModel = { 38, 39, kKeyCodeEscape };
 
 } // namespace
 
@@ -93,11 +93,6 @@ bool keyClickIgnored(const QString &model, int keyDec, const QString &caption, b
         return true;
     return vuq::modelHas(model, vuq::ModelFact::FixedKeys)
         && std::find(kFixedKeysOfModel.begin(), kFixedKeysOfModel.end(), keyDec) != kFixedKeysOfModel.end();
-}
-
-bool keyCannotBeRemapped(const QString &model, int keyDec)
-{
-    return keyDec == KeyDecFn || (vuq::modelHas(model, vuq::ModelFact::FixedKeys) && keyDec == KeyDecEscape);
 }
 
 bool dragPicksPoint(const QPoint &testPoint, const QPoint &start, const QPoint &end)

@@ -1,6 +1,8 @@
 // Decisions of the keyboard view kept apart from its widgets: captions, the Enter notch, picking and clicks.
 #pragma once
 
+#include "data/devicefacts.h"
+
 #include <QColor>
 #include <QPolygon>
 #include <QRect>
@@ -12,10 +14,8 @@ namespace vuq {
 constexpr int KeyboardViewOrigin = 10;
 
 // HID usage IDs the view treats specially.
-constexpr int KeyDecFn = -10;
 constexpr int KeyDecPlaceholder = 0;
 constexpr int KeyDecEnter = 40;
-constexpr int KeyDecEscape = 41;
 constexpr int KeyDecQuote = 52;
 
 // A caption that replaces the layout file's on every model; empty when the key has none.
@@ -38,9 +38,6 @@ bool modelHasRoundedSideLights(const QString &model);
 
 // A key click in key mode that neither selects nor reports the key.
 bool keyClickIgnored(const QString &model, int keyDec, const QString &caption, bool isCurrentKey);
-
-// Keys whose tip says they cannot be assigned and uses the accent colour.
-bool keyCannotBeRemapped(const QString &model, int keyDec);
 
 // A drag picks a key when its test point lies in the rectangle spanned by the two corners,
 // edges included, whichever corner comes first.

@@ -4,6 +4,7 @@
 #include "base/logging.h"
 #include "hid/colourframe.h"
 #include "hid/mainhidinterface.h"
+#include "light/lightbeat.h"
 #include "light/lightview.h"
 #include "light/musicalrhythm.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
@@ -14,8 +15,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
-
 #include <vector>
 
 // The light synchronisation report, every 3 s while it is on: shown only when asked for with
@@ -25,9 +24,6 @@ Q_LOGGING_CATEGORY(lcLightSync, "app.light.sync", QtInfoMsg)
 namespace {
 
 constexpr int kLightSyncIntervalMs = 3000;
-// Tickers due within this much of the one that wakes the timer tick with it, so that tickers of one period
-// started apart by less share their wake-ups; each keeps its own period from its own due time.
-constexpr qint64 kTickSlackMs = 1;
 
 } // namespace
 
@@ -55,18 +51,30 @@ public:
     QList<QPointer<sideLightButtonCustom>> sides;
 };
 
-lightDealMain::lightDealMain(QObject *parent)
+lightDealMain::lightDealMain(QObject *parent, vuq::LightBeat *beat)
     : QObject(parent)
     , m_view(new WidgetView)
+    , m_beat(beat ? beat : new vuq::LightBeat(this))
 {
     m_engine.setView(m_view);
 
-    m_clock.start();
-    m_now = [this] { return m_clock.elapsed(); };
-    m_tickTimer = new QTimer(this);
-    m_tickTimer->setSingleShot(true);
-    m_tickTimer->setTimerType(Qt::PreciseTimer);
-    connect(m_tickTimer, &QTimer::timeout, this, &lightDealMain::onTickTimer);
+    // In the order the beat plays them: the steps before the preview, the preview before the frame.
+    using Beat = vuq::LightBeat;
+    m_keyTicker = m_beat->addTicker(
+        Beat::Step, vuq::lightLevels::kStartTickPeriodMs, [this] { return isKeyTickerRunning(); },
+        [this] { onDviceUpdateAllKeyColor(); });
+    m_sideTicker = m_beat->addTicker(
+        Beat::Step, vuq::lightLevels::kStartTickPeriodMs, [this] { return isSideTickerRunning(); },
+        [this] { onDviceUpdateAllSideLightColor(); });
+    m_previewTicker = m_beat->addTicker(
+        Beat::Wakes, kPreviewPeriodMs, [this] { return isPreviewTickerRunning(); },
+        [this] {
+            onDviceUpdateAllKeyColorUI();
+            onDviceUpdateAllSideLightColorUI();
+        });
+    m_sendTicker = m_beat->addTicker(
+        Beat::Wakes, kSendPeriodMs, [this] { return isSendTickerRunning(); },
+        [this] { onDviceUpdateAllKeyColorSendKeyboardHid(); });
 
     m_syncTimer = new QTimer(this);
     connect(m_syncTimer, &QTimer::timeout, this, &lightDealMain::onSendLightSynchronize0x17Cmd);
@@ -83,7 +91,10 @@ lightDealMain::lightDealMain(QObject *parent)
 
 lightDealMain::~lightDealMain()
 {
-    m_tickTimer->stop();
+    if (m_beat) {
+        for (int ticker : { m_keyTicker, m_sideTicker, m_previewTicker, m_sendTicker })
+            m_beat->removeTicker(ticker);
+    }
     if (m_keyView)
         m_keyView->removeEventFilter(this);
     m_engine.setView(nullptr);
@@ -232,8 +243,8 @@ void lightDealMain::setKeyLightConfig(colorInfoData config)
 {
     playDueSteps();
     m_engine.setKeyLightConfig(config);
-    m_keyTicker.period = m_engine.keyTickPeriod();
-    m_previewTicker.started = true;
+    setPeriod(m_keyTicker, m_engine.keyTickPeriod());
+    m_previewStarted = true;
     startKeyAndSideTickers();
 }
 
@@ -241,21 +252,21 @@ void lightDealMain::updateKeyLightConfig(colorInfoData config)
 {
     playDueSteps();
     m_engine.updateKeyLightConfig(config);
-    m_keyTicker.period = m_engine.keyTickPeriod();
+    setPeriod(m_keyTicker, m_engine.keyTickPeriod());
 }
 
 void lightDealMain::setSideLightConfig(colorInfoData config)
 {
     playDueSteps();
     m_engine.setSideLightConfig(config);
-    m_sideTicker.period = m_engine.sideTickPeriod();
+    setPeriod(m_sideTicker, m_engine.sideTickPeriod());
 }
 
 void lightDealMain::updateSideLightConfig(colorInfoData config)
 {
     playDueSteps();
     m_engine.updateSideLightConfig(config);
-    m_sideTicker.period = m_engine.sideTickPeriod();
+    setPeriod(m_sideTicker, m_engine.sideTickPeriod());
 }
 
 void lightDealMain::applyCustomLightFromKeys()
@@ -294,13 +305,13 @@ void lightDealMain::startKeyAndSideTickers()
 {
     m_engine.setKeyRunning(true);
     m_engine.setSideRunning(true);
-    m_keyTicker.started = m_sideTicker.started = true;
+    m_keyStarted = m_sideStarted = true;
     reschedule();
 }
 
 void lightDealMain::setSendThreadRunning(bool on)
 {
-    m_sendTicker.started = on;
+    m_sendStarted = on;
     reschedule();
 }
 
@@ -321,14 +332,14 @@ void lightDealMain::stopAllThreads()
 {
     m_engine.setKeyRunning(false);
     m_engine.setSideRunning(false);
-    m_keyTicker.started = m_sideTicker.started = m_previewTicker.started = m_sendTicker.started = false;
+    m_keyStarted = m_sideStarted = m_previewStarted = m_sendStarted = false;
     reschedule();
 }
 
 void lightDealMain::setTickersHeld(bool held)
 {
-    m_tickersHeld = held;
-    reschedule();
+    if (m_beat)
+        m_beat->setHeld(held);
 }
 
 void lightDealMain::stepTicks(int keyTicks, int sideTicks, int senderTicks, int previewTicks)
@@ -352,132 +363,66 @@ bool lightDealMain::isPreviewShown() const
 
 bool lightDealMain::frameUsed() const
 {
-    return m_sendTicker.started || isPreviewShown();
-}
-
-bool lightDealMain::ticks(const Ticker &ticker) const
-{
-    if (!ticker.started)
-        return false;
-    if (&ticker == &m_previewTicker)
-        return isPreviewShown();
-    if (&ticker == &m_sendTicker)
-        return true;
-    return frameUsed();
+    return m_sendStarted || isPreviewShown();
 }
 
 bool lightDealMain::isKeyTickerRunning() const
 {
-    return ticks(m_keyTicker);
+    return m_keyStarted && frameUsed();
 }
 
 bool lightDealMain::isSideTickerRunning() const
 {
-    return ticks(m_sideTicker);
+    return m_sideStarted && frameUsed();
 }
 
 bool lightDealMain::isPreviewTickerRunning() const
 {
-    return ticks(m_previewTicker);
+    return m_previewStarted && isPreviewShown();
 }
 
 bool lightDealMain::isSendTickerRunning() const
 {
-    return ticks(m_sendTicker);
+    return m_sendStarted;
 }
 
 bool lightDealMain::isTickTimerActive() const
 {
-    return m_tickTimer->isActive();
+    return m_beat && m_beat->isActive();
 }
 
 void lightDealMain::reschedule()
 {
-    reschedule(clockMs());
-}
-
-void lightDealMain::reschedule(qint64 now)
-{
-    playDueSteps(now); // steps due while a ticker still ticked are played before it stops
-    for (Ticker *ticker : { &m_keyTicker, &m_sideTicker, &m_previewTicker, &m_sendTicker }) {
-        if (!ticks(*ticker))
-            ticker->due = -1;
-        else if (ticker->due < 0)
-            ticker->due = now + ticker->period; // starts one period from now, as a ticker thread did
-    }
-    // The preview and the frames have one period: the one that starts later takes the other's beat, so that
-    // one wake-up serves both.
-    if (m_previewTicker.due >= 0 && m_sendTicker.due >= 0 && m_previewTicker.due != m_sendTicker.due)
-        m_previewTicker.due = m_sendTicker.due = std::min(m_previewTicker.due, m_sendTicker.due);
-    qint64 next = -1;
-    for (const Ticker *ticker : { &m_previewTicker, &m_sendTicker }) {
-        if (ticker->due >= 0)
-            next = next < 0 ? ticker->due : std::min(next, ticker->due);
-    }
-    if (next < 0 || m_tickersHeld) {
-        m_tickTimer->stop();
-        return;
-    }
-    m_tickTimer->start(static_cast<int>(std::max<qint64>(0, next - now)));
-}
-
-void lightDealMain::setClock(std::function<qint64()> now)
-{
-    m_now = std::move(now);
+    if (m_beat)
+        m_beat->reschedule();
 }
 
 void lightDealMain::playDueSteps()
 {
-    playDueSteps(clockMs());
+    if (m_beat)
+        m_beat->playDueSteps();
 }
 
-void lightDealMain::playDueSteps(qint64 now)
+void lightDealMain::setPeriod(int ticker, int period)
 {
-    if (m_tickersHeld)
-        return;
-    // A GUI thread held up for longer than a frame skips the steps it missed instead of playing a burst of them.
-    const qint64 oldest = now - kSendPeriodMs - kTickSlackMs;
-    const auto play = [now, oldest](Ticker &ticker, const auto &step) {
-        if (ticker.due < 0)
-            return;
-        if (ticker.due < oldest)
-            ticker.due += (oldest - ticker.due + ticker.period - 1) / ticker.period * ticker.period;
-        for (; ticker.due <= now + kTickSlackMs; ticker.due += ticker.period)
-            step();
-    };
-    play(m_keyTicker, [this] { onDviceUpdateAllKeyColor(); });
-    play(m_sideTicker, [this] { onDviceUpdateAllSideLightColor(); });
+    if (m_beat)
+        m_beat->setPeriod(ticker, period);
 }
 
-void lightDealMain::onTickTimer()
+void lightDealMain::setClock(std::function<qint64()> now)
 {
-    const qint64 now = clockMs();
-    playDueSteps(now);
-    const auto due = [now](Ticker &ticker) {
-        if (ticker.due < 0 || ticker.due > now + kTickSlackMs)
-            return false;
-        ticker.due += ticker.period;
-        if (ticker.due <= now) // late by more than a period: no burst of ticks to catch up
-            ticker.due = now + ticker.period;
-        return true;
-    };
-    if (due(m_previewTicker)) {
-        onDviceUpdateAllKeyColorUI();
-        onDviceUpdateAllSideLightColorUI();
-    }
-    if (due(m_sendTicker))
-        onDviceUpdateAllKeyColorSendKeyboardHid();
-    reschedule(now);
+    if (m_beat)
+        m_beat->setClock(std::move(now));
 }
 
 int lightDealMain::keyTickPeriod() const
 {
-    return m_keyTicker.period;
+    return m_beat ? m_beat->period(m_keyTicker) : 0;
 }
 
 int lightDealMain::sideTickPeriod() const
 {
-    return m_sideTicker.period;
+    return m_beat ? m_beat->period(m_sideTicker) : 0;
 }
 
 int lightDealMain::lightSyncInterval() const

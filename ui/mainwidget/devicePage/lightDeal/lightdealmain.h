@@ -4,10 +4,10 @@
 
 #include "data/colorinfodata.h"
 #include "hid/keyeffecttarget.h"
+#include "light/lightbeat.h"
 #include "light/lightengine.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -23,15 +23,15 @@ class QWindow;
 class keyboardButCustom;
 class sideLightButtonCustom;
 
-// Lives on the GUI thread. Four tickers run at their own periods: the key area, the side strip, the preview and
-// the frame sender. A ticker ticks only while its output is used: the preview while the key widgets are on
-// screen (their view shown, their window shown and exposed, the preview not switched off), the key and side
-// steps while the preview is shown or the sender runs (light synchronisation on). Only the preview and the
-// sender wake the GUI thread, on one shared beat; the key and side steps due by then are played just before
-// their colours are read, and before any change reaches the effects, so every step still sees what it saw when
-// each ticker had its own wake-ups. A ticker that stops keeps its effect's state, so it goes on where it was when
-// it is used again. The effects themselves work on the widget-free vuq::LightEngine; this class applies its
-// colours to the widgets it is handed and writes its frames to the device's transport.
+// Lives on the GUI thread. Four tickers run at their own periods on the lighting's one beat (vuq::LightBeat,
+// shared with the mouse): the key area, the side strip, the preview and the frame sender. A ticker ticks only
+// while its output is used: the preview while the key widgets are on screen (their view shown, their window shown
+// and exposed, the preview not switched off), the key and side steps while the preview is shown or the sender runs
+// (light synchronisation on). Only the preview and the sender wake the GUI thread; the key and side steps due by
+// then are played just before their colours are read, and before any change reaches the effects. A ticker that
+// stops keeps its effect's state, so it goes on where it was when it is used again. The effects themselves work on the
+// widget-free vuq::LightEngine; this class applies its colours to the widgets it is handed and writes its frames to the
+// device's transport.
 class lightDealMain : public QObject, public vuq::KeyEffectTarget
 {
     Q_OBJECT
@@ -41,9 +41,12 @@ public:
     static constexpr int kPreviewPeriodMs = 30;
     static constexpr int kSendPeriodMs = 30;
 
-    explicit lightDealMain(QObject *parent = nullptr);
-    // Stops and joins the tickers.
+    // Without a beat, the engine makes its own; a given beat is not owned and may go first.
+    explicit lightDealMain(QObject *parent = nullptr, vuq::LightBeat *beat = nullptr);
+    // Takes the tickers off the beat.
     ~lightDealMain() override;
+    // The beat the tickers run on, for the mouse to share.
+    vuq::LightBeat *beat() const { return m_beat; }
 
     // ---- device data (set when a device is opened or selected) ----
     void setHidName(QString hidName);
@@ -88,11 +91,11 @@ public:
     void stopAllThreads();
 
     // ---- for tests and benchmarks ----
-    // While held, the timer does not run; stepTicks then plays the ticks of the tickers that tick now, in
-    // order (key, side, preview, sender), exactly as the timer would run them.
+    // While held, the beat does not run; stepTicks then plays the ticks of the tickers that tick now, in
+    // order (key, side, preview, sender), exactly as the beat would run them.
     void setTickersHeld(bool held);
     void stepTicks(int keyTicks, int sideTicks = 0, int senderTicks = 0, int previewTicks = 0);
-    // The clock the tickers are due by, in ms; by default a steady clock started with the engine.
+    // The clock the beat's tickers are due by, in ms; by default a steady clock started with the beat.
     void setClock(std::function<qint64()> now);
     // Whether a ticker ticks now: started, and its output used.
     bool isKeyTickerRunning() const;
@@ -101,7 +104,7 @@ public:
     bool isSendTickerRunning() const;
     // Whether the key widgets are on screen.
     bool isPreviewShown() const;
-    // The shared timer's state: active while any ticker ticks.
+    // The beat's timer: active while any waking ticker ticks.
     bool isTickTimerActive() const;
     int keyTickPeriod() const;
     int sideTickPeriod() const;
@@ -127,30 +130,16 @@ protected:
 private:
     class WidgetView;
 
-    // A ticker of the shared timer: its period and, while it ticks, when it is due next (ms of m_clock).
-    struct Ticker
-    {
-        int period;
-        bool started = false;
-        qint64 due = -1; // -1 while it does not tick
-    };
-
     void startKeyAndSideTickers();
     void writeLightPacket(const unsigned char *packet);
     void watchKeyView(QWidget *view);
     void watchWindow();
     void onKeyViewGone();
     bool frameUsed() const;
-    bool ticks(const Ticker &ticker) const;
-    // After any change of what is started or used: plays the due steps, sets the due times of tickers that start
-    // or stop ticking and arms the timer for the preview's or the sender's next tick.
+    // After any change of what is started or used (the beat plays the due steps first).
     void reschedule();
-    void reschedule(qint64 now);
-    // Plays the key and side steps due by now (by `now`), each at its own period.
     void playDueSteps();
-    void playDueSteps(qint64 now);
-    void onTickTimer();
-    qint64 clockMs() const { return m_now(); }
+    void setPeriod(int ticker, int period);
 
     vuq::LightEngine m_engine;
     WidgetView *m_view = nullptr;
@@ -158,17 +147,19 @@ private:
     QTimer *m_syncTimer = nullptr;
     MusicalRhythm *m_rhythm = nullptr;
     bool m_lightSync = false;
-    bool m_tickersHeld = false;
     bool m_showUI = true;
     bool m_viewShown = false;
     QPointer<QWidget> m_keyView; // the key widgets' parent, watched for show and hide
     QPointer<QWindow> m_window; // its window, watched for exposure
 
-    Ticker m_keyTicker { vuq::LightEngine::kStartTickPeriod };
-    Ticker m_sideTicker { vuq::LightEngine::kStartTickPeriod };
-    Ticker m_previewTicker { kPreviewPeriodMs };
-    Ticker m_sendTicker { kSendPeriodMs };
-    QTimer *m_tickTimer = nullptr;
-    QElapsedTimer m_clock;
-    std::function<qint64()> m_now;
+    QPointer<vuq::LightBeat> m_beat;
+    // The tickers' ids on the beat and whether each was started.
+    int m_keyTicker = -1;
+    int m_sideTicker = -1;
+    int m_previewTicker = -1;
+    int m_sendTicker = -1;
+    bool m_keyStarted = false;
+    bool m_sideStarted = false;
+    bool m_previewStarted = false;
+    bool m_sendStarted = false;
 };

@@ -45,9 +45,12 @@ DDpiConfigListItem::DDpiConfigListItem(int stage, QWidget *parent)
     m_accentColour = theme.TextCheckedColor;
     m_fontFamily = theme.TextFont;
 
-    if (stage == vuq::kMouseSniperStage)
-        ui->label_Sniper->setStyleSheet(
-            vuq::fillThemeTemplate(QString::fromLatin1(kSniperStyle), { m_accentColour, m_fontFamily }));
+    // Every row measures the sniper caption, so that the first column is as wide in all of them.
+    ui->label_Sniper->setStyleSheet(
+        vuq::fillThemeTemplate(QString::fromLatin1(kSniperStyle), { m_accentColour, m_fontFamily }));
+    ui->label_Sniper->ensurePolished();
+    ui->stackedWidget_2->setMaximumWidth(
+        qMax(ui->stackedWidget_2->maximumWidth(), ui->page_Sniper->minimumSizeHint().width()));
     const QString labelStyle = vuq::fillThemeTemplate(QString::fromLatin1(kLabelStyle), { m_textColour, m_fontFamily });
     for (QWidget *label : { ui->label, ui->label_X, ui->label_3, ui->label_Y, ui->label_8, ui->label_XandY })
         label->setStyleSheet(labelStyle);

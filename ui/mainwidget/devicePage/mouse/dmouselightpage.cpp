@@ -58,13 +58,16 @@ void DMouseLightPage::setToolTips()
 
 void DMouseLightPage::loadMouseInfo(QString model)
 {
+    loadMouseLayout(mouseLayoutReader::readMouseLayout(model));
+}
+
+void DMouseLightPage::loadMouseLayout(const MouseLayoutInfo &layout)
+{
     m_loaded = false;
     m_ledInfo.clear();
     // A second read replaces the markers instead of leaving the old ones on the picture.
     qDeleteAll(m_markers);
     m_markers.clear();
-
-    const MouseLayoutInfo layout = mouseLayoutReader::readMouseLayout(model);
     if (!layout.loaded)
         return;
     for (const MouseLedInfo &led : layout.leds) {

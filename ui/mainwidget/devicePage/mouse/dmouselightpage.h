@@ -32,6 +32,8 @@ public:
 
     // Reads the model's layout file and makes one marker per LED entry; the markers of an earlier read go.
     void loadMouseInfo(QString model);
+    // The same from a layout already read.
+    void loadMouseLayout(const MouseLayoutInfo &layout);
     bool isMouseInfoLoaded() const { return m_loaded; }
     QList<MouseLedInfo> getLedInfoList() const { return m_ledInfo; }
     // The markers in file order, for the lighting engine.

@@ -173,10 +173,14 @@ void DMousePage::translateDefaultCaptions()
 
 void DMousePage::loadMouseInfo(QString model)
 {
+    loadMouseLayout(mouseLayoutReader::readMouseLayout(model));
+}
+
+void DMousePage::loadMouseLayout(const MouseLayoutInfo &layout)
+{
     m_loaded = false;
     m_entries.clear();
     m_entryOfSlot.clear();
-    const MouseLayoutInfo layout = mouseLayoutReader::readMouseLayout(model);
     if (!layout.loaded)
         return;
     m_boxWidth = layout.showInfoTextWidth;

@@ -40,6 +40,8 @@ public:
 
     // Reads the model's layout file: the callouts, the caption boxes and the X/Y flag; reports when done.
     void loadMouseInfo(QString model);
+    // The same from a layout already read (not loaded: the page stays unloaded).
+    void loadMouseLayout(const MouseLayoutInfo &layout);
     void setKeyNameMap(QMap<int, QString> names);
     void setXmlInterface(xmlInterface *xml);
     // The macro library (local 8-bit encoding, kept whole); macro names come from it.

@@ -2,6 +2,7 @@
 #include "ui/mainwidget/devicePage/mouse/mouselayoutreader.h"
 
 #include "base/logging.h"
+#include "data/devicefacts.h"
 #include "data/modelname.h"
 
 #include <QFile>
@@ -18,6 +19,25 @@ int intMember(const cJSON *object, const char *name, int fallback = 0)
 {
     const cJSON *item = cJSON_GetObjectItemCaseSensitive(object, name);
     return cJSON_IsNumber(item) ? item->valueint : fallback;
+}
+
+constexpr int kLimit = vuq::kMaxLayoutCoordinate;
+
+bool isPosition(int value)
+{
+    return value >= -kLimit && value <= kLimit;
+}
+
+bool isSize(int value)
+{
+    return value >= 0 && value <= kLimit;
+}
+
+// A size of the "Mouse" object; one outside the bounds keeps the fallback.
+int sizeMember(const cJSON *object, const char *name, int fallback)
+{
+    const int value = intMember(object, name, fallback);
+    return isSize(value) ? value : fallback;
 }
 
 MouseButtonInfo buttonOf(const cJSON *item)
@@ -88,20 +108,31 @@ MouseLayoutInfo mouseLayoutReader::parseMouseLayout(const QByteArray &text)
         return info;
 
     if (const cJSON *mouse = cJSON_GetObjectItemCaseSensitive(root.get(), "Mouse"); cJSON_IsObject(mouse)) {
-        info.showInfoTextWidth = intMember(mouse, "showInfoTextWidth", MouseLayoutInfo::kDefaultTextWidth);
-        info.showInfoTextHeight = intMember(mouse, "showInfoTextHeight", MouseLayoutInfo::kDefaultTextHeight);
+        info.showInfoTextWidth = sizeMember(mouse, "showInfoTextWidth", MouseLayoutInfo::kDefaultTextWidth);
+        info.showInfoTextHeight = sizeMember(mouse, "showInfoTextHeight", MouseLayoutInfo::kDefaultTextHeight);
         info.supportEnableXY = intMember(mouse, "supportEnableXY", MouseLayoutInfo::kDefaultSupportEnableXY);
     }
     const cJSON *item = nullptr;
     cJSON_ArrayForEach(item, arrayMember(root.get(), "EveryKeyInfo_Row00"))
     {
-        if (cJSON_IsObject(item))
-            info.buttons.append(buttonOf(item));
+        if (!cJSON_IsObject(item))
+            continue;
+        const MouseButtonInfo button = buttonOf(item);
+        if (isPosition(button.posX01) && isPosition(button.posY01) && isPosition(button.posX02)
+            && isPosition(button.posY02) && isPosition(button.posX03) && isPosition(button.posY03))
+            info.buttons.append(button);
+        else
+            qCDebug(lcUi) << "mouse button entry refused: a callout point lies beyond" << kLimit;
     }
     cJSON_ArrayForEach(item, arrayMember(root.get(), "EveryKeyInfo_MouseLight0"))
     {
-        if (cJSON_IsObject(item))
-            info.leds.append(ledOf(item));
+        if (!cJSON_IsObject(item))
+            continue;
+        const MouseLedInfo led = ledOf(item);
+        if (isPosition(led.PosX) && isPosition(led.PosY) && isSize(led.Width) && isSize(led.Height))
+            info.leds.append(led);
+        else
+            qCDebug(lcUi) << "mouse LED entry refused: its rectangle lies beyond" << kLimit;
     }
     info.loaded = true;
     return info;

@@ -54,7 +54,8 @@ public:
 
     static QString layoutFileName(const QString &model);
     // Reads and parses the model's built-in file; an unknown model or text that is not JSON gives an
-    // unloaded layout with the defaults.
+    // unloaded layout with the defaults. An entry with a point or rectangle beyond vuq::kMaxLayoutCoordinate is
+    // refused, a caption size beyond it keeps its default.
     static MouseLayoutInfo readMouseLayout(const QString &model);
     static MouseLayoutInfo parseMouseLayout(const QByteArray &text);
 };

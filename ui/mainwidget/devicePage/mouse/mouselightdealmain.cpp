@@ -4,6 +4,7 @@
 #include "base/logging.h"
 #include "hid/colourframe.h"
 #include "hid/mainhidinterface.h"
+#include "light/lightbeat.h"
 #include "light/mouselightview.h"
 #include "ui/mainwidget/devicePage/mouse/mouselightbuttoncustom.h"
 
@@ -28,31 +29,29 @@ public:
     bool shown = true;
 };
 
-mouseLightDealMain::mouseLightDealMain(QObject *parent)
+mouseLightDealMain::mouseLightDealMain(QObject *parent, vuq::LightBeat *beat)
     : QObject(parent)
     , m_view(std::make_unique<MarkerView>())
+    , m_beat(beat ? beat : new vuq::LightBeat(this))
 {
     m_engine.setView(m_view.get());
 
-    using Slot = void (mouseLightDealMain::*)();
-    const Slot tickSlots[TickerCount] = {
-        &mouseLightDealMain::onDviceUpdateMouseAroundColor,
-        &mouseLightDealMain::onDviceUpdateMouseScrollColor,
-        &mouseLightDealMain::onDviceUpdateMouseLogoColor,
-        &mouseLightDealMain::onDviceUpdateMouseAllColorUIAround,
-        &mouseLightDealMain::onDviceUpdateAllMouseKeyColorSendKeyboardHid,
-    };
-    const int periods[TickerCount] = { vuq::MouseLightEngine::kStartTickPeriod, vuq::MouseLightEngine::kStartTickPeriod,
-        vuq::MouseLightEngine::kStartTickPeriod, kPreviewPeriodMs, kSenderPeriodMs };
-    for (int t = 0; t < TickerCount; ++t) {
-        m_tickers[t] = new QTimer(this);
-        m_tickers[t]->setTimerType(Qt::PreciseTimer);
-        m_tickers[t]->setInterval(periods[t]);
-        connect(m_tickers[t], &QTimer::timeout, this, tickSlots[t]);
-    }
+    using Beat = vuq::LightBeat;
+    const auto running = [this](Ticker ticker) { return [this, ticker] { return isTickerRunning(ticker); }; };
+    m_tickers[AroundTicker] = m_beat->addTicker(Beat::Step, vuq::lightLevels::kStartTickPeriodMs, running(AroundTicker),
+        [this] { onDviceUpdateMouseAroundColor(); });
+    m_tickers[ScrollTicker] = m_beat->addTicker(Beat::Step, vuq::lightLevels::kStartTickPeriodMs, running(ScrollTicker),
+        [this] { onDviceUpdateMouseScrollColor(); });
+    m_tickers[LogoTicker] = m_beat->addTicker(Beat::Step, vuq::lightLevels::kStartTickPeriodMs, running(LogoTicker),
+        [this] { onDviceUpdateMouseLogoColor(); });
     // The scroll and logo zones have nothing to preview of their own; the ring's preview shows them.
-    connect(m_tickers[PreviewTicker], &QTimer::timeout, this, &mouseLightDealMain::onDviceUpdateMouseAllColorUIScroll);
-    connect(m_tickers[PreviewTicker], &QTimer::timeout, this, &mouseLightDealMain::onDviceUpdateMouseAllColorUILogo);
+    m_tickers[PreviewTicker] = m_beat->addTicker(Beat::Wakes, kPreviewPeriodMs, running(PreviewTicker), [this] {
+        onDviceUpdateMouseAllColorUIAround();
+        onDviceUpdateMouseAllColorUIScroll();
+        onDviceUpdateMouseAllColorUILogo();
+    });
+    m_tickers[SenderTicker] = m_beat->addTicker(Beat::Wakes, kSenderPeriodMs, running(SenderTicker),
+        [this] { onDviceUpdateAllMouseKeyColorSendKeyboardHid(); });
 
     m_syncTimer = new QTimer(this);
     m_syncTimer->setInterval(kLightSyncIntervalMs);
@@ -61,7 +60,10 @@ mouseLightDealMain::mouseLightDealMain(QObject *parent)
 
 mouseLightDealMain::~mouseLightDealMain()
 {
-    // The timers are children and die with the engine; nothing paints after this line.
+    if (m_beat) {
+        for (int ticker : m_tickers)
+            m_beat->removeTicker(ticker);
+    }
     m_engine.setView(nullptr);
 }
 
@@ -117,6 +119,7 @@ bool mouseLightDealMain::eventFilter(QObject *watched, QEvent *event)
 void mouseLightDealMain::setSpeedAndBrightnessMaxNum(
     int aroundSpeed, int aroundBrightness, int scrollSpeed, int scrollBrightness, int logoSpeed, int logoBrightness)
 {
+    playDueSteps();
     m_engine.setSpeedAndBrightnessMaxNum(
         aroundSpeed, aroundBrightness, scrollSpeed, scrollBrightness, logoSpeed, logoBrightness);
 }
@@ -129,57 +132,67 @@ void mouseLightDealMain::setMouseShowUI(bool show)
 
 void mouseLightDealMain::setAroundLightConfig(colorInfoData config)
 {
+    playDueSteps();
     m_engine.setZoneConfig(vuq::MouseZoneAround, config);
     startAllThreads();
 }
 
 void mouseLightDealMain::setScrollLightConfig(colorInfoData config)
 {
+    playDueSteps();
     m_engine.setZoneConfig(vuq::MouseZoneScroll, config);
     updateTickers();
 }
 
 void mouseLightDealMain::setLogoLightConfig(colorInfoData config)
 {
+    playDueSteps();
     m_engine.setZoneConfig(vuq::MouseZoneLogo, config);
     updateTickers();
 }
 
 void mouseLightDealMain::updateAroundLightConfig(colorInfoData config)
 {
+    playDueSteps();
     m_engine.updateZoneConfig(vuq::MouseZoneAround, config);
     updateTickers();
 }
 
 void mouseLightDealMain::updateScrollLightConfig(colorInfoData config)
 {
+    playDueSteps();
     m_engine.updateZoneConfig(vuq::MouseZoneScroll, config);
     updateTickers();
 }
 
 void mouseLightDealMain::updateLogoLightConfig(colorInfoData config)
 {
+    playDueSteps();
     m_engine.updateZoneConfig(vuq::MouseZoneLogo, config);
     updateTickers();
 }
 
 void mouseLightDealMain::setDpiColorList(QList<QColor> colours, int currentStage)
 {
+    playDueSteps();
     m_engine.setDpiColorList(colours, currentStage);
 }
 
 void mouseLightDealMain::setScrollLinkStatus(bool linked)
 {
+    playDueSteps();
     m_engine.setScrollLinked(linked);
 }
 
 void mouseLightDealMain::setLogoLinkStatus(bool linked)
 {
+    playDueSteps();
     m_engine.setLogoLinked(linked);
 }
 
 void mouseLightDealMain::clearAllLedColor()
 {
+    playDueSteps();
     m_engine.clearAllLedColor();
 }
 
@@ -188,7 +201,7 @@ void mouseLightDealMain::setLightSynchronize(bool on)
     if (on) {
         m_lightSync = true;
         onSendLightSynchronize0x17Cmd();
-        if (!m_tickersHeld)
+        if (!m_beat || !m_beat->isHeld())
             m_syncTimer->start();
     } else {
         m_syncTimer->stop();
@@ -223,11 +236,13 @@ void mouseLightDealMain::stopAllThreads()
 
 void mouseLightDealMain::triggerSpeedRespond()
 {
+    playDueSteps();
     m_engine.triggerSpeedRespond();
 }
 
 void mouseLightDealMain::stepDpiColorIndex()
 {
+    playDueSteps();
     m_engine.stepDpiColorIndex();
 }
 
@@ -258,35 +273,36 @@ bool mouseLightDealMain::isTickerRunning(Ticker ticker) const
 
 int mouseLightDealMain::tickerPeriod(Ticker ticker) const
 {
-    if (ticker < 0 || ticker >= TickerCount)
+    if (ticker < 0 || ticker >= TickerCount || !m_beat)
         return 0;
-    return m_tickers[ticker]->interval();
+    return m_beat->period(m_tickers[ticker]);
 }
 
 void mouseLightDealMain::updateTickers()
 {
-    for (int zone = 0; zone < vuq::kMouseZones; ++zone) {
-        const int period = m_engine.tickPeriod(static_cast<vuq::MouseLightZone>(zone));
-        if (m_tickers[zone]->interval() != period)
-            m_tickers[zone]->setInterval(period);
-    }
-    for (int t = 0; t < TickerCount; ++t) {
-        const bool run = !m_tickersHeld && isTickerRunning(static_cast<Ticker>(t));
-        if (run && !m_tickers[t]->isActive())
-            m_tickers[t]->start();
-        else if (!run && m_tickers[t]->isActive())
-            m_tickers[t]->stop();
-    }
+    if (!m_beat)
+        return;
+    // Steps due at the old periods are played first; a zone whose period changed starts its new one now.
+    m_beat->playDueSteps();
+    for (int zone = 0; zone < vuq::kMouseZones; ++zone)
+        m_beat->setPeriod(m_tickers[zone], m_engine.tickPeriod(static_cast<vuq::MouseLightZone>(zone)), true);
+    m_beat->reschedule();
+}
+
+void mouseLightDealMain::playDueSteps()
+{
+    if (m_beat)
+        m_beat->playDueSteps();
 }
 
 void mouseLightDealMain::setTickersHeld(bool held)
 {
-    m_tickersHeld = held;
     if (held)
         m_syncTimer->stop();
     else if (m_lightSync && !m_syncTimer->isActive())
         m_syncTimer->start();
-    updateTickers();
+    if (m_beat)
+        m_beat->setHeld(held);
 }
 
 void mouseLightDealMain::stepTicks(int aroundTicks, int scrollTicks, int logoTicks, int senderTicks, int previewTicks)
@@ -337,13 +353,9 @@ void mouseLightDealMain::onDviceUpdateMouseLogoColor()
 
 void mouseLightDealMain::onDviceUpdateAllMouseKeyColorSendKeyboardHid()
 {
-    if (m_frameBusy)
-        return;
-    m_frameBusy = true;
     const vuq::Report report = m_engine.colourReport();
     if (m_hid && m_hid->writeLightData(report.data()) < 0)
         qCDebug(lcLight) << "USB serial port [Write mouse Color] Failed ...";
-    m_frameBusy = false;
 }
 
 void mouseLightDealMain::onSendLightSynchronize0x17Cmd()

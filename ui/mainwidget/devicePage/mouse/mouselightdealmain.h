@@ -4,6 +4,7 @@
 
 #include "data/colorinfodata.h"
 #include "hid/mouseeffecttarget.h"
+#include "light/lightbeat.h"
 #include "light/mouselightengine.h"
 
 #include <QColor>
@@ -18,10 +19,13 @@ class MainHidInterFace;
 class QTimer;
 class mouseLightButtonCustom;
 
-// Lives on the GUI thread. Five timers step it: the three zones (8 to 28 ms by their speed, 15 ms before
-// their first setting), the marker preview (30 ms) and the report sender (30 ms). A timer runs only while
-// its output is used: the preview while the mouse is shown and its markers' page is visible, the sender while
-// light synchronisation is on, a zone while either of them runs.
+// Lives on the GUI thread. Five tickers on the lighting's one beat (vuq::LightBeat, shared with the keyboard)
+// step it: the three zones (8 to 28 ms by their speed, 15 ms before their first setting), the marker preview
+// (30 ms) and the report sender (30 ms). A ticker ticks only while its output is used: the preview while the
+// mouse is shown and its markers' page is visible, the sender while light synchronisation is on, a zone while
+// either of them runs. Only the preview and the sender wake the GUI thread, on the keyboard's wake-ups when both
+// run; the zone steps due by then are played just before the colours are read, and before any change reaches
+// the effects, so each step sees what it saw with a timer of its own.
 class mouseLightDealMain : public QObject, public vuq::MouseEffectTarget
 {
     Q_OBJECT
@@ -31,7 +35,8 @@ public:
     static constexpr int kSenderPeriodMs = 30;
     static constexpr int kLightSyncIntervalMs = 3000;
 
-    explicit mouseLightDealMain(QObject *parent = nullptr);
+    // Without a beat, the engine makes its own; a given beat is not owned and may go first.
+    explicit mouseLightDealMain(QObject *parent = nullptr, vuq::LightBeat *beat = nullptr);
     ~mouseLightDealMain() override;
 
     // ---- device data ----
@@ -74,8 +79,8 @@ public:
     void stepDpiColorIndex() override;
 
     // ---- for tests ----
-    // While held no timer runs; stepTicks then plays the ticks of the tickers that would run, in the order
-    // around, scroll, logo, preview, sender, exactly as their timers would.
+    // While held the beat does not run; stepTicks then plays the ticks of the tickers that would run, in the
+    // order around, scroll, logo, preview, sender, exactly as the beat would.
     void setTickersHeld(bool held);
     void stepTicks(int aroundTicks, int scrollTicks = 0, int logoTicks = 0, int senderTicks = 0, int previewTicks = 0);
     bool isTickerRunning(Ticker ticker) const;
@@ -103,19 +108,21 @@ private:
     class MarkerView;
 
     void startAllThreads();
-    // Starts each timer whose output is used and stops the others.
+    // After any change of what ticks or of a zone's period: the beat starts each ticker whose output is used
+    // and stops the others.
     void updateTickers();
+    // Plays the zone steps due by now, before a change reaches the effects.
+    void playDueSteps();
     bool isPreviewShown() const;
 
     std::unique_ptr<MarkerView> m_view;
     vuq::MouseLightEngine m_engine;
     QPointer<MainHidInterFace> m_hid;
     QPointer<QWidget> m_markerPage;
-    QTimer *m_tickers[TickerCount] = {};
+    QPointer<vuq::LightBeat> m_beat;
+    int m_tickers[TickerCount] = {}; // the tickers' ids on the beat
     QTimer *m_syncTimer = nullptr;
-    bool m_tickersHeld = false;
     bool m_previewRun = false;
     bool m_sendRun = false;
     bool m_lightSync = false;
-    bool m_frameBusy = false;
 };

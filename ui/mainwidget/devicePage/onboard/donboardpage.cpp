@@ -126,16 +126,10 @@ void DOnboardPage::changAppTheme()
         button->changAppTheme(m_keyTextColour, m_highlightColour, m_keyBackgroundColour);
 }
 
-bool DOnboardPage::isFixedKey(int keyDec) const
-{
-    return keyDec == vuq::KeyDecFn
-        || (vuq::modelHas(m_model, vuq::ModelFact::FixedKeys) && keyDec == vuq::KeyDecEscape);
-}
-
 void DOnboardPage::onKeyButtonClicked()
 {
     auto *button = qobject_cast<SoftKeyboardButCustom *>(sender());
-    if (!button || isFixedKey(button->getKeyDec()))
+    if (!button || vuq::keyCannotBeRemapped(m_model, button->getKeyDec()))
         return;
     if (m_selectedKey && m_selectedKey != button)
         m_selectedKey->setButtonStatus(0);
@@ -146,7 +140,7 @@ void DOnboardPage::onKeyButtonClicked()
 
 void DOnboardPage::onButtonMouseRightKeyClicked(int keyDec, QString keyCharacter)
 {
-    if (keyDec == vuq::KeyDecFn)
+    if (keyDec == vuq::kKeyCodeFn)
         return;
     emit sigKeyboardMouseRightKeyClicked(keyDec, keyCharacter);
 }
@@ -169,7 +163,7 @@ void DOnboardPage::onCustomButMouseEnter()
         text = tr("Empty");
         tip->setTextStyle(highlight);
     }
-    if (isFixedKey(button->getKeyDec()))
+    if (vuq::keyCannotBeRemapped(m_model, button->getKeyDec()))
         tip->setTextStyle(highlight);
     tip->setKeyText(m_model, button->getKeyDec(), text);
 

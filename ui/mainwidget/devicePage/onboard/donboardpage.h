@@ -47,8 +47,6 @@ private slots:
     void onCustomButMouseLeave();
 
 private:
-    // Fn on every model, and Esc on the model with fixed keys.
-    bool isFixedKey(int keyDec) const;
     void closeHoverBubble();
 
     Ui_DOnboardPage *ui;

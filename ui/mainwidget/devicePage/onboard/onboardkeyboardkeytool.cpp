@@ -1,7 +1,6 @@
 #include "ui/mainwidget/devicePage/onboard/onboardkeyboardkeytool.h"
 
 #include "data/devicefacts.h"
-#include "ui/mainwidget/devicePage/keyboard/keyboardviewrules.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -27,7 +26,7 @@ void onboardKeyboardKeyTool::setTextStyle(QString styleSheet)
 
 void onboardKeyboardKeyTool::setKeyText(QString model, int keyDec, QString text)
 {
-    if (keyDec == vuq::KeyDecFn || (vuq::modelHas(model, vuq::ModelFact::FixedKeys) && keyDec == vuq::KeyDecEscape))
+    if (vuq::keyCannotBeRemapped(model, keyDec))
         text = tr("Cannot be remapped");
     // The label's font is the one its style sheet names.
     m_label->ensurePolished();

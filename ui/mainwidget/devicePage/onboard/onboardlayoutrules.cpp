@@ -1,5 +1,7 @@
 #include "ui/mainwidget/devicePage/onboard/onboardlayoutrules.h"
 
+#include "data/onboardfiles.h"
+
 #include <iterator>
 
 namespace vuq {
@@ -49,7 +51,7 @@ const char *const kSpecialEnterModels[] = { "Kbx057QQQQQ", "Kbx058QQQQQ", "Kbx10
 
 QString onboardLayoutPath(const QString &model)
 {
-    return QString::fromLatin1(OnboardLayoutFolder) + QStringLiteral("KeyInfo_") + model + QStringLiteral(".config");
+    return QString::fromLatin1(OnboardResourceDir) + QStringLiteral("KeyInfo_") + model + QStringLiteral(".config");
 }
 
 int onboardPageWidth(const QString &model)

@@ -5,8 +5,7 @@
 
 namespace vuq {
 
-// Where the onboard layouts lie among the built-in resources: "<folder>KeyInfo_<model>.config".
-inline const char OnboardLayoutFolder[] = ":/images/configDir/onboardDeviceConfig/";
+// Where a model's onboard layout lies among the built-in resources: "<OnboardResourceDir>KeyInfo_<model>.config".
 QString onboardLayoutPath(const QString &model);
 
 constexpr int OnboardPageHeight = 210;

@@ -1,0 +1,229 @@
+// The size limits of each kind of XML file: files beyond them are refused unread and never written, and a file at
+// both limits is held in a few times its size (allocations counted through operator new, which the parser uses).
+#include "data/xmldocument.h"
+#include "data/xmlfilelimits.h"
+#include "data/xmlsavenotice.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+// Bytes and blocks handed out by operator new and not yet returned; every block is counted with a malloc header.
+std::atomic<long long> g_liveBytes { 0 };
+constexpr long long kBlockOverhead = 16;
+
+struct Header
+{
+    std::size_t size;
+    std::size_t pad; // keeps the block 16-byte aligned
+};
+
+void *countedNew(std::size_t size)
+{
+    auto *header = static_cast<Header *>(std::malloc(sizeof(Header) + size));
+    if (!header)
+        throw std::bad_alloc();
+    header->size = size;
+    g_liveBytes += static_cast<long long>(size) + kBlockOverhead;
+    return header + 1;
+}
+
+void countedDelete(void *block) noexcept
+{
+    if (!block)
+        return;
+    Header *header = static_cast<Header *>(block) - 1;
+    g_liveBytes -= static_cast<long long>(header->size) + kBlockOverhead;
+    std::free(header);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A file of the given kind as large as its limits let it be, its items elements without attributes (or with as many
+// as an element may have), the rest of the bytes one long attribute value.
+QByteArray fileAtTheLimits(const vuq::XmlFileLimits &limits, bool attributes = false)
+{
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters pad=\"";
+    QByteArray element = "<c";
+    if (attributes) {
+        for (int i = 0; i < vuq::kMaxXmlAttributes; ++i)
+            element += " a" + QByteArray::number(i) + "=\"\"";
+    }
+    element += "/>";
+    const qint64 perElement = vuq::kElementItems + (attributes ? vuq::kMaxXmlAttributes : 0);
+    // The root and its pad attribute come first.
+    qint64 left = limits.items - vuq::kElementItems - 1;
+    QByteArray items = "\">" + element.repeated(int(left / perElement));
+    left %= perElement;
+    for (; left >= vuq::kElementItems; left -= vuq::kElementItems)
+        items += "<c/>";
+    items += "</Parameters>\n";
+    return head + QByteArray(int(limits.bytes - head.size() - items.size()), 'x') + items;
+}
+
+} // namespace
+
+void *operator new(std::size_t size)
+{
+    return countedNew(size);
+}
+void *operator new[](std::size_t size)
+{
+    return countedNew(size);
+}
+void operator delete(void *block) noexcept
+{
+    countedDelete(block);
+}
+void operator delete[](void *block) noexcept
+{
+    countedDelete(block);
+}
+void operator delete(void *block, std::size_t) noexcept
+{
+    countedDelete(block);
+}
+void operator delete[](void *block, std::size_t) noexcept
+{
+    countedDelete(block);
+}
+
+class TestXmlFileLimits : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void eachKindHasItsLimits_data();
+    void eachKindHasItsLimits();
+    void fileAtTheLimitsIsHeldInAFewTimesItsSize_data();
+    void fileAtTheLimitsIsHeldInAFewTimesItsSize();
+    void fileBeyondTheLimitsIsNotWritten();
+};
+
+void TestXmlFileLimits::eachKindHasItsLimits_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<qint64>("items");
+    QTest::newRow("profile") << "dulvexProFile.xml" << vuq::kProfileFileLimits.bytes << vuq::kProfileFileLimits.items;
+    QTest::newRow("exported profile") << "Game.xml" << vuq::kProfileFileLimits.bytes << vuq::kProfileFileLimits.items;
+    QTest::newRow("macro library") << "dulvexMacro.xml" << vuq::kMacroLibraryLimits.bytes
+                                   << vuq::kMacroLibraryLimits.items;
+    QTest::newRow("onboard list") << "dulvexOnboardProFile.xml" << vuq::kOnboardListLimits.bytes
+                                  << vuq::kOnboardListLimits.items;
+    QTest::newRow("onboard Default layer")
+        << "OnboardDefaultProFile.xml" << vuq::kOnboardLayerLimits.bytes << vuq::kOnboardLayerLimits.items;
+    QTest::newRow("onboard FN1 layer") << "OnboardFN1ProFile.xml" << vuq::kOnboardLayerLimits.bytes
+                                       << vuq::kOnboardLayerLimits.items;
+}
+
+void TestXmlFileLimits::eachKindHasItsLimits()
+{
+    QFETCH(QString, name);
+    QFETCH(qint64, bytes);
+    QFETCH(qint64, items);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    const vuq::XmlFileLimits limits = vuq::xmlFileLimits(path);
+    QCOMPARE(limits.bytes, bytes);
+    QCOMPARE(limits.items, items);
+
+    const QByteArray atLimits = fileAtTheLimits(limits);
+    QCOMPARE(qint64(atLimits.size()), limits.bytes);
+    const auto write = [&](const QByteArray &text) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+    };
+    QVERIFY(write(atLimits));
+    QCOMPARE(vuq::xmlFileRefusal(path), QString());
+    TiXmlDocument doc;
+    QVERIFY(vuq::loadXmlFile(path, doc));
+
+    // One byte more, or one element more, and the file is refused unparsed.
+    QByteArray larger = atLimits;
+    larger.insert(larger.indexOf('x'), 'x');
+    QVERIFY(write(larger));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not read: it is larger than")));
+    QVERIFY(!vuq::loadXmlFile(path, doc));
+    QByteArray more = atLimits;
+    more.remove(more.indexOf('x'), 4);
+    more.insert(more.indexOf("\">") + 2, "<c/>");
+    QVERIFY(write(more));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not read: it is made of more than")));
+    QVERIFY(!vuq::loadXmlFile(path, doc));
+}
+
+void TestXmlFileLimits::fileAtTheLimitsIsHeldInAFewTimesItsSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("attributes");
+    for (const char *name :
+        { "dulvexProFile.xml", "dulvexMacro.xml", "dulvexOnboardProFile.xml", "OnboardDefaultProFile.xml" }) {
+        QTest::addRow("%s, elements", name) << name << false;
+        QTest::addRow("%s, attributes", name) << name << true;
+    }
+}
+
+void TestXmlFileLimits::fileAtTheLimitsIsHeldInAFewTimesItsSize()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, attributes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    const vuq::XmlFileLimits limits = vuq::xmlFileLimits(path);
+    {
+        const QByteArray text = fileAtTheLimits(limits, attributes);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(text) == limits.bytes);
+    }
+    QCOMPARE(vuq::xmlFileRefusal(path), QString());
+    // The text read (allocated by Qt, outside the count) is held while the parser builds its tree beside it.
+    const long long before = g_liveBytes;
+    auto *doc = new TiXmlDocument;
+    QVERIFY(vuq::loadXmlFile(path, *doc));
+    const long long held = g_liveBytes - before;
+    const long long peak = held + limits.bytes;
+    qInfo("%s: %lld bytes held for a file of %lld bytes (%.1f times)", qPrintable(name), held,
+        static_cast<long long>(limits.bytes), double(peak) / double(limits.bytes));
+    QVERIFY2(
+        peak <= vuq::kXmlMemoryFactor * limits.bytes, qPrintable(QStringLiteral("%1 bytes at the peak").arg(peak)));
+    delete doc;
+    // Once the tree is gone, nothing of it stays.
+    QVERIFY(g_liveBytes - before < 1024);
+}
+
+void TestXmlFileLimits::fileBeyondTheLimitsIsNotWritten()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dulvexOnboardProFile.xml"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\" />\n") > 0);
+    }
+    const QByteArray old = readAll(path);
+    vuq::XmlDocument doc(QFile::encodeName(path).constData());
+    QVERIFY(doc.root());
+    for (qint64 i = 0; i < vuq::kOnboardListLimits.items; ++i)
+        doc.root()->LinkEndChild(new TiXmlElement("config"));
+    QSignalSpy failed(vuq::XmlSaveNotice::instance(), &vuq::XmlSaveNotice::saveFailed);
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("could not save .* the file would be made of")));
+    QVERIFY(!doc.save());
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(readAll(path), old);
+}
+
+QTEST_GUILESS_MAIN(TestXmlFileLimits)
+#include "tst_xmlfilelimits.moc"
