@@ -1,6 +1,8 @@
 // The interface languages: thirteen translations beside the program, one installed at a time.
 #pragma once
 
+#include "data/languages.h"
+
 #include <QLocale>
 #include <QMap>
 #include <QObject>
@@ -11,21 +13,21 @@ class QtLinguist : public QObject
 {
     Q_OBJECT
 public:
-    // The translation of each language is "<program folder>/translation/<Name>.qm".
+    // The translation of each language is "<program folder>/translation/<Name>.qm"; the numbers are the stored ones.
     enum Language {
-        Zh_SM = 1,
-        Zh_TR = 2,
-        English = 3,
-        Japanese = 4,
-        Korean = 5,
-        Russian = 6,
-        Arabic = 7,
-        Spanish = 8,
-        Portugal = 9,
-        German = 10,
-        Italian = 11,
-        Polish = 12,
-        French = 13,
+        Zh_SM = vuq::language::SimplifiedChinese,
+        Zh_TR = vuq::language::TraditionalChinese,
+        English = vuq::language::English,
+        Japanese = vuq::language::Japanese,
+        Korean = vuq::language::Korean,
+        Russian = vuq::language::Russian,
+        Arabic = vuq::language::Arabic,
+        Spanish = vuq::language::Spanish,
+        Portugal = vuq::language::Portuguese,
+        German = vuq::language::German,
+        Italian = vuq::language::Italian,
+        Polish = vuq::language::Polish,
+        French = vuq::language::French,
     };
     Q_ENUM(Language)
 

@@ -46,6 +46,11 @@ Report buildResetReport()
     return report;
 }
 
+Report buildEnterBootLoaderReport()
+{
+    return makeReport(cmd::EnterBootLoader);
+}
+
 QByteArray reportText(const unsigned char *report, int offset, int maxLength)
 {
     QByteArray text;

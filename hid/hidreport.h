@@ -79,6 +79,9 @@ Report buildInformationQueryReport();
 // The keyboard's reset of its current profile to the factory settings: payload 0x01.
 Report buildResetReport();
 
+// Tells a keyboard to restart in its boot loader for a firmware upgrade: the command alone, length 0.
+Report buildEnterBootLoaderReport();
+
 // The zero-terminated single-byte text that starts at offset, never read past the last byte of the report.
 QByteArray reportText(const unsigned char *report, int offset, int maxLength = kReportSize);
 

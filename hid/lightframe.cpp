@@ -4,11 +4,8 @@ namespace vuq {
 
 int sideFrameLedCount(const QString &model)
 {
-    for (const LongSideStrip &strip : kLongSideStrips) {
-        if (model == QLatin1String(strip.model))
-            return strip.sideLeds;
-    }
-    return kDefaultSideFrameLeds;
+    const KeyboardModelRow *row = keyboardModelRow(model);
+    return row && row->sideFrameLeds ? row->sideFrameLeds : kDefaultSideFrameLeds;
 }
 
 bool hasElevenPacketFrame(const QString &model)

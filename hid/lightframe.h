@@ -2,37 +2,18 @@
 #pragma once
 
 #include "data/devicefacts.h"
+#include "data/keyboardmodels.h"
 
 #include <QString>
 
-#include <array>
-
 namespace vuq {
 
-// Keyboards whose side strip is longer than the 33 LEDs that two side packets carry: their frames send the
-// strip's LEDs in a third side packet, so a frame has eleven packets. Exact, case-sensitive model names.
-struct LongSideStrip
-{
-    const char *model;
-    int sideLeds;
-};
-
-constexpr std::array<LongSideStrip, 7> kLongSideStrips = { {
-    { "Kbx076Q", 49 },
-    { "Kbx094QQQ", 45 },
-    { "Kbx093QQQQQQ", 45 },
-    { "Kbx004QQQQQ", 41 },
-    { "Kbx072Q", 50 },
-    { "Kbx077", 50 },
-    { "Kbx083QQQQQ", 50 },
-} };
-
-constexpr int kDefaultSideFrameLeds = 33;
 constexpr int kKeyboardFramePackets = 10; // 8 key-grid packets and 2 side-strip packets
 constexpr int kLongSideFramePackets = 11;
 constexpr int kMouseFramePackets = 2; // two one-packet mouse frames are collected before sending
 
-// How many side colours a model's frame carries (kDefaultSideFrameLeds unless the model has a longer strip).
+// How many side colours a model's frame carries (kDefaultSideFrameLeds unless the model table gives a longer strip);
+// a longer strip takes a third side packet, so the frame has eleven packets.
 int sideFrameLedCount(const QString &model);
 bool hasElevenPacketFrame(const QString &model);
 

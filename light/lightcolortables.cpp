@@ -1,6 +1,8 @@
 // Reads of the colour tables: bounds-checked cells and the lookups by key count and by keyboard model.
 #include "light/lightcolortables.h"
 
+#include "data/keyboardmodels.h"
+
 #include <QLatin1String>
 
 namespace {
@@ -42,37 +44,6 @@ const GroupRow *groupRow(int keyCount)
     return nullptr;
 }
 
-struct SideStripRow
-{
-    const char *model;
-    int table;
-};
-
-// The side-strip Wave colours of each keyboard model that has them.
-const SideStripRow sideStripRows[] = {
-    { "Kbx048QQQ", 21 },
-    { "Kbx053QQQQQ", 21 },
-    { "Kbx052QQQQQ", 21 },
-    { "Kbx050QQQQQ", 21 },
-    { "Kbx051QQQQQQQ", 21 },
-    { "Kbx049QQQQQQQ", 21 },
-    { "Kbx063Q", 22 },
-    { "Kbx065Q", 23 },
-    { "Kbx025QQQ", 23 },
-    { "Kbx039QQQ", 23 },
-    { "Kbx022QQ", 24 },
-    { "Kbx023QQQQ", 24 },
-    { "Kbx004QQQQQ", 25 },
-    { "Kbx060", 26 },
-    { "Kbx064QQQQQQQQ", 27 },
-    { "Kbx074QQQQ", 27 },
-    { "Kbx083QQQQQ", 27 },
-    { "Kbx076Q", 28 },
-    { "Kb82", 29 },
-    { "Kbx094QQQ", 30 },
-    { "Kbx093QQQQQQ", 30 },
-};
-
 // Vertical Wave: every key row takes one cell of picture row 1, stepping left as the rows go down.
 constexpr int verticalWaveSourceRow = 1;
 constexpr int verticalWaveColumnStep = 3;
@@ -103,11 +74,8 @@ lightColorTables::LayoutGroup lightColorTables::layoutGroup(int keyCount)
 
 const lightColorTables::Table *lightColorTables::sideStripTable(const QString &model)
 {
-    for (const SideStripRow &row : sideStripRows) {
-        if (model == QLatin1String(row.model))
-            return table(row.table);
-    }
-    return nullptr;
+    const vuq::KeyboardModelRow *row = vuq::keyboardModelRow(model);
+    return row && row->sideWaveTable ? table(row->sideWaveTable) : nullptr;
 }
 
 std::optional<QColor> lightColorTables::verticalWaveCell(const Table &wave, int keyRow)

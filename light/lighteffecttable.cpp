@@ -1,6 +1,7 @@
 // The effect rows. An effect family adds its rows here and its functions in its own source file.
 #include "light/lighteffecttable.h"
 
+#include "data/devicefacts.h"
 #include "light/keydriveneffects.h"
 #include "light/keygrideffects.h"
 #include "light/musicalrhythmeffect.h"
@@ -12,30 +13,35 @@ namespace vuq {
 
 namespace {
 
+namespace e = effect;
+namespace side = sideEffect;
+
 const std::array kKeyEffects = {
-    KeyEffect { 0, "Static", initStatic, stepStatic, nullptr },
-    KeyEffect { 1, "Breath", initBreath, stepBreath, nullptr }, KeyEffect { 2, "Wave", initWave, stepWave, nullptr },
-    KeyEffect { 3, "Neon", initNeon, stepNeon, nullptr }, KeyEffect { 4, "Radar", initRadar, stepRadar, nullptr },
-    KeyEffect { 5, "Snack", initSnake, stepSnake, nullptr },
-    KeyEffect { 6, "Reactive", initReactive, stepReactive, triggerReactive },
-    KeyEffect { 7, "Aurora", initAurora, stepAurora, triggerRipple },
-    KeyEffect { 8, "Ripple", initRipple, stepRipple, triggerRipple },
-    KeyEffect { 9, "Twinkle", initTwinkle, stepTwinkle, nullptr },
-    KeyEffect { 10, "Custom", initCustom, stepCustom, nullptr },
-    KeyEffect { 11, "Cross", initCross, stepCross, triggerCross },
-    KeyEffect { 12, "Speed Respond", initSpeedRespond, stepSpeedRespond, triggerSpeedRespond },
-    KeyEffect { 14, "Auto Ripple", initAutoRipple, stepAutoRipple, nullptr },
-    KeyEffect { 15, "Striation", initStriation, stepStriation, nullptr },
-    KeyEffect { 16, "Fireworks", initFireworks, stepFireworks, triggerRipple },
-    KeyEffect { 100, "Musical Rhythm", initMusicalRhythmEffect, stepMusicalRhythmEffect, nullptr },
+    KeyEffect { e::Static, "Static", initStatic, stepStatic, nullptr },
+    KeyEffect { e::Breath, "Breath", initBreath, stepBreath, nullptr },
+    KeyEffect { e::Wave, "Wave", initWave, stepWave, nullptr },
+    KeyEffect { e::Neon, "Neon", initNeon, stepNeon, nullptr },
+    KeyEffect { e::Radar, "Radar", initRadar, stepRadar, nullptr },
+    KeyEffect { e::Snack, "Snack", initSnake, stepSnake, nullptr },
+    KeyEffect { e::Reactive, "Reactive", initReactive, stepReactive, triggerReactive },
+    KeyEffect { e::Aurora, "Aurora", initAurora, stepAurora, triggerRipple },
+    KeyEffect { e::Ripple, "Ripple", initRipple, stepRipple, triggerRipple },
+    KeyEffect { e::Twinkle, "Twinkle", initTwinkle, stepTwinkle, nullptr },
+    KeyEffect { e::Custom, "Custom", initCustom, stepCustom, nullptr },
+    KeyEffect { e::Cross, "Cross", initCross, stepCross, triggerCross },
+    KeyEffect { e::SpeedRespond, "Speed Respond", initSpeedRespond, stepSpeedRespond, triggerSpeedRespond },
+    KeyEffect { e::AutoRipple, "Auto Ripple", initAutoRipple, stepAutoRipple, nullptr },
+    KeyEffect { e::Striation, "Striation", initStriation, stepStriation, nullptr },
+    KeyEffect { e::Fireworks, "Fireworks", initFireworks, stepFireworks, triggerRipple },
+    KeyEffect { e::Music, "Musical Rhythm", initMusicalRhythmEffect, stepMusicalRhythmEffect, nullptr },
 };
 
 const std::array kSideEffects = {
-    SideEffect { 0, "Static", initSideStatic, stepSideStatic },
-    SideEffect { 1, "Breath", initSideBreath, stepSideBreath },
-    SideEffect { 2, "Wave", initSideWave, stepSideWave },
-    SideEffect { 3, "Collision", initSideCollision, stepSideCollision },
-    SideEffect { 4, "Neon", initSideNeon, stepSideNeon },
+    SideEffect { side::Static, "Static", initSideStatic, stepSideStatic },
+    SideEffect { side::Breath, "Breath", initSideBreath, stepSideBreath },
+    SideEffect { side::Wave, "Wave", initSideWave, stepSideWave },
+    SideEffect { side::Collision, "Collision", initSideCollision, stepSideCollision },
+    SideEffect { side::Neon, "Neon", initSideNeon, stepSideNeon },
 };
 
 } // namespace
@@ -47,6 +53,11 @@ const KeyEffect *findKeyEffect(int ledType)
             return &effect;
     }
     return nullptr;
+}
+
+KeyEffectRows keyEffects()
+{
+    return { kKeyEffects.data(), kKeyEffects.size() };
 }
 
 const SideEffect *findSideEffect(int ledType)

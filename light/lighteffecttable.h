@@ -1,6 +1,8 @@
 // The effect dispatch: one row per key effect and per side effect, each with its preparation and its step.
 #pragma once
 
+#include <cstddef>
+
 namespace vuq {
 
 class KeyEffectContext;
@@ -31,6 +33,16 @@ struct SideEffect
 
 // nullptr for a number without an effect: nothing is prepared and nothing steps.
 const KeyEffect *findKeyEffect(int ledType);
+
+// Every key effect row, in table order, for a walk over the whole table.
+struct KeyEffectRows
+{
+    const KeyEffect *first;
+    std::size_t count;
+    const KeyEffect *begin() const { return first; }
+    const KeyEffect *end() const { return first + count; }
+};
+KeyEffectRows keyEffects();
 const SideEffect *findSideEffect(int ledType);
 
 } // namespace vuq

@@ -1,7 +1,7 @@
-// The side Wave profiles: hand-tuned lists for the short strips, ramps for the long ones.
+// The side Wave profiles by the model table's shape: hand-tuned lists for the short strips, ramps for the long ones.
 #include "light/sidewavetable.h"
 
-#include <array>
+#include "data/keyboardmodels.h"
 
 namespace vuq {
 
@@ -17,12 +17,6 @@ std::vector<int> ramp(int from, int top, int down, int bottom, int step)
         values.push_back(v);
     return values;
 }
-
-struct ModelProfile
-{
-    const char *model;
-    const SideWaveProfile *profile;
-};
 
 const SideWaveProfile &profileFor(const QString &model)
 {
@@ -43,32 +37,32 @@ const SideWaveProfile &profileFor(const QString &model)
     static const SideWaveProfile falling6 { { 245, 200, 155, 110, 55, 10 }, 4 };
     static const SideWaveProfile none;
 
-    static const std::array<ModelProfile, 21> models = { {
-        { "Kbx063Q", &falling },
-        { "Kbx065Q", &hill14 },
-        { "Kbx025QQQ", &hill14 },
-        { "Kbx039QQQ", &hill14 },
-        { "Kbx022QQ", &hill16 },
-        { "Kbx023QQQQ", &hill16 },
-        { "Kbx064QQQQQQQQ", &ramp15 },
-        { "Kbx074QQQQ", &ramp15 },
-        { "Kbx083QQQQQ", &ramp15Short },
-        { "Kbx076Q", &ramp10 },
-        { "Kbx094QQQ", &ramp10Short },
-        { "Kbx093QQQQQQ", &ramp10Short },
-        { "Kbx004QQQQQ", &ramp12 },
-        { "Kbx060", &hill33 },
-        { "Kbx048QQQ", &rising8 },
-        { "Kbx053QQQQQ", &rising8 },
-        { "Kbx052QQQQQ", &rising8 },
-        { "Kbx050QQQQQ", &rising8 },
-        { "Kbx051QQQQQQQ", &rising8 },
-        { "Kbx049QQQQQQQ", &rising8 },
-        { "Kb82", &falling6 },
-    } };
-    for (const ModelProfile &row : models) {
-        if (model == QLatin1String(row.model))
-            return *row.profile;
+    const KeyboardModelRow *row = keyboardModelRow(model);
+    switch (row ? row->sideWave : SideWaveShape::None) {
+    case SideWaveShape::None:
+        break;
+    case SideWaveShape::Falling:
+        return falling;
+    case SideWaveShape::Hill14:
+        return hill14;
+    case SideWaveShape::Hill16:
+        return hill16;
+    case SideWaveShape::Ramp15:
+        return ramp15;
+    case SideWaveShape::Ramp15Short:
+        return ramp15Short;
+    case SideWaveShape::Ramp10:
+        return ramp10;
+    case SideWaveShape::Ramp10Short:
+        return ramp10Short;
+    case SideWaveShape::Ramp12:
+        return ramp12;
+    case SideWaveShape::Hill33:
+        return hill33;
+    case SideWaveShape::Rising8:
+        return rising8;
+    case SideWaveShape::Falling6:
+        return falling6;
     }
     return none;
 }

@@ -56,6 +56,7 @@ void TestHidReport::builtReports_data()
     QTest::newRow("handshake onboard mode") << bytes(buildHandshakeReport(false)) << padded("01010000000101");
     QTest::newRow("serial inquiry") << bytes(buildSerialInquiryReport()) << padded("0115");
     QTest::newRow("information query") << bytes(buildInformationQueryReport()) << padded("010d");
+    QTest::newRow("enter boot loader") << bytes(buildEnterBootLoaderReport()) << padded("010b");
     QTest::newRow("header with length") << bytes(makeReport(cmd::KeyState, 9)) << padded("010400000009");
 }
 

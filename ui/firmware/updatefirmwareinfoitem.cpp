@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr unsigned char kEnterBootLoader = 0x0B;
 constexpr int kOpaque = 255;
 
 } // namespace
@@ -126,9 +125,7 @@ bool UpdateFirmwareInfoItem::enterBootLoader()
 {
     if (!m_hidInterface)
         return true;
-    vuq::Report report {};
-    report[0] = vuq::kReportId;
-    report[1] = kEnterBootLoader;
+    const vuq::Report report = vuq::buildEnterBootLoaderReport();
     if (m_hidInterface->writeCmdData(report.data(), vuq::kReportSize) < 0) {
         qCWarning(lcUi) << "USB serial port [Into firmware] Failed ...";
         return false;

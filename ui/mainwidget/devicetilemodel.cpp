@@ -1,6 +1,8 @@
 // The tile's picture and name rules.
-#include "data/modelname.h"
 #include "ui/mainwidget/devicetilemodel.h"
+#include "data/devicefacts.h"
+#include "data/keyboardmodels.h"
+#include "data/modelname.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -9,11 +11,12 @@ namespace vuq {
 
 int devicePictureWidth(int type, const QString &model)
 {
-    for (const PictureWidthRule &rule : PictureWidthRules) {
-        if (rule.type == type && (!rule.model || model == QLatin1String(rule.model)))
-            return rule.width;
-    }
-    return KeepPictureWidth;
+    if (type == kDeviceTypeMouse)
+        return MousePictureWidth;
+    if (type != kDeviceTypeKeyboard)
+        return KeepPictureWidth;
+    const KeyboardModelRow *row = keyboardModelRow(model);
+    return row ? row->pictureWidth : KeepPictureWidth;
 }
 
 QString devicePicturePath(const QString &appDir, const QString &model)

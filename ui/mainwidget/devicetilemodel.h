@@ -4,29 +4,16 @@
 #include <QMap>
 #include <QString>
 
-#include <array>
-
 namespace vuq {
 
 // The generic keyboard picture of the tile's form, shown while a model has no picture of its own.
 inline const char GenericDevicePicture[] = ":/images/deviceLogo/Keyboard_Gameing.png";
 
-// A tile keeps its form's minimum picture width unless a rule below fixes another.
+// A tile keeps its form's minimum picture width unless the model table or the mouse's width below fixes another.
 constexpr int KeepPictureWidth = 0;
 
-// Models whose pictures are narrower than the form's 300 pixels. A rule without a model name
-// matches every model of its device type.
-struct PictureWidthRule
-{
-    int type; // 0 keyboard, 1 mouse
-    const char *model;
-    int width;
-};
-inline constexpr std::array<PictureWidthRule, 3> PictureWidthRules = { {
-    { 0, "Kbx005QQQQ", 155 },
-    { 0, "Kbx060", 90 },
-    { 1, nullptr, 80 },
-} };
+// The mouse's picture is narrower than the form's 300 pixels; a keyboard's width comes from the model table.
+constexpr int MousePictureWidth = 80;
 
 // The fixed picture width for a device, or KeepPictureWidth.
 int devicePictureWidth(int type, const QString &model);

@@ -4,6 +4,7 @@
 
 #include "base/logging.h"
 #include "data/ddatamanager.h"
+#include "data/languages.h"
 #include "platform/autostart.h"
 #include "ui/firmware/dfirwareinfoshow.h"
 #include "ui/settings/aboutinfo.h"
@@ -43,22 +44,23 @@ struct LanguageRow
 };
 // The Arabic entry starts with a no-break space.
 const LanguageRow kLanguages[] = {
-    { "简体中文", 1 },
-    { "English", 3 },
-    { "繁體中文", 2 },
-    { "한국어", 5 },
-    { "Русский", 6 },
-    { "日本語", 4 },
-    { "Español", 8 },
-    { "Português", 9 },
-    { "Deutsch", 10 },
-    { "Italiano", 11 },
-    { "Polski", 12 },
-    { "Français", 13 },
-    { "\u00a0عربي ،", 7 },
+    { "简体中文", vuq::language::SimplifiedChinese },
+    { "English", vuq::language::English },
+    { "繁體中文", vuq::language::TraditionalChinese },
+    { "한국어", vuq::language::Korean },
+    { "Русский", vuq::language::Russian },
+    { "日本語", vuq::language::Japanese },
+    { "Español", vuq::language::Spanish },
+    { "Português", vuq::language::Portuguese },
+    { "Deutsch", vuq::language::German },
+    { "Italiano", vuq::language::Italian },
+    { "Polski", vuq::language::Polish },
+    { "Français", vuq::language::French },
+    { "\u00a0عربي ،", vuq::language::Arabic },
 };
+static_assert(std::size(kLanguages) == vuq::kLanguageCount, "the list offers every language once");
 constexpr int kArabicRow = 12;
-constexpr int kDefaultLanguage = 1;
+constexpr int kDefaultLanguage = vuq::language::SimplifiedChinese;
 
 // The order in which a chosen text is matched against the native names (English first, Arabic ninth).
 const int kLanguageMatchOrder[] = { 1, 0, 2, 3, 4, 5, 6, 7, kArabicRow, 8, 9, 10, 11 };

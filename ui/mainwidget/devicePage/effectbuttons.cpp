@@ -1,6 +1,7 @@
 // The effect buttons of the device page.
 #include "ui/mainwidget/devicePage/effectbuttons.h"
 
+#include "data/devicefacts.h"
 #include "ui/widgets/custombutton.h"
 
 #include <QtGlobal>
@@ -11,58 +12,18 @@ namespace vuq {
 
 namespace {
 
-constexpr int kCustomId = 11;
-constexpr int kMusicId = 14;
-
-// Effect number -> button id, for the lists a device reports.
-int keyboardIdOf(int ledType)
-{
-    switch (ledType) {
-    case 0:
-        return 0;
-    case 1:
-        return 2;
-    case 2:
-        return 3;
-    case 3:
-        return 1;
-    case 4:
-        return 6;
-    case 5:
-        return 5;
-    case 6:
-        return 10;
-    case 7:
-        return 7;
-    case 8:
-        return 8;
-    case 9:
-        return 4;
-    case 10:
-        return kCustomId;
-    case 11:
-        return 12;
-    case 12:
-        return 9;
-    case 14:
-        return 15;
-    case 15:
-        return 16;
-    case 16:
-        return 17;
-    case 100:
-        return kMusicId;
-    default:
-        return -1;
-    }
-}
-
 int idOfType(const QList<EffectButtonInfo> &buttons, int ledType, bool mouse)
 {
     for (const EffectButtonInfo &button : buttons)
         if ((mouse ? button.mouseType : button.keyboardType) == ledType)
             return button.id;
     return -1;
+}
+
+// Effect number -> button id, for the lists a device reports.
+int keyboardIdOf(int ledType)
+{
+    return ledType < 0 ? -1 : idOfType(keyEffectButtons(), ledType, false);
 }
 
 QList<int> idsOf(const LightTypeListInfo &list, int (*idOf)(int))
@@ -81,25 +42,29 @@ QList<int> idsOf(const LightTypeListInfo &list, int (*idOf)(int))
 const QList<EffectButtonInfo> &keyEffectButtons()
 {
     static const QList<EffectButtonInfo> buttons {
-        { 0, "toolButton_Static", QT_TRANSLATE_NOOP("DDevicePage", "Static"), "Static", 0, 0 },
-        { 1, "toolButton_Neon", QT_TRANSLATE_NOOP("DDevicePage", "Neon"), "Neon", 3, 3 },
-        { 2, "toolButton_Breath", QT_TRANSLATE_NOOP("DDevicePage", "Breath"), "Breath", 1, 1 },
-        { 3, "toolButton_Wave", QT_TRANSLATE_NOOP("DDevicePage", "Wave"), "Wave", 2, 2 },
-        { 4, "toolButton_Twinkle", QT_TRANSLATE_NOOP("DDevicePage", "Twinkle"), "Twinkle", 9, 6 },
-        { 5, "toolButton_Snack", QT_TRANSLATE_NOOP("DDevicePage", "Snack"), "Snack", 5, 4 },
-        { 6, "toolButton_Radar", QT_TRANSLATE_NOOP("DDevicePage", "Radar"), "Radar", 4, 4 },
-        { 7, "toolButton_Aurora", QT_TRANSLATE_NOOP("DDevicePage", "Aurora"), "Aurora", 7, 7 },
-        { 8, "toolButton_Ripple", QT_TRANSLATE_NOOP("DDevicePage", "Ripple"), "Ripple", 8, 8 },
-        { 9, "toolButton_SpeedRespond", QT_TRANSLATE_NOOP("DDevicePage", "Speed Respond"), "SpeedRespond", 12, 8 },
-        { 10, "toolButton_Reactive", QT_TRANSLATE_NOOP("DDevicePage", "Reactive"), "Reactive", 6, 5 },
-        { 11, "toolButton_CustomLed", QT_TRANSLATE_NOOP("DDevicePage", "Custom"), "CustomLed", 10, 10 },
-        { 12, "toolButton_Cross", QT_TRANSLATE_NOOP("DDevicePage", "Cross"), "Cross", 11, 11 },
+        { 0, "toolButton_Static", QT_TRANSLATE_NOOP("DDevicePage", "Static"), "Static", effect::Static, 0 },
+        { 1, "toolButton_Neon", QT_TRANSLATE_NOOP("DDevicePage", "Neon"), "Neon", effect::Neon, 3 },
+        { 2, "toolButton_Breath", QT_TRANSLATE_NOOP("DDevicePage", "Breath"), "Breath", effect::Breath, 1 },
+        { 3, "toolButton_Wave", QT_TRANSLATE_NOOP("DDevicePage", "Wave"), "Wave", effect::Wave, 2 },
+        { 4, "toolButton_Twinkle", QT_TRANSLATE_NOOP("DDevicePage", "Twinkle"), "Twinkle", effect::Twinkle, 6 },
+        { 5, "toolButton_Snack", QT_TRANSLATE_NOOP("DDevicePage", "Snack"), "Snack", effect::Snack, 4 },
+        { 6, "toolButton_Radar", QT_TRANSLATE_NOOP("DDevicePage", "Radar"), "Radar", effect::Radar, 4 },
+        { 7, "toolButton_Aurora", QT_TRANSLATE_NOOP("DDevicePage", "Aurora"), "Aurora", effect::Aurora, 7 },
+        { 8, "toolButton_Ripple", QT_TRANSLATE_NOOP("DDevicePage", "Ripple"), "Ripple", effect::Ripple, 8 },
+        { 9, "toolButton_SpeedRespond", QT_TRANSLATE_NOOP("DDevicePage", "Speed Respond"), "SpeedRespond",
+            effect::SpeedRespond, 8 },
+        { 10, "toolButton_Reactive", QT_TRANSLATE_NOOP("DDevicePage", "Reactive"), "Reactive", effect::Reactive, 5 },
+        { 11, "toolButton_CustomLed", QT_TRANSLATE_NOOP("DDevicePage", "Custom"), "CustomLed", effect::Custom, 10 },
+        { 12, "toolButton_Cross", QT_TRANSLATE_NOOP("DDevicePage", "Cross"), "Cross", effect::Cross, 11 },
         { 13, "toolButton_MouseDPI", QT_TRANSLATE_NOOP("DDevicePage", "DPI"), "Dpi", -1, 7 },
-        { 14, "toolButton_MusicalRhythm", QT_TRANSLATE_NOOP("DDevicePage", "Musical Rhythm"), "MusicalRhythm", 100,
-            100 },
-        { 15, "toolButton_AutoRipple", QT_TRANSLATE_NOOP("DDevicePage", "Auto Ripple"), "AutoRipple", 14, 14 },
-        { 16, "toolButton_Striation", QT_TRANSLATE_NOOP("DDevicePage", "Striation"), "Striation", 15, 15 },
-        { 17, "toolButton_Fireworks", QT_TRANSLATE_NOOP("DDevicePage", "Fireworks"), "Fireworks", 16, 16 },
+        { 14, "toolButton_MusicalRhythm", QT_TRANSLATE_NOOP("DDevicePage", "Musical Rhythm"), "MusicalRhythm",
+            effect::Music, 100 },
+        { 15, "toolButton_AutoRipple", QT_TRANSLATE_NOOP("DDevicePage", "Auto Ripple"), "AutoRipple",
+            effect::AutoRipple, 14 },
+        { 16, "toolButton_Striation", QT_TRANSLATE_NOOP("DDevicePage", "Striation"), "Striation", effect::Striation,
+            15 },
+        { 17, "toolButton_Fireworks", QT_TRANSLATE_NOOP("DDevicePage", "Fireworks"), "Fireworks", effect::Fireworks,
+            16 },
     };
     return buttons;
 }
@@ -107,11 +72,12 @@ const QList<EffectButtonInfo> &keyEffectButtons()
 const QList<EffectButtonInfo> &sideEffectButtons()
 {
     static const QList<EffectButtonInfo> buttons {
-        { 0, "toolButton_SideStatic", QT_TRANSLATE_NOOP("DDevicePage", "Static"), "Static", 0, -1 },
-        { 1, "toolButton_SideNeon", QT_TRANSLATE_NOOP("DDevicePage", "Neon"), "Neon", 4, -1 },
-        { 2, "toolButton_SideBreath", QT_TRANSLATE_NOOP("DDevicePage", "Breath"), "Breath", 1, -1 },
-        { 3, "toolButton_SideWave", QT_TRANSLATE_NOOP("DDevicePage", "Wave"), "Wave", 2, -1 },
-        { 4, "toolButton_SideCollision", QT_TRANSLATE_NOOP("DDevicePage", "Collision"), "Collision", 3, -1 },
+        { 0, "toolButton_SideStatic", QT_TRANSLATE_NOOP("DDevicePage", "Static"), "Static", sideEffect::Static, -1 },
+        { 1, "toolButton_SideNeon", QT_TRANSLATE_NOOP("DDevicePage", "Neon"), "Neon", sideEffect::Neon, -1 },
+        { 2, "toolButton_SideBreath", QT_TRANSLATE_NOOP("DDevicePage", "Breath"), "Breath", sideEffect::Breath, -1 },
+        { 3, "toolButton_SideWave", QT_TRANSLATE_NOOP("DDevicePage", "Wave"), "Wave", sideEffect::Wave, -1 },
+        { 4, "toolButton_SideCollision", QT_TRANSLATE_NOOP("DDevicePage", "Collision"), "Collision",
+            sideEffect::Collision, -1 },
     };
     return buttons;
 }
@@ -159,7 +125,8 @@ QString effectIconPath(const EffectButtonInfo &button)
 
 QList<int> shownKeyboardEffectIds(const LightTypeListInfo &list)
 {
-    QList<int> ids { kCustomId, kMusicId };
+    // Custom and the musical rhythm are the program's own: every keyboard shows them, whatever it reports.
+    QList<int> ids { keyboardIdOf(effect::Custom), keyboardIdOf(effect::Music) };
     for (int id : idsOf(list, keyboardIdOf))
         if (!ids.contains(id))
             ids.append(id);

@@ -6,6 +6,7 @@
 #include "data/customlightkeyinfo.h"
 #include "data/devicefacts.h"
 #include "data/dpiinfo.h"
+#include "data/keyboardmodels.h"
 #include "data/xmlinterface.h"
 
 #include <QList>
@@ -75,7 +76,8 @@ bool addLightItems(xmlInterface *xml, const QByteArray &path, const QByteArray &
 
 bool sideStartsWithBreath(const QString &model)
 {
-    return model == QLatin1String("Kbx072Q") || model == QLatin1String("Kbx077");
+    const KeyboardModelRow *row = keyboardModelRow(model);
+    return row && row->sideStartsWithBreath;
 }
 
 colorInfoData defaultLightSetting(int target, int ledType)
