@@ -125,6 +125,16 @@ private:
     // A change of the current macro's events could not be written: the rows are shown again as the file holds
     // them, and the toast says what failed.
     void showEventWriteFailure(const QString &notice);
+    // The mouse button the editor's buttons choose for a mouse event (0 left, 1 centre, 2 right); -1 for a key
+    // event or when none is chosen.
+    int chosenMouseButton() const;
+    // Writes one event of the selected pair (isUp 0 or 1) into the current macro; false when the file was not changed.
+    [[nodiscard]] bool writeSelectedEvent(int isUp, const DCatchKeyAndMouseItem *row, const QString &delay,
+        const QString &type, int keyCode, const QString &codeName);
+    // The selected event's partner (its press or release) follows a modified event: the same key, or the chosen
+    // mouse button's other half; true when there is none or the file holds the change.
+    [[nodiscard]] bool modifyPartner(
+        const DCatchKeyAndMouseItem *row, int button, const QString &type, int keyCode, QString codeName);
     void warnLibraryNotWritten() const;
     void moveSelectedEvent(bool up);
 

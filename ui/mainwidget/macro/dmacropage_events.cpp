@@ -176,37 +176,18 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
         codeName = typed;
     }
     const QString type = keyEvent ? kKey : kMouse;
-    bool mouseButtonChosen = false;
-    vuq::MacroMouseButton button = vuq::MouseLeftButton;
-    if (!keyEvent) {
-        mouseButtonChosen = true;
-        if (ui->radioButton_1left->isChecked())
-            button = vuq::MouseLeftButton;
-        else if (ui->radioButton_2center->isChecked())
-            button = vuq::MouseCenterButton;
-        else if (ui->radioButton_3right->isChecked())
-            button = vuq::MouseRightButton;
-        else
-            mouseButtonChosen = false;
-    }
-    if (mouseButtonChosen) {
-        const vuq::MacroMouseEvent event = vuq::macroMouseEvent(button, m_selectedEventIsUp == 1);
+    const int button = chosenMouseButton();
+    if (button >= 0) {
+        const vuq::MacroMouseEvent event
+            = vuq::macroMouseEvent(vuq::MacroMouseButton(button), m_selectedEventIsUp == 1);
         keyCode = event.message;
         codeName = QLatin1String(event.codeName);
     }
 
     const QString delayText = ui->lineEdit_DelayNum->text();
     const int delay = delayText.toInt();
-
-    const QByteArray path = m_macroFilePath;
-    const QByteArray index = m_currentMacroIndex.toLatin1();
-    const QByteArray mark = m_selectedEventMark.toLatin1();
     // The row shows the change only once the file holds it; a failure shows the file's events again.
-    const bool eventWritten = m_xmlInterface
-        && m_xmlInterface->modifyMacroItem(path.constData(), index.constData(), mark.constData(), m_selectedEventIsUp,
-            vuq::makeMacroEvent(
-                row->getMark(), delayText, type, QString::number(keyCode), codeName, row->getOperateExplain()));
-    if (!eventWritten) {
+    if (!writeSelectedEvent(m_selectedEventIsUp, row, delayText, type, keyCode, codeName)) {
         showEventWriteFailure(tr("Modify failed"));
         return;
     }
@@ -215,25 +196,56 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
     row->setDelay(delay);
     row->setItemInfo(delay, type, keyCode, codeName, row->getOperateExplain());
 
-    if (DCatchKeyAndMouseItem *partner = partnerOf(row)) {
-        if (mouseButtonChosen) {
-            const vuq::MacroMouseEvent event = vuq::macroMouseEvent(button, m_selectedEventIsUp != 1);
-            keyCode = event.message;
-            codeName = QLatin1String(event.codeName);
-        }
-        if (!m_xmlInterface->modifyMacroItem(path.constData(), index.constData(), mark.constData(),
-                1 - m_selectedEventIsUp,
-                vuq::makeMacroEvent(partner->getMark(), partner->getDelay(), type, QString::number(keyCode), codeName,
-                    partner->getOperateExplain()))) {
-            // The selected event is changed in the file already; the rows show the pair as it now is.
-            showEventWriteFailure(tr("Modify failed"));
-            emitMacroListHaveChanged();
-            return;
-        }
-        partner->setItemInfo(partner->getDelay().toInt(), type, keyCode, codeName, partner->getOperateExplain());
+    if (!modifyPartner(row, button, type, keyCode, codeName)) {
+        // The selected event is changed in the file already; the rows show the pair as it now is.
+        showEventWriteFailure(tr("Modify failed"));
+        emitMacroListHaveChanged();
+        return;
     }
     showNotice(tr("Modify successful"));
     emitMacroListHaveChanged();
+}
+
+int DMacroPage::chosenMouseButton() const
+{
+    if (ui->radioButton_KeyboardEvent->isChecked())
+        return -1;
+    if (ui->radioButton_1left->isChecked())
+        return vuq::MouseLeftButton;
+    if (ui->radioButton_2center->isChecked())
+        return vuq::MouseCenterButton;
+    if (ui->radioButton_3right->isChecked())
+        return vuq::MouseRightButton;
+    return -1;
+}
+
+bool DMacroPage::writeSelectedEvent(int isUp, const DCatchKeyAndMouseItem *row, const QString &delay,
+    const QString &type, int keyCode, const QString &codeName)
+{
+    const QByteArray index = m_currentMacroIndex.toLatin1();
+    const QByteArray mark = m_selectedEventMark.toLatin1();
+    return m_xmlInterface
+        && m_xmlInterface->modifyMacroItem(m_macroFilePath.constData(), index.constData(), mark.constData(), isUp,
+            vuq::makeMacroEvent(
+                row->getMark(), delay, type, QString::number(keyCode), codeName, row->getOperateExplain()));
+}
+
+bool DMacroPage::modifyPartner(
+    const DCatchKeyAndMouseItem *row, int button, const QString &type, int keyCode, QString codeName)
+{
+    DCatchKeyAndMouseItem *partner = partnerOf(row);
+    if (!partner)
+        return true;
+    if (button >= 0) {
+        const vuq::MacroMouseEvent event
+            = vuq::macroMouseEvent(vuq::MacroMouseButton(button), m_selectedEventIsUp != 1);
+        keyCode = event.message;
+        codeName = QLatin1String(event.codeName);
+    }
+    if (!writeSelectedEvent(1 - m_selectedEventIsUp, partner, partner->getDelay(), type, keyCode, codeName))
+        return false;
+    partner->setItemInfo(partner->getDelay().toInt(), type, keyCode, codeName, partner->getOperateExplain());
+    return true;
 }
 
 void DMacroPage::onDeleteKeyAndMouseEvent()
