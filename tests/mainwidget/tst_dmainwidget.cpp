@@ -3,6 +3,7 @@
 #include "homedevices.h"
 #include "testsupport.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/devicePage/keyPages/dsoftkeyboardpage.h"
 #include "ui/mainwidget/dhomepage.h"
 #include "ui/mainwidget/dmainwidget.h"
 #include "ui/mainwidget/macro/dmacropage.h"
@@ -19,6 +20,7 @@ class TestDMainWidget : public QObject
 private Q_SLOTS:
     void initTestCase();
     void builtWithPagesAndTheme();
+    void pagesAreBuiltAndStyledWhenFirstShown();
     void tabsSwitchPages();
     void tileClickOpensDeviceTab();
     void noStyleSheetWarningInAnyThemeOrPage();
@@ -56,6 +58,49 @@ void TestDMainWidget::builtWithPagesAndTheme()
     const QString tabs = window->findChild<QWidget *>(QStringLiteral("frame_ChangPage"))->styleSheet();
     QVERIFY2(tabs.contains(QStringLiteral("rgb(%1)").arg(colors.TextDefaultColor)), qPrintable(tabs));
     QVERIFY(button("pushButton")->styleSheet().contains(QStringLiteral("leftTopLogo_Black.png")));
+}
+
+void TestDMainWidget::pagesAreBuiltAndStyledWhenFirstShown()
+{
+    // Nothing on the device tab is built or styled while the home page is the one shown.
+    DDataManager *store = DDataManager::getInstance();
+    auto *devices = window->findChild<DDevicePage *>();
+    auto *deviceList = devices->findChild<QWidget *>(QStringLiteral("frame_10"));
+    const QString formStyle = deviceList->styleSheet();
+    QVERIFY(!devices->keyPagesBuilt());
+    QVERIFY(!window->findChild<DSoftKeyboardPage *>());
+
+    // The theme changes while the home page is shown: the device page and its key pages, built only when the
+    // tab opens, take that theme and no other.
+    const QString darkListColour = store->getThemeColors().DeviceListAreaDefaultBgColor;
+    constexpr int kOtherTheme = 2;
+    store->loadThemeConfig(kOtherTheme);
+    window->onChangAppTheme(kOtherTheme);
+    const ThemeColors other = store->getThemeColors();
+    QVERIFY(other.DeviceListAreaDefaultBgColor != darkListColour);
+    QCOMPARE(deviceList->styleSheet(), formStyle);
+
+    button("pushButton_Device")->click();
+    QCOMPARE(shownPage(), QStringLiteral("page_Device"));
+    QVERIFY2(deviceList->styleSheet().contains(QStringLiteral("rgb(%1)").arg(other.DeviceListAreaDefaultBgColor)),
+        qPrintable(deviceList->styleSheet()));
+    QVERIFY(devices->keyPagesBuilt());
+    auto *softKeyboard = window->findChild<DSoftKeyboardPage *>();
+    QVERIFY(softKeyboard);
+    const QString keyboardFrame = softKeyboard->findChild<QWidget *>(QStringLiteral("frame_bg"))->styleSheet();
+    QVERIFY2(keyboardFrame.contains(other.DeviceBottomBgColor), qPrintable(keyboardFrame));
+
+    // Back to the dark theme while the home page is shown: the device page follows when it is shown again.
+    button("pushButton_Home")->click();
+    store->loadThemeConfig(0);
+    window->onChangAppTheme(0);
+    QVERIFY(deviceList->styleSheet().contains(QStringLiteral("rgb(%1)").arg(other.DeviceListAreaDefaultBgColor)));
+    button("pushButton_Device")->click();
+    QVERIFY(deviceList->styleSheet().contains(QStringLiteral("rgb(%1)").arg(darkListColour)));
+    QVERIFY(softKeyboard->findChild<QWidget *>(QStringLiteral("frame_bg"))
+                ->styleSheet()
+                .contains(store->getThemeColors().DeviceBottomBgColor));
+    button("pushButton_Home")->click();
 }
 
 void TestDMainWidget::tabsSwitchPages()

@@ -173,6 +173,8 @@ void DMainWidget::createTabs()
     m_tabGroup->addButton(ui->pushButton_Linkage, TabLinkage);
     ui->pushButton_Home->setChecked(true);
     connect(m_tabGroup, &QButtonGroup::idClicked, this, &DMainWidget::onCurIndexChanged);
+    connect(ui->stackedWidget_Main, &QStackedWidget::currentChanged, this,
+        [this](int index) { restylePage(ui->stackedWidget_Main->widget(index)); });
 }
 
 void DMainWidget::startFirstScan()
@@ -318,6 +320,8 @@ void DMainWidget::onCurIndexChanged(int selIndex)
         m_devicePage->loadCurrentDeviceView();
         break;
     case TabMacro:
+        // Styled before its lists are loaded, as the page's styling loads them again.
+        restylePage(ui->page_Macro);
         m_macroPage->setPageActive(true);
         m_macroPage->loadKeyboardInfo();
         m_macroPage->loadMacroList();

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPoint>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QSystemTrayIcon>
 #include <QWidget>
@@ -121,6 +122,8 @@ private:
     void createTrayMenu();
     void createTrayIcon();
     void applyTheme(int themeIndex);
+    // Styles the page in that host of the stack if the theme changed since it was last styled.
+    void restylePage(QWidget *host);
     void loadDeviceLists();
     void writeFirstStartSettings();
     void closeDeviceLinks();
@@ -160,6 +163,8 @@ private:
     DMacroPage *m_macroPage = nullptr;
     DLinkagePage *m_linkagePage = nullptr;
     QButtonGroup *m_tabGroup = nullptr;
+    // Pages whose styling lags behind the current theme; they are styled when next shown.
+    QSet<QWidget *> m_pagesBehindTheme;
     vuq::DeviceNotifier *m_deviceNotifier = nullptr;
     vuq::HotPlugScheduler *m_hotPlug = nullptr;
     QPointer<QThread> m_hotPlugWorker;
