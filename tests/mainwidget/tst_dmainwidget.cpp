@@ -48,7 +48,7 @@ void TestDMainWidget::builtWithPagesAndTheme()
     QCOMPARE(shownPage(), QStringLiteral("page_Home"));
     QVERIFY(button("pushButton_Home")->isChecked());
     QVERIFY(window->findChild<DHomePage *>());
-    QVERIFY(window->findChild<DDevicePage *>());
+    QVERIFY(window->devicePage());
     QVERIFY(window->findChild<DMacroPage *>());
     QVERIFY(window->minimumSize() == QSize(1280, 715) || window->minimumSize() == QSize(1550, 850));
     QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -64,11 +64,13 @@ void TestDMainWidget::pagesAreBuiltAndStyledWhenFirstShown()
 {
     // Nothing on the device tab is built or styled while the home page is the one shown.
     DDataManager *store = DDataManager::getInstance();
-    auto *devices = window->findChild<DDevicePage *>();
+    auto *devices = window->devicePage();
     auto *deviceList = devices->findChild<QWidget *>(QStringLiteral("frame_10"));
     const QString formStyle = deviceList->styleSheet();
     QVERIFY(!devices->keyPagesBuilt());
-    QVERIFY(!window->findChild<DSoftKeyboardPage *>());
+    QVERIFY(!devices->findChild<DSoftKeyboardPage *>());
+    // Outside the window until then, so that the window's first show does not polish it.
+    QVERIFY(devices->window() != window);
 
     // The theme changes while the home page is shown: the device page and its key pages, built only when the
     // tab opens, take that theme and no other.
@@ -82,10 +84,12 @@ void TestDMainWidget::pagesAreBuiltAndStyledWhenFirstShown()
 
     button("pushButton_Device")->click();
     QCOMPARE(shownPage(), QStringLiteral("page_Device"));
+    QCOMPARE(devices->window(), window);
+    QVERIFY(devices->isVisible());
     QVERIFY2(deviceList->styleSheet().contains(QStringLiteral("rgb(%1)").arg(other.DeviceListAreaDefaultBgColor)),
         qPrintable(deviceList->styleSheet()));
     QVERIFY(devices->keyPagesBuilt());
-    auto *softKeyboard = window->findChild<DSoftKeyboardPage *>();
+    auto *softKeyboard = devices->findChild<DSoftKeyboardPage *>();
     QVERIFY(softKeyboard);
     const QString keyboardFrame = softKeyboard->findChild<QWidget *>(QStringLiteral("frame_bg"))->styleSheet();
     QVERIFY2(keyboardFrame.contains(other.DeviceBottomBgColor), qPrintable(keyboardFrame));
@@ -164,7 +168,7 @@ void TestDMainWidget::noStyleSheetWarningInAnyThemeOrPage()
 
 void TestDMainWidget::tileClickOpensDeviceTab()
 {
-    auto *devices = window->findChild<DDevicePage *>();
+    auto *devices = window->devicePage();
     auto *home = window->findChild<DHomePage *>();
     QSignalSpy homeList(home, &DHomePage::sigHidDeviceListUpdateHome);
     QVERIFY(devices->loadHidList({ hometest::device("kb", "Kbx104"), hometest::device("m", "Kq9", 1) }));

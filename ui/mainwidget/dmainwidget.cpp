@@ -193,6 +193,8 @@ DMainWidget::~DMainWidget()
 {
     waitForHotPlugScan();
     endFirmwareTransfer();
+    if (!m_devicePage->parentWidget())
+        delete m_devicePage;
     delete ui;
     delete[] m_macroFilePath;
     delete m_scanInterface;
@@ -263,8 +265,9 @@ void DMainWidget::writeFirstStartSettings()
 
 void DMainWidget::createPages()
 {
-    m_devicePage = new DDevicePage(ui->page_Device);
-    ui->page_Device->layout()->addWidget(m_devicePage);
+    // Kept out of the window until its tab is first shown: the window's first show then neither polishes nor
+    // lays out the device page's large form. The window deletes it either way.
+    m_devicePage = new DDevicePage();
     m_devicePage->setXmlInterface(m_macroFilePath, m_xml);
     connect(
         m_devicePage, &DDevicePage::sigCloseWindowForThis_DevicePage, this, &DMainWidget::onCloseWindowForThis_Main);

@@ -59,6 +59,8 @@ public:
     QList<HidFirmwareInfo> upgradeList() const { return m_upgradeList; }
     DUpdateFirmwareDia *upgradeDialog() const;
     int upgradeWindowOpenings() const { return m_testNum; }
+    // The device page; it joins the window when its tab is first shown.
+    DDevicePage *devicePage() const { return m_devicePage; }
 
     // Runs every main window's upgrade dialog: window-modal exec unless replaced (tests show it and return); an
     // empty runner returns to exec.

@@ -199,6 +199,10 @@ void DMainWidget::onChangAppTheme(int themeIndex)
 
 void DMainWidget::restylePage(QWidget *host)
 {
+    if (host == ui->page_Device && !m_devicePage->parentWidget()) {
+        ui->page_Device->layout()->addWidget(m_devicePage);
+        m_devicePage->show();
+    }
     if (!m_pagesBehindTheme.remove(host))
         return;
     if (host == ui->page_Home)
