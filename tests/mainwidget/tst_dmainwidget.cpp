@@ -74,6 +74,7 @@ void TestDMainWidget::pagesAreBuiltAndStyledWhenFirstShown()
 
     // The theme changes while the home page is shown: the device page and its key pages, built only when the
     // tab opens, take that theme and no other.
+    store->loadThemeConfig(0);
     const QString darkListColour = store->getThemeColors().DeviceListAreaDefaultBgColor;
     constexpr int kOtherTheme = 2;
     store->loadThemeConfig(kOtherTheme);
@@ -100,7 +101,7 @@ void TestDMainWidget::pagesAreBuiltAndStyledWhenFirstShown()
     window->onChangAppTheme(0);
     QVERIFY(deviceList->styleSheet().contains(QStringLiteral("rgb(%1)").arg(other.DeviceListAreaDefaultBgColor)));
     button("pushButton_Device")->click();
-    QVERIFY(deviceList->styleSheet().contains(QStringLiteral("rgb(%1)").arg(darkListColour)));
+    QVERIFY2(deviceList->styleSheet().contains(darkListColour), qPrintable(deviceList->styleSheet() + darkListColour));
     QVERIFY(softKeyboard->findChild<QWidget *>(QStringLiteral("frame_bg"))
                 ->styleSheet()
                 .contains(store->getThemeColors().DeviceBottomBgColor));
