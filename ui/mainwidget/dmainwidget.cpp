@@ -174,7 +174,7 @@ void DMainWidget::createTabs()
     ui->pushButton_Home->setChecked(true);
     connect(m_tabGroup, &QButtonGroup::idClicked, this, &DMainWidget::onCurIndexChanged);
     connect(ui->stackedWidget_Main, &QStackedWidget::currentChanged, this,
-        [this](int index) { restylePage(ui->stackedWidget_Main->widget(index)); });
+        [this](int index) { preparePage(ui->stackedWidget_Main->widget(index)); });
 }
 
 void DMainWidget::startFirstScan()
@@ -324,7 +324,7 @@ void DMainWidget::onCurIndexChanged(int selIndex)
         break;
     case TabMacro:
         // Styled before its lists are loaded, as the page's styling loads them again.
-        restylePage(ui->page_Macro);
+        preparePage(ui->page_Macro);
         m_macroPage->setPageActive(true);
         m_macroPage->loadKeyboardInfo();
         m_macroPage->loadMacroList();

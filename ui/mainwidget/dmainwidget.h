@@ -124,8 +124,9 @@ private:
     void createTrayMenu();
     void createTrayIcon();
     void applyTheme(int themeIndex);
-    // Styles the page in that host of the stack if the theme changed since it was last styled.
-    void restylePage(QWidget *host);
+    // Readies the page in that host of the stack as it is shown: the device page joins the window on its first
+    // showing, and a page is styled if the theme changed since it was last styled.
+    void preparePage(QWidget *host);
     void loadDeviceLists();
     void writeFirstStartSettings();
     void closeDeviceLinks();

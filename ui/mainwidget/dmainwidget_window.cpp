@@ -194,10 +194,10 @@ void DMainWidget::onChangAppTheme(int themeIndex)
     // The page on screen takes the theme now; the others when they are next shown, so that a page is styled
     // once per theme and a page nobody opens is not styled at all.
     m_pagesBehindTheme = { ui->page_Home, ui->page_Macro, ui->page_Device };
-    restylePage(ui->stackedWidget_Main->currentWidget());
+    preparePage(ui->stackedWidget_Main->currentWidget());
 }
 
-void DMainWidget::restylePage(QWidget *host)
+void DMainWidget::preparePage(QWidget *host)
 {
     if (host == ui->page_Device && !m_devicePage->parentWidget()) {
         ui->page_Device->layout()->addWidget(m_devicePage);
