@@ -15,9 +15,9 @@
 #include <X11/Xutil.h>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
-#include <fcntl.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -27,14 +27,14 @@
 #include <cstring>
 #include <ctime>
 #include <poll.h>
-#include <strings.h>
 #include <sched.h>
+#include <strings.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-int g_childPipe[2] = {-1, -1};
+int g_childPipe[2] = { -1, -1 };
 
 void onChild(int)
 {
@@ -46,7 +46,7 @@ void onChild(int)
 
 double nowMs()
 {
-    timespec ts{};
+    timespec ts {};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
@@ -128,14 +128,14 @@ struct MappedWindow
 MappedWindow describe(Display *display, Window window)
 {
     MappedWindow described;
-    XClassHint hint{};
+    XClassHint hint {};
     if (XGetClassHint(display, window, &hint)) {
         std::snprintf(described.instance, sizeof described.instance, "%s", hint.res_name ? hint.res_name : "");
         std::snprintf(described.windowClass, sizeof described.windowClass, "%s", hint.res_class ? hint.res_class : "");
         XFree(hint.res_name);
         XFree(hint.res_class);
     }
-    XWindowAttributes attributes{};
+    XWindowAttributes attributes {};
     if (XGetWindowAttributes(display, window, &attributes)) {
         described.width = attributes.width;
         described.height = attributes.height;
@@ -195,7 +195,9 @@ int main(int argc, char **argv)
         std::perror("pipe");
         return 2;
     }
-    struct sigaction action{};
+    struct sigaction action
+    {
+    };
     action.sa_handler = onChild;
     sigaction(SIGCHLD, &action, nullptr);
     XSetErrorHandler(ignoreXError);
@@ -241,8 +243,8 @@ int main(int argc, char **argv)
             const double at = nowMs();
             const MappedWindow window = describe(display, event.xmap.window);
             if (verbose)
-                std::fprintf(stderr, "%.1f ms: mapped %s/%s %dx%d\n", at - start, window.instance,
-                    window.windowClass, window.width, window.height);
+                std::fprintf(stderr, "%.1f ms: mapped %s/%s %dx%d\n", at - start, window.instance, window.windowClass,
+                    window.width, window.height);
             const bool classMatches = !wantedClass || strcasecmp(window.instance, wantedClass) == 0
                 || strcasecmp(window.windowClass, wantedClass) == 0;
             if (classMatches && window.width >= minWidth && window.height >= minHeight)
@@ -255,7 +257,7 @@ int main(int argc, char **argv)
         if (left <= 0 || waitpid(child, &status, WNOHANG) == child)
             break;
         // Wakes for an X event, the program's end or the deadline.
-        pollfd fds[2] = {{ConnectionNumber(display), POLLIN, 0}, {g_childPipe[0], POLLIN, 0}};
+        pollfd fds[2] = { { ConnectionNumber(display), POLLIN, 0 }, { g_childPipe[0], POLLIN, 0 } };
         if (poll(fds, 2, static_cast<int>(left) + 1) < 0 && errno != EINTR)
             break;
     }
@@ -271,11 +273,10 @@ int main(int argc, char **argv)
             waitpid(child, &status, 0);
             break;
         }
-        pollfd childEnd = {g_childPipe[0], POLLIN, 0};
+        pollfd childEnd = { g_childPipe[0], POLLIN, 0 };
         if (poll(&childEnd, 1, static_cast<int>(left) + 1) > 0) {
             char drained[16];
-            while (read(g_childPipe[0], drained, sizeof drained) > 0) {
-            }
+            while (read(g_childPipe[0], drained, sizeof drained) > 0) { }
         }
     }
     XCloseDisplay(display);
