@@ -367,6 +367,11 @@ void tst_DDevicePage::toastAndMargins()
 
 void tst_DDevicePage::pagesSitInTheirHosts()
 {
+    // The key pages are built when first needed, not with the page.
+    QVERIFY(!m_page->keyPagesBuilt());
+    QVERIFY(!m_page->findChild<DSoftKeyboardPage *>());
+    QVERIFY(!m_page->findChild<DMacroCmdPage *>());
+    m_page->ensureKeyPages();
     QCOMPARE(m_page->findChild<DMacroCmdPage *>()->parentWidget(), widget<QWidget>("page_Macro"));
     QCOMPARE(m_page->findChild<DResetDefaultPage *>()->parentWidget(), widget<QWidget>("page_Default"));
     QCOMPARE(m_page->findChild<DChangeKeyPage *>()->parentWidget(), widget<QWidget>("page_RemapKey"));

@@ -86,7 +86,7 @@ QColor tst_DevicePageThemeX11::shownColour(QWidget *widget, QPoint at) const
 
 void tst_DevicePageThemeX11::switchingTheThemeRepaintsTheDevicePage()
 {
-    auto *page = window->findChild<DDevicePage *>();
+    auto *page = window->devicePage();
     QVERIFY(page);
     QTRY_VERIFY(page->isVisible());
     // The left menu column, below its buttons and clear of its right border.

@@ -214,7 +214,7 @@ private Q_SLOTS:
     void upgradeThatCannotStartFails()
     {
         DUpdateFirmwareDia *dialog = openWithTwoDevices();
-        m_window->findChild<DDevicePage *>()
+        m_window->devicePage()
             ->getKeyboardLinkMap()
             .value(QString::fromStdString(kFirstPath))
             ->getHidInterface()

@@ -94,7 +94,7 @@ private Q_SLOTS:
         QVERIFY(keyboard.isPlugged());
         QCOMPARE(QString::fromStdString(keyboard.information()), QStringLiteral("M252,A1,B2,C3,Kbx054Q,V1.00.03"));
         notifier()->arrive(kKeyboardVid, kKeyboardPid, QString::fromStdString(kKeyboardPath));
-        DDevicePage *page = m_window->findChild<DDevicePage *>();
+        DDevicePage *page = m_window->devicePage();
         QTRY_COMPARE_WITH_TIMEOUT(
             page->getKnownHidPaths(), QStringList({ QString::fromStdString(kKeyboardPath) }), kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(keyboard.serial(), kSerial, kWaitMs);

@@ -3,6 +3,7 @@
 #include "homedevices.h"
 #include "testsupport.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/devicePage/keyPages/dsoftkeyboardpage.h"
 #include "ui/mainwidget/dhomepage.h"
 #include "ui/mainwidget/dmainwidget.h"
 #include "ui/mainwidget/macro/dmacropage.h"
@@ -19,6 +20,7 @@ class TestDMainWidget : public QObject
 private Q_SLOTS:
     void initTestCase();
     void builtWithPagesAndTheme();
+    void pagesAreBuiltAndStyledWhenFirstShown();
     void tabsSwitchPages();
     void tileClickOpensDeviceTab();
     void noStyleSheetWarningInAnyThemeOrPage();
@@ -46,7 +48,7 @@ void TestDMainWidget::builtWithPagesAndTheme()
     QCOMPARE(shownPage(), QStringLiteral("page_Home"));
     QVERIFY(button("pushButton_Home")->isChecked());
     QVERIFY(window->findChild<DHomePage *>());
-    QVERIFY(window->findChild<DDevicePage *>());
+    QVERIFY(window->devicePage());
     QVERIFY(window->findChild<DMacroPage *>());
     QVERIFY(window->minimumSize() == QSize(1280, 715) || window->minimumSize() == QSize(1550, 850));
     QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -56,6 +58,54 @@ void TestDMainWidget::builtWithPagesAndTheme()
     const QString tabs = window->findChild<QWidget *>(QStringLiteral("frame_ChangPage"))->styleSheet();
     QVERIFY2(tabs.contains(QStringLiteral("rgb(%1)").arg(colors.TextDefaultColor)), qPrintable(tabs));
     QVERIFY(button("pushButton")->styleSheet().contains(QStringLiteral("leftTopLogo_Black.png")));
+}
+
+void TestDMainWidget::pagesAreBuiltAndStyledWhenFirstShown()
+{
+    // Nothing on the device tab is built or styled while the home page is the one shown.
+    DDataManager *store = DDataManager::getInstance();
+    auto *devices = window->devicePage();
+    auto *deviceList = devices->findChild<QWidget *>(QStringLiteral("frame_10"));
+    const QString formStyle = deviceList->styleSheet();
+    QVERIFY(!devices->keyPagesBuilt());
+    QVERIFY(!devices->findChild<DSoftKeyboardPage *>());
+    // Outside the window until then, so that the window's first show does not polish it.
+    QVERIFY(devices->window() != window);
+
+    // The theme changes while the home page is shown: the device page and its key pages, built only when the
+    // tab opens, take that theme and no other.
+    store->loadThemeConfig(0);
+    const QString darkListColour = store->getThemeColors().DeviceListAreaDefaultBgColor;
+    constexpr int kOtherTheme = 2;
+    store->loadThemeConfig(kOtherTheme);
+    window->onChangAppTheme(kOtherTheme);
+    const ThemeColors other = store->getThemeColors();
+    QVERIFY(other.DeviceListAreaDefaultBgColor != darkListColour);
+    QCOMPARE(deviceList->styleSheet(), formStyle);
+
+    button("pushButton_Device")->click();
+    QCOMPARE(shownPage(), QStringLiteral("page_Device"));
+    QCOMPARE(devices->window(), window);
+    QVERIFY(devices->isVisible());
+    QVERIFY2(deviceList->styleSheet().contains(QStringLiteral("rgb(%1)").arg(other.DeviceListAreaDefaultBgColor)),
+        qPrintable(deviceList->styleSheet()));
+    QVERIFY(devices->keyPagesBuilt());
+    auto *softKeyboard = devices->findChild<DSoftKeyboardPage *>();
+    QVERIFY(softKeyboard);
+    const QString keyboardFrame = softKeyboard->findChild<QWidget *>(QStringLiteral("frame_bg"))->styleSheet();
+    QVERIFY2(keyboardFrame.contains(other.DeviceBottomBgColor), qPrintable(keyboardFrame));
+
+    // Back to the dark theme while the home page is shown: the device page follows when it is shown again.
+    button("pushButton_Home")->click();
+    store->loadThemeConfig(0);
+    window->onChangAppTheme(0);
+    QVERIFY(deviceList->styleSheet().contains(QStringLiteral("rgb(%1)").arg(other.DeviceListAreaDefaultBgColor)));
+    button("pushButton_Device")->click();
+    QVERIFY2(deviceList->styleSheet().contains(darkListColour), qPrintable(deviceList->styleSheet() + darkListColour));
+    QVERIFY(softKeyboard->findChild<QWidget *>(QStringLiteral("frame_bg"))
+                ->styleSheet()
+                .contains(store->getThemeColors().DeviceBottomBgColor));
+    button("pushButton_Home")->click();
 }
 
 void TestDMainWidget::tabsSwitchPages()
@@ -119,7 +169,7 @@ void TestDMainWidget::noStyleSheetWarningInAnyThemeOrPage()
 
 void TestDMainWidget::tileClickOpensDeviceTab()
 {
-    auto *devices = window->findChild<DDevicePage *>();
+    auto *devices = window->devicePage();
     auto *home = window->findChild<DHomePage *>();
     QSignalSpy homeList(home, &DHomePage::sigHidDeviceListUpdateHome);
     QVERIFY(devices->loadHidList({ hometest::device("kb", "Kbx104"), hometest::device("m", "Kq9", 1) }));

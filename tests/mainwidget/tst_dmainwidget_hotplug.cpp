@@ -118,7 +118,7 @@ private Q_SLOTS:
             notifier()->remove(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw3"));
         });
         m_window = std::make_unique<DMainWidget>();
-        DDevicePage *page = m_window->findChild<DDevicePage *>();
+        DDevicePage *page = m_window->devicePage();
         QTRY_VERIFY_WITH_TIMEOUT(!kb.isPlugged() && page->getKnownHidPaths().isEmpty(), kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(kb.openHandles(), 0, kWaitMs);
 
@@ -200,7 +200,7 @@ private:
     QStringList devicePaths() const
     {
         QStringList paths;
-        for (const hidStructInfo &info : m_window->findChild<DDevicePage *>()->getHidStructInfoList())
+        for (const hidStructInfo &info : m_window->devicePage()->getHidStructInfoList())
             paths.append(QString::fromLatin1(info.hidPath));
         return paths;
     }

@@ -67,7 +67,7 @@ void TestFirstScan::scanHasReachedTheHomePage()
 {
     // Nothing ran between the constructor and these checks.
     QCOMPARE(window->findChildren<DHomeDeviceListItem *>().size(), 2);
-    auto *devices = window->findChild<DDevicePage *>();
+    auto *devices = window->devicePage();
     QCOMPARE(devices->getKnownHidPaths(), QStringList({ "/dev/hidraw3", "/dev/hidraw7" }));
     QCOMPARE(devices->getCurrentHidPath(), QStringLiteral("/dev/hidraw3"));
 }

@@ -4,6 +4,7 @@
 #include "../mainwidget/homedevices.h"
 #include "app/qtlinguist.h"
 #include "testsupport.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/devicePage/effectbuttons.h"
 #include "ui/mainwidget/dhomepage.h"
 #include "ui/mainwidget/dmainwidget.h"
@@ -232,7 +233,7 @@ void TestTranslations::switchingLanguageRetranslatesThePages()
     auto *title = child<QLabel>(m_dialog, "label_Title");
     QList<CustomButton *> effects;
     for (const vuq::EffectButtonInfo &info : vuq::keyEffectButtons())
-        effects << child<CustomButton>(m_window.get(), info.objectName);
+        effects << child<CustomButton>(m_window->devicePage(), info.objectName);
 
     // From another language into the row's, as a user does in the dialog.
     combo->setCurrentIndex(english ? kGermanRow : kEnglishRow);

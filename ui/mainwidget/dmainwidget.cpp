@@ -173,6 +173,8 @@ void DMainWidget::createTabs()
     m_tabGroup->addButton(ui->pushButton_Linkage, TabLinkage);
     ui->pushButton_Home->setChecked(true);
     connect(m_tabGroup, &QButtonGroup::idClicked, this, &DMainWidget::onCurIndexChanged);
+    connect(ui->stackedWidget_Main, &QStackedWidget::currentChanged, this,
+        [this](int index) { preparePage(ui->stackedWidget_Main->widget(index)); });
 }
 
 void DMainWidget::startFirstScan()
@@ -191,6 +193,8 @@ DMainWidget::~DMainWidget()
 {
     waitForHotPlugScan();
     endFirmwareTransfer();
+    if (!m_devicePage->parentWidget())
+        delete m_devicePage;
     delete ui;
     delete[] m_macroFilePath;
     delete m_scanInterface;
@@ -261,8 +265,9 @@ void DMainWidget::writeFirstStartSettings()
 
 void DMainWidget::createPages()
 {
-    m_devicePage = new DDevicePage(ui->page_Device);
-    ui->page_Device->layout()->addWidget(m_devicePage);
+    // Kept out of the window until its tab is first shown: the window's first show then neither polishes nor
+    // lays out the device page's large form. The window deletes it either way.
+    m_devicePage = new DDevicePage();
     m_devicePage->setXmlInterface(m_macroFilePath, m_xml);
     connect(
         m_devicePage, &DDevicePage::sigCloseWindowForThis_DevicePage, this, &DMainWidget::onCloseWindowForThis_Main);
@@ -318,6 +323,8 @@ void DMainWidget::onCurIndexChanged(int selIndex)
         m_devicePage->loadCurrentDeviceView();
         break;
     case TabMacro:
+        // Styled before its lists are loaded, as the page's styling loads them again.
+        preparePage(ui->page_Macro);
         m_macroPage->setPageActive(true);
         m_macroPage->loadKeyboardInfo();
         m_macroPage->loadMacroList();

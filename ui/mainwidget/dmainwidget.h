@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPoint>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QSystemTrayIcon>
 #include <QWidget>
@@ -58,6 +59,8 @@ public:
     QList<HidFirmwareInfo> upgradeList() const { return m_upgradeList; }
     DUpdateFirmwareDia *upgradeDialog() const;
     int upgradeWindowOpenings() const { return m_testNum; }
+    // The device page; it joins the window when its tab is first shown.
+    DDevicePage *devicePage() const { return m_devicePage; }
 
     // Runs every main window's upgrade dialog: window-modal exec unless replaced (tests show it and return); an
     // empty runner returns to exec.
@@ -121,6 +124,9 @@ private:
     void createTrayMenu();
     void createTrayIcon();
     void applyTheme(int themeIndex);
+    // Readies the page in that host of the stack as it is shown: the device page joins the window on its first
+    // showing, and a page is styled if the theme changed since it was last styled.
+    void preparePage(QWidget *host);
     void loadDeviceLists();
     void writeFirstStartSettings();
     void closeDeviceLinks();
@@ -160,6 +166,8 @@ private:
     DMacroPage *m_macroPage = nullptr;
     DLinkagePage *m_linkagePage = nullptr;
     QButtonGroup *m_tabGroup = nullptr;
+    // Pages whose styling lags behind the current theme; they are styled when next shown.
+    QSet<QWidget *> m_pagesBehindTheme;
     vuq::DeviceNotifier *m_deviceNotifier = nullptr;
     vuq::HotPlugScheduler *m_hotPlug = nullptr;
     QPointer<QThread> m_hotPlugWorker;

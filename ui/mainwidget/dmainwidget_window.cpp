@@ -191,9 +191,26 @@ void DMainWidget::onChangAppTheme(int themeIndex)
 {
     qCDebug(lcUi) << "------------------------selThemeIndex:" << themeIndex;
     applyTheme(themeIndex);
-    m_homePage->changAppTheme();
-    m_macroPage->changAppTheme();
-    m_devicePage->changAppTheme();
+    // The page on screen takes the theme now; the others when they are next shown, so that a page is styled
+    // once per theme and a page nobody opens is not styled at all.
+    m_pagesBehindTheme = { ui->page_Home, ui->page_Macro, ui->page_Device };
+    preparePage(ui->stackedWidget_Main->currentWidget());
+}
+
+void DMainWidget::preparePage(QWidget *host)
+{
+    if (host == ui->page_Device && !m_devicePage->parentWidget()) {
+        ui->page_Device->layout()->addWidget(m_devicePage);
+        m_devicePage->show();
+    }
+    if (!m_pagesBehindTheme.remove(host))
+        return;
+    if (host == ui->page_Home)
+        m_homePage->changAppTheme();
+    else if (host == ui->page_Macro)
+        m_macroPage->changAppTheme();
+    else if (host == ui->page_Device)
+        m_devicePage->changAppTheme();
 }
 
 void DMainWidget::applyTheme(int themeIndex)

@@ -93,7 +93,6 @@ DDevicePage::DDevicePage(QWidget *parent)
     notice->setTextPixelSize(kNoticePixelSize);
 
     setNameLabelFonts();
-    createKeyPages();
     createMouseViews();
 
     mainPageGroup = new QButtonGroup(this);

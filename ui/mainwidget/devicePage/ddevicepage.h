@@ -121,6 +121,10 @@ public:
     void updataAllUI();
     // The theme loaded into the data manager: the page's style sheets, fonts and menu colours, then the owned pages.
     void changAppTheme();
+    // The key-function pages, the on-screen keyboard, the assigned-key list and the game-mode page are built when
+    // first needed (a device shown, a profile loaded, a language change), not with the page.
+    void ensureKeyPages();
+    bool keyPagesBuilt() const { return m_keys.softKeyboard != nullptr; }
 
     // Closes every device link and waits for its threads; the page keeps no link afterwards.
     void closeAllLinks();

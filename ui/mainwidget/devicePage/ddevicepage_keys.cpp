@@ -157,8 +157,17 @@ void DDevicePage::createKeyPages()
     connect(m_keys.performancePage, &DPerformancePage::sigShowNotice, this, &DDevicePage::showNotice);
 }
 
+void DDevicePage::ensureKeyPages()
+{
+    if (keyPagesBuilt())
+        return;
+    qCDebug(lcUi) << "building the key pages";
+    createKeyPages();
+}
+
 void DDevicePage::setKeyPagesProfile(int profileIndex)
 {
+    ensureKeyPages();
     for (KeyAssignmentPage *page : qAsConst(m_keys.pages))
         page->setProfileIndex(profileIndex);
     // The game-mode boxes show the flags of the profile now current.
@@ -168,6 +177,7 @@ void DDevicePage::setKeyPagesProfile(int profileIndex)
 
 void DDevicePage::loadPerformancePage()
 {
+    ensureKeyPages();
     m_keys.performancePage->setInterface(m_devices.currentHid, xml);
     m_keys.performancePage->setProfileIndex(m_profiles.currentIndex);
     m_keys.performancePage->setXmlFilePath(macroFilePath.constData(), m_profiles.filePath.constData());
@@ -176,6 +186,7 @@ void DDevicePage::loadPerformancePage()
 
 void DDevicePage::refreshCustomEventList()
 {
+    ensureKeyPages();
     m_keys.customEventListPage->updateCustomEventList(
         xml, m_profiles.filePath, m_profiles.currentIndex, m_keys.codeNames);
 }
@@ -298,6 +309,7 @@ void DDevicePage::chooseToolPageFor(int selIndex)
 void DDevicePage::prepareKeyPage(
     int selIndex, int keyDec, const QString &keyCharacter, const QByteArray &profilePath, int autoSaveMode)
 {
+    ensureKeyPages();
     KeyAssignmentPage *page = nullptr;
     for (KeyAssignmentPage *candidate : qAsConst(m_keys.pages))
         if (candidate->parentWidget() == ui->stackedWidget_Customize->currentWidget())

@@ -92,6 +92,7 @@ void DDevicePage::createOnboardEditor()
     };
     hooks.showKeyArea = [this](bool onboard) { showKeyAreaForMode(onboard); };
     hooks.setKeyPagesProfile = [this](int profileIndex) {
+        ensureKeyPages();
         for (KeyAssignmentPage *page : qAsConst(m_keys.pages))
             page->setProfileIndex(profileIndex);
     };
@@ -143,6 +144,7 @@ void DDevicePage::showKeyAreaForMode(bool onboard)
 QString DDevicePage::onboardKeyCaption(const CustomKeyInfo &item)
 {
     captionKeyInfo = item;
+    ensureKeyPages();
     switch (vuq::assignmentKind(item)) {
     case vuq::KindRemap:
         return m_keys.codeNames.value(QByteArray(item.Value).toInt());

@@ -57,6 +57,7 @@ void DDevicePage::loadCurrentDeviceView()
 
 void DDevicePage::buildFirstDeviceView()
 {
+    ensureKeyPages();
     const QList<hidStructInfo> list = m_devices.scan;
     if (list.isEmpty() || m_devices.items.isEmpty()) {
         ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
@@ -122,6 +123,7 @@ void DDevicePage::onDeviceItemPressed()
 
 void DDevicePage::openDevice(const QString &hidPath, int connectFrom)
 {
+    ensureKeyPages();
     DDeviceListItem *item = m_devices.itemMap.value(hidPath);
     if (!item || item == m_devices.currentItem)
         return;

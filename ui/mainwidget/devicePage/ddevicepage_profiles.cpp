@@ -249,6 +249,7 @@ void DDevicePage::loadMouseProfile(int profileIndex)
 
 void DDevicePage::loadKeyPagesAssignments()
 {
+    ensureKeyPages();
     // Each page reads its key's record of the new profile; the reset page has nothing to read.
     for (KeyAssignmentPage *page : qAsConst(m_keys.pages)) {
         if (auto *macro = qobject_cast<DMacroCmdPage *>(page))
@@ -367,6 +368,7 @@ void DDevicePage::onProfileItemMouseClicked(QString index, QString)
     xml->getProfileInfo(m_profiles.filePath.constData(), index.toUtf8().constData(), info);
     showProfileEditor(info);
     ui->label_currentProfileName->setText(QString::fromUtf8(info.name));
+    ensureKeyPages();
     for (KeyAssignmentPage *page : qAsConst(m_keys.pages))
         if (auto *textPage = qobject_cast<DKeyWithTextPage *>(page))
             textPage->clearText();
@@ -421,6 +423,7 @@ void DDevicePage::showKeyboardProfile(int number)
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
     if (m_devices.keyboardView)
         m_devices.keyboardView->clearCurrentKey();
+    ensureKeyPages();
     for (KeyAssignmentPage *page : qAsConst(m_keys.pages))
         if (auto *resetPage = qobject_cast<DResetDefaultPage *>(page))
             resetPage->setKeyInfo(-1, QStringLiteral("Default"));
@@ -713,6 +716,7 @@ QString DDevicePage::getMacroAssignmentText()
 
 QString DDevicePage::getCombinationText()
 {
+    ensureKeyPages();
     return vuq::combinationCaption(QByteArray::fromStdString(vuq::fieldText(captionKeyInfo.Value)), m_keys.codeNames);
 }
 

@@ -432,12 +432,15 @@ void DDevicePage::fitBarButtons()
 
 void DDevicePage::restyleOwnedPages()
 {
-    for (KeyAssignmentPage *page : qAsConst(m_keys.pages))
-        page->changAppTheme();
-    m_keys.performancePage->changAppTheme();
-    m_keys.customEventListPage->changAppTheme();
-    refreshCustomEventList();
-    m_keys.softKeyboard->changAppTheme();
+    // Key pages not built yet take the theme of their day when they are.
+    if (keyPagesBuilt()) {
+        for (KeyAssignmentPage *page : qAsConst(m_keys.pages))
+            page->changAppTheme();
+        m_keys.performancePage->changAppTheme();
+        m_keys.customEventListPage->changAppTheme();
+        refreshCustomEventList();
+        m_keys.softKeyboard->changAppTheme();
+    }
 
     if (m_devices.keyboardView)
         m_devices.keyboardView->updateTheme();
@@ -477,6 +480,7 @@ void DDevicePage::updataAllUI()
     for (CustomButton *button : qAsConst(marked))
         button->setSelectStatus(true);
 
+    ensureKeyPages();
     keyPageOf<DMacroCmdPage>(m_keys.pages)->updataAllUI();
     keyPageOf<DResetDefaultPage>(m_keys.pages)->updataAllUI();
     keyPageOf<DChangeKeyPage>(m_keys.pages)->updataAllUI();
