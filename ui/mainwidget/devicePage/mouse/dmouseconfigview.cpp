@@ -48,7 +48,7 @@ const char kSliderStyle[]
       "QSlider::sub-page:horizontal{background: rgb(%2); border-radius: 2px;}"
       "QSlider::groove:horizontal{height: 4px; border-radius: 2px;}"
       "QSlider::handle:horizontal{background: qradialgradient(spread:pad, cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,"
-      " stop:0.6 rgb(%2), stop:0.778409 rgba(255, 255, 255)); width: 8px; border-radius: 4px;"
+      " stop:0.6 rgb(%2), stop:0.778409 rgb(255, 255, 255)); width: 8px; border-radius: 4px;"
       " margin: -3px 0px -3px 0px;}";
 const char kRangeStyle[] = "QLabel{color: rgb(%1); font: 75 8pt \"%2\";}";
 const char kSelectColourStyle[] = "QFrame#frame_SelectColor{border-radius: 3px; border: 1px solid rgba(230, 230, 230, "
