@@ -21,10 +21,10 @@ struct colorInfoData;
 struct DpiInfo;
 class ArrowWidget;
 class CbNotice;
+class CustomLightController;
 class ColorWheelTool;
 class DChangeKeyPage;
 class DCustomEventListPage;
-class DCustomLightListItem;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DKeyCombinationPage;
@@ -362,6 +362,8 @@ private:
     void createMouseViews();
     void createButtonGroups();
     void createLightingEditor();
+    // The custom-light list's controller, wired to the row slots and the lighting editor's state.
+    void createCustomLightController();
 
     // Lighting (ddevicepage_lighting.cpp).
     void resetEffectButtons();
@@ -380,24 +382,6 @@ private:
     void startLightSynchronize();
     void stopLightSynchronize();
 
-    // Custom per-key lighting (ddevicepage_customlight.cpp).
-    void clearCustomLightList();
-    // Stores whether a row's entry is in use and in which slot, and shows it on the row.
-    void storeCustomLightUsing(DCustomLightListItem *row, bool taken, int slot);
-    // The slot a newly used entry takes; frees slot 2 when two entries hold slots already (only a hand-edited
-    // profile has that); kNoSlot when more entries than slots are in use.
-    int takeCustomLightSlot();
-    // OK while Custom is the key-area effect: stores the painted keys into the current entry and sends them.
-    void sendCustomLightSetting();
-    void applyCustomLightToSlot(QString customLightIndex, int slot, int blankOnly);
-    void sendCustomLightData(int slot);
-    // False when the report could not be queued.
-    bool sendCustomLightPacket(int slot, int packetIndex, const QByteArray &colours);
-    void blankCustomLightKeys();
-    void showCustomLightKeys(const QString &customLightIndex, int alpha);
-    // Shows the current entry's keys and hands them to the preview.
-    void showCurrentCustomLight();
-    void writePendingCustomLightEffect();
     // Runs an effect of the key area or the side strip in the editor and the engine without touching the
     // buttons or sending anything.
     void keyBoardLedType(int ledType);
@@ -487,7 +471,6 @@ private:
     bool setMouseLightConfig(int zone);
 
     // Theme and language (ddevicepage_theme.cpp).
-    void restyleCustomLightRows();
     // The theme handed on to the pages the page owns: key pages, keyboard and mouse views.
     void restyleOwnedPages();
     // Keeps the button bars' texts clear of the buttons' edges in the current language and theme.
@@ -538,7 +521,7 @@ private:
         QList<DeferredWork> deferred;
     } m_devices;
 
-    // The lighting editor and the custom per-key lighting (ddevicepage_lighting.cpp, ddevicepage_customlight.cpp).
+    // The lighting editor (ddevicepage_lighting.cpp).
     struct Lighting
     {
         // True while the lighting view of a keyboard is shown.
@@ -562,14 +545,9 @@ private:
         QButtonGroup *effectGroup = nullptr;
         QButtonGroup *sideEffectGroup = nullptr;
         QButtonGroup *scrollAndLogoGroup = nullptr;
-        QVBoxLayout *customLayout = nullptr;
-        QList<DCustomLightListItem *> customItems;
-        DCustomLightListItem *currentCustomItem = nullptr;
-        // The pause between a custom light's eight reports and its effect report, and what it then sends where.
-        QTimer *customPause = nullptr;
-        QPointer<MainHidInterFace> customEffectTarget;
-        QByteArray customEffectReport;
     } m_lighting;
+    // The custom per-key lighting's list, slots and transfer (customlightcontroller.h).
+    CustomLightController *m_customLight = nullptr;
 
     // The opened device's profile file and the profile list (ddevicepage_profiles.cpp).
     struct Profiles
