@@ -12,6 +12,7 @@
 #include "ui/mainwidget/devicePage/mouselightingcontroller.h"
 #include "ui/mainwidget/devicePage/mousesettingscontroller.h"
 #include "ui/mainwidget/devicePage/onboard/onboardcontroller.h"
+#include "ui/mainwidget/devicePage/profilelistcontroller.h"
 #include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/custombutton.h"
@@ -274,7 +275,7 @@ void DDevicePage::createLightingEditor()
         m_lighting.engine->beat(), this);
     connect(m_mouseSettings, &MouseSettingsController::dpiStagesSent, m_mouseLight,
         &MouseLightingController::setDpiColours);
-    createCustomLightController();
+    createListControllers();
 }
 
 void DDevicePage::setXmlInterface(const char *path, xmlInterface *store)
@@ -284,6 +285,7 @@ void DDevicePage::setXmlInterface(const char *path, xmlInterface *store)
     m_mouseSettings->setStore(store, macroFilePath);
     m_mouseLight->setStore(store);
     m_customLight->setStore(store);
+    m_profileList->setStore(store);
     m_onboard->setXml(store, macroFilePath);
 }
 

@@ -22,6 +22,7 @@ struct DpiInfo;
 class ArrowWidget;
 class CbNotice;
 class CustomLightController;
+class ProfileListController;
 class ColorWheelTool;
 class DChangeKeyPage;
 class DCustomEventListPage;
@@ -362,8 +363,9 @@ private:
     void createMouseViews();
     void createButtonGroups();
     void createLightingEditor();
-    // The custom-light list's controller, wired to the row slots and the lighting editor's state.
-    void createCustomLightController();
+    // The controllers of the custom-light list and the profile list, wired to the row slots and the lighting
+    // editor's state.
+    void createListControllers();
 
     // Lighting (ddevicepage_lighting.cpp).
     void resetEffectButtons();
@@ -413,7 +415,6 @@ private:
     // strip's effects in the editor and the engine.
     void markAssignedKeys(const QByteArray &index);
     void loadKeyboardProfileLighting(const QByteArray &index);
-    void clearProfileList();
     void setAllKeysCustomMark(bool on);
     [[nodiscard]] bool writeKeyboardLightDefaults(int profileIndex);
     [[nodiscard]] bool writeMouseProfileDefaults(int profileIndex);
@@ -421,19 +422,13 @@ private:
     // false when the defaults could not be written.
     [[nodiscard]] bool writeNewProfileDefaults(int number);
     void loadKeyPagesAssignments();
-    void showProfileEditor(const ProfileInfo &info);
-    void followActiveProfile(const QString &indexText);
     // The steps of choosing a profile in the list: the keyboard's or the mouse's view of it, storing it as the
     // active one, the mouse lighting following it.
-    // The row a click on the list chose: the sender, or the first row when a deletion asked for it.
-    profileListItem *clickedProfileRow(QObject *source);
     void showKeyboardProfile(int number);
     void showMouseProfile(int number);
     void storeActiveProfile(int number);
     void followMouseLightProfile(int number);
     int runPrompt(QDialog *dialog);
-    // After a deletion of the active profile: the lowest profile becomes the active one.
-    void selectLowestProfile();
     // Asks whether the current profile is to be reset.
     bool confirmProfileReset();
     // Makes the current profile anew under its index and name; false when the file could not be changed.
@@ -549,18 +544,17 @@ private:
     // The custom per-key lighting's list, slots and transfer (customlightcontroller.h).
     CustomLightController *m_customLight = nullptr;
 
-    // The opened device's profile file and the profile list (ddevicepage_profiles.cpp).
+    // The opened device's profile file and the selected profile (ddevicepage_profiles.cpp).
     struct Profiles
     {
         QByteArray filePath;
         int currentIndex = 1;
         QString selectedIndexText;
         QString selectedName;
-        QPointer<profileListItem> selectedRow;
-        QList<QPointer<profileListItem>> rows;
-        bool selectFirstRowPending = false;
         QString dialogStartDir;
     } m_profiles;
+    // The profile list's rows and selection (profilelistcontroller.h).
+    ProfileListController *m_profileList = nullptr;
 
     // Key assignment (ddevicepage_keys.cpp).
     struct Keys

@@ -1,14 +1,16 @@
 // The device page's custom per-key lighting slots, forwarded to the custom light controller: the list of saved
-// pictures, the keyboard's two slots and the 0x09 transfer.
+// pictures, the keyboard's two slots and the 0x09 transfer; and the building of the list controllers.
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
 #include "ui/mainwidget/devicePage/customlightcontroller.h"
 #include "ui/mainwidget/devicePage/dcustomlightlistitem.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
+#include "ui/mainwidget/devicePage/profilelistcontroller.h"
+#include "ui/mainwidget/devicePage/profilelistitem.h"
 #include "ui_ddevicepage.h"
 
-void DDevicePage::createCustomLightController()
+void DDevicePage::createListControllers()
 {
     m_customLight = new CustomLightController(
         [this] {
@@ -33,6 +35,17 @@ void DDevicePage::createCustomLightController()
         [this](bool queued) { m_lighting.reportQueued = queued; });
     connect(m_customLight, &CustomLightController::keyEffectStored, this,
         [this](int ledType) { m_lighting.keyLedType = ledType; });
+
+    m_profileList = new ProfileListController(
+        [this] { return ProfileListController::Opened { m_profiles.filePath, m_profiles.currentIndex }; },
+        { ui->scrollAreaWidgetContents_2, ui->verticalLayout_30, ui->textEdit_profileName,
+            ui->textEdit_profileLinkProgram },
+        [this](profileListItem *row) {
+            connect(row, &profileListItem::sigExportProfileChildList, this, &DDevicePage::onExportProfileChildList);
+            connect(row, &profileListItem::sigDeleteProfile, this, &DDevicePage::onDeleteProfile);
+            connect(row, &profileListItem::sigProfileItemMouseClicked, this, &DDevicePage::onProfileItemMouseClicked);
+        },
+        this);
 }
 
 void DDevicePage::loadCustomLightList()
