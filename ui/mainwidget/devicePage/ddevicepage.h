@@ -416,8 +416,6 @@ private:
     void markAssignedKeys(const QByteArray &index);
     void loadKeyboardProfileLighting(const QByteArray &index);
     void setAllKeysCustomMark(bool on);
-    [[nodiscard]] bool writeKeyboardLightDefaults(int profileIndex);
-    [[nodiscard]] bool writeMouseProfileDefaults(int profileIndex);
     // The defaults of a profile just added (and its light synchronisation when the program's setting asks for it);
     // false when the defaults could not be written.
     [[nodiscard]] bool writeNewProfileDefaults(int number);
@@ -431,8 +429,6 @@ private:
     int runPrompt(QDialog *dialog);
     // Asks whether the current profile is to be reset.
     bool confirmProfileReset();
-    // Makes the current profile anew under its index and name; false when the file could not be changed.
-    [[nodiscard]] bool rewriteCurrentProfile(int deviceType);
 
     // Keys (ddevicepage_keys.cpp).
     template <typename Page> Page *addKeyPage(QWidget *host);

@@ -2,6 +2,7 @@
 // pictures, the keyboard's two slots and the 0x09 transfer; and the building of the list controllers.
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
+#include "hid/fixedtext.h"
 #include "ui/mainwidget/devicePage/customlightcontroller.h"
 #include "ui/mainwidget/devicePage/dcustomlightlistitem.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
@@ -37,7 +38,8 @@ void DDevicePage::createListControllers()
         [this](int ledType) { m_lighting.keyLedType = ledType; });
 
     m_profileList = new ProfileListController(
-        [this] { return ProfileListController::Opened { m_profiles.filePath, m_profiles.currentIndex }; },
+        [this] { return ProfileListController::Opened { m_profiles.filePath, m_profiles.currentIndex,
+                vuq::fixedText(m_devices.currentInfo.hidName) }; },
         { ui->scrollAreaWidgetContents_2, ui->verticalLayout_30, ui->textEdit_profileName,
             ui->textEdit_profileLinkProgram },
         [this](profileListItem *row) {

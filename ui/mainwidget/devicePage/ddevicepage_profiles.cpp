@@ -408,17 +408,6 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 
 // ---- profile operations ---------------------------------------------------------------------------------------
 
-bool DDevicePage::writeKeyboardLightDefaults(int profileIndex)
-{
-    return vuq::writeKeyboardLightDefaults(
-        xml, m_profiles.filePath, profileIndex, vuq::fixedText(m_devices.currentInfo.hidName));
-}
-
-bool DDevicePage::writeMouseProfileDefaults(int profileIndex)
-{
-    return vuq::writeMouseProfileDefaults(xml, m_profiles.filePath, profileIndex);
-}
-
 void DDevicePage::on_pushButton_Add_clicked()
 {
     if (!xml || m_profiles.filePath.isEmpty())
@@ -453,8 +442,8 @@ void DDevicePage::on_pushButton_Add_clicked()
 bool DDevicePage::writeNewProfileDefaults(int number)
 {
     const bool defaults = m_devices.currentInfo.type == vuq::kDeviceTypeMouse
-        ? writeMouseProfileDefaults(number)
-        : createDefaultCustomLights(number) && writeKeyboardLightDefaults(number);
+        ? m_profileList->writeMouseDefaults(number)
+        : createDefaultCustomLights(number) && m_profileList->writeKeyboardLightDefaults(number);
     const QByteArray index = QByteArray::number(number);
     if (DDataManager::getInstance()->getLightSynchronize()
         && !xml->setSynchronizeStatus(m_profiles.filePath.constData(), index.constData(), 1))
@@ -593,12 +582,12 @@ void DDevicePage::onResetoreCurrentProfile()
     m_lighting.keyLedType = 2;
     m_lighting.sideLedType = 2;
     qCDebug(lcUi) << "--------------------------- Reset Profile ----------------------------";
-    if (!rewriteCurrentProfile(vuq::kDeviceTypeKeyboard)) {
+    if (!m_profileList->rewriteCurrent(vuq::kDeviceTypeKeyboard)) {
         showNotice(tr("Reset the current profile failed"));
         return;
     }
     const int profile = m_profiles.currentIndex;
-    const bool defaults = writeKeyboardLightDefaults(profile) && createDefaultCustomLights(profile);
+    const bool defaults = m_profileList->writeKeyboardLightDefaults(profile) && createDefaultCustomLights(profile);
     loadKeyboardProfile(profile);
     onCurIndexChanged_Key(vuq::kKeyFunctionDefault);
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
@@ -618,16 +607,6 @@ bool DDevicePage::confirmProfileReset()
     question.button(QMessageBox::No)->setText(tr("No"));
     question.setDefaultButton(QMessageBox::Yes);
     return runPrompt(&question) == QMessageBox::Yes;
-}
-
-bool DDevicePage::rewriteCurrentProfile(int deviceType)
-{
-    const QByteArray index = QByteArray::number(m_profiles.currentIndex);
-    ProfileInfo info;
-    xml->getProfileInfo(m_profiles.filePath.constData(), index.constData(), info);
-    // The profile is made anew under its own index and name: nothing else of it is kept.
-    return xml->deleteNodeByValue(m_profiles.filePath.constData(), index.constData())
-        && xml->addProfileConfig(m_profiles.filePath.constData(), index.constData(), info.name, "", "", deviceType);
 }
 
 // ---- assignment captions --------------------------------------------------------------------------------

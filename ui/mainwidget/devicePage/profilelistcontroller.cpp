@@ -3,6 +3,7 @@
 
 #include "data/profileinfo.h"
 #include "data/xmlinterface.h"
+#include "ui/mainwidget/devicePage/profiledefaults.h"
 #include "ui/mainwidget/devicePage/profilelistitem.h"
 #include "ui/widgets/layoutrows.h"
 
@@ -114,4 +115,26 @@ void ProfileListController::removeRow(profileListItem *row)
     row->hide();
     row->deleteLater();
     m_rows.removeAll(row);
+}
+
+bool ProfileListController::writeKeyboardLightDefaults(int profileIndex)
+{
+    const Opened opened = m_source();
+    return vuq::writeKeyboardLightDefaults(m_xml, opened.profilePath, profileIndex, opened.model);
+}
+
+bool ProfileListController::writeMouseDefaults(int profileIndex)
+{
+    return vuq::writeMouseProfileDefaults(m_xml, m_source().profilePath, profileIndex);
+}
+
+bool ProfileListController::rewriteCurrent(int deviceType)
+{
+    const Opened opened = m_source();
+    const QByteArray index = QByteArray::number(opened.profileIndex);
+    ProfileInfo info;
+    m_xml->getProfileInfo(opened.profilePath.constData(), index.constData(), info);
+    // The profile is made anew under its own index and name: nothing else of it is kept.
+    return m_xml->deleteNodeByValue(opened.profilePath.constData(), index.constData())
+        && m_xml->addProfileConfig(opened.profilePath.constData(), index.constData(), info.name, "", "", deviceType);
 }

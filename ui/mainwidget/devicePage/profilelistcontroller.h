@@ -23,11 +23,12 @@ class ProfileListController : public QObject
 {
     Q_OBJECT
 public:
-    // The opened device's profile file and its active profile.
+    // The opened device's profile file, its active profile and the model it reports.
     struct Opened
     {
         QByteArray profilePath;
         int profileIndex = 1;
+        QString model;
     };
     using OpenedSource = std::function<Opened()>;
     // The list's host and layout, and the editor's name and linked-program fields.
@@ -61,6 +62,12 @@ public:
     void forgetSelection();
     void showEditor(const ProfileInfo &info);
     void removeRow(profileListItem *row);
+
+    // The profile file's defaults of a profile: a keyboard's key-area and side-strip effects, a mouse's settings.
+    [[nodiscard]] bool writeKeyboardLightDefaults(int profileIndex);
+    [[nodiscard]] bool writeMouseDefaults(int profileIndex);
+    // Makes the active profile anew under its index and name; false when the file could not be changed.
+    [[nodiscard]] bool rewriteCurrent(int deviceType);
 
 private:
     void clear();
