@@ -68,8 +68,7 @@ int openedKeyCount(const DDeviceListItem *item)
 
 } // namespace
 
-CustomLightController::CustomLightController(
-    OpenedSource source, const Widgets &widgets, Page page, QObject *parent)
+CustomLightController::CustomLightController(OpenedSource source, const Widgets &widgets, Page page, QObject *parent)
     : QObject(parent)
     , m_source(std::move(source))
     , m_widgets(widgets)
@@ -82,8 +81,7 @@ void CustomLightController::loadList()
     const Opened opened = m_source();
     blankKeys(opened.keyboardView);
     const QByteArray profile = QByteArray::number(opened.profileIndex);
-    int slotEntry = m_xml ? m_xml->getFirstFlaggedCustomLight(opened.profilePath.constData(), profile.constData())
-                          : -1;
+    int slotEntry = m_xml ? m_xml->getFirstFlaggedCustomLight(opened.profilePath.constData(), profile.constData()) : -1;
     if (slotEntry == -1)
         slotEntry = 0;
 

@@ -15,8 +15,8 @@ void DDevicePage::createListControllers()
 {
     m_customLight = new CustomLightController(
         [this] {
-            return CustomLightController::Opened { m_devices.currentHid, m_devices.currentItem,
-                m_devices.keyboardView, m_profiles.filePath, m_profiles.currentIndex, m_lighting.viewShown };
+            return CustomLightController::Opened { m_devices.currentHid, m_devices.currentItem, m_devices.keyboardView,
+                m_profiles.filePath, m_profiles.currentIndex, m_lighting.viewShown };
         },
         { ui->scrollAreaWidgetContents_3, ui->verticalLayout_39, ui->frame_CustomLight, m_lighting.colorWheel,
             m_lighting.engine },
@@ -38,8 +38,10 @@ void DDevicePage::createListControllers()
         [this](int ledType) { m_lighting.keyLedType = ledType; });
 
     m_profileList = new ProfileListController(
-        [this] { return ProfileListController::Opened { m_profiles.filePath, m_profiles.currentIndex,
-                vuq::fixedText(m_devices.currentInfo.hidName) }; },
+        [this] {
+            return ProfileListController::Opened { m_profiles.filePath, m_profiles.currentIndex,
+                vuq::fixedText(m_devices.currentInfo.hidName) };
+        },
         { ui->scrollAreaWidgetContents_2, ui->verticalLayout_30, ui->textEdit_profileName,
             ui->textEdit_profileLinkProgram },
         [this](profileListItem *row) {
