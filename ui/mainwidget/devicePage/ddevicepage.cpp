@@ -4,6 +4,7 @@
 #include "data/ddatamanager.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "light/musicalrhythm.h"
+#include "ui/mainwidget/devicePage/customlightcontroller.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
@@ -11,6 +12,7 @@
 #include "ui/mainwidget/devicePage/mouselightingcontroller.h"
 #include "ui/mainwidget/devicePage/mousesettingscontroller.h"
 #include "ui/mainwidget/devicePage/onboard/onboardcontroller.h"
+#include "ui/mainwidget/devicePage/profilelistcontroller.h"
 #include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/custombutton.h"
@@ -272,6 +274,7 @@ void DDevicePage::createLightingEditor()
         m_lighting.engine->beat(), this);
     connect(m_mouseSettings, &MouseSettingsController::dpiStagesSent, m_mouseLight,
         &MouseLightingController::setDpiColours);
+    createListControllers();
 }
 
 void DDevicePage::setXmlInterface(const char *path, xmlInterface *store)
@@ -280,6 +283,8 @@ void DDevicePage::setXmlInterface(const char *path, xmlInterface *store)
     xml = store;
     m_mouseSettings->setStore(store, macroFilePath);
     m_mouseLight->setStore(store);
+    m_customLight->setStore(store);
+    m_profileList->setStore(store);
     m_onboard->setXml(store, macroFilePath);
 }
 

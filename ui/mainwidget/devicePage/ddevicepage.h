@@ -21,10 +21,11 @@ struct colorInfoData;
 struct DpiInfo;
 class ArrowWidget;
 class CbNotice;
+class CustomLightController;
+class ProfileListController;
 class ColorWheelTool;
 class DChangeKeyPage;
 class DCustomEventListPage;
-class DCustomLightListItem;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DKeyCombinationPage;
@@ -366,6 +367,9 @@ private:
     void createMouseViews();
     void createButtonGroups();
     void createLightingEditor();
+    // The controllers of the custom-light list and the profile list, wired to the row slots and the lighting
+    // editor's state.
+    void createListControllers();
 
     // Lighting (ddevicepage_lighting.cpp).
     void resetEffectButtons();
@@ -384,24 +388,6 @@ private:
     void startLightSynchronize();
     void stopLightSynchronize();
 
-    // Custom per-key lighting (ddevicepage_customlight.cpp).
-    void clearCustomLightList();
-    // Stores whether a row's entry is in use and in which slot, and shows it on the row.
-    void storeCustomLightUsing(DCustomLightListItem *row, bool taken, int slot);
-    // The slot a newly used entry takes; frees slot 2 when two entries hold slots already (only a hand-edited
-    // profile has that); kNoSlot when more entries than slots are in use.
-    int takeCustomLightSlot();
-    // OK while Custom is the key-area effect: stores the painted keys into the current entry and sends them.
-    void sendCustomLightSetting();
-    void applyCustomLightToSlot(QString customLightIndex, int slot, int blankOnly);
-    void sendCustomLightData(int slot);
-    // False when the report could not be queued.
-    bool sendCustomLightPacket(int slot, int packetIndex, const QByteArray &colours);
-    void blankCustomLightKeys();
-    void showCustomLightKeys(const QString &customLightIndex, int alpha);
-    // Shows the current entry's keys and hands them to the preview.
-    void showCurrentCustomLight();
-    void writePendingCustomLightEffect();
     // Runs an effect of the key area or the side strip in the editor and the engine without touching the
     // buttons or sending anything.
     void keyBoardLedType(int ledType);
@@ -433,31 +419,20 @@ private:
     // strip's effects in the editor and the engine.
     void markAssignedKeys(const QByteArray &index);
     void loadKeyboardProfileLighting(const QByteArray &index);
-    void clearProfileList();
     void setAllKeysCustomMark(bool on);
-    [[nodiscard]] bool writeKeyboardLightDefaults(int profileIndex);
-    [[nodiscard]] bool writeMouseProfileDefaults(int profileIndex);
     // The defaults of a profile just added (and its light synchronisation when the program's setting asks for it);
     // false when the defaults could not be written.
     [[nodiscard]] bool writeNewProfileDefaults(int number);
     void loadKeyPagesAssignments();
-    void showProfileEditor(const ProfileInfo &info);
-    void followActiveProfile(const QString &indexText);
     // The steps of choosing a profile in the list: the keyboard's or the mouse's view of it, storing it as the
     // active one, the mouse lighting following it.
-    // The row a click on the list chose: the sender, or the first row when a deletion asked for it.
-    profileListItem *clickedProfileRow(QObject *source);
     void showKeyboardProfile(int number);
     void showMouseProfile(int number);
     void storeActiveProfile(int number);
     void followMouseLightProfile(int number);
     int runPrompt(QDialog *dialog);
-    // After a deletion of the active profile: the lowest profile becomes the active one.
-    void selectLowestProfile();
     // Asks whether the current profile is to be reset.
     bool confirmProfileReset();
-    // Makes the current profile anew under its index and name; false when the file could not be changed.
-    [[nodiscard]] bool rewriteCurrentProfile(int deviceType);
 
     // Keys (ddevicepage_keys.cpp).
     template <typename Page> Page *addKeyPage(QWidget *host);
@@ -491,7 +466,6 @@ private:
     bool setMouseLightConfig(int zone);
 
     // Theme and language (ddevicepage_theme.cpp).
-    void restyleCustomLightRows();
     // The theme handed on to the pages the page owns: key pages, keyboard and mouse views.
     void restyleOwnedPages();
     // Keeps the button bars' texts clear of the buttons' edges in the current language and theme.
@@ -542,7 +516,7 @@ private:
         QList<DeferredWork> deferred;
     } m_devices;
 
-    // The lighting editor and the custom per-key lighting (ddevicepage_lighting.cpp, ddevicepage_customlight.cpp).
+    // The lighting editor (ddevicepage_lighting.cpp).
     struct Lighting
     {
         // True while the lighting view of a keyboard is shown.
@@ -566,27 +540,21 @@ private:
         QButtonGroup *effectGroup = nullptr;
         QButtonGroup *sideEffectGroup = nullptr;
         QButtonGroup *scrollAndLogoGroup = nullptr;
-        QVBoxLayout *customLayout = nullptr;
-        QList<DCustomLightListItem *> customItems;
-        DCustomLightListItem *currentCustomItem = nullptr;
-        // The pause between a custom light's eight reports and its effect report, and what it then sends where.
-        QTimer *customPause = nullptr;
-        QPointer<MainHidInterFace> customEffectTarget;
-        QByteArray customEffectReport;
     } m_lighting;
+    // The custom per-key lighting's list, slots and transfer (customlightcontroller.h).
+    CustomLightController *m_customLight = nullptr;
 
-    // The opened device's profile file and the profile list (ddevicepage_profiles.cpp).
+    // The opened device's profile file and the selected profile (ddevicepage_profiles.cpp).
     struct Profiles
     {
         QByteArray filePath;
         int currentIndex = 1;
         QString selectedIndexText;
         QString selectedName;
-        QPointer<profileListItem> selectedRow;
-        QList<QPointer<profileListItem>> rows;
-        bool selectFirstRowPending = false;
         QString dialogStartDir;
     } m_profiles;
+    // The profile list's rows and selection (profilelistcontroller.h).
+    ProfileListController *m_profileList = nullptr;
 
     // Key assignment (ddevicepage_keys.cpp).
     struct Keys

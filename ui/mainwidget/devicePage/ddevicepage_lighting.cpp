@@ -11,6 +11,7 @@
 #include "hid/effectreports.h"
 #include "hid/hidreport.h"
 #include "hid/mainhidinterface.h"
+#include "ui/mainwidget/devicePage/customlightcontroller.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/effectbuttons.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeleffects.h"
@@ -373,7 +374,7 @@ void DDevicePage::onSendSetKeyboardColorData()
     // Set again by the report that this OK sends.
     m_lighting.reportQueued = false;
     if (setting.ledType == vuq::effect::Custom) {
-        sendCustomLightSetting();
+        m_customLight->sendSetting();
         return;
     }
     if (m_lighting.viewShown)

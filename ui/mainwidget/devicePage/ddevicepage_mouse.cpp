@@ -7,6 +7,7 @@
 #include "ui/mainwidget/devicePage/mouse/dmousepage.h"
 #include "ui/mainwidget/devicePage/mousesettingscontroller.h"
 #include "ui/mainwidget/devicePage/profiledefaults.h"
+#include "ui/mainwidget/devicePage/profilelistcontroller.h"
 
 bool DDevicePage::writeToDevice(const vuq::Report &report, const char *label, const QString &detail)
 {
@@ -39,7 +40,8 @@ void DDevicePage::onResetoreMouseCurrentProfile()
         return;
     const int profile = m_profiles.currentIndex;
     // The profile is made anew under its index and name, without its linked program, at the end of the file.
-    const bool rewritten = rewriteCurrentProfile(vuq::kDeviceTypeMouse) && writeMouseProfileDefaults(profile);
+    const bool rewritten
+        = m_profileList->rewriteCurrent(vuq::kDeviceTypeMouse) && m_profileList->writeMouseDefaults(profile);
     loadMouseProfile(profile);
     onCurIndexChanged_Key(vuq::kKeyFunctionDefault);
     if (m_mouseSettings->buttonPage())

@@ -11,6 +11,7 @@
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/fixedtext.h"
 #include "hid/mainhidinterface.h"
+#include "ui/mainwidget/devicePage/customlightcontroller.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/devicelistrules.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
@@ -175,7 +176,7 @@ void DDevicePage::switchDeviceView(hidStructInfo info)
     if (wasOpen) {
         deleteKeyboardView();
         // The custom-light rows belong to the previous device's profile.
-        clearCustomLightList();
+        m_customLight->clearList();
         if (m_devices.currentInfo.type != info.type) {
             if (info.type == vuq::kDeviceTypeKeyboard) {
                 m_lighting.engine->setLightSynchronize(false);

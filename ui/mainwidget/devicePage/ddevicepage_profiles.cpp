@@ -38,6 +38,7 @@
 #include "ui/mainwidget/devicePage/mousesettingscontroller.h"
 #include "ui/mainwidget/devicePage/onboard/onboardcontroller.h"
 #include "ui/mainwidget/devicePage/profiledefaults.h"
+#include "ui/mainwidget/devicePage/profilelistcontroller.h"
 #include "ui/mainwidget/devicePage/profilelistitem.h"
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/filechooser.h"
@@ -279,48 +280,14 @@ void DDevicePage::loadKeyPagesAssignments()
 
 QList<profileListItem *> DDevicePage::getProfileRows() const
 {
-    QList<profileListItem *> rows;
-    for (const QPointer<profileListItem> &row : m_profiles.rows)
-        if (row)
-            rows << row.data();
-    return rows;
-}
-
-void DDevicePage::clearProfileList()
-{
-    vuq::removeRowsAboveLast(ui->verticalLayout_30);
-}
-
-void DDevicePage::showProfileEditor(const ProfileInfo &info)
-{
-    ui->textEdit_profileName->setPlainText(QString::fromUtf8(info.name));
-    ui->textEdit_profileLinkProgram->setPlainText(QString::fromUtf8(info.proFileAppName));
+    return m_profileList->rows();
 }
 
 void DDevicePage::loadProfileList(int from)
 {
-    clearProfileList();
-    m_profiles.rows.clear();
-    m_profiles.selectedRow = nullptr;
+    m_profileList->load();
     if (!xml || m_profiles.filePath.isEmpty())
         return;
-    xmlInterface::IndexNameList list;
-    xml->getProfileList(m_profiles.filePath.constData(), list);
-    for (const auto &entry : qAsConst(list)) {
-        auto *row = new profileListItem(ui->scrollAreaWidgetContents_2);
-        connect(row, &profileListItem::sigExportProfileChildList, this, &DDevicePage::onExportProfileChildList);
-        connect(row, &profileListItem::sigDeleteProfile, this, &DDevicePage::onDeleteProfile);
-        connect(row, &profileListItem::sigProfileItemMouseClicked, this, &DDevicePage::onProfileItemMouseClicked);
-        row->setProfileInfo(entry.first, entry.second);
-        ui->verticalLayout_30->insertWidget(ui->verticalLayout_30->count() - 1, row);
-        m_profiles.rows << row;
-        if (entry.first.toInt() == m_profiles.currentIndex) {
-            row->setSelected(true);
-            ProfileInfo info;
-            xml->getProfileInfo(m_profiles.filePath.constData(), entry.first.toUtf8().constData(), info);
-            showProfileEditor(info);
-        }
-    }
     if (m_devices.currentInfo.type == vuq::kDeviceTypeKeyboard && from == 0 && m_devices.keyboardView) {
         const QMap<int, keyboardButCustom *> keys = m_devices.keyboardView->getKeyButtonMap();
         for (const QString &code : qAsConst(m_keys.assignedCodes))
@@ -339,34 +306,15 @@ void DDevicePage::setAllKeysCustomMark(bool on)
             key->setCustomKeyStatus(on);
 }
 
-// Highlight, edits and the selected profile follow the active profile `indexText`.
-void DDevicePage::followActiveProfile(const QString &indexText)
-{
-    ProfileInfo info;
-    xml->getProfileInfo(m_profiles.filePath.constData(), indexText.toUtf8().constData(), info);
-    m_profiles.selectedIndexText = indexText;
-    m_profiles.selectedName = QString::fromUtf8(info.name);
-    showProfileEditor(info);
-    m_profiles.selectedRow = nullptr;
-    for (const QPointer<profileListItem> &row : qAsConst(m_profiles.rows)) {
-        if (!row)
-            continue;
-        const bool active = row->profileIndex().toInt() == indexText.toInt();
-        row->setSelected(active);
-        if (active && !m_profiles.selectedRow)
-            m_profiles.selectedRow = row;
-    }
-}
-
 void DDevicePage::onProfileItemMouseClicked(QString index, QString)
 {
-    profileListItem *row = clickedProfileRow(sender());
-    if (!row || row == m_profiles.selectedRow || !xml)
+    profileListItem *row = m_profileList->clickedRow(sender());
+    if (!row || row == m_profileList->selectedRow() || !xml)
         return;
 
     ProfileInfo info;
     xml->getProfileInfo(m_profiles.filePath.constData(), index.toUtf8().constData(), info);
-    showProfileEditor(info);
+    m_profileList->showEditor(info);
     ui->label_currentProfileName->setText(QString::fromUtf8(info.name));
     ensureKeyPages();
     for (KeyAssignmentPage *page : qAsConst(m_keys.pages))
@@ -379,12 +327,9 @@ void DDevicePage::onProfileItemMouseClicked(QString index, QString)
     else if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse)
         showMouseProfile(number);
 
-    for (const QPointer<profileListItem> &other : qAsConst(m_profiles.rows))
-        if (other)
-            other->setSelected(other == row);
+    m_profileList->select(row);
     m_profiles.selectedIndexText = index;
     m_profiles.selectedName = QString::fromUtf8(info.name);
-    m_profiles.selectedRow = row;
     m_profiles.currentIndex = number;
     storeActiveProfile(number);
     followMouseLightProfile(number);
@@ -404,14 +349,6 @@ void DDevicePage::followMouseLightProfile(int number)
         m_mouseLight->lightPage()->setProfileIndex(number);
         m_mouseLight->lightPage()->readLinkStatus();
     }
-}
-
-profileListItem *DDevicePage::clickedProfileRow(QObject *source)
-{
-    if (!m_profiles.selectFirstRowPending)
-        return qobject_cast<profileListItem *>(source);
-    m_profiles.selectFirstRowPending = false;
-    return m_profiles.rows.value(0);
 }
 
 void DDevicePage::showKeyboardProfile(int number)
@@ -467,22 +404,12 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
         loadMouseProfile(changeProfileIndex);
     else
         loadKeyboardProfile(changeProfileIndex);
-    followActiveProfile(indexText);
+    m_profiles.selectedIndexText = indexText;
+    m_profiles.selectedName = m_profileList->follow(indexText);
     followMouseLightProfile(changeProfileIndex);
 }
 
 // ---- profile operations ---------------------------------------------------------------------------------------
-
-bool DDevicePage::writeKeyboardLightDefaults(int profileIndex)
-{
-    return vuq::writeKeyboardLightDefaults(
-        xml, m_profiles.filePath, profileIndex, vuq::fixedText(m_devices.currentInfo.hidName));
-}
-
-bool DDevicePage::writeMouseProfileDefaults(int profileIndex)
-{
-    return vuq::writeMouseProfileDefaults(xml, m_profiles.filePath, profileIndex);
-}
 
 void DDevicePage::on_pushButton_Add_clicked()
 {
@@ -518,8 +445,8 @@ void DDevicePage::on_pushButton_Add_clicked()
 bool DDevicePage::writeNewProfileDefaults(int number)
 {
     const bool defaults = m_devices.currentInfo.type == vuq::kDeviceTypeMouse
-        ? writeMouseProfileDefaults(number)
-        : createDefaultCustomLights(number) && writeKeyboardLightDefaults(number);
+        ? m_profileList->writeMouseDefaults(number)
+        : createDefaultCustomLights(number) && m_profileList->writeKeyboardLightDefaults(number);
     const QByteArray index = QByteArray::number(number);
     if (DDataManager::getInstance()->getLightSynchronize()
         && !xml->setSynchronizeStatus(m_profiles.filePath.constData(), index.constData(), 1))
@@ -598,23 +525,17 @@ void DDevicePage::onDeleteProfile(QString index, QString name)
         showNotice(tr("Delete profile failed"));
         return;
     }
-    ui->verticalLayout_30->removeWidget(row);
-    row->hide();
-    row->deleteLater();
-    m_profiles.rows.removeAll(row);
+    m_profileList->removeRow(row);
     showNotice(tr("Delete profile successful"));
-    if (index == m_profiles.selectedIndexText)
-        selectLowestProfile();
-}
-
-void DDevicePage::selectLowestProfile()
-{
-    m_profiles.selectedRow = nullptr;
-    xmlInterface::IndexNameList list;
+    if (index != m_profiles.selectedIndexText)
+        return;
+    // The active profile went: the lowest profile becomes the active one.
+    m_profileList->forgetSelection();
+    list.clear();
     xml->getProfileList(m_profiles.filePath.constData(), list);
     if (list.isEmpty())
         return;
-    m_profiles.selectFirstRowPending = true;
+    m_profileList->chooseFirstRowNext();
     onProfileItemMouseClicked(list.first().first, list.first().second);
 }
 
@@ -664,12 +585,12 @@ void DDevicePage::onResetoreCurrentProfile()
     m_lighting.keyLedType = 2;
     m_lighting.sideLedType = 2;
     qCDebug(lcUi) << "--------------------------- Reset Profile ----------------------------";
-    if (!rewriteCurrentProfile(vuq::kDeviceTypeKeyboard)) {
+    if (!m_profileList->rewriteCurrent(vuq::kDeviceTypeKeyboard)) {
         showNotice(tr("Reset the current profile failed"));
         return;
     }
     const int profile = m_profiles.currentIndex;
-    const bool defaults = writeKeyboardLightDefaults(profile) && createDefaultCustomLights(profile);
+    const bool defaults = m_profileList->writeKeyboardLightDefaults(profile) && createDefaultCustomLights(profile);
     loadKeyboardProfile(profile);
     onCurIndexChanged_Key(vuq::kKeyFunctionDefault);
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
@@ -689,16 +610,6 @@ bool DDevicePage::confirmProfileReset()
     question.button(QMessageBox::No)->setText(tr("No"));
     question.setDefaultButton(QMessageBox::Yes);
     return runPrompt(&question) == QMessageBox::Yes;
-}
-
-bool DDevicePage::rewriteCurrentProfile(int deviceType)
-{
-    const QByteArray index = QByteArray::number(m_profiles.currentIndex);
-    ProfileInfo info;
-    xml->getProfileInfo(m_profiles.filePath.constData(), index.constData(), info);
-    // The profile is made anew under its own index and name: nothing else of it is kept.
-    return xml->deleteNodeByValue(m_profiles.filePath.constData(), index.constData())
-        && xml->addProfileConfig(m_profiles.filePath.constData(), index.constData(), info.name, "", "", deviceType);
 }
 
 // ---- assignment captions --------------------------------------------------------------------------------

@@ -7,7 +7,7 @@
 #include "data/devicefacts.h"
 #include "data/themecolors.h"
 #include "data/xmlinterface.h"
-#include "ui/mainwidget/devicePage/dcustomlightlistitem.h"
+#include "ui/mainwidget/devicePage/customlightcontroller.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/keyPages/dchangekeypage.h"
 #include "ui/mainwidget/devicePage/keyPages/dchangprofilepage.h"
@@ -402,7 +402,7 @@ void DDevicePage::changAppTheme()
     for (const StyleRow &row : headRows())
         applyRow(row, *ui, theme, appFont, secondFont);
     if (m_lighting.selectedKeyEffect == kCustomEffectId)
-        restyleCustomLightRows();
+        m_customLight->restyle();
     for (const StyleRow &row : sidePanelRows())
         applyRow(row, *ui, theme, appFont, secondFont);
 
@@ -508,10 +508,4 @@ void DDevicePage::updataAllUI()
 
     // The onboard layer's key captions are rebuilt in the new language.
     m_onboard->retranslate();
-}
-
-void DDevicePage::restyleCustomLightRows()
-{
-    for (DCustomLightListItem *row : qAsConst(m_lighting.customItems))
-        row->updateTheme();
 }
