@@ -1,6 +1,11 @@
 // A macro's number and name as getNodeIndexAndName hands them out.
 #pragma once
 
+namespace vuq {
+// The macro library's file name in the user's configuration folder.
+constexpr const char *MacroLibraryFileName = "dulvexMacro.xml";
+} // namespace vuq
+
 struct MacroNameInfo
 {
     int index = 0;

@@ -1,5 +1,6 @@
 #include "data/xmlfilelimits.h"
 
+#include "data/macronameinfo.h"
 #include "data/onboardfiles.h"
 
 #include <QFileInfo>
@@ -9,7 +10,7 @@ namespace vuq {
 XmlFileLimits xmlFileLimits(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
-    if (name == QLatin1String("dulvexMacro.xml"))
+    if (name == QLatin1String(MacroLibraryFileName))
         return kMacroLibraryLimits;
     if (name == QLatin1String(OnboardListFileName))
         return kOnboardListLimits;

@@ -26,20 +26,21 @@ void DDeviceKeyboardLink::handleMouseReport(const unsigned char *data)
     const unsigned char buttons = data[MouseReportTracker::kOffsetButtons];
     const unsigned char wheel = data[MouseReportTracker::kOffsetWheel];
     if (buttons == 0 && wheel == 0 && m_mouseReportTracker.previousButtons() != 0) {
-        qCDebug(lcHid).noquote() << "-------- End Key release:" << m_mouseReportTracker.previousButtons()
-                                 << "  data[6]:" << 0;
+        qCDebug(lcHidReport).noquote() << "-------- End Key release:" << m_mouseReportTracker.previousButtons()
+                                       << "  data[6]:" << 0;
     }
     for (const MouseReportTracker::Change &change : m_mouseReportTracker.update(buttons, wheel)) {
-        qCDebug(lcHid).noquote() << (change.pressed ? "-------- 1 Key Press:" : "-------- 3 Key Release:")
-                                 << change.code;
+        qCDebug(lcHidReport).noquote() << (change.pressed ? "-------- 1 Key Press:" : "-------- 3 Key Release:")
+                                       << change.code;
         runMouseCustomKeyEvent(change.code, change.pressed ? 1 : 0);
     }
     if (buttons != 0) {
-        qCDebug(lcHid).noquote() << "------------------------- *** [MouseKey] m_temporaryNum:"
-                                 << m_mouseReportTracker.handled();
+        qCDebug(lcHidReport).noquote() << "------------------------- *** [MouseKey] m_temporaryNum:"
+                                       << m_mouseReportTracker.handled();
     } else if (wheel != 0) {
-        qCDebug(lcHid).noquote() << (wheel == kWheelStepUp ? "-------------- MouseKey_Scroll Up 0x01 ------------"
-                                                           : "-------------- MouseKey_Scroll Down 0xff ------------");
+        qCDebug(lcHidReport).noquote() << (wheel == kWheelStepUp
+                ? "-------------- MouseKey_Scroll Up 0x01 ------------"
+                : "-------------- MouseKey_Scroll Down 0xff ------------");
     }
     Report echo;
     std::memcpy(echo.data(), data, kReportSize);

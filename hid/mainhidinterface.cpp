@@ -446,7 +446,8 @@ void MainHidInterFace::readLoop(hid_device *handle)
                 // writer tells them apart with one write, which finds no device only after an unplug.
                 {
                     std::lock_guard<std::mutex> lock(m_wakeLock);
-                    m_readError = text;
+                    // Never null: a null text is how the writer knows that no read failed.
+                    m_readError = text.isNull() ? QString::fromLocal8Bit(std::strerror(error)) : text;
                 }
                 wakeWriter();
             }

@@ -712,8 +712,6 @@ void triggerSpeedRespond(KeyEffectContext &ctx, int, int)
             if (ctx.fullColour())
                 setColour(s, paletteColour(lightColorTables::RowPalette, i));
         }
-        qCDebug(lcLight).nospace() << "------------------***responesRowCnt:" << d.speedRows << "  temp:" << row
-                                   << "  colorAlpha:" << alpha;
     }
 }
 

@@ -22,6 +22,13 @@ LightBeat::~LightBeat() = default;
 
 int LightBeat::addTicker(Kind kind, int period, std::function<bool()> ticks, std::function<void()> tick)
 {
+    // A removed ticker's place is taken again, so that engines made and dropped (a mouse plugged in and out) do
+    // not leave the beat more places to walk at every wake-up.
+    const auto free = std::find_if(m_tickers.begin(), m_tickers.end(), [](const Ticker &t) { return !t.ticks; });
+    if (free != m_tickers.end()) {
+        *free = Ticker { kind, period, std::move(ticks), std::move(tick) };
+        return static_cast<int>(free - m_tickers.begin());
+    }
     m_tickers.push_back({ kind, period, std::move(ticks), std::move(tick) });
     return static_cast<int>(m_tickers.size()) - 1;
 }

@@ -73,7 +73,7 @@ private:
     void reschedule(qint64 now);
     void onTimer();
 
-    std::vector<Ticker> m_tickers; // by id; a removed one keeps its place without functions
+    std::vector<Ticker> m_tickers; // by id; a removed one keeps its place without functions until reused
     QTimer *m_timer = nullptr;
     QElapsedTimer m_clock;
     std::function<qint64()> m_now;

@@ -67,6 +67,7 @@ bool FileChangeWatch::takeChanged()
     if (m_notices->fd < 0)
         return true;
     bool changed = false;
+    bool watchGone = false;
     alignas(inotify_event) char buffer[4096];
     for (;;) {
         const ssize_t length = ::read(m_notices->fd, buffer, sizeof buffer);
@@ -80,8 +81,16 @@ bool FileChangeWatch::takeChanged()
             if (event->len == 0 || (event->mask & IN_Q_OVERFLOW)
                 || std::strcmp(event->name, m_notices->name.constData()) == 0)
                 changed = true;
+            // A deleted or moved folder ends the watch (the kernel drops it, or it follows the moved folder): from
+            // then on the file's time and size tell its changes.
+            if (event->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF))
+                watchGone = true;
             at += ssize_t(sizeof(inotify_event)) + event->len;
         }
+    }
+    if (watchGone) {
+        ::close(m_notices->fd);
+        m_notices->fd = -1;
     }
     return changed;
 }

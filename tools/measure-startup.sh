@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Start-up to the first mapped window, side by side with a peer configurator, in alternated pairs:
-#   tools/measure-startup.sh [pairs] [baseline tree]   (default 12; run as root: each program runs as vuqbench)
+#   tools/measure-startup.sh [pairs] [baseline tree]   (default 12; run as root: each program runs as the user vuqbench, a system user without a home that the script adds once and keeps)
 # Cases: our program with no device; the ckb-next GUI (Debian's package, when installed: it is a peer to compare
 # with, never a dependency of ours; `apt-get install ckb-next` to have it); our program against the simulated
 # keyboard and mouse. Every run gets a fresh home (the simulated devices' stored state included) on the script's

@@ -38,10 +38,15 @@ inline colorInfoData colourSetting(int ledType, QColor mode, int brightness = 4,
 // direction, full colour, off, update); fields left out are 0.
 inline colorInfoData lightRecord(std::initializer_list<int> fields)
 {
-    int values[14] = {};
+    constexpr int kFields = 14;
+    int values[kFields] = {};
+    Q_ASSERT(fields.size() <= size_t(kFields));
     int i = 0;
-    for (int field : fields)
+    for (int field : fields) {
+        if (i == kFields)
+            break;
         values[i++] = field;
+    }
     colorInfoData c;
     c.ledKeyboardOrSide = values[0];
     c.ledType = values[1];

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
+
 namespace vuqtest {
 
 namespace {
@@ -30,14 +32,19 @@ bool flushReports(MainHidInterFace *hid, const std::string &path, int timeoutMs)
     const int before = inquiries(path);
     // Queued from the event loop, so that work the code under test posted (a deferred send) goes first.
     QPointer<MainHidInterFace> target = hid;
-    bool queued = false;
-    bool done = false;
-    QTimer::singleShot(0, hid, [&] {
-        done = true;
+    // Shared with the timer, which may still fire after a wait that gave up.
+    struct State
+    {
+        bool done = false;
+        bool queued = false;
+    };
+    const auto state = std::make_shared<State>();
+    QTimer::singleShot(0, hid, [target, state] {
+        state->done = true;
         const vuq::Report marker = vuq::buildSerialInquiryReport();
-        queued = target && target->writeCmdData(marker.data(), vuq::kReportSize) >= 0;
+        state->queued = target && target->writeCmdData(marker.data(), vuq::kReportSize) >= 0;
     });
-    if (!QTest::qWaitFor([&] { return done; }, timeoutMs) || !queued)
+    if (!QTest::qWaitFor([&] { return state->done; }, timeoutMs) || !state->queued)
         return false;
     return hidsim::waitForCommand(path, vuq::cmd::SerialNumber, before + 1, std::chrono::milliseconds(timeoutMs));
 }

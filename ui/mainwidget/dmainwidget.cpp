@@ -7,6 +7,7 @@
 #include "data/builtinfile.h"
 #include "data/ddatamanager.h"
 #include "data/logcollectclass.h"
+#include "data/macronameinfo.h"
 #include "data/xmlinterface.h"
 #include "data/xmlsavenotice.h"
 #include "hid/mainhidinterface.h"
@@ -137,7 +138,8 @@ void DMainWidget::openMacroLibrary()
     DDataManager *store = DDataManager::getInstance();
     // The pages copy the macro library's path from this buffer; a path longer than the usual
     // 255 bytes gets a buffer of its own size rather than being cut.
-    const QByteArray macroPath = QFile::encodeName(store->getUserConfigPath() + QStringLiteral("/dulvexMacro.xml"));
+    const QByteArray macroPath
+        = QFile::encodeName(store->getUserConfigPath() + QLatin1Char('/') + QLatin1String(vuq::MacroLibraryFileName));
     m_macroFilePath = new char[std::max(kMacroPathBufferSize, int(macroPath.size()) + 1)]();
     std::memcpy(m_macroFilePath, macroPath.constData(), size_t(macroPath.size()));
     m_xml = new xmlInterface(this);

@@ -12,12 +12,26 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/settings/dsettingsdia.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <QTimer>
 #include <memory>
 
 namespace {
+
+// The firmware dialog's status texts that more than one step shows.
+QString waitingInUpdateModeText()
+{
+    return QCoreApplication::translate(
+        "DMainWidget", "The keyboard waits in update mode. Press Upgrade to write the firmware.");
+}
+
+QString noUpdateModeText()
+{
+    return QCoreApplication::translate(
+        "DMainWidget", "The keyboard did not restart in update mode. Press Upgrade to try again.");
+}
 
 // After a scan the upgrade window opens this much later, so that several scans in a row open it once.
 constexpr int kOpenAfterScanMs = 1300;
@@ -134,8 +148,7 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     dialog->setUpgradeDeviceList(m_upgradeList, m_devicePage->getKeyboardLinkMap());
     if (m_offerUpdateMode) {
         m_offerUpdateMode = false;
-        dialog->offerUpgrade(
-            m_upgradeRequest.hidPath, tr("The keyboard waits in update mode. Press Upgrade to write the firmware."));
+        dialog->offerUpgrade(m_upgradeRequest.hidPath, waitingInUpdateModeText());
     }
     connect(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this, &DMainWidget::onUpdateFirmwareWindowClose);
     connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
@@ -223,7 +236,7 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
         return;
     }
     if (m_upgradeDialog && !m_upgradeDialog->enterBootLoader()) {
-        failUpgrade(tr("The keyboard did not restart in update mode. Press Upgrade to try again."));
+        failUpgrade(noUpdateModeText());
         return;
     }
     if (m_upgradeDialog)
@@ -235,9 +248,7 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
 
 void DMainWidget::failUpgrade(const QString &reason)
 {
-    m_upgradeRequested = false;
-    if (m_bootLoaderArrivalTimer)
-        m_bootLoaderArrivalTimer->stop();
+    onUpgradeDialogFailed();
     if (!m_upgradeDialog)
         return;
     m_upgradeDialog->setStatusText(reason);
@@ -258,7 +269,7 @@ void DMainWidget::onBootLoaderNeverArrived()
         return;
     qCWarning(lcUi) << "Not find the upgrade device !"
                     << "(no boot loader showed up)";
-    failUpgrade(tr("The keyboard did not restart in update mode. Press Upgrade to try again."));
+    failUpgrade(noUpdateModeText());
 }
 
 vuq::FirmwareTransfer *DMainWidget::firmwareTransfer()
@@ -320,8 +331,7 @@ void DMainWidget::startFirmwareTransfer()
 void DMainWidget::offerRememberedUpgrade(int origin)
 {
     if (m_upgradeDialog) {
-        m_upgradeDialog->offerUpgrade(
-            m_upgradeRequest.hidPath, tr("The keyboard waits in update mode. Press Upgrade to write the firmware."));
+        m_upgradeDialog->offerUpgrade(m_upgradeRequest.hidPath, waitingInUpdateModeText());
         return;
     }
     m_upgradeList = { rememberedEntry() };

@@ -618,8 +618,8 @@ QString DDevicePage::getMacroAssignmentText()
 {
     MacroNameInfo macro;
     if (xml) {
-        const QByteArray library
-            = QFile::encodeName(DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/dulvexMacro.xml"));
+        const QByteArray library = QFile::encodeName(DDataManager::getInstance()->getUserConfigPath() + QLatin1Char('/')
+            + QLatin1String(vuq::MacroLibraryFileName));
         xml->getNodeIndexAndName(library.constData(), vuq::fieldText(captionKeyInfo.Value).c_str(), macro);
     }
     return vuq::macroAssignmentCaption(vuq::fieldString(macro.name), vuq::fieldNumber(captionKeyInfo.mode));

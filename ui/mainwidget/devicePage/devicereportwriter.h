@@ -14,4 +14,8 @@ namespace vuq {
 // "USB serial port [<label>] Successful ...<detail>" or "USB serial port [<label>] Failed ...".
 bool queueSettingReport(MainHidInterFace *hid, const Report &report, const char *label, const QString &detail = {});
 
+// Queues the factory reset (0x14) that the mouse's profile reset and the keyboard's onboard restore both send;
+// false when there is no device or it refused the report. Writes "[Reset] Successful" or "[Reset] Failed".
+bool queueFactoryReset(MainHidInterFace *hid);
+
 } // namespace vuq

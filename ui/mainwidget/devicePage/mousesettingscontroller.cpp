@@ -137,14 +137,7 @@ void MouseSettingsController::setReportRate(int rateIndex)
 
 bool MouseSettingsController::sendProfileReset()
 {
-    MainHidInterFace *hid = m_source().hid;
-    const vuq::Report report = vuq::buildFactoryResetReport();
-    const bool sent = hid && hid->writeCmdData(report.data()) >= 0;
-    if (sent)
-        qCDebug(lcUi).noquote() << "---------- *** [Reset] Successful *** ---------- ";
-    else
-        qCWarning(lcUi).noquote() << "---------- *** [Reset] Failed *** ----------";
-    return sent;
+    return vuq::queueFactoryReset(m_source().hid);
 }
 
 void MouseSettingsController::attachProfileFile()

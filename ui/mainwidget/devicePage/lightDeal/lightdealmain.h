@@ -91,6 +91,8 @@ public:
     void stopAllThreads();
 
     // ---- for tests and benchmarks ----
+    // Both act on the beat this engine owns, which the mouse lighting shares: holding or re-clocking it holds or
+    // re-clocks the mouse's tickers too.
     // While held, the beat does not run; stepTicks then plays the ticks of the tickers that tick now, in
     // order (key, side, preview, sender), exactly as the beat would run them.
     void setTickersHeld(bool held);

@@ -12,6 +12,7 @@
 #include "hid/mousesettingsreports.h"
 #include "hid/onboarddownload.h"
 #include "hid/onboarddownloadplan.h"
+#include "ui/mainwidget/devicePage/devicereportwriter.h"
 #include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/onboard/donboardpage.h"
 #include "ui/mainwidget/devicePage/onboard/onboardexplaindia.h"
@@ -641,14 +642,8 @@ void OnboardController::restoreFactorySettings()
     if (hid)
         connect(hid, &MainHidInterFace::commandWriteFailed, this, &OnboardController::commandWriteFailed,
             Qt::UniqueConnection);
-    const vuq::Report report = vuq::buildFactoryResetReport();
-    const bool sent = hid && hid->writeCmdData(report.data()) >= 0;
-    if (sent) {
-        qCDebug(lcUi) << "---------- *** [Reset] Successful *** ---------- ";
-        m_restoreQueued = true;
-    } else {
-        qCDebug(lcUi) << "---------- *** [Reset] Failed *** ----------";
-    }
+    const bool sent = vuq::queueFactoryReset(hid);
+    m_restoreQueued = sent;
     if (!reset)
         qCWarning(lcUi) << "onboard config" << m_configIndex << "not fully reset";
     // Success only when the keyboard was told and the config's files hold the factory settings.
