@@ -586,8 +586,9 @@ void KeyAssignmentController::hookKey(int keyCode, int flag)
     const int area = m_source().area;
     qCDebug(lcUi).nospace() << "------------------------- *** onHookKeyboardRecviveStreamToDevice ABS *** "
                                "-------------------------keyCode:"
-                            << keyCode << "  flag:" << flag << " area:" << area
-                            << " captureFocusIn:" << m_captureFocusIn << " selectedPage:" << m_selectedPage;
+                            << keyCode << "  flag:" << flag << " m_stopPageIndexp:" << area
+                            << " m_isChangKeyOrCombinationKeyFocusIn:" << m_captureFocusIn
+                            << " m_selectPage:" << m_selectedPage;
     if ((area != kKeyArea && area != kProfileArea) || flag == 0 || keyCode == -1)
         return;
     captureKey(keyCode);
