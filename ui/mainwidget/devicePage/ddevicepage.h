@@ -24,10 +24,10 @@ class CbNotice;
 class CustomLightController;
 class ProfileListController;
 class ColorWheelTool;
-class KeyAssignmentController;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DTipInfoDia;
+class KeyAssignmentController;
 class MainHidInterFace;
 class MouseLightingController;
 class MouseSettingsController;
@@ -399,8 +399,8 @@ private:
     void loadProfileList(int from);
     void loadKeyboardProfile(int profileIndex);
     void loadMouseProfile(int profileIndex);
-    // The step of loadKeyboardProfile after the marks of the keys the profile assigns: the key area's and the side
-    // strip's effects in the editor and the engine.
+    // The step of loadKeyboardProfile after the key marks: the key area's and the side strip's effects in the editor
+    // and the engine.
     void loadKeyboardProfileLighting(const QByteArray &index);
     void setAllKeysCustomMark(bool on);
     // The defaults of a profile just added (and its light synchronisation when the program's setting asks for it);
