@@ -17,6 +17,7 @@
 #include "ui/mainwidget/devicePage/keyPages/dmacrocmdpage.h"
 #include "ui/mainwidget/devicePage/keyPages/dresetdefaultpage.h"
 #include "ui/mainwidget/devicePage/keyPages/dsoftkeyboardpage.h"
+#include "ui/mainwidget/devicePage/keyassignmentcontroller.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 #include "ui/widgets/dtipinfodia.h"
 
@@ -368,10 +369,10 @@ void tst_DDevicePage::toastAndMargins()
 void tst_DDevicePage::pagesSitInTheirHosts()
 {
     // The key pages are built when first needed, not with the page.
-    QVERIFY(!m_page->keyPagesBuilt());
+    QVERIFY(!m_page->keyAssignment()->pagesBuilt());
     QVERIFY(!m_page->findChild<DSoftKeyboardPage *>());
     QVERIFY(!m_page->findChild<DMacroCmdPage *>());
-    m_page->ensureKeyPages();
+    m_page->keyAssignment()->ensurePages();
     QCOMPARE(m_page->findChild<DMacroCmdPage *>()->parentWidget(), widget<QWidget>("page_Macro"));
     QCOMPARE(m_page->findChild<DResetDefaultPage *>()->parentWidget(), widget<QWidget>("page_Default"));
     QCOMPARE(m_page->findChild<DChangeKeyPage *>()->parentWidget(), widget<QWidget>("page_RemapKey"));

@@ -7,9 +7,11 @@
 #include "fakefilechooser.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/hidreport.h"
+#include "hid/keyassignment.h"
 #include "hidsim.h"
 #include "testsupport.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/devicePage/keyassignmentcontroller.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 #include "ui/mainwidget/devicePage/profilelistitem.h"
@@ -461,19 +463,25 @@ void tst_DevicePageProfiles::macroCaptionNamesTheMacro()
         = QFile::encodeName(DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/dulvexMacro.xml"));
     QVERIFY(xml()->createXmlFile(library.constData()));
     QVERIFY(xml()->addMacroNode(library.constData(), "3", "Rush B"));
-    vuq::setRecordText(page()->captionKeyInfo.Value, "3");
-    vuq::setRecordText(page()->captionKeyInfo.mode, "2");
-    vuq::setRecordText(page()->captionKeyInfo.repeatNum, "5");
-    QCOMPARE(page()->getMacroAssignmentText(), QStringLiteral("Rush B\nPlay multiple times"));
-    vuq::setRecordText(page()->captionKeyInfo.Value, "8");
-    QCOMPARE(page()->getMacroAssignmentText(), QStringLiteral("\nPlay multiple times"));
+    KeyAssignmentController *keys = page()->keyAssignment();
+    CustomKeyInfo item {};
+    auto caption = [&](vuq::AssignmentKind kind) {
+        vuq::setRecordText(item.operateType, QByteArray::number(kind).constData());
+        return keys->keyCaption(item);
+    };
+    vuq::setRecordText(item.Value, "3");
+    vuq::setRecordText(item.mode, "2");
+    vuq::setRecordText(item.repeatNum, "5");
+    QCOMPARE(caption(vuq::KindMacro), QStringLiteral("Rush B\nPlay multiple times"));
+    vuq::setRecordText(item.Value, "8");
+    QCOMPARE(caption(vuq::KindMacro), QStringLiteral("\nPlay multiple times"));
 
     // The combination caption takes the on-screen keyboard's key names.
-    vuq::setRecordText(page()->captionKeyInfo.Value, "5,4");
-    QCOMPARE(page()->getCombinationText(), QStringLiteral("L_CTRL+L_ALT+A"));
-    vuq::setRecordText(page()->captionKeyInfo.Value, "7");
-    QCOMPARE(page()->getMultimediaText(), QStringLiteral("Unknow"));
-    QCOMPARE(page()->getMouseFunctionText(), QStringLiteral("Sniper Key"));
+    vuq::setRecordText(item.Value, "5,4");
+    QCOMPARE(caption(vuq::KindCombination), QStringLiteral("L_CTRL+L_ALT+A"));
+    vuq::setRecordText(item.Value, "7");
+    QCOMPARE(caption(vuq::KindMultimedia), QStringLiteral("Unknow"));
+    QCOMPARE(caption(vuq::KindMouseFunction), QStringLiteral("Sniper Key"));
 }
 
 void tst_DevicePageProfiles::mouseProfileGetsItsDpiStages()

@@ -4,6 +4,7 @@
 #include "testsupport.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/devicePage/keyPages/dsoftkeyboardpage.h"
+#include "ui/mainwidget/devicePage/keyassignmentcontroller.h"
 #include "ui/mainwidget/dhomepage.h"
 #include "ui/mainwidget/dmainwidget.h"
 #include "ui/mainwidget/macro/dmacropage.h"
@@ -67,7 +68,7 @@ void TestDMainWidget::pagesAreBuiltAndStyledWhenFirstShown()
     auto *devices = window->devicePage();
     auto *deviceList = devices->findChild<QWidget *>(QStringLiteral("frame_10"));
     const QString formStyle = deviceList->styleSheet();
-    QVERIFY(!devices->keyPagesBuilt());
+    QVERIFY(!devices->keyAssignment()->pagesBuilt());
     QVERIFY(!devices->findChild<DSoftKeyboardPage *>());
     // Outside the window until then, so that the window's first show does not polish it.
     QVERIFY(devices->window() != window);
@@ -89,7 +90,7 @@ void TestDMainWidget::pagesAreBuiltAndStyledWhenFirstShown()
     QVERIFY(devices->isVisible());
     QVERIFY2(deviceList->styleSheet().contains(QStringLiteral("rgb(%1)").arg(other.DeviceListAreaDefaultBgColor)),
         qPrintable(deviceList->styleSheet()));
-    QVERIFY(devices->keyPagesBuilt());
+    QVERIFY(devices->keyAssignment()->pagesBuilt());
     auto *softKeyboard = devices->findChild<DSoftKeyboardPage *>();
     QVERIFY(softKeyboard);
     const QString keyboardFrame = softKeyboard->findChild<QWidget *>(QStringLiteral("frame_bg"))->styleSheet();

@@ -6,6 +6,7 @@
 #include "light/musicalrhythm.h"
 #include "ui/mainwidget/devicePage/customlightcontroller.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/keyassignmentcontroller.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/mouse/dmouseperformanceview.h"
@@ -96,6 +97,7 @@ DDevicePage::DDevicePage(QWidget *parent)
 
     setNameLabelFonts();
     createMouseViews();
+    createKeyAssignment();
 
     mainPageGroup = new QButtonGroup(this);
     mainPageGroup->addButton(ui->pushButton_Custom, 0);
@@ -181,6 +183,8 @@ DDevicePage::~DDevicePage()
     delete m_onboard;
     m_onboard = nullptr;
     closeAllLinks();
+    // The key pages outlive this body; what they signal later must not reach the controller.
+    delete m_keyAssignment;
     // The mouse views outlive this body; what they signal later must not reach the controller.
     delete m_mouseSettings;
     // The engines go before the views that they paint (they are children only to be found).
@@ -199,11 +203,10 @@ void DDevicePage::createButtonGroups()
               connect(created, &QButtonGroup::idClicked, this, slot);
               return created;
           };
-    m_keys.functionGroup = group(
-        { { ui->toolButton_Default, 0 }, { ui->toolButton_Macro, 1 }, { ui->toolButton_RemapKey, 2 },
-            { ui->toolButton_Mouse, 3 }, { ui->toolButton_Text, 4 }, { ui->toolButton_Disable, 5 },
-            { ui->toolButton_Multimedia, 6 }, { ui->toolButton_CombinationKey, 7 }, { ui->toolButton_OpenApp, 8 },
-            { ui->toolButton_Shortcuts, 9 }, { ui->toolButton_SwitchProfile, 10 } },
+    group({ { ui->toolButton_Default, 0 }, { ui->toolButton_Macro, 1 }, { ui->toolButton_RemapKey, 2 },
+              { ui->toolButton_Mouse, 3 }, { ui->toolButton_Text, 4 }, { ui->toolButton_Disable, 5 },
+              { ui->toolButton_Multimedia, 6 }, { ui->toolButton_CombinationKey, 7 }, { ui->toolButton_OpenApp, 8 },
+              { ui->toolButton_Shortcuts, 9 }, { ui->toolButton_SwitchProfile, 10 } },
         &DDevicePage::onCurIndexChanged_Key);
     ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
     m_lighting.targetGroup = group({ { ui->pushButton_KeyboardLed, 0 }, { ui->pushButton_SideLed, 1 } },
@@ -224,9 +227,8 @@ void DDevicePage::createButtonGroups()
         = group({ { ui->toolButton_MouseScrollAndLogoStatic, 0 }, { ui->toolButton_MouseScrollAndLogoNeon, 1 },
                     { ui->toolButton_MouseScrollAndLogoBreath, 2 }, { ui->toolButton_MouseScrollAndLogoDPI, 3 } },
             &DDevicePage::onCurIndexChanged_ScrollAndLogoLed);
-    m_keys.toolPageGroup = group(
-        { { ui->pushButton_Performance, 0 }, { ui->pushButton_CustomList, 1 }, { ui->pushButton_SoftKeyboard, 2 },
-            { ui->pushButton_MousePerformance, 3 }, { ui->pushButton_MouseDpiConfig, 4 } },
+    group({ { ui->pushButton_Performance, 0 }, { ui->pushButton_CustomList, 1 }, { ui->pushButton_SoftKeyboard, 2 },
+              { ui->pushButton_MousePerformance, 3 }, { ui->pushButton_MouseDpiConfig, 4 } },
         &DDevicePage::onCurIndexChangedOperate);
     group({ { ui->pushButton_AppMode, 0 }, { ui->pushButton_OnboardMode, 1 } }, &DDevicePage::onCurIndexChangedSelMode);
     group({ { ui->pushButton_Default, 0 }, { ui->pushButton_FN1, 1 } }, &DDevicePage::onCurIndexChangedOn_board);
@@ -282,6 +284,7 @@ void DDevicePage::setXmlInterface(const char *path, xmlInterface *store)
     macroFilePath = QByteArray(path);
     xml = store;
     m_mouseSettings->setStore(store, macroFilePath);
+    m_keyAssignment->setStore(store, macroFilePath);
     m_mouseLight->setStore(store);
     m_customLight->setStore(store);
     m_profileList->setStore(store);
@@ -347,7 +350,7 @@ void DDevicePage::showNotice(QString text)
 
 void DDevicePage::initMenus()
 {
-    buildKeyFunctionMenu();
+    m_keyAssignment->resetMenu();
     resetEffectButtons();
     resetSideEffectButtons();
     resetScrollAndLogoEffectButtons();

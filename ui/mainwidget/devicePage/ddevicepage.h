@@ -24,17 +24,10 @@ class CbNotice;
 class CustomLightController;
 class ProfileListController;
 class ColorWheelTool;
-class DChangeKeyPage;
-class DCustomEventListPage;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
-class DKeyCombinationPage;
-class DMouseKeyPage;
-class DPerformancePage;
-class DResetDefaultPage;
-class DSoftKeyboardPage;
 class DTipInfoDia;
-class KeyAssignmentPage;
+class KeyAssignmentController;
 class MainHidInterFace;
 class MouseLightingController;
 class MouseSettingsController;
@@ -46,7 +39,6 @@ class QMenu;
 class QDialog;
 class QTimer;
 class QVBoxLayout;
-class keyboardButCustom;
 class keyboardImagePage;
 class keyboardPage;
 class lightDealMain;
@@ -122,10 +114,8 @@ public:
     void updataAllUI();
     // The theme loaded into the data manager: the page's style sheets, fonts and menu colours, then the owned pages.
     void changAppTheme();
-    // The key-function pages, the on-screen keyboard, the assigned-key list and the game-mode page are built when
-    // first needed (a device shown, a profile loaded, a language change), not with the page.
-    void ensureKeyPages();
-    bool keyPagesBuilt() const { return m_keys.softKeyboard != nullptr; }
+    // The key assignment: its key-function pages, on-screen keyboard, assigned-key list and game-mode page.
+    KeyAssignmentController *keyAssignment() const { return m_keyAssignment; }
 
     // Closes every device link and waits for its threads; the page keeps no link afterwards.
     void closeAllLinks();
@@ -142,13 +132,6 @@ public:
     void loadCustomLightList();
     // Writes the five default entries into a profile of the opened device's file, keys by the model's key count.
     [[nodiscard]] bool createDefaultCustomLights(int profileIndex);
-    // Captions of the key record in captionKeyInfo (the caller copies the key's record in first), for the
-    // onboard keyboard's keys.
-    CustomKeyInfo captionKeyInfo;
-    QString getMacroAssignmentText();
-    QString getCombinationText();
-    QString getMouseFunctionText();
-    QString getMultimediaText();
     // The profile rows in list order; the active profile's index.
     QList<profileListItem *> getProfileRows() const;
     int getCurrentProfileIndex() const { return m_profiles.currentIndex; }
@@ -314,7 +297,6 @@ private:
     void buildMouseViews(const hidStructInfo &info);
     void deleteKeyboardView();
     void deleteMouseViews();
-    void clearSelectedKey();
     void showDeviceNames(const DDeviceListItem *item);
     // The steps of onInitLoadHid: the area shown for any device, the link of a keyboard or a mouse, the profile
     // file, the profile, the switch between the program and the onboard mode.
@@ -370,6 +352,8 @@ private:
     // The controllers of the custom-light list and the profile list, wired to the row slots and the lighting
     // editor's state.
     void createListControllers();
+    // The key assignment's controller with the form's parts it drives (ddevicepage_keys.cpp).
+    void createKeyAssignment();
 
     // Lighting (ddevicepage_lighting.cpp).
     void resetEffectButtons();
@@ -415,15 +399,13 @@ private:
     void loadProfileList(int from);
     void loadKeyboardProfile(int profileIndex);
     void loadMouseProfile(int profileIndex);
-    // The steps of loadKeyboardProfile: the marks of the keys the profile assigns, the key area's and the side
-    // strip's effects in the editor and the engine.
-    void markAssignedKeys(const QByteArray &index);
+    // The step of loadKeyboardProfile after the key marks: the key area's and the side strip's effects in the editor
+    // and the engine.
     void loadKeyboardProfileLighting(const QByteArray &index);
     void setAllKeysCustomMark(bool on);
     // The defaults of a profile just added (and its light synchronisation when the program's setting asks for it);
     // false when the defaults could not be written.
     [[nodiscard]] bool writeNewProfileDefaults(int number);
-    void loadKeyPagesAssignments();
     // The steps of choosing a profile in the list: the keyboard's or the mouse's view of it, storing it as the
     // active one, the mouse lighting following it.
     void showKeyboardProfile(int number);
@@ -434,29 +416,10 @@ private:
     // Asks whether the current profile is to be reset.
     bool confirmProfileReset();
 
-    // Keys (ddevicepage_keys.cpp).
-    template <typename Page> Page *addKeyPage(QWidget *host);
-    void createKeyPages();
-    void buildKeyFunctionMenu();
-    void setKeyPagesProfile(int profileIndex);
-    void loadPerformancePage();
-    void refreshCustomEventList();
-    void showKeyPanel();
-    // The function page of the key's stored assignment; the key highlighted in the view.
-    void showAssignedFunction(int keyDec);
-    void highlightKey(int keyDec);
-    // The chosen function's page, prepared for the key in the program's or the onboard configuration.
-    void showKeyFunctionPage(int selIndex, int keyDec, bool appMode);
-    void chooseToolPageFor(int selIndex);
-    void prepareKeyPage(
-        int selIndex, int keyDec, const QString &keyCharacter, const QByteArray &profilePath, int autoSaveMode);
-    void handCapturedKey(int keyDec);
-
     // Onboard (ddevicepage_onboard.cpp).
     void createOnboardEditor();
     // The key functions and tools of the program's mode, or the onboard mode's few.
     void showKeyAreaForMode(bool onboard);
-    QString onboardKeyCaption(const CustomKeyInfo &item);
     // The menu in the page's one menu bubble, placed under the button; the bubble shown before goes
     // (ddevicepage_navigation.cpp).
     void showMenuBubble(QWidget *menu, const QWidget *button, const vuq::MenuBubblePlacement &placement);
@@ -556,30 +519,8 @@ private:
     // The profile list's rows and selection (profilelistcontroller.h).
     ProfileListController *m_profileList = nullptr;
 
-    // Key assignment (ddevicepage_keys.cpp).
-    struct Keys
-    {
-        keyboardButCustom *selectedButton = nullptr;
-        QMap<int, QString> codeNames;
-        QList<QString> assignedCodes;
-        int selectedKeyDec = -1;
-        int selectedPage = -1;
-        // The eleven key-function pages in the order they are built; the on-screen keyboard.
-        QList<KeyAssignmentPage *> pages;
-        DSoftKeyboardPage *softKeyboard = nullptr;
-        DResetDefaultPage *defaultPage = nullptr;
-        DChangeKeyPage *remapPage = nullptr;
-        DKeyCombinationPage *combinationPage = nullptr;
-        DMouseKeyPage *mousePage = nullptr;
-        DCustomEventListPage *customEventListPage = nullptr;
-        DPerformancePage *performancePage = nullptr;
-        // The chosen key's caption, the chosen function, the capture focus.
-        QString selectedCharacter;
-        int selectedFunction = -1;
-        bool captureFocusIn = false;
-        QButtonGroup *functionGroup = nullptr;
-        QButtonGroup *toolPageGroup = nullptr;
-    } m_keys;
+    // The key assignment's pages, chosen key and capture (keyassignmentcontroller.h).
+    KeyAssignmentController *m_keyAssignment = nullptr;
 
     // The mouse: its DPI stages, report rate, buttons and button table; its zones and lighting engine. Children
     // of the page (ddevicepage_mouse.cpp, ddevicepage_mouselight.cpp).

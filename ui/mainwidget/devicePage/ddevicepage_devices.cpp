@@ -11,6 +11,7 @@
 #include "hid/mainhidinterface.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/devicelistrules.h"
+#include "ui/mainwidget/devicePage/keyassignmentcontroller.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/mouse/mouselightdealmain.h"
@@ -206,7 +207,7 @@ void DDevicePage::applyRemoval(const QString &removed)
     const bool wasOpen = item && item == m_devices.currentItem;
     DDeviceKeyboardLink *link = m_devices.links.take(removed);
     if (wasOpen) {
-        clearSelectedKey();
+        m_keyAssignment->clearSelectedKey();
         on_pushButton_CloseKeyCustom_clicked();
         on_pushButton_CloseLedCustom_clicked();
         closeDevicePanels();

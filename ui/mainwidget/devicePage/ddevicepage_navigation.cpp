@@ -9,7 +9,7 @@
 #include "hid/lighttypelistinfo.h"
 #include "hid/mainhidinterface.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
-#include "ui/mainwidget/devicePage/keyPages/dsoftkeyboardpage.h"
+#include "ui/mainwidget/devicePage/keyassignmentcontroller.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardimagepage.h"
@@ -40,9 +40,6 @@ constexpr int kCustomListTool = 1;
 constexpr int kSoftKeyboardTool = 2;
 constexpr int kMousePerformanceTool = 3;
 constexpr int kMouseDpiTool = 4;
-// The key-function pages that set the on-screen keyboard's mode.
-constexpr int kRemapPage = 1;
-constexpr int kCombinationPage = 2;
 
 // Switches the lighting engine's painting of every key on or off.
 void setKeysLightRefresh(keyboardPage *view, bool on)
@@ -135,12 +132,7 @@ void DDevicePage::showKeyAssignmentView()
         ui->pushButton_SoftKeyboard->setChecked(true);
         onCurIndexChangedOperate(kSoftKeyboardTool);
     } else {
-        if (m_devices.keyboardView) {
-            const QMap<int, keyboardButCustom *> keys = m_devices.keyboardView->getKeyButtonMap();
-            for (const QString &code : qAsConst(m_keys.assignedCodes))
-                if (keyboardButCustom *key = keys.value(code.toInt()))
-                    key->setCustomKeyStatus(true);
-        }
+        m_keyAssignment->markAssignedKeys();
         ui->stackedWidget_Onboard->hide();
         ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
         onCurIndexChangedOperate(kCustomListTool);
@@ -172,8 +164,7 @@ void DDevicePage::showKeyboardLightArea()
     m_stopPageIndexp = kLightingArea;
     if (m_devices.keyboardView)
         m_devices.keyboardView->setKeysDrawStatus(false, false);
-    if (m_keys.selectedButton)
-        m_keys.selectedButton->setSelectStatus(false, true);
+    m_keyAssignment->unhighlightKey();
     m_lighting.openOrClose = xml ? xml->getLightOpenOrClose(m_profiles.filePath.constData(),
                                  QByteArray::number(m_profiles.currentIndex).constData())
                                  : 0;
@@ -228,21 +219,16 @@ void DDevicePage::showMouseLightView()
 
 void DDevicePage::onCurIndexChangedOperate(int selIndex)
 {
-    if (selIndex == kSoftKeyboardTool && m_keys.softKeyboard)
-        m_keys.softKeyboard->setHidName(m_devices.currentItem ? m_devices.currentItem->getHidName() : QString());
     switch (selIndex) {
     case kPerformanceTool:
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
         break;
     case kCustomListTool:
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_CustomList);
-        refreshCustomEventList();
+        m_keyAssignment->refreshCustomList();
         break;
     case kSoftKeyboardTool:
-        if (m_keys.softKeyboard)
-            m_keys.softKeyboard->setOperateMode(m_keys.selectedPage == kRemapPage ? 0
-                    : m_keys.selectedPage == kCombinationPage                     ? 1
-                                                                                  : 2);
+        m_keyAssignment->showSoftKeyboard(m_devices.currentItem ? m_devices.currentItem->getHidName() : QString());
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_SoftKeyboard);
         break;
     case kMousePerformanceTool:

@@ -7,22 +7,16 @@
 #include "hid/keyassignment.h"
 #include "hid/mainhidinterface.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
-#include "ui/mainwidget/devicePage/keyPages/dresetdefaultpage.h"
-#include "ui/mainwidget/devicePage/keyPages/keyassignmentpage.h"
+#include "ui/mainwidget/devicePage/keyassignmentcontroller.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 #include "ui/mainwidget/devicePage/onboard/onboardcontroller.h"
-#include "ui/widgets/custombutton.h"
 #include "ui_ddevicepage.h"
 
 #include <QComboBox>
 
-#include <algorithm>
-#include <iterator>
-
 namespace {
 
-// The key-function kind of the Default page, and the tool pages the modes show.
-constexpr int kDefaultKeyPage = 10;
+// The tool pages the modes show.
 constexpr int kCustomListTool = 1;
 constexpr int kSoftKeyboardTool = 2;
 constexpr int kKeyAssignmentSection = 0;
@@ -82,44 +76,22 @@ void DDevicePage::createOnboardEditor()
         showMenuBubble(menu, button, placement);
     };
     hooks.closeMenu = [this] { onCloseMenuWidow(); };
-    hooks.resetKeyFunctions = [this] {
-        buildKeyFunctionMenu();
-        ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
-        if (auto *button = qobject_cast<CustomButton *>(ui->toolButton_Default))
-            button->setSelectStatus(true);
-        if (m_keys.defaultPage)
-            m_keys.defaultPage->setKeyInfo(-1, tr("Empty"));
-    };
+    hooks.resetKeyFunctions = [this] { m_keyAssignment->showDefaultFunction(tr("Empty")); };
     hooks.showKeyArea = [this](bool onboard) { showKeyAreaForMode(onboard); };
-    hooks.setKeyPagesProfile = [this](int profileIndex) {
-        ensureKeyPages();
-        for (KeyAssignmentPage *page : qAsConst(m_keys.pages))
-            page->setProfileIndex(profileIndex);
-    };
-    hooks.showKeyFunction = [this](int keyDec) {
-        // The function page on show is set up for the key in the working layer (the functions onboard mode
-        // offers: Default, Macro, Remap, Mouse, Multimedia, Combination).
-        constexpr int kOffered[] = { 0, 1, 2, 3, 6, 7 };
-        const bool offered
-            = std::find(std::begin(kOffered), std::end(kOffered), m_keys.selectedFunction) != std::end(kOffered);
-        showKeyFunctionPage(offered ? m_keys.selectedFunction : 0, keyDec, false);
-    };
-    hooks.caption = [this](const CustomKeyInfo &item) { return onboardKeyCaption(item); };
+    hooks.setKeyPagesProfile = [this](int profileIndex) { m_keyAssignment->setPagesProfile(profileIndex); };
+    hooks.showKeyFunction = [this](int keyDec) { m_keyAssignment->showOnboardKeyFunction(keyDec); };
+    hooks.caption = [this](const CustomKeyInfo &item) { return m_keyAssignment->keyCaption(item); };
     m_onboard = new OnboardController(xml, onboardWidgets(ui, this), std::move(hooks), this);
 }
 
 void DDevicePage::showKeyAreaForMode(bool onboard)
 {
+    m_keyAssignment->enterMode(onboard);
     if (onboard) {
-        m_keys.selectedPage = kDefaultKeyPage;
-        m_keys.selectedFunction = 0;
         const bool keySectionShown = !ui->frame_Custom->isHidden() && m_stopPageIndexp == kKeyAssignmentSection;
         if (!keySectionShown && m_devices.currentHid && m_devices.currentHid->isHidOpen())
-            showKeyPanel();
+            m_keyAssignment->showKeyPanel();
         updateCenteredMargins();
-    } else {
-        m_keys.selectedKeyDec = -1;
-        clearSelectedKey();
     }
     // Onboard configs keep only remaps, macros, combinations, multimedia and mouse functions.
     for (QWidget *tool : { static_cast<QWidget *>(ui->toolButton_Text), static_cast<QWidget *>(ui->toolButton_Disable),
@@ -135,30 +107,10 @@ void DDevicePage::showKeyAreaForMode(bool onboard)
     ui->pushButton_CustomList->setChecked(true);
     onCurIndexChangedOperate(kCustomListTool);
     // Assignments made from now on go into the software profile again.
-    setKeyPagesProfile(m_profiles.currentIndex);
+    m_keyAssignment->setProfile(m_profiles.currentIndex);
     if (m_devices.keyboardView)
         m_devices.keyboardView->clearCurrentKey();
     onCurIndexChangedMainPage(kKeyAssignmentSection);
-}
-
-QString DDevicePage::onboardKeyCaption(const CustomKeyInfo &item)
-{
-    captionKeyInfo = item;
-    ensureKeyPages();
-    switch (vuq::assignmentKind(item)) {
-    case vuq::KindRemap:
-        return m_keys.codeNames.value(QByteArray(item.Value).toInt());
-    case vuq::KindMacro:
-        return getMacroAssignmentText();
-    case vuq::KindCombination:
-        return getCombinationText();
-    case vuq::KindMultimedia:
-        return getMultimediaText();
-    case vuq::KindMouseFunction:
-        return getMouseFunctionText();
-    default:
-        return QString();
-    }
 }
 
 void DDevicePage::setMenuRunner(std::function<QAction *(QMenu *, const QPoint &)> runner)

@@ -14,6 +14,7 @@
 #include "ui/mainwidget/devicePage/customlightcontroller.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/devicelistrules.h"
+#include "ui/mainwidget/devicePage/keyassignmentcontroller.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardimagepage.h"
@@ -58,7 +59,7 @@ void DDevicePage::loadCurrentDeviceView()
 
 void DDevicePage::buildFirstDeviceView()
 {
-    ensureKeyPages();
+    m_keyAssignment->ensurePages();
     const QList<hidStructInfo> list = m_devices.scan;
     if (list.isEmpty() || m_devices.items.isEmpty()) {
         ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
@@ -93,7 +94,7 @@ void DDevicePage::buildFirstDeviceView()
     if (m_devices.keyboardView) {
         m_devices.keyboardView->setXmlInfo(m_profiles.filePath.constData(), macroFilePath.constData(), xml);
         m_devices.keyboardView->setProfileIndex(m_profiles.currentIndex);
-        m_devices.keyboardView->setKeyNameMap(m_keys.codeNames);
+        m_devices.keyboardView->setKeyNameMap(m_keyAssignment->keyNames());
     }
     on_pushButton_CloseKeyCustom_clicked();
 }
@@ -124,7 +125,7 @@ void DDevicePage::onDeviceItemPressed()
 
 void DDevicePage::openDevice(const QString &hidPath, int connectFrom)
 {
-    ensureKeyPages();
+    m_keyAssignment->ensurePages();
     DDeviceListItem *item = m_devices.itemMap.value(hidPath);
     if (!item || item == m_devices.currentItem)
         return;
@@ -149,7 +150,7 @@ void DDevicePage::openDevice(const QString &hidPath, int connectFrom)
     }
     for (DDeviceListItem *entry : qAsConst(m_devices.items))
         entry->setSelected(entry == item);
-    clearSelectedKey();
+    m_keyAssignment->clearSelectedKey();
 
     switchDeviceView(m_devices.infoMap.value(hidPath));
     m_devices.currentItem = item;
@@ -158,7 +159,7 @@ void DDevicePage::openDevice(const QString &hidPath, int connectFrom)
     if (m_devices.keyboardView && type == vuq::kDeviceTypeKeyboard) {
         m_devices.keyboardView->setXmlInfo(m_profiles.filePath.constData(), macroFilePath.constData(), xml);
         m_devices.keyboardView->setProfileIndex(m_profiles.currentIndex);
-        m_devices.keyboardView->setKeyNameMap(m_keys.codeNames);
+        m_devices.keyboardView->setKeyNameMap(m_keyAssignment->keyNames());
     }
     on_pushButton_CloseKeyCustom_clicked();
     ui->pushButton_Custom->setChecked(true);
@@ -258,7 +259,7 @@ void DDevicePage::buildMouseViews(const hidStructInfo &info)
     connect(buttons, &DMousePage::sigMouseButtonClicked, this, &DDevicePage::onMouseButtonClicked);
     connect(buttons, &DMousePage::sigMouseInfoAlreadyLoad, this, &DDevicePage::onMouseInfoAlreadyLoad);
     ui->hidDeviceShowFrame->layout()->addWidget(buttons);
-    buttons->setKeyNameMap(m_keys.codeNames);
+    buttons->setKeyNameMap(m_keyAssignment->keyNames());
     buttons->setXmlInterface(xml);
     buttons->setMacroFilePath(macroFilePath.constData());
     buttons->loadMouseInfo(model);
@@ -285,7 +286,7 @@ void DDevicePage::deleteKeyboardView()
                 key = nullptr;
             }
         }
-        m_keys.selectedButton = nullptr;
+        m_keyAssignment->dropKeyButtons();
     }
     delete m_devices.keyboardView;
     delete m_devices.keyboardImage;
@@ -295,14 +296,6 @@ void DDevicePage::deleteMouseViews()
 {
     delete m_mouseSettings->buttonPage();
     delete m_mouseLight->lightPage();
-}
-
-void DDevicePage::clearSelectedKey()
-{
-    if (m_keys.selectedButton) {
-        m_keys.selectedButton->setSelectStatus(false, true, 0);
-        m_keys.selectedButton = nullptr;
-    }
 }
 
 void DDevicePage::showDeviceNames(const DDeviceListItem *item)
@@ -366,7 +359,7 @@ void DDevicePage::resetOpenedDeviceArea()
              static_cast<QWidget *>(ui->toolButton_Disable), static_cast<QWidget *>(ui->toolButton_Shortcuts),
              static_cast<QWidget *>(ui->toolButton_SwitchProfile), static_cast<QWidget *>(ui->toolButton_OpenApp) })
         button->show();
-    m_keys.selectedKeyDec = -1;
+    m_keyAssignment->forgetKey();
     m_onboard->resetForDevice();
     m_devices.currentLink->setOnboardMode(0);
 }
@@ -476,10 +469,10 @@ void DDevicePage::loadKeyboardSettings()
     m_lighting.sideLedType = xml->getLightUsingIndex(m_profiles.filePath.constData(), index.constData(), 1);
     m_devices.currentLink->setKeyboardLedType(m_lighting.keyLedType);
     readLightSwitchAndSync();
-    loadPerformancePage();
+    m_keyAssignment->loadPerformancePage();
     loadKeyboardProfile(m_profiles.currentIndex);
     if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList)
-        refreshCustomEventList();
+        m_keyAssignment->refreshCustomList();
     qCDebug(lcUi) << "------------------------------------------------------------ *** Light 01 *** "
                      "------------------------";
     onCurIndexChangedMainPage(1);

@@ -7,28 +7,14 @@
 #include "data/colorinfodata.h"
 #include "data/ddatamanager.h"
 #include "data/devicefacts.h"
-#include "data/macronameinfo.h"
 #include "data/profileinfo.h"
-#include "data/recordtext.h"
 #include "data/xmldocument.h"
 #include "data/xmlinterface.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/fixedtext.h"
 #include "hid/hidreport.h"
-#include "hid/keyassignment.h"
 #include "hid/mainhidinterface.h"
-#include "ui/mainwidget/devicePage/assignmentcaptions.h"
-#include "ui/mainwidget/devicePage/keyPages/dchangekeypage.h"
-#include "ui/mainwidget/devicePage/keyPages/dchangprofilepage.h"
-#include "ui/mainwidget/devicePage/keyPages/dhotkeypage.h"
-#include "ui/mainwidget/devicePage/keyPages/dkeycombinationpage.h"
-#include "ui/mainwidget/devicePage/keyPages/dkeydisablepage.h"
-#include "ui/mainwidget/devicePage/keyPages/dkeywithapppage.h"
-#include "ui/mainwidget/devicePage/keyPages/dkeywithtextpage.h"
-#include "ui/mainwidget/devicePage/keyPages/dmacrocmdpage.h"
-#include "ui/mainwidget/devicePage/keyPages/dmousekeypage.h"
-#include "ui/mainwidget/devicePage/keyPages/dmultimediapage.h"
-#include "ui/mainwidget/devicePage/keyPages/dresetdefaultpage.h"
+#include "ui/mainwidget/devicePage/keyassignmentcontroller.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
@@ -72,7 +58,6 @@ constexpr std::size_t kProgramBytes = 255;
 
 // The music effect's button in the key-area effect group.
 constexpr int kMusicButtonId = 14;
-constexpr int kNoKeyFunctionPage = 10;
 
 QByteArray cutUtf8(const QString &text, std::size_t limit)
 {
@@ -144,7 +129,7 @@ void DDevicePage::loadKeyboardProfile(int profileIndex)
     const QByteArray index = QByteArray::number(profileIndex);
     const char *path = m_profiles.filePath.constData();
 
-    markAssignedKeys(index);
+    m_keyAssignment->loadAssignedKeys();
 
     ProfileInfo info;
     xml->getProfileInfo(path, index.constData(), info);
@@ -152,31 +137,13 @@ void DDevicePage::loadKeyboardProfile(int profileIndex)
 
     if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
         qCDebug(lcUi) << "------------------------ *** Into CustomList *** ------------------------";
-        refreshCustomEventList();
+        m_keyAssignment->refreshCustomList();
     }
-    setKeyPagesProfile(profileIndex);
-    loadKeyPagesAssignments();
+    m_keyAssignment->setProfile(profileIndex);
+    m_keyAssignment->loadAssignments();
     m_lighting.colorWheel->setDeviceInfo(path, xml, profileIndex);
 
     loadKeyboardProfileLighting(index);
-}
-
-void DDevicePage::markAssignedKeys(const QByteArray &index)
-{
-    const char *path = m_profiles.filePath.constData();
-    const QMap<int, keyboardButCustom *> keys
-        = m_devices.keyboardView ? m_devices.keyboardView->getKeyButtonMap() : QMap<int, keyboardButCustom *>();
-    for (const QString &code : qAsConst(m_keys.assignedCodes))
-        if (keyboardButCustom *key = keys.value(code.toInt()))
-            key->setCustomKeyStatus(false);
-    QStringList codes;
-    xml->getCustomKeyCodeList(path, index.constData(), codes);
-    m_keys.assignedCodes = codes;
-    // In the lighting area, and before an area was opened, the area switch marks the keys later.
-    const bool markKeys = m_stopPageIndexp == kKeyArea || m_stopPageIndexp == kProfileArea;
-    for (const QString &code : qAsConst(codes))
-        if (keyboardButCustom *key = keys.value(code.toInt()); key && markKeys)
-            key->setCustomKeyStatus(true);
 }
 
 void DDevicePage::loadKeyboardProfileLighting(const QByteArray &index)
@@ -222,7 +189,7 @@ void DDevicePage::loadKeyboardProfileLighting(const QByteArray &index)
 void DDevicePage::loadMouseProfile(int profileIndex)
 {
     m_profiles.currentIndex = profileIndex;
-    m_keys.assignedCodes = m_mouseSettings->refreshCaptions();
+    m_keyAssignment->setAssignedCodes(m_mouseSettings->refreshCaptions());
     if (!xml || !QFile::exists(QFile::decodeName(m_profiles.filePath)))
         return;
     const QByteArray index = QByteArray::number(profileIndex);
@@ -232,9 +199,9 @@ void DDevicePage::loadMouseProfile(int profileIndex)
     xml->getProfileInfo(path, index.constData(), info);
     ui->label_currentProfileName->setText(QString::fromUtf8(info.name));
 
-    setKeyPagesProfile(profileIndex);
+    m_keyAssignment->setProfile(profileIndex);
     m_mouseSettings->loadProfile(profileIndex);
-    loadKeyPagesAssignments();
+    m_keyAssignment->loadAssignments();
     m_lighting.colorWheel->setDeviceInfo(path, xml, profileIndex);
 
     m_mouseSettings->resendStoredRate();
@@ -246,34 +213,6 @@ void DDevicePage::loadMouseProfile(int profileIndex)
     m_lighting.synchronizeStatus = xml->getSynchronizeStatus(path, index.constData());
     ui->checkBox_LightSynchronize->setChecked(m_lighting.synchronizeStatus == 1);
     on_checkBox_LightSynchronize_clicked();
-}
-
-void DDevicePage::loadKeyPagesAssignments()
-{
-    ensureKeyPages();
-    // Each page reads its key's record of the new profile; the reset page has nothing to read.
-    for (KeyAssignmentPage *page : qAsConst(m_keys.pages)) {
-        if (auto *macro = qobject_cast<DMacroCmdPage *>(page))
-            macro->loadCustomKeyInfo();
-        else if (auto *remap = qobject_cast<DChangeKeyPage *>(page))
-            remap->loadCustomKeyInfo();
-        else if (auto *combination = qobject_cast<DKeyCombinationPage *>(page))
-            combination->loadCustomKeyInfo();
-        else if (auto *multimedia = qobject_cast<DMultimediaPage *>(page))
-            multimedia->loadCustomKeyInfo();
-        else if (auto *mouse = qobject_cast<DMouseKeyPage *>(page))
-            mouse->loadCustomKeyInfo();
-        else if (auto *disable = qobject_cast<DKeyDisablePage *>(page))
-            disable->loadCustomKeyInfo();
-        else if (auto *text = qobject_cast<DKeyWithTextPage *>(page))
-            text->loadCustomKeyInfo();
-        else if (auto *profile = qobject_cast<DChangProfilePage *>(page))
-            profile->loadCustomKeyInfo();
-        else if (auto *app = qobject_cast<DKeyWithAppPage *>(page))
-            app->loadCustomKeyInfo();
-        else if (auto *hotKey = qobject_cast<DHotKeyPage *>(page))
-            hotKey->loadCustomKeyInfo();
-    }
 }
 
 // ---- the profile list -----------------------------------------------------------------------------------------
@@ -288,12 +227,8 @@ void DDevicePage::loadProfileList(int from)
     m_profileList->load();
     if (!xml || m_profiles.filePath.isEmpty())
         return;
-    if (m_devices.currentInfo.type == vuq::kDeviceTypeKeyboard && from == 0 && m_devices.keyboardView) {
-        const QMap<int, keyboardButCustom *> keys = m_devices.keyboardView->getKeyButtonMap();
-        for (const QString &code : qAsConst(m_keys.assignedCodes))
-            if (keyboardButCustom *key = keys.value(code.toInt()))
-                key->setCustomKeyStatus(true);
-    }
+    if (m_devices.currentInfo.type == vuq::kDeviceTypeKeyboard && from == 0)
+        m_keyAssignment->markAssignedKeys();
 }
 
 void DDevicePage::setAllKeysCustomMark(bool on)
@@ -316,10 +251,7 @@ void DDevicePage::onProfileItemMouseClicked(QString index, QString)
     xml->getProfileInfo(m_profiles.filePath.constData(), index.toUtf8().constData(), info);
     m_profileList->showEditor(info);
     ui->label_currentProfileName->setText(QString::fromUtf8(info.name));
-    ensureKeyPages();
-    for (KeyAssignmentPage *page : qAsConst(m_keys.pages))
-        if (auto *textPage = qobject_cast<DKeyWithTextPage *>(page))
-            textPage->clearText();
+    m_keyAssignment->clearTextPages();
 
     const int number = index.toInt();
     if (m_devices.currentInfo.type == vuq::kDeviceTypeKeyboard)
@@ -360,17 +292,7 @@ void DDevicePage::showKeyboardProfile(int number)
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
     if (m_devices.keyboardView)
         m_devices.keyboardView->clearCurrentKey();
-    ensureKeyPages();
-    for (KeyAssignmentPage *page : qAsConst(m_keys.pages))
-        if (auto *resetPage = qobject_cast<DResetDefaultPage *>(page))
-            resetPage->setKeyInfo(-1, QStringLiteral("Default"));
-    m_keys.selectedKeyDec = -1;
-    m_keys.selectedCharacter.clear();
-    m_keys.selectedButton = nullptr;
-    buildKeyFunctionMenu();
-    m_keys.selectedPage = kNoKeyFunctionPage;
-    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
-    ui->toolButton_Default->setSelectStatus(true);
+    m_keyAssignment->resetForProfile();
 }
 
 void DDevicePage::showMouseProfile(int number)
@@ -610,33 +532,4 @@ bool DDevicePage::confirmProfileReset()
     question.button(QMessageBox::No)->setText(tr("No"));
     question.setDefaultButton(QMessageBox::Yes);
     return runPrompt(&question) == QMessageBox::Yes;
-}
-
-// ---- assignment captions --------------------------------------------------------------------------------
-
-QString DDevicePage::getMacroAssignmentText()
-{
-    MacroNameInfo macro;
-    if (xml) {
-        const QByteArray library = QFile::encodeName(DDataManager::getInstance()->getUserConfigPath() + QLatin1Char('/')
-            + QLatin1String(vuq::MacroLibraryFileName));
-        xml->getNodeIndexAndName(library.constData(), vuq::fieldText(captionKeyInfo.Value).c_str(), macro);
-    }
-    return vuq::macroAssignmentCaption(vuq::fieldString(macro.name), vuq::fieldNumber(captionKeyInfo.mode));
-}
-
-QString DDevicePage::getCombinationText()
-{
-    ensureKeyPages();
-    return vuq::combinationCaption(QByteArray::fromStdString(vuq::fieldText(captionKeyInfo.Value)), m_keys.codeNames);
-}
-
-QString DDevicePage::getMouseFunctionText()
-{
-    return vuq::mouseFunctionCaption(vuq::fieldNumber(captionKeyInfo.Value, -1));
-}
-
-QString DDevicePage::getMultimediaText()
-{
-    return vuq::multimediaCaption(vuq::fieldNumber(captionKeyInfo.Value, -1));
 }

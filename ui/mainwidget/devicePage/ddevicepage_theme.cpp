@@ -9,20 +9,7 @@
 #include "data/xmlinterface.h"
 #include "ui/mainwidget/devicePage/customlightcontroller.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
-#include "ui/mainwidget/devicePage/keyPages/dchangekeypage.h"
-#include "ui/mainwidget/devicePage/keyPages/dchangprofilepage.h"
-#include "ui/mainwidget/devicePage/keyPages/dcustomeventlistpage.h"
-#include "ui/mainwidget/devicePage/keyPages/dhotkeypage.h"
-#include "ui/mainwidget/devicePage/keyPages/dkeycombinationpage.h"
-#include "ui/mainwidget/devicePage/keyPages/dkeydisablepage.h"
-#include "ui/mainwidget/devicePage/keyPages/dkeywithapppage.h"
-#include "ui/mainwidget/devicePage/keyPages/dkeywithtextpage.h"
-#include "ui/mainwidget/devicePage/keyPages/dmacrocmdpage.h"
-#include "ui/mainwidget/devicePage/keyPages/dmousekeypage.h"
-#include "ui/mainwidget/devicePage/keyPages/dmultimediapage.h"
-#include "ui/mainwidget/devicePage/keyPages/dperformancepage.h"
-#include "ui/mainwidget/devicePage/keyPages/dresetdefaultpage.h"
-#include "ui/mainwidget/devicePage/keyPages/dsoftkeyboardpage.h"
+#include "ui/mainwidget/devicePage/keyassignmentcontroller.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 #include "ui/mainwidget/devicePage/mouse/dmouselightpage.h"
@@ -370,15 +357,6 @@ CustomButtonColors menuButtonColors(const ThemeColors &theme, bool backgroundIma
     return colors;
 }
 
-// The key page of that class among the page's key pages.
-template <typename Page> Page *keyPageOf(const QList<KeyAssignmentPage *> &pages)
-{
-    for (KeyAssignmentPage *page : pages)
-        if (auto *typed = qobject_cast<Page *>(page))
-            return typed;
-    return nullptr;
-}
-
 } // namespace
 
 void DDevicePage::changAppTheme()
@@ -432,21 +410,13 @@ void DDevicePage::fitBarButtons()
 
 void DDevicePage::restyleOwnedPages()
 {
-    // Key pages not built yet take the theme of their day when they are.
-    if (keyPagesBuilt()) {
-        for (KeyAssignmentPage *page : qAsConst(m_keys.pages))
-            page->changAppTheme();
-        m_keys.performancePage->changAppTheme();
-        m_keys.customEventListPage->changAppTheme();
-        refreshCustomEventList();
-        m_keys.softKeyboard->changAppTheme();
-    }
+    m_keyAssignment->restyle();
 
     if (m_devices.keyboardView)
         m_devices.keyboardView->updateTheme();
     if (m_mouseSettings->buttonPage()) {
         m_mouseSettings->buttonPage()->changAppTheme();
-        m_keys.assignedCodes = m_mouseSettings->refreshCaptions();
+        m_keyAssignment->setAssignedCodes(m_mouseSettings->refreshCaptions());
     }
     if (m_mouseLight->lightPage())
         m_mouseLight->lightPage()->changAppTheme();
@@ -480,25 +450,11 @@ void DDevicePage::updataAllUI()
     for (CustomButton *button : qAsConst(marked))
         button->setSelectStatus(true);
 
-    ensureKeyPages();
-    keyPageOf<DMacroCmdPage>(m_keys.pages)->updataAllUI();
-    keyPageOf<DResetDefaultPage>(m_keys.pages)->updataAllUI();
-    keyPageOf<DChangeKeyPage>(m_keys.pages)->updataAllUI();
-    keyPageOf<DMouseKeyPage>(m_keys.pages)->updataAllUI();
-    keyPageOf<DKeyWithTextPage>(m_keys.pages)->updataAllUI();
-    keyPageOf<DKeyDisablePage>(m_keys.pages)->updataAllUI();
-    keyPageOf<DMultimediaPage>(m_keys.pages)->updataAllUI();
-    keyPageOf<DKeyCombinationPage>(m_keys.pages)->updataAllUI();
-    keyPageOf<DHotKeyPage>(m_keys.pages)->updataAllUI();
-    keyPageOf<DChangProfilePage>(m_keys.pages)->updataAllUI();
-    keyPageOf<DKeyWithAppPage>(m_keys.pages)->updataAllUI();
-    m_keys.performancePage->updataAllUI();
-    m_keys.customEventListPage->updataAllUI();
-    refreshCustomEventList();
+    m_keyAssignment->retranslate();
     m_lighting.colorWheel->retranslateSliders();
 
     if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse) {
-        m_keys.assignedCodes = m_mouseSettings->refreshCaptions();
+        m_keyAssignment->setAssignedCodes(m_mouseSettings->refreshCaptions());
         if (m_mouseLight->lightPage())
             m_mouseLight->lightPage()->updataAllUI();
     }
