@@ -7,7 +7,6 @@
 
 #include <QByteArray>
 #include <QColor>
-#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QPointer>
@@ -17,13 +16,11 @@
 
 #include <functional>
 
-struct colorInfoData;
 struct DpiInfo;
 class ArrowWidget;
 class CbNotice;
 class CustomLightController;
 class ProfileListController;
-class ColorWheelTool;
 class DChangeKeyPage;
 class DCustomEventListPage;
 class DDeviceKeyboardLink;
@@ -35,6 +32,7 @@ class DResetDefaultPage;
 class DSoftKeyboardPage;
 class DTipInfoDia;
 class KeyAssignmentPage;
+class KeyboardLightingController;
 class MainHidInterFace;
 class MouseLightingController;
 class MouseSettingsController;
@@ -49,7 +47,6 @@ class QVBoxLayout;
 class keyboardButCustom;
 class keyboardImagePage;
 class keyboardPage;
-class lightDealMain;
 class profileListItem;
 struct ProfileInfo;
 class xmlInterface;
@@ -104,7 +101,7 @@ public:
     keyboardPage *getKeyboardView() const;
 
     // Unsaved lighting changes of the lighting editor.
-    bool getPendingChangeFlag() const { return m_lighting.changed; }
+    bool getPendingChangeFlag() const;
     void clearLightChangedFlag();
     void saveLightChanges();
     int askSaveLightChanges();
@@ -130,11 +127,6 @@ public:
     // Closes every device link and waits for its threads; the page keeps no link afterwards.
     void closeAllLinks();
 
-    // Shows the effect buttons the opened device reports.
-    void updateEffectButtons();
-    void updateKeyboardEffectButtons();
-    void updateSideEffectButtons();
-    void updateMouseEffectButtons();
     void updateCenteredMargins();
 
     // Custom per-key lighting (ddevicepage_customlight.cpp).
@@ -356,49 +348,17 @@ private:
         DDevicePage *m_page;
     };
 
-    // Queues a report on the opened device; false when none is open or it refused the report. Writes the debug line
-    // "USB serial port [<label>] Successful ...<detail>" or "USB serial port [<label>] Failed ..."
-    // (ddevicepage_mouse.cpp).
-    bool writeToDevice(const vuq::Report &report, const char *label, const QString &detail = QString());
-
     // Building (ddevicepage.cpp).
     void setNameLabelFonts();
     // The mouse settings controller with its DPI and performance views, built once and shown for a mouse.
     void createMouseViews();
     void createButtonGroups();
+    // The keyboard lighting controller with the editor and the engine, the editor wired to the lighting slots, and
+    // the mouse lighting controller beside it.
     void createLightingEditor();
     // The controllers of the custom-light list and the profile list, wired to the row slots and the lighting
     // editor's state.
     void createListControllers();
-
-    // Lighting (ddevicepage_lighting.cpp).
-    void resetEffectButtons();
-    // The lights switch's picture: the "off" lamp when lightsOff.
-    void showLightSwitch(bool lightsOff);
-    // The opened profile's lights value and light synchronisation, shown on the switch and the check box.
-    void readLightSwitchAndSync();
-    void resetSideEffectButtons();
-    void resetScrollAndLogoEffectButtons();
-    // The editor's view of the key area or of the side strip, with the profile's effect in the engine.
-    void showKeyAreaEditor();
-    void showSideStripEditor();
-    // Sends the lights switch's state with the stored setting; false when the report did not go out.
-    bool sendLightSwitch(const colorInfoData &stored, int state, int effect);
-    // Light synchronisation: the engine drives the device's lights, or stops and drops what it queued.
-    void startLightSynchronize();
-    void stopLightSynchronize();
-
-    // Runs an effect of the key area or the side strip in the editor and the engine without touching the
-    // buttons or sending anything.
-    void keyBoardLedType(int ledType);
-    void keyBoardSideLedType(int ledType);
-    // Builds the key-area effect report from the setting and queues it; false when no device could take it.
-    bool send0x07Cmd(colorInfoData colorData);
-    void updateKeyboardLayerOrder(int ledType);
-    // The custom-light list and the key view's painting mode follow whether Custom (10) is the key-area effect.
-    void showCustomLightMode(bool on);
-    // A device is opened and its transport can take reports.
-    bool deviceIsOpen() const;
 
     // Navigation (ddevicepage_navigation.cpp).
     // The frames of the program/onboard mode switch, hidden while an area is open.
@@ -415,10 +375,8 @@ private:
     void loadProfileList(int from);
     void loadKeyboardProfile(int profileIndex);
     void loadMouseProfile(int profileIndex);
-    // The steps of loadKeyboardProfile: the marks of the keys the profile assigns, the key area's and the side
-    // strip's effects in the editor and the engine.
+    // A step of loadKeyboardProfile: the marks of the keys the profile assigns.
     void markAssignedKeys(const QByteArray &index);
-    void loadKeyboardProfileLighting(const QByteArray &index);
     void setAllKeysCustomMark(bool on);
     // The defaults of a profile just added (and its light synchronisation when the program's setting asks for it);
     // false when the defaults could not be written.
@@ -460,10 +418,6 @@ private:
     // The menu in the page's one menu bubble, placed under the button; the bubble shown before goes
     // (ddevicepage_navigation.cpp).
     void showMenuBubble(QWidget *menu, const QWidget *button, const vuq::MenuBubblePlacement &placement);
-
-    // Mouse lighting (ddevicepage_mouselight.cpp).
-    // Sends a zone's setting from the editor to the mouse (0x42); false when it did not go out.
-    bool setMouseLightConfig(int zone);
 
     // Theme and language (ddevicepage_theme.cpp).
     // The theme handed on to the pages the page owns: key pages, keyboard and mouse views.
@@ -516,31 +470,9 @@ private:
         QList<DeferredWork> deferred;
     } m_devices;
 
-    // The lighting editor (ddevicepage_lighting.cpp).
-    struct Lighting
-    {
-        // True while the lighting view of a keyboard is shown.
-        bool viewShown = false;
-        bool lightsOn = false;
-        // Unsaved changes in the editor.
-        bool changed = false;
-        // The last effect report of OK reached the device's queue.
-        bool reportQueued = false;
-        QElapsedTimer infoTimer;
-        int selectedKeyEffect = -1;
-        int selectedSideEffect = -1;
-        int selectedScrollAndLogoEffect = -1;
-        int keyLedType = 2;
-        int sideLedType = 2;
-        int openOrClose = 0;
-        int synchronizeStatus = 0;
-        ColorWheelTool *colorWheel = nullptr;
-        lightDealMain *engine = nullptr;
-        QButtonGroup *targetGroup = nullptr;
-        QButtonGroup *effectGroup = nullptr;
-        QButtonGroup *sideEffectGroup = nullptr;
-        QButtonGroup *scrollAndLogoGroup = nullptr;
-    } m_lighting;
+    // The keyboard lighting editor: its effect buttons, editor, engine, lights switch and light synchronisation
+    // (keyboardlightingcontroller.h; its slots in ddevicepage_lighting.cpp).
+    KeyboardLightingController *m_keyboardLight = nullptr;
     // The custom per-key lighting's list, slots and transfer (customlightcontroller.h).
     CustomLightController *m_customLight = nullptr;
 
