@@ -33,7 +33,8 @@ namespace {
 constexpr int kNoticePixelSize = 14;
 constexpr int kNoticeY = 125;
 constexpr int kLabelPoints = 14;
-// The page's areas the lighting controller asks about.
+// The page's areas.
+constexpr int kKeyAssignmentArea = 0;
 constexpr int kLightingArea = 1;
 constexpr int kProfileArea = 2;
 
@@ -236,7 +237,11 @@ void DDevicePage::createLightingEditor()
         },
         { this, ui->page, ui->pushButton_LightOnOff, ui->checkBox_LightSynchronize, ui->frame_Custom, ui->frame_19,
             ui->frame_CustomLight, ui->stackedWidget, ui->page_KeyboardLed, ui->page_SideLed },
-        { [this](const QString &text) { showNotice(text); }, [this](int area) { onCurIndexChangedMainPage(area); } },
+        { [this](const QString &text) { showNotice(text); },
+            [this] {
+                onCurIndexChangedMainPage(kLightingArea);
+                onCurIndexChangedMainPage(kKeyAssignmentArea);
+            } },
         this);
     ColorWheelTool *editor = m_keyboardLight->editor();
     connect(editor, &ColorWheelTool::sigSendUpdataColorBuildUp, this, &DDevicePage::onSendUpdataColorBuildUp);

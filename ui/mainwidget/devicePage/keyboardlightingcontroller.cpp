@@ -38,9 +38,6 @@ namespace {
 // Light targets of a keyboard.
 constexpr int kKeyArea = 0;
 constexpr int kSideStrip = 1;
-// The page's areas the music effect opens and leaves again.
-constexpr int kKeyAssignmentArea = 0;
-constexpr int kLightingArea = 1;
 constexpr int kCustomButtonId = 11;
 constexpr int kMusicButtonId = 14;
 // The profile's lights value.
@@ -646,10 +643,8 @@ void KeyboardLightingController::loadKeyAreaLighting(const QByteArray &index)
     m_editor->setColorInfoData(keySetting);
     if (m_keyLedType == vuq::effect::Music) {
         // The music effect always runs synchronised, whatever the profile says.
-        if (!m_source().profileAreaShown) {
-            m_page.openArea(kLightingArea);
-            m_page.openArea(kKeyAssignmentArea);
-        }
+        if (!m_source().profileAreaShown)
+            m_page.passLightingArea();
         m_widgets.synchronizeBox->setChecked(true);
         chooseKeyEffect(kMusicButtonId);
         followSynchronizeBox();

@@ -64,11 +64,12 @@ public:
         QWidget *keyAreaPage = nullptr;
         QWidget *sideStripPage = nullptr;
     };
-    // What the controller hands back to the page: a toast, and opening one of its areas (0 keys, 1 lighting).
+    // What the controller hands back to the page: a toast, and the page's lighting area opened and left again for
+    // the key area (a profile's music effect starts so).
     struct Page
     {
         std::function<void(const QString &)> notice;
-        std::function<void(int)> openArea;
+        std::function<void()> passLightingArea;
     };
 
     // Builds the engine (a child, named "keyboardLighting") and the editor in its host.
