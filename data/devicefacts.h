@@ -1,9 +1,10 @@
 // The facts about the devices that more than one layer relies on: the device types, the lighting effects' ids,
-// the mouse's zones, LEDs and DPI stages, the key grid and what sets single models apart. Each is defined here
-// and nowhere else.
+// the mouse's zones, LEDs and DPI stages and the key grid. Each is defined here and nowhere else; what sets single
+// models apart is the keyboard model table's.
 #pragma once
 
-#include <QLatin1String>
+#include "data/keyboardmodels.h"
+
 #include <QString>
 
 namespace vuq {
@@ -139,43 +140,7 @@ constexpr int kKeyCodeEscape = 41;
 constexpr int kMaxLayoutCoordinate = 4096;
 
 // ---- single models ----
-// What sets a model apart from the others.
-enum class ModelFact {
-    // Keys 38, 39 and 41 cannot be assigned, and the onboard layers put Fn1 on key 251 and Esc on key 41.
-    FixedKeys,
-    // The page offers "Restore factory settings" in place of the switch between program and onboard mode.
-    FactoryReset,
-    // The musical rhythm runs over 7 bands instead of 11.
-    SevenBandMusic,
-    // The musical rhythm runs over 22 bands instead of 11.
-    TwentyTwoBandMusic,
-    // The onboard layout menu offers QWERTY and Clean layer only.
-    ShortLayoutMenu,
-};
-
-struct ModelFactRow
-{
-    const char *model;
-    ModelFact fact;
-};
-
-// One row per model and fact; model names compare exactly, case included.
-inline constexpr ModelFactRow kModelFacts[] = {
-    { "Kbx005QQQQ", ModelFact::FixedKeys },
-    { "Kbx005QQQQ", ModelFact::FactoryReset },
-    { "Kbx005QQQQ", ModelFact::SevenBandMusic },
-    { "Kbx005QQQQ", ModelFact::ShortLayoutMenu },
-    { "Kbx060", ModelFact::TwentyTwoBandMusic },
-    { "Kbx060", ModelFact::ShortLayoutMenu },
-};
-
-inline bool modelHas(const QString &model, ModelFact fact)
-{
-    for (const ModelFactRow &row : kModelFacts)
-        if (row.fact == fact && model == QLatin1String(row.model))
-            return true;
-    return false;
-}
+// What sets single models apart is one row each in the keyboard model table (data/keyboardmodels.h).
 
 // Keys no assignment may change, in the keyboard view and on the onboard keyboard: Fn on every model, and Esc on
 // the model with fixed keys.

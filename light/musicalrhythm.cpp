@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int kSevenBandModelBands = 7;
-constexpr int kTwentyTwoBandModelBands = 22;
-
 // Lower bounds of levels 1 to 5.
 constexpr double kLevelThresholds[] = { 0.1, 0.25, 0.4, 0.55, 0.7 };
 
@@ -97,10 +94,8 @@ int MusicalRhythm::levelForValue(double value)
 
 void MusicalRhythm::initMusicalRhythm(int keyCount, int bandCount, double lowHz, double highHz, const QString &hidName)
 {
-    if (vuq::modelHas(hidName, vuq::ModelFact::SevenBandMusic))
-        bandCount = kSevenBandModelBands;
-    else if (vuq::modelHas(hidName, vuq::ModelFact::TwentyTwoBandMusic))
-        bandCount = kTwentyTwoBandModelBands;
+    if (const int modelBands = vuq::modelMusicBands(hidName))
+        bandCount = modelBands;
     if (bandCount < 0)
         bandCount = 0;
 

@@ -165,6 +165,12 @@ void tst_DevicePageLighting::buttonTables()
     }
     for (const vuq::EffectButtonInfo &button : vuq::sideEffectButtons())
         QCOMPARE(vuq::sideButtonOfEffect(vuq::sideEffectOfButton(button.id)), button.id);
+    // Every effect of the mouse's around zone has its own button, even where a keyboard-only button carries its
+    // number (Aurora and DPI, Ripple and Speed Respond).
+    for (int effect = vuq::mouseEffect::Static; effect <= vuq::mouseEffect::SpeedRespond; ++effect)
+        QCOMPARE(vuq::mouseAroundEffectOfButton(vuq::mouseAroundButtonOfEffect(effect)), effect);
+    QCOMPARE(vuq::mouseAroundButtonOfEffect(vuq::mouseEffect::Dpi), 13);
+    QCOMPARE(vuq::mouseAroundButtonOfEffect(vuq::mouseEffect::SpeedRespond), 9);
     QCOMPARE(vuq::keyboardEffectOfButton(13), -1);
     QCOMPARE(vuq::keyboardButtonOfEffect(13), -1);
     QCOMPARE(vuq::keyboardButtonOfEffect(100), 14);

@@ -5,13 +5,12 @@
 // Usage: vuq-layoutgen <layout folder> <picture folder> <qrc file>
 // The qrc names every layout file as ":/images/configDir/<file>".
 #include "data/devicefacts.h"
+#include "data/keyboardmodels.h"
 #include "data/onboardfiles.h"
 #include "keytable.h"
 #include "layoutbuilder.h"
 #include "modeltable.h"
 #include "picture.h"
-#include "ui/mainwidget/devicePage/keyboard/keyboardviewrules.h"
-#include "ui/mainwidget/devicePage/onboard/onboardlayoutrules.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,8 +183,6 @@ QByteArray keyboardFile(const ModelRow &model, const Family &family, const Layou
 constexpr int kOnboardOriginX = 5, kOnboardOriginY = 9;
 constexpr double kOnboardPitch = 31;
 constexpr int kOnboardGap = 2;
-// The two models whose onboard files keep the international keys' row (no reader uses it).
-const char *const kOnboardModelsWithRow07[] = { "Kbx055Q", "Kbx068QQQQ" };
 
 // A key edge on the onboard page, in whole pixels from the left; an edge a quarter unit past a whole one stands
 // 2 px further left, so clusters a quarter unit apart (the navigation keys) are 5 px apart there.
@@ -254,8 +251,7 @@ QByteArray onboardFile(const ModelRow &model, const Family &family, LayoutBuilde
             key.value = caption;
         grid[k.row][onboardSlot(k)] = keyItem(left, k.rect.y(), right - left, k.rect.height(), key);
     }
-    const bool row07 = std::any_of(std::begin(kOnboardModelsWithRow07), std::end(kOnboardModelsWithRow07),
-        [&name](const char *m) { return name == QLatin1String(m); });
+    const bool row07 = model.onboardRow07;
     for (int row = 0; row < LayoutBuilder::kRows; ++row)
         out += arrayMember(
             "EveryKeyInfo_Row0" + QByteArray::number(row + 1), grid[row], !row07 && row + 1 == LayoutBuilder::kRows);

@@ -1,5 +1,6 @@
-// The one table of device models: everything the generated layout files and pictures differ by, but for the
-// Enter-key notch and the models with rounded side LEDs, which the keyboard view's rules hold for both.
+// The generator's table of device models: everything the generated layout files and pictures differ by that the
+// program never reads from a table of its own. What the program tells models apart by (the Enter notch, the rounded
+// side LEDs, the onboard page widths and special Enter, the fixed keys) is read from data/keyboardmodels.h.
 #pragma once
 
 #include <QList>
@@ -13,7 +14,9 @@ struct ModelRow
     int sideSlots; // items of the side-LED row: 0 none, else 33, 41, 45, 49 or 50
     bool sideFlagOnly; // sideLightHave 1 although the file has no side-LED row
     bool onboard; // supportOnboard: the model keeps onboard profiles
-    bool enterShape; // specialEnterKeyShape
+    // The keyboard file's specialEnterKeyShape, which no reader acts on; not the onboard page's special Enter.
+    bool enterShape;
+    bool onboardRow07; // the onboard file keeps the international keys' row (no reader uses it)
     QSize picture; // fixed picture size (the display list's), or empty to fit the layout
 };
 

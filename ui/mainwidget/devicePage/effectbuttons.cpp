@@ -7,8 +7,6 @@
 #include <QCoreApplication>
 #include <QtGlobal>
 
-#include <iterator>
-
 namespace vuq {
 
 namespace {
@@ -40,32 +38,42 @@ QList<int> idsOf(const LightTypeListInfo &list, int (*idOf)(int))
 
 } // namespace
 
+// The mouse column of a button the mouse never lists (Radar, Aurora, Ripple, Custom, Cross, Musical Rhythm, Auto
+// Ripple, Striation, Fireworks) carries the keyboard's number; the mouse page hides those buttons.
 const QList<EffectButtonInfo> &keyEffectButtons()
 {
     static const QList<EffectButtonInfo> buttons {
-        { 0, "toolButton_Static", QT_TRANSLATE_NOOP("DDevicePage", "Static"), "Static", effect::Static, 0 },
-        { 1, "toolButton_Neon", QT_TRANSLATE_NOOP("DDevicePage", "Neon"), "Neon", effect::Neon, 3 },
-        { 2, "toolButton_Breath", QT_TRANSLATE_NOOP("DDevicePage", "Breath"), "Breath", effect::Breath, 1 },
-        { 3, "toolButton_Wave", QT_TRANSLATE_NOOP("DDevicePage", "Wave"), "Wave", effect::Wave, 2 },
-        { 4, "toolButton_Twinkle", QT_TRANSLATE_NOOP("DDevicePage", "Twinkle"), "Twinkle", effect::Twinkle, 6 },
-        { 5, "toolButton_Snack", QT_TRANSLATE_NOOP("DDevicePage", "Snack"), "Snack", effect::Snack, 4 },
-        { 6, "toolButton_Radar", QT_TRANSLATE_NOOP("DDevicePage", "Radar"), "Radar", effect::Radar, 4 },
-        { 7, "toolButton_Aurora", QT_TRANSLATE_NOOP("DDevicePage", "Aurora"), "Aurora", effect::Aurora, 7 },
-        { 8, "toolButton_Ripple", QT_TRANSLATE_NOOP("DDevicePage", "Ripple"), "Ripple", effect::Ripple, 8 },
+        { 0, "toolButton_Static", QT_TRANSLATE_NOOP("DDevicePage", "Static"), "Static", effect::Static,
+            mouseEffect::Static },
+        { 1, "toolButton_Neon", QT_TRANSLATE_NOOP("DDevicePage", "Neon"), "Neon", effect::Neon, mouseEffect::Neon },
+        { 2, "toolButton_Breath", QT_TRANSLATE_NOOP("DDevicePage", "Breath"), "Breath", effect::Breath,
+            mouseEffect::Breath },
+        { 3, "toolButton_Wave", QT_TRANSLATE_NOOP("DDevicePage", "Wave"), "Wave", effect::Wave, mouseEffect::Wave },
+        { 4, "toolButton_Twinkle", QT_TRANSLATE_NOOP("DDevicePage", "Twinkle"), "Twinkle", effect::Twinkle,
+            mouseEffect::Twinkle },
+        { 5, "toolButton_Snack", QT_TRANSLATE_NOOP("DDevicePage", "Snack"), "Snack", effect::Snack,
+            mouseEffect::Snack },
+        { 6, "toolButton_Radar", QT_TRANSLATE_NOOP("DDevicePage", "Radar"), "Radar", effect::Radar, effect::Radar },
+        { 7, "toolButton_Aurora", QT_TRANSLATE_NOOP("DDevicePage", "Aurora"), "Aurora", effect::Aurora,
+            effect::Aurora },
+        { 8, "toolButton_Ripple", QT_TRANSLATE_NOOP("DDevicePage", "Ripple"), "Ripple", effect::Ripple,
+            effect::Ripple },
         { 9, "toolButton_SpeedRespond", QT_TRANSLATE_NOOP("DDevicePage", "Speed Respond"), "SpeedRespond",
-            effect::SpeedRespond, 8 },
-        { 10, "toolButton_Reactive", QT_TRANSLATE_NOOP("DDevicePage", "Reactive"), "Reactive", effect::Reactive, 5 },
-        { 11, "toolButton_CustomLed", QT_TRANSLATE_NOOP("DDevicePage", "Custom"), "CustomLed", effect::Custom, 10 },
-        { 12, "toolButton_Cross", QT_TRANSLATE_NOOP("DDevicePage", "Cross"), "Cross", effect::Cross, 11 },
-        { 13, "toolButton_MouseDPI", QT_TRANSLATE_NOOP("DDevicePage", "DPI"), "Dpi", -1, 7 },
+            effect::SpeedRespond, mouseEffect::SpeedRespond },
+        { 10, "toolButton_Reactive", QT_TRANSLATE_NOOP("DDevicePage", "Reactive"), "Reactive", effect::Reactive,
+            mouseEffect::Reactive },
+        { 11, "toolButton_CustomLed", QT_TRANSLATE_NOOP("DDevicePage", "Custom"), "CustomLed", effect::Custom,
+            effect::Custom },
+        { 12, "toolButton_Cross", QT_TRANSLATE_NOOP("DDevicePage", "Cross"), "Cross", effect::Cross, effect::Cross },
+        { 13, "toolButton_MouseDPI", QT_TRANSLATE_NOOP("DDevicePage", "DPI"), "Dpi", -1, mouseEffect::Dpi },
         { 14, "toolButton_MusicalRhythm", QT_TRANSLATE_NOOP("DDevicePage", "Musical Rhythm"), "MusicalRhythm",
-            effect::Music, 100 },
+            effect::Music, effect::Music },
         { 15, "toolButton_AutoRipple", QT_TRANSLATE_NOOP("DDevicePage", "Auto Ripple"), "AutoRipple",
-            effect::AutoRipple, 14 },
+            effect::AutoRipple, effect::AutoRipple },
         { 16, "toolButton_Striation", QT_TRANSLATE_NOOP("DDevicePage", "Striation"), "Striation", effect::Striation,
-            15 },
+            effect::Striation },
         { 17, "toolButton_Fireworks", QT_TRANSLATE_NOOP("DDevicePage", "Fireworks"), "Fireworks", effect::Fireworks,
-            16 },
+            effect::Fireworks },
     };
     return buttons;
 }
@@ -86,10 +94,14 @@ const QList<EffectButtonInfo> &sideEffectButtons()
 const QList<EffectButtonInfo> &scrollAndLogoEffectButtons()
 {
     static const QList<EffectButtonInfo> buttons {
-        { 0, "toolButton_MouseScrollAndLogoStatic", QT_TRANSLATE_NOOP("DDevicePage", "Static"), "Static", -1, 0 },
-        { 1, "toolButton_MouseScrollAndLogoNeon", QT_TRANSLATE_NOOP("DDevicePage", "Neon"), "Neon", -1, 1 },
-        { 2, "toolButton_MouseScrollAndLogoBreath", QT_TRANSLATE_NOOP("DDevicePage", "Breath"), "Breath", -1, 2 },
-        { 3, "toolButton_MouseScrollAndLogoDPI", QT_TRANSLATE_NOOP("DDevicePage", "DPI"), "Dpi", -1, 3 },
+        { 0, "toolButton_MouseScrollAndLogoStatic", QT_TRANSLATE_NOOP("DDevicePage", "Static"), "Static", -1,
+            smallZoneEffect::Static },
+        { 1, "toolButton_MouseScrollAndLogoNeon", QT_TRANSLATE_NOOP("DDevicePage", "Neon"), "Neon", -1,
+            smallZoneEffect::Neon },
+        { 2, "toolButton_MouseScrollAndLogoBreath", QT_TRANSLATE_NOOP("DDevicePage", "Breath"), "Breath", -1,
+            smallZoneEffect::Breath },
+        { 3, "toolButton_MouseScrollAndLogoDPI", QT_TRANSLATE_NOOP("DDevicePage", "DPI"), "Dpi", -1,
+            smallZoneEffect::Dpi },
     };
     return buttons;
 }
@@ -141,9 +153,19 @@ QList<int> shownSideEffectIds(const LightTypeListInfo &list)
 
 int mouseAroundButtonOfEffect(int ledType)
 {
-    // The around zone's numbers: Static, Breath, Wave, Neon, Snack, Reactive, Twinkle, DPI, Speed Respond.
-    static const int ids[] = { 0, 2, 3, 1, 5, 10, 4, 13, 9 };
-    return ledType >= 0 && ledType < int(std::size(ids)) ? ids[ledType] : -1;
+    // Named here, not looked up in the mouse column: keyboard-only buttons share some numbers (Aurora 7, Ripple 8).
+    struct Row
+    {
+        int ledType;
+        int id;
+    };
+    static const Row rows[] = { { mouseEffect::Static, 0 }, { mouseEffect::Breath, 2 }, { mouseEffect::Wave, 3 },
+        { mouseEffect::Neon, 1 }, { mouseEffect::Snack, 5 }, { mouseEffect::Reactive, 10 }, { mouseEffect::Twinkle, 4 },
+        { mouseEffect::Dpi, 13 }, { mouseEffect::SpeedRespond, 9 } };
+    for (const Row &row : rows)
+        if (row.ledType == ledType)
+            return row.id;
+    return -1;
 }
 
 QList<int> shownMouseAroundEffectIds(const LightTypeListInfo &list)

@@ -27,43 +27,43 @@ constexpr EffectControls NoColour { false, false, false, 0, NoDirection, false }
 
 // Key-area effects; a number not listed shows the group, the speed slider and an empty direction frame.
 constexpr EffectRow KeyAreaRows[] = {
-    { 0, SingleColour }, // Static
-    { 1, Plain }, // Breath
-    { 2, { true, true, true, WaveDirections, DirectionRight, true } }, // Wave
-    { 3, Plain }, // Neon
-    { 4, { true, true, true, TurningDirections, DirectionClockwise, true } }, // Radar
-    { 5, { true, true, true, TurningDirections, DirectionClockwise, true } }, // Snack
-    { 6, Plain }, // Reactive
-    { 7, { true, true, true, SpreadDirections, DirectionDispersion, true } }, // Aurora
-    { 8, Plain }, // Ripple
-    { 9, Plain }, // Twinkle
-    { 10, SingleColour }, // Custom
-    { 11, Plain }, // Cross
-    { 12, { true, false, true, VerticalDirections, DirectionUp, true } }, // Speed Respond
-    { 14, Plain }, // Auto Ripple
-    { 15, { true, true, true, TurningDirections, DirectionClockwise, true } }, // Striation
-    { 16, Plain }, // Fireworks
-    { 100, { true, false, false, 0, NoDirection, true } }, // Musical Rhythm
+    { effect::Static, SingleColour },
+    { effect::Breath, Plain },
+    { effect::Wave, { true, true, true, WaveDirections, DirectionRight, true } },
+    { effect::Neon, Plain },
+    { effect::Radar, { true, true, true, TurningDirections, DirectionClockwise, true } },
+    { effect::Snack, { true, true, true, TurningDirections, DirectionClockwise, true } },
+    { effect::Reactive, Plain },
+    { effect::Aurora, { true, true, true, SpreadDirections, DirectionDispersion, true } },
+    { effect::Ripple, Plain },
+    { effect::Twinkle, Plain },
+    { effect::Custom, SingleColour },
+    { effect::Cross, Plain },
+    { effect::SpeedRespond, { true, false, true, VerticalDirections, DirectionUp, true } },
+    { effect::AutoRipple, Plain },
+    { effect::Striation, { true, true, true, TurningDirections, DirectionClockwise, true } },
+    { effect::Fireworks, Plain },
+    { effect::Music, { true, false, false, 0, NoDirection, true } },
 };
 constexpr EffectControls KeyAreaOther { true, true, true, 0, NoDirection, true };
 
 // Side-strip effects; the strip never offers directions.
 constexpr EffectRow SideStripRows[] = {
-    { 0, SingleColour }, // Static
-    { 1, Plain }, // Breath
-    { 2, Plain }, // Wave
-    { 3, Plain }, // Collision
-    { 4, Plain }, // Neon
+    { sideEffect::Static, SingleColour },
+    { sideEffect::Breath, Plain },
+    { sideEffect::Wave, Plain },
+    { sideEffect::Collision, Plain },
+    { sideEffect::Neon, Plain },
 };
 
 constexpr EffectRow MouseAroundRows[] = {
-    { 0, SingleColour }, // Static
-    { 7, NoColour }, // DPI
-    { 8, { true, false, false, 0, NoDirection, true } }, // Speed Respond
+    { mouseEffect::Static, SingleColour },
+    { mouseEffect::Dpi, NoColour },
+    { mouseEffect::SpeedRespond, { true, false, false, 0, NoDirection, true } },
 };
 constexpr EffectRow MouseScrollAndLogoRows[] = {
-    { 0, SingleColour }, // Static
-    { 3, NoColour }, // DPI
+    { smallZoneEffect::Static, SingleColour },
+    { smallZoneEffect::Dpi, NoColour },
 };
 
 // Direction of a new keyboard setting by effect number, whatever the target.
@@ -73,15 +73,15 @@ struct DirectionRow
     int direction;
 };
 constexpr DirectionRow NewSettingDirections[] = {
-    { 4, DirectionClockwise },
-    { 5, DirectionClockwise },
-    { 15, DirectionClockwise },
-    { 7, DirectionDispersion },
-    { 8, DirectionDispersion },
-    { 14, DirectionDispersion },
-    { 16, DirectionDispersion },
-    { 12, DirectionUp },
-    { 100, DirectionUp },
+    { effect::Radar, DirectionClockwise },
+    { effect::Snack, DirectionClockwise },
+    { effect::Striation, DirectionClockwise },
+    { effect::Aurora, DirectionDispersion },
+    { effect::Ripple, DirectionDispersion },
+    { effect::AutoRipple, DirectionDispersion },
+    { effect::Fireworks, DirectionDispersion },
+    { effect::SpeedRespond, DirectionUp },
+    { effect::Music, DirectionUp },
 };
 
 template <typename Row, std::size_t N> const Row *findRow(const Row (&rows)[N], int ledType)

@@ -13,27 +13,6 @@ namespace vuq {
 
 namespace {
 
-struct NotchRow
-{
-    const char *model;
-    EnterNotch notch;
-};
-
-// clang-format off
-const std::array<NotchRow, 14> kNotchTable = { {
-    { "Kbx022QQ", { 9, 23 } },        { "Kbx023QQQQ", { 9, 23 } },    { "Kbx025QQQ", { 9, 23 } },
-    { "Kbx086QQQQQQQQ", { 9, 23 } },  { "Kbx105QQQQQQQQQ", { 9, 23 } }, { "Kbx052QQQQQ", { 9, 23 } },
-    { "Kbx053QQQQQ", { 9, 23 } },     { "Kbx051QQQQQQQ", { 9, 23 } }, { "Kbx049QQQQQQQ", { 9, 23 } },
-    { "Kbx058QQQQQ", { 10, 28 } },    { "Kbx057QQQQQ", { 10, 28 } },
-    { "Kbx039QQQ", { 8, 22 } },       { "Kbx034QQQ", { 8, 22 } },
-    { "Kbx032QQQQQQ", { 8, 26 } },
-} };
-// clang-format on
-constexpr EnterNotch kDefaultNotch { 10, 30 };
-
-const std::array<const char *, 6> kRoundedSideLightModels
-    = { "Kbx048QQQ", "Kbx049QQQQQQQ", "Kbx050QQQQQ", "Kbx051QQQQQQQ", "Kbx052QQQQQ", "Kbx053QQQQQ" };
-
 // Keys of the model with fixed keys (usage IDs 38, 39 and 41) that a click in key mode leaves alone.
 constexpr std::array<int, 3> kFixedKeysOfModel = { 38, 39, kKeyCodeEscape };
 
@@ -64,25 +43,10 @@ QString fixedKeyCaption(int keyDec)
     }
 }
 
-EnterNotch enterNotchForModel(const QString &model)
-{
-    for (const NotchRow &row : kNotchTable) {
-        if (model == QLatin1String(row.model))
-            return row.notch;
-    }
-    return kDefaultNotch;
-}
-
 QPolygon enterKeyMask(int width, int height, const EnterNotch &notch)
 {
     return QPolygon({ QPoint(0, notch.y + 3), QPoint(notch.x - 3, notch.y + 3), QPoint(notch.x - 3, height),
         QPoint(width, height), QPoint(width, 0), QPoint(0, 0), QPoint(0, notch.y) });
-}
-
-bool modelHasRoundedSideLights(const QString &model)
-{
-    return std::any_of(kRoundedSideLightModels.begin(), kRoundedSideLightModels.end(),
-        [&](const char *name) { return model == QLatin1String(name); });
 }
 
 bool keyClickIgnored(const QString &model, int keyDec, const QString &caption, bool isCurrentKey)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/devicefacts.h"
+#include "data/keyboardmodels.h"
 
 #include <QColor>
 #include <QPolygon>
@@ -21,20 +22,12 @@ constexpr int KeyDecQuote = 52;
 // A caption that replaces the layout file's on every model; empty when the key has none.
 QString fixedKeyCaption(int keyDec);
 
-// The L-shaped Enter key: the overhang's width on the left and the upper part's height.
-struct EnterNotch
-{
-    int x;
-    int y;
-};
-EnterNotch enterNotchForModel(const QString &model);
+// The Enter notch of a model (enterNotchForModel) and its rounded side LEDs (modelHasRoundedSideLights) are
+// columns of the keyboard model table.
 
 // The outline that clips drawing and clicks of an L-shaped Enter key of width x height;
 // the bottom-left notch lies outside it (odd-even filling).
 QPolygon enterKeyMask(int width, int height, const EnterNotch &notch);
-
-// Whether the side LEDs of this model may be drawn with rounded ends.
-bool modelHasRoundedSideLights(const QString &model);
 
 // A key click in key mode that neither selects nor reports the key.
 bool keyClickIgnored(const QString &model, int keyDec, const QString &caption, bool isCurrentKey);

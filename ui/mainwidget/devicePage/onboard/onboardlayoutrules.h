@@ -1,5 +1,8 @@
-// The onboard page's sizes and the models its layout files treat apart; shared by the page and the layout generator.
+// The onboard page's sizes and where its layout files lie. A model's page width (onboardPageWidth) and whether its
+// Enter key is an inverted L (onboardHasSpecialEnter) are columns of the keyboard model table.
 #pragma once
+
+#include "data/keyboardmodels.h"
 
 #include <QString>
 
@@ -9,11 +12,8 @@ namespace vuq {
 QString onboardLayoutPath(const QString &model);
 
 constexpr int OnboardPageHeight = 210;
-// The page width of a model: 700 unless the model is one of the narrower ones.
-int onboardPageWidth(const QString &model);
 
-// The models whose onboard Enter key is drawn as an inverted L, split at (9, 23).
-bool onboardHasSpecialEnter(const QString &model);
+// The special Enter key is split at (9, 23).
 constexpr int OnboardEnterSplitX = 9;
 constexpr int OnboardEnterSplitY = 23;
 
