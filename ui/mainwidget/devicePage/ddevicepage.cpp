@@ -3,11 +3,15 @@
 
 #include "data/ddatamanager.h"
 #include "hid/ddevicekeyboardlink.h"
-#include "light/musicalrhythm.h"
+#include "hid/fixedtext.h"
 #include "ui/mainwidget/devicePage/customlightcontroller.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/effectbuttons.h"
 #include "ui/mainwidget/devicePage/keyassignmentcontroller.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
+#include "ui/mainwidget/devicePage/keyboard/keyboardimagepage.h"
+#include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
+#include "ui/mainwidget/devicePage/keyboardlightingcontroller.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/mouse/dmouseperformanceview.h"
 #include "ui/mainwidget/devicePage/mouselightingcontroller.h"
@@ -30,6 +34,10 @@ namespace {
 constexpr int kNoticePixelSize = 14;
 constexpr int kNoticeY = 125;
 constexpr int kLabelPoints = 14;
+// The page's areas.
+constexpr int kKeyAssignmentArea = 0;
+constexpr int kLightingArea = 1;
+constexpr int kProfileArea = 2;
 
 // The key-grid effect buttons scroll in an area of their own at the top of their column, so that the saved
 // per-key lighting list below them keeps room for its rows when the window is small. The buttons may close up
@@ -106,16 +114,6 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(mainPageGroup, &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedMainPage);
     ui->pushButton_Custom->setChecked(true);
 
-    // A child so that the page's parts (and tests) can find it; the destructor still deletes it first.
-    m_lighting.engine = new lightDealMain(this);
-    m_lighting.engine->setObjectName(QStringLiteral("keyboardLighting"));
-    // Without a sound server the music effect stays dark: say so once in the window and in the daily log.
-    connect(m_lighting.engine->musicalRhythm(), &MusicalRhythm::captureUnavailable, this, [this] {
-        showNotice(tr("No sound server: music lighting needs PulseAudio or PipeWire"));
-        DDataManager::getInstance()->writeLog(
-            QStringLiteral("Musical Rhythm: no sound server (PulseAudio or PipeWire); the music lighting stays dark"));
-    });
-
     ui->frame_Custom->hide();
     ui->pushButton_FN->hide();
     createOnboardEditor();
@@ -129,7 +127,6 @@ DDevicePage::DDevicePage(QWidget *parent)
     createLightingEditor();
     scrollEffectButtons(ui->frame_18);
 
-    m_lighting.lightsOn = true;
     ui->pushButton_Test->hide();
 
     connect(this, &DDevicePage::sigHomePageDeviceItemClicked, this, &DDevicePage::onHomePageDeviceItemClicked);
@@ -188,7 +185,7 @@ DDevicePage::~DDevicePage()
     // The mouse views outlive this body; what they signal later must not reach the controller.
     delete m_mouseSettings;
     // The engines go before the views that they paint (they are children only to be found).
-    delete m_lighting.engine;
+    delete m_keyboardLight;
     delete m_mouseLight;
     delete ui;
 }
@@ -209,24 +206,21 @@ void DDevicePage::createButtonGroups()
               { ui->toolButton_Shortcuts, 9 }, { ui->toolButton_SwitchProfile, 10 } },
         &DDevicePage::onCurIndexChanged_Key);
     ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
-    m_lighting.targetGroup = group({ { ui->pushButton_KeyboardLed, 0 }, { ui->pushButton_SideLed, 1 } },
+    group({ { ui->pushButton_KeyboardLed, 0 }, { ui->pushButton_SideLed, 1 } },
         &DDevicePage::onCurIndexChanged_LedSelect);
-    m_lighting.effectGroup = group(
-        { { ui->toolButton_Static, 0 }, { ui->toolButton_Neon, 1 }, { ui->toolButton_Breath, 2 },
-            { ui->toolButton_Wave, 3 }, { ui->toolButton_Twinkle, 4 }, { ui->toolButton_Snack, 5 },
-            { ui->toolButton_Radar, 6 }, { ui->toolButton_Aurora, 7 }, { ui->toolButton_Ripple, 8 },
-            { ui->toolButton_SpeedRespond, 9 }, { ui->toolButton_Reactive, 10 }, { ui->toolButton_CustomLed, 11 },
-            { ui->toolButton_Cross, 12 }, { ui->toolButton_MouseDPI, 13 }, { ui->toolButton_MusicalRhythm, 14 },
-            { ui->toolButton_AutoRipple, 15 }, { ui->toolButton_Striation, 16 }, { ui->toolButton_Fireworks, 17 } },
+    group({ { ui->toolButton_Static, 0 }, { ui->toolButton_Neon, 1 }, { ui->toolButton_Breath, 2 },
+              { ui->toolButton_Wave, 3 }, { ui->toolButton_Twinkle, 4 }, { ui->toolButton_Snack, 5 },
+              { ui->toolButton_Radar, 6 }, { ui->toolButton_Aurora, 7 }, { ui->toolButton_Ripple, 8 },
+              { ui->toolButton_SpeedRespond, 9 }, { ui->toolButton_Reactive, 10 }, { ui->toolButton_CustomLed, 11 },
+              { ui->toolButton_Cross, 12 }, { ui->toolButton_MouseDPI, 13 }, { ui->toolButton_MusicalRhythm, 14 },
+              { ui->toolButton_AutoRipple, 15 }, { ui->toolButton_Striation, 16 }, { ui->toolButton_Fireworks, 17 } },
         &DDevicePage::onCurIndexChanged_Led);
-    m_lighting.sideEffectGroup
-        = group({ { ui->toolButton_SideStatic, 0 }, { ui->toolButton_SideNeon, 1 }, { ui->toolButton_SideBreath, 2 },
-                    { ui->toolButton_SideWave, 3 }, { ui->toolButton_SideCollision, 4 } },
-            &DDevicePage::onCurIndexChanged_SideLed);
-    m_lighting.scrollAndLogoGroup
-        = group({ { ui->toolButton_MouseScrollAndLogoStatic, 0 }, { ui->toolButton_MouseScrollAndLogoNeon, 1 },
-                    { ui->toolButton_MouseScrollAndLogoBreath, 2 }, { ui->toolButton_MouseScrollAndLogoDPI, 3 } },
-            &DDevicePage::onCurIndexChanged_ScrollAndLogoLed);
+    group({ { ui->toolButton_SideStatic, 0 }, { ui->toolButton_SideNeon, 1 }, { ui->toolButton_SideBreath, 2 },
+              { ui->toolButton_SideWave, 3 }, { ui->toolButton_SideCollision, 4 } },
+        &DDevicePage::onCurIndexChanged_SideLed);
+    group({ { ui->toolButton_MouseScrollAndLogoStatic, 0 }, { ui->toolButton_MouseScrollAndLogoNeon, 1 },
+              { ui->toolButton_MouseScrollAndLogoBreath, 2 }, { ui->toolButton_MouseScrollAndLogoDPI, 3 } },
+        &DDevicePage::onCurIndexChanged_ScrollAndLogoLed);
     group({ { ui->pushButton_Performance, 0 }, { ui->pushButton_CustomList, 1 }, { ui->pushButton_SoftKeyboard, 2 },
               { ui->pushButton_MousePerformance, 3 }, { ui->pushButton_MouseDpiConfig, 4 } },
         &DDevicePage::onCurIndexChangedOperate);
@@ -236,47 +230,49 @@ void DDevicePage::createButtonGroups()
 
 void DDevicePage::createLightingEditor()
 {
-    m_lighting.colorWheel = new ColorWheelTool(ui->page);
-    connect(m_lighting.colorWheel, &ColorWheelTool::sigSendUpdataColorBuildUp, this,
-        &DDevicePage::onSendUpdataColorBuildUp);
-    connect(m_lighting.colorWheel, &ColorWheelTool::sigInitColorOver, this, &DDevicePage::onInitColorOver);
-    connect(m_lighting.colorWheel, &ColorWheelTool::sigSendSetKeyboardColorData, this,
-        &DDevicePage::onSendSetKeyboardColorData);
-    connect(
-        m_lighting.colorWheel, &ColorWheelTool::sigSendSetSideColorData, this, &DDevicePage::onSendSetSideColorData);
-    connect(m_lighting.colorWheel, &ColorWheelTool::sigSelectKeyboardLightType, this,
-        &DDevicePage::onSelectKeyboardLightType);
-    connect(m_lighting.colorWheel, &ColorWheelTool::sigSelectSideLightType, this, &DDevicePage::onSelectSideLightType);
-    connect(
-        m_lighting.colorWheel, &ColorWheelTool::sigLightOpenOrCloseType, this, &DDevicePage::onLightOpenOrCloseType);
-    connect(m_lighting.colorWheel, &ColorWheelTool::sigSetLightEffectSuccessful, this,
-        &DDevicePage::onSetLightEffectSuccessful);
-    connect(
-        m_lighting.colorWheel, &ColorWheelTool::sigSetLightEffectFailed, this, &DDevicePage::onSetLightEffectFailed);
-    connect(m_lighting.colorWheel, &ColorWheelTool::sigLightCancelSettings, this, &DDevicePage::onLightCancelSettings);
-    connect(m_lighting.colorWheel, &ColorWheelTool::sigLightConfigHaveChanged, this,
-        &DDevicePage::onLightConfigHaveChanged);
-    connect(m_lighting.colorWheel, &ColorWheelTool::sigSelectightTypeMouseAround, this,
-        &DDevicePage::onSelectMouseAroundLightType);
-    connect(m_lighting.colorWheel, &ColorWheelTool::sigSelectightTypeMouseScroll, this,
-        &DDevicePage::onSelectMouseScrollLightType);
-    connect(m_lighting.colorWheel, &ColorWheelTool::sigSelectightTypeMouseLogo, this,
-        &DDevicePage::onSelectMouseLogoLightType);
-    connect(
-        m_lighting.colorWheel, &ColorWheelTool::sigSendSetMouseColorData, this, &DDevicePage::onSendSetMouseColorData);
-    ui->page->layout()->addWidget(m_lighting.colorWheel);
+    m_keyboardLight = new KeyboardLightingController(
+        [this] {
+            return KeyboardLightingController::Opened { m_devices.currentInfo.type,
+                vuq::fixedText(m_devices.currentInfo.hidName), m_devices.currentLink, m_devices.currentHid,
+                m_devices.currentItem, m_devices.keyboardView, m_devices.keyboardImage, m_profiles.filePath,
+                m_profiles.currentIndex, m_stopPageIndexp == kLightingArea, m_stopPageIndexp == kProfileArea };
+        },
+        { this, ui->page, ui->pushButton_LightOnOff, ui->checkBox_LightSynchronize, ui->frame_Custom, ui->frame_19,
+            ui->frame_CustomLight, ui->stackedWidget, ui->page_KeyboardLed, ui->page_SideLed },
+        { [this](const QString &text) { showNotice(text); },
+            [this] {
+                onCurIndexChangedMainPage(kLightingArea);
+                onCurIndexChangedMainPage(kKeyAssignmentArea);
+            } },
+        this);
+    ColorWheelTool *editor = m_keyboardLight->editor();
+    connect(editor, &ColorWheelTool::sigSendUpdataColorBuildUp, this, &DDevicePage::onSendUpdataColorBuildUp);
+    connect(editor, &ColorWheelTool::sigInitColorOver, this, &DDevicePage::onInitColorOver);
+    connect(editor, &ColorWheelTool::sigSendSetKeyboardColorData, this, &DDevicePage::onSendSetKeyboardColorData);
+    connect(editor, &ColorWheelTool::sigSendSetSideColorData, this, &DDevicePage::onSendSetSideColorData);
+    connect(editor, &ColorWheelTool::sigSelectKeyboardLightType, this, &DDevicePage::onSelectKeyboardLightType);
+    connect(editor, &ColorWheelTool::sigSelectSideLightType, this, &DDevicePage::onSelectSideLightType);
+    connect(editor, &ColorWheelTool::sigLightOpenOrCloseType, this, &DDevicePage::onLightOpenOrCloseType);
+    connect(editor, &ColorWheelTool::sigSetLightEffectSuccessful, this, &DDevicePage::onSetLightEffectSuccessful);
+    connect(editor, &ColorWheelTool::sigSetLightEffectFailed, this, &DDevicePage::onSetLightEffectFailed);
+    connect(editor, &ColorWheelTool::sigLightCancelSettings, this, &DDevicePage::onLightCancelSettings);
+    connect(editor, &ColorWheelTool::sigLightConfigHaveChanged, this, &DDevicePage::onLightConfigHaveChanged);
+    connect(editor, &ColorWheelTool::sigSelectightTypeMouseAround, this, &DDevicePage::onSelectMouseAroundLightType);
+    connect(editor, &ColorWheelTool::sigSelectightTypeMouseScroll, this, &DDevicePage::onSelectMouseScrollLightType);
+    connect(editor, &ColorWheelTool::sigSelectightTypeMouseLogo, this, &DDevicePage::onSelectMouseLogoLightType);
+    connect(editor, &ColorWheelTool::sigSendSetMouseColorData, this, &DDevicePage::onSendSetMouseColorData);
 
     m_mouseLight = new MouseLightingController(
         [this] {
             return MouseLightingController::Opened { m_devices.currentLink, m_devices.currentHid, m_profiles.filePath,
-                m_profiles.currentIndex, m_lighting.openOrClose };
+                m_profiles.currentIndex, m_keyboardLight->lightsOpenOrClose() };
         },
-        { m_lighting.colorWheel, ui->stackedWidget, ui->page_KeyboardLed, ui->page_MouseScrollAndLogo,
-            ui->checkBox_LightSynchronize },
-        m_lighting.engine->beat(), this);
+        { editor, ui->stackedWidget, ui->page_KeyboardLed, ui->page_MouseScrollAndLogo, ui->checkBox_LightSynchronize },
+        m_keyboardLight->engine()->beat(), this);
     connect(m_mouseSettings, &MouseSettingsController::dpiStagesSent, m_mouseLight,
         &MouseLightingController::setDpiColours);
     createListControllers();
+    m_keyboardLight->setPartners(m_mouseLight, m_customLight);
 }
 
 void DDevicePage::setXmlInterface(const char *path, xmlInterface *store)
@@ -287,6 +283,7 @@ void DDevicePage::setXmlInterface(const char *path, xmlInterface *store)
     m_keyAssignment->setStore(store, macroFilePath);
     m_mouseLight->setStore(store);
     m_customLight->setStore(store);
+    m_keyboardLight->setStore(store);
     m_profileList->setStore(store);
     m_onboard->setXml(store, macroFilePath);
 }
@@ -294,16 +291,6 @@ void DDevicePage::setXmlInterface(const char *path, xmlInterface *store)
 void DDevicePage::setMainWidget(QWidget *widget)
 {
     mainWidget = widget;
-}
-
-void DDevicePage::clearLightChangedFlag()
-{
-    m_lighting.changed = false;
-}
-
-void DDevicePage::saveLightChanges()
-{
-    m_lighting.colorWheel->triggerOk();
 }
 
 void DDevicePage::setPromptRunner(std::function<int(QDialog *)> runner)
@@ -351,9 +338,9 @@ void DDevicePage::showNotice(QString text)
 void DDevicePage::initMenus()
 {
     m_keyAssignment->resetMenu();
-    resetEffectButtons();
-    resetSideEffectButtons();
-    resetScrollAndLogoEffectButtons();
+    vuq::resetEffectButtons(this, vuq::keyEffectButtons());
+    vuq::resetEffectButtons(this, vuq::sideEffectButtons());
+    vuq::resetEffectButtons(this, vuq::scrollAndLogoEffectButtons());
     ui->pushButton_Import->setToolTip(tr("Import"));
     ui->pushButton_Add->setToolTip(tr("Add"));
 }

@@ -7,7 +7,6 @@
 
 #include <QByteArray>
 #include <QColor>
-#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QPointer>
@@ -17,17 +16,16 @@
 
 #include <functional>
 
-struct colorInfoData;
 struct DpiInfo;
 class ArrowWidget;
 class CbNotice;
 class CustomLightController;
 class ProfileListController;
-class ColorWheelTool;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DTipInfoDia;
 class KeyAssignmentController;
+class KeyboardLightingController;
 class MainHidInterFace;
 class MouseLightingController;
 class MouseSettingsController;
@@ -41,7 +39,6 @@ class QTimer;
 class QVBoxLayout;
 class keyboardImagePage;
 class keyboardPage;
-class lightDealMain;
 class profileListItem;
 struct ProfileInfo;
 class xmlInterface;
@@ -96,7 +93,7 @@ public:
     keyboardPage *getKeyboardView() const;
 
     // Unsaved lighting changes of the lighting editor.
-    bool getPendingChangeFlag() const { return m_lighting.changed; }
+    bool getPendingChangeFlag() const;
     void clearLightChangedFlag();
     void saveLightChanges();
     int askSaveLightChanges();
@@ -120,11 +117,6 @@ public:
     // Closes every device link and waits for its threads; the page keeps no link afterwards.
     void closeAllLinks();
 
-    // Shows the effect buttons the opened device reports.
-    void updateEffectButtons();
-    void updateKeyboardEffectButtons();
-    void updateSideEffectButtons();
-    void updateMouseEffectButtons();
     void updateCenteredMargins();
 
     // Custom per-key lighting (ddevicepage_customlight.cpp).
@@ -338,51 +330,19 @@ private:
         DDevicePage *m_page;
     };
 
-    // Queues a report on the opened device; false when none is open or it refused the report. Writes the debug line
-    // "USB serial port [<label>] Successful ...<detail>" or "USB serial port [<label>] Failed ..."
-    // (ddevicepage_mouse.cpp).
-    bool writeToDevice(const vuq::Report &report, const char *label, const QString &detail = QString());
-
     // Building (ddevicepage.cpp).
     void setNameLabelFonts();
     // The mouse settings controller with its DPI and performance views, built once and shown for a mouse.
     void createMouseViews();
     void createButtonGroups();
+    // The keyboard lighting controller with the editor and the engine, the editor wired to the lighting slots, and
+    // the mouse lighting controller beside it.
     void createLightingEditor();
     // The controllers of the custom-light list and the profile list, wired to the row slots and the lighting
     // editor's state.
     void createListControllers();
     // The key assignment's controller with the form's parts it drives (ddevicepage_keys.cpp).
     void createKeyAssignment();
-
-    // Lighting (ddevicepage_lighting.cpp).
-    void resetEffectButtons();
-    // The lights switch's picture: the "off" lamp when lightsOff.
-    void showLightSwitch(bool lightsOff);
-    // The opened profile's lights value and light synchronisation, shown on the switch and the check box.
-    void readLightSwitchAndSync();
-    void resetSideEffectButtons();
-    void resetScrollAndLogoEffectButtons();
-    // The editor's view of the key area or of the side strip, with the profile's effect in the engine.
-    void showKeyAreaEditor();
-    void showSideStripEditor();
-    // Sends the lights switch's state with the stored setting; false when the report did not go out.
-    bool sendLightSwitch(const colorInfoData &stored, int state, int effect);
-    // Light synchronisation: the engine drives the device's lights, or stops and drops what it queued.
-    void startLightSynchronize();
-    void stopLightSynchronize();
-
-    // Runs an effect of the key area or the side strip in the editor and the engine without touching the
-    // buttons or sending anything.
-    void keyBoardLedType(int ledType);
-    void keyBoardSideLedType(int ledType);
-    // Builds the key-area effect report from the setting and queues it; false when no device could take it.
-    bool send0x07Cmd(colorInfoData colorData);
-    void updateKeyboardLayerOrder(int ledType);
-    // The custom-light list and the key view's painting mode follow whether Custom (10) is the key-area effect.
-    void showCustomLightMode(bool on);
-    // A device is opened and its transport can take reports.
-    bool deviceIsOpen() const;
 
     // Navigation (ddevicepage_navigation.cpp).
     // The frames of the program/onboard mode switch, hidden while an area is open.
@@ -399,9 +359,6 @@ private:
     void loadProfileList(int from);
     void loadKeyboardProfile(int profileIndex);
     void loadMouseProfile(int profileIndex);
-    // The step of loadKeyboardProfile after the key marks: the key area's and the side strip's effects in the editor
-    // and the engine.
-    void loadKeyboardProfileLighting(const QByteArray &index);
     void setAllKeysCustomMark(bool on);
     // The defaults of a profile just added (and its light synchronisation when the program's setting asks for it);
     // false when the defaults could not be written.
@@ -423,10 +380,6 @@ private:
     // The menu in the page's one menu bubble, placed under the button; the bubble shown before goes
     // (ddevicepage_navigation.cpp).
     void showMenuBubble(QWidget *menu, const QWidget *button, const vuq::MenuBubblePlacement &placement);
-
-    // Mouse lighting (ddevicepage_mouselight.cpp).
-    // Sends a zone's setting from the editor to the mouse (0x42); false when it did not go out.
-    bool setMouseLightConfig(int zone);
 
     // Theme and language (ddevicepage_theme.cpp).
     // The theme handed on to the pages the page owns: key pages, keyboard and mouse views.
@@ -479,31 +432,9 @@ private:
         QList<DeferredWork> deferred;
     } m_devices;
 
-    // The lighting editor (ddevicepage_lighting.cpp).
-    struct Lighting
-    {
-        // True while the lighting view of a keyboard is shown.
-        bool viewShown = false;
-        bool lightsOn = false;
-        // Unsaved changes in the editor.
-        bool changed = false;
-        // The last effect report of OK reached the device's queue.
-        bool reportQueued = false;
-        QElapsedTimer infoTimer;
-        int selectedKeyEffect = -1;
-        int selectedSideEffect = -1;
-        int selectedScrollAndLogoEffect = -1;
-        int keyLedType = 2;
-        int sideLedType = 2;
-        int openOrClose = 0;
-        int synchronizeStatus = 0;
-        ColorWheelTool *colorWheel = nullptr;
-        lightDealMain *engine = nullptr;
-        QButtonGroup *targetGroup = nullptr;
-        QButtonGroup *effectGroup = nullptr;
-        QButtonGroup *sideEffectGroup = nullptr;
-        QButtonGroup *scrollAndLogoGroup = nullptr;
-    } m_lighting;
+    // The keyboard lighting editor: its effect buttons, editor, engine, lights switch and light synchronisation
+    // (keyboardlightingcontroller.h; its slots in ddevicepage_lighting.cpp).
+    KeyboardLightingController *m_keyboardLight = nullptr;
     // The custom per-key lighting's list, slots and transfer (customlightcontroller.h).
     CustomLightController *m_customLight = nullptr;
 

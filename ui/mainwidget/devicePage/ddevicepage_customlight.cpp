@@ -6,6 +6,7 @@
 #include "ui/mainwidget/devicePage/customlightcontroller.h"
 #include "ui/mainwidget/devicePage/dcustomlightlistitem.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
+#include "ui/mainwidget/devicePage/keyboardlightingcontroller.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/profilelistcontroller.h"
 #include "ui/mainwidget/devicePage/profilelistitem.h"
@@ -16,10 +17,10 @@ void DDevicePage::createListControllers()
     m_customLight = new CustomLightController(
         [this] {
             return CustomLightController::Opened { m_devices.currentHid, m_devices.currentItem, m_devices.keyboardView,
-                m_profiles.filePath, m_profiles.currentIndex, m_lighting.viewShown };
+                m_profiles.filePath, m_profiles.currentIndex, m_keyboardLight->viewShown() };
         },
-        { ui->scrollAreaWidgetContents_3, ui->verticalLayout_39, ui->frame_CustomLight, m_lighting.colorWheel,
-            m_lighting.engine },
+        { ui->scrollAreaWidgetContents_3, ui->verticalLayout_39, ui->frame_CustomLight, m_keyboardLight->editor(),
+            m_keyboardLight->engine() },
         { [this](const QString &text) { showNotice(text); },
             [this](DCustomLightListItem *row) {
                 connect(row, &DCustomLightListItem::sigCustomLightItemMouseClicked, this,
@@ -32,10 +33,6 @@ void DDevicePage::createListControllers()
                     &DDevicePage::onModifyCustomLightItemNameSuccess);
             } },
         this);
-    connect(m_customLight, &CustomLightController::reportsQueued, this,
-        [this](bool queued) { m_lighting.reportQueued = queued; });
-    connect(m_customLight, &CustomLightController::keyEffectStored, this,
-        [this](int ledType) { m_lighting.keyLedType = ledType; });
 
     m_profileList = new ProfileListController(
         [this] {
@@ -70,7 +67,7 @@ void DDevicePage::onCustomLightItemMouseClicked(QString strCustomLightIndex, QSt
 void DDevicePage::onUpdateCustomLight()
 {
     if (m_devices.keyboardView)
-        m_lighting.engine->setCustomLightKeys(m_devices.keyboardView->getSelectedKeyList());
+        m_keyboardLight->engine()->setCustomLightKeys(m_devices.keyboardView->getSelectedKeyList());
 }
 
 void DDevicePage::onCustomLightUsingStatus(bool isUsing)

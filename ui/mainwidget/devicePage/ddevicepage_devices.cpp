@@ -13,6 +13,7 @@
 #include "ui/mainwidget/devicePage/devicelistrules.h"
 #include "ui/mainwidget/devicePage/keyassignmentcontroller.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
+#include "ui/mainwidget/devicePage/keyboardlightingcontroller.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/mouse/mouselightdealmain.h"
 #include "ui/mainwidget/devicePage/mouselightingcontroller.h"
@@ -77,7 +78,6 @@ void DDevicePage::runDeferredWork()
 
 void DDevicePage::waitForLightInfo(DDeviceKeyboardLink *link)
 {
-    m_lighting.infoTimer.restart();
     if (!link || link->isLightInfoReady())
         return;
     MainHidInterFace *transport = link->getHidInterface();
@@ -237,7 +237,7 @@ void DDevicePage::dropRemovedLink(DDeviceKeyboardLink *link)
     if (link == m_devices.currentLink) {
         m_devices.currentLink = nullptr;
         m_devices.currentHid = nullptr;
-        m_lighting.engine->setHidInterface(nullptr);
+        m_keyboardLight->engine()->setHidInterface(nullptr);
         m_mouseLight->engine()->setHidInterface(nullptr);
     }
     link->deleteLater();
@@ -262,9 +262,9 @@ void DDevicePage::openNextAfterRemoval(int removedType)
 void DDevicePage::stopLightingOf(int deviceType)
 {
     if (deviceType == vuq::kDeviceTypeKeyboard) {
-        m_lighting.engine->stopAllThreads();
-        m_lighting.engine->setMusicalRhythmOn(false);
-        m_lighting.engine->setLightSynchronize(false);
+        m_keyboardLight->engine()->stopAllThreads();
+        m_keyboardLight->engine()->setMusicalRhythmOn(false);
+        m_keyboardLight->engine()->setLightSynchronize(false);
     } else if (deviceType == vuq::kDeviceTypeMouse) {
         m_mouseLight->engine()->stopAllThreads();
         m_mouseLight->engine()->setLightSynchronize(false);
@@ -310,11 +310,11 @@ void DDevicePage::clearDeviceList()
 void DDevicePage::closeDevicePanels()
 {
     ui->checkBox_LightSynchronize->setChecked(false);
-    m_lighting.engine->stopAllThreads();
-    m_lighting.engine->setMusicalRhythmOn(false);
+    m_keyboardLight->engine()->stopAllThreads();
+    m_keyboardLight->engine()->setMusicalRhythmOn(false);
     m_mouseLight->engine()->stopAllThreads();
     if (m_devices.currentInfo.type == vuq::kDeviceTypeKeyboard)
-        m_lighting.engine->setLightSynchronize(false);
+        m_keyboardLight->engine()->setLightSynchronize(false);
     else if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse)
         m_mouseLight->engine()->setLightSynchronize(false);
 }
@@ -390,8 +390,8 @@ void DDevicePage::closeAllLinks()
     m_devices.links.clear();
     m_devices.currentLink = nullptr;
     m_devices.currentHid = nullptr;
-    if (m_lighting.engine)
-        m_lighting.engine->setHidInterface(nullptr);
+    if (m_keyboardLight->engine())
+        m_keyboardLight->engine()->setHidInterface(nullptr);
     if (m_mouseLight->engine())
         m_mouseLight->engine()->setHidInterface(nullptr);
     qDeleteAll(links);

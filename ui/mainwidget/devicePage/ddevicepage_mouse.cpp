@@ -3,16 +3,10 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
 #include "data/devicefacts.h"
-#include "ui/mainwidget/devicePage/devicereportwriter.h"
 #include "ui/mainwidget/devicePage/mouse/dmousepage.h"
 #include "ui/mainwidget/devicePage/mousesettingscontroller.h"
 #include "ui/mainwidget/devicePage/profiledefaults.h"
 #include "ui/mainwidget/devicePage/profilelistcontroller.h"
-
-bool DDevicePage::writeToDevice(const vuq::Report &report, const char *label, const QString &detail)
-{
-    return vuq::queueSettingReport(m_devices.currentHid, report, label, detail);
-}
 
 void DDevicePage::onMouseTriggeredDPIkey()
 {

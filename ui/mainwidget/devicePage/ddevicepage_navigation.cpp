@@ -14,6 +14,7 @@
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardimagepage.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
+#include "ui/mainwidget/devicePage/keyboardlightingcontroller.h"
 #include "ui/mainwidget/devicePage/mouse/dmouselightpage.h"
 #include "ui/mainwidget/devicePage/mouselightingcontroller.h"
 #include "ui/mainwidget/devicePage/onboard/onboardcontroller.h"
@@ -56,7 +57,7 @@ void setKeysLightRefresh(keyboardPage *view, bool on)
 
 void DDevicePage::onCurIndexChangedMainPage(int selIndex)
 {
-    if (!deviceIsOpen()) {
+    if (!m_devices.currentHid || !m_devices.currentHid->isHidOpen()) {
         showNotice(tr("Please open hid first!"));
         return;
     }
@@ -89,7 +90,7 @@ void DDevicePage::hideModeFrames()
 void DDevicePage::openKeyboardLighting()
 {
     setKeysLightRefresh(m_devices.keyboardView, true);
-    m_lighting.viewShown = true;
+    m_keyboardLight->setViewShown(true);
     hideModeFrames();
     clearLightChangedFlag();
     if (m_devices.currentLink) {
@@ -103,7 +104,7 @@ void DDevicePage::openKeyboardLighting()
 
 void DDevicePage::showKeyAssignmentView()
 {
-    m_lighting.viewShown = false;
+    m_keyboardLight->setViewShown(false);
     setKeysLightRefresh(m_devices.keyboardView, false);
     ui->lightOperateFrame->hide();
     ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
@@ -150,7 +151,7 @@ void DDevicePage::showKeyboardLightArea()
     ui->lightOperateFrame->show();
     ui->pushButton_KeyboardLed->setChecked(true);
     setAllKeysCustomMark(false);
-    m_lighting.colorWheel->setDeviceInfo(m_profiles.filePath.constData(), xml, m_profiles.currentIndex);
+    m_keyboardLight->editor()->setDeviceInfo(m_profiles.filePath.constData(), xml, m_profiles.currentIndex);
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
     ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomLed);
     if (m_devices.keyboardView) {
@@ -165,11 +166,7 @@ void DDevicePage::showKeyboardLightArea()
     if (m_devices.keyboardView)
         m_devices.keyboardView->setKeysDrawStatus(false, false);
     m_keyAssignment->unhighlightKey();
-    m_lighting.openOrClose = xml ? xml->getLightOpenOrClose(m_profiles.filePath.constData(),
-                                 QByteArray::number(m_profiles.currentIndex).constData())
-                                 : 0;
-    ui->frame_Custom->setVisible(m_lighting.openOrClose == 0);
-    showLightSwitch(m_lighting.openOrClose != 0);
+    m_keyboardLight->showStoredLightSwitch();
 }
 
 void DDevicePage::showMouseButtonView()
@@ -202,19 +199,15 @@ void DDevicePage::showMouseLightView()
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_LightOffOrOpen);
     ui->frame_7->hide();
     ui->frame_6->setMaximumHeight(kLightToolHeight);
-    m_lighting.colorWheel->setDeviceInfo(m_profiles.filePath.constData(), xml, m_profiles.currentIndex);
-    const QByteArray profile = QByteArray::number(m_profiles.currentIndex);
-    if (xml)
-        m_lighting.openOrClose = xml->getLightOpenOrClose(m_profiles.filePath.constData(), profile.constData());
+    m_keyboardLight->editor()->setDeviceInfo(m_profiles.filePath.constData(), xml, m_profiles.currentIndex);
+    m_keyboardLight->showStoredLightSwitch();
     m_mouseLight->readRingEffect();
-    showLightSwitch(m_lighting.openOrClose != 0);
     m_mouseLight->startView();
     if (m_mouseLight->lightPage())
         m_mouseLight->lightPage()->readLinkStatus();
     m_stopPageIndexp = kLightingArea;
-    ui->frame_Custom->setVisible(m_lighting.openOrClose == 0);
     if (m_mouseLight->lightPage())
-        m_mouseLight->lightPage()->setLightDisabled(m_lighting.openOrClose);
+        m_mouseLight->lightPage()->setLightDisabled(m_keyboardLight->lightsOpenOrClose());
 }
 
 void DDevicePage::onCurIndexChangedOperate(int selIndex)

@@ -19,6 +19,7 @@
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardimagepage.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
+#include "ui/mainwidget/devicePage/keyboardlightingcontroller.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/mouse/dmouselightpage.h"
 #include "ui/mainwidget/devicePage/mouse/dmousepage.h"
@@ -131,7 +132,7 @@ void DDevicePage::openDevice(const QString &hidPath, int connectFrom)
         return;
     const int type = item->getDeviceType();
     if (connectFrom != FromDeviceList) {
-        m_lighting.viewShown = false;
+        m_keyboardLight->setViewShown(false);
         if (!m_devices.openedOnce) {
             // A later loadCurrentDeviceView has nothing left to do.
             m_devices.currentItem = nullptr;
@@ -140,13 +141,13 @@ void DDevicePage::openDevice(const QString &hidPath, int connectFrom)
         }
     }
     if (type == vuq::kDeviceTypeKeyboard)
-        m_lighting.engine->setLightShowUI(false);
+        m_keyboardLight->engine()->setLightShowUI(false);
     else if (type == vuq::kDeviceTypeMouse)
         m_mouseLight->engine()->setMouseShowUI(false);
     if (connectFrom == FromDeviceList) {
         // A list click drops an unsaved effect change without asking.
         clearLightChangedFlag();
-        m_lighting.viewShown = false;
+        m_keyboardLight->setViewShown(false);
     }
     for (DDeviceListItem *entry : qAsConst(m_devices.items))
         entry->setSelected(entry == item);
@@ -166,7 +167,7 @@ void DDevicePage::openDevice(const QString &hidPath, int connectFrom)
     showDeviceNames(item);
 
     if (type == vuq::kDeviceTypeKeyboard)
-        m_lighting.engine->setLightShowUI(true);
+        m_keyboardLight->engine()->setLightShowUI(true);
     else if (type == vuq::kDeviceTypeMouse)
         m_mouseLight->engine()->setMouseShowUI(true);
 }
@@ -180,17 +181,17 @@ void DDevicePage::switchDeviceView(hidStructInfo info)
         m_customLight->clearList();
         if (m_devices.currentInfo.type != info.type) {
             if (info.type == vuq::kDeviceTypeKeyboard) {
-                m_lighting.engine->setLightSynchronize(false);
+                m_keyboardLight->engine()->setLightSynchronize(false);
                 deleteMouseViews();
-                m_lighting.engine->setLightShowUI(true);
+                m_keyboardLight->engine()->setLightShowUI(true);
                 m_mouseLight->engine()->setMouseShowUI(false);
             } else {
                 m_mouseLight->engine()->setLightSynchronize(false);
-                m_lighting.engine->setLightShowUI(false);
+                m_keyboardLight->engine()->setLightShowUI(false);
                 m_mouseLight->engine()->setMouseShowUI(true);
             }
         } else if (info.type == vuq::kDeviceTypeKeyboard) {
-            m_lighting.engine->setLightSynchronize(false);
+            m_keyboardLight->engine()->setLightSynchronize(false);
         } else {
             m_mouseLight->engine()->setLightSynchronize(false);
             deleteMouseViews();
@@ -206,7 +207,7 @@ void DDevicePage::switchDeviceView(hidStructInfo info)
     else
         buildKeyboardView(info);
     if (!wasOpen) {
-        m_lighting.engine->setLightShowUI(info.type == vuq::kDeviceTypeKeyboard);
+        m_keyboardLight->engine()->setLightShowUI(info.type == vuq::kDeviceTypeKeyboard);
         m_mouseLight->engine()->setMouseShowUI(info.type == vuq::kDeviceTypeMouse);
     }
 
@@ -248,7 +249,7 @@ void DDevicePage::buildKeyboardView(const hidStructInfo &info)
     const int keyCount = store->getKeyNumMap().value(model);
     m_devices.keyboardImage->setKeyboardImage(model, keyCount);
     m_devices.keyboardView->setKeyboardName(model, keyCount);
-    m_lighting.engine->setKeyButtons(m_devices.keyboardView->keyButtons);
+    m_keyboardLight->engine()->setKeyButtons(m_devices.keyboardView->keyButtons);
 }
 
 void DDevicePage::buildMouseViews(const hidStructInfo &info)
@@ -277,7 +278,7 @@ void DDevicePage::deleteKeyboardView()
 {
     if (m_devices.keyboardView) {
         // Nothing may keep the key widgets once they are gone: the engine and every link forget them first.
-        m_lighting.engine->clearKeyButtons();
+        m_keyboardLight->engine()->clearKeyButtons();
         for (DDeviceKeyboardLink *link : qAsConst(m_devices.links))
             link->setKeyPositions({});
         for (auto &row : m_devices.keyboardView->keyButtons) {
@@ -350,7 +351,7 @@ void DDevicePage::resetOpenedDeviceArea()
 {
     ui->frame_CustomLight->hide();
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
-    m_lighting.colorWheel->setDeviceType(m_devices.currentInfo.type);
+    m_keyboardLight->editor()->setDeviceType(m_devices.currentInfo.type);
     ui->stackedWidget_Onboard->hide();
     ui->frame_OnboardProfile->hide();
     ui->frame_OnboardDownload->hide();
@@ -373,8 +374,8 @@ void DDevicePage::attachKeyboardLink()
     ui->pushButton_MousePerformance->hide();
     ui->pushButton_MouseDpiConfig->hide();
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
-    updateEffectButtons();
-    m_devices.currentLink->setLightDealMain(m_lighting.engine);
+    m_keyboardLight->updateEffectButtons();
+    m_devices.currentLink->setLightDealMain(m_keyboardLight->engine());
     if (m_devices.keyboardView)
         m_devices.currentLink->setKeyPositions(m_devices.keyboardView->getKeyPositions());
     const LightTypeListInfo keys = m_devices.currentLink->getKeyboardLightTypeList();
@@ -393,7 +394,7 @@ void DDevicePage::attachMouseLink()
     ui->pushButton_Performance->hide();
     ui->pushButton_CustomList->hide();
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
-    updateMouseEffectButtons();
+    m_keyboardLight->updateMouseEffectButtons();
     m_devices.currentLink->setMouseLightDealMain(m_mouseLight->engine());
 }
 
@@ -463,12 +464,7 @@ bool DDevicePage::createProfileFileFor(int deviceType, const QString &model)
 
 void DDevicePage::loadKeyboardSettings()
 {
-    const QByteArray index = QByteArray::number(m_profiles.currentIndex);
-    m_lighting.engine->setHidInterface(m_devices.currentHid);
-    m_lighting.keyLedType = xml->getLightUsingIndex(m_profiles.filePath.constData(), index.constData(), 0);
-    m_lighting.sideLedType = xml->getLightUsingIndex(m_profiles.filePath.constData(), index.constData(), 1);
-    m_devices.currentLink->setKeyboardLedType(m_lighting.keyLedType);
-    readLightSwitchAndSync();
+    m_keyboardLight->attachOpenedKeyboard();
     m_keyAssignment->loadPerformancePage();
     loadKeyboardProfile(m_profiles.currentIndex);
     if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList)
@@ -487,7 +483,7 @@ void DDevicePage::loadMouseSettings()
 {
     m_mouseLight->attachOpenedMouse();
     m_mouseSettings->attachProfileFile();
-    readLightSwitchAndSync();
+    m_keyboardLight->readLightSwitchAndSync();
     loadMouseProfile(m_profiles.currentIndex);
     onCurIndexChangedMainPage(1);
     onCurIndexChangedMainPage(0);

@@ -4,7 +4,6 @@
 
 #include "base/logging.h"
 #include "base/safepath.h"
-#include "data/colorinfodata.h"
 #include "data/ddatamanager.h"
 #include "data/devicefacts.h"
 #include "data/profileinfo.h"
@@ -18,6 +17,7 @@
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
+#include "ui/mainwidget/devicePage/keyboardlightingcontroller.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/mouse/dmouselightpage.h"
 #include "ui/mainwidget/devicePage/mouselightingcontroller.h"
@@ -44,8 +44,6 @@
 
 namespace {
 
-constexpr int kKeyArea = 0;
-constexpr int kLightingArea = 1;
 constexpr int kProfileArea = 2;
 constexpr int kKeyboardToolHeight = 200;
 constexpr int kMouseToolHeight = 240;
@@ -55,9 +53,6 @@ constexpr int kMaxProfiles = 10;
 // (on a character boundary) before they are stored, so that what is shown is what was stored.
 constexpr std::size_t kNameBytes = 63;
 constexpr std::size_t kProgramBytes = 255;
-
-// The music effect's button in the key-area effect group.
-constexpr int kMusicButtonId = 14;
 
 QByteArray cutUtf8(const QString &text, std::size_t limit)
 {
@@ -141,49 +136,9 @@ void DDevicePage::loadKeyboardProfile(int profileIndex)
     }
     m_keyAssignment->setProfile(profileIndex);
     m_keyAssignment->loadAssignments();
-    m_lighting.colorWheel->setDeviceInfo(path, xml, profileIndex);
+    m_keyboardLight->editor()->setDeviceInfo(path, xml, profileIndex);
 
-    loadKeyboardProfileLighting(index);
-}
-
-void DDevicePage::loadKeyboardProfileLighting(const QByteArray &index)
-{
-    const char *path = m_profiles.filePath.constData();
-    m_lighting.keyLedType = xml->getLightUsingIndex(path, index.constData(), 0);
-    if (m_devices.currentLink)
-        m_devices.currentLink->setKeyboardLedType(m_lighting.keyLedType);
-    colorInfoData keySetting;
-    if (xml->getLightItem(path, index.constData(), 0, m_lighting.keyLedType, keySetting)) {
-        m_lighting.colorWheel->setColorInfoData(keySetting);
-        if (m_lighting.keyLedType == vuq::effect::Music) {
-            // The music effect always runs synchronised, whatever the profile says.
-            if (m_stopPageIndexp != kProfileArea) {
-                onCurIndexChangedMainPage(kLightingArea);
-                onCurIndexChangedMainPage(kKeyArea);
-            }
-            ui->checkBox_LightSynchronize->setChecked(true);
-            onCurIndexChanged_Led(kMusicButtonId);
-            on_checkBox_LightSynchronize_clicked();
-            ui->toolButton_MusicalRhythm->setSelectStatus(true);
-        } else {
-            if (m_lighting.keyLedType == vuq::effect::Custom)
-                loadCustomLightList();
-            m_lighting.engine->setMusicalRhythmOn(false);
-            onSendSetKeyboardColorData();
-            m_lighting.synchronizeStatus = xml->getSynchronizeStatus(path, index.constData());
-            ui->checkBox_LightSynchronize->setChecked(m_lighting.synchronizeStatus == 1);
-            on_checkBox_LightSynchronize_clicked();
-        }
-        updateKeyboardLayerOrder(m_lighting.keyLedType);
-    }
-
-    m_lighting.sideLedType = xml->getLightUsingIndex(path, index.constData(), 1);
-    colorInfoData sideSetting;
-    if (xml->getLightItem(path, index.constData(), 1, m_lighting.sideLedType, sideSetting)) {
-        m_lighting.colorWheel->setColorInfoData(sideSetting);
-        onSendSetSideColorData();
-    }
-    m_lighting.colorWheel->clearCustomColors();
+    m_keyboardLight->loadProfileLighting();
 }
 
 void DDevicePage::loadMouseProfile(int profileIndex)
@@ -202,17 +157,15 @@ void DDevicePage::loadMouseProfile(int profileIndex)
     m_keyAssignment->setProfile(profileIndex);
     m_mouseSettings->loadProfile(profileIndex);
     m_keyAssignment->loadAssignments();
-    m_lighting.colorWheel->setDeviceInfo(path, xml, profileIndex);
+    m_keyboardLight->editor()->setDeviceInfo(path, xml, profileIndex);
 
     m_mouseSettings->resendStoredRate();
 
     if (const std::optional<bool> queued = m_mouseLight->sendStoredZones())
-        m_lighting.reportQueued = *queued;
-    m_lighting.colorWheel->clearCustomColors();
+        m_keyboardLight->setReportQueued(*queued);
+    m_keyboardLight->editor()->clearCustomColors();
 
-    m_lighting.synchronizeStatus = xml->getSynchronizeStatus(path, index.constData());
-    ui->checkBox_LightSynchronize->setChecked(m_lighting.synchronizeStatus == 1);
-    on_checkBox_LightSynchronize_clicked();
+    m_keyboardLight->applyStoredSynchronize();
 }
 
 // ---- the profile list -----------------------------------------------------------------------------------------
@@ -504,8 +457,6 @@ void DDevicePage::onResetoreCurrentProfile()
     if (!confirmProfileReset() || !xml || m_profiles.filePath.isEmpty())
         return;
 
-    m_lighting.keyLedType = 2;
-    m_lighting.sideLedType = 2;
     qCDebug(lcUi) << "--------------------------- Reset Profile ----------------------------";
     if (!m_profileList->rewriteCurrent(vuq::kDeviceTypeKeyboard)) {
         showNotice(tr("Reset the current profile failed"));

@@ -12,6 +12,7 @@
 #include "ui/mainwidget/devicePage/keyassignmentcontroller.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
+#include "ui/mainwidget/devicePage/keyboardlightingcontroller.h"
 #include "ui/mainwidget/devicePage/mouse/dmouselightpage.h"
 #include "ui/mainwidget/devicePage/mouse/dmousepage.h"
 #include "ui/mainwidget/devicePage/mouselightingcontroller.h"
@@ -30,9 +31,6 @@
 #include <vector>
 
 namespace {
-
-// The Custom effect button: its rows follow the theme only while it is the selected effect.
-constexpr int kCustomEffectId = 11;
 
 constexpr int kNoticeAlpha = 200;
 constexpr int kOpaque = 255;
@@ -379,7 +377,8 @@ void DDevicePage::changAppTheme()
 
     for (const StyleRow &row : headRows())
         applyRow(row, *ui, theme, appFont, secondFont);
-    if (m_lighting.selectedKeyEffect == kCustomEffectId)
+    // The custom-light rows follow the theme only while Custom is the selected effect.
+    if (m_keyboardLight->customEffectChosen())
         m_customLight->restyle();
     for (const StyleRow &row : sidePanelRows())
         applyRow(row, *ui, theme, appFont, secondFont);
@@ -393,7 +392,7 @@ void DDevicePage::changAppTheme()
     loadProfileList(0);
 
     applyRow(lightingFrameRow(), *ui, theme, appFont, secondFont);
-    m_lighting.colorWheel->updateTheme();
+    m_keyboardLight->editor()->updateTheme();
     applyRow(lightingEditorRow(), *ui, theme, appFont, secondFont);
     restyleOwnedPages();
     fitBarButtons();
@@ -402,10 +401,10 @@ void DDevicePage::changAppTheme()
 void DDevicePage::fitBarButtons()
 {
     // The bars draw their buttons without padding: the room beside the text comes from the width.
-    vuq::keepTextRoom({ ui->pushButton_KeyboardLed, ui->pushButton_SideLed, ui->pushButton_Performance,
-        ui->pushButton_CustomList, ui->pushButton_SoftKeyboard, ui->pushButton_MousePerformance,
-        ui->pushButton_MouseDpiConfig, ui->pushButton_AppMode, ui->pushButton_OnboardMode, ui->pushButton_Default,
-        ui->pushButton_FN1 });
+    vuq::keepTextRoom(
+        { ui->pushButton_KeyboardLed, ui->pushButton_SideLed, ui->pushButton_Performance, ui->pushButton_CustomList,
+            ui->pushButton_SoftKeyboard, ui->pushButton_MousePerformance, ui->pushButton_MouseDpiConfig,
+            ui->pushButton_AppMode, ui->pushButton_OnboardMode, ui->pushButton_Default, ui->pushButton_FN1 });
 }
 
 void DDevicePage::restyleOwnedPages()
@@ -451,7 +450,7 @@ void DDevicePage::updataAllUI()
         button->setSelectStatus(true);
 
     m_keyAssignment->retranslate();
-    m_lighting.colorWheel->retranslateSliders();
+    m_keyboardLight->editor()->retranslateSliders();
 
     if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse) {
         m_keyAssignment->setAssignedCodes(m_mouseSettings->refreshCaptions());

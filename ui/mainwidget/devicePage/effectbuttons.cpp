@@ -4,6 +4,7 @@
 #include "data/devicefacts.h"
 #include "ui/widgets/custombutton.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 namespace vuq {
@@ -170,6 +171,16 @@ int mouseAroundButtonOfEffect(int ledType)
 QList<int> shownMouseAroundEffectIds(const LightTypeListInfo &list)
 {
     return idsOf(list, mouseAroundButtonOfEffect);
+}
+
+void resetEffectButtons(const QWidget *page, const QList<EffectButtonInfo> &buttons)
+{
+    for (const EffectButtonInfo &info : buttons) {
+        if (auto *button = page->findChild<CustomButton *>(QLatin1String(info.objectName))) {
+            button->setIconAndText(effectIconPath(info), QCoreApplication::translate("DDevicePage", info.caption));
+            button->setSelectStatus(false);
+        }
+    }
 }
 
 void markEffectButton(const QWidget *page, const QList<EffectButtonInfo> &buttons, int id)

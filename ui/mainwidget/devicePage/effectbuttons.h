@@ -37,6 +37,10 @@ int sideButtonOfEffect(int ledType);
 // Respond); -1 for any other number.
 int mouseAroundButtonOfEffect(int ledType);
 
+// Gives every button of the list its caption and "Def" icon and marks it not selected; found by name like
+// markEffectButton.
+void resetEffectButtons(const QWidget *page, const QList<EffectButtonInfo> &buttons);
+
 // Marks the button of this id in the list selected; found by name among the page's children (the menus are set
 // before the button groups exist). Nothing when the page has no such button.
 void markEffectButton(const QWidget *page, const QList<EffectButtonInfo> &buttons, int id);
