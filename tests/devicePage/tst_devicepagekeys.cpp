@@ -10,6 +10,7 @@
 #include "hid/mainhidinterface.h"
 #include "hidsim.h"
 #include "keypagefixture.h"
+#include "ui/mainwidget/devicePage/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/keyPages/dcustomeventlistpage.h"
 #include "ui/mainwidget/devicePage/keyPages/dcustomeventwidget.h"
 #include "ui/mainwidget/devicePage/keyPages/keyassignmentpage.h"
@@ -55,6 +56,7 @@ private slots:
     void gameModeFlagsReachTheKeyboard();
     void changedMacroRenewsTheProfilesCopy();
     void mouseButtonsShareTheirPairsAssignment();
+    void anotherDeviceOpensWithNoKeyChosen();
 
 private:
     DDevicePage *page() const { return m_fixture->page(); }
@@ -408,3 +410,25 @@ void TestDevicePageKeys::mouseButtonsShareTheirPairsAssignment()
 
 QTEST_MAIN(TestDevicePageKeys)
 #include "tst_devicepagekeys.moc"
+
+void TestDevicePageKeys::anotherDeviceOpensWithNoKeyChosen()
+{
+    clickKey(kUsageA);
+    clickFunction("toolButton_RemapKey");
+    QCOMPARE(shownFunctionPage(), QStringLiteral("page_RemapKey"));
+
+    // The keyboard's key and function page do not follow onto the mouse, nor back onto the keyboard.
+    QList<hidStructInfo> devices = page()->getHidStructInfoList();
+    devices << m_fixture->addMouse();
+    m_fixture->scan(devices, 1);
+    QTest::mouseClick(page()->getDeviceItems().last(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getCurrentHidPath(), QStringLiteral("/dev/hidraw6"), kWaitMs);
+    QCOMPARE(shownFunctionPage(), QStringLiteral("page_Default"));
+    clickFunction("toolButton_Disable");
+    QCOMPARE(notice(), QStringLiteral("Please select one Key first!"));
+
+    QTest::mouseClick(page()->getDeviceItems().first(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getCurrentHidPath(), QStringLiteral("/dev/hidraw3"), kWaitMs);
+    QCOMPARE(shownFunctionPage(), QStringLiteral("page_Default"));
+    QVERIFY(!key(kUsageA)->getSelectStatus());
+}

@@ -76,7 +76,7 @@ void DDevicePage::createOnboardEditor()
         showMenuBubble(menu, button, placement);
     };
     hooks.closeMenu = [this] { onCloseMenuWidow(); };
-    hooks.resetKeyFunctions = [this] { m_keyAssignment->showDefaultFunction(tr("Empty")); };
+    hooks.resetKeyFunctions = [this] { m_keyAssignment->showDefaultFunction(QStringLiteral("Empty")); };
     hooks.showKeyArea = [this](bool onboard) { showKeyAreaForMode(onboard); };
     hooks.setKeyPagesProfile = [this](int profileIndex) { m_keyAssignment->setPagesProfile(profileIndex); };
     hooks.showKeyFunction = [this](int keyDec) { m_keyAssignment->showOnboardKeyFunction(keyDec); };

@@ -360,7 +360,7 @@ void DDevicePage::resetOpenedDeviceArea()
              static_cast<QWidget *>(ui->toolButton_Disable), static_cast<QWidget *>(ui->toolButton_Shortcuts),
              static_cast<QWidget *>(ui->toolButton_SwitchProfile), static_cast<QWidget *>(ui->toolButton_OpenApp) })
         button->show();
-    m_keyAssignment->forgetKey();
+    m_keyAssignment->showNoKeyChosen();
     m_onboard->resetForDevice();
     m_devices.currentLink->setOnboardMode(0);
 }

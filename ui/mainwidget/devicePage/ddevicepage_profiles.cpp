@@ -245,7 +245,7 @@ void DDevicePage::showKeyboardProfile(int number)
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
     if (m_devices.keyboardView)
         m_devices.keyboardView->clearCurrentKey();
-    m_keyAssignment->resetForProfile();
+    m_keyAssignment->showNoKeyChosen();
 }
 
 void DDevicePage::showMouseProfile(int number)

@@ -663,12 +663,7 @@ void KeyAssignmentController::unhighlightKey()
         m_selectedButton->setSelectStatus(false, true);
 }
 
-void KeyAssignmentController::forgetKey()
-{
-    m_selectedKeyDec = -1;
-}
-
-void KeyAssignmentController::resetForProfile()
+void KeyAssignmentController::showNoKeyChosen()
 {
     ensurePages();
     for (KeyAssignmentPage *page : qAsConst(m_pages))

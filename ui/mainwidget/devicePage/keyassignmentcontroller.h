@@ -153,9 +153,8 @@ public:
     void clearSelectedKey();
     void dropKeyButtons();
     void unhighlightKey();
-    void forgetKey();
-    // A profile chosen in the list: no key chosen and the Default page shown.
-    void resetForProfile();
+    // A device opened or a profile chosen in the list: no key chosen and the Default page shown.
+    void showNoKeyChosen();
     // The key area of the program's or the onboard mode: the onboard editor starts on Default.
     void enterMode(bool onboard);
     // The onboard editor's key functions start again: Default shown for no key.

@@ -9,6 +9,8 @@
 #include "ui/mainwidget/devicePage/keyPages/captionpagestyle.h"
 #include "ui_dresetdefaultpage.h"
 
+#include <QCoreApplication>
+
 DResetDefaultPage::DResetDefaultPage(QWidget *parent)
     : KeyAssignmentPage(parent)
     , ui(new Ui_DResetDefaultPage)
@@ -26,7 +28,14 @@ DResetDefaultPage::~DResetDefaultPage()
 void DResetDefaultPage::setKeyInfo(int keyDec, QString keyCharacter)
 {
     KeyAssignmentPage::setKeyInfo(keyDec, keyCharacter);
-    ui->label_KeyChar->setText(keyCharacter);
+    ui->label_KeyChar->setText(shownCaption());
+}
+
+QString DResetDefaultPage::shownCaption() const
+{
+    // Without a key the caption is one of the device page's own words, shown in the language in use.
+    return m_keyDec == -1 ? QCoreApplication::translate("DDevicePage", m_keyCharacter.toUtf8().constData())
+                          : m_keyCharacter;
 }
 
 void DResetDefaultPage::setAutoSaveMode(int mode)
@@ -37,7 +46,7 @@ void DResetDefaultPage::setAutoSaveMode(int mode)
 void DResetDefaultPage::updataAllUI()
 {
     ui->retranslateUi(this);
-    ui->label_KeyChar->setText(m_keyCharacter);
+    ui->label_KeyChar->setText(shownCaption());
 }
 
 void DResetDefaultPage::applyPageTheme(const ThemeColors &theme)

@@ -13,7 +13,8 @@ public:
     explicit DResetDefaultPage(QWidget *parent = nullptr);
     ~DResetDefaultPage() override;
 
-    // Also shows the caption ("Empty" in onboard editing, "Default" with no key).
+    // Also shows the caption: the key's, or with no key (-1) "Empty" in onboard editing and "Default" otherwise,
+    // given untranslated.
     void setKeyInfo(int keyDec, QString keyCharacter) override;
     // Kept only: the page always waits for OK.
     void setAutoSaveMode(int mode);
@@ -24,6 +25,8 @@ protected:
     void save() override;
 
 private:
+    QString shownCaption() const;
+
     Ui_DResetDefaultPage *ui;
     int m_autoSaveMode = 0;
 };
