@@ -132,6 +132,13 @@ constexpr int kKeyGridCells = kKeyGridRows * kKeyGridColumns;
 // mark it -10.
 constexpr int kKeyCodeFn = -10;
 constexpr int kKeyCodeEscape = 41;
+// The apostrophe key: its layout caption carries a double quote that assignment captions lose.
+constexpr int kKeyCodeApostrophe = 52;
+
+// ---- profiles ----
+// A profile's lights value: its lights on or off.
+constexpr int kLightsOn = 0;
+constexpr int kLightsOff = 1;
 
 // ---- layout files ----
 // Positions and sizes in the keyboard and mouse layout files are picture pixels (the pictures are under 700 x 300).

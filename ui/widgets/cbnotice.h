@@ -6,6 +6,9 @@
 #include <QColor>
 #include <QWidget>
 
+// The text size of the pages' toasts.
+constexpr int kNoticePixelSize = 14;
+
 class QGraphicsOpacityEffect;
 class QPropertyAnimation;
 

@@ -6,6 +6,7 @@
 #include "hid/fixedtext.h"
 #include "ui/mainwidget/devicePage/customlightcontroller.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/devicepageareas.h"
 #include "ui/mainwidget/devicePage/effectbuttons.h"
 #include "ui/mainwidget/devicePage/keyassignmentcontroller.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
@@ -31,13 +32,8 @@
 
 namespace {
 
-constexpr int kNoticePixelSize = 14;
 constexpr int kNoticeY = 125;
 constexpr int kLabelPoints = 14;
-// The page's areas.
-constexpr int kKeyAssignmentArea = 0;
-constexpr int kLightingArea = 1;
-constexpr int kProfileArea = 2;
 
 // The key-grid effect buttons scroll in an area of their own at the top of their column, so that the saved
 // per-key lighting list below them keeps room for its rows when the window is small. The buttons may close up
@@ -235,14 +231,15 @@ void DDevicePage::createLightingEditor()
             return KeyboardLightingController::Opened { m_devices.currentInfo.type,
                 vuq::fixedText(m_devices.currentInfo.hidName), m_devices.currentLink, m_devices.currentHid,
                 m_devices.currentItem, m_devices.keyboardView, m_devices.keyboardImage, m_profiles.filePath,
-                m_profiles.currentIndex, m_stopPageIndexp == kLightingArea, m_stopPageIndexp == kProfileArea };
+                m_profiles.currentIndex, m_stopPageIndexp == vuq::pageArea::Lighting,
+                m_stopPageIndexp == vuq::pageArea::Profiles };
         },
         { this, ui->page, ui->pushButton_LightOnOff, ui->checkBox_LightSynchronize, ui->frame_Custom, ui->frame_19,
             ui->frame_CustomLight, ui->stackedWidget, ui->page_KeyboardLed, ui->page_SideLed },
         { [this](const QString &text) { showNotice(text); },
             [this] {
-                onCurIndexChangedMainPage(kLightingArea);
-                onCurIndexChangedMainPage(kKeyAssignmentArea);
+                onCurIndexChangedMainPage(vuq::pageArea::Lighting);
+                onCurIndexChangedMainPage(vuq::pageArea::Keys);
             } },
         this);
     ColorWheelTool *editor = m_keyboardLight->editor();

@@ -4,6 +4,7 @@
 #include "data/customkeyinfo.h"
 #include "hid/hidreport.h"
 #include "hid/hidstructinfo.h"
+#include "ui/mainwidget/devicePage/devicepageareas.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -397,7 +398,7 @@ private:
     QPointer<QWidget> tipMask;
     QButtonGroup *mainPageGroup = nullptr;
     // The area shown last: keys, lighting or profiles; -1 before one was opened.
-    int m_stopPageIndexp = -1;
+    int m_stopPageIndexp = vuq::pageArea::None;
     std::function<int(QDialog *)> m_promptRunner;
 
     // The device list, the opened device and its view (ddevicepage_devices.cpp, ddevicepage_open.cpp).

@@ -9,6 +9,7 @@
 #include "hid/lighttypelistinfo.h"
 #include "hid/mainhidinterface.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/devicepageareas.h"
 #include "ui/mainwidget/devicePage/keyassignmentcontroller.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
@@ -27,20 +28,8 @@
 
 namespace {
 
-constexpr int kKeyAssignmentArea = 0;
-constexpr int kLightingArea = 1;
-// The tool area's height: the key view's tool pages, the mouse's button view, and the lights switch alone.
-constexpr int kKeyToolHeight = 200;
-constexpr int kMouseToolHeight = 240;
-constexpr int kLightToolHeight = 100;
 // The app variant that never offers the mode switch.
 constexpr int kAppWithoutModes = 7;
-// Tool pages by button id.
-constexpr int kPerformanceTool = 0;
-constexpr int kCustomListTool = 1;
-constexpr int kSoftKeyboardTool = 2;
-constexpr int kMousePerformanceTool = 3;
-constexpr int kMouseDpiTool = 4;
 
 // Switches the lighting engine's painting of every key on or off.
 void setKeysLightRefresh(keyboardPage *view, bool on)
@@ -64,7 +53,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     ui->frame_6->show();
     ui->frame_Custom->show();
     if (m_devices.currentInfo.type == vuq::kDeviceTypeKeyboard) {
-        if (selIndex == kKeyAssignmentArea) {
+        if (selIndex == vuq::pageArea::Keys) {
             showKeyAssignmentView();
             return;
         }
@@ -73,7 +62,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     }
     if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse) {
         hideModeFrames();
-        if (selIndex == kKeyAssignmentArea)
+        if (selIndex == vuq::pageArea::Keys)
             showMouseButtonView();
         else
             showMouseLightView();
@@ -115,8 +104,8 @@ void DDevicePage::showKeyAssignmentView()
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
     ui->pushButton_Performance->setChecked(true);
     ui->frame_7->show();
-    ui->frame_6->setMaximumHeight(kKeyToolHeight);
-    m_stopPageIndexp = kKeyAssignmentArea;
+    ui->frame_6->setMaximumHeight(vuq::kKeyToolHeight);
+    m_stopPageIndexp = vuq::pageArea::Keys;
     if (m_devices.keyboardView) {
         m_devices.keyboardView->setCustomLightMode(false);
         m_devices.keyboardView->clearSelectKeys();
@@ -131,12 +120,12 @@ void DDevicePage::showKeyAssignmentView()
         updateCenteredMargins();
         ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_Onboard);
         ui->pushButton_SoftKeyboard->setChecked(true);
-        onCurIndexChangedOperate(kSoftKeyboardTool);
+        onCurIndexChangedOperate(vuq::toolPage::SoftKeyboard);
     } else {
         m_keyAssignment->markAssignedKeys();
         ui->stackedWidget_Onboard->hide();
         ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
-        onCurIndexChangedOperate(kCustomListTool);
+        onCurIndexChangedOperate(vuq::toolPage::CustomList);
         ui->pushButton_CustomList->setChecked(true);
     }
     if (m_devices.keyboardView && m_devices.keyboardImage) {
@@ -161,8 +150,8 @@ void DDevicePage::showKeyboardLightArea()
     onCurIndexChanged_LedSelect(0);
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_LightOffOrOpen);
     ui->frame_7->hide();
-    ui->frame_6->setMaximumHeight(kLightToolHeight);
-    m_stopPageIndexp = kLightingArea;
+    ui->frame_6->setMaximumHeight(vuq::kLightToolHeight);
+    m_stopPageIndexp = vuq::pageArea::Lighting;
     if (m_devices.keyboardView)
         m_devices.keyboardView->setKeysDrawStatus(false, false);
     m_keyAssignment->unhighlightKey();
@@ -171,7 +160,7 @@ void DDevicePage::showKeyboardLightArea()
 
 void DDevicePage::showMouseButtonView()
 {
-    m_stopPageIndexp = kKeyAssignmentArea;
+    m_stopPageIndexp = vuq::pageArea::Keys;
     ui->lightOperateFrame->hide();
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
     ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
@@ -182,7 +171,7 @@ void DDevicePage::showMouseButtonView()
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
     ui->pushButton_MouseDpiConfig->setChecked(true);
     ui->frame_7->show();
-    ui->frame_6->setMaximumHeight(kMouseToolHeight);
+    ui->frame_6->setMaximumHeight(vuq::kMouseToolHeight);
 }
 
 void DDevicePage::showMouseLightView()
@@ -198,14 +187,14 @@ void DDevicePage::showMouseLightView()
     ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_LightOffOrOpen);
     ui->frame_7->hide();
-    ui->frame_6->setMaximumHeight(kLightToolHeight);
+    ui->frame_6->setMaximumHeight(vuq::kLightToolHeight);
     m_keyboardLight->editor()->setDeviceInfo(m_profiles.filePath.constData(), xml, m_profiles.currentIndex);
     m_keyboardLight->showStoredLightSwitch();
     m_mouseLight->readRingEffect();
     m_mouseLight->startView();
     if (m_mouseLight->lightPage())
         m_mouseLight->lightPage()->readLinkStatus();
-    m_stopPageIndexp = kLightingArea;
+    m_stopPageIndexp = vuq::pageArea::Lighting;
     if (m_mouseLight->lightPage())
         m_mouseLight->lightPage()->setLightDisabled(m_keyboardLight->lightsOpenOrClose());
 }
@@ -213,21 +202,21 @@ void DDevicePage::showMouseLightView()
 void DDevicePage::onCurIndexChangedOperate(int selIndex)
 {
     switch (selIndex) {
-    case kPerformanceTool:
+    case vuq::toolPage::Performance:
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
         break;
-    case kCustomListTool:
+    case vuq::toolPage::CustomList:
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_CustomList);
         m_keyAssignment->refreshCustomList();
         break;
-    case kSoftKeyboardTool:
+    case vuq::toolPage::SoftKeyboard:
         m_keyAssignment->showSoftKeyboard(m_devices.currentItem ? m_devices.currentItem->getHidName() : QString());
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_SoftKeyboard);
         break;
-    case kMousePerformanceTool:
+    case vuq::toolPage::MousePerformance:
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_MousePerformance);
         break;
-    case kMouseDpiTool:
+    case vuq::toolPage::MouseDpi:
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
         break;
     default:

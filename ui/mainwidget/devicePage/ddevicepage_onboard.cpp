@@ -7,6 +7,7 @@
 #include "hid/keyassignment.h"
 #include "hid/mainhidinterface.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/devicepageareas.h"
 #include "ui/mainwidget/devicePage/keyassignmentcontroller.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 #include "ui/mainwidget/devicePage/onboard/onboardcontroller.h"
@@ -15,11 +16,6 @@
 #include <QComboBox>
 
 namespace {
-
-// The tool pages the modes show.
-constexpr int kCustomListTool = 1;
-constexpr int kSoftKeyboardTool = 2;
-constexpr int kKeyAssignmentSection = 0;
 
 OnboardController::Widgets onboardWidgets(Ui::DDevicePage *ui, QWidget *page)
 {
@@ -88,7 +84,7 @@ void DDevicePage::showKeyAreaForMode(bool onboard)
 {
     m_keyAssignment->enterMode(onboard);
     if (onboard) {
-        const bool keySectionShown = !ui->frame_Custom->isHidden() && m_stopPageIndexp == kKeyAssignmentSection;
+        const bool keySectionShown = !ui->frame_Custom->isHidden() && m_stopPageIndexp == vuq::pageArea::Keys;
         if (!keySectionShown && m_devices.currentHid && m_devices.currentHid->isHidOpen())
             m_keyAssignment->showKeyPanel();
         updateCenteredMargins();
@@ -101,16 +97,16 @@ void DDevicePage::showKeyAreaForMode(bool onboard)
         tool->setVisible(!onboard);
     if (onboard) {
         ui->pushButton_SoftKeyboard->setChecked(true);
-        onCurIndexChangedOperate(kSoftKeyboardTool);
+        onCurIndexChangedOperate(vuq::toolPage::SoftKeyboard);
         return;
     }
     ui->pushButton_CustomList->setChecked(true);
-    onCurIndexChangedOperate(kCustomListTool);
+    onCurIndexChangedOperate(vuq::toolPage::CustomList);
     // Assignments made from now on go into the software profile again.
     m_keyAssignment->setProfile(m_profiles.currentIndex);
     if (m_devices.keyboardView)
         m_devices.keyboardView->clearCurrentKey();
-    onCurIndexChangedMainPage(kKeyAssignmentSection);
+    onCurIndexChangedMainPage(vuq::pageArea::Keys);
 }
 
 void DDevicePage::setMenuRunner(std::function<QAction *(QMenu *, const QPoint &)> runner)

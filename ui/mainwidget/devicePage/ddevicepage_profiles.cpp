@@ -13,6 +13,7 @@
 #include "hid/fixedtext.h"
 #include "hid/hidreport.h"
 #include "hid/mainhidinterface.h"
+#include "ui/mainwidget/devicePage/devicepageareas.h"
 #include "ui/mainwidget/devicePage/keyassignmentcontroller.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
@@ -43,10 +44,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int kProfileArea = 2;
-constexpr int kKeyboardToolHeight = 200;
-constexpr int kMouseToolHeight = 240;
 
 constexpr int kMaxProfiles = 10;
 // The list reader keeps 63 bytes of a name and the profile record 255 of a linked program; longer texts are cut
@@ -80,7 +77,7 @@ bool DDevicePage::profileLabelPressed(QEvent *event)
     qCDebug(lcUi) << "-------------- Label [profile name] Clicked ---------------";
     ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_ProfileOperate);
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
-    m_stopPageIndexp = kProfileArea;
+    m_stopPageIndexp = vuq::pageArea::Profiles;
     ui->frame_Custom->show();
     ui->pushButton_Custom->setChecked(false);
     ui->pushButton_Led->setChecked(false);
@@ -98,11 +95,11 @@ bool DDevicePage::profileLabelPressed(QEvent *event)
         }
         toolPage = ui->page_Performance;
         toolButton = ui->pushButton_Performance;
-        height = kKeyboardToolHeight;
+        height = vuq::kKeyToolHeight;
     } else if (m_devices.currentInfo.type == vuq::kDeviceTypeMouse) {
         toolPage = ui->page_MouseDpiConfig;
         toolButton = ui->pushButton_MouseDpiConfig;
-        height = kMouseToolHeight;
+        height = vuq::kMouseToolHeight;
     }
     if (toolPage) {
         ui->stackedWidget_Tool->setCurrentWidget(toolPage);

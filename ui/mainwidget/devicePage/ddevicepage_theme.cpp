@@ -36,7 +36,6 @@ constexpr int kNoticeAlpha = 200;
 constexpr int kOpaque = 255;
 // The menu buttons' normal background lets the left column show through in every theme.
 constexpr int kMenuNormalAlpha = 1;
-constexpr int kNoticePixelSize = 14;
 constexpr int kProfileNamePoints = 12;
 constexpr int kDeviceNamePoints = 14;
 constexpr int kLightSyncPoints = 11;

@@ -12,6 +12,7 @@
 #include "hid/keyassignment.h"
 #include "hid/mainhidinterface.h"
 #include "ui/mainwidget/devicePage/assignmentcaptions.h"
+#include "ui/mainwidget/devicePage/devicepageareas.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 #include "ui/mainwidget/devicePage/mousesettingscontroller.h"
@@ -57,17 +58,11 @@ void placeInHost(QWidget *page, QWidget *host)
 
 using Fn = KeyAssignmentController::Function;
 
-constexpr int kKeyArea = 0;
-constexpr int kProfileArea = 2;
-// The tool page with the list of assigned keys.
-constexpr int kCustomListTool = 1;
 // The key-function kind each function id prepares (its selected page).
 constexpr int kSelectPage[Fn::FunctionCount] = { 10, 0, 1, 4, 6, 5, 3, 2, 8, 9, 7 };
 // The function id that opens an assignment, by its kind 0 to 9.
 constexpr int kFunctionOfKind[] = { Fn::FnRemap, Fn::FnMacro, Fn::FnCombination, Fn::FnMultimedia, Fn::FnMouse,
     Fn::FnDisable, Fn::FnText, Fn::FnSwitchProfile, Fn::FnOpenApp, Fn::FnShortcuts };
-// The apostrophe key's caption: the layout's caption carries a double quote that captions lose.
-constexpr int kApostropheKey = 52;
 
 // Functions offered in onboard mode.
 bool offeredOnboard(int function)
@@ -306,7 +301,7 @@ void KeyAssignmentController::showKeyPanel()
 
 void KeyAssignmentController::showPanelIfHidden(const Opened &opened)
 {
-    if ((m_widgets.panelFrame->isHidden() || opened.area != kKeyArea) && isOpen(opened.hid))
+    if ((m_widgets.panelFrame->isHidden() || opened.area != vuq::pageArea::Keys) && isOpen(opened.hid))
         showKeyPanel();
 }
 
@@ -316,7 +311,7 @@ void KeyAssignmentController::chooseKey(int keyDec, const QString &keyCharacter)
 {
     QString caption = keyCharacter;
     caption.remove(QLatin1Char('"'));
-    if (keyDec == kApostropheKey)
+    if (keyDec == vuq::kKeyCodeApostrophe)
         caption = QStringLiteral("' \"");
     m_selectedKeyDec = keyDec;
     m_selectedCharacter = caption;
@@ -384,7 +379,7 @@ void KeyAssignmentController::chooseToolPageFor(int function, int deviceType)
         m_widgets.toolArea->setCurrentWidget(m_widgets.mouseDpiHost);
         m_widgets.mouseDpiButton->setChecked(true);
     } else {
-        m_page.showTool(kCustomListTool);
+        m_page.showTool(vuq::toolPage::CustomList);
         m_widgets.customListButton->setChecked(true);
     }
 }
@@ -589,7 +584,7 @@ void KeyAssignmentController::hookKey(int keyCode, int flag)
                             << keyCode << "  flag:" << flag << " m_stopPageIndexp:" << area
                             << " m_isChangKeyOrCombinationKeyFocusIn:" << m_captureFocusIn
                             << " m_selectPage:" << m_selectedPage;
-    if ((area != kKeyArea && area != kProfileArea) || flag == 0 || keyCode == -1)
+    if ((area != vuq::pageArea::Keys && area != vuq::pageArea::Profiles) || flag == 0 || keyCode == -1)
         return;
     captureKey(keyCode);
 }
@@ -695,7 +690,7 @@ void KeyAssignmentController::loadAssignedKeys()
 {
     const Opened opened = m_source();
     // In the lighting area, and before an area was opened, the area switch marks the keys later.
-    const bool mark = opened.area == kKeyArea || opened.area == kProfileArea;
+    const bool mark = opened.area == vuq::pageArea::Keys || opened.area == vuq::pageArea::Profiles;
     const QMap<int, keyboardButCustom *> keys
         = opened.keyboardView ? opened.keyboardView->getKeyButtonMap() : QMap<int, keyboardButCustom *>();
     for (const QString &code : qAsConst(m_assignedCodes))

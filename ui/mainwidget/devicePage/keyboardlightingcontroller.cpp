@@ -40,9 +40,6 @@ constexpr int kKeyArea = 0;
 constexpr int kSideStrip = 1;
 constexpr int kCustomButtonId = 11;
 constexpr int kMusicButtonId = 14;
-// The profile's lights value.
-constexpr int kLightsOn = 0;
-constexpr int kLightsOff = 1;
 // The music effect's bands and their frequency range.
 constexpr int kRhythmBands = 11;
 constexpr double kRhythmLowHz = 30.0;
@@ -490,25 +487,26 @@ void KeyboardLightingController::switchLights()
         m_page.notice(QCoreApplication::translate("DDevicePage", "Please open hid first!"));
         return;
     }
-    const int state = m_xml->getLightOpenOrClose(path, profile.constData()) == kLightsOn ? kLightsOff : kLightsOn;
-    showLightSwitch(state != kLightsOn);
-    m_widgets.sidePanel->setVisible(state == kLightsOn);
+    const int state
+        = m_xml->getLightOpenOrClose(path, profile.constData()) == vuq::kLightsOn ? vuq::kLightsOff : vuq::kLightsOn;
+    showLightSwitch(state != vuq::kLightsOn);
+    m_widgets.sidePanel->setVisible(state == vuq::kLightsOn);
     m_openOrClose = state;
     if (!m_xml->setLightItemOpenOrClose(path, profile.constData(), kKeyArea, effect, state)
         || !m_xml->setLightOpenOrClose(path, profile.constData(), state))
         qCWarning(lcUi) << "could not store the light state" << state << "in" << opened.profilePath;
     const bool mouse = opened.deviceType == vuq::kDeviceTypeMouse;
-    if (mouse && state != kLightsOn)
+    if (mouse && state != vuq::kLightsOn)
         m_mouseLight->followLightSwitch(state);
     const bool sent = sendLightSwitch(stored, state, effect);
-    if (mouse && state == kLightsOn)
+    if (mouse && state == vuq::kLightsOn)
         m_mouseLight->followLightSwitch(state);
     if (sent)
-        m_page.notice(state == kLightsOn ? QCoreApplication::translate("DDevicePage", "Open light successful")
-                                         : QCoreApplication::translate("DDevicePage", "Close light successful"));
+        m_page.notice(state == vuq::kLightsOn ? QCoreApplication::translate("DDevicePage", "Open light successful")
+                                              : QCoreApplication::translate("DDevicePage", "Close light successful"));
     else
-        m_page.notice(state == kLightsOn ? QCoreApplication::translate("DDevicePage", "Open light failed")
-                                         : QCoreApplication::translate("DDevicePage", "Close light failed"));
+        m_page.notice(state == vuq::kLightsOn ? QCoreApplication::translate("DDevicePage", "Open light failed")
+                                              : QCoreApplication::translate("DDevicePage", "Close light failed"));
 }
 
 bool KeyboardLightingController::sendLightSwitch(const colorInfoData &stored, int state, int effect)
@@ -588,7 +586,7 @@ void KeyboardLightingController::readLightSwitchAndSync()
     const Opened opened = m_source();
     const QByteArray index = QByteArray::number(opened.profileIndex);
     m_openOrClose = m_xml->getLightOpenOrClose(opened.profilePath.constData(), index.constData());
-    showLightSwitch(m_openOrClose != kLightsOn);
+    showLightSwitch(m_openOrClose != vuq::kLightsOn);
     m_synchronizeStatus = m_xml->getSynchronizeStatus(opened.profilePath.constData(), index.constData());
     m_widgets.synchronizeBox->setChecked(m_synchronizeStatus == 1);
 }
@@ -598,9 +596,9 @@ void KeyboardLightingController::showStoredLightSwitch()
     const Opened opened = m_source();
     m_openOrClose = m_xml ? m_xml->getLightOpenOrClose(
                         opened.profilePath.constData(), QByteArray::number(opened.profileIndex).constData())
-                          : kLightsOn;
-    m_widgets.sidePanel->setVisible(m_openOrClose == kLightsOn);
-    showLightSwitch(m_openOrClose != kLightsOn);
+                          : vuq::kLightsOn;
+    m_widgets.sidePanel->setVisible(m_openOrClose == vuq::kLightsOn);
+    showLightSwitch(m_openOrClose != vuq::kLightsOn);
 }
 
 void KeyboardLightingController::applyStoredSynchronize()

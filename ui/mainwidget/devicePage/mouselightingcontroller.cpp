@@ -21,7 +21,6 @@ namespace {
 constexpr int kAroundZone = vuq::MouseZoneAround;
 constexpr int kScrollZone = vuq::MouseZoneScroll;
 constexpr int kLogoZone = vuq::MouseZoneLogo;
-constexpr int kLightsOn = 0;
 
 } // namespace
 
@@ -282,8 +281,8 @@ void MouseLightingController::startSynchronize()
     const Opened opened = m_source();
     const int lights = m_xml && !opened.profilePath.isEmpty() ? m_xml->getLightOpenOrClose(
                            opened.profilePath.constData(), QByteArray::number(opened.profileIndex).constData())
-                                                              : kLightsOn;
-    if (lights != kLightsOn)
+                                                              : vuq::kLightsOn;
+    if (lights != vuq::kLightsOn)
         return;
     m_engine->clearAllLedColor();
     if (opened.hid)
@@ -311,7 +310,7 @@ void MouseLightingController::followLightSwitch(int state)
     if (!m_widgets.synchronizeBox->isChecked())
         return;
     // A stream would light the mouse again; it stops while the lights are off and resumes when they are on.
-    if (state == kLightsOn)
+    if (state == vuq::kLightsOn)
         startSynchronize();
     else if (m_engine->isLightSynchronizing())
         stopSynchronize();

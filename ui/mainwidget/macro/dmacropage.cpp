@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kNoticePixelSize = 14;
 constexpr int kScrollSheetDelayMs = 500;
 constexpr int kHookRequester = 1; // the macro editor
 
@@ -110,8 +109,8 @@ const std::vector<MacroStyleRow> &macroStyleRows()
             { vuq::kNearlyClear }, Alpha::AsFilled },
         { FORM(frame_2), kTopBorderTemplate, { &T::MacroBorderColor, "frame_2" }, Alpha::Kept },
         { FORM(label_MacroGroup), kLabelTemplate, { &T::TextCheckedColor }, Alpha::AsFilled },
-        { FORM(frame_26), "QFrame#frame_26{ border: none; border-bottom: 2px solid rgb(%1);}",
-            { &T::MacroBorderColor }, Alpha::Kept },
+        { FORM(frame_26), "QFrame#frame_26{ border: none; border-bottom: 2px solid rgb(%1);}", { &T::MacroBorderColor },
+            Alpha::Kept },
         { FORM(frame_24), kPanelTemplate,
             { &T::MacroLeftBgColor, &T::TextDefaultColor, &T::TextCheckedColor, &T::TextFont, "frame_24" },
             Alpha::Kept },

@@ -51,7 +51,6 @@ constexpr int kBubbleLeft = 413;
 constexpr int kBubbleBelowTop = 12;
 
 constexpr int kOnboardMode = 1;
-constexpr int kApostropheKey = 52;
 
 } // namespace
 
@@ -295,7 +294,7 @@ void OnboardController::keyClicked(int keyDec, const QString &keyCharacter)
                             << keyDec << " keyCharacter:" << keyCharacter;
     m_selectedKey = keyDec;
     m_selectedCaption
-        = keyDec == kApostropheKey ? QStringLiteral("' \"") : QString(keyCharacter).remove(QLatin1Char('"'));
+        = keyDec == vuq::kKeyCodeApostrophe ? QStringLiteral("' \"") : QString(keyCharacter).remove(QLatin1Char('"'));
     m_page.showKeyFunction(keyDec);
 }
 
