@@ -103,6 +103,14 @@ void TestDMousePage::boxesFollowTheLayout()
     QCOMPARE(enabled, QList<bool>({ false, true, true, true, true, true, false, false }));
     QVERIFY(page.button(0)->toolTip().isEmpty());
     QCOMPARE(page.button(5)->toolTip(), QStringLiteral("Center Click"));
+
+    // The ones that cannot be chosen look so: drawn in the left button's colour, not the others'.
+    for (int slot = 0; slot < DMousePage::kSlotCount; ++slot)
+        page.button(slot)->ensurePolished();
+    const QColor leftColour = page.button(0)->palette().color(QPalette::ButtonText);
+    QCOMPARE(page.button(6)->palette().color(QPalette::ButtonText), leftColour);
+    QCOMPARE(page.button(7)->palette().color(QPalette::ButtonText), leftColour);
+    QVERIFY(page.button(5)->palette().color(QPalette::ButtonText) != leftColour);
 }
 
 void TestDMousePage::unknownModelStaysUnloaded()

@@ -67,14 +67,15 @@ constexpr std::array<std::array<QPoint, 2>, DMousePage::kSlotCount> kDotOffsets 
 } };
 
 // A caption is text on the page's own background; "border: none" keeps the platform's button frame from
-// being drawn under it.
+// being drawn under it. Captions that cannot be chosen take the left button's colour.
 constexpr char kPageStyle[]
     = "QPushButton{color: rgb(%1); font: 75 10pt \"%2\"; background: transparent; border: none;}"
       "QPushButton:hover{border: 1px solid rgb(%3); border-radius: 4px;"
       " background-color: rgb(%4);}"
       "QPushButton:pressed{color: rgb(%3);}"
       "QPushButton:!checked{color: rgb(%1);}"
-      "QPushButton:checked{color: rgb(%3);}";
+      "QPushButton:checked{color: rgb(%3);}"
+      "QPushButton:disabled{color: rgb(%5);}";
 constexpr char kLeftButtonStyle[]
     = "QPushButton#Pushbutton_leftMouse{color: rgb(%1); font: 75 10pt \"%2\"; background: transparent;"
       " border: none;}";
@@ -302,7 +303,8 @@ void DMousePage::changAppTheme()
 {
     const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
     setStyleSheet(vuq::fillThemeTemplate(QLatin1String(kPageStyle),
-        { colors.TextDefaultColor, colors.TextFont, colors.TextCheckedColor, colors.DeviceControlHoverColor }));
+        { colors.TextDefaultColor, colors.TextFont, colors.TextCheckedColor, colors.DeviceControlHoverColor,
+            colors.DeviceMouseLeftKeyTextColor }));
     if (QPushButton *left = m_buttons[kLeftButtonSlot])
         left->setStyleSheet(vuq::fillThemeTemplate(
             QLatin1String(kLeftButtonStyle), { colors.DeviceMouseLeftKeyTextColor, colors.TextFont }));
