@@ -86,15 +86,6 @@ bool isOpen(MainHidInterFace *hid)
     return hid && hid->isHidOpen();
 }
 
-// The key page of that class among the key pages.
-template <typename KeyPage> KeyPage *keyPageOf(const QList<KeyAssignmentPage *> &pages)
-{
-    for (KeyAssignmentPage *page : pages)
-        if (auto *typed = qobject_cast<KeyPage *>(page))
-            return typed;
-    return nullptr;
-}
-
 keyboardButCustom *keyButton(keyboardPage *view, int keyDec)
 {
     return view ? view->getKeyButtonMap().value(keyDec) : nullptr;
@@ -211,29 +202,9 @@ void KeyAssignmentController::setProfile(int profileIndex)
 void KeyAssignmentController::loadAssignments()
 {
     ensurePages();
-    // Each page reads its key's record of the new profile; the reset page has nothing to read.
-    for (KeyAssignmentPage *page : qAsConst(m_pages)) {
-        if (auto *macro = qobject_cast<DMacroCmdPage *>(page))
-            macro->loadCustomKeyInfo();
-        else if (auto *remap = qobject_cast<DChangeKeyPage *>(page))
-            remap->loadCustomKeyInfo();
-        else if (auto *combination = qobject_cast<DKeyCombinationPage *>(page))
-            combination->loadCustomKeyInfo();
-        else if (auto *multimedia = qobject_cast<DMultimediaPage *>(page))
-            multimedia->loadCustomKeyInfo();
-        else if (auto *mouse = qobject_cast<DMouseKeyPage *>(page))
-            mouse->loadCustomKeyInfo();
-        else if (auto *disable = qobject_cast<DKeyDisablePage *>(page))
-            disable->loadCustomKeyInfo();
-        else if (auto *text = qobject_cast<DKeyWithTextPage *>(page))
-            text->loadCustomKeyInfo();
-        else if (auto *profile = qobject_cast<DChangProfilePage *>(page))
-            profile->loadCustomKeyInfo();
-        else if (auto *app = qobject_cast<DKeyWithAppPage *>(page))
-            app->loadCustomKeyInfo();
-        else if (auto *hotKey = qobject_cast<DHotKeyPage *>(page))
-            hotKey->loadCustomKeyInfo();
-    }
+    // Each page reads its key's record of the new profile.
+    for (KeyAssignmentPage *page : qAsConst(m_pages))
+        page->loadCustomKeyInfo();
 }
 
 void KeyAssignmentController::loadPerformancePage()
@@ -402,27 +373,7 @@ void KeyAssignmentController::preparePage(
         m_remapPage->setKeyNameMap(m_codeNames);
     else if (function == Fn::FnCombination)
         m_combinationPage->setKeyNameMap(m_codeNames);
-    // Each page reads the key's assignment in its own way; the default page has nothing to read.
-    if (auto *macro = qobject_cast<DMacroCmdPage *>(page))
-        macro->loadCustomKeyInfo();
-    else if (auto *remap = qobject_cast<DChangeKeyPage *>(page))
-        remap->loadCustomKeyInfo();
-    else if (auto *mouse = qobject_cast<DMouseKeyPage *>(page))
-        mouse->loadCustomKeyInfo();
-    else if (auto *text = qobject_cast<DKeyWithTextPage *>(page))
-        text->loadCustomKeyInfo();
-    else if (auto *disable = qobject_cast<DKeyDisablePage *>(page))
-        disable->loadCustomKeyInfo();
-    else if (auto *media = qobject_cast<DMultimediaPage *>(page))
-        media->loadCustomKeyInfo();
-    else if (auto *combination = qobject_cast<DKeyCombinationPage *>(page))
-        combination->loadCustomKeyInfo();
-    else if (auto *app = qobject_cast<DKeyWithAppPage *>(page))
-        app->loadCustomKeyInfo();
-    else if (auto *hotKey = qobject_cast<DHotKeyPage *>(page))
-        hotKey->loadCustomKeyInfo();
-    else if (auto *profile = qobject_cast<DChangProfilePage *>(page))
-        profile->loadCustomKeyInfo();
+    page->loadCustomKeyInfo();
     if (function == Fn::FnRemap)
         m_softKeyboard->setOperateMode(0);
     else if (function == Fn::FnCombination)
@@ -766,17 +717,8 @@ void KeyAssignmentController::restyle()
 void KeyAssignmentController::retranslate()
 {
     ensurePages();
-    keyPageOf<DMacroCmdPage>(m_pages)->updataAllUI();
-    keyPageOf<DResetDefaultPage>(m_pages)->updataAllUI();
-    keyPageOf<DChangeKeyPage>(m_pages)->updataAllUI();
-    keyPageOf<DMouseKeyPage>(m_pages)->updataAllUI();
-    keyPageOf<DKeyWithTextPage>(m_pages)->updataAllUI();
-    keyPageOf<DKeyDisablePage>(m_pages)->updataAllUI();
-    keyPageOf<DMultimediaPage>(m_pages)->updataAllUI();
-    keyPageOf<DKeyCombinationPage>(m_pages)->updataAllUI();
-    keyPageOf<DHotKeyPage>(m_pages)->updataAllUI();
-    keyPageOf<DChangProfilePage>(m_pages)->updataAllUI();
-    keyPageOf<DKeyWithAppPage>(m_pages)->updataAllUI();
+    for (KeyAssignmentPage *page : qAsConst(m_pages))
+        page->updataAllUI();
     m_performancePage->updataAllUI();
     m_customEventListPage->updataAllUI();
     refreshCustomList();

@@ -21,12 +21,12 @@ public:
     void setInterface(MainHidInterFace *hidInterface, xmlInterface *xml) override;
     void setKeyNameMap(const QMap<int, QString> &keyCodeNameMap);
     // Shows the stored target; the target itself stays unchosen, so OK stores nothing until a key is chosen.
-    void loadCustomKeyInfo();
+    void loadCustomKeyInfo() override;
     // A chosen target (HID usage); one without a caption is ignored. In auto-save mode it is stored at once.
     void setKey(int keyDec);
     // 1 hides OK and Cancel and stores every accepted target at once.
     void setAutoSaveMode(int mode);
-    void updataAllUI();
+    void updataAllUI() override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

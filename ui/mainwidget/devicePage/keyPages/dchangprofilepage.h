@@ -17,8 +17,8 @@ public:
     ~DChangProfilePage() override;
 
     // Rebuilds the list from the profile file and selects the stored target, else the first profile.
-    void loadCustomKeyInfo();
-    void updataAllUI();
+    void loadCustomKeyInfo() override;
+    void updataAllUI() override;
 
 protected:
     void applyPageTheme(const ThemeColors &theme) override;

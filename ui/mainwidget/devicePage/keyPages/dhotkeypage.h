@@ -14,8 +14,8 @@ public:
     ~DHotKeyPage() override;
 
     // Shows the stored shortcut; a key without one opens on "Show desktop".
-    void loadCustomKeyInfo();
-    void updataAllUI();
+    void loadCustomKeyInfo() override;
+    void updataAllUI() override;
 
 protected:
     void applyPageTheme(const ThemeColors &theme) override;

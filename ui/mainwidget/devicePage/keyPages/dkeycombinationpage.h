@@ -23,14 +23,14 @@ public:
     void setInterface(MainHidInterFace *hidInterface, xmlInterface *xml) override;
     void setKeyNameMap(const QMap<int, QString> &keyCodeNameMap);
     // Shows the stored chord, modifiers in bit order; OK right after it stores nothing.
-    void loadCustomKeyInfo();
+    void loadCustomKeyInfo() override;
     // 1 hides OK and Cancel and stores a chord as soon as its ordinary key arrives.
     void setAutoSaveMode(int mode);
     // Empties the key field only.
     void clearKeyText();
     // One key press (HID usage; -1 for a key the capture could not translate).
     void setKey(int keyDec);
-    void updataAllUI();
+    void updataAllUI() override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

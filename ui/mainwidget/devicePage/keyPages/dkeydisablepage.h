@@ -15,8 +15,8 @@ public:
     // Also shows the caption.
     void setKeyInfo(int keyDec, QString keyCharacter) override;
     // Ticks the (hidden) box when the key is disabled.
-    void loadCustomKeyInfo();
-    void updataAllUI();
+    void loadCustomKeyInfo() override;
+    void updataAllUI() override;
 
 protected:
     void applyPageTheme(const ThemeColors &theme) override;

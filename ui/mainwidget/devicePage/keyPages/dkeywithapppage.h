@@ -16,9 +16,9 @@ public:
     ~DKeyWithAppPage() override;
 
     // Shows the key's stored program and makes it the page's program; a key without one leaves none chosen.
-    void loadCustomKeyInfo();
+    void loadCustomKeyInfo() override;
     QString appPath() const { return m_appPath; }
-    void updataAllUI();
+    void updataAllUI() override;
 
 protected:
     void applyPageTheme(const ThemeColors &theme) override;

@@ -20,11 +20,11 @@ public:
     ~DKeyWithTextPage() override;
 
     // Shows the stored text and gives the edit the focus.
-    void loadCustomKeyInfo();
+    void loadCustomKeyInfo() override;
     // Forgets the text saved last (another profile was picked).
     void clearText();
     QString currentText() const { return m_currentText; }
-    void updataAllUI();
+    void updataAllUI() override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

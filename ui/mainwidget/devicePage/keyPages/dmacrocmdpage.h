@@ -19,11 +19,11 @@ public:
     ~DMacroCmdPage() override;
 
     // Fills the list from the macro library and shows the key's stored binding; never saves.
-    void loadCustomKeyInfo();
+    void loadCustomKeyInfo() override;
     void loadMacroList();
     // 1 hides OK and Cancel and stores every choice at once.
     void setAutoSaveMode(int mode);
-    void updataAllUI();
+    void updataAllUI() override;
 
     // Stores the binding: count (used in mode 2 only; below 1 stored as 1), mode, macro index.
     void saveMacroKey(int count, int mode, int index);

@@ -14,12 +14,12 @@ public:
     ~DMouseKeyPage() override;
 
     // Shows the stored function; a key without one opens on "Mouse Left".
-    void loadCustomKeyInfo();
+    void loadCustomKeyInfo() override;
     // 1 (a mouse) shows the sniper key, any other value hides it.
     void setSniperKeyVisible(int deviceType);
     // 1 hides OK and Cancel and stores every click.
     void setAutoSaveMode(int mode);
-    void updataAllUI();
+    void updataAllUI() override;
 
 protected:
     void applyPageTheme(const ThemeColors &theme) override;

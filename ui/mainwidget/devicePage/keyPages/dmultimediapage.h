@@ -14,10 +14,10 @@ public:
     ~DMultimediaPage() override;
 
     // Shows the stored function; a key without one opens on "Play/Pause". Never saves.
-    void loadCustomKeyInfo();
+    void loadCustomKeyInfo() override;
     // 1 hides OK and Cancel and stores every click.
     void setAutoSaveMode(int mode);
-    void updataAllUI();
+    void updataAllUI() override;
 
 protected:
     void applyPageTheme(const ThemeColors &theme) override;

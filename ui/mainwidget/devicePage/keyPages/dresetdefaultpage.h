@@ -18,7 +18,7 @@ public:
     void setKeyInfo(int keyDec, QString keyCharacter) override;
     // Kept only: the page always waits for OK.
     void setAutoSaveMode(int mode);
-    void updataAllUI();
+    void updataAllUI() override;
 
 protected:
     void applyPageTheme(const ThemeColors &theme) override;

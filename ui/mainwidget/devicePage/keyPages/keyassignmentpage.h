@@ -41,6 +41,10 @@ public:
     static QString buttonRowStyle(const ThemeColors &theme, int cornerRadius = 8);
     // The current theme: the page's own parts (applyPageTheme), then the OK and Cancel row.
     void changAppTheme();
+    // Reads the key's stored assignment into the page; the Default page has nothing to read.
+    virtual void loadCustomKeyInfo() {}
+    // The page's texts in the language in use.
+    virtual void updataAllUI() = 0;
 
 signals:
     // After the page changed the key's item, whether or not the file could be written.
