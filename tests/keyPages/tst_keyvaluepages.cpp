@@ -111,6 +111,7 @@ private slots:
     void macroStoresTheShownMacro();
     void macroEmptyLibraryStoresNothing();
     void macroAutoSaveAndLanguageChange();
+    void macroListFollowsTheLibraryWhenShownAgain();
     void macroListReadsInBothThemes_data();
     void macroListReadsInBothThemes();
 };
@@ -464,6 +465,47 @@ void TestKeyValuePages::macroAutoSaveAndLanguageChange()
     QCOMPARE(f.item(20), QStringLiteral("20|Q|1|1|4|1"));
     QCOMPARE(log.lines.size(), 6);
     QCOMPARE(f.itemCount(20), 1);
+}
+
+// The library changes on the macro tab while the device tab, and with it the page, is hidden: shown again, the page
+// lists the macros as they are now, so a deleted macro can no longer be bound.
+void TestKeyValuePages::macroListFollowsTheLibraryWhenShownAgain()
+{
+    KeyPageFixture f;
+    f.addLibraryMacro("2", "Walk", 2);
+    f.addLibraryMacro("4", "Jump", 2);
+    DMacroCmdPage page;
+    PageSignalLog log(page);
+    f.target(page, 20, QStringLiteral("Q"));
+    page.loadCustomKeyInfo();
+    page.show();
+    auto *list = page.findChild<QComboBox *>(QStringLiteral("comboBox_Macro"));
+    const auto entries = [list] {
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i)
+            names << list->itemText(i);
+        return names;
+    };
+
+    // The chosen macro stays chosen while the library still holds it.
+    list->setCurrentIndex(1);
+    page.hide();
+    QVERIFY(f.xml.addMacroNode(f.macroPath.constData(), "5", "Run"));
+    page.show();
+    QCOMPARE(entries(), (QStringList { "Walk", "Jump", "Run" }));
+    QCOMPARE(list->currentText(), QStringLiteral("Jump"));
+
+    // A chosen macro deleted meanwhile gives way to the first one; OK binds what the list shows.
+    page.hide();
+    QVERIFY(f.xml.deleteNodeByValue(f.macroPath.constData(), "4"));
+    QVERIFY(f.xml.setNodeName(f.macroPath.constData(), "2", "Stroll"));
+    page.show();
+    QCOMPARE(entries(), (QStringList { "Stroll", "Run" }));
+    QCOMPARE(list->currentText(), QStringLiteral("Stroll"));
+    QVERIFY(log.lines.isEmpty());
+    button(page, "pushButton_OK")->click();
+    QCOMPARE(f.item(20), QStringLiteral("20|Q|1|1|1|2"));
+    QCOMPARE(f.boundMacros(), (QStringList { "2:Macro2:2" }));
 }
 
 void TestKeyValuePages::macroListReadsInBothThemes_data()
