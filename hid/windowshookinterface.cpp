@@ -104,6 +104,16 @@ int WindowsHookInterface::stopHook()
     return uninstallHook();
 }
 
+WindowsHookInterface *WindowsHookInterface::eventReceiver()
+{
+    return state().receiver;
+}
+
+void WindowsHookInterface::takeEvents()
+{
+    state().receiver = this;
+}
+
 int WindowsHookInterface::installHook()
 {
     InputCapture &capture = vuq::inputCapture();

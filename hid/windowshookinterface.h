@@ -30,6 +30,10 @@ public:
     int startHook(int requester);
     // Removes the capture; always 1.
     int stopHook();
+    // The object every event is emitted by: the one constructed last, or the one that took the events back since.
+    static WindowsHookInterface *eventReceiver();
+    // Makes this object the one every event is emitted by again, as if it had been constructed last.
+    void takeEvents();
     // Installs whatever part is missing; 1 only when keyboard and mouse capture are both in place.
     int installHook();
     int uninstallHook();

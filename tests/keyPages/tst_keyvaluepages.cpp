@@ -3,10 +3,15 @@
 #include "ui/mainwidget/devicePage/keyPages/dkeywithtextpage.h"
 #include "ui/mainwidget/devicePage/keyPages/dmacrocmdpage.h"
 
+#include "data/ddatamanager.h"
+#include "data/themecolors.h"
+#include "ui/widgets/themetemplate.h"
+
 #include "fakefilechooser.h"
 #include "keypagefixture.h"
 #include "xmlrecordformat.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -106,6 +111,9 @@ private slots:
     void macroStoresTheShownMacro();
     void macroEmptyLibraryStoresNothing();
     void macroAutoSaveAndLanguageChange();
+    void macroListFollowsTheLibraryWhenShownAgain();
+    void macroListReadsInBothThemes_data();
+    void macroListReadsInBothThemes();
 };
 
 void TestKeyValuePages::textStoredAndLoadedAsPlainText()
@@ -457,6 +465,90 @@ void TestKeyValuePages::macroAutoSaveAndLanguageChange()
     QCOMPARE(f.item(20), QStringLiteral("20|Q|1|1|4|1"));
     QCOMPARE(log.lines.size(), 6);
     QCOMPARE(f.itemCount(20), 1);
+}
+
+// The library changes on the macro tab while the device tab, and with it the page, is hidden: shown again, the page
+// lists the macros as they are now, so a deleted macro can no longer be bound.
+void TestKeyValuePages::macroListFollowsTheLibraryWhenShownAgain()
+{
+    KeyPageFixture f;
+    f.addLibraryMacro("2", "Walk", 2);
+    f.addLibraryMacro("4", "Jump", 2);
+    DMacroCmdPage page;
+    PageSignalLog log(page);
+    f.target(page, 20, QStringLiteral("Q"));
+    page.loadCustomKeyInfo();
+    page.show();
+    auto *list = page.findChild<QComboBox *>(QStringLiteral("comboBox_Macro"));
+    const auto entries = [list] {
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i)
+            names << list->itemText(i);
+        return names;
+    };
+
+    // The chosen macro stays chosen while the library still holds it.
+    list->setCurrentIndex(1);
+    page.hide();
+    QVERIFY(f.xml.addMacroNode(f.macroPath.constData(), "5", "Run"));
+    page.show();
+    QCOMPARE(entries(), (QStringList { "Walk", "Jump", "Run" }));
+    QCOMPARE(list->currentText(), QStringLiteral("Jump"));
+
+    // A chosen macro deleted meanwhile gives way to the first one; OK binds what the list shows.
+    page.hide();
+    QVERIFY(f.xml.deleteNodeByValue(f.macroPath.constData(), "4"));
+    QVERIFY(f.xml.setNodeName(f.macroPath.constData(), "2", "Stroll"));
+    page.show();
+    QCOMPARE(entries(), (QStringList { "Stroll", "Run" }));
+    QCOMPARE(list->currentText(), QStringLiteral("Stroll"));
+    QVERIFY(log.lines.isEmpty());
+    button(page, "pushButton_OK")->click();
+    QCOMPARE(f.item(20), QStringLiteral("20|Q|1|1|1|2"));
+    QCOMPARE(f.boundMacros(), (QStringList { "2:Macro2:2" }));
+}
+
+void TestKeyValuePages::macroListReadsInBothThemes_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("dark") << 0;
+    QTest::newRow("light") << 1;
+}
+
+// The open list draws its entries' names as readable text on its own background, as the closed box does.
+void TestKeyValuePages::macroListReadsInBothThemes()
+{
+    QFETCH(int, theme);
+    DDataManager *store = DDataManager::getInstance();
+    store->setBgImageIsUsing(false);
+    store->loadThemeConfig(theme);
+    KeyPageFixture f;
+    f.addLibraryMacro("1", "One", 2);
+    f.addLibraryMacro("2", "Walking", 2);
+    DMacroCmdPage page;
+    page.changAppTheme();
+    f.target(page, 20, QStringLiteral("Q"));
+    page.loadCustomKeyInfo();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto *list = page.findChild<QComboBox *>(QStringLiteral("comboBox_Macro"));
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    QTRY_VERIFY(view->isVisible());
+
+    // The entry that is not the current one, away from the selection's colour.
+    const QRect entry = view->visualRect(list->model()->index(1, 0));
+    QVERIFY(!entry.isEmpty());
+    const QImage drawn = view->viewport()->grab(entry).toImage();
+    const QColor background = drawn.pixelColor(drawn.width() - 2, drawn.height() / 2);
+    double strongest = 1;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            strongest = std::max(strongest, vuq::contrastRatio(drawn.pixelColor(x, y), background));
+    list->hidePopup();
+    // The light theme's grey text reads at about 2.7:1 on its controls, as it does in the closed box.
+    constexpr double kReadable = 2.5;
+    QVERIFY2(strongest >= kReadable, qPrintable(QString::number(strongest)));
 }
 
 QTEST_MAIN(TestKeyValuePages)

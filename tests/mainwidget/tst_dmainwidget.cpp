@@ -1,8 +1,11 @@
 // The main window in-process: its pages and tabs, the theme applied at construction and the orderly quit.
 #include "data/ddatamanager.h"
+#include "hid/windowshookinterface.h"
 #include "homedevices.h"
+#include "platform/inputcapture_fake.h"
 #include "testsupport.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/devicePage/keyPages/dchangekeypage.h"
 #include "ui/mainwidget/devicePage/keyPages/dsoftkeyboardpage.h"
 #include "ui/mainwidget/devicePage/keyassignmentcontroller.h"
 #include "ui/mainwidget/dhomepage.h"
@@ -23,6 +26,7 @@ private Q_SLOTS:
     void builtWithPagesAndTheme();
     void pagesAreBuiltAndStyledWhenFirstShown();
     void tabsSwitchPages();
+    void capturedKeysReachTheMacroPageOnceTheKeyPagesExist();
     void tileClickOpensDeviceTab();
     void noStyleSheetWarningInAnyThemeOrPage();
     void hiddenWindowCachesNoPixmaps();
@@ -129,6 +133,30 @@ void TestDMainWidget::tabsSwitchPages()
 
     button("pushButton_Home")->click();
     QCOMPARE(shownPage(), QStringLiteral("page_Home"));
+}
+
+// The key pages, built when the device tab first opens, own capture objects of their own; the captured keys still
+// reach the macro page, which records them or hands them on to the device page's key fields.
+void TestDMainWidget::capturedKeysReachTheMacroPageOnceTheKeyPagesExist()
+{
+    vuq::FakeInputCapture capture;
+    auto *macro = window->findChild<DMacroPage *>();
+    button("pushButton_Device")->click();
+    QVERIFY(window->devicePage()->keyAssignment()->pagesBuilt());
+    auto *remapHook = window->devicePage()->findChild<DChangeKeyPage *>()->findChild<WindowsHookInterface *>();
+    QVERIFY(remapHook);
+
+    QSignalSpy forwarded(macro, &DMacroPage::sigHookKeyboardRecviveStream);
+    QCOMPARE(remapHook->startHook(2), 1);
+    constexpr int kVkA = 0x41;
+    constexpr int kScanA = 0x1E;
+    capture.key(kVkA, kScanA, 0);
+    capture.key(kVkA, kScanA, vuq::KeyFlagUp);
+    remapHook->stopHook();
+    QCOMPARE(forwarded.size(), 2);
+    QCOMPARE(forwarded.at(0), (QVariantList { 0, 4, 1 }));
+    QCOMPARE(forwarded.at(1), (QVariantList { 0, 4, 0 }));
+    button("pushButton_Home")->click();
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "hid/fixedtext.h"
 #include "hid/keyassignment.h"
 #include "hid/mainhidinterface.h"
+#include "hid/windowshookinterface.h"
 #include "ui/mainwidget/devicePage/assignmentcaptions.h"
 #include "ui/mainwidget/devicePage/devicepageareas.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
@@ -175,7 +176,13 @@ void KeyAssignmentController::ensurePages()
     if (pagesBuilt())
         return;
     qCDebug(lcUi) << "building the key pages";
+    // The remap and combination pages own capture objects, built here long after the macro page's: the captured
+    // events stay with the object that had them (the macro page's, which records them or hands them on to the
+    // key fields here).
+    WindowsHookInterface *receiver = WindowsHookInterface::eventReceiver();
     createPages();
+    if (receiver)
+        receiver->takeEvents();
 }
 
 QMap<int, QString> KeyAssignmentController::keyNames()

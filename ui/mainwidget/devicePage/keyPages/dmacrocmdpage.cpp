@@ -110,6 +110,22 @@ void DMacroCmdPage::loadMacroList()
     }
 }
 
+void DMacroCmdPage::refreshMacroList()
+{
+    const QSignalBlocker comboBlocker(ui->comboBox_Macro);
+    const QVariant chosen = ui->comboBox_Macro->currentData();
+    loadMacroList();
+    const int entry = chosen.isValid() ? ui->comboBox_Macro->findData(chosen) : -1;
+    ui->comboBox_Macro->setCurrentIndex(entry >= 0 ? entry : 0);
+    m_macroIndex = shownMacroIndex();
+}
+
+void DMacroCmdPage::showEvent(QShowEvent *event)
+{
+    KeyAssignmentPage::showEvent(event);
+    refreshMacroList();
+}
+
 void DMacroCmdPage::loadCustomKeyInfo()
 {
     const QSignalBlocker comboBlocker(ui->comboBox_Macro);

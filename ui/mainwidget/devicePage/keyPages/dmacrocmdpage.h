@@ -33,12 +33,18 @@ public:
 protected:
     void applyPageTheme(const ThemeColors &theme) override;
     void save() override;
+    // The library changes only on the macro tab, while this page is hidden: shown again, it lists the macros as
+    // they are now.
+    void showEvent(QShowEvent *event) override;
 
 private:
     void choosePlayMode(int mode);
     void showCountField(bool shown);
     void autoSave();
     int shownMacroIndex() const;
+    // Fills the list anew and keeps the macro chosen while the library still holds it, else shows the first;
+    // saves nothing.
+    void refreshMacroList();
 
     Ui_DMacroCmdPage *ui;
     int m_macroIndex = 0;

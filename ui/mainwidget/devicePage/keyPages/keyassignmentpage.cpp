@@ -39,8 +39,11 @@ const char RadioPageStyle[] = "QLabel{color: rgb(%1); font: 75 10pt \"%3\";}"
 const char ComboBoxStyle[] = "QComboBox{background-color: rgb(%1); padding-left: 5px; border: 1px solid rgb(%2);"
                              " font: 75 10pt \"%5\"; color: rgb(%3);}"
                              "QComboBox:hover{border: 1px solid rgb(%4);}"
-                             "QComboBox QAbstractItemView{outline: 0px; selection-background-color: rgb(255, 35, 76);}"
+                             "QComboBox QAbstractItemView{outline: 0px; background-color: rgb(%8); color: rgb(%3);"
+                             " selection-background-color: rgb(255, 35, 76);}"
                              "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}"
+                             "QComboBox::item{background-color: rgb(%8); color: rgb(%3);}"
+                             "QComboBox::item:selected{background-color: rgb(255, 35, 76); color: white;}"
                              "QComboBox::down-arrow{image: %6; width: 10px; height: 10px;}"
                              "QComboBox::down-arrow:hover{image: %6; width: 10px; height: 10px;}"
                              "QComboBox::down-arrow:on{image: %7;}"
@@ -196,7 +199,10 @@ QString KeyAssignmentPage::comboBoxStyle(const ThemeColors &theme)
     return vuq::fillThemeTemplate(QString::fromLatin1(ComboBoxStyle),
         { theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.TextDefaultColor, theme.TextCheckedColor,
             theme.TextFont, vuq::styleSheetUrl(QStringLiteral(":/images/publicIco/comboxDef.png")),
-            vuq::styleSheetUrl(QStringLiteral(":/images/publicIco/comboxSel.png")) });
+            vuq::styleSheetUrl(QStringLiteral(":/images/publicIco/comboxSel.png")),
+            // The open list is a window of its own: its entries stand on the control's colour made opaque, where
+            // the desktop's light list colour would leave the theme's light text unreadable.
+            rgbPart(theme.DeviceControlDefaultColor) });
 }
 
 void KeyAssignmentPage::followCaptureFocus(QObject *watched, QEvent *event, QObject *field, WindowsHookInterface *hook,
