@@ -86,6 +86,7 @@ private Q_SLOTS:
     void okSendsTheChosenEffect();
     void okWithoutDeviceSaysSo();
     void cancelSelectsStaticWithoutReport();
+    void discardRestoresTheStoredEffect();
     void liveEditsSendNothing();
     void lightSwitchSendsStoredSettingWithState();
     void lightSynchronisationStartsAndStopsFrames();
@@ -253,6 +254,26 @@ void tst_DevicePageLighting::cancelSelectsStaticWithoutReport()
     const QList<QByteArray> after = DevicePageFixture::reportsTo("/dev/hidraw3", before);
     for (const QByteArray &report : after)
         QVERIFY2(report.at(1) != vuq::cmd::KeyEffect && report.at(1) != vuq::cmd::SideEffect, report.toHex(' '));
+}
+
+void tst_DevicePageLighting::discardRestoresTheStoredEffect()
+{
+    DevicePageFixture f;
+    QVERIFY(openLightingView(f));
+    QCOMPARE(f.lightingEditor()->getColorInfoData().ledType, 2);
+    press(f, "toolButton_Breath");
+    QVERIFY(f.page()->getPendingChangeFlag());
+    const int before = DevicePageFixture::reportCount();
+
+    // Leaving the tab with "Discard": the page shows and runs the profile's effect again and sends nothing.
+    f.page()->discardLightChanges();
+    QVERIFY(!f.page()->getPendingChangeFlag());
+    QCOMPARE(f.lightingEditor()->getColorInfoData().ledType, 2);
+    QVERIFY(f.widget<CustomButton>("toolButton_Wave")->getSelectStatus());
+    QVERIFY(!f.widget<CustomButton>("toolButton_Breath")->getSelectStatus());
+    QVERIFY(f.flush());
+    for (const QByteArray &report : DevicePageFixture::reportsTo("/dev/hidraw3", before))
+        QVERIFY2(report.at(1) != vuq::cmd::KeyEffect, report.toHex(' '));
 }
 
 void tst_DevicePageLighting::liveEditsSendNothing()
