@@ -86,9 +86,11 @@ private Q_SLOTS:
     void okSendsTheChosenEffect();
     void okWithoutDeviceSaysSo();
     void cancelSelectsStaticWithoutReport();
+    void discardRestoresTheStoredEffect();
     void liveEditsSendNothing();
     void lightSwitchSendsStoredSettingWithState();
     void lightSynchronisationStartsAndStopsFrames();
+    void lightsOffStopTheFrames();
     void lowerBrightnessDarkensTheStream();
     void speedLevelsChooseTheTickTable();
     void musicWithoutSoundServerSaysSoOnce();
@@ -255,6 +257,26 @@ void tst_DevicePageLighting::cancelSelectsStaticWithoutReport()
         QVERIFY2(report.at(1) != vuq::cmd::KeyEffect && report.at(1) != vuq::cmd::SideEffect, report.toHex(' '));
 }
 
+void tst_DevicePageLighting::discardRestoresTheStoredEffect()
+{
+    DevicePageFixture f;
+    QVERIFY(openLightingView(f));
+    QCOMPARE(f.lightingEditor()->getColorInfoData().ledType, 2);
+    press(f, "toolButton_Breath");
+    QVERIFY(f.page()->getPendingChangeFlag());
+    const int before = DevicePageFixture::reportCount();
+
+    // Leaving the tab with "Discard": the page shows and runs the profile's effect again and sends nothing.
+    f.page()->discardLightChanges();
+    QVERIFY(!f.page()->getPendingChangeFlag());
+    QCOMPARE(f.lightingEditor()->getColorInfoData().ledType, 2);
+    QVERIFY(f.widget<CustomButton>("toolButton_Wave")->getSelectStatus());
+    QVERIFY(!f.widget<CustomButton>("toolButton_Breath")->getSelectStatus());
+    QVERIFY(f.flush());
+    for (const QByteArray &report : DevicePageFixture::reportsTo("/dev/hidraw3", before))
+        QVERIFY2(report.at(1) != vuq::cmd::KeyEffect, report.toHex(' '));
+}
+
 void tst_DevicePageLighting::liveEditsSendNothing()
 {
     DevicePageFixture f;
@@ -328,6 +350,38 @@ void tst_DevicePageLighting::lightSynchronisationStartsAndStopsFrames()
     QVERIFY(f.flush());
     QCOMPARE(countAfter(vuq::cmd::ColourFrame, off), frames);
     QCOMPARE(countAfter(vuq::cmd::LightSync, on), 1);
+}
+
+void tst_DevicePageLighting::lightsOffStopTheFrames()
+{
+    DevicePageFixture f;
+    QVERIFY(openLightingView(f));
+    auto *engine = f.page()->findChild<lightDealMain *>();
+    QVERIFY(engine);
+    f.widget<QCheckBox>("checkBox_LightSynchronize")->click();
+    int on = -1;
+    QVERIFY(QTest::qWaitFor([&] { return (on = indexOf(kSyncOn)) >= 0; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return countAfter(vuq::cmd::ColourFrame, on) >= 3; }, 5000));
+
+    // Lights off: frames would light the keyboard again, so the stream stops while synchronisation stays chosen.
+    press(f, "pushButton_LightOnOff");
+    QCOMPARE(f.lastNotice(), QStringLiteral("Close light successful"));
+    QVERIFY(!engine->isLightSynchronizing());
+    QVERIFY(f.widget<QCheckBox>("checkBox_LightSynchronize")->isChecked());
+    int off = -1;
+    QVERIFY(QTest::qWaitFor([&] { return (off = indexOf(kSyncOff, on)) >= 0; }, 5000));
+    QVERIFY(f.flush());
+    const int frames = countAfter(vuq::cmd::ColourFrame, off);
+    QVERIFY(f.flush());
+    QCOMPARE(countAfter(vuq::cmd::ColourFrame, off), frames);
+
+    // On again: the stream resumes.
+    press(f, "pushButton_LightOnOff");
+    QCOMPARE(f.lastNotice(), QStringLiteral("Open light successful"));
+    QVERIFY(engine->isLightSynchronizing());
+    int again = -1;
+    QVERIFY(QTest::qWaitFor([&] { return (again = indexOf(kSyncOn, off)) >= 0; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return countAfter(vuq::cmd::ColourFrame, again) >= 3; }, 5000));
 }
 
 void tst_DevicePageLighting::lowerBrightnessDarkensTheStream()

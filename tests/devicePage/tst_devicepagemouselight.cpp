@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QtTest>
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void cancelOnScrollRestoresTheStoredEffect();
     void lightsSwitchStopsTheStream();
     void lightsOffDarkenTheMarkers();
+    void resetUnlinksTheZones();
 
 private:
     DDevicePage *page() const { return m_fixture->page(); }
@@ -219,6 +221,28 @@ void tst_DevicePageMouseLight::lightsOffDarkenTheMarkers()
     m_fixture->widget<QPushButton>("pushButton_LightOnOff")->click();
     QCOMPARE(m_fixture->lastNotice(), QStringLiteral("Open light successful"));
     QVERIFY(showsColour());
+}
+
+void tst_DevicePageMouseLight::resetUnlinksTheZones()
+{
+    auto *lightPage = page()->findChild<DMouseLightPage *>();
+    auto *linkScroll = lightPage->findChild<QPushButton *>(QStringLiteral("pushButton_LinkScroll"));
+    linkScroll->click();
+    QTRY_COMPARE(zoneReports().size(), kOpeningReports + 1);
+    QVERIFY(zones().isScrollLinked());
+
+    // The profile made anew links no zone: the page, the engine and the mouse all hear so.
+    page()->setPromptRunner([](QDialog *) { return int(QMessageBox::Yes); });
+    const int resets = DevicePageFixture::reportsOf(vuq::cmd::RestoreDefaults, kMousePath).size();
+    page()->onResetoreMouseCurrentProfile();
+    QVERIFY(!linkScroll->isChecked());
+    QVERIFY(!zones().isScrollLinked());
+    QVERIFY(DevicePageFixture::waitForReports(vuq::cmd::RestoreDefaults, resets + 1, kMousePath));
+    QByteArray lastScroll;
+    for (const QByteArray &report : zoneReports())
+        if (report.at(2) == '\x01')
+            lastScroll = report;
+    QCOMPARE(lastScroll.at(18), '\x01');
 }
 
 QTEST_MAIN(tst_DevicePageMouseLight)

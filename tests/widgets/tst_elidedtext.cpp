@@ -29,6 +29,7 @@ private slots:
     void followsWidthAndText_data();
     void followsWidthAndText();
     void ampersandStaysAnAmpersand();
+    void textSetWhileHiddenIsKept();
 };
 
 void TestElidedText::followsWidthAndText_data()
@@ -88,6 +89,23 @@ void TestElidedText::ampersandStaysAnAmpersand()
     QCOMPARE(elided->wholeText(), QStringLiteral("Drag & drop the keys of the keyboard here"));
     QVERIFY(button.text().startsWith(QStringLiteral("Drag &&")) || button.text().count(QLatin1Char('&')) == 0);
     QCOMPARE(button.toolTip(), elided->wholeText());
+}
+
+void TestElidedText::textSetWhileHiddenIsKept()
+{
+    // A page translated while another page is shown: the new text must survive the page being shown again.
+    QWidget page;
+    auto *choice = new QRadioButton(QStringLiteral("Mouse Left"), &page);
+    choice->setFixedWidth(400);
+    ElidedText::attachToChoices(&page);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.hide();
+    choice->setText(QStringLiteral("Linke Maustaste"));
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCOMPARE(choice->text(), QStringLiteral("Linke Maustaste"));
+    QCOMPARE(ElidedText::attach(choice)->wholeText(), QStringLiteral("Linke Maustaste"));
 }
 
 QTEST_MAIN(TestElidedText)

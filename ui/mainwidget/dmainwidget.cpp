@@ -310,7 +310,7 @@ void DMainWidget::onCurIndexChanged(int selIndex)
             m_devicePage->clearLightChangedFlag();
             return;
         }
-        m_devicePage->clearLightChangedFlag();
+        m_devicePage->discardLightChanges();
     }
     m_currentTab = selIndex;
     m_macroPage->setPageActive(false);

@@ -91,6 +91,10 @@ void ElidedText::fit()
     if (m_fitting)
         return;
     m_fitting = true;
+    // A text the owner set since the last fit (a translation made while the widget was hidden, say) is the new
+    // whole text; fitting the old one would put it back.
+    if (widgetText() != m_shown)
+        m_text = widgetText();
     m_widget->ensurePolished();
     m_shown = m_widget->fontMetrics().elidedText(m_text, Qt::ElideRight, qMax(0, room()));
     if (widgetText() != m_shown)
@@ -116,11 +120,9 @@ bool ElidedText::eventFilter(QObject *watched, QEvent *event)
         fit();
         break;
     case QEvent::Paint:
-        // The owner set a new text (a translation, a value): it is the new whole text.
-        if (widgetText() != m_shown) {
-            m_text = widgetText();
+        // The owner set a new text (a translation, a value): fitting takes it as the new whole text.
+        if (widgetText() != m_shown)
             fit();
-        }
         break;
     default:
         break;

@@ -97,6 +97,8 @@ public:
     bool getPendingChangeFlag() const;
     void clearLightChangedFlag();
     void saveLightChanges();
+    // Drops the unsaved lighting change: the lighting view shows the stored one again.
+    void discardLightChanges();
     int askSaveLightChanges();
     // Runs the save-or-discard prompt modally; tests replace it so that nothing waits for a user.
     void setPromptRunner(std::function<int(QDialog *)> runner);

@@ -3,6 +3,8 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
 #include "base/logging.h"
+#include "hid/mainhidinterface.h"
+#include "ui/mainwidget/devicePage/devicepageareas.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 #include "ui/mainwidget/devicePage/keyboardlightingcontroller.h"
@@ -15,6 +17,17 @@ bool DDevicePage::getPendingChangeFlag() const
 void DDevicePage::clearLightChangedFlag()
 {
     m_keyboardLight->clearPendingChanges();
+}
+
+void DDevicePage::discardLightChanges()
+{
+    const bool pending = getPendingChangeFlag();
+    clearLightChangedFlag();
+    // The dropped change must not stay on screen nor keep running (and streaming): the lighting view shows the
+    // profile's stored lighting again.
+    if (pending && m_stopPageIndexp == vuq::pageArea::Lighting && m_devices.currentHid
+        && m_devices.currentHid->isHidOpen())
+        onCurIndexChangedMainPage(vuq::pageArea::Lighting);
 }
 
 void DDevicePage::saveLightChanges()

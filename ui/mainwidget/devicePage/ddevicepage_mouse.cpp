@@ -37,6 +37,8 @@ void DDevicePage::onResetoreMouseCurrentProfile()
     const bool rewritten
         = m_profileList->rewriteCurrent(vuq::kDeviceTypeMouse) && m_profileList->writeMouseDefaults(profile);
     loadMouseProfile(profile);
+    // The fresh profile links no zone to the ring: the light page, the engine and the mouse follow it.
+    followMouseLightProfile(profile);
     onCurIndexChanged_Key(vuq::kKeyFunctionDefault);
     if (m_mouseSettings->buttonPage())
         m_mouseSettings->buttonPage()->resetAllButtonText();

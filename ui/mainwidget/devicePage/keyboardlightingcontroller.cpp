@@ -498,9 +498,14 @@ void KeyboardLightingController::switchLights()
     const bool mouse = opened.deviceType == vuq::kDeviceTypeMouse;
     if (mouse && state != vuq::kLightsOn)
         m_mouseLight->followLightSwitch(state);
+    // A frame stream would light the keyboard again: it stops while the lights are off and resumes when they are on.
+    if (!mouse && state != vuq::kLightsOn && m_engine->isLightSynchronizing())
+        stopLightSynchronize();
     const bool sent = sendLightSwitch(stored, state, effect);
     if (mouse && state == vuq::kLightsOn)
         m_mouseLight->followLightSwitch(state);
+    if (!mouse && state == vuq::kLightsOn && m_widgets.synchronizeBox->isChecked())
+        startLightSynchronize();
     if (sent)
         m_page.notice(state == vuq::kLightsOn ? QCoreApplication::translate("DDevicePage", "Open light successful")
                                               : QCoreApplication::translate("DDevicePage", "Close light successful"));
@@ -540,6 +545,12 @@ void KeyboardLightingController::startLightSynchronize()
         m_mouseLight->startSynchronize();
         return;
     }
+    // While the lights are off the keyboard keeps them off: the stream waits for the lights switch.
+    if (m_xml && !opened.profilePath.isEmpty()
+        && m_xml->getLightOpenOrClose(
+               opened.profilePath.constData(), QByteArray::number(opened.profileIndex).constData())
+            != vuq::kLightsOn)
+        return;
     m_engine->clearLed_WaveFullColor_TabSaveUpdateAll();
     if (opened.hid)
         opened.hid->setLightSendEnabled(true);
