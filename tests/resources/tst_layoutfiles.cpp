@@ -1,7 +1,10 @@
 // Every built-in layout file and device picture, checked against the layout format and the device facts.
+#include "data/builtinfile.h"
+#include "data/hidlistinfo.h"
+#include "data/xmlinterface.h"
+#include "light/lightcolortables.h"
 #include "testsupport.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardlayoutreader.h"
-#include "light/lightcolortables.h"
 
 #include <QDir>
 #include <QImage>
@@ -57,22 +60,19 @@ bool isBlack(const lightColorTables::Table *table, int row, int column)
     return colour && colour->red() == 0 && colour->green() == 0 && colour->blue() == 0;
 }
 
-// The seven keyboards of the display list: picture size and key count.
-struct DisplayEntry
+// The keyboards of the display list the program reads: the size it shows each picture at, and the key count.
+QList<HidListInfo> displayedKeyboards()
 {
-    const char *model;
-    QSize picture;
-    int keys;
-};
-const DisplayEntry kDisplayList[] = {
-    { "Kbx027QQQQ", { 700, 210 }, 104 },
-    { "Kbx028QQQQ", { 700, 210 }, 104 },
-    { "Kbx062QQQQ", { 700, 210 }, 104 },
-    { "Kbx063Q", { 700, 210 }, 104 },
-    { "Kbx041QQQQ", { 535, 210 }, 87 },
-    { "Kbx033QQQQ", { 590, 210 }, 87 },
-    { "Kbx042QQ", { 696, 230 }, 68 },
-};
+    const vuq::BuiltInFile file(QStringLiteral("hidList.xml"), false, vuqtest::binDir());
+    xmlInterface xml;
+    QList<HidListInfo> list;
+    xml.readHidList(file.path(), list);
+    QList<HidListInfo> keyboards;
+    for (const HidListInfo &entry : qAsConst(list))
+        if (qstrcmp(entry.hidType, "keyboard") == 0)
+            keyboards << entry;
+    return keyboards;
+}
 
 } // namespace
 
@@ -96,8 +96,8 @@ void TestLayoutFiles::everyNamedModelHasAFile()
 {
     const QStringList models = keyboardModels();
     QCOMPARE(models.size(), 61);
-    for (const DisplayEntry &entry : kDisplayList)
-        QVERIFY2(models.contains(QLatin1String(entry.model)), entry.model);
+    for (const HidListInfo &entry : displayedKeyboards())
+        QVERIFY2(models.contains(QString::fromUtf8(entry.hidName)), entry.hidName);
     QVERIFY(models.contains(QStringLiteral("Kbx029Q")));
 }
 
@@ -295,9 +295,12 @@ void TestLayoutFiles::flagsAcrossTheFiles()
 void TestLayoutFiles::picturesBesideTheProgram()
 {
     const QDir pictures(vuqtest::binDir() + QStringLiteral("/images/hidImages"));
+    // A keyboard of the display list is shown at the list's size under keys placed for its picture.
+    const QList<HidListInfo> displayed = displayedKeyboards();
+    QVERIFY(displayed.size() >= 9);
     QHash<QString, QSize> displaySizes;
-    for (const DisplayEntry &entry : kDisplayList)
-        displaySizes.insert(QLatin1String(entry.model), entry.picture);
+    for (const HidListInfo &entry : displayed)
+        displaySizes.insert(QString::fromUtf8(entry.hidName), QSize(entry.SizeWidth, entry.SizeHeight));
 
     const QStringList models = keyboardModels() << QStringLiteral("Kq9");
     for (const QString &model : models) {
@@ -318,13 +321,13 @@ void TestLayoutFiles::picturesBesideTheProgram()
             QVERIFY(qAlpha(picture.pixel(rect.center())) == 255);
         }
     }
-    for (const DisplayEntry &entry : kDisplayList) {
+    for (const HidListInfo &entry : displayed) {
         keyboardLayoutReader reader;
-        QVERIFY(reader.loadKeyboardInfo(QLatin1String(entry.model)));
+        QVERIFY(reader.loadKeyboardInfo(QString::fromUtf8(entry.hidName)));
         int keys = 0;
         for (const keyboardKeyItem &key : reader.layoutInfo().keys)
             keys += key.dec != 0;
-        QCOMPARE(keys, entry.keys);
+        QCOMPARE(keys, entry.keyNum);
     }
 }
 

@@ -2,8 +2,9 @@
 // profiles with their QWERTY, Mac and Dvorak layout defaults, the on-screen keyboard's and the mouse's) and draws the
 // device pictures from one model table.
 //
-// Usage: vuq-layoutgen <layout folder> <picture folder> <qrc file>
-// The qrc names every layout file as ":/images/configDir/<file>".
+// Usage: vuq-layoutgen <layout folder> <picture folder> <qrc file> <display list>
+// The qrc names every layout file as ":/images/configDir/<file>". A keyboard of the display list ("hidList.xml")
+// is drawn at the size the list gives it, since the program shows its picture at that size under its keys.
 #include "data/devicefacts.h"
 #include "data/keyboardmodels.h"
 #include "data/onboardfiles.h"
@@ -15,7 +16,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QTextStream>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -450,8 +453,30 @@ QByteArray mouseFile()
     return out + "}\n";
 }
 
-QSize pictureSize(const ModelRow &model, const LayoutBuilder &layout)
+// The picture sizes of the display list's keyboards, by model.
+bool readDisplayList(const QString &path, QHash<QString, QSize> *sizes)
 {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader xml(&file);
+    while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("hidList"))
+            continue;
+        const QXmlStreamAttributes item = xml.attributes();
+        if (item.value(QLatin1String("hidType")) == QLatin1String("keyboard"))
+            sizes->insert(item.value(QLatin1String("hidName")).toString(),
+                QSize(item.value(QLatin1String("SizeWidth")).toInt(), item.value(QLatin1String("SizeHeight")).toInt()));
+        xml.skipCurrentElement();
+    }
+    return !xml.hasError();
+}
+
+QSize pictureSize(const ModelRow &model, const LayoutBuilder &layout, const QHash<QString, QSize> &listed)
+{
+    const QSize shown = listed.value(QLatin1String(model.model));
+    if (shown.isValid())
+        return shown;
     if (model.picture.isValid())
         return model.picture;
     const int width = int(std::ceil(layout.widthUnits() * kPreferredPitch)) + 2 * kPictureMargin;
@@ -464,9 +489,14 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: vuq-layoutgen <layout folder> <picture folder> <qrc file>\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: vuq-layoutgen <layout folder> <picture folder> <qrc file> <display list>\n");
         return 2;
+    }
+    QHash<QString, QSize> listed;
+    if (!readDisplayList(QString::fromLocal8Bit(argv[4]), &listed)) {
+        std::fprintf(stderr, "cannot read the display list %s\n", argv[4]);
+        return 1;
     }
     const QDir layouts(QString::fromLocal8Bit(argv[1]));
     const QDir pictures(QString::fromLocal8Bit(argv[2]));
@@ -484,7 +514,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s: %s\n", model.model, family ? qPrintable(error) : "unknown family");
             return 1;
         }
-        const QSize picture = pictureSize(model, layout);
+        const QSize picture = pictureSize(model, layout, listed);
         layout.place(layout.fit(picture, kPictureMargin, kMaxPitch));
         const QString name = QStringLiteral("KeyInfo_%1.config").arg(QLatin1String(model.model));
         if (!writeFile(layouts.filePath(name), keyboardFile(model, *family, layout, picture)))

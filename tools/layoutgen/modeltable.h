@@ -17,7 +17,9 @@ struct ModelRow
     // The keyboard file's specialEnterKeyShape, which no reader acts on; not the onboard page's special Enter.
     bool enterShape;
     bool onboardRow07; // the onboard file keeps the international keys' row (no reader uses it)
-    QSize picture; // fixed picture size (the display list's), or empty to fit the layout
+    // The picture size of a small keyboard outside the display list, or empty to fit the layout; a keyboard of the
+    // display list takes the size the list gives it.
+    QSize picture;
 };
 
 const QList<ModelRow> &keyboardModels();
