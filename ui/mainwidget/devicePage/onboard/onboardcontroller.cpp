@@ -268,16 +268,23 @@ void OnboardController::selectConfig(const QString &name)
     // Every onboard entry selects the stored config again: the list is written only when the selection changed.
     if (m_files.selectedIndex(m_xml) != m_configIndex && !m_files.setSelectedIndex(m_xml, m_configIndex))
         qCWarning(lcUi) << "selected onboard config not stored";
-    m_selectedKey = -1;
-    m_selectedCaption.clear();
+    forgetSelectedKey();
     m_page.setKeyPagesProfile(m_configIndex);
     refreshOnboardKeyCaptions();
 }
 
-void OnboardController::switchLayer(int layer)
+void OnboardController::forgetSelectedKey()
 {
     m_selectedKey = -1;
     m_selectedCaption.clear();
+    // The function page on show forgets it too: it would save the next choice onto that key, in the layer file and
+    // config it was given for it.
+    m_page.forgetKeyFunction();
+}
+
+void OnboardController::switchLayer(int layer)
+{
+    forgetSelectedKey();
     m_layer = layer == vuq::OnboardFn1Layer ? vuq::OnboardFn1Layer : vuq::OnboardDefaultLayer;
     if (DOnboardPage *page = keyboard()) {
         page->clearSelectedKey();

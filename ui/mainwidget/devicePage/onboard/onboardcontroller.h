@@ -92,6 +92,8 @@ public:
         std::function<void()> closeMenu;
         // The key functions as both modes start them; then the key area of the program's mode or the onboard one.
         std::function<void()> resetKeyFunctions;
+        // The key functions start again from the Default page without a key, as on entering the editor.
+        std::function<void()> forgetKeyFunction;
         std::function<void(bool onboard)> showKeyArea;
         // The profile index the key-assignment pages read and write.
         std::function<void(int profileIndex)> setKeyPagesProfile;
@@ -160,6 +162,8 @@ public:
 
 private:
     void enterAppMode();
+    // The layer switch, the config selection and a new language forget the chosen key.
+    void forgetSelectedKey();
     void enterOnboardMode(const Device &device);
     void showOnboardKeyboard(const QString &model);
     // Builds the three paths and makes the files on the first entry (config 1 with the QWERTY layout).
