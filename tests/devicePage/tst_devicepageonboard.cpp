@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -60,6 +61,7 @@ private slots:
     void theFunctionPageForgetsTheKeyToo();
     void appModeGivesTheKeyPagesTheProfileBack();
     void devicesThatCannotEnter();
+    void aDeviceOpenedWhileTheKeyMenuRunsEmptiesNothing();
     void aBrokenListIsSetAsideAndMadeAnew();
     void rename_data();
     void rename();
@@ -361,6 +363,32 @@ void TestDevicePageOnboard::appModeGivesTheKeyPagesTheProfileBack()
     QCOMPARE(m_fixture->widget<QStackedWidget>("stackedWidget_DeviceChang")->currentWidget()->objectName(),
         QStringLiteral("page_deviceShow"));
     QVERIFY(!m_fixture->widget<QToolButton>("toolButton_Text")->isHidden());
+}
+
+void TestDevicePageOnboard::aDeviceOpenedWhileTheKeyMenuRunsEmptiesNothing()
+{
+    // The keyboard is unplugged and another one opened while the right click's menu runs; "Empty" is then chosen.
+    QVERIFY(open(kOnboardModel));
+    enterOnboard();
+    QVERIFY(onboardPage());
+    SoftKeyboardButCustom *keyA = onboardPage()->getKeyButtonMap().value(kUsageA);
+    QVERIFY(keyA);
+    QCOMPARE(caption(kUsageA), QStringLiteral("A"));
+    bool opened = false;
+    page()->setMenuRunner([&](QMenu *menu, const QPoint &) {
+        opened = m_fixture->openKeyboard("/dev/hidraw4", vuqtest::DevicePageFixture::kSerialB);
+        return menu->actions().value(0);
+    });
+    QTest::mousePress(keyA, Qt::RightButton);
+    QVERIFY(opened);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!onboardPage());
+    QVERIFY(notice() != QLatin1String("Empty the key successful"));
+    xmlInterface *xml = m_fixture->xml();
+    bool keptA = false;
+    for (const CustomKeyInfo &item : files(kOnboardModel).layerKeys(xml, 0, 1))
+        keptA = keptA || QByteArray(item.keyCode).toInt() == kUsageA;
+    QVERIFY(keptA);
 }
 
 void TestDevicePageOnboard::devicesThatCannotEnter()

@@ -162,6 +162,8 @@ public:
 
 private:
     void enterAppMode();
+    // The onboard keyboard goes (another device, the program's mode); its key menu closes.
+    void dropKeyboard();
     // The layer switch, the config selection and a new language forget the chosen key.
     void forgetSelectedKey();
     void enterOnboardMode(const Device &device);
@@ -199,6 +201,8 @@ private:
     QMap<QString, int> m_configNames;
     vuq::OnboardFiles m_files;
     QPointer<QWidget> m_keyboard;
+    // The key menu while it runs.
+    QPointer<QMenu> m_keyMenu;
     // The explanation's bubble, kept for the editor's life.
     QPointer<ArrowWidget> m_explainBubble;
 
