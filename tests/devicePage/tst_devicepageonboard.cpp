@@ -12,10 +12,12 @@
 #include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/onboard/donboardpage.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/custombutton.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -55,8 +57,11 @@ private slots:
     void configsAreListedByNumberAndTheSelectionPersists();
     void aSelectionNamingNoConfigSelectsTheFirst();
     void layerSwitchForgetsTheKey();
+    void theFunctionPageForgetsTheKeyToo_data();
+    void theFunctionPageForgetsTheKeyToo();
     void appModeGivesTheKeyPagesTheProfileBack();
     void devicesThatCannotEnter();
+    void aDeviceOpenedWhileTheKeyMenuRunsEmptiesNothing();
     void aBrokenListIsSetAsideAndMadeAnew();
     void rename_data();
     void rename();
@@ -72,6 +77,8 @@ private:
     QStringList comboTexts() const;
     DOnboardPage *onboardPage() const { return page()->findChild<DOnboardPage *>(); }
     QString caption(int usage) const;
+    // The key the key-assignment page on show works on (-2: no such page).
+    int keyOfFunctionPage() const;
     // The profile index every key-assignment page holds; -1 when they differ.
     int keyPagesProfile() const;
 
@@ -108,6 +115,13 @@ QString TestDevicePageOnboard::caption(int usage) const
 {
     SoftKeyboardButCustom *button = onboardPage() ? onboardPage()->getKeyButtonMap().value(usage) : nullptr;
     return button ? button->getShowText() : QStringLiteral("<no key>");
+}
+
+int TestDevicePageOnboard::keyOfFunctionPage() const
+{
+    QWidget *shown = m_fixture->widget<QStackedWidget>("stackedWidget_Customize")->currentWidget();
+    auto *keyPage = shown ? shown->findChild<KeyAssignmentPage *>() : nullptr;
+    return keyPage ? keyPage->keyDec() : -2;
 }
 
 int TestDevicePageOnboard::keyPagesProfile() const
@@ -285,6 +299,53 @@ void TestDevicePageOnboard::layerSwitchForgetsTheKey()
     QCOMPARE(caption(kUsageA), QStringLiteral("A"));
 }
 
+void TestDevicePageOnboard::theFunctionPageForgetsTheKeyToo_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("layer switch") << QStringLiteral("layer");
+    QTest::newRow("config selection") << QStringLiteral("config");
+    QTest::newRow("language change") << QStringLiteral("language");
+}
+
+void TestDevicePageOnboard::theFunctionPageForgetsTheKeyToo()
+{
+    // A page left holding the forgotten key would save the next choice onto it, in the layer or config shown before.
+    QFETCH(QString, change);
+    QVERIFY(open(kOnboardModel));
+    const vuq::OnboardFiles f = files(kOnboardModel);
+    xmlInterface *xml = m_fixture->xml();
+    QVERIFY(f.createFiles(xml));
+    for (int index : { 1, 2 }) {
+        QVERIFY(f.addListEntry(xml, index, QStringLiteral("NewConfig%1").arg(index)));
+        QVERIFY(f.addConfigWithModelDefaults(xml, index, QLatin1String(kOnboardModel)));
+    }
+    enterOnboard();
+    QVERIFY(onboardPage());
+    emit onboardPage()->sigKeyboardClicked(kUsageA, QStringLiteral("A"));
+    m_fixture->widget<QToolButton>("toolButton_RemapKey")->click();
+    QCOMPARE(keyOfFunctionPage(), kUsageA);
+
+    if (change == QLatin1String("layer"))
+        m_fixture->widget<QPushButton>("pushButton_FN1")->click();
+    else if (change == QLatin1String("config"))
+        combo()->setCurrentText(combo()->currentText() == QLatin1String("NewConfig1") ? QStringLiteral("NewConfig2")
+                                                                                      : QStringLiteral("NewConfig1"));
+    else
+        page()->updataAllUI();
+    QCOMPARE(keyOfFunctionPage(), -1);
+    m_fixture->widget<QToolButton>("toolButton_RemapKey")->click();
+    QCOMPARE(notice(), QStringLiteral("Please select one Key first!"));
+    // The next key shows the function chosen last, and only that one is marked.
+    emit onboardPage()->sigKeyboardClicked(kUsageA, QStringLiteral("A"));
+    QCOMPARE(keyOfFunctionPage(), kUsageA);
+    QStringList marked;
+    for (const char *name : { "toolButton_Default", "toolButton_Macro", "toolButton_RemapKey", "toolButton_Mouse",
+             "toolButton_Multimedia", "toolButton_CombinationKey" })
+        if (m_fixture->widget<CustomButton>(name)->getSelectStatus())
+            marked << QLatin1String(name);
+    QCOMPARE(marked, QStringList { QStringLiteral("toolButton_RemapKey") });
+}
+
 void TestDevicePageOnboard::appModeGivesTheKeyPagesTheProfileBack()
 {
     QVERIFY(open(kOnboardModel));
@@ -302,6 +363,32 @@ void TestDevicePageOnboard::appModeGivesTheKeyPagesTheProfileBack()
     QCOMPARE(m_fixture->widget<QStackedWidget>("stackedWidget_DeviceChang")->currentWidget()->objectName(),
         QStringLiteral("page_deviceShow"));
     QVERIFY(!m_fixture->widget<QToolButton>("toolButton_Text")->isHidden());
+}
+
+void TestDevicePageOnboard::aDeviceOpenedWhileTheKeyMenuRunsEmptiesNothing()
+{
+    // The keyboard is unplugged and another one opened while the right click's menu runs; "Empty" is then chosen.
+    QVERIFY(open(kOnboardModel));
+    enterOnboard();
+    QVERIFY(onboardPage());
+    SoftKeyboardButCustom *keyA = onboardPage()->getKeyButtonMap().value(kUsageA);
+    QVERIFY(keyA);
+    QCOMPARE(caption(kUsageA), QStringLiteral("A"));
+    bool opened = false;
+    page()->setMenuRunner([&](QMenu *menu, const QPoint &) {
+        opened = m_fixture->openKeyboard("/dev/hidraw4", vuqtest::DevicePageFixture::kSerialB);
+        return menu->actions().value(0);
+    });
+    QTest::mousePress(keyA, Qt::RightButton);
+    QVERIFY(opened);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!onboardPage());
+    QVERIFY(notice() != QLatin1String("Empty the key successful"));
+    xmlInterface *xml = m_fixture->xml();
+    bool keptA = false;
+    for (const CustomKeyInfo &item : files(kOnboardModel).layerKeys(xml, 0, 1))
+        keptA = keptA || QByteArray(item.keyCode).toInt() == kUsageA;
+    QVERIFY(keptA);
 }
 
 void TestDevicePageOnboard::devicesThatCannotEnter()

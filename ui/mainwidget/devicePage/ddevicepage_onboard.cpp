@@ -73,6 +73,10 @@ void DDevicePage::createOnboardEditor()
     };
     hooks.closeMenu = [this] { onCloseMenuWidow(); };
     hooks.resetKeyFunctions = [this] { m_keyAssignment->showDefaultFunction(QStringLiteral("Empty")); };
+    hooks.forgetKeyFunction = [this] {
+        m_keyAssignment->showDefaultFunction(QStringLiteral("Empty"));
+        m_keyAssignment->enterMode(true);
+    };
     hooks.showKeyArea = [this](bool onboard) { showKeyAreaForMode(onboard); };
     hooks.setKeyPagesProfile = [this](int profileIndex) { m_keyAssignment->setPagesProfile(profileIndex); };
     hooks.showKeyFunction = [this](int keyDec) { m_keyAssignment->showOnboardKeyFunction(keyDec); };

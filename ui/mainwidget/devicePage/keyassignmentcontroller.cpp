@@ -446,6 +446,8 @@ void KeyAssignmentController::showFunctionPage(int function, int keyDec, bool ap
 
 void KeyAssignmentController::showOnboardKeyFunction(int keyDec)
 {
+    // Only the function shown stays marked.
+    resetMenu();
     showFunctionPage(offeredOnboard(m_selectedFunction) ? m_selectedFunction : Fn::FnDefault, keyDec, false);
 }
 

@@ -92,7 +92,24 @@ QString OnboardController::model() const
 void OnboardController::setSupported(bool supported)
 {
     m_supported = supported;
-    delete m_keyboard;
+    dropKeyboard();
+}
+
+void OnboardController::dropKeyboard()
+{
+    // A device can be opened while the key menu runs from a click on one of this keyboard's keys: the menu closes
+    // without acting, and the keyboard goes once that click has returned.
+    if (m_keyMenu)
+        m_keyMenu->close();
+    QWidget *page = m_keyboard;
+    m_keyboard = nullptr;
+    if (!page)
+        return;
+    page->disconnect(this);
+    page->hide();
+    m_ui.keyboardHost->layout()->removeWidget(page);
+    page->setParent(nullptr);
+    page->deleteLater();
 }
 
 void OnboardController::changAppTheme()
@@ -148,7 +165,7 @@ void OnboardController::enterAppMode()
 {
     // A software profile's reset shares the restore's command: its failures are not the restore's.
     m_restoreQueued = false;
-    delete m_keyboard;
+    dropKeyboard();
     const Device device = m_page.device();
     if (device.hid)
         device.hid->setAppMode(true);
@@ -268,16 +285,23 @@ void OnboardController::selectConfig(const QString &name)
     // Every onboard entry selects the stored config again: the list is written only when the selection changed.
     if (m_files.selectedIndex(m_xml) != m_configIndex && !m_files.setSelectedIndex(m_xml, m_configIndex))
         qCWarning(lcUi) << "selected onboard config not stored";
-    m_selectedKey = -1;
-    m_selectedCaption.clear();
+    forgetSelectedKey();
     m_page.setKeyPagesProfile(m_configIndex);
     refreshOnboardKeyCaptions();
 }
 
-void OnboardController::switchLayer(int layer)
+void OnboardController::forgetSelectedKey()
 {
     m_selectedKey = -1;
     m_selectedCaption.clear();
+    // The function page on show forgets it too: it would save the next choice onto that key, in the layer file and
+    // config it was given for it.
+    m_page.forgetKeyFunction();
+}
+
+void OnboardController::switchLayer(int layer)
+{
+    forgetSelectedKey();
     m_layer = layer == vuq::OnboardFn1Layer ? vuq::OnboardFn1Layer : vuq::OnboardDefaultLayer;
     if (DOnboardPage *page = keyboard()) {
         page->clearSelectedKey();
@@ -306,12 +330,17 @@ void OnboardController::keyRightClicked(int keyDec, const QString &keyCharacter)
     QAction *empty = menu.addAction(QCoreApplication::translate("DDevicePage", "Empty"));
     connect(empty, &QAction::triggered, this, &OnboardController::emptyKey);
     const QPoint at = QCursor::pos();
+    const QPointer<QWidget> clickedOn = m_keyboard;
+    m_keyMenu = &menu;
     if (m_menuRunner) {
-        if (QAction *chosen = m_menuRunner(&menu, at))
+        QAction *chosen = m_menuRunner(&menu, at);
+        // Chosen for a keyboard the editor no longer shows: nothing is emptied.
+        if (chosen && clickedOn && clickedOn == m_keyboard)
             chosen->trigger();
     } else {
         menu.exec(at);
     }
+    m_keyMenu = nullptr;
 }
 
 void OnboardController::showKeyText(int keyDec, const QString &text)

@@ -92,6 +92,8 @@ public:
         std::function<void()> closeMenu;
         // The key functions as both modes start them; then the key area of the program's mode or the onboard one.
         std::function<void()> resetKeyFunctions;
+        // The key functions start again from the Default page without a key, as on entering the editor.
+        std::function<void()> forgetKeyFunction;
         std::function<void(bool onboard)> showKeyArea;
         // The profile index the key-assignment pages read and write.
         std::function<void(int profileIndex)> setKeyPagesProfile;
@@ -160,6 +162,10 @@ public:
 
 private:
     void enterAppMode();
+    // The onboard keyboard goes (another device, the program's mode); its key menu closes.
+    void dropKeyboard();
+    // The layer switch, the config selection and a new language forget the chosen key.
+    void forgetSelectedKey();
     void enterOnboardMode(const Device &device);
     void showOnboardKeyboard(const QString &model);
     // Builds the three paths and makes the files on the first entry (config 1 with the QWERTY layout).
@@ -195,6 +201,8 @@ private:
     QMap<QString, int> m_configNames;
     vuq::OnboardFiles m_files;
     QPointer<QWidget> m_keyboard;
+    // The key menu while it runs.
+    QPointer<QMenu> m_keyMenu;
     // The explanation's bubble, kept for the editor's life.
     QPointer<ArrowWidget> m_explainBubble;
 
