@@ -64,6 +64,7 @@ private Q_SLOTS:
     void exportAppendsAndKeepsTheNameInsideTheFolder();
     void importTakesTheHighestProfile();
     void okStoresNameAndProgramCutToTheirFields();
+    void cancelDropsTheEdits();
     void linkedProgramMustBeExecutable();
     void resetRewritesTheProfileAndTellsTheKeyboard();
     void switchMovesTheKeyMarks();
@@ -357,6 +358,23 @@ void tst_DevicePageProfiles::okStoresNameAndProgramCutToTheirFields()
     click("pushButton_OK");
     xml()->getProfileInfo(profilePath().constData(), "1", info);
     QCOMPARE(QByteArray(info.name), QByteArray("  "));
+}
+
+void tst_DevicePageProfiles::cancelDropsTheEdits()
+{
+    addProfiles({ 2 });
+    openProfileArea();
+    QTest::mouseClick(row(QStringLiteral("2")), Qt::LeftButton);
+    auto *name = m_fixture->widget<QTextEdit>("textEdit_profileName");
+    auto *program = m_fixture->widget<QTextEdit>("textEdit_profileLinkProgram");
+    name->setPlainText(QStringLiteral("Typed"));
+    program->setPlainText(QStringLiteral("/usr/bin/typed"));
+    click("pushButton_Cancel");
+    QCOMPARE(name->toPlainText(), QStringLiteral("P2"));
+    QCOMPARE(program->toPlainText(), QString());
+    ProfileInfo info;
+    xml()->getProfileInfo(profilePath().constData(), "2", info);
+    QCOMPARE(QByteArray(info.name), QByteArray("P2"));
 }
 
 void tst_DevicePageProfiles::linkedProgramMustBeExecutable()

@@ -444,6 +444,16 @@ void DDevicePage::on_pushButton_OK_clicked()
     ui->label_currentProfileName->setText(m_profiles.selectedName);
 }
 
+void DDevicePage::on_pushButton_Cancel_clicked()
+{
+    // The edits are dropped: the editor shows again what the selected profile has stored.
+    if (!xml || m_profiles.filePath.isEmpty() || m_profiles.selectedIndexText.isEmpty())
+        return;
+    ProfileInfo info;
+    xml->getProfileInfo(m_profiles.filePath.constData(), m_profiles.selectedIndexText.toUtf8().constData(), info);
+    m_profileList->showEditor(info);
+}
+
 int DDevicePage::runPrompt(QDialog *dialog)
 {
     return m_promptRunner ? m_promptRunner(dialog) : dialog->exec();
