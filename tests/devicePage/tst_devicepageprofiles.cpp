@@ -67,6 +67,8 @@ private Q_SLOTS:
     void cancelDropsTheEdits();
     void linkedProgramMustBeExecutable();
     void resetRewritesTheProfileAndTellsTheKeyboard();
+    void deviceLeavingDuringAQuestionTouchesNoOtherProfile_data();
+    void deviceLeavingDuringAQuestionTouchesNoOtherProfile();
     void switchMovesTheKeyMarks();
     void musicProfileRunsSynchronised();
     void macroCaptionNamesTheMacro();
@@ -438,6 +440,64 @@ void tst_DevicePageProfiles::resetRewritesTheProfileAndTellsTheKeyboard()
     QCOMPARE(reset.size(), 64);
     QCOMPARE(reset.left(7), QByteArray::fromHex("01140000000101"));
     QCOMPARE(reset.mid(7), QByteArray(57, '\0'));
+}
+
+void tst_DevicePageProfiles::deviceLeavingDuringAQuestionTouchesNoOtherProfile_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("reset") << "reset" << "Reset the current profile failed";
+    QTest::newRow("import") << "import" << "Import profile failed";
+    QTest::newRow("export") << "export" << "Export profile failed";
+}
+
+void tst_DevicePageProfiles::deviceLeavingDuringAQuestionTouchesNoOtherProfile()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const QByteArray source = QFile::encodeName(folder.filePath(QStringLiteral("offered.xml")));
+    QVERIFY(xml()->createXmlFile(source.constData()));
+    QVERIFY(xml()->addProfileConfig(source.constData(), "1", "Offered", "", "", 0));
+
+    QList<hidStructInfo> scan = page()->getHidStructInfoList();
+    const hidStructInfo other = m_fixture->addKeyboard("/dev/hidraw4", vuqtest::DevicePageFixture::kSerialB);
+    scan << other;
+    m_fixture->scan(scan, 1);
+    QTRY_VERIFY(page()->getKeyboardLink(QStringLiteral("/dev/hidraw4")));
+    const QString otherFile = vuqtest::DevicePageFixture::profileFile(
+        QLatin1String(vuqtest::DevicePageFixture::kKeyboardModel), vuqtest::DevicePageFixture::kSerialB);
+
+    // The opened keyboard leaves while the user answers; the other one is opened in its place.
+    QByteArray otherBefore;
+    const auto leave = [&] {
+        m_fixture->device().unplug();
+        m_fixture->scan({ other }, 0);
+        QVERIFY(xml()->addCustomKey(QFile::encodeName(otherFile).constData(), "1", "4", "A", "5", "1", "1", "0"));
+        otherBefore = vuqtest::readFile(otherFile);
+    };
+    vuqtest::FakeFileChooser chooser;
+    chooser.whileOpen = leave;
+    page()->setPromptRunner([&](QDialog *) {
+        leave();
+        return int(QMessageBox::Yes);
+    });
+    if (operation == QLatin1String("reset")) {
+        page()->onResetoreCurrentProfile();
+    } else if (operation == QLatin1String("import")) {
+        chooser.answer = QFile::decodeName(source);
+        openProfileArea();
+        click("pushButton_Import");
+    } else {
+        chooser.answer = folder.path();
+        page()->onExportProfileChildList(QStringLiteral("1"), QStringLiteral("Gone"));
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("Gone.xml"))));
+    }
+    QCOMPARE(page()->getCurrentHidPath(), QStringLiteral("/dev/hidraw4"));
+    QVERIFY(!otherBefore.isEmpty());
+    QCOMPARE(vuqtest::readFile(otherFile), otherBefore);
+    QCOMPARE(toast(), message);
+    QVERIFY(vuqtest::DevicePageFixture::reportsOf(vuq::cmd::RestoreDefaults, "/dev/hidraw4").isEmpty());
 }
 
 void tst_DevicePageProfiles::switchMovesTheKeyMarks()

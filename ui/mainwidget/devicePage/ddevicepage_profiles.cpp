@@ -330,10 +330,16 @@ void DDevicePage::on_pushButton_Import_clicked()
 {
     if (!xml || m_profiles.filePath.isEmpty())
         return;
+    const QByteArray shownFile = m_profiles.filePath;
     const QString file = vuq::fileChooser().openFileName(
         this, tr("Open profile file"), m_profiles.dialogStartDir, tr("Profile files(*.xml)"));
     if (file.isEmpty()) {
         showNotice(tr("Please select import file first"));
+        return;
+    }
+    // The device whose list was shown left while the dialog was open: the profile would land with another one.
+    if (m_profiles.filePath != shownFile) {
+        showNotice(tr("Import profile failed"));
         return;
     }
     // A file far larger or deeper than any profile file is not read at all.
@@ -364,9 +370,15 @@ void DDevicePage::onExportProfileChildList(QString index, QString name)
 {
     if (!xml || m_profiles.filePath.isEmpty())
         return;
+    const QByteArray shownFile = m_profiles.filePath;
     const QString folder = vuq::fileChooser().existingDirectory(this, tr("Save directory"), m_profiles.dialogStartDir);
     if (folder.isEmpty()) {
         showNotice(tr("Please select save directory first"));
+        return;
+    }
+    // The row's device left while the dialog was open: its index would name another device's profile.
+    if (m_profiles.filePath != shownFile) {
+        showNotice(tr("Export profile failed"));
         return;
     }
     // The name is the user's text: it becomes one file name inside the chosen folder, never a path of its own.
@@ -461,8 +473,17 @@ int DDevicePage::runPrompt(QDialog *dialog)
 
 void DDevicePage::onResetoreCurrentProfile()
 {
+    const QByteArray file = m_profiles.filePath;
+    const int asked = m_profiles.currentIndex;
     if (!confirmProfileReset() || !xml || m_profiles.filePath.isEmpty())
         return;
+    // The question waits for the user: a device that left meanwhile, or a profile switched by a key, leaves
+    // another profile current, which was not the one the user agreed to reset.
+    if (m_profiles.filePath != file || m_profiles.currentIndex != asked) {
+        qCWarning(lcUi) << "the profile to reset is no longer the current one; nothing reset";
+        showNotice(tr("Reset the current profile failed"));
+        return;
+    }
 
     qCDebug(lcUi) << "--------------------------- Reset Profile ----------------------------";
     if (!m_profileList->rewriteCurrent(vuq::kDeviceTypeKeyboard)) {
