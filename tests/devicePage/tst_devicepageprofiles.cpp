@@ -65,6 +65,7 @@ private Q_SLOTS:
     void importTakesTheHighestProfile();
     void okStoresNameAndProgramCutToTheirFields();
     void cancelDropsTheEdits();
+    void withoutDeviceTheLanguageChangeShowsNoProfileName();
     void linkedProgramMustBeExecutable();
     void resetRewritesTheProfileAndTellsTheKeyboard();
     void deviceLeavingDuringAQuestionTouchesNoOtherProfile_data();
@@ -377,6 +378,21 @@ void tst_DevicePageProfiles::cancelDropsTheEdits()
     ProfileInfo info;
     xml()->getProfileInfo(profilePath().constData(), "2", info);
     QCOMPARE(QByteArray(info.name), QByteArray("P2"));
+}
+
+void tst_DevicePageProfiles::withoutDeviceTheLanguageChangeShowsNoProfileName()
+{
+    openProfileArea();
+    m_fixture->widget<QTextEdit>("textEdit_profileName")->setPlainText(QStringLiteral("Mine"));
+    click("pushButton_OK");
+    auto *label = m_fixture->widget<QLabel>("label_currentProfileName");
+    QCOMPARE(label->text(), QStringLiteral("Mine"));
+
+    m_fixture->device().unplug();
+    m_fixture->scan({}, 0);
+    QCOMPARE(label->text(), QStringLiteral("Profile 1"));
+    page()->updataAllUI();
+    QCOMPARE(label->text(), QStringLiteral("Profile 1"));
 }
 
 void tst_DevicePageProfiles::linkedProgramMustBeExecutable()
