@@ -63,6 +63,8 @@ private Q_SLOTS:
     void deleteKeepsOneAndMovesTheSelection();
     void exportAppendsAndKeepsTheNameInsideTheFolder();
     void importTakesTheHighestProfile();
+    void importRefusesTheOtherDeviceKind_data();
+    void importRefusesTheOtherDeviceKind();
     void okStoresNameAndProgramCutToTheirFields();
     void cancelDropsTheEdits();
     void withoutDeviceTheLanguageChangeShowsNoProfileName();
@@ -334,6 +336,44 @@ void tst_DevicePageProfiles::importTakesTheHighestProfile()
     click("pushButton_Import");
     QCOMPARE(toast(), QStringLiteral("The number of profile has reached the maximum"));
     QCOMPARE(vuqtest::readFile(QFile::decodeName(profilePath())), full);
+}
+
+void tst_DevicePageProfiles::importRefusesTheOtherDeviceKind_data()
+{
+    QTest::addColumn<bool>("intoMouse");
+    QTest::newRow("a mouse profile into the keyboard") << false;
+    QTest::newRow("a keyboard profile into the mouse") << true;
+}
+
+// A mouse profile keeps its report rate where a keyboard profile keeps its game-mode locks, and a keyboard profile
+// has no DPI stages: one kind's profile would set wrong values on the other kind of device.
+void tst_DevicePageProfiles::importRefusesTheOtherDeviceKind()
+{
+    QFETCH(bool, intoMouse);
+    QByteArray own = profilePath();
+    if (intoMouse) {
+        QList<hidStructInfo> scan = page()->getHidStructInfoList();
+        scan << m_fixture->addMouse();
+        m_fixture->scan(scan, 1);
+        QTRY_VERIFY(page()->getKeyboardLink(QStringLiteral("/dev/hidraw6")));
+        page()->onHomePageDeviceItemClicked(QStringLiteral("/dev/hidraw6"));
+        QVERIFY(QTest::qWaitFor([&] { return page()->getCurrentHidPath() == QLatin1String("/dev/hidraw6"); }, 10000));
+        own = QFile::encodeName(vuqtest::DevicePageFixture::profileFile(
+            QLatin1String(vuqtest::DevicePageFixture::kMouseModel), vuqtest::DevicePageFixture::kSerialM));
+    }
+    QTemporaryDir folder;
+    const QByteArray source = QFile::encodeName(folder.filePath(QStringLiteral("other.xml")));
+    QVERIFY(xml()->createXmlFile(source.constData()));
+    QVERIFY(xml()->addProfileConfig(source.constData(), "1", "Other", "", "", intoMouse ? 0 : 1));
+    if (!intoMouse)
+        QVERIFY(xml()->addDpiItem(source.constData(), "1", DpiInfo { 1, 1, 0, 800, 800, 255, 0, 0 }));
+
+    vuqtest::FakeFileChooser chooser;
+    chooser.answer = QFile::decodeName(source);
+    const QByteArray before = vuqtest::readFile(QFile::decodeName(own));
+    click("pushButton_Import");
+    QCOMPARE(toast(), QStringLiteral("Import profile failed"));
+    QCOMPARE(vuqtest::readFile(QFile::decodeName(own)), before);
 }
 
 void tst_DevicePageProfiles::okStoresNameAndProgramCutToTheirFields()

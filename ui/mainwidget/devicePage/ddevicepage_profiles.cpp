@@ -359,9 +359,17 @@ void DDevicePage::on_pushButton_Import_clicked()
     for (const auto &entry : qAsConst(offered))
         qCDebug(lcUi) << " key:" << entry.first << " Value:" << entry.second;
     // The profile with the highest index is the one taken.
-    const bool imported = !offered.isEmpty()
-        && xml->importProfileConfig(
-            m_profiles.filePath.constData(), source.constData(), offered.last().first.toUtf8().constData());
+    const QByteArray taken = offered.isEmpty() ? QByteArray() : offered.last().first.toUtf8();
+    // Only a mouse profile has DPI stages, and its report rate sits where a keyboard profile keeps its game-mode
+    // locks: a profile of the other kind of device is not taken.
+    QList<DpiInfo> stages;
+    if (!taken.isEmpty())
+        xml->getDpiList(source.constData(), taken.constData(), stages);
+    const bool sameKind = stages.isEmpty() != (m_devices.currentInfo.type == vuq::kDeviceTypeMouse);
+    if (!taken.isEmpty() && !sameKind)
+        qCWarning(lcUi) << "the chosen profile belongs to the other kind of device; not imported";
+    const bool imported = !taken.isEmpty() && sameKind
+        && xml->importProfileConfig(m_profiles.filePath.constData(), source.constData(), taken.constData());
     loadProfileList(1);
     showNotice(imported ? tr("Import profile successful") : tr("Import profile failed"));
 }
