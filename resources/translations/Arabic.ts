@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>Profile Group </source>
-        <translation>ملفات التعريف </translation>
+        <translation>التعريفات </translation>
     </message>
     <message>
         <source>Profile name</source>

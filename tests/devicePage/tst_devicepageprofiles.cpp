@@ -63,9 +63,15 @@ private Q_SLOTS:
     void deleteKeepsOneAndMovesTheSelection();
     void exportAppendsAndKeepsTheNameInsideTheFolder();
     void importTakesTheHighestProfile();
+    void importRefusesTheOtherDeviceKind_data();
+    void importRefusesTheOtherDeviceKind();
     void okStoresNameAndProgramCutToTheirFields();
+    void cancelDropsTheEdits();
+    void withoutDeviceTheLanguageChangeShowsNoProfileName();
     void linkedProgramMustBeExecutable();
     void resetRewritesTheProfileAndTellsTheKeyboard();
+    void deviceLeavingDuringAQuestionTouchesNoOtherProfile_data();
+    void deviceLeavingDuringAQuestionTouchesNoOtherProfile();
     void switchMovesTheKeyMarks();
     void musicProfileRunsSynchronised();
     void macroCaptionNamesTheMacro();
@@ -332,6 +338,44 @@ void tst_DevicePageProfiles::importTakesTheHighestProfile()
     QCOMPARE(vuqtest::readFile(QFile::decodeName(profilePath())), full);
 }
 
+void tst_DevicePageProfiles::importRefusesTheOtherDeviceKind_data()
+{
+    QTest::addColumn<bool>("intoMouse");
+    QTest::newRow("a mouse profile into the keyboard") << false;
+    QTest::newRow("a keyboard profile into the mouse") << true;
+}
+
+// A mouse profile keeps its report rate where a keyboard profile keeps its game-mode locks, and a keyboard profile
+// has no DPI stages: one kind's profile would set wrong values on the other kind of device.
+void tst_DevicePageProfiles::importRefusesTheOtherDeviceKind()
+{
+    QFETCH(bool, intoMouse);
+    QByteArray own = profilePath();
+    if (intoMouse) {
+        QList<hidStructInfo> scan = page()->getHidStructInfoList();
+        scan << m_fixture->addMouse();
+        m_fixture->scan(scan, 1);
+        QTRY_VERIFY(page()->getKeyboardLink(QStringLiteral("/dev/hidraw6")));
+        page()->onHomePageDeviceItemClicked(QStringLiteral("/dev/hidraw6"));
+        QVERIFY(QTest::qWaitFor([&] { return page()->getCurrentHidPath() == QLatin1String("/dev/hidraw6"); }, 10000));
+        own = QFile::encodeName(vuqtest::DevicePageFixture::profileFile(
+            QLatin1String(vuqtest::DevicePageFixture::kMouseModel), vuqtest::DevicePageFixture::kSerialM));
+    }
+    QTemporaryDir folder;
+    const QByteArray source = QFile::encodeName(folder.filePath(QStringLiteral("other.xml")));
+    QVERIFY(xml()->createXmlFile(source.constData()));
+    QVERIFY(xml()->addProfileConfig(source.constData(), "1", "Other", "", "", intoMouse ? 0 : 1));
+    if (!intoMouse)
+        QVERIFY(xml()->addDpiItem(source.constData(), "1", DpiInfo { 1, 1, 0, 800, 800, 255, 0, 0 }));
+
+    vuqtest::FakeFileChooser chooser;
+    chooser.answer = QFile::decodeName(source);
+    const QByteArray before = vuqtest::readFile(QFile::decodeName(own));
+    click("pushButton_Import");
+    QCOMPARE(toast(), QStringLiteral("Import profile failed"));
+    QCOMPARE(vuqtest::readFile(QFile::decodeName(own)), before);
+}
+
 void tst_DevicePageProfiles::okStoresNameAndProgramCutToTheirFields()
 {
     openProfileArea();
@@ -357,6 +401,38 @@ void tst_DevicePageProfiles::okStoresNameAndProgramCutToTheirFields()
     click("pushButton_OK");
     xml()->getProfileInfo(profilePath().constData(), "1", info);
     QCOMPARE(QByteArray(info.name), QByteArray("  "));
+}
+
+void tst_DevicePageProfiles::cancelDropsTheEdits()
+{
+    addProfiles({ 2 });
+    openProfileArea();
+    QTest::mouseClick(row(QStringLiteral("2")), Qt::LeftButton);
+    auto *name = m_fixture->widget<QTextEdit>("textEdit_profileName");
+    auto *program = m_fixture->widget<QTextEdit>("textEdit_profileLinkProgram");
+    name->setPlainText(QStringLiteral("Typed"));
+    program->setPlainText(QStringLiteral("/usr/bin/typed"));
+    click("pushButton_Cancel");
+    QCOMPARE(name->toPlainText(), QStringLiteral("P2"));
+    QCOMPARE(program->toPlainText(), QString());
+    ProfileInfo info;
+    xml()->getProfileInfo(profilePath().constData(), "2", info);
+    QCOMPARE(QByteArray(info.name), QByteArray("P2"));
+}
+
+void tst_DevicePageProfiles::withoutDeviceTheLanguageChangeShowsNoProfileName()
+{
+    openProfileArea();
+    m_fixture->widget<QTextEdit>("textEdit_profileName")->setPlainText(QStringLiteral("Mine"));
+    click("pushButton_OK");
+    auto *label = m_fixture->widget<QLabel>("label_currentProfileName");
+    QCOMPARE(label->text(), QStringLiteral("Mine"));
+
+    m_fixture->device().unplug();
+    m_fixture->scan({}, 0);
+    QCOMPARE(label->text(), QStringLiteral("Profile 1"));
+    page()->updataAllUI();
+    QCOMPARE(label->text(), QStringLiteral("Profile 1"));
 }
 
 void tst_DevicePageProfiles::linkedProgramMustBeExecutable()
@@ -420,6 +496,64 @@ void tst_DevicePageProfiles::resetRewritesTheProfileAndTellsTheKeyboard()
     QCOMPARE(reset.size(), 64);
     QCOMPARE(reset.left(7), QByteArray::fromHex("01140000000101"));
     QCOMPARE(reset.mid(7), QByteArray(57, '\0'));
+}
+
+void tst_DevicePageProfiles::deviceLeavingDuringAQuestionTouchesNoOtherProfile_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("reset") << "reset" << "Reset the current profile failed";
+    QTest::newRow("import") << "import" << "Import profile failed";
+    QTest::newRow("export") << "export" << "Export profile failed";
+}
+
+void tst_DevicePageProfiles::deviceLeavingDuringAQuestionTouchesNoOtherProfile()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const QByteArray source = QFile::encodeName(folder.filePath(QStringLiteral("offered.xml")));
+    QVERIFY(xml()->createXmlFile(source.constData()));
+    QVERIFY(xml()->addProfileConfig(source.constData(), "1", "Offered", "", "", 0));
+
+    QList<hidStructInfo> scan = page()->getHidStructInfoList();
+    const hidStructInfo other = m_fixture->addKeyboard("/dev/hidraw4", vuqtest::DevicePageFixture::kSerialB);
+    scan << other;
+    m_fixture->scan(scan, 1);
+    QTRY_VERIFY(page()->getKeyboardLink(QStringLiteral("/dev/hidraw4")));
+    const QString otherFile = vuqtest::DevicePageFixture::profileFile(
+        QLatin1String(vuqtest::DevicePageFixture::kKeyboardModel), vuqtest::DevicePageFixture::kSerialB);
+
+    // The opened keyboard leaves while the user answers; the other one is opened in its place.
+    QByteArray otherBefore;
+    const auto leave = [&] {
+        m_fixture->device().unplug();
+        m_fixture->scan({ other }, 0);
+        QVERIFY(xml()->addCustomKey(QFile::encodeName(otherFile).constData(), "1", "4", "A", "5", "1", "1", "0"));
+        otherBefore = vuqtest::readFile(otherFile);
+    };
+    vuqtest::FakeFileChooser chooser;
+    chooser.whileOpen = leave;
+    page()->setPromptRunner([&](QDialog *) {
+        leave();
+        return int(QMessageBox::Yes);
+    });
+    if (operation == QLatin1String("reset")) {
+        page()->onResetoreCurrentProfile();
+    } else if (operation == QLatin1String("import")) {
+        chooser.answer = QFile::decodeName(source);
+        openProfileArea();
+        click("pushButton_Import");
+    } else {
+        chooser.answer = folder.path();
+        page()->onExportProfileChildList(QStringLiteral("1"), QStringLiteral("Gone"));
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("Gone.xml"))));
+    }
+    QCOMPARE(page()->getCurrentHidPath(), QStringLiteral("/dev/hidraw4"));
+    QVERIFY(!otherBefore.isEmpty());
+    QCOMPARE(vuqtest::readFile(otherFile), otherBefore);
+    QCOMPARE(toast(), message);
+    QVERIFY(vuqtest::DevicePageFixture::reportsOf(vuq::cmd::RestoreDefaults, "/dev/hidraw4").isEmpty());
 }
 
 void tst_DevicePageProfiles::switchMovesTheKeyMarks()

@@ -418,8 +418,8 @@ void tst_DevicePageTheme::languageChangeWithoutDeviceSetsOnlyTheProfileName()
     f->page()->updataAllUI();
     QCOMPARE(f->widget<QLabel>("label_ProductName")->text(), QStringLiteral("Product"));
     QCOMPARE(f->widget<QLabel>("label_DeviceName")->text(), QStringLiteral("Keyboard Name"));
-    // No profile was loaded: the name the page remembers is empty.
-    QCOMPARE(f->widget<QLabel>("label_currentProfileName")->text(), QString());
+    // No profile was loaded: the label keeps the form's placeholder, as when the last device leaves.
+    QCOMPARE(f->widget<QLabel>("label_currentProfileName")->text(), QStringLiteral("Profile 1"));
 }
 
 void tst_DevicePageTheme::languageChangeReachesTheMouseViewsWhileNoMouseIsShown_data()

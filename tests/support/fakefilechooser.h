@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace vuqtest {
 
 // Replaces the process-wide chooser for its lifetime.
@@ -20,6 +22,8 @@ public:
         lastCaption = caption;
         lastFolder = folder;
         lastFilter = filter;
+        if (whileOpen)
+            whileOpen();
         return answer;
     }
 
@@ -29,10 +33,13 @@ public:
         lastCaption = caption;
         lastFolder = folder;
         lastFilter.clear();
+        if (whileOpen)
+            whileOpen();
         return answer;
     }
 
     QString answer; // empty: the user cancels
+    std::function<void()> whileOpen; // runs while the dialog would be open (a device leaving, say)
     int asked = 0;
     QString lastCaption;
     QString lastFolder;

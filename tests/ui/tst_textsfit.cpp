@@ -25,6 +25,7 @@
 #include "ui/widgets/profileoperatemenutoolwidget.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QFontInfo>
 #include <QAbstractButton>
 #include <QPushButton>
@@ -77,6 +78,10 @@ void clickThrough(vuqtest::DevicePageFixture &fixture, const QStringList &button
     for (const QString &name : buttons) {
         if (auto *button = fixture.page()->findChild<QAbstractButton *>(name)) {
             button->click();
+            QCoreApplication::processEvents();
+        } else if (auto *label = fixture.page()->findChild<QLabel *>(name)) {
+            // The profile area opens on a press on the profile name.
+            QTest::mouseClick(label, Qt::LeftButton);
             QCoreApplication::processEvents();
         }
     }
@@ -204,6 +209,7 @@ void TestTextsFit::pages_data()
         { "custom list", { QStringLiteral("pushButton_CustomList") } },
         { "soft keyboard", { QStringLiteral("pushButton_SoftKeyboard") } },
         { "profiles", { QStringLiteral("pushButton_Custom") } },
+        { "profile list", { QStringLiteral("label_currentProfileName") } },
     };
     for (const auto &panel : panels) {
         const QStringList clicks = panel.clicks;

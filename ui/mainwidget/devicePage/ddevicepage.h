@@ -252,6 +252,7 @@ private Q_SLOTS:
     void on_pushButton_Add_clicked();
     void on_pushButton_selectAppPath_clicked();
     void on_pushButton_OK_clicked();
+    void on_pushButton_Cancel_clicked();
     // The onboard editor's buttons (ddevicepage_onboard.cpp).
     void on_pushButton_OnboardMoreOperate_clicked();
     void on_pushButton_OnboardConfigMoreOperate_clicked();

@@ -330,10 +330,16 @@ void DDevicePage::on_pushButton_Import_clicked()
 {
     if (!xml || m_profiles.filePath.isEmpty())
         return;
+    const QByteArray shownFile = m_profiles.filePath;
     const QString file = vuq::fileChooser().openFileName(
         this, tr("Open profile file"), m_profiles.dialogStartDir, tr("Profile files(*.xml)"));
     if (file.isEmpty()) {
         showNotice(tr("Please select import file first"));
+        return;
+    }
+    // The device whose list was shown left while the dialog was open: the profile would land with another one.
+    if (m_profiles.filePath != shownFile) {
+        showNotice(tr("Import profile failed"));
         return;
     }
     // A file far larger or deeper than any profile file is not read at all.
@@ -353,9 +359,17 @@ void DDevicePage::on_pushButton_Import_clicked()
     for (const auto &entry : qAsConst(offered))
         qCDebug(lcUi) << " key:" << entry.first << " Value:" << entry.second;
     // The profile with the highest index is the one taken.
-    const bool imported = !offered.isEmpty()
-        && xml->importProfileConfig(
-            m_profiles.filePath.constData(), source.constData(), offered.last().first.toUtf8().constData());
+    const QByteArray taken = offered.isEmpty() ? QByteArray() : offered.last().first.toUtf8();
+    // Only a mouse profile has DPI stages, and its report rate sits where a keyboard profile keeps its game-mode
+    // locks: a profile of the other kind of device is not taken.
+    QList<DpiInfo> stages;
+    if (!taken.isEmpty())
+        xml->getDpiList(source.constData(), taken.constData(), stages);
+    const bool sameKind = stages.isEmpty() != (m_devices.currentInfo.type == vuq::kDeviceTypeMouse);
+    if (!taken.isEmpty() && !sameKind)
+        qCWarning(lcUi) << "the chosen profile belongs to the other kind of device; not imported";
+    const bool imported = !taken.isEmpty() && sameKind
+        && xml->importProfileConfig(m_profiles.filePath.constData(), source.constData(), taken.constData());
     loadProfileList(1);
     showNotice(imported ? tr("Import profile successful") : tr("Import profile failed"));
 }
@@ -364,9 +378,15 @@ void DDevicePage::onExportProfileChildList(QString index, QString name)
 {
     if (!xml || m_profiles.filePath.isEmpty())
         return;
+    const QByteArray shownFile = m_profiles.filePath;
     const QString folder = vuq::fileChooser().existingDirectory(this, tr("Save directory"), m_profiles.dialogStartDir);
     if (folder.isEmpty()) {
         showNotice(tr("Please select save directory first"));
+        return;
+    }
+    // The row's device left while the dialog was open: its index would name another device's profile.
+    if (m_profiles.filePath != shownFile) {
+        showNotice(tr("Export profile failed"));
         return;
     }
     // The name is the user's text: it becomes one file name inside the chosen folder, never a path of its own.
@@ -444,6 +464,16 @@ void DDevicePage::on_pushButton_OK_clicked()
     ui->label_currentProfileName->setText(m_profiles.selectedName);
 }
 
+void DDevicePage::on_pushButton_Cancel_clicked()
+{
+    // The edits are dropped: the editor shows again what the selected profile has stored.
+    if (!xml || m_profiles.filePath.isEmpty() || m_profiles.selectedIndexText.isEmpty())
+        return;
+    ProfileInfo info;
+    xml->getProfileInfo(m_profiles.filePath.constData(), m_profiles.selectedIndexText.toUtf8().constData(), info);
+    m_profileList->showEditor(info);
+}
+
 int DDevicePage::runPrompt(QDialog *dialog)
 {
     return m_promptRunner ? m_promptRunner(dialog) : dialog->exec();
@@ -451,8 +481,17 @@ int DDevicePage::runPrompt(QDialog *dialog)
 
 void DDevicePage::onResetoreCurrentProfile()
 {
+    const QByteArray file = m_profiles.filePath;
+    const int asked = m_profiles.currentIndex;
     if (!confirmProfileReset() || !xml || m_profiles.filePath.isEmpty())
         return;
+    // The question waits for the user: a device that left meanwhile, or a profile switched by a key, leaves
+    // another profile current, which was not the one the user agreed to reset.
+    if (m_profiles.filePath != file || m_profiles.currentIndex != asked) {
+        qCWarning(lcUi) << "the profile to reset is no longer the current one; nothing reset";
+        showNotice(tr("Reset the current profile failed"));
+        return;
+    }
 
     qCDebug(lcUi) << "--------------------------- Reset Profile ----------------------------";
     if (!m_profileList->rewriteCurrent(vuq::kDeviceTypeKeyboard)) {

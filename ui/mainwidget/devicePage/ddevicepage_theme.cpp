@@ -440,7 +440,8 @@ void DDevicePage::updataAllUI()
         ui->label_ProductName->setText(m_devices.currentItem->getProductName());
         ui->label_DeviceName->setText(m_devices.currentItem->getDeviceName());
     }
-    ui->label_currentProfileName->setText(m_profiles.selectedName);
+    // Without an opened device no profile is current: the placeholder stays, not the name of a device that left.
+    ui->label_currentProfileName->setText(m_devices.currentItem ? m_profiles.selectedName : tr("Profile 1"));
 
     // The remembered ids (the key function, the key-area and side effects) name the keyboard's choices only: the
     // default page shown after a profile switch and the mouse zones' effects are marked without them. So the marks
