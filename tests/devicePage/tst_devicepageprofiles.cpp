@@ -352,12 +352,7 @@ void tst_DevicePageProfiles::importRefusesTheOtherDeviceKind()
     QFETCH(bool, intoMouse);
     QByteArray own = profilePath();
     if (intoMouse) {
-        QList<hidStructInfo> scan = page()->getHidStructInfoList();
-        scan << m_fixture->addMouse();
-        m_fixture->scan(scan, 1);
-        QTRY_VERIFY(page()->getKeyboardLink(QStringLiteral("/dev/hidraw6")));
-        page()->onHomePageDeviceItemClicked(QStringLiteral("/dev/hidraw6"));
-        QVERIFY(QTest::qWaitFor([&] { return page()->getCurrentHidPath() == QLatin1String("/dev/hidraw6"); }, 10000));
+        QVERIFY(m_fixture->openMouseBeside());
         own = QFile::encodeName(vuqtest::DevicePageFixture::profileFile(
             QLatin1String(vuqtest::DevicePageFixture::kMouseModel), vuqtest::DevicePageFixture::kSerialM));
     }
@@ -502,9 +497,12 @@ void tst_DevicePageProfiles::deviceLeavingDuringAQuestionTouchesNoOtherProfile_d
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("message");
-    QTest::newRow("reset") << "reset" << "Reset the current profile failed";
-    QTest::newRow("import") << "import" << "Import profile failed";
-    QTest::newRow("export") << "export" << "Export profile failed";
+    QTest::newRow("reset") << "reset"
+                           << "Reset the current profile failed";
+    QTest::newRow("import") << "import"
+                            << "Import profile failed";
+    QTest::newRow("export") << "export"
+                            << "Export profile failed";
 }
 
 void tst_DevicePageProfiles::deviceLeavingDuringAQuestionTouchesNoOtherProfile()
@@ -620,12 +618,7 @@ void tst_DevicePageProfiles::macroCaptionNamesTheMacro()
 
 void tst_DevicePageProfiles::mouseProfileGetsItsDpiStages()
 {
-    QList<hidStructInfo> scan = page()->getHidStructInfoList();
-    scan << m_fixture->addMouse();
-    m_fixture->scan(scan, 1);
-    QTRY_VERIFY(page()->getKeyboardLink(QStringLiteral("/dev/hidraw6")));
-    page()->onHomePageDeviceItemClicked(QStringLiteral("/dev/hidraw6"));
-    QVERIFY(QTest::qWaitFor([&] { return page()->getCurrentHidPath() == QLatin1String("/dev/hidraw6"); }, 10000));
+    QVERIFY(m_fixture->openMouseBeside());
     const QByteArray mouseFile = QFile::encodeName(vuqtest::DevicePageFixture::profileFile(
         QLatin1String(vuqtest::DevicePageFixture::kMouseModel), vuqtest::DevicePageFixture::kSerialM));
     click("pushButton_Add");

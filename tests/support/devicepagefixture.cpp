@@ -2,8 +2,8 @@
 
 #include "data/ddatamanager.h"
 #include "data/hidlistinfo.h"
-#include "hid/fixedtext.h"
 #include "hid/ddevicekeyboardlink.h"
+#include "hid/fixedtext.h"
 #include "hid/hidreport.h"
 #include "reportflush.h"
 #include "testsupport.h"
@@ -122,6 +122,18 @@ bool DevicePageFixture::openKeyboard(hidsim::DeviceConfig config)
     const QString path = QString::fromStdString(config.path);
     scan({ addKeyboard(config) }, 1);
     return QTest::qWaitFor([&] { return m_page->getCurrentHidPath() == path; }, kOpenWaitMs);
+}
+
+bool DevicePageFixture::openMouseBeside()
+{
+    const QString mousePath = QStringLiteral("/dev/hidraw6");
+    QList<hidStructInfo> devices = m_page->getHidStructInfoList();
+    devices << addMouse();
+    scan(devices, 1);
+    if (!QTest::qWaitFor([&] { return m_page->getKeyboardLink(mousePath) != nullptr; }, kOpenWaitMs))
+        return false;
+    m_page->onHomePageDeviceItemClicked(mousePath);
+    return QTest::qWaitFor([&] { return m_page->getCurrentHidPath() == mousePath; }, kOpenWaitMs);
 }
 
 void DevicePageFixture::scan(const QList<hidStructInfo> &list, int change)

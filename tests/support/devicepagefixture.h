@@ -48,6 +48,9 @@ public:
     // Adds a keyboard, scans it and waits until the page opened it; false when it did not.
     bool openKeyboard(const char *path = "/dev/hidraw3", const QString &serial = kSerialA);
     bool openKeyboard(hidsim::DeviceConfig config);
+    // Adds the mouse beside the devices of the last scan, scans them and opens the mouse as a tile click does;
+    // false when the page did not open it.
+    bool openMouseBeside();
     // One scan as the main window delivers it: the list, then the change it was made for (-1 none, 0 removal,
     // 1 arrival).
     void scan(const QList<hidStructInfo> &list, int change = -1);
