@@ -1,6 +1,7 @@
 #include "hid/keyassignment.h"
 
 #include "data/customkeyinfo.h"
+#include "hid/keysendbuffer.h"
 
 #include <QList>
 
@@ -10,7 +11,6 @@ namespace vuq {
 
 namespace {
 
-constexpr int kFirstModifierUsage = 0xE0;
 constexpr int kModifierCount = 8;
 constexpr int kHighestUsage = 0xFF;
 
@@ -79,7 +79,7 @@ QVector<int> combinationUsages(const QByteArray &value)
     QVector<int> usages;
     for (int bit = 0; bit < kModifierCount; ++bit) {
         if (mask > 0 && (mask & (1 << bit)))
-            usages.append(kFirstModifierUsage + bit);
+            usages.append(vuq::kFirstModifierUsage + bit);
     }
     if (key > 0 && key <= kHighestUsage)
         usages.append(key);

@@ -4,6 +4,7 @@
 #include "data/macroeventinfo.h"
 #include "data/recordtext.h"
 #include "hid/keyassignment.h"
+#include "hid/keysendbuffer.h"
 #include "hid/macrostep.h"
 
 #include <QList>
@@ -16,7 +17,6 @@ namespace vuq {
 
 namespace {
 
-constexpr int kFirstModifierUsage = 0xE0;
 constexpr int kModifierBits = 8;
 constexpr int kWheelUp = 0x01;
 constexpr int kWheelDown = 0xFF;
@@ -78,9 +78,9 @@ OnboardComboBytes onboardCombinationBytes(const QByteArray &value)
         if (!(mask & (1 << bit)))
             continue;
         if (first)
-            bytes.firstModifier = kFirstModifierUsage + bit;
+            bytes.firstModifier = vuq::kFirstModifierUsage + bit;
         else
-            bytes.secondModifier = kFirstModifierUsage + bit;
+            bytes.secondModifier = vuq::kFirstModifierUsage + bit;
         first = false;
     }
     bytes.key = fieldNumber(fields.value(1));

@@ -26,6 +26,9 @@ public:
     explicit WindowsHookInterface(QObject *parent = nullptr);
     ~WindowsHookInterface() override;
 
+    // Who starts the capture: the macro editor's recording, the remap field or the combination field.
+    enum Requester { MacroEditorRequester = 1, RemapRequester = 2, CombinationRequester = 3 };
+
     // Empties the held-key table unless requester is 4, then installs; 1 when installed, 0 on failure.
     int startHook(int requester);
     // Removes the capture; always 1.

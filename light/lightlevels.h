@@ -1,5 +1,5 @@
 // The speed and brightness levels both lighting engines share: the tick period of a speed level, the period
-// before the first setting and its limits, and the darkening of a brightness level.
+// before the first setting and its limits, the darkening of a brightness level, and the engines' beat.
 #pragma once
 
 namespace vuq::lightLevels {
@@ -11,6 +11,12 @@ constexpr int kMaxTickPeriodMs = 28; // the slowest
 constexpr int kBrightnessSpan = 160;
 constexpr int kStartBrightnessStep = 32; // before the first setting
 constexpr int kNoDarkening = 100; // QColor::darker's factor that keeps a colour
+
+// The beat both engines run on: a preview repaints and a colour frame goes out every 30 ms; light synchronisation
+// repeats its switch report every 3000 ms.
+constexpr int kPreviewPeriodMs = 30;
+constexpr int kFramePeriodMs = 30;
+constexpr int kLightSyncIntervalMs = 3000;
 
 // A period in ms held within the limits.
 int clampTickPeriod(int period);

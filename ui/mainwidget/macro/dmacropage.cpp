@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int kScrollSheetDelayMs = 500;
-constexpr int kHookRequester = 1; // the macro editor
 
 // Column widths, in tenths of the page's width.
 constexpr double kSideColumnShare = 2.8;
@@ -317,7 +316,7 @@ bool DMacroPage::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::FocusIn && !m_isRecording) {
             qCDebug(lcUi) << "---------------- QEvent::FocusIn -------------------";
             m_ignoreMouseEvent = true;
-            m_hookInterface.startHook(kHookRequester);
+            m_hookInterface.startHook(WindowsHookInterface::MacroEditorRequester);
         } else if (event->type() == QEvent::FocusOut && !m_isRecording) {
             qCDebug(lcUi) << "---------------- QEvent::FocusOut -------------------";
             m_hookInterface.stopHook();

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kHookRequester = 1; // the macro editor
 // Where the newest row comes into view: rows are 60 px apart, less the list's height and its margins.
 constexpr int kRowPitch = 60;
 constexpr int kScrollMargin = 58;
@@ -189,7 +188,7 @@ void DMacroPage::startRecording()
 {
     if (!m_currentMacroItem || m_currentMacroIndex.isEmpty())
         return;
-    if (m_hookInterface.startHook(kHookRequester) == 0)
+    if (m_hookInterface.startHook(WindowsHookInterface::MacroEditorRequester) == 0)
         return;
     ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
     m_isRecording = true;

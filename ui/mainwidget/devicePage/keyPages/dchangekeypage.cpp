@@ -9,12 +9,6 @@
 
 #include <QEvent>
 
-namespace {
-
-constexpr int RemapHookRequester = 2;
-
-} // namespace
-
 DChangeKeyPage::DChangeKeyPage(QWidget *parent)
     : KeyAssignmentPage(parent)
     , ui(new Ui_DChangeKeyPage)
@@ -88,8 +82,8 @@ void DChangeKeyPage::applyPageTheme(const ThemeColors &theme)
 
 bool DChangeKeyPage::eventFilter(QObject *watched, QEvent *event)
 {
-    followCaptureFocus(watched, event, ui->lineEdit_changForKey, m_hook, RemapHookRequester, "Chang Key",
-        [this](bool focused) { emit sigChangKeyOrCombinationKeyFocusIn(focused); });
+    followCaptureFocus(watched, event, ui->lineEdit_changForKey, m_hook, WindowsHookInterface::RemapRequester,
+        "Chang Key", [this](bool focused) { emit sigChangKeyOrCombinationKeyFocusIn(focused); });
     return KeyAssignmentPage::eventFilter(watched, event);
 }
 

@@ -4,6 +4,7 @@
 #include "base/logging.h"
 #include "data/ddatamanager.h"
 #include "hid/keyassignment.h"
+#include "hid/keysendbuffer.h"
 #include "hid/windowshookinterface.h"
 #include "ui/mainwidget/devicePage/assignmentcaptions.h"
 #include "ui_dkeycombinationpage.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int CombinationHookRequester = 3;
-constexpr int FirstModifierUsage = 224;
 // A chord holds at most two modifiers; a third name is refused.
 constexpr int MaxHeldNames = 2;
 
@@ -40,13 +39,13 @@ DKeyCombinationPage::~DKeyCombinationPage()
 
 int DKeyCombinationPage::modifierBit(int usage)
 {
-    const int bit = usage - FirstModifierUsage;
+    const int bit = usage - vuq::kFirstModifierUsage;
     return vuq::modifierName(bit).isEmpty() ? 0 : 1 << bit;
 }
 
 QString DKeyCombinationPage::modifierName(int usage)
 {
-    return vuq::modifierName(usage - FirstModifierUsage);
+    return vuq::modifierName(usage - vuq::kFirstModifierUsage);
 }
 
 void DKeyCombinationPage::setInterface(MainHidInterFace *hidInterface, xmlInterface *xml)
@@ -165,8 +164,8 @@ void DKeyCombinationPage::applyPageTheme(const ThemeColors &theme)
 
 bool DKeyCombinationPage::eventFilter(QObject *watched, QEvent *event)
 {
-    followCaptureFocus(watched, event, ui->lineEdit_keyCombination, m_hook, CombinationHookRequester, "Combination Key",
-        [this](bool focused) { emit sigChangKeyOrCombinationKeyFocusIn(focused); });
+    followCaptureFocus(watched, event, ui->lineEdit_keyCombination, m_hook, WindowsHookInterface::CombinationRequester,
+        "Combination Key", [this](bool focused) { emit sigChangKeyOrCombinationKeyFocusIn(focused); });
     return KeyAssignmentPage::eventFilter(watched, event);
 }
 

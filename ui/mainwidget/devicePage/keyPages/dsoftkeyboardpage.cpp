@@ -5,6 +5,7 @@
 #include "base/resourcefont.h"
 #include "data/ddatamanager.h"
 #include "data/onboardfiles.h"
+#include "hid/keysendbuffer.h"
 #include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardlayoutreader.h"
 #include "ui/widgets/themetemplate.h"
@@ -18,8 +19,6 @@ const char LayoutResource[] = ":/images/configDir/softKeyInfoNormalUS.config";
 const char IconFontResource[] = ":/images/fontawesome-webfont.ttf";
 constexpr int IconFontPointSize = 12;
 constexpr int OperateCombination = 1;
-constexpr int FirstModifierUsage = 224;
-constexpr int LastModifierUsage = 231;
 constexpr int MaxLitModifiers = 2;
 
 constexpr int UsageQuote = 52;
@@ -139,7 +138,7 @@ void DSoftKeyboardPage::onKeyButtonClicked()
     if (selectionActive()) {
         const int keyDec = button->getKeyDec();
         bool light = true;
-        if (keyDec >= FirstModifierUsage && keyDec <= LastModifierUsage) {
+        if (vuq::isModifierUsage(keyDec)) {
             if (++m_modifierCount > MaxLitModifiers) {
                 --m_modifierCount;
                 light = false;

@@ -21,12 +21,6 @@
 // QT_LOGGING_RULES="app.light.sync.debug=true".
 Q_LOGGING_CATEGORY(lcLightSync, "app.light.sync", QtInfoMsg)
 
-namespace {
-
-constexpr int kLightSyncIntervalMs = 3000;
-
-} // namespace
-
 // The key and side-LED widgets, held through guarded pointers: a widget deleted with its view is skipped.
 class lightDealMain::WidgetView : public vuq::LightView
 {
@@ -320,7 +314,7 @@ void lightDealMain::setLightSynchronize(bool on)
     if (on) {
         m_lightSync = true;
         onSendLightSynchronize0x17Cmd();
-        m_syncTimer->start(kLightSyncIntervalMs);
+        m_syncTimer->start(vuq::lightLevels::kLightSyncIntervalMs);
     } else {
         m_syncTimer->stop();
         m_lightSync = false;

@@ -6,6 +6,7 @@
 #include "hid/keyeffecttarget.h"
 #include "light/lightbeat.h"
 #include "light/lightengine.h"
+#include "light/lightlevels.h"
 
 #include <QByteArray>
 #include <QList>
@@ -38,8 +39,8 @@ class lightDealMain : public QObject, public vuq::KeyEffectTarget
 public:
     static constexpr int kRows = vuq::LightEngine::kRows;
     static constexpr int kColumns = vuq::LightEngine::kColumns;
-    static constexpr int kPreviewPeriodMs = 30;
-    static constexpr int kSendPeriodMs = 30;
+    static constexpr int kPreviewPeriodMs = vuq::lightLevels::kPreviewPeriodMs;
+    static constexpr int kSendPeriodMs = vuq::lightLevels::kFramePeriodMs;
 
     // Without a beat, the engine makes its own; a given beat is not owned and may go first.
     explicit lightDealMain(QObject *parent = nullptr, vuq::LightBeat *beat = nullptr);

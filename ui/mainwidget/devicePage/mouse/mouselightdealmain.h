@@ -5,6 +5,7 @@
 #include "data/colorinfodata.h"
 #include "hid/mouseeffecttarget.h"
 #include "light/lightbeat.h"
+#include "light/lightlevels.h"
 #include "light/mouselightengine.h"
 
 #include <QColor>
@@ -31,9 +32,9 @@ class mouseLightDealMain : public QObject, public vuq::MouseEffectTarget
     Q_OBJECT
 public:
     enum Ticker { AroundTicker, ScrollTicker, LogoTicker, PreviewTicker, SenderTicker, TickerCount };
-    static constexpr int kPreviewPeriodMs = 30;
-    static constexpr int kSenderPeriodMs = 30;
-    static constexpr int kLightSyncIntervalMs = 3000;
+    static constexpr int kPreviewPeriodMs = vuq::lightLevels::kPreviewPeriodMs;
+    static constexpr int kSenderPeriodMs = vuq::lightLevels::kFramePeriodMs;
+    static constexpr int kLightSyncIntervalMs = vuq::lightLevels::kLightSyncIntervalMs;
 
     // Without a beat, the engine makes its own; a given beat is not owned and may go first.
     explicit mouseLightDealMain(QObject *parent = nullptr, vuq::LightBeat *beat = nullptr);
