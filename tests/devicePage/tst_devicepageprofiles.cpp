@@ -72,6 +72,7 @@ private Q_SLOTS:
     void resetRewritesTheProfileAndTellsTheKeyboard();
     void deviceLeavingDuringAQuestionTouchesNoOtherProfile_data();
     void deviceLeavingDuringAQuestionTouchesNoOtherProfile();
+    void mouseLeavingDuringTheResetQuestionResetsNothing();
     void switchMovesTheKeyMarks();
     void musicProfileRunsSynchronised();
     void macroCaptionNamesTheMacro();
@@ -552,6 +553,26 @@ void tst_DevicePageProfiles::deviceLeavingDuringAQuestionTouchesNoOtherProfile()
     QCOMPARE(vuqtest::readFile(otherFile), otherBefore);
     QCOMPARE(toast(), message);
     QVERIFY(vuqtest::DevicePageFixture::reportsOf(vuq::cmd::RestoreDefaults, "/dev/hidraw4").isEmpty());
+}
+
+void tst_DevicePageProfiles::mouseLeavingDuringTheResetQuestionResetsNothing()
+{
+    QVERIFY(m_fixture->openMouseBeside());
+    const QString keyboardFile = vuqtest::DevicePageFixture::profileFile();
+    QByteArray keyboardBefore;
+    // The mouse leaves while the user answers; the keyboard is opened in its place.
+    page()->setPromptRunner([&](QDialog *) {
+        m_fixture->device("/dev/hidraw6").unplug();
+        m_fixture->scan({ page()->getHidStructInfoList().first() }, 0);
+        keyboardBefore = vuqtest::readFile(keyboardFile);
+        return int(QMessageBox::Yes);
+    });
+    page()->onResetoreMouseCurrentProfile();
+    QCOMPARE(page()->getCurrentHidPath(), QStringLiteral("/dev/hidraw3"));
+    QVERIFY(!keyboardBefore.isEmpty());
+    QCOMPARE(vuqtest::readFile(keyboardFile), keyboardBefore);
+    QCOMPARE(toast(), QStringLiteral("Reset the current profile failed"));
+    QVERIFY(vuqtest::DevicePageFixture::reportsOf(vuq::cmd::RestoreDefaults).isEmpty());
 }
 
 void tst_DevicePageProfiles::switchMovesTheKeyMarks()

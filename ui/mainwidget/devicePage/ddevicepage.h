@@ -374,7 +374,8 @@ private:
     void storeActiveProfile(int number);
     void followMouseLightProfile(int number);
     int runPrompt(QDialog *dialog);
-    // Asks whether the current profile is to be reset.
+    // Asks whether the current profile is to be reset; false (with the failure toast) when another profile became
+    // current while the question was open.
     bool confirmProfileReset();
 
     // Onboard (ddevicepage_onboard.cpp).

@@ -481,17 +481,8 @@ int DDevicePage::runPrompt(QDialog *dialog)
 
 void DDevicePage::onResetoreCurrentProfile()
 {
-    const QByteArray file = m_profiles.filePath;
-    const int asked = m_profiles.currentIndex;
     if (!confirmProfileReset() || !xml || m_profiles.filePath.isEmpty())
         return;
-    // The question waits for the user: a device that left meanwhile, or a profile switched by a key, leaves
-    // another profile current, which was not the one the user agreed to reset.
-    if (m_profiles.filePath != file || m_profiles.currentIndex != asked) {
-        qCWarning(lcUi) << "the profile to reset is no longer the current one; nothing reset";
-        showNotice(tr("Reset the current profile failed"));
-        return;
-    }
 
     qCDebug(lcUi) << "--------------------------- Reset Profile ----------------------------";
     if (!m_profileList->rewriteCurrent(vuq::kDeviceTypeKeyboard)) {
@@ -518,5 +509,16 @@ bool DDevicePage::confirmProfileReset()
     question.button(QMessageBox::Yes)->setText(tr("Yes"));
     question.button(QMessageBox::No)->setText(tr("No"));
     question.setDefaultButton(QMessageBox::Yes);
-    return runPrompt(&question) == QMessageBox::Yes;
+    const QByteArray file = m_profiles.filePath;
+    const int asked = m_profiles.currentIndex;
+    if (runPrompt(&question) != QMessageBox::Yes)
+        return false;
+    // The question waits for the user: a device that left meanwhile, or a profile switched by a key, leaves
+    // another profile current, which was not the one the user agreed to reset.
+    if (m_profiles.filePath != file || m_profiles.currentIndex != asked) {
+        qCWarning(lcUi) << "the profile to reset is no longer the current one; nothing reset";
+        showNotice(tr("Reset the current profile failed"));
+        return false;
+    }
+    return true;
 }
