@@ -136,6 +136,8 @@ constexpr int kKeyCodeEscape = 41;
 constexpr int kKeyCodeApostrophe = 52;
 
 // ---- profiles ----
+// The device page keeps at most ten profiles in a device's profile file.
+constexpr int kMaxProfiles = 10;
 // A profile's lights value: its lights on or off.
 constexpr int kLightsOn = 0;
 constexpr int kLightsOff = 1;

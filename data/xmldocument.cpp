@@ -97,7 +97,8 @@ XmlShape xmlShape(const QByteArray &text, int depthLimit, qint64 itemLimit)
             depth = std::max(0, depth - 1);
             p = skipPast(p, end, ">");
         } else if (p < end && isNameStart(*p)) {
-            // An element's start tag, up to its '>' outside quoted values.
+            // An element's start tag, up to its '>' outside quoted values. Every '=' outside them is an attribute:
+            // the parser takes a value without quotes (k=1) as well.
             shape.items += kElementItems;
             int attributes = 0;
             char quote = 0;
@@ -107,10 +108,11 @@ XmlShape xmlShape(const QByteArray &text, int depthLimit, qint64 itemLimit)
                 if (quote) {
                     if (*q == quote)
                         quote = 0;
-                } else if ((*q == '"' || *q == '\'') && previous == '=') {
-                    quote = *q;
+                } else if (*q == '=') {
                     ++shape.items;
                     ++attributes;
+                } else if ((*q == '"' || *q == '\'') && previous == '=') {
+                    quote = *q;
                 } else if (*q == '>') {
                     break;
                 }
@@ -139,7 +141,7 @@ QString sizeRefusal(qint64 size, const XmlFileLimits &limits)
 }
 
 // Parsed files that readers share, keyed by path, size, modification time and the program's own saves of the
-// file. Files above kSharedFileSize are parsed for each reader and never kept.
+// file. Any file within its kind's limits is shared (a larger one is refused unread).
 class SharedFiles
 {
 public:
@@ -167,7 +169,7 @@ public:
         if (!loadXmlFile(path, *doc))
             return nullptr;
         // A file that changed while it was read is handed to this reader only.
-        if (before.size <= kSharedFileSize && stamp(path) == before) {
+        if (stamp(path) == before) {
             QMutexLocker locker(&m_lock);
             for (int i = 0; i < m_entries.size(); ++i) {
                 if (m_entries.at(i).path == path) {
@@ -183,7 +185,6 @@ public:
     }
 
 private:
-    static constexpr qint64 kSharedFileSize = 4 * 1024 * 1024;
     static constexpr int kSharedFiles = 8;
 
     struct Stamp

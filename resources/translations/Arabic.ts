@@ -865,12 +865,12 @@
         <translation>التنزيل جارٍ، يرجى الانتظار</translation>
     </message>
     <message>
-        <source>The keyboard holds at most 10 macro keys, please remove some</source>
-        <translation>تتسع لوحة المفاتيح لـ 10 مفاتيح ماكرو كحد أقصى، احذف بعضها</translation>
+        <source>The keyboard holds at most %1 macro keys, please remove some</source>
+        <translation>تتسع لوحة المفاتيح لـ %1 مفاتيح ماكرو كحد أقصى، احذف بعضها</translation>
     </message>
     <message>
-        <source>The keyboard holds at most 41 events per macro, please shorten the macro</source>
-        <translation>تتسع لوحة المفاتيح لـ 41 حدثًا لكل ماكرو كحد أقصى، اختصر الماكرو</translation>
+        <source>The keyboard holds at most %1 events per macro, please shorten the macro</source>
+        <translation>تتسع لوحة المفاتيح لـ %1 حدثًا لكل ماكرو كحد أقصى، اختصر الماكرو</translation>
     </message>
     <message>
         <source>Config name can&apos;t be empty</source>
@@ -907,6 +907,10 @@
     <message>
         <source>Create new config failed</source>
         <translation>فشل إنشاء الإعداد</translation>
+    </message>
+    <message>
+        <source>The config list is full: %L1 configs</source>
+        <translation>قائمة الإعدادات ممتلئة: %L1 إعداد</translation>
     </message>
     <message>
         <source>Create new config successful</source>
@@ -1482,6 +1486,10 @@
     <message>
         <source>Add macro failed</source>
         <translation>فشلت إضافة الماكرو</translation>
+    </message>
+    <message>
+        <source>The macro library is full: %L1 macros</source>
+        <translation>مكتبة الماكرو ممتلئة: %L1 ماكرو</translation>
     </message>
     <message>
         <source>Delete macro failed</source>

@@ -865,12 +865,12 @@
         <translation>A download is running, please wait</translation>
     </message>
     <message>
-        <source>The keyboard holds at most 10 macro keys, please remove some</source>
-        <translation>The keyboard holds at most 10 macro keys, please remove some</translation>
+        <source>The keyboard holds at most %1 macro keys, please remove some</source>
+        <translation>The keyboard holds at most %1 macro keys, please remove some</translation>
     </message>
     <message>
-        <source>The keyboard holds at most 41 events per macro, please shorten the macro</source>
-        <translation>The keyboard holds at most 41 events per macro, please shorten the macro</translation>
+        <source>The keyboard holds at most %1 events per macro, please shorten the macro</source>
+        <translation>The keyboard holds at most %1 events per macro, please shorten the macro</translation>
     </message>
     <message>
         <source>Config name can&apos;t be empty</source>
@@ -907,6 +907,10 @@
     <message>
         <source>Create new config failed</source>
         <translation>Create new config failed</translation>
+    </message>
+    <message>
+        <source>The config list is full: %L1 configs</source>
+        <translation>The config list is full: %L1 configs</translation>
     </message>
     <message>
         <source>Create new config successful</source>
@@ -1482,6 +1486,10 @@
     <message>
         <source>Add macro failed</source>
         <translation>Add macro failed</translation>
+    </message>
+    <message>
+        <source>The macro library is full: %L1 macros</source>
+        <translation>The macro library is full: %L1 macros</translation>
     </message>
     <message>
         <source>Delete macro failed</source>

@@ -865,12 +865,12 @@
         <translation>Transfert en cours, veuillez patienter</translation>
     </message>
     <message>
-        <source>The keyboard holds at most 10 macro keys, please remove some</source>
-        <translation>Le clavier accepte au plus 10 touches macro, retirez-en</translation>
+        <source>The keyboard holds at most %1 macro keys, please remove some</source>
+        <translation>Le clavier accepte au plus %1 touches macro, retirez-en</translation>
     </message>
     <message>
-        <source>The keyboard holds at most 41 events per macro, please shorten the macro</source>
-        <translation>Le clavier accepte au plus 41 événements par macro, raccourcissez-la</translation>
+        <source>The keyboard holds at most %1 events per macro, please shorten the macro</source>
+        <translation>Le clavier accepte au plus %1 événements par macro, raccourcissez-la</translation>
     </message>
     <message>
         <source>Config name can&apos;t be empty</source>
@@ -907,6 +907,10 @@
     <message>
         <source>Create new config failed</source>
         <translation>Échec de la création de la configuration</translation>
+    </message>
+    <message>
+        <source>The config list is full: %L1 configs</source>
+        <translation>La liste des configurations est pleine : %L1 configurations</translation>
     </message>
     <message>
         <source>Create new config successful</source>
@@ -1482,6 +1486,10 @@
     <message>
         <source>Add macro failed</source>
         <translation>Échec de l&apos;ajout de la macro</translation>
+    </message>
+    <message>
+        <source>The macro library is full: %L1 macros</source>
+        <translation>La bibliothèque de macros est pleine : %L1 macros</translation>
     </message>
     <message>
         <source>Delete macro failed</source>

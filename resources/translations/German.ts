@@ -865,12 +865,12 @@
         <translation>Eine Übertragung läuft, bitte warten</translation>
     </message>
     <message>
-        <source>The keyboard holds at most 10 macro keys, please remove some</source>
-        <translation>Die Tastatur fasst höchstens 10 Makrotasten, bitte einige entfernen</translation>
+        <source>The keyboard holds at most %1 macro keys, please remove some</source>
+        <translation>Die Tastatur fasst höchstens %1 Makrotasten, bitte einige entfernen</translation>
     </message>
     <message>
-        <source>The keyboard holds at most 41 events per macro, please shorten the macro</source>
-        <translation>Die Tastatur fasst höchstens 41 Ereignisse pro Makro, bitte das Makro kürzen</translation>
+        <source>The keyboard holds at most %1 events per macro, please shorten the macro</source>
+        <translation>Die Tastatur fasst höchstens %1 Ereignisse pro Makro, bitte das Makro kürzen</translation>
     </message>
     <message>
         <source>Config name can&apos;t be empty</source>
@@ -907,6 +907,10 @@
     <message>
         <source>Create new config failed</source>
         <translation>Konfiguration konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The config list is full: %L1 configs</source>
+        <translation>Die Konfigurationsliste ist voll: %L1 Konfigurationen</translation>
     </message>
     <message>
         <source>Create new config successful</source>
@@ -1482,6 +1486,10 @@
     <message>
         <source>Add macro failed</source>
         <translation>Makro konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The macro library is full: %L1 macros</source>
+        <translation>Die Makrobibliothek ist voll: %L1 Makros</translation>
     </message>
     <message>
         <source>Delete macro failed</source>

@@ -865,12 +865,12 @@
         <translation>Trasferimento in corso, attendere</translation>
     </message>
     <message>
-        <source>The keyboard holds at most 10 macro keys, please remove some</source>
-        <translation>La tastiera accetta al massimo 10 tasti macro, rimuovine alcuni</translation>
+        <source>The keyboard holds at most %1 macro keys, please remove some</source>
+        <translation>La tastiera accetta al massimo %1 tasti macro, rimuovine alcuni</translation>
     </message>
     <message>
-        <source>The keyboard holds at most 41 events per macro, please shorten the macro</source>
-        <translation>La tastiera accetta al massimo 41 eventi per macro, accorcia la macro</translation>
+        <source>The keyboard holds at most %1 events per macro, please shorten the macro</source>
+        <translation>La tastiera accetta al massimo %1 eventi per macro, accorcia la macro</translation>
     </message>
     <message>
         <source>Config name can&apos;t be empty</source>
@@ -907,6 +907,10 @@
     <message>
         <source>Create new config failed</source>
         <translation>Impossibile creare la configurazione</translation>
+    </message>
+    <message>
+        <source>The config list is full: %L1 configs</source>
+        <translation>L&apos;elenco delle configurazioni è pieno: %L1 configurazioni</translation>
     </message>
     <message>
         <source>Create new config successful</source>
@@ -1482,6 +1486,10 @@
     <message>
         <source>Add macro failed</source>
         <translation>Impossibile aggiungere la macro</translation>
+    </message>
+    <message>
+        <source>The macro library is full: %L1 macros</source>
+        <translation>La libreria delle macro è piena: %L1 macro</translation>
     </message>
     <message>
         <source>Delete macro failed</source>

@@ -865,12 +865,12 @@
         <translation>書き込み中です。お待ちください</translation>
     </message>
     <message>
-        <source>The keyboard holds at most 10 macro keys, please remove some</source>
-        <translation>キーボードに保存できるマクロキーは最大 10 個です。いくつか削除してください</translation>
+        <source>The keyboard holds at most %1 macro keys, please remove some</source>
+        <translation>キーボードに保存できるマクロキーは最大 %1 個です。いくつか削除してください</translation>
     </message>
     <message>
-        <source>The keyboard holds at most 41 events per macro, please shorten the macro</source>
-        <translation>キーボードに保存できるのは 1 マクロあたり最大 41 イベントです。マクロを短くしてください</translation>
+        <source>The keyboard holds at most %1 events per macro, please shorten the macro</source>
+        <translation>キーボードに保存できるのは 1 マクロあたり最大 %1 イベントです。マクロを短くしてください</translation>
     </message>
     <message>
         <source>Config name can&apos;t be empty</source>
@@ -907,6 +907,10 @@
     <message>
         <source>Create new config failed</source>
         <translation>設定を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>The config list is full: %L1 configs</source>
+        <translation>設定リストがいっぱいです: %L1 個の設定</translation>
     </message>
     <message>
         <source>Create new config successful</source>
@@ -1482,6 +1486,10 @@
     <message>
         <source>Add macro failed</source>
         <translation>マクロを追加できませんでした</translation>
+    </message>
+    <message>
+        <source>The macro library is full: %L1 macros</source>
+        <translation>マクロライブラリがいっぱいです: %L1 個のマクロ</translation>
     </message>
     <message>
         <source>Delete macro failed</source>

@@ -865,12 +865,12 @@
         <translation>저장 중입니다. 잠시 기다리세요</translation>
     </message>
     <message>
-        <source>The keyboard holds at most 10 macro keys, please remove some</source>
-        <translation>키보드에는 매크로 키를 최대 10개까지 저장할 수 있습니다. 일부를 삭제하세요</translation>
+        <source>The keyboard holds at most %1 macro keys, please remove some</source>
+        <translation>키보드에는 매크로 키를 최대 %1개까지 저장할 수 있습니다. 일부를 삭제하세요</translation>
     </message>
     <message>
-        <source>The keyboard holds at most 41 events per macro, please shorten the macro</source>
-        <translation>키보드에는 매크로당 이벤트를 최대 41개까지 저장할 수 있습니다. 매크로를 줄이세요</translation>
+        <source>The keyboard holds at most %1 events per macro, please shorten the macro</source>
+        <translation>키보드에는 매크로당 이벤트를 최대 %1개까지 저장할 수 있습니다. 매크로를 줄이세요</translation>
     </message>
     <message>
         <source>Config name can&apos;t be empty</source>
@@ -907,6 +907,10 @@
     <message>
         <source>Create new config failed</source>
         <translation>설정 만들기 실패</translation>
+    </message>
+    <message>
+        <source>The config list is full: %L1 configs</source>
+        <translation>설정 목록이 가득 찼습니다: 설정 %L1개</translation>
     </message>
     <message>
         <source>Create new config successful</source>
@@ -1482,6 +1486,10 @@
     <message>
         <source>Add macro failed</source>
         <translation>매크로 추가 실패</translation>
+    </message>
+    <message>
+        <source>The macro library is full: %L1 macros</source>
+        <translation>매크로 라이브러리가 가득 찼습니다: 매크로 %L1개</translation>
     </message>
     <message>
         <source>Delete macro failed</source>

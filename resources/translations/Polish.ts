@@ -865,12 +865,12 @@
         <translation>Trwa przesyłanie, proszę czekać</translation>
     </message>
     <message>
-        <source>The keyboard holds at most 10 macro keys, please remove some</source>
-        <translation>Klawiatura mieści najwyżej 10 klawiszy makr, usuń część</translation>
+        <source>The keyboard holds at most %1 macro keys, please remove some</source>
+        <translation>Klawiatura mieści najwyżej %1 klawiszy makr, usuń część</translation>
     </message>
     <message>
-        <source>The keyboard holds at most 41 events per macro, please shorten the macro</source>
-        <translation>Klawiatura mieści najwyżej 41 zdarzeń na makro, skróć makro</translation>
+        <source>The keyboard holds at most %1 events per macro, please shorten the macro</source>
+        <translation>Klawiatura mieści najwyżej %1 zdarzeń na makro, skróć makro</translation>
     </message>
     <message>
         <source>Config name can&apos;t be empty</source>
@@ -907,6 +907,10 @@
     <message>
         <source>Create new config failed</source>
         <translation>Nie udało się utworzyć konfiguracji</translation>
+    </message>
+    <message>
+        <source>The config list is full: %L1 configs</source>
+        <translation>Lista konfiguracji jest pełna: %L1 konfiguracji</translation>
     </message>
     <message>
         <source>Create new config successful</source>
@@ -1482,6 +1486,10 @@
     <message>
         <source>Add macro failed</source>
         <translation>Nie udało się dodać makra</translation>
+    </message>
+    <message>
+        <source>The macro library is full: %L1 macros</source>
+        <translation>Biblioteka makr jest pełna: %L1 makr</translation>
     </message>
     <message>
         <source>Delete macro failed</source>

@@ -865,12 +865,12 @@
         <translation>Transferência em curso, aguarde</translation>
     </message>
     <message>
-        <source>The keyboard holds at most 10 macro keys, please remove some</source>
-        <translation>O teclado aceita no máximo 10 teclas de macro; remova algumas</translation>
+        <source>The keyboard holds at most %1 macro keys, please remove some</source>
+        <translation>O teclado aceita no máximo %1 teclas de macro; remova algumas</translation>
     </message>
     <message>
-        <source>The keyboard holds at most 41 events per macro, please shorten the macro</source>
-        <translation>O teclado aceita no máximo 41 eventos por macro; encurte a macro</translation>
+        <source>The keyboard holds at most %1 events per macro, please shorten the macro</source>
+        <translation>O teclado aceita no máximo %1 eventos por macro; encurte a macro</translation>
     </message>
     <message>
         <source>Config name can&apos;t be empty</source>
@@ -907,6 +907,10 @@
     <message>
         <source>Create new config failed</source>
         <translation>Não foi possível criar a configuração</translation>
+    </message>
+    <message>
+        <source>The config list is full: %L1 configs</source>
+        <translation>A lista de configurações está cheia: %L1 configurações</translation>
     </message>
     <message>
         <source>Create new config successful</source>
@@ -1482,6 +1486,10 @@
     <message>
         <source>Add macro failed</source>
         <translation>Não foi possível adicionar a macro</translation>
+    </message>
+    <message>
+        <source>The macro library is full: %L1 macros</source>
+        <translation>A biblioteca de macros está cheia: %L1 macros</translation>
     </message>
     <message>
         <source>Delete macro failed</source>

@@ -865,12 +865,12 @@
         <translation>Идёт запись, подождите</translation>
     </message>
     <message>
-        <source>The keyboard holds at most 10 macro keys, please remove some</source>
-        <translation>Клавиатура хранит не более 10 клавиш с макросами, удалите лишние</translation>
+        <source>The keyboard holds at most %1 macro keys, please remove some</source>
+        <translation>Клавиатура хранит не более %1 клавиш с макросами, удалите лишние</translation>
     </message>
     <message>
-        <source>The keyboard holds at most 41 events per macro, please shorten the macro</source>
-        <translation>Клавиатура хранит не более 41 события в макросе, сократите макрос</translation>
+        <source>The keyboard holds at most %1 events per macro, please shorten the macro</source>
+        <translation>Клавиатура хранит не более %1 события в макросе, сократите макрос</translation>
     </message>
     <message>
         <source>Config name can&apos;t be empty</source>
@@ -907,6 +907,10 @@
     <message>
         <source>Create new config failed</source>
         <translation>Не удалось создать конфигурацию</translation>
+    </message>
+    <message>
+        <source>The config list is full: %L1 configs</source>
+        <translation>Список конфигураций заполнен: %L1 конфигураций</translation>
     </message>
     <message>
         <source>Create new config successful</source>
@@ -1482,6 +1486,10 @@
     <message>
         <source>Add macro failed</source>
         <translation>Не удалось добавить макрос</translation>
+    </message>
+    <message>
+        <source>The macro library is full: %L1 macros</source>
+        <translation>Библиотека макросов заполнена: %L1 макросов</translation>
     </message>
     <message>
         <source>Delete macro failed</source>

@@ -865,12 +865,12 @@
         <translation>Hay una transferencia en curso, espere</translation>
     </message>
     <message>
-        <source>The keyboard holds at most 10 macro keys, please remove some</source>
-        <translation>El teclado admite como máximo 10 teclas de macro; quite alguna</translation>
+        <source>The keyboard holds at most %1 macro keys, please remove some</source>
+        <translation>El teclado admite como máximo %1 teclas de macro; quite alguna</translation>
     </message>
     <message>
-        <source>The keyboard holds at most 41 events per macro, please shorten the macro</source>
-        <translation>El teclado admite como máximo 41 eventos por macro; acorte la macro</translation>
+        <source>The keyboard holds at most %1 events per macro, please shorten the macro</source>
+        <translation>El teclado admite como máximo %1 eventos por macro; acorte la macro</translation>
     </message>
     <message>
         <source>Config name can&apos;t be empty</source>
@@ -907,6 +907,10 @@
     <message>
         <source>Create new config failed</source>
         <translation>No se pudo crear la configuración</translation>
+    </message>
+    <message>
+        <source>The config list is full: %L1 configs</source>
+        <translation>La lista de configuraciones está llena: %L1 configuraciones</translation>
     </message>
     <message>
         <source>Create new config successful</source>
@@ -1482,6 +1486,10 @@
     <message>
         <source>Add macro failed</source>
         <translation>No se pudo añadir la macro</translation>
+    </message>
+    <message>
+        <source>The macro library is full: %L1 macros</source>
+        <translation>La biblioteca de macros está llena: %L1 macros</translation>
     </message>
     <message>
         <source>Delete macro failed</source>

@@ -865,12 +865,12 @@
         <translation>正在下载，请稍候</translation>
     </message>
     <message>
-        <source>The keyboard holds at most 10 macro keys, please remove some</source>
-        <translation>键盘最多保存 10 个宏按键，请删除部分按键</translation>
+        <source>The keyboard holds at most %1 macro keys, please remove some</source>
+        <translation>键盘最多保存 %1 个宏按键，请删除部分按键</translation>
     </message>
     <message>
-        <source>The keyboard holds at most 41 events per macro, please shorten the macro</source>
-        <translation>键盘每个宏最多保存 41 个事件，请缩短宏</translation>
+        <source>The keyboard holds at most %1 events per macro, please shorten the macro</source>
+        <translation>键盘每个宏最多保存 %1 个事件，请缩短宏</translation>
     </message>
     <message>
         <source>Config name can&apos;t be empty</source>
@@ -907,6 +907,10 @@
     <message>
         <source>Create new config failed</source>
         <translation>新建配置失败</translation>
+    </message>
+    <message>
+        <source>The config list is full: %L1 configs</source>
+        <translation>配置列表已满：%L1 个配置</translation>
     </message>
     <message>
         <source>Create new config successful</source>
@@ -1482,6 +1486,10 @@
     <message>
         <source>Add macro failed</source>
         <translation>添加宏失败</translation>
+    </message>
+    <message>
+        <source>The macro library is full: %L1 macros</source>
+        <translation>宏库已满：%L1 个宏</translation>
     </message>
     <message>
         <source>Delete macro failed</source>

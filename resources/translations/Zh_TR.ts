@@ -865,12 +865,12 @@
         <translation>正在下載，請稍候</translation>
     </message>
     <message>
-        <source>The keyboard holds at most 10 macro keys, please remove some</source>
-        <translation>鍵盤最多儲存 10 個巨集按鍵，請刪除部分按鍵</translation>
+        <source>The keyboard holds at most %1 macro keys, please remove some</source>
+        <translation>鍵盤最多儲存 %1 個巨集按鍵，請刪除部分按鍵</translation>
     </message>
     <message>
-        <source>The keyboard holds at most 41 events per macro, please shorten the macro</source>
-        <translation>鍵盤每個巨集最多儲存 41 個事件，請縮短巨集</translation>
+        <source>The keyboard holds at most %1 events per macro, please shorten the macro</source>
+        <translation>鍵盤每個巨集最多儲存 %1 個事件，請縮短巨集</translation>
     </message>
     <message>
         <source>Config name can&apos;t be empty</source>
@@ -907,6 +907,10 @@
     <message>
         <source>Create new config failed</source>
         <translation>新增設定失敗</translation>
+    </message>
+    <message>
+        <source>The config list is full: %L1 configs</source>
+        <translation>設定清單已滿：%L1 個設定</translation>
     </message>
     <message>
         <source>Create new config successful</source>
@@ -1482,6 +1486,10 @@
     <message>
         <source>Add macro failed</source>
         <translation>新增巨集失敗</translation>
+    </message>
+    <message>
+        <source>The macro library is full: %L1 macros</source>
+        <translation>巨集庫已滿：%L1 個巨集</translation>
     </message>
     <message>
         <source>Delete macro failed</source>

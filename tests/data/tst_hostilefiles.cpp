@@ -112,6 +112,7 @@ private Q_SLOTS:
     void deepOrHugeFileIsSetAside();
     void nestingIsCountedAsTheParserNests_data();
     void nestingIsCountedAsTheParserNests();
+    void unquotedAttributesAreItems();
     void readersSeeEveryChange();
 };
 
@@ -262,18 +263,30 @@ void TestHostileFiles::nestingIsCountedAsTheParserNests_data()
     };
     QTest::newRow("256 attributes") << attributes(256) << false;
     QTest::newRow("257 attributes") << attributes(257) << true;
+    // The parser takes values without quotes as well; each counts as an attribute all the same.
+    const auto unquoted = [](int count, int quoted = 0) {
+        QByteArray element = "<P";
+        for (int i = 0; i < count; ++i)
+            element += " k" + QByteArray::number(i) + (i < quoted ? "=\"1\"" : "=1");
+        return declaration + element + " />";
+    };
+    QTest::newRow("256 attributes, unquoted") << unquoted(256) << false;
+    QTest::newRow("257 attributes, unquoted") << unquoted(257) << true;
+    QTest::newRow("257 attributes, half unquoted") << unquoted(257, 128) << true;
+    QTest::newRow("60,000 attributes, unquoted") << unquoted(60000) << true;
 }
 
-void TestHostileFiles::nestingIsCountedAsTheParserNests()
+void TestHostileFiles::unquotedAttributesAreItems()
 {
-    QFETCH(QByteArray, text);
-    QFETCH(bool, refused);
-    QCOMPARE(!vuq::xmlTextRefusal(text).isEmpty(), refused);
-    if (!refused) {
-        TiXmlDocument doc;
-        doc.Parse(text.constData(), nullptr, TIXML_ENCODING_UTF8);
-        QVERIFY2(!doc.Error(), doc.ErrorDesc());
-    }
+    // Elements of two attributes each (five items), quoted or not, are counted whole against the file's items.
+    const vuq::XmlFileLimits limits { 1024 * 1024, 1000 };
+    const auto file = [](const QByteArray &attributes, int elements) {
+        return declaration + "<P>" + QByteArray("<a " + attributes + " />").repeated(elements) + "</P>";
+    };
+    QVERIFY(vuq::xmlTextRefusal(file("k=1 m=x", 199), limits).isEmpty());
+    QVERIFY(vuq::xmlTextRefusal(file("k=1 m=x", 200), limits).startsWith(QStringLiteral("made of more than 1000")));
+    QCOMPARE(vuq::xmlTextRefusal(file("k=1 m=x", 200), limits),
+        vuq::xmlTextRefusal(file("k=\"1\" m='x'", 200), limits));
 }
 
 void TestHostileFiles::readersSeeEveryChange()

@@ -3,6 +3,7 @@
 #include "macropagefixture.h"
 
 #include "data/ddatamanager.h"
+#include "data/xmlfilelimits.h"
 #include "ui/widgets/arrowwidget.h"
 
 #include <QButtonGroup>
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void listsMacrosByIndex();
     void addTakesSmallestFreeIndex_data();
     void addTakesSmallestFreeIndex();
+    void fullLibraryTakesNoMacro_data();
+    void fullLibraryTakesNoMacro();
     void importTakesEventsAndFileName_data();
     void importTakesEventsAndFileName();
     void importRefusesFileWithoutMacro();
@@ -344,6 +347,30 @@ void TestDMacroPage::addTakesSmallestFreeIndex()
     QVERIFY(after.contains(added));
     QCOMPARE(m_f->macroRows().size(), after.size());
     QCOMPARE(m_f->toast(), QStringLiteral("Add macro successful"));
+}
+
+void TestDMacroPage::fullLibraryTakesNoMacro_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("add") << "pushButton_Add";
+    QTest::newRow("import") << "pushButton_Import";
+}
+
+void TestDMacroPage::fullLibraryTakesNoMacro()
+{
+    QFETCH(QString, button);
+    QString macros;
+    for (int index = 1; index <= vuq::kMaxMacroLibraryMacros; ++index)
+        macros += macro(index, QStringLiteral("Macro%1").arg(index));
+    QVERIFY(m_f->open(library(macros)));
+    const QByteArray before = vuqtest::readFile(QFile::decodeName(m_f->path));
+    const QString source = m_f->dir.filePath(QStringLiteral("Sample.xml"));
+    QVERIFY(writeText(source, library(macro(1, QStringLiteral("Sample"), kTwoKeys))));
+    m_f->chooser.answer = source;
+    m_f->child<QPushButton>(button.toLatin1().constData())->click();
+    QCOMPARE(m_f->toast(), QStringLiteral("The macro library is full: 1,000 macros"));
+    QCOMPARE(vuqtest::readFile(QFile::decodeName(m_f->path)), before);
+    QCOMPARE(m_f->macroRows().size(), vuq::kMaxMacroLibraryMacros);
 }
 
 void TestDMacroPage::importTakesEventsAndFileName_data()

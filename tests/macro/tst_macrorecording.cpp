@@ -294,6 +294,9 @@ void TestMacroRecording::insertIntoVanishedMacroFails()
     m_f->child<QPushButton>("pushButton_InsertMacro")->click();
     QCOMPARE(m_f->toast(), QStringLiteral("Insert failed"));
     QCOMPARE(changed.size(), 0);
+    // The rows are the file's: the two inserted rows are not shown, nor the events of the vanished macro.
+    QCOMPARE(m_f->shownEvents(), QStringList());
+    QCOMPARE(m_f->child<QLabel>("label_TotalTime")->text(), QStringLiteral("0 MS"));
     xmlInterface::IndexNameList macros;
     m_f->xml.getMacroList(m_f->path.constData(), macros);
     QVERIFY(macros.isEmpty());

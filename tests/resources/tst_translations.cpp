@@ -75,7 +75,7 @@ QString languageFile(const QString &language)
 // %1..%99 and %n, sorted, so that a translation may reorder them.
 QStringList placeholders(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral("%(\\d+|n)"));
+    static const QRegularExpression pattern(QStringLiteral("%L?(\\d+|n)"));
     QStringList found;
     for (auto it = pattern.globalMatch(text); it.hasNext();)
         found << it.next().captured();

@@ -45,7 +45,6 @@
 
 namespace {
 
-constexpr int kMaxProfiles = 10;
 // The list reader keeps 63 bytes of a name and the profile record 255 of a linked program; longer texts are cut
 // (on a character boundary) before they are stored, so that what is shown is what was stored.
 constexpr std::size_t kNameBytes = 63;
@@ -296,7 +295,7 @@ void DDevicePage::on_pushButton_Add_clicked()
     }
     xmlInterface::IndexNameList list;
     xml->getProfileList(m_profiles.filePath.constData(), list);
-    if (list.size() >= kMaxProfiles) {
+    if (list.size() >= vuq::kMaxProfiles) {
         showNotice(tr("The number of profile has reached the maximum"));
         return;
     }
@@ -349,7 +348,7 @@ void DDevicePage::on_pushButton_Import_clicked()
     }
     xmlInterface::IndexNameList own;
     xml->getProfileList(m_profiles.filePath.constData(), own);
-    if (own.size() >= kMaxProfiles) {
+    if (own.size() >= vuq::kMaxProfiles) {
         showNotice(tr("The number of profile has reached the maximum"));
         return;
     }

@@ -5,6 +5,7 @@
 #include "data/macroeventinfo.h"
 #include "hid/windowshookinterface.h"
 #include "ui/mainwidget/macro/macrokeytable.h"
+#include "ui/mainwidget/macro/macrolibraryrules.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -136,6 +137,8 @@ private:
     [[nodiscard]] bool modifyPartner(
         const DCatchKeyAndMouseItem *row, int button, const QString &type, int keyCode, QString codeName);
     void warnLibraryNotWritten() const;
+    // Says so when the library holds as many macros as it may; nothing is added then.
+    bool libraryIsFull(const vuq::MacroIndexNameList &macros);
     void moveSelectedEvent(bool up);
 
     // Recording.

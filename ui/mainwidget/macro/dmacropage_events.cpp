@@ -145,7 +145,7 @@ void DMacroPage::on_pushButton_InsertMacro_clicked()
     }
     ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
     if (!rewriteCurrentMacro()) {
-        showNotice(tr("Insert failed"));
+        showEventWriteFailure(tr("Insert failed"));
         return;
     }
     showNotice(tr("Insert successful"));

@@ -5,6 +5,7 @@
 #include "base/logging.h"
 #include "data/recordtext.h"
 #include "data/xmldocument.h"
+#include "data/xmlfilelimits.h"
 #include "data/xmlinterface.h"
 #include "ui/mainwidget/macro/dcatchkeyandmouseitem.h"
 #include "ui/mainwidget/macro/dmacrolistitem.h"
@@ -147,6 +148,8 @@ void DMacroPage::on_pushButton_Add_clicked()
         return;
     xmlInterface::IndexNameList macros;
     m_xmlInterface->getMacroList(m_macroFilePath.constData(), macros);
+    if (libraryIsFull(macros))
+        return;
     const int index = vuq::newMacroIndex(macros);
     const bool added = m_xmlInterface->addMacroNode(m_macroFilePath.constData(), QByteArray::number(index).constData(),
         vuq::defaultMacroName(index).toUtf8().constData());
@@ -253,6 +256,8 @@ void DMacroPage::on_pushButton_Import_clicked()
 
     xmlInterface::IndexNameList macros;
     m_xmlInterface->getMacroList(m_macroFilePath.constData(), macros);
+    if (libraryIsFull(macros))
+        return;
     const int index = vuq::importedMacroIndex(macros);
     const QByteArray indexText = QByteArray::number(index);
     const QString name = vuq::importedMacroName(file, index);
@@ -264,6 +269,14 @@ void DMacroPage::on_pushButton_Import_clicked()
         warnLibraryNotWritten();
     loadMacroList();
     showNotice(imported ? tr("Import macro successful") : tr("Import macro failed"));
+}
+
+bool DMacroPage::libraryIsFull(const vuq::MacroIndexNameList &macros)
+{
+    if (macros.size() < vuq::kMaxMacroLibraryMacros)
+        return false;
+    showNotice(tr("The macro library is full: %L1 macros").arg(vuq::kMaxMacroLibraryMacros));
+    return true;
 }
 
 void DMacroPage::warnLibraryNotWritten() const

@@ -5,6 +5,7 @@
 #include "base/safepath.h"
 #include "data/ddatamanager.h"
 #include "data/devicefacts.h"
+#include "data/xmlfilelimits.h"
 #include "data/xmlinterface.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/keyassignment.h"
@@ -12,6 +13,7 @@
 #include "hid/mousesettingsreports.h"
 #include "hid/onboarddownload.h"
 #include "hid/onboarddownloadplan.h"
+#include "hid/onboardreports.h"
 #include "ui/mainwidget/devicePage/devicereportwriter.h"
 #include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/onboard/donboardpage.h"
@@ -425,7 +427,10 @@ void OnboardController::refreshKeyCaption(int keyDec)
 void OnboardController::createConfig()
 {
     qCDebug(lcUi) << "------------ *** On-board [CreateNew] *** -------------";
-    const int index = vuq::onboardFreeIndex(m_files.configs(m_xml));
+    const xmlInterface::IndexNameList configs = m_files.configs(m_xml);
+    if (configListIsFull(configs))
+        return;
+    const int index = vuq::onboardFreeIndex(configs);
     const QString name = vuq::onboardNewConfigName(index);
     if (!m_files.addListEntry(m_xml, index, name) || !m_files.addConfigWithModelDefaults(m_xml, index, model())) {
         qCWarning(lcUi) << "onboard config" << index << "not created";
@@ -441,6 +446,15 @@ void OnboardController::createConfig()
     selectConfig(name);
     if (m_prompt)
         m_page.notice(QCoreApplication::translate("DDevicePage", "Create new config successful"));
+}
+
+bool OnboardController::configListIsFull(const xmlInterface::IndexNameList &configs) const
+{
+    if (configs.size() < vuq::kMaxOnboardConfigs)
+        return false;
+    m_page.notice(QCoreApplication::translate("DDevicePage", "The config list is full: %L1 configs")
+                      .arg(vuq::kMaxOnboardConfigs));
+    return true;
 }
 
 void OnboardController::exportConfig()
@@ -473,6 +487,8 @@ void OnboardController::importConfig()
         m_page.notice(QCoreApplication::translate("DDevicePage", "Please select import file first"));
         return;
     }
+    if (configListIsFull(m_files.configs(m_xml)))
+        return;
     int index = 0;
     QString name;
     switch (m_files.importConfigs(m_xml, QFile::encodeName(path), model(), &index, &name)) {
@@ -728,11 +744,13 @@ void OnboardController::download()
         break;
     case OnboardDownload::TooManyMacroKeys:
         m_page.notice(
-            QCoreApplication::translate("DDevicePage", "The keyboard holds at most 10 macro keys, please remove some"));
+            QCoreApplication::translate("DDevicePage", "The keyboard holds at most %1 macro keys, please remove some")
+                .arg(vuq::kOnboardMacroSlots));
         break;
     case OnboardDownload::MacroTooLong:
         m_page.notice(QCoreApplication::translate(
-            "DDevicePage", "The keyboard holds at most 41 events per macro, please shorten the macro"));
+            "DDevicePage", "The keyboard holds at most %1 events per macro, please shorten the macro")
+                          .arg(vuq::kOnboardMacroMaxEvents));
         break;
     }
 }

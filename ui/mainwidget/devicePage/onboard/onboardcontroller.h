@@ -138,6 +138,8 @@ public:
     void emptyKey();
     void setFn1Key();
     void createConfig();
+    // Says so when the list holds as many configs as it may; nothing is added then.
+    bool configListIsFull(const xmlInterface::IndexNameList &configs) const;
     void exportConfig();
     void importConfig();
     void deleteConfig();
