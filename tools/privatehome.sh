@@ -33,11 +33,12 @@ privatehome_enter()
   PRIVATEHOME_ROOT=$(cd "$PRIVATEHOME_ROOT" && pwd -P)
   PRIVATEHOME_BEFORE=$(privatehome_snapshot)
   mkdir -p "$PRIVATEHOME_ROOT"/{home,config,data,state,cache,runtime,tmp}
+  # VUQ_TEST_HOME: a test executable started here directly takes these folders as its private home.
   chmod 700 "$PRIVATEHOME_ROOT/runtime"
   export HOME="$PRIVATEHOME_ROOT/home" XDG_CONFIG_HOME="$PRIVATEHOME_ROOT/config" \
          XDG_DATA_HOME="$PRIVATEHOME_ROOT/data" XDG_STATE_HOME="$PRIVATEHOME_ROOT/state" \
          XDG_CACHE_HOME="$PRIVATEHOME_ROOT/cache" XDG_RUNTIME_DIR="$PRIVATEHOME_ROOT/runtime" \
-         TMPDIR="$PRIVATEHOME_ROOT/tmp"
+         TMPDIR="$PRIVATEHOME_ROOT/tmp" VUQ_TEST_HOME="$PRIVATEHOME_ROOT"
   # What the desktop session would otherwise lend the tests.
   unset XDG_CONFIG_DIRS XDG_DATA_DIRS SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
   trap 'rm -rf "$PRIVATEHOME_ROOT"' EXIT
