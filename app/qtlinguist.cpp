@@ -95,7 +95,13 @@ int applyStartLanguage(QtLinguist &linguist, const QString &userConfigDir, const
         if (stored != -1)
             language = stored;
     }
-    linguist.loadLanguage(language);
+    if (!linguist.loadLanguage(language)) {
+        const QString file = linguist.translationPath(language);
+        if (file.isEmpty())
+            qCWarning(lcApp, "no language file for the language number %d; the texts stay English", language);
+        else
+            qCWarning(lcApp) << "the language file" << file << "cannot be loaded; the texts stay English";
+    }
     user.setValue(key, language);
     user.sync();
     if (user.status() != QSettings::NoError)

@@ -6,11 +6,12 @@ set(VUQ_TEST_RUNNER ${CMAKE_SOURCE_DIR}/tests/run-test.sh)
 # Builds one test executable linking vuqcore, the simulated devices and the
 # test support library, and registers it with CTest. Every run gets a fresh
 # temporary HOME/XDG tree and the offscreen platform; X11 tests get their own
-# Xvfb server through xvfb-run instead.
+# Xvfb server through xvfb-run instead. Started by hand, the executable makes
+# its own temporary home (vuqtesthome).
 function(vuq_add_test name)
   cmake_parse_arguments(T "X11" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE vuqtestsupport vuqcore hidsim Qt5::Test ${T_LIBS})
+  target_link_libraries(${name} PRIVATE vuqtesthome vuqtestsupport vuqcore hidsim Qt5::Test ${T_LIBS})
   set(_mode offscreen)
   if(T_X11)
     set(_mode x11)

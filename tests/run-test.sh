@@ -5,10 +5,12 @@ set -u
 mode=$1; shift
 root=$(mktemp -d "${TMPDIR:-/tmp}/vuqtest.XXXXXX")
 trap 'rm -rf "$root"' EXIT
-mkdir -p "$root/home" "$root/config" "$root/data" "$root/runtime" "$root/cache" "$root/tmp"
+[ -n "$root" ] && [ -d "$root" ] || { echo "no temporary folder for the test's home"; exit 1; }
+mkdir -p "$root/home" "$root/config" "$root/data" "$root/state" "$root/runtime" "$root/cache" "$root/tmp"
 chmod 700 "$root/runtime"
-export HOME="$root/home" XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data" \
-       XDG_RUNTIME_DIR="$root/runtime" XDG_CACHE_HOME="$root/cache" TMPDIR="$root/tmp" \
+# VUQ_TEST_HOME tells the test executable that its home is a private one (tests/support/home/).
+export HOME="$root/home" XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data" XDG_STATE_HOME="$root/state" \
+       XDG_RUNTIME_DIR="$root/runtime" XDG_CACHE_HOME="$root/cache" TMPDIR="$root/tmp" VUQ_TEST_HOME="$root" \
        LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
 if [ "$mode" = x11 ]; then

@@ -3,7 +3,8 @@
 # library instrumented for coverage, and runs them, FUZZ_JOBS at a time (default 2), each for the given time from
 # its seed corpus, then prints each target's executions and covered edges. An input that takes longer than
 # FUZZ_TIMEOUT seconds (default 10) counts as a finding, as a crash does. New inputs the fuzzer finds go to
-# build-fuzz/corpus/<name>/; a crash or timeout leaves its input in build-fuzz/findings/.
+# build-fuzz/corpus/<name>/; a crash or timeout leaves its input in build-fuzz/findings/. The targets run with
+# HOME, the XDG folders and TMPDIR in a temporary folder; the run fails when one wrote into the real home folders.
 #   tools/fuzz.sh [seconds per target, default 60] [target names...]
 #   FUZZ_JOBS=4 FUZZ_TIMEOUT=5 tools/fuzz.sh 600
 set -euo pipefail
@@ -26,6 +27,8 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 ninja -C build-fuzz -j"${JOBS:-3}" "${targets[@]/#/fuzz_}"
 mkdir -p build-fuzz/findings build-fuzz/logs
+. tools/privatehome.sh
+privatehome_enter
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}:verify_asan_link_order=0"
 export QT_QPA_PLATFORM=offscreen
 # The targets run $jobs at a time, one process each: the whole run takes about the given time for every $jobs
@@ -58,4 +61,5 @@ for name in "${targets[@]}"; do
   grep -q '^==[0-9]*==ERROR\|^SUMMARY: \|deadly signal\|ALARM: working on the last Unit' "$log" && result="FAILED (see $log)"
   printf '%-14s %12s %8s %s\n' "$name" "${execs:-?}" "${edges:-?}" "$result"
 done
+privatehome_check "a fuzz target" || status=1
 exit $status

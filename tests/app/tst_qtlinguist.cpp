@@ -111,15 +111,17 @@ void TestQtLinguist::startLanguage_data()
     QTest::addColumn<bool>("folderExists");
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("warning"); // the warning a load that fails must log, empty when it loads
 
     // The system is German throughout.
-    QTest::newRow("no folder") << false << QVariant() << int(QtLinguist::German);
-    QTest::newRow("no key") << true << QVariant() << int(QtLinguist::German);
-    QTest::newRow("stored Polish") << true << QVariant(12) << int(QtLinguist::Polish);
-    QTest::newRow("-1 counts as absent") << true << QVariant(-1) << int(QtLinguist::German);
-    QTest::newRow("unknown number kept") << true << QVariant(14) << 14;
-    QTest::newRow("zero kept") << true << QVariant(0) << 0;
-    QTest::newRow("not a number reads 0") << true << QVariant(QStringLiteral("abc")) << 0;
+    const QString noFile = QStringLiteral("no language file for the language number %1;");
+    QTest::newRow("no folder") << false << QVariant() << int(QtLinguist::German) << QString();
+    QTest::newRow("no key") << true << QVariant() << int(QtLinguist::German) << QString();
+    QTest::newRow("stored Polish") << true << QVariant(12) << int(QtLinguist::Polish) << QString();
+    QTest::newRow("-1 counts as absent") << true << QVariant(-1) << int(QtLinguist::German) << QString();
+    QTest::newRow("unknown number kept") << true << QVariant(14) << 14 << noFile.arg(14);
+    QTest::newRow("zero kept") << true << QVariant(0) << 0 << noFile.arg(0);
+    QTest::newRow("not a number reads 0") << true << QVariant(QStringLiteral("abc")) << 0 << noFile.arg(0);
 }
 
 void TestQtLinguist::startLanguage()
@@ -127,6 +129,7 @@ void TestQtLinguist::startLanguage()
     QFETCH(bool, folderExists);
     QFETCH(QVariant, stored);
     QFETCH(int, chosen);
+    QFETCH(QString, warning);
 
     QTemporaryDir home;
     const QString folder = home.filePath(QStringLiteral("UserConfig"));
@@ -138,6 +141,8 @@ void TestQtLinguist::startLanguage()
     }
 
     QtLinguist linguist;
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
     QCOMPARE(vuq::applyStartLanguage(linguist, folder, QLocale(QStringLiteral("de_DE"))), chosen);
     QCOMPARE(QSettings(ini, QSettings::IniFormat).value(LanguageKey).toInt(), chosen);
 }

@@ -1,4 +1,5 @@
-// The scrolling text: each move style's tick, restarts and the pause under the mouse.
+// The scrolling text: each move style's tick, restarts, the pause under the mouse, and what it costs: a timer only
+// while its window is on the screen, and a repaint of the line alone.
 #include "ui/widgets/textmovewidget.h"
 
 #include <QLabel>
@@ -19,6 +20,32 @@ QLabel *labelOf(TextMoveWidget &widget)
     return widget.findChild<QLabel *>();
 }
 
+// Every area painted in a window and its children, in the window's coordinates.
+class PaintRecorder : public QObject
+{
+public:
+    explicit PaintRecorder(QWidget *window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaintRecorder() override { qApp->removeEventFilter(this); }
+
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Paint && widget && (widget == m_window || m_window->isAncestorOf(widget)))
+            region += static_cast<QPaintEvent *>(event)->region().translated(widget->mapTo(m_window, QPoint()));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *m_window;
+};
+
 } // namespace
 
 class TestTextMoveWidget : public QObject
@@ -29,7 +56,9 @@ private Q_SLOTS:
     void nextPos();
     void wideTextTurnsAtTheInset();
     void tickMovesTheLabel();
-    void timerRunsOnlyWhileShown();
+    void timerRunsOnlyWhileExposed();
+    void stepRepaintsOnlyTheLine();
+    void fontChangeRemeasuresTheText();
     void setTextRestartsPerStyle_data();
     void setTextRestartsPerStyle();
     void unknownStyleFreezes();
@@ -112,16 +141,87 @@ void TestTextMoveWidget::tickMovesTheLabel()
     QCOMPARE(labelOf(widget)->x(), 9);
 }
 
-void TestTextMoveWidget::timerRunsOnlyWhileShown()
+void TestTextMoveWidget::timerRunsOnlyWhileExposed()
 {
-    TextMoveWidget widget;
-    QTimer *timer = widget.findChild<QTimer *>();
+    QWidget window;
+    auto *widget = new TextMoveWidget(&window);
+    QTimer *timer = widget->findChild<QTimer *>();
     QVERIFY(timer);
     QVERIFY(!timer->isActive());
-    widget.show();
-    QVERIFY(timer->isActive());
-    widget.hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(timer->isActive());
+
+    // Unmapped or minimised, the window hears of it through an expose event of nothing; widgets are not hidden.
+    QExposeEvent unmapped{ QRegion() };
+    QCoreApplication::sendEvent(window.windowHandle(), &unmapped);
+    QVERIFY(widget->isVisible());
     QVERIFY(!timer->isActive());
+    QExposeEvent mapped{ QRegion(window.rect()) };
+    QCoreApplication::sendEvent(window.windowHandle(), &mapped);
+    QVERIFY(timer->isActive());
+
+    widget->hide();
+    QVERIFY(!timer->isActive());
+    QCoreApplication::sendEvent(window.windowHandle(), &mapped);
+    QVERIFY(!timer->isActive()); // an exposed window does not start a hidden widget
+    widget->show();
+    QVERIFY(timer->isActive());
+    window.hide();
+    QVERIFY(!timer->isActive());
+}
+
+// What a step repaints: the line where the text was and where it is now, nothing else of the window.
+void TestTextMoveWidget::stepRepaintsOnlyTheLine()
+{
+    QWidget window;
+    window.setObjectName(QStringLiteral("window"));
+    window.setStyleSheet(QStringLiteral("QWidget#window{background-color: rgb(40, 40, 60);}"));
+    window.resize(600, 120);
+    auto *widget = new TextMoveWidget(&window);
+    widget->setGeometry(20, 40, 500, 40);
+    widget->setInterval(1000000);
+    widget->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
+    widget->setBackground(QColor(0, 0, 0, 1));
+    widget->setText(QStringLiteral("If the firmware is being upgraded"));
+    {
+        PaintRecorder first(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(first.region.contains(window.rect()));
+    }
+    tick(*widget);
+    QCoreApplication::processEvents();
+
+    PaintRecorder painted(&window);
+    const QRect before = labelOf(*widget)->geometry().translated(widget->pos());
+    tick(*widget);
+    const QRect after = labelOf(*widget)->geometry().translated(widget->pos());
+    QCOMPARE(after.x(), before.x() + 2);
+    QTRY_VERIFY(!painted.region.isEmpty());
+    QCoreApplication::processEvents();
+    const QRegion line = QRegion(before) | QRegion(after);
+    QVERIFY2((painted.region - line).isEmpty(), qPrintable(QStringLiteral("repainted %1x%2 beyond the line")
+        .arg((painted.region - line).boundingRect().width()).arg((painted.region - line).boundingRect().height())));
+}
+
+// A measured text width follows a later font: the wider text turns where a wider text must.
+void TestTextMoveWidget::fontChangeRemeasuresTheText()
+{
+    TextMoveWidget widget;
+    widget.setInterval(1000000);
+    widget.resize(200, 40);
+    widget.setText(QStringLiteral("warning"));
+    tick(widget); // measured in the small default font: narrower than the widget
+    widget.setTextFont(QStringLiteral("Microsoft Yahei"), 60);
+    widget.setText(QStringLiteral("warning"));
+    QVERIFY(widget.fontMetrics().horizontalAdvance(QStringLiteral("warning")) > 200);
+    QVector<int> xs;
+    for (int i = 0; i < 7; ++i) {
+        tick(widget);
+        xs.append(labelOf(widget)->x());
+    }
+    QCOMPARE(xs, (QVector<int> { 2, 4, 6, 8, 10, 8, 6 }));
 }
 
 void TestTextMoveWidget::setTextRestartsPerStyle_data()

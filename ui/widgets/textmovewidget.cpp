@@ -1,9 +1,11 @@
 // One line of text that a timer moves across the widget: back and forth or round the edge.
 #include "ui/widgets/textmovewidget.h"
 
+#include <QExposeEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 // Distance a text wider than the widget keeps from the border where it turns.
@@ -53,6 +55,7 @@ TextMovePos nextTextMovePos(int moveStyle, TextMovePos pos, int textWidth, int w
 TextMoveWidget::TextMoveWidget(QWidget *parent)
     : QWidget(parent)
     , m_text(QLatin1String(kInitialText))
+    , m_textWidth(-1)
     , m_step(kInitialStep)
     , m_interval(kInitialIntervalMs)
     , m_mouseHoverStop(false)
@@ -85,6 +88,7 @@ TextMoveWidget::~TextMoveWidget()
 void TextMoveWidget::setText(QString text)
 {
     m_text = text;
+    m_textWidth = -1;
     m_label->setText(text);
     // The label keeps the size of its first showing otherwise; follow the text
     // so that a longer message is never cut off.
@@ -177,10 +181,49 @@ void TextMoveWidget::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
+void TextMoveWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_textWidth = -1;
+    QWidget::changeEvent(event);
+}
+
 void TextMoveWidget::showEvent(QShowEvent *event)
 {
-    m_timer->start();
+    watchWindow();
+    followExposure(m_window && m_window->isExposed());
     QWidget::showEvent(event);
+}
+
+// A window that is mapped again, or first mapped after the show, reports it by an expose event; one that is
+// unmapped or minimised by an expose event of nothing. Qt sends the widgets a hide event only for some of these.
+void TextMoveWidget::watchWindow()
+{
+    QWindow *handle = window()->windowHandle();
+    if (handle == m_window)
+        return;
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = handle;
+    if (m_window)
+        m_window->installEventFilter(this);
+}
+
+bool TextMoveWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Expose)
+        followExposure(m_window->isExposed() && !static_cast<QExposeEvent *>(event)->region().isEmpty());
+    return QWidget::eventFilter(watched, event);
+}
+
+void TextMoveWidget::followExposure(bool exposed)
+{
+    if (exposed && isVisible()) {
+        if (!m_timer->isActive())
+            m_timer->start();
+    } else {
+        m_timer->stop();
+    }
 }
 
 void TextMoveWidget::hideEvent(QHideEvent *event)
@@ -195,7 +238,9 @@ void TextMoveWidget::updatePos()
         return;
     if (m_moveStyle != MoveBounce && m_moveStyle != MoveLeftToRight && m_moveStyle != MoveRightToLeft)
         return;
-    const int textWidth = fontMetrics().horizontalAdvance(m_text);
-    m_pos = vuq::nextTextMovePos(m_moveStyle, m_pos, textWidth, width(), m_step);
+    // Shaping the text anew on each tick would cost more than the whole rest of the step.
+    if (m_textWidth < 0)
+        m_textWidth = fontMetrics().horizontalAdvance(m_text);
+    m_pos = vuq::nextTextMovePos(m_moveStyle, m_pos, m_textWidth, width(), m_step);
     m_label->move(m_pos.x, m_y);
 }

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
 class QTimer;
+class QWindow;
 
 namespace vuq {
 
@@ -51,17 +53,23 @@ protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    // The text moves only while it can be seen: a hidden widget costs no timer.
+    void changeEvent(QEvent *event) override;
+    // The text moves only while it can be seen: a hidden widget, or one whose window is unmapped, minimised or
+    // otherwise not exposed on the screen, costs no timer.
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private Q_SLOTS:
     void updatePos();
 
 private:
     void showHoverLook(bool on);
+    void watchWindow();
+    void followExposure(bool exposed);
 
     QString m_text;
+    int m_textWidth; // of m_text in the widget's font, measured once per text or font; -1 until then
     int m_step;
     int m_interval;
     bool m_mouseHoverStop;
@@ -73,4 +81,5 @@ private:
     int m_y;
     QLabel *m_label;
     QTimer *m_timer;
+    QPointer<QWindow> m_window; // the window the widget is shown in, whose exposure it follows
 };
