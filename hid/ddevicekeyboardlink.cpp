@@ -37,8 +37,9 @@ DDeviceKeyboardLink::~DDeviceKeyboardLink()
     m_closing = true;
     m_reopenTimer->stop();
     m_cmdSend.reset();
-    // Closes the device and waits for the device thread to end, also one held up in a stuck write.
-    m_hidInterface.reset();
+    // Closes the device; a device thread held up in a write that hangs is left to end on its own, with nothing
+    // of it reaching this link.
+    MainHidInterFace::closeAndRelease(m_hidInterface.release());
     // What the device thread sent before it ended lies in the event queue: the report copies are released here.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }

@@ -31,7 +31,8 @@ class xmlInterface;
 struct CustomKeyInfo;
 
 // Lives on the GUI thread; the device thread reaches it only through queued signals. Deleting a link closes its
-// device and joins the device thread first; report copies still on their way are released, not decoded.
+// device and ends the device thread, or, when a write hangs, leaves the thread to end on its own; report copies
+// still on their way are released, not decoded.
 class DDeviceKeyboardLink : public QObject
 {
     Q_OBJECT

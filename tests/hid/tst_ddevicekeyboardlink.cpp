@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 
 using namespace vuq;
@@ -167,6 +168,7 @@ private Q_SLOTS:
     void stoppedDeviceIsOpenedAgain_data();
     void stoppedDeviceIsOpenedAgain();
     void unplugIsLeftToTheRemovalScan();
+    void hangingWriteDoesNotHoldTheTeardown();
 
 private:
     void addDevice(const hidsim::DeviceConfig &config);
@@ -726,6 +728,27 @@ void TestDDeviceKeyboardLink::unplugIsLeftToTheRemovalScan()
     QVERIFY(m_link->isAnswering());
     QCOMPARE(countWrites(m_path, cmd::SerialNumber), inquiries);
     m_link.reset();
+    QCOMPARE(m_device->openHandles(), 0);
+}
+
+// A write that hangs on a device that was then unplugged holds up the device thread, not the teardown: deleting
+// the link returns while the write still hangs, and the thread ends once it returns.
+void TestDDeviceKeyboardLink::hangingWriteDoesNotHoldTheTeardown()
+{
+    connectReady(saneKeyboard());
+    QPointer<MainHidInterFace> transport = m_link->getHidInterface();
+    m_device->stallWrites(std::chrono::minutes(10));
+    const int handshakes = countWrites(m_path, cmd::Handshake);
+    QTRY_VERIFY_WITH_TIMEOUT(countWrites(m_path, cmd::Handshake) > handshakes, kWaitMs); // the stalled write
+    m_device->unplug();
+
+    m_link.reset();
+    QVERIFY(transport);
+    QVERIFY(transport->isRunning());
+
+    // The write returns, failing (the device is gone); the thread ends and the transport is deleted.
+    m_device->clearFaults();
+    QTRY_VERIFY_WITH_TIMEOUT(transport.isNull(), kWaitMs);
     QCOMPARE(m_device->openHandles(), 0);
 }
 
