@@ -14,6 +14,7 @@
 #include "hid/profilekeycache.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QPoint>
@@ -133,7 +134,7 @@ public Q_SLOTS:
     void onHidSNDataArrived(void *handle, unsigned char *data, QString strHidName);
     // One step of a playing macro: a key into the program's key report (0x04), or a mouse button (0x13).
     void onPlayMacroKeyDecSend(int sendType, int keyDec, int keyFlags);
-    // A playback ended: every key of the program's key report is released.
+    // A playback ended: every key of the program's key report is released, and the mouse buttons it held.
     void onThreadFinished();
 
 private:
@@ -217,6 +218,9 @@ private:
     // Key code -> a toggled or held playback still running.
     QMap<int, QPointer<playMacroThread>> m_macroThreads;
     vuq::MouseSendState m_mouseSendState;
+    // Playback -> the mouse buttons its steps hold, released when it ends (it may be stopped between a press and
+    // its release).
+    QHash<const QObject *, vuq::MouseSendState> m_macroButtons;
     vuq::MouseReportTracker m_mouseReportTracker;
     // True while one of the mouse's own buttons holds a mouse function.
     bool m_mouseOverride = false;
