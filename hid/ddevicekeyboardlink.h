@@ -144,6 +144,8 @@ private:
     void decodeHeldKeys(const unsigned char *data);
     void applyGameMode();
     void handleMouseReport(const unsigned char *data);
+    // True when the link asked for this list and has not had it yet.
+    bool takesList(unsigned char command);
     void takeKeyboardList(const unsigned char *data);
     void takeSideList(const unsigned char *data);
     void takeMouseLists(const unsigned char *data);
@@ -210,6 +212,8 @@ private:
     // Per opening: the serial inquiry is out (a 0x15 report is taken only then), a serial number was written.
     bool m_serialInquiryOutstanding = false;
     bool m_serialWritten = false;
+    // The command of the effect-list reply the link waits for, 0 for none: a list that comes unasked is refused.
+    unsigned char m_listAwaited = 0;
     bool m_notAnswering = false;
     bool m_reopenFailed = false; // the link closed the device to open it again, and that failed
     QTimer *m_reopenTimer = nullptr;

@@ -165,6 +165,8 @@ private Q_SLOTS:
     void teardownWhileReportsArrive();
     void unaskedSerialReportsChangeNothing_data();
     void unaskedSerialReportsChangeNothing();
+    void unaskedEffectListsChangeNothing_data();
+    void unaskedEffectListsChangeNothing();
     void stoppedDeviceIsOpenedAgain_data();
     void stoppedDeviceIsOpenedAgain();
     void unplugIsLeftToTheRemovalScan();
@@ -650,6 +652,46 @@ void TestDDeviceKeyboardLink::unaskedSerialReportsChangeNothing()
     QCOMPARE(countWrites(m_path, cmd::SideEffectList), 1);
     QCOMPARE(m_link->getDeviceSnInfo(), serial);
     QCOMPARE(m_link->getHidInterface()->getDeviceSn(), serial);
+}
+
+void TestDDeviceKeyboardLink::unaskedEffectListsChangeNothing_data()
+{
+    QTest::addColumn<bool>("mouse");
+    QTest::addColumn<int>("command");
+    QTest::newRow("keyboard effects") << false << int(cmd::KeyEffectList);
+    QTest::newRow("side-strip effects") << false << int(cmd::SideEffectList);
+    QTest::newRow("mouse effects") << true << int(cmd::MouseEffectLists);
+}
+
+// A list report the link did not ask for (random input reports of a keyboard at work) leaves the effects and
+// the speed and brightness maxima the sliders use as the device's answer gave them, and asks nothing.
+void TestDDeviceKeyboardLink::unaskedEffectListsChangeNothing()
+{
+    QFETCH(bool, mouse);
+    QFETCH(int, command);
+    hidsim::DeviceConfig config = mouse ? hidsim::DeviceConfig::mouse() : saneKeyboard();
+    config.serial = kSerial32;
+    connectReady(config);
+    const auto lists = [this] {
+        return QList<LightTypeListInfo> { m_link->getKeyboardLightTypeList(), m_link->getSideLightTypeList(),
+            m_link->getMouseAroundLightTypeList(), m_link->getMouseScrollLightTypeList(),
+            m_link->getMouseLogoLightTypeList() };
+    };
+    const QList<LightTypeListInfo> answered = lists();
+    const QList<int> written = commandsWritten(m_path);
+
+    // Maxima of 234 and 98 in every list, then a report the link answers: once it is answered, the list report
+    // has been handled.
+    m_device->inject(hidsim::report(static_cast<uint8_t>(command),
+        { 9, 0xA5, 234, 98, 9, 0xA5, 234, 98, 9, 0xA5, 234, 98 }, 12));
+    if (mouse)
+        QVERIFY(!answerTo("0140000000060100000000ff", cmd::MouseReport).isEmpty());
+    else
+        QVERIFY(!keyAnswer("0000040000000000").isEmpty());
+    QCOMPARE(lists(), answered);
+    QList<int> now = commandsWritten(m_path);
+    now.removeAll(mouse ? cmd::MouseReport : cmd::KeyState);
+    QCOMPARE(now, written);
 }
 
 void TestDDeviceKeyboardLink::stoppedDeviceIsOpenedAgain_data()
