@@ -13,6 +13,7 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include <atomic>
@@ -764,8 +765,12 @@ void TestDDeviceKeyboardLink::unplugIsLeftToTheRemovalScan()
     m_device->unplug();
     QTRY_VERIFY_WITH_TIMEOUT(transport->isFinished(), kWaitMs);
     m_device->plug();
-    // Longer than the handshake's answer timeout and two reopen delays.
-    QTest::qWait(timing.handshakeAnswerTimeoutMs + 2 * timing.maxReopenDelayMs);
+    // The handshake's next tick, which would find a device that stopped answering, stops the handshake instead;
+    // after it nothing of the transport can report the device.
+    QTimer *handshake = transport->findChild<QTimer *>();
+    QVERIFY(handshake);
+    QTRY_VERIFY_WITH_TIMEOUT(!handshake->isActive(), kWaitMs);
+    QCoreApplication::processEvents();
     QVERIFY(stopped.isEmpty());
     QVERIFY(m_link->isAnswering());
     QCOMPARE(countWrites(m_path, cmd::SerialNumber), inquiries);
