@@ -37,8 +37,9 @@ DDeviceKeyboardLink::~DDeviceKeyboardLink()
     m_closing = true;
     m_reopenTimer->stop();
     m_cmdSend.reset();
-    // Closes the device and waits for the device thread to end, also one held up in a stuck write.
-    m_hidInterface.reset();
+    // Closes the device; a device thread held up in a write that hangs is left to end on its own, with nothing
+    // of it reaching this link.
+    MainHidInterFace::closeAndRelease(m_hidInterface.release());
     // What the device thread sent before it ended lies in the event queue: the report copies are released here.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
@@ -165,10 +166,25 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, unsigned char *data, 
     // A device opened again after it stopped answering has told its lists already.
     if (m_lightInfoReady)
         return;
-    if (m_hidInfo.type == kDeviceTypeKeyboard)
+    if (m_hidInfo.type == kDeviceTypeKeyboard) {
+        m_listAwaited = cmd::KeyEffectList;
         m_cmdSend->inquireLightMode();
-    else if (m_hidInfo.type == kDeviceTypeMouse)
+    } else if (m_hidInfo.type == kDeviceTypeMouse) {
+        m_listAwaited = cmd::MouseEffectLists;
         m_cmdSend->checkMouseLightModeList();
+    }
+}
+
+bool DDeviceKeyboardLink::takesList(unsigned char command)
+{
+    // A list is taken only in answer to the link's own inquiry: a report of the same command that comes
+    // unasked would replace the effects and the speed and brightness maxima the sliders use.
+    if (m_listAwaited != command) {
+        qCDebug(lcHid) << "device" << modelName() << "sent an effect list nobody asked for; ignored" << command;
+        return false;
+    }
+    m_listAwaited = 0;
+    return true;
 }
 
 void DDeviceKeyboardLink::takeKeyboardList(const unsigned char *data)
@@ -179,6 +195,7 @@ void DDeviceKeyboardLink::takeKeyboardList(const unsigned char *data)
                              << " lightTypeList Num:" << m_keyboardLightTypeList.lightTypeList.size()
                              << "  SpeedMax:" << m_keyboardLightTypeList.speedMax
                              << "  BrightnessMax:" << m_keyboardLightTypeList.brightnessMax;
+    m_listAwaited = cmd::SideEffectList;
     m_cmdSend->inquireSideLightMode();
 }
 

@@ -14,6 +14,7 @@
 #include "hid/profilekeycache.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QPoint>
@@ -31,7 +32,8 @@ class xmlInterface;
 struct CustomKeyInfo;
 
 // Lives on the GUI thread; the device thread reaches it only through queued signals. Deleting a link closes its
-// device and joins the device thread first; report copies still on their way are released, not decoded.
+// device and ends the device thread, or, when a write hangs, leaves the thread to end on its own; report copies
+// still on their way are released, not decoded.
 class DDeviceKeyboardLink : public QObject
 {
     Q_OBJECT
@@ -132,7 +134,7 @@ public Q_SLOTS:
     void onHidSNDataArrived(void *handle, unsigned char *data, QString strHidName);
     // One step of a playing macro: a key into the program's key report (0x04), or a mouse button (0x13).
     void onPlayMacroKeyDecSend(int sendType, int keyDec, int keyFlags);
-    // A playback ended: every key of the program's key report is released.
+    // A playback ended: every key of the program's key report is released, and the mouse buttons it held.
     void onThreadFinished();
 
 private:
@@ -142,6 +144,8 @@ private:
     void decodeHeldKeys(const unsigned char *data);
     void applyGameMode();
     void handleMouseReport(const unsigned char *data);
+    // True when the link asked for this list and has not had it yet.
+    bool takesList(unsigned char command);
     void takeKeyboardList(const unsigned char *data);
     void takeSideList(const unsigned char *data);
     void takeMouseLists(const unsigned char *data);
@@ -208,6 +212,8 @@ private:
     // Per opening: the serial inquiry is out (a 0x15 report is taken only then), a serial number was written.
     bool m_serialInquiryOutstanding = false;
     bool m_serialWritten = false;
+    // The command of the effect-list reply the link waits for, 0 for none: a list that comes unasked is refused.
+    unsigned char m_listAwaited = 0;
     bool m_notAnswering = false;
     bool m_reopenFailed = false; // the link closed the device to open it again, and that failed
     QTimer *m_reopenTimer = nullptr;
@@ -216,6 +222,9 @@ private:
     // Key code -> a toggled or held playback still running.
     QMap<int, QPointer<playMacroThread>> m_macroThreads;
     vuq::MouseSendState m_mouseSendState;
+    // Playback -> the mouse buttons its steps hold, released when it ends (it may be stopped between a press and
+    // its release).
+    QHash<const QObject *, vuq::MouseSendState> m_macroButtons;
     vuq::MouseReportTracker m_mouseReportTracker;
     // True while one of the mouse's own buttons holds a mouse function.
     bool m_mouseOverride = false;

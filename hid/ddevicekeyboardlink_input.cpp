@@ -74,7 +74,8 @@ void DDeviceKeyboardLink::parseHidData(const unsigned char *data)
             m_gameModeGate = data[kOffsetPayload] == kGameModeOn;
         break;
     case cmd::SideEffectList:
-        takeSideList(data);
+        if (takesList(command))
+            takeSideList(data);
         break;
     case cmd::KeyState:
         decodeKeyReport(data);
@@ -89,7 +90,8 @@ void DDeviceKeyboardLink::parseHidData(const unsigned char *data)
         decodeHeldKeys(data);
         break;
     case cmd::KeyEffectList:
-        takeKeyboardList(data);
+        if (takesList(command))
+            takeKeyboardList(data);
         break;
     case cmd::WriteSerialNumber:
         qCDebug(lcHid) << "-------------------------- *** 0x16 write Successful *** -----------------------";
@@ -112,7 +114,8 @@ void DDeviceKeyboardLink::parseMouseHidData(const unsigned char *data)
         handleMouseReport(data);
         break;
     case cmd::MouseEffectLists:
-        takeMouseLists(data);
+        if (takesList(cmd::MouseEffectLists))
+            takeMouseLists(data);
         break;
     case cmd::MouseKeyTable:
         emit sigRuningMouse0x47Cmd();

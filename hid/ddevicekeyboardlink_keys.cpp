@@ -191,15 +191,22 @@ void DDeviceKeyboardLink::onPlayMacroKeyDecSend(int sendType, int keyDec, int ke
         return;
     }
     m_mouseSendState.setButtons(keyDec, keyFlags == 1);
+    m_macroButtons[sender()].setButtons(keyDec, keyFlags == 1);
     m_mouseSendState.clearWheel();
     m_cmdSend->writeMouseKey(m_mouseSendState.bytes().data());
 }
 
 void DDeviceKeyboardLink::onThreadFinished()
 {
+    const MouseSendState heldButtons = m_macroButtons.take(sender());
     if (m_closing || !m_cmdSend)
         return;
     // Every key of the program's report is released, also keys the user still holds.
     m_keySendBuffer.clear();
     m_cmdSend->writeSixKey(m_keySendBuffer.data());
+    // A button is released only when the playback held it: a key or another playback may hold it as well.
+    if (heldButtons.buttons() != 0) {
+        m_mouseSendState.releaseHolds(heldButtons);
+        m_cmdSend->writeMouseKey(m_mouseSendState.bytes().data());
+    }
 }

@@ -6,7 +6,9 @@
 #include "hid/lightframe.h"
 #include "platform/hidlibrary.h"
 
+#include <QCoreApplication>
 #include <QMetaMethod>
+#include <QSet>
 #include <QTimer>
 
 #include <hidapi.h>
@@ -24,6 +26,21 @@ const QString kScanningInstanceName = QStringLiteral("mainThread");
 // A write to a vanishing device can block in the kernel; close gives up waiting after this and leaves the handle
 // to the device thread, which closes it once the write returns.
 constexpr unsigned long kCloseWaitMs = 1000;
+
+// Transports whose thread outlived their close, until it ends; touched on the GUI thread only.
+QSet<MainHidInterFace *> &releasedTransports()
+{
+    static QSet<MainHidInterFace *> transports;
+    return transports;
+}
+
+// Runs as the application object ends, when no event loop deletes a released transport any more: each
+// destructor waits for its thread.
+void waitForReleasedTransports()
+{
+    const QSet<MainHidInterFace *> left = std::exchange(releasedTransports(), {});
+    qDeleteAll(left);
+}
 
 void registerMetaTypes()
 {
@@ -69,6 +86,8 @@ MainHidInterFace::MainHidInterFace(int threadIndex, QString strHidName, QObject 
 MainHidInterFace::~MainHidInterFace()
 {
     qCDebug(lcHid) << "________________________ MainHidInterFace::~MainHidInterFace() ........";
+    if (m_released)
+        releasedTransports().remove(this);
     hidClose();
     // A thread still inside a write to a vanished device ends when the write fails; it closes the handle.
     wait();
@@ -185,6 +204,31 @@ int MainHidInterFace::hidClose()
         }
     }
     return 0;
+}
+
+void MainHidInterFace::closeAndRelease(MainHidInterFace *transport)
+{
+    if (!transport)
+        return;
+    transport->hidClose();
+    if (!transport->isRunning()) {
+        delete transport;
+        return;
+    }
+    qCWarning(lcHid) << "the device thread of" << transport->m_path << "is left to end on its own";
+    // Nothing the thread still emits reaches anyone: it allocates no report copies any more.
+    transport->disconnect();
+    static const bool waitsAtExit = [] {
+        qAddPostRoutine(waitForReleasedTransports);
+        return true;
+    }();
+    Q_UNUSED(waitsAtExit);
+    transport->m_released = true;
+    releasedTransports().insert(transport);
+    connect(transport, &QThread::finished, transport, &QObject::deleteLater);
+    // A thread that ended before the connection was made emitted its end to nobody (deleting twice is safe).
+    if (transport->isFinished())
+        transport->deleteLater();
 }
 
 void MainHidInterFace::closeHandleLocked()

@@ -70,6 +70,10 @@ public:
     // Writes the commands still queued, ends both threads, closes the device and stops the handshake; gives up
     // waiting for a hanging write after a second and leaves the handle to the device thread. Always 0.
     int hidClose();
+    // Closes the transport and deletes it: at once when its thread has ended, else once the thread ends (a write
+    // to a vanishing device can hang for the system's timeout), with its signals cut meanwhile, so that the caller
+    // never waits for more than the close does. The application's end waits for such threads.
+    static void closeAndRelease(MainHidInterFace *transport);
 
     void setDeviceSn(QString sn);
     QString getDeviceSn();
@@ -197,4 +201,5 @@ private:
     bool m_inRun = false;
     bool m_handleOrphaned = false;
     bool m_libraryHeld = false;
+    bool m_released = false; // handed to closeAndRelease while its thread still ran
 };

@@ -1,5 +1,6 @@
 #include "hid/mousesendstate.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace vuq {
@@ -54,6 +55,12 @@ void MouseSendState::setButtons(int bits, bool pressed)
         if (bits & (1 << bit))
             count(m_holds[bit], pressed);
     }
+}
+
+void MouseSendState::releaseHolds(const MouseSendState &holder)
+{
+    for (size_t bit = 0; bit < m_holds.size(); ++bit)
+        m_holds[bit] = std::max(0, m_holds[bit] - holder.m_holds[bit]);
 }
 
 void MouseSendState::clearWheel()

@@ -34,6 +34,8 @@ public:
     void setButtons(int bits, bool pressed);
     // Macro steps report no wheel movement: the wheel stops until a wheel function is pressed again.
     void clearWheel();
+    // Takes away every button hold of `holder` (the state of one holder alone, a playback say).
+    void releaseHolds(const MouseSendState &holder);
 
     unsigned char buttons() const;
     unsigned char wheel() const;

@@ -258,10 +258,11 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
     if (takeFault(sim->faults.stallWrites)) {
         // A write to a device that stops answering: the report is out, but the call blocks while other
         // threads go on.
-        const std::chrono::milliseconds stall = sim->faults.stallTime;
-        lock.unlock();
-        std::this_thread::sleep_for(stall);
-        lock.lock();
+        // Clearing the device's faults ends the stall early.
+        const std::shared_ptr<SimDevice> stalled = dev->device;
+        const uint64_t ended = stalled->stallsEnded;
+        b.stallsEnded.wait_until(lock, Clock::now() + sim->faults.stallTime,
+            [&] { return stalled->stallsEnded != ended; });
         sim = dev->device.get();
         if (!sim)
             return writeFailed(dev, kNoDevice);

@@ -452,7 +452,11 @@ std::string Device::information() const
 
 void Device::clearFaults()
 {
-    withDevice(m_id, [](SimDevice &d) { d.faults = Faults(); });
+    withDevice(m_id, [](SimDevice &d) {
+        d.faults = Faults();
+        ++d.stallsEnded;
+    });
+    bus().stallsEnded.notify_all();
 }
 
 // ---- write log --------------------------------------------------------------

@@ -138,6 +138,7 @@ public:
     // The device leaves right after the `count`-th write from now reached it
     // (a cable pulled in the middle of a transfer); that write gets no answer.
     void unplugAfterWrites(int count);
+    // Every fault ends; writes stalled now return at once.
     void clearFaults();
 
 private:

@@ -58,6 +58,7 @@ struct SimDevice
     std::vector<SimInterface> interfaces; // in interface-number order
     bool plugged = false;
     Faults faults;
+    uint64_t stallsEnded = 0; // moved by clearFaults: writes stalled before it return at once
     std::set<hid_device *> handles;
 };
 
@@ -79,6 +80,7 @@ struct Bus
     std::mutex mutex;
     ReaderWake changed; // input queued, device gone: what a reader waits for
     std::condition_variable logged; // the write log grew; a write alone wakes no reader, as on hidraw
+    std::condition_variable stallsEnded; // a device's stalled writes were ended early
     std::vector<std::shared_ptr<SimDevice>> devices; // in the order added
     std::set<std::string> reservedPaths;
     std::vector<WriteRecord> log;

@@ -13,9 +13,11 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 
 using namespace vuq;
@@ -164,9 +166,12 @@ private Q_SLOTS:
     void teardownWhileReportsArrive();
     void unaskedSerialReportsChangeNothing_data();
     void unaskedSerialReportsChangeNothing();
+    void unaskedEffectListsChangeNothing_data();
+    void unaskedEffectListsChangeNothing();
     void stoppedDeviceIsOpenedAgain_data();
     void stoppedDeviceIsOpenedAgain();
     void unplugIsLeftToTheRemovalScan();
+    void hangingWriteDoesNotHoldTheTeardown();
 
 private:
     void addDevice(const hidsim::DeviceConfig &config);
@@ -650,6 +655,46 @@ void TestDDeviceKeyboardLink::unaskedSerialReportsChangeNothing()
     QCOMPARE(m_link->getHidInterface()->getDeviceSn(), serial);
 }
 
+void TestDDeviceKeyboardLink::unaskedEffectListsChangeNothing_data()
+{
+    QTest::addColumn<bool>("mouse");
+    QTest::addColumn<int>("command");
+    QTest::newRow("keyboard effects") << false << int(cmd::KeyEffectList);
+    QTest::newRow("side-strip effects") << false << int(cmd::SideEffectList);
+    QTest::newRow("mouse effects") << true << int(cmd::MouseEffectLists);
+}
+
+// A list report the link did not ask for (random input reports of a keyboard at work) leaves the effects and
+// the speed and brightness maxima the sliders use as the device's answer gave them, and asks nothing.
+void TestDDeviceKeyboardLink::unaskedEffectListsChangeNothing()
+{
+    QFETCH(bool, mouse);
+    QFETCH(int, command);
+    hidsim::DeviceConfig config = mouse ? hidsim::DeviceConfig::mouse() : saneKeyboard();
+    config.serial = kSerial32;
+    connectReady(config);
+    const auto lists = [this] {
+        return QList<LightTypeListInfo> { m_link->getKeyboardLightTypeList(), m_link->getSideLightTypeList(),
+            m_link->getMouseAroundLightTypeList(), m_link->getMouseScrollLightTypeList(),
+            m_link->getMouseLogoLightTypeList() };
+    };
+    const QList<LightTypeListInfo> answered = lists();
+    const QList<int> written = commandsWritten(m_path);
+
+    // Maxima of 234 and 98 in every list, then a report the link answers: once it is answered, the list report
+    // has been handled.
+    m_device->inject(hidsim::report(static_cast<uint8_t>(command),
+        { 9, 0xA5, 234, 98, 9, 0xA5, 234, 98, 9, 0xA5, 234, 98 }, 12));
+    if (mouse)
+        QVERIFY(!answerTo("0140000000060100000000ff", cmd::MouseReport).isEmpty());
+    else
+        QVERIFY(!keyAnswer("0000040000000000").isEmpty());
+    QCOMPARE(lists(), answered);
+    QList<int> now = commandsWritten(m_path);
+    now.removeAll(mouse ? cmd::MouseReport : cmd::KeyState);
+    QCOMPARE(now, written);
+}
+
 void TestDDeviceKeyboardLink::stoppedDeviceIsOpenedAgain_data()
 {
     QTest::addColumn<QString>("fault");
@@ -720,12 +765,37 @@ void TestDDeviceKeyboardLink::unplugIsLeftToTheRemovalScan()
     m_device->unplug();
     QTRY_VERIFY_WITH_TIMEOUT(transport->isFinished(), kWaitMs);
     m_device->plug();
-    // Longer than the handshake's answer timeout and two reopen delays.
-    QTest::qWait(timing.handshakeAnswerTimeoutMs + 2 * timing.maxReopenDelayMs);
+    // The handshake's next tick, which would find a device that stopped answering, stops the handshake instead;
+    // after it nothing of the transport can report the device.
+    QTimer *handshake = transport->findChild<QTimer *>();
+    QVERIFY(handshake);
+    QTRY_VERIFY_WITH_TIMEOUT(!handshake->isActive(), kWaitMs);
+    QCoreApplication::processEvents();
     QVERIFY(stopped.isEmpty());
     QVERIFY(m_link->isAnswering());
     QCOMPARE(countWrites(m_path, cmd::SerialNumber), inquiries);
     m_link.reset();
+    QCOMPARE(m_device->openHandles(), 0);
+}
+
+// A write that hangs on a device that was then unplugged holds up the device thread, not the teardown: deleting
+// the link returns while the write still hangs, and the thread ends once it returns.
+void TestDDeviceKeyboardLink::hangingWriteDoesNotHoldTheTeardown()
+{
+    connectReady(saneKeyboard());
+    QPointer<MainHidInterFace> transport = m_link->getHidInterface();
+    m_device->stallWrites(std::chrono::minutes(10));
+    const int handshakes = countWrites(m_path, cmd::Handshake);
+    QTRY_VERIFY_WITH_TIMEOUT(countWrites(m_path, cmd::Handshake) > handshakes, kWaitMs); // the stalled write
+    m_device->unplug();
+
+    m_link.reset();
+    QVERIFY(transport);
+    QVERIFY(transport->isRunning());
+
+    // The write returns, failing (the device is gone); the thread ends and the transport is deleted.
+    m_device->clearFaults();
+    QTRY_VERIFY_WITH_TIMEOUT(transport.isNull(), kWaitMs);
     QCOMPARE(m_device->openHandles(), 0);
 }
 

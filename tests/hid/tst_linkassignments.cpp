@@ -36,6 +36,7 @@ enum FixtureKey {
     RemapToBToo = 20,
     SlowMacroToggle = 21,
     UnknownKind = 22,
+    SlowClickToggle = 23,
     CloseWindow = 30,
 };
 
@@ -353,15 +354,31 @@ private Q_SLOTS:
             QCOMPARE(played.at(i), kClickPass.at(i % kClickPass.size()));
     }
 
-    // The stop does not wait out the ten-minute delay before the macro's second step, which never goes out.
+    void stopDuringLongDelay_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("played"); // as macroReports shows it
+        QTest::addColumn<QString>("released"); // the report that ends it
+        QTest::newRow("key held") << int(SlowMacroToggle) << QStringList { "04:0000070000000000" } << kNoKeys;
+        QTest::newRow("mouse button held") << int(SlowClickToggle)
+                                           << QStringList { "13:020000000000", "13:000000000000" }
+                                           << QStringLiteral("13:000000000000");
+    }
+
+    // The stop does not wait out the ten-minute delay before the macro's second step, which never goes out; what
+    // the macro pressed before it is released.
     void stopDuringLongDelay()
     {
+        QFETCH(int, key);
+        QFETCH(QStringList, played);
+        QFETCH(QString, released);
         const int before = m_sim->sentCount();
-        QVERIFY(tap(SlowMacroToggle));
-        QVERIFY(m_sim->waitForSent(QStringLiteral("04:0000070000000000"), before));
-        QVERIFY(tap(SlowMacroToggle));
+        QVERIFY(tap(key));
+        QVERIFY(m_sim->waitForSent(played.first(), before));
+        QVERIFY(tap(key));
         QTRY_VERIFY(link()->findChildren<playMacroThread *>().isEmpty());
-        QCOMPARE(macroReports(m_sim->sentSince(before)), QStringList { "04:0000070000000000" });
+        QTRY_COMPARE(m_sim->sentSince(before).last(), released);
+        QCOMPARE(macroReports(m_sim->sentSince(before)), played);
     }
 
     void closingTheLinkStopsPlayback()

@@ -5,6 +5,7 @@
 #include "hid/mainhidinterface.h"
 #include "hidsim.h"
 #include "reportsink.h"
+#include "threadspy.h"
 
 #include <QDir>
 #include <QFile>
@@ -298,13 +299,13 @@ void TestMainHidInterface::clearRequestDropsTheRestAfterTheNextWrite()
 void TestMainHidInterface::failedLightingWriteIsReported()
 {
     QVERIFY(open(kKeyboardPath, kKeyboardModel));
-    QSignalSpy errors(m_transport.get(), &MainHidInterFace::sigHidWriteErrorInfo);
+    vuqtest::ThreadSpy errors(m_transport.get(), &MainHidInterFace::sigHidWriteErrorInfo);
     offerLighting(kKeyboardFramePackets);
     // The serial inquiry and the first lighting packet fail; the lighting failure is reported as such, the
     // command's to whoever queued it by its command byte, and two failures in a row are not yet a device that
     // stopped answering.
-    QSignalSpy stopped(m_transport.get(), &MainHidInterFace::deviceStoppedAnswering);
-    QSignalSpy commandFailures(m_transport.get(), &MainHidInterFace::commandWriteFailed);
+    vuqtest::ThreadSpy stopped(m_transport.get(), &MainHidInterFace::deviceStoppedAnswering);
+    vuqtest::ThreadSpy commandFailures(m_transport.get(), &MainHidInterFace::commandWriteFailed);
     hidsim::device("kb1").failWrites(MainHidInterFace::kWriteFailuresUntilStopped - 1, "Broken pipe");
     m_transport->start();
     QTRY_COMPARE(errors.count(), 1);
@@ -497,8 +498,8 @@ void TestMainHidInterface::stoppedDeviceIsReportedOnce()
     QFETCH(int, reported);
     shortenAnswerTimeout();
     QVERIFY(open(kKeyboardPath, kKeyboardModel));
-    QSignalSpy stopped(m_transport.get(), &MainHidInterFace::deviceStoppedAnswering);
-    QSignalSpy lightingErrors(m_transport.get(), &MainHidInterFace::sigHidWriteErrorInfo);
+    vuqtest::ThreadSpy stopped(m_transport.get(), &MainHidInterFace::deviceStoppedAnswering);
+    vuqtest::ThreadSpy lightingErrors(m_transport.get(), &MainHidInterFace::sigHidWriteErrorInfo);
     m_transport->start();
     settle();
     hidsim::Device kb = hidsim::device("kb1");
@@ -542,7 +543,7 @@ void TestMainHidInterface::onlyAKeyboardMustAnswerTheHandshake()
     for (const auto &device :
         { std::make_pair(kMousePath, kDeviceTypeMouse), std::make_pair(kKeyboardPath, kDeviceTypeKeyboard) }) {
         QVERIFY(open(device.first, device.first == kMousePath ? QStringLiteral("Kq9") : kKeyboardModel, device.second));
-        QSignalSpy stopped(m_transport.get(), &MainHidInterFace::deviceStoppedAnswering);
+        vuqtest::ThreadSpy stopped(m_transport.get(), &MainHidInterFace::deviceStoppedAnswering);
         m_transport->start();
         const int from = countWritten(device.first, cmd::Handshake);
         QTRY_VERIFY(countWritten(device.first, cmd::Handshake) >= from + 15); // 600 ms
@@ -563,7 +564,7 @@ void TestMainHidInterface::signalForSomethingElseLeavesTheLinkUp()
     sigemptyset(&action.sa_mask);
     QCOMPARE(sigaction(SIGUSR2, &action, &previous), 0);
     QVERIFY(open(kKeyboardPath, kKeyboardModel));
-    QSignalSpy stopped(m_transport.get(), &MainHidInterFace::deviceStoppedAnswering);
+    vuqtest::ThreadSpy stopped(m_transport.get(), &MainHidInterFace::deviceStoppedAnswering);
     m_transport->start();
     settle();
     pid_t reader = 0;

@@ -274,12 +274,16 @@ private Q_SLOTS:
         bind({ macroEvent("key", "5", "down"), macroEvent("key", "5", "up") });
         QTRY_VERIFY(recorder.steps.contains(QStringLiteral("K+5")));
         thread->setPlay(3, 1, kMacro, 1);
+        // Every step lies in the event queue before the end does.
+        QTRY_COMPARE(recorder.finished, 1);
 
-        // The old steps end with a whole pass or a stop; the new ones follow in their own order.
+        // The old steps end with a whole pass or a stop; the new ones follow in their own order, up to the stop,
+        // which may come between a press and its release.
         const int first = recorder.steps.indexOf(QStringLiteral("K+5"));
         QVERIFY(first > 0);
-        QVERIFY(!recorder.steps.mid(first).contains(QStringLiteral("K+4")));
-        QCOMPARE(recorder.steps.at(first + 1), QStringLiteral("K-5"));
+        const QStringList fresh = recorder.steps.mid(first);
+        for (int i = 0; i < fresh.size(); ++i)
+            QCOMPARE(fresh.at(i), i % 2 ? QStringLiteral("K-5") : QStringLiteral("K+5"));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "hid/onboardreports.h"
 #include "simulatedlink.h"
 
+#include <QMutex>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -21,12 +22,17 @@ constexpr int kShortPauseMs = 10;
 constexpr int kResendTimeoutMs = 1000;
 constexpr int kFinishMs = 20000;
 
+// The device threads log too: the list is only touched under its lock.
+QMutex g_messagesLock;
 QStringList g_messages;
 QtMessageHandler g_previousHandler = nullptr;
 
 void keepMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    g_messages << text;
+    {
+        QMutexLocker locker(&g_messagesLock);
+        g_messages << text;
+    }
     if (g_previousHandler)
         g_previousHandler(type, context, text);
 }
@@ -34,7 +40,8 @@ void keepMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 int messagesWith(const QString &part)
 {
     int count = 0;
-    for (const QString &text : g_messages)
+    QMutexLocker locker(&g_messagesLock);
+    for (const QString &text : qAsConst(g_messages))
         count += text.contains(part) ? 1 : 0;
     return count;
 }
@@ -156,7 +163,10 @@ private Q_SLOTS:
 
     void init()
     {
-        g_messages.clear();
+        {
+            QMutexLocker locker(&g_messagesLock);
+            g_messages.clear();
+        }
         m_sim = std::make_unique<vuqtest::SimulatedLink>();
         QVERIFY(m_sim->open(hidsim::DeviceConfig::keyboard(), kFixture));
         m_download = std::make_unique<OnboardDownload>();

@@ -231,7 +231,7 @@ void DDevicePage::applyRemoval(const QString &removed)
 void DDevicePage::dropRemovedLink(DDeviceKeyboardLink *link)
 {
     // The device is gone: its link closes the handle now and is deleted once control is back in the event
-    // loop, which joins its device thread. Nothing of the page keeps pointing at it.
+    // loop; a device thread held up in a hanging write ends on its own. Nothing of the page keeps pointing at it.
     if (MainHidInterFace *transport = link->getHidInterface())
         transport->hidClose();
     if (link == m_devices.currentLink) {
@@ -385,7 +385,7 @@ QString DDevicePage::getCurrentHidPath() const
 
 void DDevicePage::closeAllLinks()
 {
-    // Deleting a link closes its device and joins its device thread.
+    // Deleting a link closes its device; the application's end waits for a device thread held up in a write.
     const QList<DDeviceKeyboardLink *> links = m_devices.links.values();
     m_devices.links.clear();
     m_devices.currentLink = nullptr;
