@@ -246,6 +246,7 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
     m_upgradeRequest = request;
     if (!storeUnfinishedUpgrade() && !confirmUpgradeWithoutRecord()) {
         m_upgradeRequest = previous;
+        m_devicePage->setHidUpgradeInfo(false, QString(), QString());
         if (hasRememberedUpgrade())
             storeUnfinishedUpgrade();
         else
