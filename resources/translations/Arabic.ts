@@ -1654,6 +1654,14 @@
         <source>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</source>
         <translation>تعذرت كتابة البرنامج الثابت. تبقى لوحة المفاتيح في وضع التحديث حتى تتم ترقيتها: افحص الكابل، ثم اضغط «ترقية» للمحاولة مرة أخرى.</translation>
     </message>
+    <message>
+        <source>The upgrade was not started: it could not be noted in the settings.</source>
+        <translation>لم تبدأ الترقية: تعذر تسجيلها في الإعدادات.</translation>
+    </message>
+    <message>
+        <source>The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
+        <translation>تعذر تسجيل الترقية في %1 (قد يكون القرص ممتلئًا أو الملف محميًا من الكتابة). إذا انقطعت الترقية، تبقى لوحة المفاتيح في وضع التحديث، وبعد إعادة التشغيل لن يعرض البرنامج عليها البرنامج الثابت مرة أخرى. هل تريد الترقية على أي حال؟</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

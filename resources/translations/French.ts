@@ -1654,6 +1654,14 @@
         <source>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</source>
         <translation>Le micrologiciel n’a pas pu être écrit. Le clavier reste en mode de mise à jour jusqu’à ce qu’il soit mis à jour : vérifiez son câble, puis appuyez sur « Mettre à jour » pour réessayer.</translation>
     </message>
+    <message>
+        <source>The upgrade was not started: it could not be noted in the settings.</source>
+        <translation>La mise à niveau n'a pas commencé : elle n'a pas pu être notée dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
+        <translation>La mise à niveau n'a pas pu être notée dans %1 (le disque est peut-être plein ou le fichier protégé en écriture). Si la mise à niveau est interrompue, le clavier reste en mode de mise à jour et, après un redémarrage, le programme ne lui proposera plus le micrologiciel. Mettre à niveau quand même ?</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1654,6 +1654,14 @@
         <source>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</source>
         <translation>Die Firmware konnte nicht geschrieben werden. Die Tastatur bleibt im Aktualisierungsmodus, bis sie aktualisiert ist: Prüfen Sie das Kabel und drücken Sie dann „Aktualisieren“, um es erneut zu versuchen.</translation>
     </message>
+    <message>
+        <source>The upgrade was not started: it could not be noted in the settings.</source>
+        <translation>Die Aktualisierung wurde nicht begonnen: Sie konnte nicht in den Einstellungen vermerkt werden.</translation>
+    </message>
+    <message>
+        <source>The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
+        <translation>Die Aktualisierung konnte nicht in %1 vermerkt werden (der Datenträger ist vielleicht voll oder die Datei schreibgeschützt). Bricht die Aktualisierung ab, bleibt die Tastatur im Aktualisierungsmodus, und nach einem Neustart bietet ihr das Programm die Firmware nicht erneut an. Trotzdem aktualisieren?</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

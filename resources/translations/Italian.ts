@@ -1654,6 +1654,14 @@
         <source>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</source>
         <translation>Non è stato possibile scrivere il firmware. La tastiera resta in modalità di aggiornamento finché non viene aggiornata: controlla il cavo, poi premi «Aggiorna» per riprovare.</translation>
     </message>
+    <message>
+        <source>The upgrade was not started: it could not be noted in the settings.</source>
+        <translation>L'aggiornamento non è stato avviato: non è stato possibile annotarlo nelle impostazioni.</translation>
+    </message>
+    <message>
+        <source>The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
+        <translation>Non è stato possibile annotare l'aggiornamento in %1 (il disco potrebbe essere pieno o il file protetto da scrittura). Se l'aggiornamento si interrompe, la tastiera resta in modalità di aggiornamento e, dopo un riavvio, il programma non le offrirà di nuovo il firmware. Aggiornare comunque?</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

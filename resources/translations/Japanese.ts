@@ -1654,6 +1654,14 @@
         <source>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</source>
         <translation>ファームウェアを書き込めませんでした。キーボードは更新されるまで更新モードのままです。ケーブルを確認してから「更新」を押してもう一度お試しください。</translation>
     </message>
+    <message>
+        <source>The upgrade was not started: it could not be noted in the settings.</source>
+        <translation>アップグレードは開始されませんでした: 設定に記録できませんでした。</translation>
+    </message>
+    <message>
+        <source>The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
+        <translation>アップグレードを %1 に記録できませんでした（ディスクがいっぱいか、ファイルが書き込み禁止の可能性があります）。アップグレードが中断されると、キーボードは更新モードのままとなり、再起動後にプログラムはファームウェアを再び提供しません。それでもアップグレードしますか？</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

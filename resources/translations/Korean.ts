@@ -1654,6 +1654,14 @@
         <source>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</source>
         <translation>펌웨어를 쓸 수 없습니다. 키보드는 업그레이드될 때까지 업데이트 모드에 머뭅니다. 케이블을 확인한 다음 '업그레이드'를 눌러 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>The upgrade was not started: it could not be noted in the settings.</source>
+        <translation>업그레이드가 시작되지 않았습니다: 설정에 기록할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
+        <translation>업그레이드를 %1에 기록할 수 없습니다(디스크가 가득 찼거나 파일이 쓰기 금지되어 있을 수 있습니다). 업그레이드가 중단되면 키보드는 업데이트 모드에 머무르며, 다시 시작한 후에는 프로그램이 펌웨어를 다시 제공하지 않습니다. 그래도 업그레이드하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1654,6 +1654,14 @@
         <source>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</source>
         <translation>Nie udało się zapisać oprogramowania układowego. Klawiatura pozostaje w trybie aktualizacji, dopóki nie zostanie zaktualizowana: sprawdź kabel, a następnie naciśnij „Aktualizuj”, aby spróbować ponownie.</translation>
     </message>
+    <message>
+        <source>The upgrade was not started: it could not be noted in the settings.</source>
+        <translation>Aktualizacja nie została rozpoczęta: nie można było jej zapisać w ustawieniach.</translation>
+    </message>
+    <message>
+        <source>The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
+        <translation>Nie można było zapisać aktualizacji w %1 (dysk może być pełny lub plik chroniony przed zapisem). Jeśli aktualizacja zostanie przerwana, klawiatura pozostanie w trybie aktualizacji, a po ponownym uruchomieniu program nie zaproponuje jej ponownie oprogramowania. Czy mimo to zaktualizować?</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1654,6 +1654,14 @@
         <source>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</source>
         <translation>Não foi possível escrever o firmware. O teclado fica no modo de atualização até ser atualizado: verifique o cabo e prima «Atualizar» para tentar de novo.</translation>
     </message>
+    <message>
+        <source>The upgrade was not started: it could not be noted in the settings.</source>
+        <translation>A atualização não foi iniciada: não foi possível registá-la nas definições.</translation>
+    </message>
+    <message>
+        <source>The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
+        <translation>Não foi possível registar a atualização em %1 (o disco pode estar cheio ou o ficheiro protegido contra escrita). Se a atualização for interrompida, o teclado fica no modo de atualização e, após um reinício, o programa não lhe voltará a oferecer o firmware. Atualizar mesmo assim?</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

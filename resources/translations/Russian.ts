@@ -1654,6 +1654,14 @@
         <source>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</source>
         <translation>Не удалось записать прошивку. Клавиатура остаётся в режиме обновления, пока её не обновят: проверьте кабель, затем нажмите «Обновить», чтобы попробовать снова.</translation>
     </message>
+    <message>
+        <source>The upgrade was not started: it could not be noted in the settings.</source>
+        <translation>Обновление не начато: его не удалось записать в настройки.</translation>
+    </message>
+    <message>
+        <source>The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
+        <translation>Не удалось записать обновление в %1 (возможно, диск заполнен или файл защищён от записи). Если обновление прервётся, клавиатура останется в режиме обновления, а после перезапуска программа не предложит ей прошивку снова. Всё равно обновить?</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

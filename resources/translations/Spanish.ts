@@ -1654,6 +1654,14 @@
         <source>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</source>
         <translation>No se pudo escribir el firmware. El teclado permanece en modo de actualización hasta que se actualice: compruebe el cable y pulse «Actualizar» para volver a intentarlo.</translation>
     </message>
+    <message>
+        <source>The upgrade was not started: it could not be noted in the settings.</source>
+        <translation>La actualización no se inició: no se pudo anotar en la configuración.</translation>
+    </message>
+    <message>
+        <source>The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
+        <translation>No se pudo anotar la actualización en %1 (puede que el disco esté lleno o el archivo protegido contra escritura). Si la actualización se interrumpe, el teclado permanece en modo de actualización y, tras un reinicio, el programa no volverá a ofrecerle el firmware. ¿Actualizar de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1654,6 +1654,14 @@
         <source>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</source>
         <translation>无法写入固件。键盘将停留在更新模式，直到升级完成：请检查线缆，然后按“升级”重试。</translation>
     </message>
+    <message>
+        <source>The upgrade was not started: it could not be noted in the settings.</source>
+        <translation>升级未开始：无法在设置中记录。</translation>
+    </message>
+    <message>
+        <source>The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
+        <translation>无法在 %1 中记录此次升级（磁盘可能已满或文件被写保护）。如果升级中断，键盘将停留在更新模式，重启后程序将不会再次为其提供固件。仍要升级吗？</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1654,6 +1654,14 @@
         <source>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</source>
         <translation>無法寫入韌體。鍵盤將停留在更新模式，直到升級完成：請檢查線纜，然後按「升級」重試。</translation>
     </message>
+    <message>
+        <source>The upgrade was not started: it could not be noted in the settings.</source>
+        <translation>升級未開始：無法在設定中記錄。</translation>
+    </message>
+    <message>
+        <source>The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
+        <translation>無法在 %1 中記錄此次升級（磁碟可能已滿或檔案被寫入保護）。如果升級中斷，鍵盤將停留在更新模式，重新啟動後程式將不會再次為其提供韌體。仍要升級嗎？</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -3,6 +3,7 @@
 // one that cannot be opened.
 #include "hid/firmwareimage.h"
 #include "hid/firmwaretransfer.h"
+#include "hid/hidreport.h"
 
 #include "hidsim.h"
 
@@ -36,7 +37,7 @@ std::vector<hidsim::WriteRecord> blockWrites(const std::string &path, int block)
 {
     std::vector<hidsim::WriteRecord> found;
     for (const hidsim::WriteRecord &w : hidsim::writesTo(path))
-        if (w.command() == 0x0C && (w.at(3) << 8 | w.at(4)) == block)
+        if (w.command() == vuq::cmd::FirmwareBlock && (w.at(3) << 8 | w.at(4)) == block)
             found.push_back(w);
     return found;
 }
@@ -125,7 +126,7 @@ private Q_SLOTS:
         for (int i = 0; i < 1366; ++i) {
             const hidsim::WriteRecord &w = writes[size_t(i)];
             QCOMPARE(int(w.at(0)), 0x01);
-            QCOMPARE(int(w.at(1)), 0x0C);
+            QCOMPARE(int(w.at(1)), int(vuq::cmd::FirmwareBlock));
             QCOMPARE(int(w.at(3) << 8 | w.at(4)), i);
             const int n = i == 1365 ? 16 : 48;
             QCOMPARE(int(w.at(5)), n + 2);
@@ -144,7 +145,7 @@ private Q_SLOTS:
         QVERIFY(std::all_of(last.data.begin() + 24, last.data.end(), [](uint8_t b) { return b == 0; }));
         hidsim::Bytes end(64, 0);
         end[0] = 0x01;
-        end[1] = 0x0C;
+        end[1] = vuq::cmd::FirmwareBlock;
         end[3] = end[4] = 0xFF;
         QVERIFY(writes.back().data == end);
 

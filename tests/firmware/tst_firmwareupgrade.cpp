@@ -3,6 +3,7 @@
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/firmwaretransfer.h"
 #include "hid/fixedtext.h"
+#include "hid/hidreport.h"
 #include "hid/mainhidinterface.h"
 #include "platform/devicenotifier_fake.h"
 #include "ui/firmware/dupdatefirmwaredia.h"
@@ -42,7 +43,7 @@ int enterBootLoaderWrites(const std::string &path)
 {
     int count = 0;
     for (const hidsim::WriteRecord &write : hidsim::writesTo(path)) {
-        if (write.command() != 0x0B)
+        if (write.command() != vuq::cmd::EnterBootLoader)
             continue;
         ++count;
         if (write.data.size() != 64 || write.at(0) != 0x01
@@ -70,7 +71,10 @@ class TestFirmwareUpgrade : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        DMainWidget::setFirmwareDialogRunner([](QDialog *dialog) { dialog->show(); });
+        DMainWidget::setFirmwareDialogRunner([](QDialog *dialog) {
+            dialog->show();
+            return 0;
+        });
     }
 
     void cleanupTestCase() { DMainWidget::setFirmwareDialogRunner({}); }
@@ -150,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(started.size(), 1);
         QCOMPARE(started.first().at(0).toString(), QString::fromStdString(kFirstPath));
         QCOMPARE(started.first().at(2).toString(), QStringLiteral("Kbx054Q"));
-        QVERIFY(hidsim::waitForCommand(kFirstPath, 0x0B, 1, std::chrono::milliseconds(kWaitMs)));
+        QVERIFY(hidsim::waitForCommand(kFirstPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
         QVERIFY(vuqtest::flushReports(first->getHidInterface(), kFirstPath));
         QCOMPARE(enterBootLoaderWrites(kFirstPath), 1);
         QCOMPARE(enterBootLoaderWrites(kSecondPath), 0);
@@ -180,7 +184,7 @@ private Q_SLOTS:
 
         // Another row can go next.
         upgradeButton(second)->click();
-        QVERIFY(hidsim::waitForCommand(kSecondPath, 0x0B, 1, std::chrono::milliseconds(kWaitMs)));
+        QVERIFY(hidsim::waitForCommand(kSecondPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
     }
 
     // A failed upgrade can be started again from its row; the other rows wait.
@@ -197,7 +201,7 @@ private Q_SLOTS:
         QVERIFY(!upgradeButton(dialog->rows().at(1))->isEnabled());
         QVERIFY(upgradeButton(first)->isEnabled());
         upgradeButton(first)->click();
-        QVERIFY(hidsim::waitForCommand(kFirstPath, 0x0B, 2, std::chrono::milliseconds(kWaitMs)));
+        QVERIFY(hidsim::waitForCommand(kFirstPath, vuq::cmd::EnterBootLoader, 2, std::chrono::milliseconds(kWaitMs)));
         dialog->emitUpgradeFirmwareFailed();
 
         QSignalSpy closing(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose);
@@ -250,7 +254,7 @@ private Q_SLOTS:
         QSignalSpy failed(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed);
         QSignalSpy closing(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose);
         upgradeButton(dialog->rows().at(0))->click();
-        QVERIFY(hidsim::waitForCommand(kFirstPath, 0x0B, 1, std::chrono::milliseconds(kWaitMs)));
+        QVERIFY(hidsim::waitForCommand(kFirstPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
         QVERIFY(dialog->canClose());
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
         QCOMPARE(closing.size(), 1);

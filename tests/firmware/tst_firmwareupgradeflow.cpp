@@ -3,6 +3,7 @@
 // back on its path with the new firmware and its serial number. Also the upgrades that end in failure.
 #include "data/ddatamanager.h"
 #include "hid/firmwaretransfer.h"
+#include "hid/hidreport.h"
 #include "platform/devicenotifier_fake.h"
 #include "ui/firmware/dupdatefirmwaredia.h"
 #include "ui/firmware/updatefirmwareinfoitem.h"
@@ -11,8 +12,12 @@
 #include "ui/widgets/cbnotice.h"
 
 #include "hidsim.h"
+#include "reportflush.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QtTest>
@@ -26,6 +31,7 @@ constexpr int kKeyboardVid = 0x0416;
 constexpr int kKeyboardPid = 0xC345;
 constexpr int kLoaderPid = 0x3F00;
 const std::string kKeyboardPath = "/dev/hidraw3";
+const std::string kSecondKeyboardPath = "/dev/hidraw7";
 const std::string kLoaderPath = "/dev/hidraw12";
 const std::string kSerial = "0123456789ABCDEF0123456789ABCDEF";
 
@@ -37,7 +43,17 @@ class TestFirmwareUpgradeFlow : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        DMainWidget::setFirmwareDialogRunner([](QDialog *dialog) { dialog->show(); });
+        // The upgrade window is shown and left open; a question is answered with m_answer at once, and what the
+        // keyboard had been told by then is noted.
+        DMainWidget::setFirmwareDialogRunner([this](QDialog *dialog) {
+            if (auto *question = qobject_cast<QMessageBox *>(dialog)) {
+                m_questions.append(question->text());
+                m_enterBootLoaderAtQuestion.append(enterBootLoaderCount());
+                return int(m_answer);
+            }
+            dialog->show();
+            return 0;
+        });
     }
     void cleanupTestCase() { DMainWidget::setFirmwareDialogRunner({}); }
 
@@ -56,6 +72,16 @@ private Q_SLOTS:
         loader.path = kLoaderPath;
         loader.plugged = false;
         hidsim::addDevice(loader);
+        // A second keyboard with older firmware, connected by the tests that need it.
+        hidsim::DeviceConfig second = hidsim::DeviceConfig::keyboard("kb2");
+        second.path = kSecondKeyboardPath;
+        second.info = "M252,A1,B2,C3,Kbx074QQQQ,V1.00.02";
+        second.serial = "FEDCBA9876543210FEDCBA9876543210";
+        second.plugged = false;
+        hidsim::addDevice(second);
+        m_questions.clear();
+        m_enterBootLoaderAtQuestion.clear();
+        m_answer = QMessageBox::No;
 
         m_source = std::make_unique<vuq::FakeDeviceNotifierSource>();
         m_window = std::make_unique<DMainWidget>();
@@ -72,6 +98,9 @@ private Q_SLOTS:
     {
         m_window.reset();
         m_source.reset();
+        // A test may have put a folder in the settings file's place.
+        if (QFileInfo(userIniPath()).isDir())
+            QVERIFY(QDir(userIniPath()).removeRecursively());
     }
 
     void upgradeSucceeds()
@@ -98,6 +127,9 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(
             page->getKnownHidPaths(), QStringList({ QString::fromStdString(kKeyboardPath) }), kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(keyboard.serial(), kSerial, kWaitMs);
+        // The row's current version is the one the keyboard reports now.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            row->findChild<QLabel *>(QStringLiteral("label_OldVer"))->text(), QStringLiteral("V1.00.03"), kWaitMs);
         QVERIFY(!m_window->checkUpgradeableDevices(1)); // nothing newer any more
     }
 
@@ -125,7 +157,8 @@ private Q_SLOTS:
     }
 
     // The boot loader is pulled out in the middle. The failure stays on screen, the row can start again, and the
-    // boot loader that comes back is offered the image: pressed, it takes all of it without a new 0x0B.
+    // boot loader that comes back is offered the image: pressed, it takes all of it without being told again to restart
+    // in it.
     void cutTransferCanBeRetried()
     {
         hidsim::Device loader = hidsim::device("bl1");
@@ -134,12 +167,16 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade failed"), kWaitMs);
         QVERIFY(m_dialog->statusText().contains(QStringLiteral("could not be written")));
         QVERIFY(updateButton()->isEnabled());
+        QCOMPARE(progressText(), QStringLiteral("28%")); // how far the broken attempt got
 
         hidsim::clearWrites();
         loader.plug();
         notifier()->arrive(kKeyboardVid, kLoaderPid, QString::fromStdString(kLoaderPath));
         QTRY_VERIFY_WITH_TIMEOUT(m_dialog->statusText().contains(QStringLiteral("waits in update mode")), kWaitMs);
         QVERIFY(hidsim::writesTo(kLoaderPath).empty()); // offered, not written unasked
+        // The new attempt starts from nothing.
+        QCOMPARE(progressText(), QStringLiteral("0%"));
+        QCOMPARE(m_dialog->rows().first()->findChild<QProgressBar *>()->value(), 0);
         updateButton()->click();
         expectWholeImageAndSuccess();
     }
@@ -160,16 +197,80 @@ private Q_SLOTS:
         m_window->onFirmwareUpgradeCheck();
         m_dialog = m_window->upgradeDialog();
         QVERIFY(m_dialog);
-        QVERIFY(m_dialog->statusText().contains(QStringLiteral("waits in update mode")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->statusText().contains(QStringLiteral("waits in update mode")), kWaitMs);
         updateButton()->click();
         expectWholeImageAndSuccess();
+    }
+
+    // As above, with a second keyboard of older firmware connected meanwhile: the check lists it, and beside it
+    // the keyboard that waits in its boot loader, which can be upgraded.
+    void settingsCheckOffersTheWaitingKeyboardBesideAnother()
+    {
+        hidsim::Device loader = hidsim::device("bl1");
+        loader.unplugAfterWrites(390);
+        startUpgrade();
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade failed"), kWaitMs);
+        m_dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+        QTRY_VERIFY(!m_dialog);
+
+        hidsim::device("kb2").plug();
+        notifier()->arrive(kKeyboardVid, kKeyboardPid, QString::fromStdString(kSecondKeyboardPath));
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()->getKnownHidPaths(),
+            QStringList({ QString::fromStdString(kSecondKeyboardPath) }), kWaitMs);
+        loader.plug();
+        hidsim::clearWrites();
+        m_window->onFirmwareUpgradeCheck();
+        m_dialog = m_window->upgradeDialog();
+        QVERIFY(m_dialog);
+        QStringList models;
+        for (UpdateFirmwareInfoItem *row : m_dialog->rows())
+            models.append(row->getHidName());
+        QCOMPARE(models, QStringList({ "Kbx074QQQQ", "Kbx054Q" }));
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->statusText().contains(QStringLiteral("waits in update mode")), kWaitMs);
+        QPushButton *waiting = m_dialog->rows().last()->findChild<QPushButton *>(QStringLiteral("pushButton_Update"));
+        QVERIFY(waiting->isEnabled());
+        waiting->click();
+        expectWholeImageAndSuccess();
+    }
+
+    // The upgrade cannot be noted in the settings file (a folder stands in its place): pressing Upgrade asks
+    // before the keyboard is told anything. No leaves the keyboard alone and the row ready; Yes upgrades it.
+    void unnotedUpgradeAsksFirst_data()
+    {
+        QTest::addColumn<bool>("goOn");
+        QTest::newRow("declined") << false;
+        QTest::newRow("accepted") << true;
+    }
+    void unnotedUpgradeAsksFirst()
+    {
+        QFETCH(bool, goOn);
+        QVERIFY(QFile::remove(userIniPath()));
+        QVERIFY(QDir().mkpath(userIniPath()));
+        m_answer = goOn ? QMessageBox::Yes : QMessageBox::No;
+        if (goOn) {
+            startUpgrade();
+            QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade successful"), kWaitMs);
+            QCOMPARE(hidsim::device("bl1").blocksTaken(), 1366);
+        } else {
+            updateButton()->click();
+            QVERIFY(vuqtest::flushReports(m_dialog->rows().first()->getHidInterface(), kKeyboardPath));
+            QCOMPARE(enterBootLoaderCount(), 0);
+            QVERIFY(!hidsim::device("bl1").isPlugged());
+            QVERIFY(updateButton()->isEnabled());
+            QVERIFY(m_dialog->canClose());
+            QVERIFY2(
+                m_dialog->statusText().contains(QStringLiteral("was not started")), qPrintable(m_dialog->statusText()));
+        }
+        QCOMPARE(m_questions.size(), 1);
+        QVERIFY2(m_questions.first().contains(QStringLiteral("could not be noted")), qPrintable(m_questions.first()));
+        QCOMPARE(m_enterBootLoaderAtQuestion, QList<int>({ 0 }));
     }
 
     // The boot loader falls silent in the middle: every attempt waits for its answer, the transfer starts again
     // four times and then fails clearly; once it answers again, Upgrade writes the firmware.
     void silentBootLoaderFailsThenRetryWorks()
     {
-        hidsim::device("bl1").dropReplies(0x0C, -1, 300); // silent from block 300 on
+        hidsim::device("bl1").dropReplies(vuq::cmd::FirmwareBlock, -1, 300); // silent from block 300 on
         // What the dialog says at each restart (this slot runs after the main window's).
         QStringList statuses;
         connect(m_window->firmwareTransfer(), &vuq::FirmwareTransfer::restarted, this,
@@ -218,7 +319,7 @@ private:
     }
 
     // Every block of the image went to the boot loader once since the log was cleared, then the end report; the
-    // keyboard is back with the new firmware and was not told 0x0B again.
+    // keyboard is back with the new firmware and was not told again to restart in its boot loader.
     void expectWholeImageAndSuccess()
     {
         QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade successful"), kWaitMs);
@@ -234,11 +335,20 @@ private:
             QStringLiteral("M252,A1,B2,C3,Kbx054Q,V1.00.03"));
     }
 
+    QString progressText() const
+    {
+        return m_dialog->rows().first()->findChild<QLabel *>(QStringLiteral("label_ProgressNum"))->text();
+    }
+
+    static QString userIniPath()
+    {
+        return QStringLiteral("%1/%2").arg(
+            DDataManager::getInstance()->getUserConfigPath(), QString::fromLatin1(vuq::UserIniName));
+    }
+
     static QString storedUnfinishedModel()
     {
-        const QSettings ini(QStringLiteral("%1/%2").arg(DDataManager::getInstance()->getUserConfigPath(),
-                                QString::fromLatin1(vuq::UserIniName)),
-            QSettings::IniFormat);
+        const QSettings ini(userIniPath(), QSettings::IniFormat);
         return ini.value(QStringLiteral("UnfinishedFirmwareUpgrade/model")).toString();
     }
 
@@ -246,7 +356,7 @@ private:
     {
         int count = 0;
         for (const hidsim::WriteRecord &w : hidsim::writesTo(kKeyboardPath))
-            count += w.command() == 0x0B;
+            count += w.command() == vuq::cmd::EnterBootLoader;
         return count;
     }
 
@@ -254,7 +364,8 @@ private:
     {
         UpdateFirmwareInfoItem *row = m_dialog->rows().first();
         row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"))->click();
-        QVERIFY(hidsim::waitForCommand(kKeyboardPath, 0x0B, 1, std::chrono::milliseconds(kWaitMs)));
+        QVERIFY(
+            hidsim::waitForCommand(kKeyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
         // The keyboard restarts in its boot loader: it leaves and the boot loader arrives.
         QTRY_VERIFY_WITH_TIMEOUT(hidsim::device("bl1").isPlugged(), kWaitMs);
         notifier()->remove(kKeyboardVid, kKeyboardPid, QString::fromStdString(kKeyboardPath));
@@ -269,6 +380,9 @@ private:
     std::unique_ptr<DMainWidget> m_window;
     QPointer<DUpdateFirmwareDia> m_dialog;
     QList<int> m_progress;
+    QMessageBox::StandardButton m_answer = QMessageBox::No;
+    QStringList m_questions;
+    QList<int> m_enterBootLoaderAtQuestion;
 };
 
 QTEST_MAIN(TestFirmwareUpgradeFlow)

@@ -139,10 +139,31 @@ void DUpdateFirmwareDia::offerUpgrade(const QString &hidPath, const QString &tex
         row->setInUpdateMode(true);
         // While another row's upgrade runs the offer waits for its end.
         if (m_canClose && (!m_currentRow || m_currentRow == row)) {
+            row->setUpgradeProgress(0); // what a broken attempt reached is no part of the new one
             row->setUpgradeEnabled(true);
             setStatusText(text);
         }
         return;
+    }
+}
+
+void DUpdateFirmwareDia::cancelUpgrade(const QString &reason)
+{
+    if (m_currentRow)
+        m_currentRow->showCancelled();
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
+        row->setUpgradeEnabled(true);
+    setStatusText(reason);
+}
+
+void DUpdateFirmwareDia::showReportedVersions(const QList<HidFirmwareInfo> &devices)
+{
+    for (const HidFirmwareInfo &device : devices) {
+        const QString path = vuq::fixedText(device.hidPath);
+        for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
+            if (row->getHidPath() == path)
+                row->setCurrentVersion(vuq::fixedText(device.version));
+        }
     }
 }
 
@@ -173,13 +194,16 @@ void DUpdateFirmwareDia::emitUpgradeFirmwareFailed()
 void DUpdateFirmwareDia::onStartUpgradeing()
 {
     // Until the transfer begins nothing has been written to the boot loader: closing cancels.
-    if (auto *row = qobject_cast<UpdateFirmwareInfoItem *>(sender())) {
-        m_hidInterface = row->getHidInterface();
-        m_currentRow = row;
-        emit sigStartHidUpgrade(row->getHidPath(), row->getSn(), row->getHidName());
+    auto *started = qobject_cast<UpdateFirmwareInfoItem *>(sender());
+    if (started) {
+        m_hidInterface = started->getHidInterface();
+        m_currentRow = started;
     }
-    for (UpdateFirmwareInfoItem *row : m_rows)
+    // The rows are set before the main window hears of the start: it may end the attempt at once.
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
         row->setUpgradeEnabled(row == m_currentRow);
+    if (started)
+        emit sigStartHidUpgrade(started->getHidPath(), started->getSn(), started->getHidName());
 }
 
 void DUpdateFirmwareDia::onUpgradeFirmwareSuc()

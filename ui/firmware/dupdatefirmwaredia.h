@@ -46,8 +46,13 @@ public:
     bool enterBootLoader();
     // The transfer to the boot loader has begun: from now until its end the dialog cannot be closed.
     void showTransferStarted();
-    // The keyboard of the row with `hidPath` waits in update mode: its row can start the upgrade.
+    // The keyboard of the row with `hidPath` waits in update mode: its row can start the upgrade, from 0 %.
     void offerUpgrade(const QString &hidPath, const QString &text);
+    // The upgrade that was to start did not, with nothing written: every row can start one, the line says why.
+    void cancelUpgrade(const QString &reason);
+    // The versions the devices reported in the last scan: a row whose device answered shows its version as the
+    // current one (after an upgrade, the new firmware's).
+    void showReportedVersions(const QList<HidFirmwareInfo> &devices);
 
     bool canClose() const { return m_canClose; }
     QList<UpdateFirmwareInfoItem *> rows() const { return m_rows; }

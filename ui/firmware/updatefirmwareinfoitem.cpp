@@ -113,6 +113,17 @@ void UpdateFirmwareInfoItem::showFailed()
     setUpgradeEnabled(true);
 }
 
+void UpdateFirmwareInfoItem::showCancelled()
+{
+    m_pressedOnce = false;
+    setUpgradeEnabled(true);
+}
+
+void UpdateFirmwareInfoItem::setCurrentVersion(const QString &version)
+{
+    ui->label_OldVer->setText(version);
+}
+
 void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
 {
     if (m_pressedOnce || !canStartUpgrade())

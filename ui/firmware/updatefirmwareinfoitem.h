@@ -34,6 +34,10 @@ public:
     void showComplete();
     // The upgrade failed: the row can start it again, also when its keyboard has no link any more.
     void showFailed();
+    // The upgrade did not start (nothing was written): the row can start it again.
+    void showCancelled();
+    // The version the device reports now, shown as its current one.
+    void setCurrentVersion(const QString &version);
     // The row's keyboard waits in its boot loader: "Upgrade" writes the firmware without a device link.
     void setInUpdateMode(bool inUpdateMode);
     bool canStartUpgrade() const;

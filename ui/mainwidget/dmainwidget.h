@@ -62,9 +62,10 @@ public:
     // The device page; it joins the window when its tab is first shown.
     DDevicePage *devicePage() const { return m_devicePage; }
 
-    // Runs every main window's upgrade dialog: window-modal exec unless replaced (tests show it and return); an
-    // empty runner returns to exec.
-    static void setFirmwareDialogRunner(std::function<void(QDialog *)> runner);
+    // Runs every main window's firmware dialogs (the upgrade window and its questions) and returns the dialog's
+    // answer: modal exec unless replaced (tests show the window, answer a question and return); an empty runner
+    // returns to exec.
+    static void setFirmwareDialogRunner(std::function<int(QDialog *)> runner);
     // How long an upgrade waits for the device's boot loader to show up before it counts as failed.
     void setBootLoaderArrivalTimeout(int ms);
     // The transfer to the boot loader (made on first use).
@@ -186,7 +187,11 @@ private:
     void offerRememberedUpgrade(int origin);
     // The remembered upgrade as an entry of the upgrade list.
     HidFirmwareInfo rememberedEntry() const;
-    void storeUnfinishedUpgrade();
+    // Notes the request in the settings; false, with the settings as they were, when it could not be written.
+    bool storeUnfinishedUpgrade();
+    // The request could not be noted: asks whether to upgrade all the same.
+    bool confirmUpgradeWithoutRecord();
+    int runFirmwareDialog(QDialog *dialog);
     void forgetUnfinishedUpgrade();
     void restoreUnfinishedUpgrade();
     void onBootLoaderNeverArrived();

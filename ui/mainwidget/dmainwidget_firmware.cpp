@@ -13,9 +13,14 @@
 #include "ui/settings/dsettingsdia.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTimer>
+
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -48,9 +53,9 @@ const QString kUnfinishedVersion = QStringLiteral("UnfinishedFirmwareUpgrade/ver
 const QString kUnfinishedNewVersion = QStringLiteral("UnfinishedFirmwareUpgrade/newVersion");
 const QString kUnfinishedGroup = QStringLiteral("UnfinishedFirmwareUpgrade");
 
-std::function<void(QDialog *)> &firmwareDialogRunner()
+std::function<int(QDialog *)> &firmwareDialogRunner()
 {
-    static std::function<void(QDialog *)> runner;
+    static std::function<int(QDialog *)> runner;
     return runner;
 }
 
@@ -61,9 +66,14 @@ DUpdateFirmwareDia *DMainWidget::upgradeDialog() const
     return m_upgradeDialog;
 }
 
-void DMainWidget::setFirmwareDialogRunner(std::function<void(QDialog *)> runner)
+void DMainWidget::setFirmwareDialogRunner(std::function<int(QDialog *)> runner)
 {
     firmwareDialogRunner() = std::move(runner);
+}
+
+int DMainWidget::runFirmwareDialog(QDialog *dialog)
+{
+    return firmwareDialogRunner() ? firmwareDialogRunner()(dialog) : dialog->exec();
 }
 
 bool DMainWidget::isFirmwareUpgradeable(HidFirmwareInfo info)
@@ -97,6 +107,17 @@ bool DMainWidget::checkUpgradeableDevices(int origin)
             m_upgradeList.append(entry);
         }
     }
+    // A keyboard that waits in its boot loader for an upgrade that did not finish has no version to compare: it
+    // is offered its image beside the others. A scan that has not yet seen it leave may still list it as it was.
+    m_offerUpdateMode = !m_upgradeRequested && hasRememberedUpgrade() && firmwareTransfer()->bootLoaderPresent();
+    if (m_offerUpdateMode) {
+        auto stale = std::find_if(m_upgradeList.begin(), m_upgradeList.end(),
+            [this](const HidFirmwareInfo &entry) { return vuq::fixedText(entry.hidPath) == m_upgradeRequest.hidPath; });
+        if (stale != m_upgradeList.end())
+            *stale = rememberedEntry();
+        else
+            m_upgradeList.append(rememberedEntry());
+    }
     if (m_upgradeList.isEmpty())
         return origin != 1;
     m_upgradeOrigin = origin;
@@ -112,11 +133,6 @@ void DMainWidget::onFirmwareUpgradeCheck()
     qCDebug(lcUi) << "----------------------------- *** Firmware Upgrade Check *** -----------------------------";
     if (checkUpgradeableDevices(1))
         return;
-    // A keyboard that waits in its boot loader for an upgrade that failed has no version to compare.
-    if (hasRememberedUpgrade() && firmwareTransfer()->bootLoaderPresent()) {
-        offerRememberedUpgrade(1);
-        return;
-    }
     if (auto *dialog = qobject_cast<DSettingsDia *>(sender()))
         dialog->showNoUpgradeableDevice();
 }
@@ -155,10 +171,7 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     connect(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed, this, &DMainWidget::onUpgradeDialogFailed);
     dialog->move(x() + (width() - dialog->width()) / 2, y() + (height() - dialog->height()) / 2);
     dialog->setWindowModality(Qt::WindowModal);
-    if (firmwareDialogRunner())
-        firmwareDialogRunner()(dialog);
-    else
-        dialog->exec();
+    runFirmwareDialog(dialog);
 }
 
 void DMainWidget::onUpdateFirmwareWindowClose()
@@ -227,7 +240,21 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
         failUpgrade(tr("The firmware image could not be read."));
         return;
     }
+    // The upgrade is noted before anything is written to the keyboard: should it be cut off, the keyboard waits in
+    // its boot loader, and only the note lets the next start offer it the image.
+    const UpgradeRequest previous = m_upgradeRequest;
     m_upgradeRequest = request;
+    if (!storeUnfinishedUpgrade() && !confirmUpgradeWithoutRecord()) {
+        m_upgradeRequest = previous;
+        m_devicePage->setHidUpgradeInfo(false, QString(), QString());
+        if (hasRememberedUpgrade())
+            storeUnfinishedUpgrade();
+        else
+            forgetUnfinishedUpgrade();
+        if (m_upgradeDialog)
+            m_upgradeDialog->cancelUpgrade(tr("The upgrade was not started: it could not be noted in the settings."));
+        return;
+    }
     m_upgradeRequested = true;
 
     // A keyboard that waits in its boot loader already (an upgrade that failed) takes the image at once.
@@ -323,7 +350,6 @@ void DMainWidget::startFirmwareTransfer()
     job->imageSize = m_upgradeRequest.imageSize;
     if (!firmwareTransfer()->start(std::move(job)))
         return; // one runs already
-    storeUnfinishedUpgrade();
     if (m_upgradeDialog)
         m_upgradeDialog->showTransferStarted();
 }
@@ -351,22 +377,49 @@ HidFirmwareInfo DMainWidget::rememberedEntry() const
     return entry;
 }
 
-void DMainWidget::storeUnfinishedUpgrade()
+bool DMainWidget::storeUnfinishedUpgrade()
 {
-    m_userSettings->setValue(kUnfinishedModel, m_upgradeRequest.hidName);
-    m_userSettings->setValue(kUnfinishedChip, m_upgradeRequest.chipName);
-    m_userSettings->setValue(kUnfinishedPath, m_upgradeRequest.hidPath);
-    m_userSettings->setValue(kUnfinishedSerial, m_upgradeRequest.sn);
-    m_userSettings->setValue(kUnfinishedVersion, m_upgradeRequest.version);
-    m_userSettings->setValue(kUnfinishedNewVersion, m_upgradeRequest.newVersion);
-    m_userSettings->sync();
+    // A settings object of its own: the status of the shared one keeps the first error it ever met.
+    QSettings ini(m_userIniPath, QSettings::IniFormat);
+    ini.setValue(kUnfinishedModel, m_upgradeRequest.hidName);
+    ini.setValue(kUnfinishedChip, m_upgradeRequest.chipName);
+    ini.setValue(kUnfinishedPath, m_upgradeRequest.hidPath);
+    ini.setValue(kUnfinishedSerial, m_upgradeRequest.sn);
+    ini.setValue(kUnfinishedVersion, m_upgradeRequest.version);
+    ini.setValue(kUnfinishedNewVersion, m_upgradeRequest.newVersion);
+    ini.sync();
+    if (ini.status() == QSettings::NoError)
+        return true;
+    qCWarning(lcUi) << "the firmware upgrade of" << m_upgradeRequest.hidName << "could not be noted in"
+                    << m_userIniPath;
+    return false;
+}
+
+bool DMainWidget::confirmUpgradeWithoutRecord()
+{
+    const QString text = tr("The upgrade could not be noted in %1 (the disk may be full or the file write-protected). "
+                            "If the upgrade is cut off, the keyboard stays in update mode, and after a restart the "
+                            "program will not offer it the firmware again. Upgrade anyway?")
+                             .arg(QDir::toNativeSeparators(m_userIniPath));
+    QWidget *over = m_upgradeDialog ? static_cast<QWidget *>(m_upgradeDialog) : this;
+    // The title and the answers are the device page's question texts.
+    QMessageBox question(QMessageBox::Warning, QCoreApplication::translate("DDevicePage", "Tip"), text,
+        QMessageBox::Yes | QMessageBox::No, over);
+    question.button(QMessageBox::Yes)->setText(QCoreApplication::translate("DDevicePage", "Yes"));
+    question.button(QMessageBox::No)->setText(QCoreApplication::translate("DDevicePage", "No"));
+    question.setDefaultButton(QMessageBox::No);
+    question.setEscapeButton(QMessageBox::No);
+    return runFirmwareDialog(&question) == QMessageBox::Yes;
 }
 
 void DMainWidget::forgetUnfinishedUpgrade()
 {
     m_upgradeRequest = UpgradeRequest();
-    m_userSettings->remove(kUnfinishedGroup);
-    m_userSettings->sync();
+    QSettings ini(m_userIniPath, QSettings::IniFormat);
+    ini.remove(kUnfinishedGroup);
+    ini.sync();
+    if (ini.status() != QSettings::NoError)
+        qCWarning(lcUi) << "the finished firmware upgrade could not be taken out of" << m_userIniPath;
 }
 
 void DMainWidget::restoreUnfinishedUpgrade()

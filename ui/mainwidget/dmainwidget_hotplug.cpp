@@ -6,6 +6,7 @@
 #include "data/ddatamanager.h"
 #include "hid/mainhidinterface.h"
 #include "platform/devicenotifier.h"
+#include "ui/firmware/dupdatefirmwaredia.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/devicechangefilter.h"
 #include "ui/mainwidget/hotplugscheduler.h"
@@ -106,6 +107,9 @@ void DMainWidget::onGetHidListSuccessful()
             m_devicePage->deviceHaveChanged(false, kChangedPathText);
         m_scanPending = false;
     }
+    // A keyboard back from its upgrade reports its new firmware.
+    if (m_upgradeDialog)
+        m_upgradeDialog->showReportedVersions(m_scanInterface->getHidFirmwareInfoList());
     if (DDataManager::getInstance()->getVersionChanged())
         checkUpgradeableDevices(0);
     if (m_hotPlug)
