@@ -740,9 +740,15 @@ void OnboardController::download()
 void OnboardController::showDownloadResult(bool ok)
 {
     m_ui.logMessage->setText(ok ? QStringLiteral("Write Over") : QStringLiteral("Onboard Download [Failed]"));
-    // A keyboard that left during its download has given the page to another device by now.
-    const bool elsewhere = !m_downloadLink || m_downloadLink.data() != m_page.device().link;
-    if (ok)
+    // The result names its keyboard when the page shows another device, or will: a keyboard unplugged during its
+    // download usually fails it before the removal scan turns the page to another device.
+    const auto *link = qobject_cast<const DDeviceKeyboardLink *>(m_downloadLink.data());
+    const MainHidInterFace *hid = link ? link->getHidInterface() : nullptr;
+    const bool elsewhere = !link || link != m_page.device().link || (hid && hid->wasUnplugged());
+    if (ok && elsewhere)
+        m_page.notice(
+            QCoreApplication::translate("DDevicePage", "Download config to %1 successful").arg(m_downloadDevice));
+    else if (ok)
         m_page.notice(QCoreApplication::translate("DDevicePage", "Download config successful"));
     else if (elsewhere)
         m_page.notice(QCoreApplication::translate("DDevicePage", "Download config to %1 failed, Please try again")
