@@ -124,6 +124,7 @@ int MainHidInterFace::hidOpenPath(int vid, int pid, QString path)
     m_handle = handle;
     m_readHandle = readHandle;
     m_stopped = false;
+    m_unplugged = false;
     m_writeFailures = 0;
     // Reports left from an earlier opening (of a device that stopped answering) are not sent: the serial
     // inquiry goes first.
@@ -265,6 +266,11 @@ bool MainHidInterFace::hasStoppedAnswering() const
     return m_stopped;
 }
 
+bool MainHidInterFace::wasUnplugged() const
+{
+    return m_unplugged;
+}
+
 void MainHidInterFace::setDeviceType(int type)
 {
     m_deviceType = type;
@@ -347,6 +353,7 @@ void MainHidInterFace::stopAnswering(const QString &reason)
 
 void MainHidInterFace::stopForRemoval(const QString &operation)
 {
+    m_unplugged = true;
     if (m_stopped.exchange(true))
         return;
     qCInfo(lcHid).noquote() << "device removed:" << m_strHidName << m_path << operation << "found no device";

@@ -80,6 +80,8 @@ public:
     bool isHidOpen();
     // True once the device stopped answering or was found unplugged, until it is closed.
     bool hasStoppedAnswering() const;
+    // True once the device was found unplugged, until it is opened again: the removal scan will close the link.
+    bool wasUnplugged() const;
     void setDeviceType(int type);
     void setLightSendEnabled(bool enabled);
     void setAppMode(bool appMode);
@@ -155,6 +157,7 @@ private:
     vuq::ReadInterrupt m_readInterrupt; // the writer ends the reader's blocking read with it
     std::atomic<bool> m_open { false };
     std::atomic<bool> m_stopped { false };
+    std::atomic<bool> m_unplugged { false };
     QString m_path;
 
     // Scan state (only the scanning thread touches it; the results are published under m_resultLock).

@@ -1044,6 +1044,26 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>فشل تنزيل الإعدادات إلى %1، حاول مرة أخرى</translation>
     </message>
+    <message>
+        <source>The file holds no profile</source>
+        <translation>لا يحتوي الملف على ملف تعريف</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>تم تنزيل الإعدادات إلى %1</translation>
+    </message>
+    <message>
+        <source>The file is not a readable profile file</source>
+        <translation>الملف ليس ملف تعريف قابلًا للقراءة</translation>
+    </message>
+    <message>
+        <source>This is a mouse profile, it cannot be imported for a keyboard</source>
+        <translation>هذا ملف تعريف لفأرة، ولا يمكن استيراده للوحة مفاتيح</translation>
+    </message>
+    <message>
+        <source>This is a keyboard profile, it cannot be imported for a mouse</source>
+        <translation>هذا ملف تعريف للوحة مفاتيح، ولا يمكن استيراده لفأرة</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

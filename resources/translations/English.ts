@@ -1044,6 +1044,26 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>Download config to %1 failed, Please try again</translation>
     </message>
+    <message>
+        <source>The file holds no profile</source>
+        <translation>The file holds no profile</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>Download config to %1 successful</translation>
+    </message>
+    <message>
+        <source>The file is not a readable profile file</source>
+        <translation>The file is not a readable profile file</translation>
+    </message>
+    <message>
+        <source>This is a mouse profile, it cannot be imported for a keyboard</source>
+        <translation>This is a mouse profile, it cannot be imported for a keyboard</translation>
+    </message>
+    <message>
+        <source>This is a keyboard profile, it cannot be imported for a mouse</source>
+        <translation>This is a keyboard profile, it cannot be imported for a mouse</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

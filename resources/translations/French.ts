@@ -1044,6 +1044,26 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>Échec du transfert vers %1, veuillez réessayer</translation>
     </message>
+    <message>
+        <source>The file holds no profile</source>
+        <translation>Le fichier ne contient aucun profil</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>Configuration transférée vers %1</translation>
+    </message>
+    <message>
+        <source>The file is not a readable profile file</source>
+        <translation>Le fichier n&apos;est pas un fichier de profil lisible</translation>
+    </message>
+    <message>
+        <source>This is a mouse profile, it cannot be imported for a keyboard</source>
+        <translation>C&apos;est un profil de souris, il ne peut pas être importé pour un clavier</translation>
+    </message>
+    <message>
+        <source>This is a keyboard profile, it cannot be imported for a mouse</source>
+        <translation>C&apos;est un profil de clavier, il ne peut pas être importé pour une souris</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1044,6 +1044,26 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>Übertragung zu %1 fehlgeschlagen, bitte erneut versuchen</translation>
     </message>
+    <message>
+        <source>The file holds no profile</source>
+        <translation>Die Datei enthält kein Profil</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>Konfiguration zu %1 übertragen</translation>
+    </message>
+    <message>
+        <source>The file is not a readable profile file</source>
+        <translation>Die Datei ist keine lesbare Profildatei</translation>
+    </message>
+    <message>
+        <source>This is a mouse profile, it cannot be imported for a keyboard</source>
+        <translation>Dies ist ein Mausprofil, es kann nicht für eine Tastatur importiert werden</translation>
+    </message>
+    <message>
+        <source>This is a keyboard profile, it cannot be imported for a mouse</source>
+        <translation>Dies ist ein Tastaturprofil, es kann nicht für eine Maus importiert werden</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

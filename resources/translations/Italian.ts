@@ -1044,6 +1044,26 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>Trasferimento su %1 non riuscito, riprova</translation>
     </message>
+    <message>
+        <source>The file holds no profile</source>
+        <translation>Il file non contiene profili</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>Configurazione trasferita su %1</translation>
+    </message>
+    <message>
+        <source>The file is not a readable profile file</source>
+        <translation>Il file non è un file di profilo leggibile</translation>
+    </message>
+    <message>
+        <source>This is a mouse profile, it cannot be imported for a keyboard</source>
+        <translation>Questo è un profilo del mouse, non può essere importato per una tastiera</translation>
+    </message>
+    <message>
+        <source>This is a keyboard profile, it cannot be imported for a mouse</source>
+        <translation>Questo è un profilo della tastiera, non può essere importato per un mouse</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1044,6 +1044,26 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>%1 への書き込みに失敗しました。もう一度お試しください</translation>
     </message>
+    <message>
+        <source>The file holds no profile</source>
+        <translation>ファイルにプロファイルがありません</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>%1 に書き込みました</translation>
+    </message>
+    <message>
+        <source>The file is not a readable profile file</source>
+        <translation>ファイルは読み取り可能なプロファイルファイルではありません</translation>
+    </message>
+    <message>
+        <source>This is a mouse profile, it cannot be imported for a keyboard</source>
+        <translation>これはマウスのプロファイルです。キーボードにはインポートできません</translation>
+    </message>
+    <message>
+        <source>This is a keyboard profile, it cannot be imported for a mouse</source>
+        <translation>これはキーボードのプロファイルです。マウスにはインポートできません</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

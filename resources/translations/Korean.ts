@@ -1044,6 +1044,26 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>%1에 저장하지 못했습니다. 다시 시도하세요</translation>
     </message>
+    <message>
+        <source>The file holds no profile</source>
+        <translation>파일에 프로필이 없습니다</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>%1에 저장했습니다</translation>
+    </message>
+    <message>
+        <source>The file is not a readable profile file</source>
+        <translation>읽을 수 있는 프로필 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>This is a mouse profile, it cannot be imported for a keyboard</source>
+        <translation>마우스 프로필이므로 키보드로 가져올 수 없습니다</translation>
+    </message>
+    <message>
+        <source>This is a keyboard profile, it cannot be imported for a mouse</source>
+        <translation>키보드 프로필이므로 마우스로 가져올 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

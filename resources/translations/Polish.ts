@@ -1044,6 +1044,26 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>Przesyłanie do %1 nie powiodło się, spróbuj ponownie</translation>
     </message>
+    <message>
+        <source>The file holds no profile</source>
+        <translation>Plik nie zawiera profilu</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>Przesłano konfigurację do %1</translation>
+    </message>
+    <message>
+        <source>The file is not a readable profile file</source>
+        <translation>Plik nie jest czytelnym plikiem profilu</translation>
+    </message>
+    <message>
+        <source>This is a mouse profile, it cannot be imported for a keyboard</source>
+        <translation>To profil myszy, nie można go zaimportować dla klawiatury</translation>
+    </message>
+    <message>
+        <source>This is a keyboard profile, it cannot be imported for a mouse</source>
+        <translation>To profil klawiatury, nie można go zaimportować dla myszy</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

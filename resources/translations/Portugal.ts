@@ -1044,6 +1044,26 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>A transferência para %1 falhou, tente novamente</translation>
     </message>
+    <message>
+        <source>The file holds no profile</source>
+        <translation>O ficheiro não contém nenhum perfil</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>Configuração transferida para %1</translation>
+    </message>
+    <message>
+        <source>The file is not a readable profile file</source>
+        <translation>O ficheiro não é um ficheiro de perfil legível</translation>
+    </message>
+    <message>
+        <source>This is a mouse profile, it cannot be imported for a keyboard</source>
+        <translation>Este é um perfil de rato, não pode ser importado para um teclado</translation>
+    </message>
+    <message>
+        <source>This is a keyboard profile, it cannot be imported for a mouse</source>
+        <translation>Este é um perfil de teclado, não pode ser importado para um rato</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1044,6 +1044,26 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>Не удалось записать настройки в %1, попробуйте ещё раз</translation>
     </message>
+    <message>
+        <source>The file holds no profile</source>
+        <translation>В файле нет профиля</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>Настройки записаны в %1</translation>
+    </message>
+    <message>
+        <source>The file is not a readable profile file</source>
+        <translation>Файл не является читаемым файлом профиля</translation>
+    </message>
+    <message>
+        <source>This is a mouse profile, it cannot be imported for a keyboard</source>
+        <translation>Это профиль мыши, его нельзя импортировать для клавиатуры</translation>
+    </message>
+    <message>
+        <source>This is a keyboard profile, it cannot be imported for a mouse</source>
+        <translation>Это профиль клавиатуры, его нельзя импортировать для мыши</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

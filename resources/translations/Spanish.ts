@@ -1044,6 +1044,26 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>La transferencia a %1 falló, inténtelo de nuevo</translation>
     </message>
+    <message>
+        <source>The file holds no profile</source>
+        <translation>El archivo no contiene ningún perfil</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>Configuración transferida a %1</translation>
+    </message>
+    <message>
+        <source>The file is not a readable profile file</source>
+        <translation>El archivo no es un archivo de perfil legible</translation>
+    </message>
+    <message>
+        <source>This is a mouse profile, it cannot be imported for a keyboard</source>
+        <translation>Este es un perfil de ratón, no se puede importar para un teclado</translation>
+    </message>
+    <message>
+        <source>This is a keyboard profile, it cannot be imported for a mouse</source>
+        <translation>Este es un perfil de teclado, no se puede importar para un ratón</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

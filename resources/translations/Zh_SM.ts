@@ -1044,6 +1044,26 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>下载配置到 %1 失败，请重试</translation>
     </message>
+    <message>
+        <source>The file holds no profile</source>
+        <translation>文件中没有可导入的配置</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>下载配置到 %1 成功</translation>
+    </message>
+    <message>
+        <source>The file is not a readable profile file</source>
+        <translation>该文件不是可读取的配置文件</translation>
+    </message>
+    <message>
+        <source>This is a mouse profile, it cannot be imported for a keyboard</source>
+        <translation>这是鼠标的配置，不能导入到键盘</translation>
+    </message>
+    <message>
+        <source>This is a keyboard profile, it cannot be imported for a mouse</source>
+        <translation>这是键盘的配置，不能导入到鼠标</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

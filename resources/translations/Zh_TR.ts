@@ -1044,6 +1044,26 @@
         <source>Download config to %1 failed, Please try again</source>
         <translation>下載設定到 %1 失敗，請重試</translation>
     </message>
+    <message>
+        <source>The file holds no profile</source>
+        <translation>檔案中沒有可匯入的設定檔</translation>
+    </message>
+    <message>
+        <source>Download config to %1 successful</source>
+        <translation>下載設定到 %1 成功</translation>
+    </message>
+    <message>
+        <source>The file is not a readable profile file</source>
+        <translation>該檔案不是可讀取的設定檔</translation>
+    </message>
+    <message>
+        <source>This is a mouse profile, it cannot be imported for a keyboard</source>
+        <translation>這是滑鼠的設定檔，無法匯入到鍵盤</translation>
+    </message>
+    <message>
+        <source>This is a keyboard profile, it cannot be imported for a mouse</source>
+        <translation>這是鍵盤的設定檔，無法匯入到滑鼠</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

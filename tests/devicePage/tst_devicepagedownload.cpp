@@ -27,6 +27,8 @@ constexpr int kFinishMs = 20000;
 const QString kSuccessful = QStringLiteral("Download config successful");
 const QString kFailed = QStringLiteral("Download config failed, Please try again");
 const QString kMissing = QStringLiteral("The onboard config is missing, nothing was downloaded");
+// How every result of a download starts, named or not.
+const QString kResultStart = QStringLiteral("Download config ");
 // A model with its own Fn key: on its onboard keyboard the Fn key stands at position 121 (packet 8, offset 36).
 constexpr const char *kFnModel = "Kbx054Q";
 constexpr int kLayerReports = 10;
@@ -267,7 +269,7 @@ private Q_SLOTS:
             QVERIFY(QFile::remove(files.folder() + QLatin1Char('/') + missing));
         clickDownload();
         QCOMPARE(m_fixture->lastNotice(), kMissing);
-        QTest::qWait(100);
+        QVERIFY(m_fixture->flush());
         QVERIFY(vuqtest::DevicePageFixture::reportsOf(vuq::cmd::OnboardKeyTable).isEmpty());
         QVERIFY(vuqtest::DevicePageFixture::reportsOf(vuq::cmd::OnboardMacro).isEmpty());
     }
@@ -291,37 +293,76 @@ private Q_SLOTS:
 
         clickDownload();
         QCOMPARE(m_fixture->lastNotice(), kMissing);
-        QTest::qWait(100);
+        QVERIFY(m_fixture->flush());
         QVERIFY(vuqtest::DevicePageFixture::reportsOf(vuq::cmd::OnboardKeyTable).isEmpty());
         QVERIFY(vuqtest::DevicePageFixture::reportsOf(vuq::cmd::OnboardMacro).isEmpty());
     }
 
     // The keyboard leaves during its download and the page turns to the other keyboard: the failure names the
-    // keyboard it belongs to.
+    // keyboard it belongs to, whether it comes before the removal scan or after it.
+    void failureAfterTheUnplugNamesItsKeyboard_data()
+    {
+        QTest::addColumn<bool>("failureFirst");
+        QTest::newRow("removal scan, then failure") << false;
+        QTest::newRow("failure, then removal scan") << true;
+    }
+
     void failureAfterTheUnplugNamesItsKeyboard()
     {
-        m_fixture.reset();
-        m_fixture = std::make_unique<vuqtest::DevicePageFixture>(kFnModel);
-        m_fixture->page()->show();
-        const hidStructInfo first = m_fixture->addKeyboard();
-        const hidStructInfo second = m_fixture->addKeyboard("/dev/hidraw8", vuqtest::DevicePageFixture::kSerialB);
-        m_fixture->scan({ first, second }, 1);
-        m_fixture->page()->onHomePageDeviceItemClicked(QStringLiteral("/dev/hidraw3"));
-        QTRY_COMPARE(m_fixture->page()->getCurrentHidPath(), QStringLiteral("/dev/hidraw3"));
-        enterOnboardMode();
-
+        QFETCH(bool, failureFirst);
+        openTwoKeyboards();
         clickDownload();
         m_fixture->device().unplug();
-        m_fixture->scan({ second }, 0);
+        if (failureFirst) {
+            QTRY_VERIFY_WITH_TIMEOUT(m_fixture->lastNotice().startsWith(kResultStart), kFinishMs);
+            QCOMPARE(m_fixture->page()->getCurrentHidPath(), QStringLiteral("/dev/hidraw3"));
+        }
+        m_fixture->scan({ m_second }, 0);
         QCOMPARE(m_fixture->page()->getCurrentHidPath(), QStringLiteral("/dev/hidraw8"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_fixture->lastNotice().startsWith(QStringLiteral("Download config to ")), kFinishMs);
-        QVERIFY(m_fixture->lastNotice().contains(vuqtest::DevicePageFixture::kSerialA));
+        QTRY_VERIFY_WITH_TIMEOUT(m_fixture->lastNotice().startsWith(kResultStart), kFinishMs);
+        QVERIFY2(namesKeyboardA(m_fixture->lastNotice(), QStringLiteral("failed, Please try again")),
+            qPrintable(m_fixture->lastNotice()));
+    }
+
+    // The user opens the other keyboard while the download runs: its success is told as the first keyboard's.
+    void successAfterOpeningAnotherKeyboardNamesItsKeyboard()
+    {
+        openTwoKeyboards();
+        clickDownload();
+        m_fixture->page()->onHomePageDeviceItemClicked(QStringLiteral("/dev/hidraw8"));
+        QTRY_COMPARE(m_fixture->page()->getCurrentHidPath(), QStringLiteral("/dev/hidraw8"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_fixture->lastNotice().startsWith(kResultStart), kFinishMs);
+        QVERIFY2(
+            namesKeyboardA(m_fixture->lastNotice(), QStringLiteral("successful")), qPrintable(m_fixture->lastNotice()));
+        QCOMPARE(vuqtest::DevicePageFixture::reportsOf(vuq::cmd::OnboardMacro).size(), 50);
     }
 
 private:
     void clickDownload() { m_fixture->widget<QToolButton>("toolButton_OnboardDownload")->click(); }
 
     DOnboardPage *onboardPage() const { return m_fixture->page()->findChild<DOnboardPage *>(); }
+
+    // Two keyboards of the same model listed, the first opened in onboard mode.
+    void openTwoKeyboards()
+    {
+        m_fixture.reset();
+        m_fixture = std::make_unique<vuqtest::DevicePageFixture>(kFnModel);
+        m_fixture->page()->show();
+        const hidStructInfo first = m_fixture->addKeyboard();
+        m_second = m_fixture->addKeyboard("/dev/hidraw8", vuqtest::DevicePageFixture::kSerialB);
+        m_fixture->scan({ first, m_second }, 1);
+        m_fixture->page()->onHomePageDeviceItemClicked(QStringLiteral("/dev/hidraw3"));
+        QTRY_COMPARE(m_fixture->page()->getCurrentHidPath(), QStringLiteral("/dev/hidraw3"));
+        enterOnboardMode();
+    }
+
+    // The toast tells the outcome of the first keyboard's download, named by its list entry and its serial number.
+    static bool namesKeyboardA(const QString &notice, const QString &outcome)
+    {
+        const QString named = QStringLiteral(" (%1) ").arg(vuqtest::DevicePageFixture::kSerialA);
+        return notice.startsWith(QStringLiteral("Download config to ")) && notice.contains(named)
+            && notice.endsWith(named + outcome);
+    }
 
     void enterOnboardMode()
     {
@@ -330,6 +371,7 @@ private:
     }
 
     std::unique_ptr<vuqtest::DevicePageFixture> m_fixture;
+    hidStructInfo m_second;
 };
 
 QTEST_MAIN(tst_DevicePageDownload)

@@ -2,6 +2,7 @@
 // Empty, the layouts and Clean layer, and the factory restore with what the keyboard receives.
 #include "data/customkeyinfo.h"
 #include "data/ddatamanager.h"
+#include "data/dpiinfo.h"
 #include "data/onboardfiles.h"
 #include "devicepagefixture.h"
 #include "fakefilechooser.h"
@@ -15,6 +16,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -48,7 +50,8 @@ private slots:
     void exportWritesBothLayersUnderASafeName();
     void exportAsksBeforeReplacingAFile();
     void importGivesTheThreeFilesOneIndex();
-    void importRefusesAFileWithoutConfigs();
+    void importSaysWhyItRefusesAFile_data();
+    void importSaysWhyItRefusesAFile();
     void deleteSelectsTheFirstNameAndKeepsTheLast();
     void setFn1AndEmpty();
     void cleanLayer_data();
@@ -245,18 +248,48 @@ void TestDevicePageOnboardMenus::importGivesTheThreeFilesOneIndex()
     QCOMPARE(caption(kUsageA), QStringLiteral("B"));
 }
 
-void TestDevicePageOnboardMenus::importRefusesAFileWithoutConfigs()
+void TestDevicePageOnboardMenus::importSaysWhyItRefusesAFile_data()
 {
+    const QByteArray head = "<?xml version=\"1.0\" ?>\n<Parameters profileIndex=\"1\">\n";
+    const QByteArray config = "    <config index=\"1\" name=\"Offered\" deviceType=\"0\" />\n";
+    const QByteArray tail = "</Parameters>\n";
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("mouseProfile"); // a mouse profile with its DPI stages follows the content
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no config") << head + tail << false << QStringLiteral("The file holds no config");
+    QTest::newRow("cut short") << head + config << false << QStringLiteral("The file is not a readable profile file");
+    QTest::newRow("nested too deep") << head + QByteArray("<a>").repeated(100) << false
+                                     << QStringLiteral("The file is too large or too deeply nested to be imported");
+    QTest::newRow("a mouse profile") << head + config + tail << true
+                                     << QStringLiteral("This is a mouse profile, it cannot be imported for a keyboard");
+}
+
+void TestDevicePageOnboardMenus::importSaysWhyItRefusesAFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, mouseProfile);
+    QFETCH(QString, message);
     QTemporaryDir folder;
-    const QByteArray source = QFile::encodeName(folder.filePath(QStringLiteral("empty.xml")));
-    QVERIFY(m_fixture->xml()->createXmlFile(source.constData()));
-    const QByteArray before = vuqtest::readFile(QFile::decodeName(files().listPath()));
+    QFile offered(folder.filePath(QStringLiteral("offered.xml")));
+    QVERIFY(offered.open(QIODevice::WriteOnly));
+    QCOMPARE(offered.write(content), content.size());
+    offered.close();
+    if (mouseProfile) {
+        const QByteArray path = QFile::encodeName(offered.fileName());
+        QVERIFY(m_fixture->xml()->addProfileConfig(path.constData(), "2", "Mouse", "", "", 1));
+        QVERIFY(m_fixture->xml()->addDpiItem(path.constData(), "2", DpiInfo { 1, 1, 0, 800, 800, 255, 0, 0 }));
+    }
+    const QByteArray list = vuqtest::readFile(QFile::decodeName(files().listPath()));
+    const QByteArray fn1 = vuqtest::readFile(QFile::decodeName(files().layerPath(1)));
     vuqtest::FakeFileChooser chooser;
-    chooser.answer = QFile::decodeName(source);
+    chooser.answer = offered.fileName();
     page()->onProfileImport();
-    QCOMPARE(notice(), QStringLiteral("The file holds no config"));
-    QCOMPARE(vuqtest::readFile(QFile::decodeName(files().listPath())), before);
+    QCOMPARE(notice(), message);
+    QCOMPARE(vuqtest::readFile(QFile::decodeName(files().listPath())), list);
+    QCOMPARE(vuqtest::readFile(QFile::decodeName(files().layerPath(1))), fn1);
     QCOMPARE(combo()->count(), 1);
+    // Without a desktop folder the dialog starts at home.
+    QCOMPARE(chooser.lastFolder, QDir::homePath());
 }
 
 void TestDevicePageOnboardMenus::deleteSelectsTheFirstNameAndKeepsTheLast()

@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -65,6 +66,9 @@ private Q_SLOTS:
     void importTakesTheHighestProfile();
     void importRefusesTheOtherDeviceKind_data();
     void importRefusesTheOtherDeviceKind();
+    void importSaysWhyItCannotReadAFile_data();
+    void importSaysWhyItCannotReadAFile();
+    void dialogsStartOnTheDesktopOrAtHome();
     void okStoresNameAndProgramCutToTheirFields();
     void cancelDropsTheEdits();
     void withoutDeviceTheLanguageChangeShowsNoProfileName();
@@ -327,7 +331,7 @@ void tst_DevicePageProfiles::importTakesTheHighestProfile()
     chooser.answer = QFile::decodeName(empty);
     const QByteArray before = vuqtest::readFile(QFile::decodeName(profilePath()));
     click("pushButton_Import");
-    QCOMPARE(toast(), QStringLiteral("Import profile failed"));
+    QCOMPARE(toast(), QStringLiteral("The file holds no profile"));
     QCOMPARE(vuqtest::readFile(QFile::decodeName(profilePath())), before);
 
     // At ten profiles nothing more comes in.
@@ -342,8 +346,11 @@ void tst_DevicePageProfiles::importTakesTheHighestProfile()
 void tst_DevicePageProfiles::importRefusesTheOtherDeviceKind_data()
 {
     QTest::addColumn<bool>("intoMouse");
-    QTest::newRow("a mouse profile into the keyboard") << false;
-    QTest::newRow("a keyboard profile into the mouse") << true;
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a mouse profile into the keyboard")
+        << false << QStringLiteral("This is a mouse profile, it cannot be imported for a keyboard");
+    QTest::newRow("a keyboard profile into the mouse")
+        << true << QStringLiteral("This is a keyboard profile, it cannot be imported for a mouse");
 }
 
 // A mouse profile keeps its report rate where a keyboard profile keeps its game-mode locks, and a keyboard profile
@@ -351,6 +358,7 @@ void tst_DevicePageProfiles::importRefusesTheOtherDeviceKind_data()
 void tst_DevicePageProfiles::importRefusesTheOtherDeviceKind()
 {
     QFETCH(bool, intoMouse);
+    QFETCH(QString, message);
     QByteArray own = profilePath();
     if (intoMouse) {
         QVERIFY(m_fixture->openMouseBeside());
@@ -368,8 +376,60 @@ void tst_DevicePageProfiles::importRefusesTheOtherDeviceKind()
     chooser.answer = QFile::decodeName(source);
     const QByteArray before = vuqtest::readFile(QFile::decodeName(own));
     click("pushButton_Import");
-    QCOMPARE(toast(), QStringLiteral("Import profile failed"));
+    QCOMPARE(toast(), message);
     QCOMPARE(vuqtest::readFile(QFile::decodeName(own)), before);
+}
+
+void tst_DevicePageProfiles::importSaysWhyItCannotReadAFile_data()
+{
+    const QByteArray profile = "<?xml version=\"1.0\" ?>\n<Parameters profileIndex=\"1\">\n"
+                               "    <config index=\"1\" name=\"Offered\" deviceType=\"0\" />\n";
+    const QString unreadable = QStringLiteral("The file is too large or too deeply nested to be imported");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("cut short") << profile << QStringLiteral("The file is not a readable profile file");
+    QTest::newRow("not XML") << QByteArray("PK\x03\x04 a zip archive")
+                             << QStringLiteral("The file is not a readable profile file");
+    QTest::newRow("nested too deep") << profile + QByteArray("<a>").repeated(100) << unreadable;
+    // Past the size limit of a profile file, which lies well above the largest one the program writes.
+    QTest::newRow("too large") << profile + QByteArray(4 * 1024 * 1024, ' ') + "</Parameters>\n" << unreadable;
+}
+
+void tst_DevicePageProfiles::importSaysWhyItCannotReadAFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    QFile offered(folder.filePath(QStringLiteral("offered.xml")));
+    QVERIFY(offered.open(QIODevice::WriteOnly));
+    QCOMPARE(offered.write(content), content.size());
+    offered.close();
+    vuqtest::FakeFileChooser chooser;
+    chooser.answer = offered.fileName();
+    const QByteArray before = vuqtest::readFile(QFile::decodeName(profilePath()));
+    click("pushButton_Import");
+    QCOMPARE(toast(), message);
+    QCOMPARE(vuqtest::readFile(QFile::decodeName(profilePath())), before);
+    QVERIFY(offered.exists());
+}
+
+// The profile dialogs start on the desktop, or at home on a system without a desktop folder.
+void tst_DevicePageProfiles::dialogsStartOnTheDesktopOrAtHome()
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    QVERIFY2(desktop.startsWith(QDir::homePath() + QLatin1Char('/')), qPrintable(desktop));
+    QVERIFY(!QFileInfo::exists(desktop));
+    openProfileArea();
+    vuqtest::FakeFileChooser chooser;
+    click("pushButton_Import");
+    QCOMPARE(chooser.lastFolder, QDir::homePath());
+
+    QVERIFY(QDir().mkpath(desktop));
+    page()->onExportProfileChildList(QStringLiteral("1"), QStringLiteral("Profile1"));
+    QCOMPARE(chooser.lastFolder, desktop);
+    click("pushButton_Import");
+    QCOMPARE(chooser.lastFolder, desktop);
+    QVERIFY(QDir(desktop).removeRecursively());
 }
 
 void tst_DevicePageProfiles::okStoresNameAndProgramCutToTheirFields()

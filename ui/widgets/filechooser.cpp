@@ -1,7 +1,10 @@
 // The file chooser behind one small interface, so that tests answer it instead of a modal dialog.
 #include "ui/widgets/filechooser.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace vuq {
 
@@ -35,6 +38,12 @@ FileChooser &fileChooser()
 void setFileChooser(FileChooser *chooser)
 {
     replacement = chooser;
+}
+
+QString desktopOrHomeFolder()
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return !desktop.isEmpty() && QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
 }
 
 } // namespace vuq

@@ -26,4 +26,8 @@ FileChooser &fileChooser();
 // Replaces the process-wide chooser (tests); nullptr returns to the system's dialog. Not owned.
 void setFileChooser(FileChooser *chooser);
 
+// Where a dialog for the user's own files starts: the desktop folder when it exists (many systems have none),
+// else the home folder.
+QString desktopOrHomeFolder();
+
 } // namespace vuq

@@ -27,7 +27,6 @@
 
 #include <QButtonGroup>
 #include <QScrollArea>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace {
@@ -93,8 +92,6 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->frame_24->hide();
     ui->label_currentProfileName->installEventFilter(this);
     installEventFilter(this);
-
-    m_profiles.dialogStartDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 
     notice = new CbNotice(this);
     notice->setTextPixelSize(kNoticePixelSize);

@@ -450,7 +450,6 @@ private:
         int currentIndex = 1;
         QString selectedIndexText;
         QString selectedName;
-        QString dialogStartDir;
     } m_profiles;
     // The profile list's rows and selection (profilelistcontroller.h).
     ProfileListController *m_profileList = nullptr;

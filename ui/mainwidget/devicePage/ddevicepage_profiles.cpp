@@ -25,6 +25,7 @@
 #include "ui/mainwidget/devicePage/mousesettingscontroller.h"
 #include "ui/mainwidget/devicePage/onboard/onboardcontroller.h"
 #include "ui/mainwidget/devicePage/profiledefaults.h"
+#include "ui/mainwidget/devicePage/profileimportrules.h"
 #include "ui/mainwidget/devicePage/profilelistcontroller.h"
 #include "ui/mainwidget/devicePage/profilelistitem.h"
 #include "ui/widgets/custombutton.h"
@@ -39,7 +40,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -331,7 +331,7 @@ void DDevicePage::on_pushButton_Import_clicked()
         return;
     const QByteArray shownFile = m_profiles.filePath;
     const QString file = vuq::fileChooser().openFileName(
-        this, tr("Open profile file"), m_profiles.dialogStartDir, tr("Profile files(*.xml)"));
+        this, tr("Open profile file"), vuq::desktopOrHomeFolder(), tr("Profile files(*.xml)"));
     if (file.isEmpty()) {
         showNotice(tr("Please select import file first"));
         return;
@@ -341,9 +341,11 @@ void DDevicePage::on_pushButton_Import_clicked()
         showNotice(tr("Import profile failed"));
         return;
     }
-    // A file far larger or deeper than any profile file is not read at all.
-    if (!vuq::xmlFileRefusal(file).isEmpty()) {
-        showNotice(tr("The file is too large or too deeply nested to be imported"));
+    // A file far larger or deeper than any profile file is not read at all, and one that does not parse holds no
+    // profile to take.
+    const QString unreadable = vuq::unreadableProfileFileNotice(file);
+    if (!unreadable.isEmpty()) {
+        showNotice(unreadable);
         return;
     }
     xmlInterface::IndexNameList own;
@@ -357,18 +359,20 @@ void DDevicePage::on_pushButton_Import_clicked()
     xml->getProfileList(source.constData(), offered);
     for (const auto &entry : qAsConst(offered))
         qCDebug(lcUi) << " key:" << entry.first << " Value:" << entry.second;
+    if (offered.isEmpty()) {
+        showNotice(tr("The file holds no profile"));
+        return;
+    }
     // The profile with the highest index is the one taken.
-    const QByteArray taken = offered.isEmpty() ? QByteArray() : offered.last().first.toUtf8();
-    // Only a mouse profile has DPI stages, and its report rate sits where a keyboard profile keeps its game-mode
-    // locks: a profile of the other kind of device is not taken.
-    QList<DpiInfo> stages;
-    if (!taken.isEmpty())
-        xml->getDpiList(source.constData(), taken.constData(), stages);
-    const bool sameKind = stages.isEmpty() != (m_devices.currentInfo.type == vuq::kDeviceTypeMouse);
-    if (!taken.isEmpty() && !sameKind)
-        qCWarning(lcUi) << "the chosen profile belongs to the other kind of device; not imported";
-    const bool imported = !taken.isEmpty() && sameKind
-        && xml->importProfileConfig(m_profiles.filePath.constData(), source.constData(), taken.constData());
+    const QByteArray taken = offered.last().first.toUtf8();
+    const QString otherKind = vuq::otherDeviceKindNotice(
+        vuq::isMouseProfile(xml, source, taken), m_devices.currentInfo.type == vuq::kDeviceTypeMouse);
+    if (!otherKind.isEmpty()) {
+        showNotice(otherKind);
+        return;
+    }
+    const bool imported
+        = xml->importProfileConfig(m_profiles.filePath.constData(), source.constData(), taken.constData());
     loadProfileList(1);
     showNotice(imported ? tr("Import profile successful") : tr("Import profile failed"));
 }
@@ -378,7 +382,7 @@ void DDevicePage::onExportProfileChildList(QString index, QString name)
     if (!xml || m_profiles.filePath.isEmpty())
         return;
     const QByteArray shownFile = m_profiles.filePath;
-    const QString folder = vuq::fileChooser().existingDirectory(this, tr("Save directory"), m_profiles.dialogStartDir);
+    const QString folder = vuq::fileChooser().existingDirectory(this, tr("Save directory"), vuq::desktopOrHomeFolder());
     if (folder.isEmpty()) {
         showNotice(tr("Please select save directory first"));
         return;
@@ -432,8 +436,8 @@ void DDevicePage::onDeleteProfile(QString index, QString name)
 
 void DDevicePage::on_pushButton_selectAppPath_clicked()
 {
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    const QString path = vuq::fileChooser().openFileName(this, tr("Select exe"), desktop, tr("App(*)"));
+    const QString path
+        = vuq::fileChooser().openFileName(this, tr("Select exe"), vuq::desktopOrHomeFolder(), tr("App(*)"));
     const QFileInfo chosen(path);
     if (path.isEmpty() || !chosen.isFile() || !chosen.isExecutable())
         return;

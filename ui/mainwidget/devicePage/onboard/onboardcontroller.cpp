@@ -18,6 +18,7 @@
 #include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/onboard/donboardpage.h"
 #include "ui/mainwidget/devicePage/onboard/onboardexplaindia.h"
+#include "ui/mainwidget/devicePage/profileimportrules.h"
 #include "ui/mainwidget/devicePage/storedkeyitem.h"
 #include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/bubbleslot.h"
@@ -42,7 +43,8 @@
 #include <QSet>
 #include <QSignalBlocker>
 #include <QStackedWidget>
-#include <QStandardPaths>
+
+#include <algorithm>
 
 namespace {
 
@@ -61,7 +63,6 @@ OnboardController::OnboardController(xmlInterface *xml, const Widgets &widgets, 
     , m_xml(xml)
     , m_ui(widgets)
     , m_page(std::move(page))
-    , m_dialogStartDir(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation))
 {
 }
 
@@ -461,7 +462,7 @@ void OnboardController::exportConfig()
 {
     qCDebug(lcUi) << "------------ *** On-board [Export] *** -------------";
     const QString folder = vuq::fileChooser().existingDirectory(
-        m_ui.page, QCoreApplication::translate("DDevicePage", "Save directory"), m_dialogStartDir);
+        m_ui.page, QCoreApplication::translate("DDevicePage", "Save directory"), vuq::desktopOrHomeFolder());
     if (folder.isEmpty()) {
         m_page.notice(QCoreApplication::translate("DDevicePage", "Please select save directory first"));
         return;
@@ -482,16 +483,31 @@ void OnboardController::importConfig()
 {
     const QString path
         = vuq::fileChooser().openFileName(m_ui.page, QCoreApplication::translate("DDevicePage", "Open profile file"),
-            m_dialogStartDir, QCoreApplication::translate("DDevicePage", "Profile files(*.xml)"));
+            vuq::desktopOrHomeFolder(), QCoreApplication::translate("DDevicePage", "Profile files(*.xml)"));
     if (path.isEmpty()) {
         m_page.notice(QCoreApplication::translate("DDevicePage", "Please select import file first"));
         return;
     }
     if (configListIsFull(m_files.configs(m_xml)))
         return;
+    // A file too large or deep to read, or one that does not parse, holds no config; a mouse profile's report rate
+    // and DPI stages mean nothing to a keyboard's layers.
+    QString refused = vuq::unreadableProfileFileNotice(path);
+    const QByteArray source = QFile::encodeName(path);
+    if (refused.isEmpty()) {
+        xmlInterface::IndexNameList offered;
+        m_xml->getProfileList(source.constData(), offered);
+        const bool mouseProfile = std::any_of(offered.cbegin(), offered.cend(),
+            [&](const auto &entry) { return vuq::isMouseProfile(m_xml, source, entry.first.toUtf8()); });
+        refused = vuq::otherDeviceKindNotice(mouseProfile, false);
+    }
+    if (!refused.isEmpty()) {
+        m_page.notice(refused);
+        return;
+    }
     int index = 0;
     QString name;
-    switch (m_files.importConfigs(m_xml, QFile::encodeName(path), model(), &index, &name)) {
+    switch (m_files.importConfigs(m_xml, source, model(), &index, &name)) {
     case vuq::OnboardFiles::ImportResult::NoConfig:
         m_page.notice(QCoreApplication::translate("DDevicePage", "The file holds no config"));
         return;
@@ -758,9 +774,15 @@ void OnboardController::download()
 void OnboardController::showDownloadResult(bool ok)
 {
     m_ui.logMessage->setText(ok ? QStringLiteral("Write Over") : QStringLiteral("Onboard Download [Failed]"));
-    // A keyboard that left during its download has given the page to another device by now.
-    const bool elsewhere = !m_downloadLink || m_downloadLink.data() != m_page.device().link;
-    if (ok)
+    // The result names its keyboard when the page shows another device, or will: a keyboard unplugged during its
+    // download usually fails it before the removal scan turns the page to another device.
+    const auto *link = qobject_cast<const DDeviceKeyboardLink *>(m_downloadLink.data());
+    const MainHidInterFace *hid = link ? link->getHidInterface() : nullptr;
+    const bool elsewhere = !link || link != m_page.device().link || (hid && hid->wasUnplugged());
+    if (ok && elsewhere)
+        m_page.notice(
+            QCoreApplication::translate("DDevicePage", "Download config to %1 successful").arg(m_downloadDevice));
+    else if (ok)
         m_page.notice(QCoreApplication::translate("DDevicePage", "Download config successful"));
     else if (elsewhere)
         m_page.notice(QCoreApplication::translate("DDevicePage", "Download config to %1 failed, Please try again")

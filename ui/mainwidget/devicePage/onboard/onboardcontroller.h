@@ -188,8 +188,6 @@ private:
     Widgets m_ui;
     Page m_page;
     std::function<QAction *(QMenu *, const QPoint &)> m_menuRunner;
-    // Where the export and import dialogs start: the desktop folder.
-    QString m_dialogStartDir;
 
     bool m_supported = true;
     bool m_onboardMode = false;
