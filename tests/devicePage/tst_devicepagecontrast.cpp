@@ -237,8 +237,8 @@ void TestDevicePageContrast::mouseCaptionsReadAndUnavailableOnesStandBack()
     useTheme(theme);
     DMousePage *mouse = f->page()->findChild<DMousePage *>();
     QVERIFY(mouse);
-    // A chosen caption is read too.
-    QTest::mouseClick(mouse->button(1), Qt::LeftButton);
+    // A chosen caption is read too (chosen without the pointer, which would leave it under the hover's colours).
+    mouse->button(1)->click();
     QVERIFY(mouse->button(1)->isChecked());
 
     const QImage shown = picture();
