@@ -232,7 +232,7 @@ void TestDDataManager::otherThemeNeedsUserConfig_data()
 
     QTest::newRow("other without userConfig") << false << 4 << 0 << "205,205,205";
     QTest::newRow("other with userConfig") << true << 4 << 4 << "1,2,3";
-    QTest::newRow("light without userConfig") << false << 1 << 1 << "140,140,140";
+    QTest::newRow("light without userConfig") << false << 1 << 1 << "80,80,80";
 }
 
 void TestDDataManager::otherThemeNeedsUserConfig()
@@ -261,7 +261,7 @@ void TestDDataManager::themeFiles_data()
 
     QTest::newRow("0 dark") << 0 << "255,49,53"
                             << "30,30,30";
-    QTest::newRow("1 light") << 1 << "255,49,53"
+    QTest::newRow("1 light") << 1 << "180,20,25"
                              << "240,240,240";
     QTest::newRow("2 blue") << 2 << "0,0,255"
                             << "100,149,237";

@@ -546,9 +546,7 @@ void TestKeyValuePages::macroListReadsInBothThemes()
         for (int x = 0; x < drawn.width(); ++x)
             strongest = std::max(strongest, vuq::contrastRatio(drawn.pixelColor(x, y), background));
     list->hidePopup();
-    // The light theme's grey text reads at about 2.7:1 on its controls, as it does in the closed box.
-    constexpr double kReadable = 2.5;
-    QVERIFY2(strongest >= kReadable, qPrintable(QString::number(strongest)));
+    QVERIFY2(strongest >= vuq::kBodyTextContrast, qPrintable(QString::number(strongest)));
 }
 
 QTEST_MAIN(TestKeyValuePages)

@@ -1,0 +1,266 @@
+// What a user reads on the device page's key-function pages and on the mouse's button page, measured on the drawn
+// pixels in the dark and the light theme: every text that can be used reads at 4.5:1 at least, and the mouse
+// buttons that cannot be chosen stay readable while standing back from those that can.
+#include "data/ddatamanager.h"
+#include "devicepagefixture.h"
+#include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
+#include "ui/mainwidget/devicePage/mouse/dmousepage.h"
+#include "ui/widgets/custombutton.h"
+#include "ui/widgets/themetemplate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr int kUsageA = 4;
+
+// Captions that cannot be chosen are exempt from the 4.5:1 of readable text; they still read at the 3:1 asked of
+// large text and of the parts of a control, and stand back from the captions that can be chosen by this factor of
+// contrast at least.
+constexpr double kUnavailableContrast = 3.0;
+constexpr double kStandsBack = 1.5;
+
+// What a text widget shows, measured on the page's picture: the contrast of its strongest pixel against the colour
+// most of its area has (the ground the text stands on).
+struct Reading
+{
+    QString name;
+    double contrast = 1;
+    QColor ground;
+    QColor strongest;
+    QString describe() const
+    {
+        return QStringLiteral("%1: %2 (%3 on %4)")
+            .arg(name)
+            .arg(contrast, 0, 'f', 2)
+            .arg(strongest.name(), ground.name());
+    }
+};
+
+Reading readArea(const QImage &picture, const QRect &area, const QString &name)
+{
+    Reading reading;
+    reading.name = name;
+    const QRect inside = area & picture.rect();
+    QHash<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    QRgb ground = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    reading.ground = QColor(ground);
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double contrast = vuq::contrastRatio(QColor(it.key()), reading.ground);
+        if (contrast > reading.contrast) {
+            reading.contrast = contrast;
+            reading.strongest = QColor(it.key());
+        }
+    }
+    return reading;
+}
+
+// The part of a text widget where its text is drawn, in its own coordinates: a radio button's or check box's
+// indicator and a combo box's arrow are left out.
+QRect textArea(QWidget *widget)
+{
+    if (auto *radio = qobject_cast<QRadioButton *>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.text = radio->text();
+        return radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+    }
+    if (auto *check = qobject_cast<QCheckBox *>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(check);
+        option.text = check->text();
+        return check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+    }
+    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    }
+    return widget->contentsRect();
+}
+
+QString shownText(QWidget *widget)
+{
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return button->text();
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        return combo->currentText();
+    return QString();
+}
+
+// Every shown text widget below root, read on the page's picture.
+QList<Reading> readTexts(QWidget *page, const QImage &picture, QWidget *root)
+{
+    QList<Reading> readings;
+    for (QWidget *widget : root->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(page) || shownText(widget).trimmed().isEmpty())
+            continue;
+        if (!qobject_cast<QLabel *>(widget) && !qobject_cast<QAbstractButton *>(widget)
+            && !qobject_cast<QComboBox *>(widget))
+            continue;
+        const QRect area = textArea(widget).translated(widget->mapTo(page, QPoint()));
+        readings << readArea(picture, area, widget->objectName() + QStringLiteral(" \"") + shownText(widget) + '"');
+    }
+    return readings;
+}
+
+} // namespace
+
+class TestDevicePageContrast : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void keyFunctionPagesRead_data();
+    void keyFunctionPagesRead();
+    void mouseCaptionsReadAndUnavailableOnesStandBack_data();
+    void mouseCaptionsReadAndUnavailableOnesStandBack();
+
+private:
+    void useTheme(int theme);
+    QImage picture() const;
+
+    std::unique_ptr<vuqtest::DevicePageFixture> f;
+};
+
+void TestDevicePageContrast::init()
+{
+    f = std::make_unique<vuqtest::DevicePageFixture>();
+}
+
+void TestDevicePageContrast::cleanup()
+{
+    f.reset();
+    DDataManager::getInstance()->loadThemeConfig(0);
+}
+
+void TestDevicePageContrast::useTheme(int theme)
+{
+    DDataManager *data = DDataManager::getInstance();
+    data->setBgImageIsUsing(false);
+    data->loadThemeConfig(theme);
+    f->page()->changAppTheme();
+    // In the program the page stands on the main window, whose colour shows where the page draws no ground.
+    QPalette ground = f->page()->palette();
+    ground.setColor(QPalette::Window, vuq::themeColor(data->getThemeColors().MainWidgetBgColor, 255));
+    f->page()->setPalette(ground);
+    f->page()->setAutoFillBackground(true);
+    f->page()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f->page()));
+}
+
+QImage TestDevicePageContrast::picture() const
+{
+    return f->page()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void TestDevicePageContrast::keyFunctionPagesRead_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<QString>("function");
+    const char *const functions[] = { "toolButton_Default", "toolButton_Macro", "toolButton_RemapKey",
+        "toolButton_Mouse", "toolButton_Text", "toolButton_Disable", "toolButton_Multimedia",
+        "toolButton_CombinationKey", "toolButton_OpenApp", "toolButton_Shortcuts", "toolButton_SwitchProfile" };
+    for (const int theme : { 0, 1 })
+        for (const char *function : functions)
+            QTest::addRow("%s, %s", theme == 0 ? "dark" : "light", function) << theme << QString::fromLatin1(function);
+}
+
+// The page of each key function and the tool beside it (the on-screen keyboard or the list of assigned keys), with
+// the first choice of a radio page taken so that a chosen text is read too.
+void TestDevicePageContrast::keyFunctionPagesRead()
+{
+    QFETCH(int, theme);
+    QFETCH(QString, function);
+    QVERIFY(f->openKeyboard());
+    useTheme(theme);
+    keyboardButCustom *key = f->page()->getKeyboardView()->getKeyButtonMap().value(kUsageA);
+    QVERIFY(key);
+    QTest::mouseClick(key, Qt::LeftButton);
+    QTest::mouseClick(f->widget<CustomButton>(function.toLatin1().constData()), Qt::LeftButton);
+    QWidget *shown = f->widget<QStackedWidget>("stackedWidget_Customize")->currentWidget();
+    QVERIFY(shown);
+    const QList<QRadioButton *> radios = shown->findChildren<QRadioButton *>();
+    const auto firstShown = std::find_if(
+        radios.cbegin(), radios.cend(), [this](QRadioButton *radio) { return radio->isVisibleTo(f->page()); });
+    if (firstShown != radios.cend())
+        (*firstShown)->setChecked(true);
+
+    const QImage drawn = picture();
+    const QList<Reading> readings
+        = readTexts(f->page(), drawn, shown) + readTexts(f->page(), drawn, f->widget<QStackedWidget>("stackedWidget_Tool"));
+    QVERIFY(!readings.isEmpty());
+    for (const Reading &reading : readings) {
+        qDebug().noquote() << reading.describe();
+        QVERIFY2(reading.contrast >= vuq::kBodyTextContrast, qPrintable(reading.describe()));
+    }
+}
+
+void TestDevicePageContrast::mouseCaptionsReadAndUnavailableOnesStandBack_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("dark") << 0;
+    QTest::newRow("light") << 1;
+}
+
+void TestDevicePageContrast::mouseCaptionsReadAndUnavailableOnesStandBack()
+{
+    QFETCH(int, theme);
+    QVERIFY(f->openKeyboard());
+    QVERIFY(f->openMouseBeside());
+    useTheme(theme);
+    DMousePage *mouse = f->page()->findChild<DMousePage *>();
+    QVERIFY(mouse);
+    // A chosen caption is read too (chosen without the pointer, which would leave it under the hover's colours).
+    mouse->button(1)->click();
+    QVERIFY(mouse->button(1)->isChecked());
+
+    const QImage shown = picture();
+    double weakestAvailable = 21;
+    double strongestUnavailable = 1;
+    for (int slot = 0; slot < DMousePage::kSlotCount; ++slot) {
+        QPushButton *caption = mouse->button(slot);
+        QVERIFY(caption->isVisibleTo(f->page()));
+        const Reading reading = readArea(shown, caption->rect().translated(caption->mapTo(f->page(), QPoint())),
+            QStringLiteral("slot %1 \"%2\"").arg(slot).arg(caption->text()));
+        qDebug().noquote() << reading.describe() << caption->isEnabled();
+        if (caption->isEnabled()) {
+            QVERIFY2(reading.contrast >= vuq::kBodyTextContrast, qPrintable(reading.describe()));
+            weakestAvailable = std::min(weakestAvailable, reading.contrast);
+        } else {
+            QVERIFY2(reading.contrast >= kUnavailableContrast, qPrintable(reading.describe()));
+            strongestUnavailable = std::max(strongestUnavailable, reading.contrast);
+        }
+    }
+    QVERIFY2(strongestUnavailable * kStandsBack <= weakestAvailable,
+        qPrintable(QStringLiteral("unavailable %1, available %2").arg(strongestUnavailable).arg(weakestAvailable)));
+}
+
+QTEST_MAIN(TestDevicePageContrast)
+#include "tst_devicepagecontrast.moc"
