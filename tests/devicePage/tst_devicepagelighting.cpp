@@ -167,6 +167,10 @@ void tst_DevicePageLighting::buttonTables()
     }
     for (const vuq::EffectButtonInfo &button : vuq::sideEffectButtons())
         QCOMPARE(vuq::sideButtonOfEffect(vuq::sideEffectOfButton(button.id)), button.id);
+    for (const vuq::EffectButtonInfo &button : vuq::scrollAndLogoEffectButtons())
+        QCOMPARE(vuq::smallZoneButtonOfEffect(vuq::smallZoneEffectOfButton(button.id)), button.id);
+    QCOMPARE(vuq::smallZoneEffectOfButton(vuq::smallZoneEffect::Count), -1);
+    QCOMPARE(vuq::smallZoneButtonOfEffect(-1), -1);
     // Every effect of the mouse's around zone has its own button, even where a keyboard-only button carries its
     // number (Aurora and DPI, Ripple and Speed Respond).
     for (int effect = vuq::mouseEffect::Static; effect <= vuq::mouseEffect::SpeedRespond; ++effect)

@@ -30,6 +30,9 @@ const QList<EffectButtonInfo> &scrollAndLogoEffectButtons();
 int keyboardEffectOfButton(int id);
 int mouseAroundEffectOfButton(int id);
 int sideEffectOfButton(int id);
+// The scroll wheel's and logo's effect of a button of their list, and the reverse; -1 for none.
+int smallZoneEffectOfButton(int id);
+int smallZoneButtonOfEffect(int ledType);
 // The button that shows an effect the editor reports; -1 when no button has it (13 on a keyboard included).
 int keyboardButtonOfEffect(int ledType);
 int sideButtonOfEffect(int ledType);
