@@ -201,6 +201,12 @@ void markEffectButton(const QWidget *page, const QList<EffectButtonInfo> &button
                 button->setSelectStatus(true);
 }
 
+void showOnlyEffectButton(const QWidget *page, const QList<EffectButtonInfo> &buttons, int id)
+{
+    resetEffectButtons(page, buttons);
+    markEffectButton(page, buttons, id);
+}
+
 QList<int> shownScrollAndLogoEffectIds(const LightTypeListInfo &list)
 {
     return idsOf(list, smallZoneButtonOfEffect);

@@ -47,6 +47,8 @@ void resetEffectButtons(const QWidget *page, const QList<EffectButtonInfo> &butt
 // Marks the button of this id in the list selected; found by name among the page's children (the menus are set
 // before the button groups exist). Nothing when the page has no such button.
 void markEffectButton(const QWidget *page, const QList<EffectButtonInfo> &buttons, int id);
+// Resets the list's buttons and marks the one of this id; none for -1.
+void showOnlyEffectButton(const QWidget *page, const QList<EffectButtonInfo> &buttons, int id);
 
 // ":/images/deviceLed/<icon name>Def.png".
 QString effectIconPath(const EffectButtonInfo &button);

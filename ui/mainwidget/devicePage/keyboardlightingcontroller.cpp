@@ -342,10 +342,7 @@ void KeyboardLightingController::showKeyEffect(int ledType)
 
 void KeyboardLightingController::showSideEffect(int ledType)
 {
-    resetSideEffectButtons();
-    const int id = vuq::sideButtonOfEffect(ledType);
-    if (id >= 0)
-        vuq::markEffectButton(m_widgets.buttonHost, vuq::sideEffectButtons(), id);
+    vuq::showOnlyEffectButton(m_widgets.buttonHost, vuq::sideEffectButtons(), vuq::sideButtonOfEffect(ledType));
 }
 
 void KeyboardLightingController::showLightSwitch(bool lightsOff)

@@ -163,20 +163,15 @@ void MouseLightingController::chooseSmallZoneButton(int id)
 
 void MouseLightingController::showRingEffect(int ledType)
 {
-    vuq::resetEffectButtons(m_widgets.buttonHost, vuq::keyEffectButtons());
-    const int id = vuq::mouseAroundButtonOfEffect(ledType);
-    if (id >= 0)
-        vuq::markEffectButton(m_widgets.buttonHost, vuq::keyEffectButtons(), id);
+    vuq::showOnlyEffectButton(m_widgets.buttonHost, vuq::keyEffectButtons(), vuq::mouseAroundButtonOfEffect(ledType));
     if (DDeviceKeyboardLink *link = m_source().link)
         link->setMouseAroundLedType(ledType);
 }
 
 void MouseLightingController::showSmallZoneEffect(int ledType)
 {
-    vuq::resetEffectButtons(m_widgets.buttonHost, vuq::scrollAndLogoEffectButtons());
-    const int id = vuq::smallZoneButtonOfEffect(ledType);
-    if (id >= 0)
-        vuq::markEffectButton(m_widgets.buttonHost, vuq::scrollAndLogoEffectButtons(), id);
+    vuq::showOnlyEffectButton(
+        m_widgets.buttonHost, vuq::scrollAndLogoEffectButtons(), vuq::smallZoneButtonOfEffect(ledType));
 }
 
 // ---- the DPI colours ---------------------------------------------------------------------------------------------
