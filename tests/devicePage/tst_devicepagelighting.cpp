@@ -22,6 +22,7 @@
 #include "ui/widgets/profileoperatemenutoolwidget.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QPushButton>
@@ -82,6 +83,7 @@ private Q_SLOTS:
     void effectReports_data();
     void effectReports();
     void buttonTables();
+    void effectListsGroupTheTablesButtons();
     void okSendsTheChosenEffect_data();
     void okSendsTheChosenEffect();
     void okWithoutDeviceSaysSo();
@@ -185,6 +187,25 @@ void tst_DevicePageLighting::buttonTables()
     QCOMPARE(vuq::sideEffectOfButton(1), 4);
     QCOMPARE(vuq::sideButtonOfEffect(5), -1);
     QCOMPARE(vuq::keyboardEffectOfButton(18), -1);
+}
+
+void tst_DevicePageLighting::effectListsGroupTheTablesButtons()
+{
+    // A press on an effect button reaches its list's slot with the id its table row gives.
+    DevicePageFixture f;
+    for (const QList<vuq::EffectButtonInfo> *table :
+        { &vuq::keyEffectButtons(), &vuq::sideEffectButtons(), &vuq::scrollAndLogoEffectButtons() }) {
+        QButtonGroup *group = nullptr;
+        for (const vuq::EffectButtonInfo &info : *table) {
+            auto *button = f.widget<QAbstractButton>(info.objectName);
+            QVERIFY2(button && button->group(), info.objectName);
+            if (!group)
+                group = button->group();
+            QCOMPARE(button->group(), group);
+            QCOMPARE(group->id(button), info.id);
+        }
+        QCOMPARE(group->buttons().size(), table->size());
+    }
 }
 
 void tst_DevicePageLighting::okSendsTheChosenEffect_data()
