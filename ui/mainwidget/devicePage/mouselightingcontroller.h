@@ -75,9 +75,8 @@ public:
     void chooseZone(int zone);
     // The ring's effect from its list, in the link and the engine (the editor already shows it).
     void chooseRingEffect(int ledType);
-    // The scroll wheel's or logo's effect from its list, for the zone chosen on the mouse picture.
-    void chooseSmallZoneEffect(int ledType);
-    // A press on a button of the scroll/logo effect list: its effect chosen as above and the button marked.
+    // A press on a button of the scroll/logo effect list: its effect, for the zone chosen on the mouse picture, and
+    // the button marked.
     void chooseSmallZoneButton(int id);
     // What the editor reports after loading a zone's setting: the effect button that shows it; the link also hears
     // the ring's effect (it steps the DPI and Speed Respond effects on the mouse's buttons).
@@ -119,6 +118,8 @@ public:
     void followLightSwitch(int state);
 
 private:
+    // The scroll wheel's or logo's effect, for the zone chosen on the mouse picture.
+    void chooseSmallZoneEffect(int ledType);
     void setZoneConfig(int zone, const colorInfoData &config, bool levelsOnly = false);
     int &zoneLedType(int zone);
     void tellLinkZoneEffect(int zone, int ledType);
