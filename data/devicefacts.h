@@ -132,8 +132,13 @@ constexpr int kKeyGridCells = kKeyGridRows * kKeyGridColumns;
 // mark it -10.
 constexpr int kKeyCodeFn = -10;
 constexpr int kKeyCodeEscape = 41;
-// The apostrophe key: its layout caption carries a double quote that assignment captions lose.
+// The apostrophe key: its layout caption carries a double quote that assignment captions lose, so every view
+// shows it with this caption of its own.
 constexpr int kKeyCodeApostrophe = 52;
+inline QString apostropheKeyCaption()
+{
+    return QStringLiteral("' \"");
+}
 
 // ---- profiles ----
 // The device page keeps at most ten profiles in a device's profile file.

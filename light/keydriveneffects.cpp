@@ -3,6 +3,7 @@
 
 #include "base/logging.h"
 #include "light/keyeffectcontext.h"
+#include "light/keygridtables.h"
 #include "light/lightcolortables.h"
 #include "light/lightcolourhelpers.h"
 
@@ -56,21 +57,9 @@ constexpr int kAutoRippleLastKeyIndex = 14; // entry 15 is never used
 constexpr int kAutoRippleSeed = 3;
 constexpr int kAutoRippleCounterStart = 6000;
 constexpr int kAutoRippleRegenerateAt = 60;
-constexpr int kPathColumnBits = 32;
 constexpr int kSpeedRespondStep = 25;
 constexpr int kSpeedRespondNextRowAbove = 120;
 constexpr int kSpeedRespondRowFade = 20;
-
-enum : int {
-    Reactive = 6,
-    Aurora = 7,
-    Ripple = 8,
-    Cross = 11,
-    SpeedRespond = 12,
-    AutoRipple = 14,
-    Striation = 15,
-    Fireworks = 16
-};
 
 bool oddDirection(const KeyEffectContext &ctx)
 {
@@ -82,11 +71,11 @@ bool fullColourForm(const KeyEffectContext &ctx)
     if (!ctx.fullColour())
         return false;
     switch (ctx.effect()) {
-    case Reactive:
-    case Cross:
-    case Aurora:
-    case Striation:
-    case Fireworks:
+    case effect::Reactive:
+    case effect::Cross:
+    case effect::Aurora:
+    case effect::Striation:
+    case effect::Fireworks:
         return true;
     default:
         return false;
@@ -463,7 +452,7 @@ int nextListPosition(const int *list, int position, int last)
 void initReactive(KeyEffectContext &ctx)
 {
     ctx.fillKeys(stateOf(ctx.keyBackground(), 0, kRampIdle));
-    ctx.applyKeyStates(Reactive);
+    ctx.applyKeyStates(effect::Reactive);
 }
 
 void stepReactive(KeyEffectContext &ctx)
@@ -480,7 +469,7 @@ void triggerReactive(KeyEffectContext &ctx, int row, int column)
 void initCross(KeyEffectContext &ctx)
 {
     ctx.fillKeys(stateOf(ctx.keyBackground(), 0, kRampIdle));
-    ctx.applyKeyStates(Cross);
+    ctx.applyKeyStates(effect::Cross);
 }
 
 void stepCross(KeyEffectContext &ctx)
@@ -507,7 +496,7 @@ void triggerCross(KeyEffectContext &ctx, int row, int column)
 void initAurora(KeyEffectContext &ctx)
 {
     ctx.driven().rippleDelay = rippleDelay(ctx);
-    initRippleKeys(ctx, false, Aurora);
+    initRippleKeys(ctx, false, effect::Aurora);
 }
 
 void stepAurora(KeyEffectContext &ctx)
@@ -534,7 +523,7 @@ void triggerRipple(KeyEffectContext &ctx, int row, int column)
     d.rippleRow[slot] = row;
     d.rippleCol[slot] = column;
     d.rippleColour[slot] = static_cast<int>(d.random() % kRippleColours);
-    d.rippleRadius[slot] = ctx.effect() == Fireworks ? 0 : startRadius(ctx, column);
+    d.rippleRadius[slot] = ctx.effect() == effect::Fireworks ? 0 : startRadius(ctx, column);
     if (d.rippleFree > 0)
         --d.rippleFree;
 }
@@ -543,7 +532,7 @@ void triggerRipple(KeyEffectContext &ctx, int row, int column)
 
 void initRipple(KeyEffectContext &ctx)
 {
-    initRippleKeys(ctx, false, Ripple);
+    initRippleKeys(ctx, false, effect::Ripple);
 }
 
 void stepRipple(KeyEffectContext &ctx)
@@ -587,7 +576,7 @@ void stepRipple(KeyEffectContext &ctx)
 
 void initAutoRipple(KeyEffectContext &ctx)
 {
-    initRippleKeys(ctx, false, AutoRipple);
+    initRippleKeys(ctx, false, effect::AutoRipple);
     KeyDrivenEffectState &d = ctx.driven();
     d.autoRippleActive = true;
     d.autoRippleReseed = true;
@@ -628,7 +617,7 @@ void initStriation(KeyEffectContext &ctx)
     ctx.fillKeys(stateOf(startColour(ctx, true), 0, kRampIdle));
     d.rippleDelay = rippleDelay(ctx);
     d.stripeAccum = 0;
-    ctx.applyKeyStates(Striation);
+    ctx.applyKeyStates(effect::Striation);
 }
 
 void stepStriation(KeyEffectContext &ctx)
@@ -662,7 +651,7 @@ void stepStriation(KeyEffectContext &ctx)
 void initFireworks(KeyEffectContext &ctx)
 {
     ctx.driven().rippleDelay = rippleDelay(ctx);
-    initRippleKeys(ctx, true, Fireworks);
+    initRippleKeys(ctx, true, effect::Fireworks);
 }
 
 void stepFireworks(KeyEffectContext &ctx)
@@ -689,7 +678,7 @@ void initSpeedRespond(KeyEffectContext &ctx)
 {
     ctx.fillKeys(stateOf(startColour(ctx, true), 0, kRampIdle));
     ctx.driven().speedRows = 0;
-    ctx.applyKeyStates(SpeedRespond);
+    ctx.applyKeyStates(effect::SpeedRespond);
 }
 
 void triggerSpeedRespond(KeyEffectContext &ctx, int, int)

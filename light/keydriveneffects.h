@@ -44,7 +44,7 @@ struct KeyDrivenEffectState
     bool slotFree(int slot) const { return rippleRow[slot] == kFreeSlot; }
 };
 
-// Auto Ripple's keys as row x 32 + column.
+// Auto Ripple's keys as row x kPathColumnBits + column.
 extern const int kAutoRippleKeyCells[KeyDrivenEffectState::kAutoRippleKeys];
 
 void initReactive(KeyEffectContext &ctx);

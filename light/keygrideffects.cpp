@@ -32,7 +32,6 @@ constexpr int kSnakeHeadPhase = 9;
 constexpr int kTwinkleStep = 4;
 constexpr int kTwinkleTicksPerCell = 2;
 constexpr int kTwinklePhases = 8;
-constexpr int kPathColumnBits = 32; // a path entry is row x 32 + column
 
 QColor pictureColour(const lightColorTables::Table *picture, int row, int column)
 {

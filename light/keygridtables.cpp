@@ -335,7 +335,7 @@ std::optional<int> snakePathEntry(KeyLayoutGroup group, int i)
     const int lap = i / shape.width;
     const int along = i % shape.width;
     const int column = (lap % 2 == 0) ? along : shape.width - 1 - along;
-    return (shape.firstRow + lap) * 32 + column;
+    return (shape.firstRow + lap) * kPathColumnBits + column;
 }
 
 } // namespace vuq

@@ -28,6 +28,8 @@ KeyLayoutGroup keyLayoutGroup(int keyCount);
 constexpr int kGridRows = vuq::kKeyGridRows;
 constexpr int kGridColumns = vuq::kKeyGridColumns;
 constexpr int kGridCells = kGridRows * kGridColumns;
+// A key the Snack paths and Auto Ripple name is coded as row x kPathColumnBits + column.
+constexpr int kPathColumnBits = 32;
 
 // Intensities over the grid with a column mask: bit r of mask[c] marks the key at row r of column c.
 struct GridTable
@@ -52,7 +54,7 @@ const GridTable &radarTable(KeyLayoutGroup group);
 std::optional<int> twinkleCellOrder(int n);
 std::optional<int> twinklePhase(int cell);
 
-// The Snack path of a group: entry i as row x 32 + column, and the path's length.
+// The Snack path of a group: entry i as row x kPathColumnBits + column, and the path's length.
 int snakePathLength(KeyLayoutGroup group);
 std::optional<int> snakePathEntry(KeyLayoutGroup group, int i);
 

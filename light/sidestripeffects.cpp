@@ -1,6 +1,7 @@
 // Static, Breath, Wave, Collision and Neon over the side light strip.
 #include "light/sidestripeffects.h"
 
+#include "data/devicefacts.h"
 #include "light/lightcolortables.h"
 #include "light/lightcolourhelpers.h"
 #include "light/sideeffectcontext.h"
@@ -33,8 +34,6 @@ constexpr int kCollisionPauseEnd = 36; // three advances of pause before turning
 constexpr int kCollisionStartPhase = 7;
 constexpr int kCollisionLastPhase = 9;
 
-enum : int { Static = 0, Breath = 1, Wave = 2, Collision = 3, Neon = 4 };
-
 int fadeAlpha(const SideEffectContext &ctx, int intensity, int shown)
 {
     return ctx.sideBackgroundBlack() ? std::min(intensity, kMaxFadeAlpha) : shown;
@@ -47,7 +46,7 @@ int fadeAlpha(const SideEffectContext &ctx, int intensity, int shown)
 void initSideStatic(SideEffectContext &ctx)
 {
     ctx.fillAll(stateOf(ctx.sideModeColour(), 255, kRampIdle));
-    ctx.applySideStates(Static);
+    ctx.applySideStates(sideEffect::Static);
 }
 
 void stepSideStatic(SideEffectContext &ctx)
@@ -81,7 +80,7 @@ void initSideBreath(SideEffectContext &ctx)
     side.breathHold = false;
     const unsigned char *first = side.breathColours[0];
     ctx.fillAll(KeyLightState { first[0], first[1], first[2], 255, kRampFalling, 0, 0 });
-    ctx.applySideStates(Breath);
+    ctx.applySideStates(sideEffect::Breath);
 }
 
 void stepSideBreath(SideEffectContext &ctx)
@@ -134,7 +133,7 @@ void initSideWave(SideEffectContext &ctx)
             }
             ctx.sideState(i) = stateOf(colour, 255, kRampRising);
         }
-        ctx.applySideStates(Wave);
+        ctx.applySideStates(sideEffect::Wave);
         return;
     }
     const QColor mode = ctx.sideModeColour();
@@ -152,7 +151,7 @@ void initSideWave(SideEffectContext &ctx)
         }
         ctx.sideState(i) = stateOf(mix(mode, intensity, background), intensity, rampMode);
     }
-    ctx.applySideStates(Wave);
+    ctx.applySideStates(sideEffect::Wave);
 }
 
 void stepSideWave(SideEffectContext &ctx)
@@ -195,7 +194,7 @@ void initSideCollision(SideEffectContext &ctx)
         side.collisionDelay = kCollisionDelay;
         side.collisionStep = kCollisionStep;
     }
-    ctx.applySideStates(Collision);
+    ctx.applySideStates(sideEffect::Collision);
 }
 
 void stepSideCollision(SideEffectContext &ctx)
@@ -257,7 +256,7 @@ void initSideNeon(SideEffectContext &ctx)
         ctx.fillAll(stateOf(QColor(255, 0, 0), 255, kRampIdle));
     else
         ctx.fillAll(stateOf(ctx.sideModeColour(), 0, kRampRising));
-    ctx.applySideStates(Neon);
+    ctx.applySideStates(sideEffect::Neon);
 }
 
 void stepSideNeon(SideEffectContext &ctx)

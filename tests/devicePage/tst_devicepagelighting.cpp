@@ -22,6 +22,7 @@
 #include "ui/widgets/profileoperatemenutoolwidget.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QPushButton>
@@ -82,6 +83,7 @@ private Q_SLOTS:
     void effectReports_data();
     void effectReports();
     void buttonTables();
+    void effectListsGroupTheTablesButtons();
     void okSendsTheChosenEffect_data();
     void okSendsTheChosenEffect();
     void okWithoutDeviceSaysSo();
@@ -167,6 +169,10 @@ void tst_DevicePageLighting::buttonTables()
     }
     for (const vuq::EffectButtonInfo &button : vuq::sideEffectButtons())
         QCOMPARE(vuq::sideButtonOfEffect(vuq::sideEffectOfButton(button.id)), button.id);
+    for (const vuq::EffectButtonInfo &button : vuq::scrollAndLogoEffectButtons())
+        QCOMPARE(vuq::smallZoneButtonOfEffect(vuq::smallZoneEffectOfButton(button.id)), button.id);
+    QCOMPARE(vuq::smallZoneEffectOfButton(vuq::smallZoneEffect::Count), -1);
+    QCOMPARE(vuq::smallZoneButtonOfEffect(-1), -1);
     // Every effect of the mouse's around zone has its own button, even where a keyboard-only button carries its
     // number (Aurora and DPI, Ripple and Speed Respond).
     for (int effect = vuq::mouseEffect::Static; effect <= vuq::mouseEffect::SpeedRespond; ++effect)
@@ -181,6 +187,25 @@ void tst_DevicePageLighting::buttonTables()
     QCOMPARE(vuq::sideEffectOfButton(1), 4);
     QCOMPARE(vuq::sideButtonOfEffect(5), -1);
     QCOMPARE(vuq::keyboardEffectOfButton(18), -1);
+}
+
+void tst_DevicePageLighting::effectListsGroupTheTablesButtons()
+{
+    // A press on an effect button reaches its list's slot with the id its table row gives.
+    DevicePageFixture f;
+    for (const QList<vuq::EffectButtonInfo> *table :
+        { &vuq::keyEffectButtons(), &vuq::sideEffectButtons(), &vuq::scrollAndLogoEffectButtons() }) {
+        QButtonGroup *group = nullptr;
+        for (const vuq::EffectButtonInfo &info : *table) {
+            auto *button = f.widget<QAbstractButton>(info.objectName);
+            QVERIFY2(button && button->group(), info.objectName);
+            if (!group)
+                group = button->group();
+            QCOMPARE(button->group(), group);
+            QCOMPARE(group->id(button), info.id);
+        }
+        QCOMPARE(group->buttons().size(), table->size());
+    }
 }
 
 void tst_DevicePageLighting::okSendsTheChosenEffect_data()

@@ -51,6 +51,17 @@ private Q_SLOTS:
         m_synchronizeBox = new QCheckBox(m_page.get());
         auto *listFrame = new QWidget(m_page.get());
         m_passes = 0;
+        KeyboardLightingController::Widgets widgets;
+        widgets.buttonHost = m_page.get();
+        widgets.editorHost = editorHost;
+        widgets.lightSwitch = new QPushButton(m_page.get());
+        widgets.synchronizeBox = m_synchronizeBox;
+        widgets.sidePanel = new QWidget(m_page.get());
+        widgets.sideEffectFrame = new QWidget(m_page.get());
+        widgets.customLightFrame = listFrame;
+        widgets.editorPages = pages;
+        widgets.keyAreaPage = keyAreaPage;
+        widgets.sideStripPage = sideStripPage;
         m_controller = std::make_unique<KeyboardLightingController>(
             [this] {
                 KeyboardLightingController::Opened opened;
@@ -60,17 +71,18 @@ private Q_SLOTS:
                 opened.profileAreaShown = m_profileAreaShown;
                 return opened;
             },
-            KeyboardLightingController::Widgets { m_page.get(), editorHost, new QPushButton(m_page.get()),
-                m_synchronizeBox, new QWidget(m_page.get()), new QWidget(m_page.get()), listFrame, pages, keyAreaPage,
-                sideStripPage },
-            KeyboardLightingController::Page { [](const QString &) {}, [this] { ++m_passes; } });
+            widgets, KeyboardLightingController::Page { [](const QString &) {}, [this] { ++m_passes; } });
         auto *listHost = new QWidget(m_page.get());
         auto *listLayout = new QVBoxLayout(listHost);
         listLayout->addStretch();
+        CustomLightController::Widgets customWidgets;
+        customWidgets.listHost = listHost;
+        customWidgets.listLayout = listLayout;
+        customWidgets.listFrame = listFrame;
+        customWidgets.editor = m_controller->editor();
+        customWidgets.engine = m_controller->engine();
         m_customLight = std::make_unique<CustomLightController>([] { return CustomLightController::Opened {}; },
-            CustomLightController::Widgets {
-                listHost, listLayout, listFrame, m_controller->editor(), m_controller->engine() },
-            CustomLightController::Page { [](const QString &) {}, [](DCustomLightListItem *) {} });
+            customWidgets, CustomLightController::Page { [](const QString &) {}, [](DCustomLightListItem *) {} });
         m_controller->setStore(&m_xml);
         m_customLight->setStore(&m_xml);
         m_controller->setPartners(nullptr, m_customLight.get());

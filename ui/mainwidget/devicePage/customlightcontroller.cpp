@@ -42,7 +42,6 @@ const QColor kBlankKey(0, 0, 0, 128);
 constexpr int kTransparentNum = 128;
 // The keyboard takes the per-key reports before it is told to run the effect.
 constexpr int kEffectPauseMs = 5;
-constexpr int kQuoteKeyCode = 52;
 // The list's height from the form, for a list of one row.
 constexpr int kCustomLightListMinimum = 50;
 
@@ -54,8 +53,8 @@ bool inGrid(int row, int column)
 // The caption a stored key carries: the quote key's own text, every other caption without double quotes.
 QString storedCaption(int keyCode, const QString &caption)
 {
-    if (keyCode == kQuoteKeyCode)
-        return QStringLiteral("' \"");
+    if (keyCode == vuq::kKeyCodeApostrophe)
+        return vuq::apostropheKeyCaption();
     QString text = caption;
     return text.remove(QLatin1Char('"'));
 }

@@ -150,8 +150,12 @@ void DDevicePage::createMouseViews()
     m_mouseSettings = new MouseSettingsController(
         [this] {
             const bool mouse = m_devices.currentInfo.type == vuq::kDeviceTypeMouse;
-            return MouseSettingsController::Opened { mouse ? m_devices.currentLink : nullptr, m_devices.currentHid,
-                m_profiles.filePath, m_profiles.currentIndex };
+            MouseSettingsController::Opened opened;
+            opened.link = mouse ? m_devices.currentLink : nullptr;
+            opened.hid = m_devices.currentHid;
+            opened.profilePath = m_profiles.filePath;
+            opened.profileIndex = m_profiles.currentIndex;
+            return opened;
         },
         this);
     m_mouseSettings->createViews(ui->page_MouseDpiConfig, ui->page_MousePerformance);
@@ -201,19 +205,17 @@ void DDevicePage::createButtonGroups()
     ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
     group({ { ui->pushButton_KeyboardLed, 0 }, { ui->pushButton_SideLed, 1 } },
         &DDevicePage::onCurIndexChanged_LedSelect);
-    group({ { ui->toolButton_Static, 0 }, { ui->toolButton_Neon, 1 }, { ui->toolButton_Breath, 2 },
-              { ui->toolButton_Wave, 3 }, { ui->toolButton_Twinkle, 4 }, { ui->toolButton_Snack, 5 },
-              { ui->toolButton_Radar, 6 }, { ui->toolButton_Aurora, 7 }, { ui->toolButton_Ripple, 8 },
-              { ui->toolButton_SpeedRespond, 9 }, { ui->toolButton_Reactive, 10 }, { ui->toolButton_CustomLed, 11 },
-              { ui->toolButton_Cross, 12 }, { ui->toolButton_MouseDPI, 13 }, { ui->toolButton_MusicalRhythm, 14 },
-              { ui->toolButton_AutoRipple, 15 }, { ui->toolButton_Striation, 16 }, { ui->toolButton_Fireworks, 17 } },
-        &DDevicePage::onCurIndexChanged_Led);
-    group({ { ui->toolButton_SideStatic, 0 }, { ui->toolButton_SideNeon, 1 }, { ui->toolButton_SideBreath, 2 },
-              { ui->toolButton_SideWave, 3 }, { ui->toolButton_SideCollision, 4 } },
-        &DDevicePage::onCurIndexChanged_SideLed);
-    group({ { ui->toolButton_MouseScrollAndLogoStatic, 0 }, { ui->toolButton_MouseScrollAndLogoNeon, 1 },
-              { ui->toolButton_MouseScrollAndLogoBreath, 2 }, { ui->toolButton_MouseScrollAndLogoDPI, 3 } },
-        &DDevicePage::onCurIndexChanged_ScrollAndLogoLed);
+    // The effect lists take their buttons and ids from the effect button tables.
+    auto effectGroup = [this](const QList<vuq::EffectButtonInfo> &buttons, void (DDevicePage::*slot)(int)) {
+        auto *created = new QButtonGroup(this);
+        for (const vuq::EffectButtonInfo &info : buttons)
+            if (auto *button = findChild<CustomButton *>(QLatin1String(info.objectName)))
+                created->addButton(button, info.id);
+        connect(created, &QButtonGroup::idClicked, this, slot);
+    };
+    effectGroup(vuq::keyEffectButtons(), &DDevicePage::onCurIndexChanged_Led);
+    effectGroup(vuq::sideEffectButtons(), &DDevicePage::onCurIndexChanged_SideLed);
+    effectGroup(vuq::scrollAndLogoEffectButtons(), &DDevicePage::onCurIndexChanged_ScrollAndLogoLed);
     group({ { ui->pushButton_Performance, 0 }, { ui->pushButton_CustomList, 1 }, { ui->pushButton_SoftKeyboard, 2 },
               { ui->pushButton_MousePerformance, 3 }, { ui->pushButton_MouseDpiConfig, 4 } },
         &DDevicePage::onCurIndexChangedOperate);
@@ -223,22 +225,40 @@ void DDevicePage::createButtonGroups()
 
 void DDevicePage::createLightingEditor()
 {
+    KeyboardLightingController::Widgets widgets;
+    widgets.buttonHost = this;
+    widgets.editorHost = ui->page;
+    widgets.lightSwitch = ui->pushButton_LightOnOff;
+    widgets.synchronizeBox = ui->checkBox_LightSynchronize;
+    widgets.sidePanel = ui->frame_Custom;
+    widgets.sideEffectFrame = ui->frame_19;
+    widgets.customLightFrame = ui->frame_CustomLight;
+    widgets.editorPages = ui->stackedWidget;
+    widgets.keyAreaPage = ui->page_KeyboardLed;
+    widgets.sideStripPage = ui->page_SideLed;
+    KeyboardLightingController::Page hooks;
+    hooks.notice = [this](const QString &text) { showNotice(text); };
+    hooks.passLightingArea = [this] {
+        onCurIndexChangedMainPage(vuq::pageArea::Lighting);
+        onCurIndexChangedMainPage(vuq::pageArea::Keys);
+    };
     m_keyboardLight = new KeyboardLightingController(
         [this] {
-            return KeyboardLightingController::Opened { m_devices.currentInfo.type,
-                vuq::fixedText(m_devices.currentInfo.hidName), m_devices.currentLink, m_devices.currentHid,
-                m_devices.currentItem, m_devices.keyboardView, m_devices.keyboardImage, m_profiles.filePath,
-                m_profiles.currentIndex, m_stopPageIndexp == vuq::pageArea::Lighting,
-                m_stopPageIndexp == vuq::pageArea::Profiles };
+            KeyboardLightingController::Opened opened;
+            opened.deviceType = m_devices.currentInfo.type;
+            opened.model = vuq::fixedText(m_devices.currentInfo.hidName);
+            opened.link = m_devices.currentLink;
+            opened.hid = m_devices.currentHid;
+            opened.item = m_devices.currentItem;
+            opened.keyboardView = m_devices.keyboardView;
+            opened.keyboardImage = m_devices.keyboardImage;
+            opened.profilePath = m_profiles.filePath;
+            opened.profileIndex = m_profiles.currentIndex;
+            opened.lightingAreaShown = m_stopPageIndexp == vuq::pageArea::Lighting;
+            opened.profileAreaShown = m_stopPageIndexp == vuq::pageArea::Profiles;
+            return opened;
         },
-        { this, ui->page, ui->pushButton_LightOnOff, ui->checkBox_LightSynchronize, ui->frame_Custom, ui->frame_19,
-            ui->frame_CustomLight, ui->stackedWidget, ui->page_KeyboardLed, ui->page_SideLed },
-        { [this](const QString &text) { showNotice(text); },
-            [this] {
-                onCurIndexChangedMainPage(vuq::pageArea::Lighting);
-                onCurIndexChangedMainPage(vuq::pageArea::Keys);
-            } },
-        this);
+        widgets, std::move(hooks), this);
     ColorWheelTool *editor = m_keyboardLight->editor();
     connect(editor, &ColorWheelTool::sigSendUpdataColorBuildUp, this, &DDevicePage::onSendUpdataColorBuildUp);
     connect(editor, &ColorWheelTool::sigInitColorOver, this, &DDevicePage::onInitColorOver);
@@ -256,13 +276,24 @@ void DDevicePage::createLightingEditor()
     connect(editor, &ColorWheelTool::sigSelectightTypeMouseLogo, this, &DDevicePage::onSelectMouseLogoLightType);
     connect(editor, &ColorWheelTool::sigSendSetMouseColorData, this, &DDevicePage::onSendSetMouseColorData);
 
+    MouseLightingController::Widgets mouseWidgets;
+    mouseWidgets.buttonHost = this;
+    mouseWidgets.editor = editor;
+    mouseWidgets.editorPages = ui->stackedWidget;
+    mouseWidgets.ringPage = ui->page_KeyboardLed;
+    mouseWidgets.smallZonePage = ui->page_MouseScrollAndLogo;
+    mouseWidgets.synchronizeBox = ui->checkBox_LightSynchronize;
     m_mouseLight = new MouseLightingController(
         [this] {
-            return MouseLightingController::Opened { m_devices.currentLink, m_devices.currentHid, m_profiles.filePath,
-                m_profiles.currentIndex, m_keyboardLight->lightsOpenOrClose() };
+            MouseLightingController::Opened opened;
+            opened.link = m_devices.currentLink;
+            opened.hid = m_devices.currentHid;
+            opened.profilePath = m_profiles.filePath;
+            opened.profileIndex = m_profiles.currentIndex;
+            opened.lightsOpenOrClose = m_keyboardLight->lightsOpenOrClose();
+            return opened;
         },
-        { editor, ui->stackedWidget, ui->page_KeyboardLed, ui->page_MouseScrollAndLogo, ui->checkBox_LightSynchronize },
-        m_keyboardLight->engine()->beat(), this);
+        mouseWidgets, m_keyboardLight->engine()->beat(), this);
     connect(m_mouseSettings, &MouseSettingsController::dpiStagesSent, m_mouseLight,
         &MouseLightingController::setDpiColours);
     createListControllers();

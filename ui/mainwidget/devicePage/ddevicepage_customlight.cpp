@@ -14,33 +14,50 @@
 
 void DDevicePage::createListControllers()
 {
+    CustomLightController::Widgets customWidgets;
+    customWidgets.listHost = ui->scrollAreaWidgetContents_3;
+    customWidgets.listLayout = ui->verticalLayout_39;
+    customWidgets.listFrame = ui->frame_CustomLight;
+    customWidgets.editor = m_keyboardLight->editor();
+    customWidgets.engine = m_keyboardLight->engine();
+    CustomLightController::Page customHooks;
+    customHooks.notice = [this](const QString &text) { showNotice(text); };
+    customHooks.wireRow = [this](DCustomLightListItem *row) {
+        connect(row, &DCustomLightListItem::sigCustomLightItemMouseClicked, this,
+            &DDevicePage::onCustomLightItemMouseClicked);
+        connect(row, &DCustomLightListItem::sigCustomLightUsingStatus, this, &DDevicePage::onCustomLightUsingStatus);
+        connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameIsEmpty, this,
+            &DDevicePage::onModifyCustomLightItemNameIsEmpty);
+        connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameSuccess, this,
+            &DDevicePage::onModifyCustomLightItemNameSuccess);
+    };
     m_customLight = new CustomLightController(
         [this] {
-            return CustomLightController::Opened { m_devices.currentHid, m_devices.currentItem, m_devices.keyboardView,
-                m_profiles.filePath, m_profiles.currentIndex, m_keyboardLight->viewShown() };
+            CustomLightController::Opened opened;
+            opened.hid = m_devices.currentHid;
+            opened.item = m_devices.currentItem;
+            opened.keyboardView = m_devices.keyboardView;
+            opened.profilePath = m_profiles.filePath;
+            opened.profileIndex = m_profiles.currentIndex;
+            opened.viewShown = m_keyboardLight->viewShown();
+            return opened;
         },
-        { ui->scrollAreaWidgetContents_3, ui->verticalLayout_39, ui->frame_CustomLight, m_keyboardLight->editor(),
-            m_keyboardLight->engine() },
-        { [this](const QString &text) { showNotice(text); },
-            [this](DCustomLightListItem *row) {
-                connect(row, &DCustomLightListItem::sigCustomLightItemMouseClicked, this,
-                    &DDevicePage::onCustomLightItemMouseClicked);
-                connect(row, &DCustomLightListItem::sigCustomLightUsingStatus, this,
-                    &DDevicePage::onCustomLightUsingStatus);
-                connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameIsEmpty, this,
-                    &DDevicePage::onModifyCustomLightItemNameIsEmpty);
-                connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameSuccess, this,
-                    &DDevicePage::onModifyCustomLightItemNameSuccess);
-            } },
-        this);
+        customWidgets, std::move(customHooks), this);
 
+    ProfileListController::Widgets profileWidgets;
+    profileWidgets.listHost = ui->scrollAreaWidgetContents_2;
+    profileWidgets.listLayout = ui->verticalLayout_30;
+    profileWidgets.nameEdit = ui->textEdit_profileName;
+    profileWidgets.programEdit = ui->textEdit_profileLinkProgram;
     m_profileList = new ProfileListController(
         [this] {
-            return ProfileListController::Opened { m_profiles.filePath, m_profiles.currentIndex,
-                vuq::fixedText(m_devices.currentInfo.hidName) };
+            ProfileListController::Opened opened;
+            opened.profilePath = m_profiles.filePath;
+            opened.profileIndex = m_profiles.currentIndex;
+            opened.model = vuq::fixedText(m_devices.currentInfo.hidName);
+            return opened;
         },
-        { ui->scrollAreaWidgetContents_2, ui->verticalLayout_30, ui->textEdit_profileName,
-            ui->textEdit_profileLinkProgram },
+        profileWidgets,
         [this](profileListItem *row) {
             connect(row, &profileListItem::sigExportProfileChildList, this, &DDevicePage::onExportProfileChildList);
             connect(row, &profileListItem::sigDeleteProfile, this, &DDevicePage::onDeleteProfile);

@@ -1,5 +1,7 @@
 // The device page's mouse lighting slots, forwarded to the mouse lighting controller: the zone chosen on the mouse
-// picture, the around and scroll/logo effect lists, the zones' links to the ring and the zone report (0x42).
+// picture, the around and scroll/logo effect lists, the zones' links to the ring and the zone report (0x42). What
+// the editor's OK toast and the unsaved-change question need to know goes to the keyboard lighting controller, which
+// owns the editor.
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
 #include "data/devicefacts.h"
@@ -13,12 +15,12 @@ void DDevicePage::onSelectMouseLightType(int zone)
 
 void DDevicePage::onSelectMouseAroundLightType(int ledType)
 {
-    m_keyboardLight->showMouseAroundEffect(ledType);
+    m_mouseLight->showRingEffect(ledType);
 }
 
 void DDevicePage::onSelectMouseScrollLightType(int ledType)
 {
-    m_keyboardLight->showScrollAndLogoEffect(ledType);
+    m_mouseLight->showSmallZoneEffect(ledType);
 }
 
 void DDevicePage::onSelectMouseLogoLightType(int ledType)
@@ -28,12 +30,13 @@ void DDevicePage::onSelectMouseLogoLightType(int ledType)
 
 void DDevicePage::onCurIndexChanged_ScrollAndLogoLed(int selIndex)
 {
-    m_keyboardLight->chooseScrollAndLogoEffect(selIndex);
+    m_keyboardLight->noteEffectChosen();
+    m_mouseLight->chooseSmallZoneButton(selIndex);
 }
 
 void DDevicePage::onSendSetMouseColorData(int target)
 {
-    m_keyboardLight->sendMouseZone(target);
+    m_keyboardLight->setReportQueued(m_mouseLight->sendEditedZone(target));
 }
 
 void DDevicePage::onScrollLinkStatus(int status)

@@ -121,6 +121,16 @@ int sideEffectOfButton(int id)
     return id >= 0 && id < sideEffectButtons().size() ? sideEffectButtons().at(id).keyboardType : -1;
 }
 
+int smallZoneEffectOfButton(int id)
+{
+    return id >= 0 && id < scrollAndLogoEffectButtons().size() ? scrollAndLogoEffectButtons().at(id).mouseType : -1;
+}
+
+int smallZoneButtonOfEffect(int ledType)
+{
+    return ledType < 0 ? -1 : idOfType(scrollAndLogoEffectButtons(), ledType, true);
+}
+
 int keyboardButtonOfEffect(int ledType)
 {
     return keyboardIdOf(ledType);
@@ -191,9 +201,15 @@ void markEffectButton(const QWidget *page, const QList<EffectButtonInfo> &button
                 button->setSelectStatus(true);
 }
 
+void showOnlyEffectButton(const QWidget *page, const QList<EffectButtonInfo> &buttons, int id)
+{
+    resetEffectButtons(page, buttons);
+    markEffectButton(page, buttons, id);
+}
+
 QList<int> shownScrollAndLogoEffectIds(const LightTypeListInfo &list)
 {
-    return idsOf(list, [](int type) { return idOfType(scrollAndLogoEffectButtons(), type, true); });
+    return idsOf(list, smallZoneButtonOfEffect);
 }
 
 } // namespace vuq

@@ -30,6 +30,9 @@ const QList<EffectButtonInfo> &scrollAndLogoEffectButtons();
 int keyboardEffectOfButton(int id);
 int mouseAroundEffectOfButton(int id);
 int sideEffectOfButton(int id);
+// The scroll wheel's and logo's effect of a button of their list, and the reverse; -1 for none.
+int smallZoneEffectOfButton(int id);
+int smallZoneButtonOfEffect(int ledType);
 // The button that shows an effect the editor reports; -1 when no button has it (13 on a keyboard included).
 int keyboardButtonOfEffect(int ledType);
 int sideButtonOfEffect(int ledType);
@@ -44,6 +47,8 @@ void resetEffectButtons(const QWidget *page, const QList<EffectButtonInfo> &butt
 // Marks the button of this id in the list selected; found by name among the page's children (the menus are set
 // before the button groups exist). Nothing when the page has no such button.
 void markEffectButton(const QWidget *page, const QList<EffectButtonInfo> &buttons, int id);
+// Resets the list's buttons and marks the one of this id; none for -1.
+void showOnlyEffectButton(const QWidget *page, const QList<EffectButtonInfo> &buttons, int id);
 
 // ":/images/deviceLed/<icon name>Def.png".
 QString effectIconPath(const EffectButtonInfo &button);

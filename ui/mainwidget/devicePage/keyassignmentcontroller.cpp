@@ -290,7 +290,7 @@ void KeyAssignmentController::chooseKey(int keyDec, const QString &keyCharacter)
     QString caption = keyCharacter;
     caption.remove(QLatin1Char('"'));
     if (keyDec == vuq::kKeyCodeApostrophe)
-        caption = QStringLiteral("' \"");
+        caption = vuq::apostropheKeyCaption();
     m_selectedKeyDec = keyDec;
     m_selectedCharacter = caption;
 

@@ -38,12 +38,21 @@ namespace {
 // Light targets of a keyboard.
 constexpr int kKeyArea = 0;
 constexpr int kSideStrip = 1;
-constexpr int kCustomButtonId = 11;
-constexpr int kMusicButtonId = 14;
 // The music effect's bands and their frequency range.
 constexpr int kRhythmBands = 11;
 constexpr double kRhythmLowHz = 30.0;
 constexpr double kRhythmHighHz = 930.0;
+
+// The key-area buttons of Custom and of the musical rhythm.
+int customButtonId()
+{
+    return vuq::keyboardButtonOfEffect(vuq::effect::Custom);
+}
+
+int musicButtonId()
+{
+    return vuq::keyboardButtonOfEffect(vuq::effect::Music);
+}
 
 void showOnly(const QWidget *page, const QList<vuq::EffectButtonInfo> &buttons, const QList<int> &shown)
 {
@@ -86,7 +95,7 @@ void KeyboardLightingController::setPartners(MouseLightingController *mouseLight
 
 bool KeyboardLightingController::customEffectChosen() const
 {
-    return m_selectedKeyEffect == kCustomButtonId;
+    return m_selectedKeyEffect == customButtonId();
 }
 
 bool KeyboardLightingController::deviceIsOpen() const
@@ -105,11 +114,6 @@ void KeyboardLightingController::resetEffectButtons()
 void KeyboardLightingController::resetSideEffectButtons()
 {
     vuq::resetEffectButtons(m_widgets.buttonHost, vuq::sideEffectButtons());
-}
-
-void KeyboardLightingController::resetScrollAndLogoEffectButtons()
-{
-    vuq::resetEffectButtons(m_widgets.buttonHost, vuq::scrollAndLogoEffectButtons());
 }
 
 void KeyboardLightingController::updateEffectButtons()
@@ -242,10 +246,15 @@ void KeyboardLightingController::updateKeyboardLayerOrder(int ledType)
     lower->setWindowFlags(Qt::WindowStaysOnBottomHint);
 }
 
-void KeyboardLightingController::chooseSideEffect(int selIndex)
+void KeyboardLightingController::noteEffectChosen()
 {
     if (m_source().lightingAreaShown)
         m_changed = true;
+}
+
+void KeyboardLightingController::chooseSideEffect(int selIndex)
+{
+    noteEffectChosen();
     resetSideEffectButtons();
     const int effect = vuq::sideEffectOfButton(selIndex);
     if (effect < 0)
@@ -258,17 +267,6 @@ void KeyboardLightingController::keyBoardSideLedType(int ledType)
 {
     m_editor->selectLightType(ledType, m_openOrClose);
     m_engine->setSideLightConfig(m_editor->getColorInfoData());
-}
-
-void KeyboardLightingController::chooseScrollAndLogoEffect(int selIndex)
-{
-    if (m_source().lightingAreaShown)
-        m_changed = true;
-    resetScrollAndLogoEffectButtons();
-    if (selIndex < 0 || selIndex >= vuq::smallZoneEffect::Count)
-        return;
-    m_mouseLight->chooseSmallZoneEffect(selIndex);
-    vuq::markEffectButton(m_widgets.buttonHost, vuq::scrollAndLogoEffectButtons(), selIndex);
 }
 
 void KeyboardLightingController::chooseTarget(int selIndex)
@@ -344,28 +342,7 @@ void KeyboardLightingController::showKeyEffect(int ledType)
 
 void KeyboardLightingController::showSideEffect(int ledType)
 {
-    resetSideEffectButtons();
-    const int id = vuq::sideButtonOfEffect(ledType);
-    if (id >= 0)
-        vuq::markEffectButton(m_widgets.buttonHost, vuq::sideEffectButtons(), id);
-}
-
-void KeyboardLightingController::showMouseAroundEffect(int ledType)
-{
-    resetEffectButtons();
-    const int id = vuq::mouseAroundButtonOfEffect(ledType);
-    if (id >= 0)
-        vuq::markEffectButton(m_widgets.buttonHost, vuq::keyEffectButtons(), id);
-    // The link steps the DPI and Speed Respond effects on the mouse's buttons.
-    if (DDeviceKeyboardLink *link = m_source().link)
-        link->setMouseAroundLedType(ledType);
-}
-
-void KeyboardLightingController::showScrollAndLogoEffect(int ledType)
-{
-    resetScrollAndLogoEffectButtons();
-    if (ledType >= 0 && ledType < vuq::smallZoneEffect::Count)
-        vuq::markEffectButton(m_widgets.buttonHost, vuq::scrollAndLogoEffectButtons(), ledType);
+    vuq::showOnlyEffectButton(m_widgets.buttonHost, vuq::sideEffectButtons(), vuq::sideButtonOfEffect(ledType));
 }
 
 void KeyboardLightingController::showLightSwitch(bool lightsOff)
@@ -385,7 +362,7 @@ void KeyboardLightingController::applyEdit(int what, int target)
     const colorInfoData setting = m_editor->getColorInfoData();
     // Brightness and speed continue the running effect; every other edit restarts it.
     const bool levelsOnly = what == vuq::BrightnessChanged || what == vuq::SpeedChanged;
-    if (target == kKeyArea && m_selectedKeyEffect == kCustomButtonId) {
+    if (target == kKeyArea && m_selectedKeyEffect == customButtonId()) {
         if (levelsOnly)
             m_engine->updateKeyLightConfig(setting);
         else if (opened.keyboardView)
@@ -439,11 +416,6 @@ void KeyboardLightingController::sendSideEffect()
     m_sideLedType = setting.ledType;
     m_reportQueued = vuq::queueSettingReport(m_source().hid, vuq::buildSideEffectReport(setting), "Write Side Led",
         QStringLiteral(" ledType:%1").arg(setting.ledType));
-}
-
-void KeyboardLightingController::sendMouseZone(int zone)
-{
-    m_reportQueued = m_mouseLight->setMouseLightConfigLinkChanged(zone, m_editor->getColorInfoData());
 }
 
 void KeyboardLightingController::finishSave(bool stored)
@@ -655,9 +627,9 @@ void KeyboardLightingController::loadKeyAreaLighting(const QByteArray &index)
         if (!m_source().profileAreaShown)
             m_page.passLightingArea();
         m_widgets.synchronizeBox->setChecked(true);
-        chooseKeyEffect(kMusicButtonId);
+        chooseKeyEffect(musicButtonId());
         followSynchronizeBox();
-        vuq::markEffectButton(m_widgets.buttonHost, vuq::keyEffectButtons(), kMusicButtonId);
+        vuq::markEffectButton(m_widgets.buttonHost, vuq::keyEffectButtons(), musicButtonId());
     } else {
         if (m_keyLedType == vuq::effect::Custom)
             m_customLight->loadList();

@@ -1,6 +1,7 @@
 // The device page's lighting editor for a keyboard: the effect buttons a device shows, the key area's and the side
 // strip's effects in the editor and the engine, the effect reports (0x07, 0x08), the lights switch and light
-// synchronisation; for the mouse it marks the effect buttons and hands the zones to the mouse lighting controller.
+// synchronisation; for the mouse it shows the ring's effect buttons and hands the editor's edits to the mouse lighting
+// controller.
 #pragma once
 
 #include <QByteArray>
@@ -84,6 +85,8 @@ public:
     // Unsaved changes in the editor.
     bool hasPendingChanges() const { return m_changed; }
     void clearPendingChanges() { m_changed = false; }
+    // An effect was chosen in a list: a pending change while the lighting area is shown.
+    void noteEffectChosen();
     // The keyboard's lighting view is shown: OK restarts the engine's key-area effect too.
     void setViewShown(bool shown) { m_viewShown = shown; }
     bool viewShown() const { return m_viewShown; }
@@ -100,26 +103,22 @@ public:
     // The level counts of the key area and the side strip, for the engine and the editor.
     void setLevelCounts(int keySpeedMax, int keyBrightnessMax, int sideSpeedMax, int sideBrightnessMax);
 
-    // A press on an effect button of the key area (or the mouse's ring), the side strip or the mouse's scroll wheel
-    // and logo; the light target chosen (0 key area, 1 side strip).
+    // A press on an effect button of the key area (or the mouse's ring) or the side strip; the light target chosen
+    // (0 key area, 1 side strip).
     void chooseKeyEffect(int selIndex);
     void chooseSideEffect(int selIndex);
-    void chooseScrollAndLogoEffect(int selIndex);
     void chooseTarget(int selIndex);
     // What the editor reports after loading a setting: the buttons that show it, the lights switch's picture.
     void showKeyEffect(int ledType);
     void showSideEffect(int ledType);
-    void showMouseAroundEffect(int ledType);
-    void showScrollAndLogoEffect(int ledType);
     void showLightSwitch(bool lightsOff);
     // The editor's live edit of a target: brightness and speed continue the running effect, every other edit
     // restarts it.
     void applyEdit(int what, int target);
 
-    // OK: the editor's setting sent as the key-area (0x07), side-strip (0x08) or a mouse zone's report (0x42).
+    // OK: the editor's setting sent as the key-area (0x07) or side-strip (0x08) report.
     void sendKeyEffect();
     void sendSideEffect();
-    void sendMouseZone(int zone);
     // The editor stored the setting (or could not): the toast tells whether the device got it too.
     void finishSave(bool stored);
     // Cancel: the target's first effect again, or the mouse zone's stored one.
@@ -147,7 +146,6 @@ private:
     void updateSideEffectButtons();
     void resetEffectButtons();
     void resetSideEffectButtons();
-    void resetScrollAndLogoEffectButtons();
     // Runs an effect of the key area or the side strip in the editor and the engine without touching the buttons or
     // sending anything.
     void keyBoardLedType(int ledType);

@@ -8,6 +8,7 @@
 #include "hid/mainhidinterface.h"
 #include "hid/mousezonereport.h"
 #include "ui/mainwidget/devicePage/devicereportwriter.h"
+#include "ui/mainwidget/devicePage/effectbuttons.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeleffects.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/mouse/dmouselightpage.h"
@@ -150,6 +151,29 @@ void MouseLightingController::chooseSmallZoneEffect(int ledType)
     setZoneConfig(m_zone, m_widgets.editor->getColorInfoData());
 }
 
+void MouseLightingController::chooseSmallZoneButton(int id)
+{
+    vuq::resetEffectButtons(m_widgets.buttonHost, vuq::scrollAndLogoEffectButtons());
+    const int ledType = vuq::smallZoneEffectOfButton(id);
+    if (ledType < 0)
+        return;
+    chooseSmallZoneEffect(ledType);
+    vuq::markEffectButton(m_widgets.buttonHost, vuq::scrollAndLogoEffectButtons(), id);
+}
+
+void MouseLightingController::showRingEffect(int ledType)
+{
+    vuq::showOnlyEffectButton(m_widgets.buttonHost, vuq::keyEffectButtons(), vuq::mouseAroundButtonOfEffect(ledType));
+    if (DDeviceKeyboardLink *link = m_source().link)
+        link->setMouseAroundLedType(ledType);
+}
+
+void MouseLightingController::showSmallZoneEffect(int ledType)
+{
+    vuq::showOnlyEffectButton(
+        m_widgets.buttonHost, vuq::scrollAndLogoEffectButtons(), vuq::smallZoneButtonOfEffect(ledType));
+}
+
 // ---- the DPI colours ---------------------------------------------------------------------------------------------
 
 void MouseLightingController::loadDpiColours()
@@ -207,6 +231,11 @@ bool MouseLightingController::setMouseLightConfigLinkChanged(int zone, const col
     const bool linked = zone == kScrollZone ? m_scrollLinked : zone == kLogoZone && m_logoLinked;
     return vuq::queueSettingReport(m_source().hid, vuq::buildMouseZoneReport(zone, colorData, linked),
         "Write Mouse Light", QStringLiteral(" ledType:%1").arg(colorData.ledType));
+}
+
+bool MouseLightingController::sendEditedZone(int zone)
+{
+    return setMouseLightConfigLinkChanged(zone, m_widgets.editor->getColorInfoData());
 }
 
 std::optional<bool> MouseLightingController::sendStoredZones()

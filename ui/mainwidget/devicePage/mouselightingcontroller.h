@@ -1,6 +1,6 @@
-// The mouse's lighting behind the device page: the zone chosen on the mouse picture, each zone's effect, the
-// scroll wheel's and logo's links to the ring, the DPI colours, the zone report (0x42) and light synchronisation
-// through the mouse lighting engine.
+// The mouse's lighting behind the device page: the zone chosen on the mouse picture, each zone's effect and effect
+// buttons, the scroll wheel's and logo's links to the ring, the DPI colours, the zone report (0x42) and light
+// synchronisation through the mouse lighting engine.
 #pragma once
 
 #include "data/colorinfodata.h"
@@ -45,10 +45,11 @@ public:
         int lightsOpenOrClose = 0;
     };
     using OpenedSource = std::function<Opened()>;
-    // The few widgets of the page it drives: the lighting editor, the editor's stack with the ring's page and the
-    // scroll/logo page, and the light synchronisation check box.
+    // The few widgets of the page it drives: the page (its effect buttons are found by name), the lighting editor,
+    // the editor's stack with the ring's page and the scroll/logo page, and the light synchronisation check box.
     struct Widgets
     {
+        QWidget *buttonHost = nullptr;
         ColorWheelTool *editor = nullptr;
         QStackedWidget *editorPages = nullptr;
         QWidget *ringPage = nullptr;
@@ -74,8 +75,13 @@ public:
     void chooseZone(int zone);
     // The ring's effect from its list, in the link and the engine (the editor already shows it).
     void chooseRingEffect(int ledType);
-    // The scroll wheel's or logo's effect from its list, for the zone chosen on the mouse picture.
-    void chooseSmallZoneEffect(int ledType);
+    // A press on a button of the scroll/logo effect list: its effect, for the zone chosen on the mouse picture, and
+    // the button marked.
+    void chooseSmallZoneButton(int id);
+    // What the editor reports after loading a zone's setting: the effect button that shows it; the link also hears
+    // the ring's effect (it steps the DPI and Speed Respond effects on the mouse's buttons).
+    void showRingEffect(int ledType);
+    void showSmallZoneEffect(int ledType);
     // The opened mouse takes the engine (its device and the light page's LED markers), the link hears each zone's
     // stored effect, and the light page reads the profile.
     void attachOpenedMouse();
@@ -92,6 +98,8 @@ public:
     void applyEdit(int what, int zone);
     // Sends a zone's setting to the mouse (0x42) with the zone's link; false when it did not go out.
     bool setMouseLightConfigLinkChanged(int zone, const colorInfoData &colorData);
+    // OK on a zone: the editor's setting sent as above.
+    bool sendEditedZone(int zone);
     // Each zone's stored setting into the editor and to the mouse; the last report's result, none when no zone had
     // a stored setting.
     std::optional<bool> sendStoredZones();
@@ -110,6 +118,8 @@ public:
     void followLightSwitch(int state);
 
 private:
+    // The scroll wheel's or logo's effect, for the zone chosen on the mouse picture.
+    void chooseSmallZoneEffect(int ledType);
     void setZoneConfig(int zone, const colorInfoData &config, bool levelsOnly = false);
     int &zoneLedType(int zone);
     void tellLinkZoneEffect(int zone, int ledType);

@@ -12,7 +12,6 @@ namespace vuq {
 namespace {
 
 constexpr int kRows = 6;
-constexpr int kQuoteUsage = 52;
 
 constexpr int kVkReturn = 13;
 constexpr int kVkOem8 = 255; // the code an X11 or Windows key without a proper code gets
@@ -126,8 +125,9 @@ bool MacroKeyTable::parse(const QByteArray &json)
             // An element without its numbers cannot be looked up; it is left out.
             if (!cJSON_IsNumber(dec) || !cJSON_IsNumber(qtDec) || dec->valueint == vuq::kKeyCodeFn)
                 continue;
-            const QString caption = dec->valueint == kQuoteUsage ? QStringLiteral("' \"")
-                                                                 : captionOf(cJSON_GetObjectItem(item, "Character"));
+            const QString caption = dec->valueint == vuq::kKeyCodeApostrophe
+                ? vuq::apostropheKeyCaption()
+                : captionOf(cJSON_GetObjectItem(item, "Character"));
             m_caption.insert(qtDec->valueint, caption);
             m_usage.insert(qtDec->valueint, dec->valueint);
         }

@@ -4,6 +4,7 @@
 #include "base/logging.h"
 #include "base/resourcefont.h"
 #include "data/ddatamanager.h"
+#include "data/devicefacts.h"
 #include "data/onboardfiles.h"
 #include "hid/keysendbuffer.h"
 #include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
@@ -21,7 +22,6 @@ constexpr int IconFontPointSize = 12;
 constexpr int OperateCombination = 1;
 constexpr int MaxLitModifiers = 2;
 
-constexpr int UsageQuote = 52;
 constexpr int UsageSeven = 36;
 constexpr int UsageLang1 = 144;
 constexpr int UsageLang2 = 145;
@@ -77,8 +77,8 @@ void DSoftKeyboardPage::loadKeyboardInfo()
 
     for (const keyboardKeyItem &key : reader.layoutInfo().keys) {
         QString caption = key.character;
-        if (key.dec == UsageQuote)
-            caption = QStringLiteral("' \"");
+        if (key.dec == vuq::kKeyCodeApostrophe)
+            caption = vuq::apostropheKeyCaption();
         else if (key.dec == UsageLang2)
             caption = tr("\xed\x95\x9c\xec\x9e\x90");
         else if (key.dec == UsageLang1)

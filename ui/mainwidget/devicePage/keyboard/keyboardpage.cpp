@@ -422,8 +422,8 @@ void keyboardPage::onCustomButMouseEnter()
     auto *tool = new keyboardKeyTool;
     tool->setXmlInfo(m_profileFilePath.constData(), m_macroFilePath.constData(), m_xml, m_profileIndex, m_keyNames);
     const int dec = key->getKeyDec();
-    const QString text = dec == vuq::KeyDecQuote ? vuq::fixedKeyCaption(vuq::KeyDecQuote)
-                                                 : QString(key->getKeyCharacter()).remove(QLatin1Char('"'));
+    const QString text = dec == vuq::kKeyCodeApostrophe ? vuq::apostropheKeyCaption()
+                                                        : QString(key->getKeyCharacter()).remove(QLatin1Char('"'));
     tool->setLabelStyle(vuq::keyCannotBeRemapped(m_model, dec)
             ? QString::fromLatin1(kFixedKeyStyle).arg(m_fontFamily, m_accentColor)
             : QString::fromLatin1(kRemappableStyle).arg(m_fontFamily));

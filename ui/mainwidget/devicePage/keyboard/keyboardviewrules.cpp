@@ -21,9 +21,9 @@ constexpr std::array<int, 3> kFixedKeysOfModel = { 38, 39, kKeyCodeEscape };
 QString fixedKeyCaption(int keyDec)
 {
     switch (keyDec) {
-    case KeyDecQuote:
+    case kKeyCodeApostrophe:
     case 504:
-        return QStringLiteral("' \"");
+        return apostropheKeyCaption();
     case 135:
         return QStringLiteral("\\-");
     case 136:

@@ -17,7 +17,6 @@ constexpr int KeyboardViewOrigin = 10;
 // HID usage IDs the view treats specially.
 constexpr int KeyDecPlaceholder = 0;
 constexpr int KeyDecEnter = 40;
-constexpr int KeyDecQuote = 52;
 
 // A caption that replaces the layout file's on every model; empty when the key has none.
 QString fixedKeyCaption(int keyDec);

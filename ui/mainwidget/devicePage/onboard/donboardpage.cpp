@@ -70,7 +70,7 @@ void DOnboardPage::loadKeyboardInfo(QString model)
     m_specialEnter = reader.layoutInfo().specialEnterKey;
 
     for (const keyboardKeyItem &key : reader.layoutInfo().keys) {
-        const QString caption = key.dec == vuq::KeyDecQuote ? QStringLiteral("' \"") : key.character;
+        const QString caption = key.dec == vuq::kKeyCodeApostrophe ? vuq::apostropheKeyCaption() : key.character;
         auto *button = new SoftKeyboardButCustom(SoftKeyboardButCustom::OnboardButton, this);
         if (key.dec == vuq::KeyDecEnter && m_specialEnter) {
             button->setSplitShape(1);

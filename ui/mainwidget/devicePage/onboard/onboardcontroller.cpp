@@ -320,8 +320,8 @@ void OnboardController::keyClicked(int keyDec, const QString &keyCharacter)
     qCDebug(lcUi).nospace() << "------------------------------------------------------Mouse button press (Left) keyDec:"
                             << keyDec << " keyCharacter:" << keyCharacter;
     m_selectedKey = keyDec;
-    m_selectedCaption
-        = keyDec == vuq::kKeyCodeApostrophe ? QStringLiteral("' \"") : QString(keyCharacter).remove(QLatin1Char('"'));
+    m_selectedCaption = keyDec == vuq::kKeyCodeApostrophe ? vuq::apostropheKeyCaption()
+                                                          : QString(keyCharacter).remove(QLatin1Char('"'));
     m_page.showKeyFunction(keyDec);
 }
 
