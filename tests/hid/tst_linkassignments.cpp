@@ -36,7 +36,7 @@ enum FixtureKey {
     RemapToBToo = 20,
     SlowMacroToggle = 21,
     UnknownKind = 22,
-    SlowClickToggle = 23,
+    SlowClickToggle = 46,
     CloseWindow = 30,
 };
 
