@@ -60,6 +60,8 @@ void DDevicePage::createOnboardEditor()
         device.isKeyboard = m_devices.currentInfo.type == vuq::kDeviceTypeKeyboard;
         device.model = vuq::fixedText(m_devices.currentInfo.hidName);
         device.serial = m_devices.currentSn;
+        for (const DDeviceKeyboardLink *link : qAsConst(m_devices.links))
+            device.othersConnected = device.othersConnected || link != m_devices.currentLink;
         if (m_devices.currentItem) {
             device.listModel = m_devices.currentItem->getHidName();
             device.name = m_devices.currentItem->getDeviceName();

@@ -778,7 +778,8 @@ void OnboardController::showDownloadResult(bool ok)
     // download usually fails it before the removal scan turns the page to another device.
     const auto *link = qobject_cast<const DDeviceKeyboardLink *>(m_downloadLink.data());
     const MainHidInterFace *hid = link ? link->getHidInterface() : nullptr;
-    const bool elsewhere = !link || link != m_page.device().link || (hid && hid->wasUnplugged());
+    const Device shown = m_page.device();
+    const bool elsewhere = !link || link != shown.link || (hid && hid->wasUnplugged() && shown.othersConnected);
     if (ok && elsewhere)
         m_page.notice(
             QCoreApplication::translate("DDevicePage", "Download config to %1 successful").arg(m_downloadDevice));

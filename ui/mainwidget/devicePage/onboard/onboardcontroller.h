@@ -80,6 +80,8 @@ public:
         QString serial;
         // How the toasts name it.
         QString name;
+        // Another device is connected too: the page turns to it when this one leaves.
+        bool othersConnected = false;
     };
 
     // What the editor asks of the device page.
