@@ -18,7 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
+#include <QDir>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -251,7 +251,8 @@ void TestKeyValuePages::launchChoosesExecutableFromDesktop()
         button(page, "pushButton_selectAppPath")->click();
         QVERIFY(page.appPath().isEmpty());
     }
-    QCOMPARE(chooser.lastFolder, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    // The test's home has no desktop folder: the dialog starts at home.
+    QCOMPARE(chooser.lastFolder, QDir::homePath());
 
     chooser.answer = makeProgram(f, QStringLiteral("my tool"));
     button(page, "pushButton_selectAppPath")->click();

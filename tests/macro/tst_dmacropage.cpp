@@ -16,7 +16,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QStandardPaths>
+#include <QDir>
 #include <QValidator>
 
 using namespace macrotest;
@@ -402,7 +402,8 @@ void TestDMacroPage::importTakesEventsAndFileName()
     QCOMPARE(describe(m_f->events("6")), describe(m_f->events("7", QFile::encodeName(source))));
     QCOMPARE(m_f->toast(), QStringLiteral("Import macro successful"));
     QCOMPARE(m_f->chooser.lastCaption, QStringLiteral("Open macro file"));
-    QCOMPARE(m_f->chooser.lastFolder, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    // The test's home has no desktop folder: the dialog starts at home.
+    QCOMPARE(m_f->chooser.lastFolder, QDir::homePath());
     QCOMPARE(m_f->chooser.lastFilter, QStringLiteral("Macro files(*.xml)"));
 }
 

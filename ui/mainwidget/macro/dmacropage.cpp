@@ -18,7 +18,6 @@
 #include <QRegExpValidator>
 #include <QResizeEvent>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
@@ -189,7 +188,6 @@ DMacroPage::DMacroPage(QWidget *parent)
 {
     ui->setupUi(this);
     ui->radioButton_Delay->hide();
-    m_defaultFileDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 
     m_delayValidator = new QIntValidator(0, MaxDelayMs, this);
     for (QLineEdit *field : { ui->lineEdit_EnterDelayNum, ui->lineEdit_DelayNum, ui->lineEdit_DefaultDelayNum })

@@ -156,7 +156,6 @@ private:
     void applyRecordLook(bool recording);
 
     Ui::DMacroPage *ui;
-    QString m_defaultFileDir;
     QVBoxLayout *m_macroListLayout = nullptr;
     QVBoxLayout *m_eventListLayout = nullptr;
     bool m_isRecording = false;

@@ -206,7 +206,7 @@ void DMacroPage::onModifyMacroItemNameSuccess()
 
 void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroName)
 {
-    const QString folder = vuq::fileChooser().existingDirectory(this, tr("Save directory"), m_defaultFileDir);
+    const QString folder = vuq::fileChooser().existingDirectory(this, tr("Save directory"), vuq::desktopOrHomeFolder());
     if (folder.isEmpty()) {
         showNotice(tr("Please select save directory first"));
         return;
@@ -233,7 +233,7 @@ void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroN
 void DMacroPage::on_pushButton_Import_clicked()
 {
     const QString file
-        = vuq::fileChooser().openFileName(this, tr("Open macro file"), m_defaultFileDir, tr("Macro files(*.xml)"));
+        = vuq::fileChooser().openFileName(this, tr("Open macro file"), vuq::desktopOrHomeFolder(), tr("Macro files(*.xml)"));
     if (file.isEmpty() || !m_xmlInterface)
         return;
     // A file far larger or deeper than any macro file is not read at all.

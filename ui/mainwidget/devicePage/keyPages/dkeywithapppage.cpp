@@ -8,7 +8,6 @@
 #include "ui/widgets/filechooser.h"
 #include "ui_dkeywithapppage.h"
 
-#include <QStandardPaths>
 
 DKeyWithAppPage::DKeyWithAppPage(QWidget *parent)
     : KeyAssignmentPage(parent)
@@ -43,8 +42,7 @@ void DKeyWithAppPage::loadCustomKeyInfo()
 void DKeyWithAppPage::on_pushButton_selectAppPath_clicked()
 {
     qCDebug(lcUi) << "--------------- selectAppPath -----------------";
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    const QString path = vuq::fileChooser().openFileName(this, tr("Select exe"), folder, tr("App(*)"));
+    const QString path = vuq::fileChooser().openFileName(this, tr("Select exe"), vuq::desktopOrHomeFolder(), tr("App(*)"));
     const QFileInfo chosen(path);
     if (path.isEmpty() || !chosen.isFile() || !chosen.isExecutable())
         return;
