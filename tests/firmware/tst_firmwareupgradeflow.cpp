@@ -8,7 +8,6 @@
 #include "ui/firmware/dupdatefirmwaredia.h"
 #include "ui/firmware/updatefirmwareinfoitem.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
-#include "ui/mainwidget/devicePage/devicelistrules.h"
 #include "ui/mainwidget/dmainwidget.h"
 #include "ui/widgets/cbnotice.h"
 
@@ -52,8 +51,6 @@ private Q_SLOTS:
                 m_enterBootLoaderAtQuestion.append(enterBootLoaderCount());
                 return int(m_answer);
             }
-            if (m_listsSeen)
-                m_listsAtWindow = m_listsSeen->size();
             dialog->show();
             return 0;
         });
@@ -315,33 +312,6 @@ private Q_SLOTS:
         QCOMPARE(storedUnfinishedModel(), QString()); // nothing is left for the next start to offer
     }
 
-    // The window offered after a restart waits until the page has taken the first scan, also while a connected
-    // keyboard is slow to tell its effects: the home page behind it shows that keyboard's tile.
-    void unfinishedUpgradeWaitsForTheFirstDeviceList()
-    {
-        hidsim::Device loader = hidsim::device("bl1");
-        loader.unplugAfterWrites(390);
-        startUpgrade();
-        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade failed"), kWaitMs);
-        m_window.reset();
-
-        loader.plug();
-        hidsim::Device second = hidsim::device("kb2");
-        second.plug();
-        second.dropReplies(vuq::cmd::KeyEffectList); // the page waits its whole while for the effect lists
-        m_window = std::make_unique<DMainWidget>();
-        QSignalSpy lists(m_window->devicePage(), &DDevicePage::sigHidDeviceListUpdate);
-        m_listsSeen = &lists;
-        m_listsAtWindow = -1;
-        m_window->show();
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->upgradeDialog(), kWaitMs);
-        m_listsSeen = nullptr;
-        QVERIFY(m_listsAtWindow >= 1);
-        const auto devices = lists.first().first().value<QList<hidStructInfo>>();
-        QCOMPARE(devices.size(), 1);
-        QCOMPARE(vuq::hidPathOf(devices.first()), QString::fromStdString(kSecondKeyboardPath));
-    }
-
 private:
     QPushButton *updateButton() const
     {
@@ -413,9 +383,6 @@ private:
     QMessageBox::StandardButton m_answer = QMessageBox::No;
     QStringList m_questions;
     QList<int> m_enterBootLoaderAtQuestion;
-    // The device lists the page had handed on when the upgrade window was run, while a test counts them.
-    QSignalSpy *m_listsSeen = nullptr;
-    int m_listsAtWindow = -1;
 };
 
 QTEST_MAIN(TestFirmwareUpgradeFlow)

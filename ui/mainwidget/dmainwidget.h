@@ -226,7 +226,6 @@ private:
     vuq::FirmwareTransfer *m_firmwareTransfer = nullptr;
     int m_upgradeOrigin = 0;
     bool m_offerUpdateMode = false; // the window opens for a keyboard that waits in its boot loader
-    QMetaObject::Connection m_upgradeWindowWaits; // the window opens once the device page has settled
     int m_upgradeRestartCount = 0;
     int m_testNum = 0;
 };

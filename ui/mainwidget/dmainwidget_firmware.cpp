@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <utility>
 
 namespace {
 
@@ -142,17 +141,6 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
 {
     if (m_upgradeDialog)
         return;
-    if (m_devicePage->isLoadingDevices()) {
-        // The page waits for a device's effect lists in an event loop of its own: a window run from inside it
-        // would hold the scan, and with it the home tiles, until the window is closed.
-        if (!m_upgradeWindowWaits) {
-            m_upgradeWindowWaits = connect(m_devicePage, &DDevicePage::sigDevicesSettled, this, [this] {
-                disconnect(std::exchange(m_upgradeWindowWaits, {}));
-                QTimer::singleShot(0, this, &DMainWidget::onUpdateFirmwareWindowOpen);
-            });
-        }
-        return;
-    }
     ++m_testNum;
     qCDebug(lcUi) << "---------------------------------------(Upgrade Firmware)m_testNum:" << m_testNum;
 

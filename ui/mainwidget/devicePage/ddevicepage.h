@@ -77,10 +77,6 @@ public:
     // and the caller then reports the arrival or removal with deviceHaveChanged. A scan that comes
     // while a device is being opened is recorded and applied once the opening is over.
     bool loadHidList(QList<hidStructInfo> list);
-    // True while the page takes a scan or opens a device; it waits for a device's effect lists meanwhile, and a
-    // modal window run then would hold the device list (and the home tiles) until it closes. sigDevicesSettled
-    // follows when it is over.
-    bool isLoadingDevices() const { return m_devices.busyDepth > 0; }
     // Applies the one arrival (inserted) or removal that the last recorded scan shows against the
     // registered devices. The text is not used.
     void deviceHaveChanged(bool inserted, QString hidPath);
@@ -141,7 +137,6 @@ Q_SIGNALS:
     void sigMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     void sigHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
     void sigCloseWindowForThis_DevicePage();
-    void sigDevicesSettled();
 
 public Q_SLOTS:
     // Opening a device.

@@ -41,11 +41,8 @@ DDevicePage::BusyScope::BusyScope(DDevicePage *page)
 
 DDevicePage::BusyScope::~BusyScope()
 {
-    if (--m_page->m_devices.busyDepth > 0)
-        return;
-    if (!m_page->m_devices.deferred.isEmpty() && !m_page->m_devices.replaying)
+    if (--m_page->m_devices.busyDepth == 0 && !m_page->m_devices.deferred.isEmpty() && !m_page->m_devices.replaying)
         QTimer::singleShot(0, m_page, [page = m_page] { page->runDeferredWork(); });
-    emit m_page->sigDevicesSettled();
 }
 
 bool DDevicePage::mustDefer() const
