@@ -193,12 +193,17 @@ void TestHostileFiles::deepOrHugeFileIsSetAside_data()
                                     << "nested deeper than 64 levels";
     // Unclosed nesting: the parser would take quadratic time.
     QTest::newRow("unclosed, 60 KB") << root + repeated("<a>", 20000) << "nested deeper than 64 levels";
-    QTest::newRow("over 4 MB") << root + repeated("    <config index=\"1\" name=\"Profile\" />\n", 110000)
-            + "</Parameters>\n"
-                               << "larger than 4096 KB";
-    // 0.4 MB, but 100,000 elements: held by the parser, it would take 90 times its size.
-    QTest::newRow("100,000 elements") << root + repeated("<c/>", 100000) + "</Parameters>\n"
-                                      << "made of more than 98304 items";
+    // One byte over the profile file's limit of bytes.
+    const vuq::XmlFileLimits limits = vuq::kProfileFileLimits;
+    const char entry[] = "    <config index=\"1\" name=\"Profile\" />\n";
+    QTest::newRow("over the byte limit")
+        << root + repeated(entry, int(limits.bytes / (sizeof(entry) - 1))) + "</Parameters>\n"
+        << QStringLiteral("larger than %1 KB").arg(limits.bytes / 1024);
+    // A few MB, but more elements than the limit of items allows: held by the parser, they would take 90 times
+    // their size.
+    QTest::newRow("too many elements")
+        << root + repeated("<c/>", int(limits.items / vuq::kElementItems) + 1) + "</Parameters>\n"
+        << QStringLiteral("made of more than %1 items").arg(limits.items);
 }
 
 void TestHostileFiles::deepOrHugeFileIsSetAside()
@@ -274,6 +279,18 @@ void TestHostileFiles::nestingIsCountedAsTheParserNests_data()
     QTest::newRow("257 attributes, unquoted") << unquoted(257) << true;
     QTest::newRow("257 attributes, half unquoted") << unquoted(257, 128) << true;
     QTest::newRow("60,000 attributes, unquoted") << unquoted(60000) << true;
+}
+
+void TestHostileFiles::nestingIsCountedAsTheParserNests()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, refused);
+    QCOMPARE(!vuq::xmlTextRefusal(text).isEmpty(), refused);
+    if (!refused) {
+        TiXmlDocument doc;
+        doc.Parse(text.constData(), nullptr, TIXML_ENCODING_UTF8);
+        QVERIFY2(!doc.Error(), doc.ErrorDesc());
+    }
 }
 
 void TestHostileFiles::unquotedAttributesAreItems()

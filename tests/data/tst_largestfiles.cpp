@@ -165,11 +165,9 @@ void TestLargestFiles::largestFileIsReadBack()
         path = QFile::encodeName(dir.filePath(QStringLiteral("dulvexProFile.xml")));
         QVERIFY(writeProfileBase(xml, path.constData()));
         QVERIFY(assignEveryKey(xml, path.constData(), kind == Kind::ProfileMacros));
-        // The other profiles as the device page copies one.
-        const QByteArray first = QFile::encodeName(dir.filePath(QStringLiteral("first.xml")));
-        QVERIFY(QFile::copy(QFile::decodeName(path), QFile::decodeName(first)));
-        for (int index = 2; index <= vuq::kMaxProfiles; ++index)
-            QVERIFY(xml.copyProfileConfig(path.constData(), index, first.constData(), "1"));
+        // The other profiles are copies of the first, saved at once by the store's saver (the device page's copy
+        // of one profile parses and prints the whole file for each of them, too slow here).
+        QVERIFY(appendCopies(path, vuq::kMaxProfiles));
         break;
     }
     case Kind::MacroLibrary:

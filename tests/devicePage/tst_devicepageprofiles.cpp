@@ -2,6 +2,7 @@
 // an assigned key, add, import, export, delete, rename, the linked program and the reset.
 #include "data/ddatamanager.h"
 #include "data/recordtext.h"
+#include "data/xmlfilelimits.h"
 #include "data/xmlinterface.h"
 #include "devicepagefixture.h"
 #include "fakefilechooser.h"
@@ -392,7 +393,8 @@ void tst_DevicePageProfiles::importSaysWhyItCannotReadAFile_data()
                              << QStringLiteral("The file is not a readable profile file");
     QTest::newRow("nested too deep") << profile + QByteArray("<a>").repeated(100) << unreadable;
     // Past the size limit of a profile file, which lies well above the largest one the program writes.
-    QTest::newRow("too large") << profile + QByteArray(4 * 1024 * 1024, ' ') + "</Parameters>\n" << unreadable;
+    QTest::newRow("too large") << profile + QByteArray(int(vuq::kProfileFileLimits.bytes), ' ') + "</Parameters>\n"
+                               << unreadable;
 }
 
 void tst_DevicePageProfiles::importSaysWhyItCannotReadAFile()

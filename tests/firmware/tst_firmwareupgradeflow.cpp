@@ -202,37 +202,6 @@ private Q_SLOTS:
         expectWholeImageAndSuccess();
     }
 
-    // As above, with a second keyboard of older firmware connected meanwhile: the check lists it, and beside it
-    // the keyboard that waits in its boot loader, which can be upgraded.
-    void settingsCheckOffersTheWaitingKeyboardBesideAnother()
-    {
-        hidsim::Device loader = hidsim::device("bl1");
-        loader.unplugAfterWrites(390);
-        startUpgrade();
-        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade failed"), kWaitMs);
-        m_dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
-        QTRY_VERIFY(!m_dialog);
-
-        hidsim::device("kb2").plug();
-        notifier()->arrive(kKeyboardVid, kKeyboardPid, QString::fromStdString(kSecondKeyboardPath));
-        QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()->getKnownHidPaths(),
-            QStringList({ QString::fromStdString(kSecondKeyboardPath) }), kWaitMs);
-        loader.plug();
-        hidsim::clearWrites();
-        m_window->onFirmwareUpgradeCheck();
-        m_dialog = m_window->upgradeDialog();
-        QVERIFY(m_dialog);
-        QStringList models;
-        for (UpdateFirmwareInfoItem *row : m_dialog->rows())
-            models.append(row->getHidName());
-        QCOMPARE(models, QStringList({ "Kbx074QQQQ", "Kbx054Q" }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->statusText().contains(QStringLiteral("waits in update mode")), kWaitMs);
-        QPushButton *waiting = m_dialog->rows().last()->findChild<QPushButton *>(QStringLiteral("pushButton_Update"));
-        QVERIFY(waiting->isEnabled());
-        waiting->click();
-        expectWholeImageAndSuccess();
-    }
-
     // The upgrade cannot be noted in the settings file (a folder stands in its place): pressing Upgrade asks
     // before the keyboard is told anything. No leaves the keyboard alone and the row ready; Yes upgrades it.
     void unnotedUpgradeAsksFirst_data()

@@ -377,7 +377,8 @@ private Q_SLOTS:
         QVERIFY(m_sim->waitForSent(played.first(), before));
         QVERIFY(tap(key));
         QTRY_VERIFY(link()->findChildren<playMacroThread *>().isEmpty());
-        QTRY_COMPARE(m_sim->sentSince(before).last(), released);
+        // Released after the macro pressed it (a key report may follow a button's release).
+        QTRY_VERIFY(m_sim->sentSince(before).lastIndexOf(released) > m_sim->sentSince(before).indexOf(played.first()));
         QCOMPARE(macroReports(m_sim->sentSince(before)), played);
     }
 

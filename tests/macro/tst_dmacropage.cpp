@@ -1,6 +1,7 @@
 // The macro page: its form, the macro library (list, add, delete, rename, export, import) and key capture
 // for the device page and the key fields.
 #include "macropagefixture.h"
+#include "testsupport.h"
 
 #include "data/ddatamanager.h"
 #include "data/xmlfilelimits.h"
