@@ -140,6 +140,21 @@ QString sizeRefusal(qint64 size, const XmlFileLimits &limits)
     return QStringLiteral("larger than %1 KB (%2 bytes)").arg(limits.bytes / 1024).arg(size);
 }
 
+// The file's text, or one byte more than the limit when it is larger (or grew while it was read). The buffer is
+// sized to the file, not to the limit: reading a small file costs no allocation of the kind's whole cap.
+QByteArray readAtMost(QFile &file, qint64 limit)
+{
+    constexpr qint64 kGrowthStep = 1 << 20;
+    QByteArray text = file.read(qMin(file.size(), limit) + 1);
+    while (text.size() <= limit) {
+        const QByteArray more = file.read(qMin(kGrowthStep, limit + 1 - text.size()));
+        if (more.isEmpty())
+            break;
+        text += more;
+    }
+    return text;
+}
+
 // Parsed files that readers share, keyed by path, size, modification time and the program's own saves of the
 // file. Any file within its kind's limits is shared (a larger one is refused unread).
 class SharedFiles
@@ -255,7 +270,7 @@ bool loadXmlFile(const QString &path, TiXmlDocument &doc, QString *refusal)
     QByteArray text;
     if (why.isEmpty()) {
         // Read at most one byte past the limit: a file that grew meanwhile is refused without reading it whole.
-        text = file.read(limits.bytes + 1);
+        text = readAtMost(file, limits.bytes);
         why = xmlTextRefusal(text, limits);
     }
     if (!why.isEmpty()) {
@@ -280,7 +295,7 @@ QString xmlFileRefusal(const QString &path)
         return QString();
     const XmlFileLimits limits = xmlFileLimits(path);
     const QString tooLarge = sizeRefusal(file.size(), limits);
-    return tooLarge.isEmpty() ? xmlTextRefusal(file.read(limits.bytes + 1), limits) : tooLarge;
+    return tooLarge.isEmpty() ? xmlTextRefusal(readAtMost(file, limits.bytes), limits) : tooLarge;
 }
 
 XmlDocument::XmlDocument(const char *path, Mode mode)
