@@ -58,9 +58,10 @@ if [ "$mode" = idle ]; then
   exit 0
 fi
 
-# Every thread of the program (a thread that ends within the span takes its share with it).
-count() { cat /proc/"$pid"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'; }
-cpu() { cat /proc/"$pid"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%d\n", n }'; }
+# Every thread of the program (a thread that ends within the span takes its share with it). The sums are printed
+# with %.0f: mawk's %d stops at 2^31 (2.1 s of CPU in nanoseconds) and its print turns large numbers into 1e+09.
+count() { cat /proc/"$pid"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { printf "%.0f\n", n }'; }
+cpu() { cat /proc/"$pid"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%.0f\n", n }'; }
 measure() {
   local switches0 cpu0 switches1 cpu1
   switches0=$(count)
