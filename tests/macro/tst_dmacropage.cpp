@@ -45,6 +45,7 @@ private Q_SLOTS:
     void keyFieldShowsPressedKey();
 
     void listsMacrosByIndex();
+    void listFollowsTheFileAndKeepsItsRows();
     void addTakesSmallestFreeIndex_data();
     void addTakesSmallestFreeIndex();
     void fullLibraryTakesNoMacro_data();
@@ -321,6 +322,50 @@ void TestDMacroPage::listsMacrosByIndex()
     QVERIFY(m_f->eventRows().isEmpty());
     QCOMPARE(
         m_f->child<QStackedWidget>("stackedWidget_2")->currentWidget()->objectName(), QStringLiteral("page_isEmpty"));
+}
+
+// The page lists its library at every showing: rows that show the file's list as it is stay (a library of a
+// thousand macros takes seconds to build as rows), a changed file or theme makes them anew, and one row at a time is
+// drawn as chosen.
+void TestDMacroPage::listFollowsTheFileAndKeepsItsRows()
+{
+    const auto chosenRows = [this] {
+        QStringList chosen;
+        for (DMacroListItem *row : m_f->macroRows()) {
+            if (!row->findChild<QFrame *>(QStringLiteral("frame_5"))->styleSheet().contains(QLatin1String(":hover")))
+                chosen << row->macroIndex();
+        }
+        return chosen;
+    };
+    QVERIFY(m_f->open(library(macro(1, QStringLiteral("One"), kTwoKeys) + macro(2, QStringLiteral("Two"))
+        + macro(3, QStringLiteral("Three")))));
+    const QList<DMacroListItem *> rows = m_f->macroRows();
+    m_f->clickRow(rows.at(2));
+    QCOMPARE(chosenRows(), QStringList { "3" });
+
+    m_f->page->loadMacroList();
+    QCOMPARE(m_f->macroRows(), rows);
+    QCOMPARE(m_f->page->currentMacroIndex(), QStringLiteral("1"));
+    QCOMPARE(chosenRows(), QStringList { "1" });
+    QCOMPARE(m_f->shownEvents().size(), 4);
+
+    // Written by another hand meanwhile: a name changed.
+    QVERIFY(writeText(QFile::decodeName(m_f->path), library(macro(1, QStringLiteral("One"), kTwoKeys)
+        + macro(2, QStringLiteral("Second")) + macro(3, QStringLiteral("Three")))));
+    m_f->page->loadMacroList();
+    QCOMPARE(m_f->macroList(), (QStringList { "1 One", "2 Second", "3 Three" }));
+    QStringList shown;
+    for (DMacroListItem *row : m_f->macroRows())
+        shown << row->macroIndex() + QLatin1Char(' ') + row->macroName();
+    QCOMPARE(shown, m_f->macroList());
+    QCOMPARE(chosenRows(), QStringList { "1" });
+
+    const QList<DMacroListItem *> renamed = m_f->macroRows();
+    m_f->page->changAppTheme();
+    QCOMPARE(m_f->macroRows().size(), 3);
+    for (DMacroListItem *row : m_f->macroRows())
+        QVERIFY(!renamed.contains(row));
+    QCOMPARE(chosenRows(), QStringList { "1" });
 }
 
 void TestDMacroPage::addTakesSmallestFreeIndex_data()

@@ -324,14 +324,17 @@ void DMainWidget::onCurIndexChanged(int selIndex)
         ui->stackedWidget_Main->setCurrentWidget(ui->page_Device);
         m_devicePage->loadCurrentDeviceView();
         break;
-    case TabMacro:
-        // Styled before its lists are loaded, as the page's styling loads them again.
-        preparePage(ui->page_Macro);
+    case TabMacro: {
+        // The page's styling loads its list: a page styled now has it already (a library of a thousand macros
+        // takes seconds to list).
+        const bool listed = preparePage(ui->page_Macro);
         m_macroPage->setPageActive(true);
         m_macroPage->loadKeyboardInfo();
-        m_macroPage->loadMacroList();
+        if (!listed)
+            m_macroPage->loadMacroList();
         ui->stackedWidget_Main->setCurrentWidget(ui->page_Macro);
         break;
+    }
     case TabLinkage:
         ui->stackedWidget_Main->setCurrentWidget(ui->page_Linkage);
         break;

@@ -126,8 +126,8 @@ private:
     void createTrayIcon();
     void applyTheme(int themeIndex);
     // Readies the page in that host of the stack as it is shown: the device page joins the window on its first
-    // showing, and a page is styled if the theme changed since it was last styled.
-    void preparePage(QWidget *host);
+    // showing, and a page is styled if the theme changed since it was last styled (true when it was).
+    bool preparePage(QWidget *host);
     void loadDeviceLists();
     void writeFirstStartSettings();
     void closeDeviceLinks();

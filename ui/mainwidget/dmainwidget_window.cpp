@@ -197,20 +197,21 @@ void DMainWidget::onChangAppTheme(int themeIndex)
     preparePage(ui->stackedWidget_Main->currentWidget());
 }
 
-void DMainWidget::preparePage(QWidget *host)
+bool DMainWidget::preparePage(QWidget *host)
 {
     if (host == ui->page_Device && !m_devicePage->parentWidget()) {
         ui->page_Device->layout()->addWidget(m_devicePage);
         m_devicePage->show();
     }
     if (!m_pagesBehindTheme.remove(host))
-        return;
+        return false;
     if (host == ui->page_Home)
         m_homePage->changAppTheme();
     else if (host == ui->page_Macro)
         m_macroPage->changAppTheme();
     else if (host == ui->page_Device)
         m_devicePage->changAppTheme();
+    return true;
 }
 
 void DMainWidget::applyTheme(int themeIndex)

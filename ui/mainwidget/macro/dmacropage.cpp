@@ -334,10 +334,12 @@ void DMacroPage::resizeEvent(QResizeEvent *event)
 
 // ---- rows -------------------------------------------------------------------
 
-void DMacroPage::clearMacroListRows()
+void DMacroPage::dropMacroListRows()
 {
     m_macroListLayout = ui->verticalLayout_17;
     vuq::removeRowsAboveLast(m_macroListLayout);
+    m_macroListItemList.clear();
+    m_currentMacroItem = nullptr;
 }
 
 void DMacroPage::clearEventRows()
@@ -440,6 +442,8 @@ void DMacroPage::changAppTheme()
     for (const MacroStyleRow &row : macroStyleRows())
         applyRow(row, *ui, c);
 
+    // The rows take the theme's colours as they are made.
+    dropMacroListRows();
     loadMacroList();
 
     applyFonts();

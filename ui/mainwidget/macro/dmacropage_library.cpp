@@ -15,6 +15,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 QByteArray latin1(const QString &text)
@@ -33,29 +35,41 @@ template <std::size_t N> QString latin1Field(const char (&field)[N])
 
 void DMacroPage::loadMacroList()
 {
-    clearMacroListRows();
-    m_macroListItemList.clear();
-    m_currentMacroItem = nullptr;
-    if (!m_xmlInterface)
-        return;
     xmlInterface::IndexNameList macros;
-    m_xmlInterface->getMacroList(m_macroFilePath.constData(), macros);
+    if (m_xmlInterface)
+        m_xmlInterface->getMacroList(m_macroFilePath.constData(), macros);
+    // Rows that show the file's list as it is are kept (the page lists its library at every showing, and a
+    // library of a thousand macros takes seconds to build as rows).
+    const bool rowsShowList = !macros.isEmpty() && macros.size() == m_macroListItemList.size()
+        && std::equal(macros.cbegin(), macros.cend(), m_macroListItemList.cbegin(),
+            [](const auto &macro, const DMacroListItem *row) {
+                return row->macroIndex() == macro.first && row->macroName() == macro.second;
+            });
+    if (rowsShowList) {
+        if (m_currentMacroItem)
+            m_currentMacroItem->setSelected(false);
+    } else {
+        dropMacroListRows();
+    }
+    m_currentMacroItem = nullptr;
     if (macros.isEmpty()) {
         // Nothing left to show or to write into: no macro stays selected.
         forgetCurrentMacro();
         return;
     }
-    for (const auto &macro : macros) {
-        auto *row = new DMacroListItem(ui->scrollAreaWidgetContents_2);
-        connect(row, &DMacroListItem::sigMacroItemMouseClicked, this, &DMacroPage::onMacroItemMouseClicked);
-        connect(row, &DMacroListItem::sigModifyMacroItemNameIsEmpty, this, &DMacroPage::onModifyMacroItemNameIsEmpty);
-        connect(row, &DMacroListItem::sigModifyMacroItemNameSuccess, this, &DMacroPage::onModifyMacroItemNameSuccess);
-        connect(row, &DMacroListItem::sigExportMacroChildList, this, &DMacroPage::onExportMacroChildList);
-        connect(row, &DMacroListItem::sigDeleteMacro, this, &DMacroPage::onDeleteMacro);
-        row->setXmlInterface(m_macroFilePath.constData(), m_xmlInterface);
-        row->setMacroInfo(macro.first, macro.second);
-        m_macroListLayout->insertWidget(m_macroListLayout->count() - 1, row);
-        m_macroListItemList.append(row);
+    if (!rowsShowList) {
+        for (const auto &macro : macros) {
+            auto *row = new DMacroListItem(ui->scrollAreaWidgetContents_2);
+            connect(row, &DMacroListItem::sigMacroItemMouseClicked, this, &DMacroPage::onMacroItemMouseClicked);
+            connect(row, &DMacroListItem::sigModifyMacroItemNameIsEmpty, this, &DMacroPage::onModifyMacroItemNameIsEmpty);
+            connect(row, &DMacroListItem::sigModifyMacroItemNameSuccess, this, &DMacroPage::onModifyMacroItemNameSuccess);
+            connect(row, &DMacroListItem::sigExportMacroChildList, this, &DMacroPage::onExportMacroChildList);
+            connect(row, &DMacroListItem::sigDeleteMacro, this, &DMacroPage::onDeleteMacro);
+            row->setXmlInterface(m_macroFilePath.constData(), m_xmlInterface);
+            row->setMacroInfo(macro.first, macro.second);
+            m_macroListLayout->insertWidget(m_macroListLayout->count() - 1, row);
+            m_macroListItemList.append(row);
+        }
     }
     // A list rebuilt during a recording (an add or an import) keeps the macro being recorded.
     DMacroListItem *current = m_macroListItemList.first();
@@ -97,8 +111,10 @@ void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacro
         row = qobject_cast<DMacroListItem *>(sender());
     }
     if (row && row != m_currentMacroItem) {
-        for (DMacroListItem *other : m_macroListItemList)
-            other->setSelected(other == row);
+        // The current row is the only one drawn as chosen.
+        if (m_currentMacroItem)
+            m_currentMacroItem->setSelected(false);
+        row->setSelected(true);
         m_selectedEventPos = 0;
         m_currentMacroItem = row;
         m_macroInfoList.clear();
