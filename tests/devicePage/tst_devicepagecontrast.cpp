@@ -220,16 +220,12 @@ void TestDevicePageContrast::keyFunctionPagesRead()
     for (const Reading &reading : readings)
         if (reading.contrast < vuq::kBodyTextContrast)
             weak << reading.describe();
-    // Still open: the on-screen keyboard draws its captions in a grey of its own, not the theme's, and in the light
-    // theme a chosen radio text is drawn in the bright red instead of the theme's chosen-text colour.
+    // Still open: the on-screen keyboard's 8-point captions, in the theme's colours, are drawn with smoothed strokes
+    // whose strongest pixels here lie only about 60% of the way from the key's colour to the text's.
     QEXPECT_FAIL("dark, toolButton_RemapKey", "on-screen keyboard captions", Abort);
     QEXPECT_FAIL("dark, toolButton_CombinationKey", "on-screen keyboard captions", Abort);
     QEXPECT_FAIL("light, toolButton_RemapKey", "on-screen keyboard captions", Abort);
     QEXPECT_FAIL("light, toolButton_CombinationKey", "on-screen keyboard captions", Abort);
-    QEXPECT_FAIL("light, toolButton_Macro", "chosen radio text", Abort);
-    QEXPECT_FAIL("light, toolButton_Mouse", "chosen radio text", Abort);
-    QEXPECT_FAIL("light, toolButton_Multimedia", "chosen radio text", Abort);
-    QEXPECT_FAIL("light, toolButton_Shortcuts", "chosen radio text", Abort);
     QVERIFY2(weak.isEmpty(), qPrintable(weak.join(QStringLiteral("; "))));
 }
 
@@ -261,9 +257,6 @@ void TestDevicePageContrast::mouseCaptionsReadAndUnavailableOnesStandBack()
         const Reading reading = readArea(shown, caption->rect().translated(caption->mapTo(f->page(), QPoint())),
             QStringLiteral("slot %1 \"%2\"").arg(slot).arg(caption->text()));
         if (caption->isEnabled()) {
-            // Still open: after a switch to the light theme the captions that can be chosen keep the dark theme's
-            // colours.
-            QEXPECT_FAIL("light", "captions keep the dark theme's colours", Continue);
             QVERIFY2(reading.contrast >= vuq::kBodyTextContrast, qPrintable(reading.describe()));
             weakestAvailable = std::min(weakestAvailable, reading.contrast);
         } else {
@@ -271,7 +264,6 @@ void TestDevicePageContrast::mouseCaptionsReadAndUnavailableOnesStandBack()
             strongestUnavailable = std::max(strongestUnavailable, reading.contrast);
         }
     }
-    QEXPECT_FAIL("light", "captions keep the dark theme's colours", Continue);
     QVERIFY2(strongestUnavailable * kStandsBack <= weakestAvailable,
         qPrintable(QStringLiteral("unavailable %1, available %2").arg(strongestUnavailable).arg(weakestAvailable)));
 }

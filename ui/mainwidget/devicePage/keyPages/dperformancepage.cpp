@@ -65,6 +65,9 @@ void DPerformancePage::updataAllUI()
 
 void DPerformancePage::changAppTheme()
 {
+    // A new style sheet reaches the rules of the widgets below only once this widget is polished: a page not shown
+    // since the last theme would keep the parts it had already polished (fitted captions) in the old colours.
+    ensurePolished();
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     setStyleSheet(QString::fromLatin1(kPageStyle)
                       .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont,
