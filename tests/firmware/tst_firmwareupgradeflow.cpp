@@ -8,6 +8,7 @@
 #include "ui/firmware/dupdatefirmwaredia.h"
 #include "ui/firmware/updatefirmwareinfoitem.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/dhomedevicelistitem.h"
 #include "ui/mainwidget/dmainwidget.h"
 #include "ui/widgets/cbnotice.h"
 
@@ -202,6 +203,65 @@ private Q_SLOTS:
         expectWholeImageAndSuccess();
     }
 
+    // As above, with a second keyboard of older firmware connected meanwhile: the check lists it, and beside it
+    // the keyboard that waits in its boot loader, which can be upgraded.
+    void settingsCheckOffersTheWaitingKeyboardBesideAnother()
+    {
+        hidsim::Device loader = hidsim::device("bl1");
+        loader.unplugAfterWrites(390);
+        startUpgrade();
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade failed"), kWaitMs);
+        m_dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+        QTRY_VERIFY(!m_dialog);
+
+        hidsim::device("kb2").plug();
+        notifier()->arrive(kKeyboardVid, kKeyboardPid, QString::fromStdString(kSecondKeyboardPath));
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()->getKnownHidPaths(),
+            QStringList({ QString::fromStdString(kSecondKeyboardPath) }), kWaitMs);
+        loader.plug();
+        hidsim::clearWrites();
+        m_window->onFirmwareUpgradeCheck();
+        m_dialog = m_window->upgradeDialog();
+        QVERIFY(m_dialog);
+        QStringList models;
+        for (UpdateFirmwareInfoItem *row : m_dialog->rows())
+            models.append(row->getHidName());
+        QCOMPARE(models, QStringList({ "Kbx074QQQQ", "Kbx054Q" }));
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->statusText().contains(QStringLiteral("waits in update mode")), kWaitMs);
+        QPushButton *waiting = m_dialog->rows().last()->findChild<QPushButton *>(QStringLiteral("pushButton_Update"));
+        QVERIFY(waiting->isEnabled());
+        waiting->click();
+        expectWholeImageAndSuccess();
+    }
+
+    // The window is open for the second keyboard when the first shows up in its boot loader: the window gains a
+    // row for it, offered, and upgrading it finishes.
+    void openWindowGainsTheKeyboardThatShowsUpInUpdateMode()
+    {
+        hidsim::Device loader = hidsim::device("bl1");
+        loader.unplugAfterWrites(390);
+        startUpgrade();
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade failed"), kWaitMs);
+        m_dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+        QTRY_VERIFY(!m_dialog);
+        hidsim::device("kb2").plug();
+        notifier()->arrive(kKeyboardVid, kKeyboardPid, QString::fromStdString(kSecondKeyboardPath));
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()->getKnownHidPaths(),
+            QStringList({ QString::fromStdString(kSecondKeyboardPath) }), kWaitMs);
+        QVERIFY(m_window->checkUpgradeableDevices(1));
+        m_dialog = m_window->upgradeDialog();
+        QCOMPARE(m_dialog->rows().size(), 1);
+
+        hidsim::clearWrites();
+        loader.plug();
+        notifier()->arrive(kKeyboardVid, kLoaderPid, QString::fromStdString(kLoaderPath));
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->statusText().contains(QStringLiteral("waits in update mode")), kWaitMs);
+        QCOMPARE(m_dialog->rows().size(), 2);
+        QCOMPARE(m_dialog->rows().last()->getHidName(), QStringLiteral("Kbx054Q"));
+        m_dialog->rows().last()->findChild<QPushButton *>(QStringLiteral("pushButton_Update"))->click();
+        expectWholeImageAndSuccess();
+    }
+
     // The upgrade cannot be noted in the settings file (a folder stands in its place): pressing Upgrade asks
     // before the keyboard is told anything. No leaves the keyboard alone and the row ready; Yes upgrades it.
     void unnotedUpgradeAsksFirst_data()
@@ -279,6 +339,29 @@ private Q_SLOTS:
         updateButton()->click();
         expectWholeImageAndSuccess();
         QCOMPARE(storedUnfinishedModel(), QString()); // nothing is left for the next start to offer
+    }
+
+    // As above, with a second keyboard connected at the restart: the home page behind the window that opens by
+    // itself shows that keyboard's tile. (A single tile sits in the middle of the page, where the window centred
+    // on the main window covers it.)
+    void homePageShowsTheOtherKeyboardBehindTheOfferAfterARestart()
+    {
+        hidsim::Device loader = hidsim::device("bl1");
+        loader.unplugAfterWrites(390);
+        startUpgrade();
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade failed"), kWaitMs);
+        m_window.reset();
+
+        loader.plug();
+        hidsim::device("kb2").plug();
+        m_window = std::make_unique<DMainWidget>();
+        m_window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->upgradeDialog(), kWaitMs);
+        const QList<DHomeDeviceListItem *> tiles = m_window->findChildren<DHomeDeviceListItem *>();
+        QCOMPARE(tiles.size(), 1);
+        QVERIFY(tiles.first()->isVisible());
+        QCOMPARE(
+            m_window->devicePage()->getKnownHidPaths(), QStringList({ QString::fromStdString(kSecondKeyboardPath) }));
     }
 
 private:

@@ -11,6 +11,8 @@
 
 #include <QCloseEvent>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kWidth = 730;
@@ -97,15 +99,26 @@ void DUpdateFirmwareDia::clearRows()
 void DUpdateFirmwareDia::setUpgradeDeviceList(QList<HidFirmwareInfo> list, QMap<QString, DDeviceKeyboardLink *> linkMap)
 {
     clearRows();
-    for (const HidFirmwareInfo &info : list) {
-        auto *row = new UpdateFirmwareInfoItem(ui->scrollAreaWidgetContents_2);
-        DDeviceKeyboardLink *link = linkMap.value(vuq::fixedText(info.hidPath));
-        row->setFirmwareInfo(
-            info, link ? link->getHidInterface() : nullptr, link ? link->getDeviceSnInfo() : QString());
-        connect(row, &UpdateFirmwareInfoItem::sigStartUpgradeing, this, &DUpdateFirmwareDia::onStartUpgradeing);
-        ui->verticalLayout_17->insertWidget(ui->verticalLayout_17->count() - 1, row);
-        m_rows.append(row);
-    }
+    for (const HidFirmwareInfo &info : list)
+        addUpgradeDevice(info, linkMap.value(vuq::fixedText(info.hidPath)));
+}
+
+void DUpdateFirmwareDia::addUpgradeDevice(const HidFirmwareInfo &info, DDeviceKeyboardLink *link)
+{
+    auto *row = new UpdateFirmwareInfoItem(ui->scrollAreaWidgetContents_2);
+    row->setFirmwareInfo(info, link ? link->getHidInterface() : nullptr, link ? link->getDeviceSnInfo() : QString());
+    connect(row, &UpdateFirmwareInfoItem::sigStartUpgradeing, this, &DUpdateFirmwareDia::onStartUpgradeing);
+    ui->verticalLayout_17->insertWidget(ui->verticalLayout_17->count() - 1, row);
+    m_rows.append(row);
+    // A row added while another row's upgrade runs waits for its end like the others.
+    if (!m_canClose)
+        row->setUpgradeEnabled(false);
+}
+
+bool DUpdateFirmwareDia::hasRow(const QString &hidPath) const
+{
+    return std::any_of(m_rows.cbegin(), m_rows.cend(),
+        [&hidPath](const UpdateFirmwareInfoItem *row) { return row->getHidPath() == hidPath; });
 }
 
 void DUpdateFirmwareDia::setStatusText(const QString &text)

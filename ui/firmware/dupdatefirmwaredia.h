@@ -31,6 +31,9 @@ public:
     // its keyboard is offered in update mode (offerUpgrade).
     void setUpgradeDeviceList(QList<HidFirmwareInfo> list, QMap<QString, DDeviceKeyboardLink *> linkMap);
     void clearRows();
+    // One more row after the others (see setUpgradeDeviceList), for a keyboard the open window did not list.
+    void addUpgradeDevice(const HidFirmwareInfo &info, DDeviceKeyboardLink *link);
+    bool hasRow(const QString &hidPath) const;
 
     // The application-mode interface of the device being upgraded (null once it was deleted).
     MainHidInterFace *getHidInterface() const;

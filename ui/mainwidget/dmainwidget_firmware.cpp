@@ -139,7 +139,9 @@ void DMainWidget::onFirmwareUpgradeCheck()
 
 void DMainWidget::onUpdateFirmwareWindowOpen()
 {
-    if (m_upgradeDialog)
+    // The window opened after a scan opens later: a check since then may have found nothing left to upgrade (the
+    // device left), and a window without rows offers nothing.
+    if (m_upgradeDialog || m_upgradeList.isEmpty())
         return;
     ++m_testNum;
     qCDebug(lcUi) << "---------------------------------------(Upgrade Firmware)m_testNum:" << m_testNum;
@@ -357,6 +359,9 @@ void DMainWidget::startFirmwareTransfer()
 void DMainWidget::offerRememberedUpgrade(int origin)
 {
     if (m_upgradeDialog) {
+        // The open window may list other keyboards only (opened after a scan, before this one showed up).
+        if (!m_upgradeDialog->hasRow(m_upgradeRequest.hidPath))
+            m_upgradeDialog->addUpgradeDevice(rememberedEntry(), nullptr);
         m_upgradeDialog->offerUpgrade(m_upgradeRequest.hidPath, waitingInUpdateModeText());
         return;
     }
