@@ -4,6 +4,7 @@
 #include "data/themecolors.h"
 
 #include <QRegularExpression>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -64,6 +65,11 @@ QString withRgbaForAlpha(const QString &styleSheet)
     result.replace(fiveNumbers, QStringLiteral("rgba(\\1\\2)"));
     result.replace(fourNumbers, QStringLiteral("rgba(\\1)"));
     return result;
+}
+
+void prepareForNewTheme(QWidget *page)
+{
+    page->ensurePolished();
 }
 
 QColor themeColor(const QString &entry, int alpha)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
 struct ThemeColors;
 
 namespace vuq {
@@ -30,6 +31,11 @@ inline constexpr char kRoundedButtonStyle[]
 // Black, next to transparent, for backgrounds meant to let what lies under them show: an alpha of "1" would be
 // read as opaque by the style-sheet parser.
 constexpr char kNearlyClear[] = "0,0,0,0.004";
+
+// Readies a page for new style sheets: a new sheet reaches the rules of the widgets below only once the page is
+// polished, so a page not shown since the last theme would keep the parts it had already polished (fitted
+// captions) in the old colours.
+void prepareForNewTheme(QWidget *page);
 
 // "r,g,b" or "r,g,b,a" of a theme entry as a colour with that alpha; a missing or unreadable number reads as 0.
 QColor themeColor(const QString &entry, int alpha);

@@ -75,9 +75,7 @@ void DCustomEventListPage::updataAllUI()
 
 void DCustomEventListPage::changAppTheme()
 {
-    // A new style sheet reaches the rules of the widgets below only once this widget is polished: a page not shown
-    // since the last theme would keep the parts it had already polished (fitted captions) in the old colours.
-    ensurePolished();
+    vuq::prepareForNewTheme(this);
     DDataManager *store = DDataManager::getInstance();
     const ThemeColors theme = store->getThemeColors();
     ui->frame->setStyleSheet(vuq::withRgbaForAlpha(

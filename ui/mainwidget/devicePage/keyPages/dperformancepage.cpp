@@ -65,9 +65,7 @@ void DPerformancePage::updataAllUI()
 
 void DPerformancePage::changAppTheme()
 {
-    // A new style sheet reaches the rules of the widgets below only once this widget is polished: a page not shown
-    // since the last theme would keep the parts it had already polished (fitted captions) in the old colours.
-    ensurePolished();
+    vuq::prepareForNewTheme(this);
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     setStyleSheet(QString::fromLatin1(kPageStyle)
                       .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont,

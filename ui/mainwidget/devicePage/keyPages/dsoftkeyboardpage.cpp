@@ -177,9 +177,7 @@ void DSoftKeyboardPage::resetKeyStatusToDefault(int keyDec)
 
 void DSoftKeyboardPage::changAppTheme()
 {
-    // A new style sheet reaches the rules of the widgets below only once this widget is polished: a page not shown
-    // since the last theme would keep the parts it had already polished (fitted captions) in the old colours.
-    ensurePolished();
+    vuq::prepareForNewTheme(this);
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     m_selectedColour = theme.TextCheckedColor;
     m_textColour = theme.DeviceSoftkeyboardButDefaultTextColor;

@@ -169,9 +169,7 @@ void KeyAssignmentPage::cancel()
 
 void KeyAssignmentPage::changAppTheme()
 {
-    // A new style sheet reaches the rules of the widgets below only once this widget is polished: a page not shown
-    // since the last theme would keep the parts it had already polished (fitted captions) in the old colours.
-    ensurePolished();
+    vuq::prepareForNewTheme(this);
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     applyPageTheme(theme);
     if (m_buttonRow)

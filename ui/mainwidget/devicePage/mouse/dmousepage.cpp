@@ -301,9 +301,7 @@ void DMousePage::onCurMouseIndexChanged(int selIndex)
 
 void DMousePage::changAppTheme()
 {
-    // A new style sheet reaches the rules of the widgets below only once this widget is polished: a page not shown
-    // since the last theme would keep the parts it had already polished (fitted captions) in the old colours.
-    ensurePolished();
+    vuq::prepareForNewTheme(this);
     const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
     setStyleSheet(vuq::fillThemeTemplate(QLatin1String(kPageStyle),
         { colors.TextDefaultColor, colors.TextFont, colors.TextCheckedColor, colors.DeviceControlHoverColor,
