@@ -192,13 +192,13 @@ void TestCustomKeyList::listFollowsTheProfile()
     // A switch to a profile that is gone shows no name.
     QCOMPARE(lines(page), QStringList({ "A|L_CTRL+L_SHIFT+A", "B|Profile:Game", "C|Profile:", "D|Disable" }));
 
-    // Re-saving a key moves it to the end; the old list and its lines leave the page at once and are deleted
-    // once the running event is over.
+    // Re-saving a key moves it to the end; the old list and its lines are hidden at once and deleted once the
+    // running event is over.
     QPointer<DCustomEventWidget> old = page.customEventWidget();
     QVERIFY(fixture.xml.deleteCustomKey(path, "1", "4"));
     QVERIFY(fixture.xml.addCustomKey(path, "1", "4", "A", "0", "1", "1", "5"));
     page.updateCustomEventList(&fixture.xml, fixture.profilePath, 1, kNames);
-    QVERIFY(old && !old->parent());
+    QVERIFY(old && old->isHidden());
     QTRY_VERIFY(!old);
     QCOMPARE(lines(page), QStringList({ "B|Profile:Game", "C|Profile:", "D|Disable", "A|B" }));
     auto *flow = dynamic_cast<FlowLayout *>(page.customEventWidget()->layout());
