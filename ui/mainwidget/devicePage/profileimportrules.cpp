@@ -7,18 +7,21 @@
 #include "data/xmlinterface.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QList>
 
 namespace vuq {
 
 QString unreadableProfileFileNotice(const QString &path)
 {
-    TiXmlDocument doc;
-    QString refusal;
-    if (loadXmlFile(path, doc, &refusal))
-        return QString();
-    if (!refusal.isEmpty())
+    if (!xmlFileRefusal(path).isEmpty())
         return QCoreApplication::translate("DDevicePage", "The file is too large or too deeply nested to be imported");
+    // Read through the shared parse: the import's own reads of the file that follow find it parsed (a profile
+    // file at its largest takes seconds to parse).
+    if (XmlDocument(QFile::encodeName(path).constData(), XmlDocument::Read).root())
+        return QString();
+    TiXmlDocument doc;
+    loadXmlFile(path, doc);
     qCWarning(lcUi).noquote() << "the file" << path << "is not a profile file that can be read:"
                               << (doc.Error() ? QString::fromUtf8(doc.ErrorDesc()) : QStringLiteral("not readable"))
                               << "row" << doc.ErrorRow() << "column" << doc.ErrorCol();
