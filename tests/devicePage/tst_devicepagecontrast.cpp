@@ -1,8 +1,10 @@
 // What a user reads on the device page's key-function pages and on the mouse's button page, measured on the drawn
 // pixels in the dark and the light theme: every text that can be used reads at 4.5:1 at least, and the mouse
-// buttons that cannot be chosen stay readable while standing back from those that can.
+// buttons that cannot be chosen stay readable while standing back from those that can; the device names on the red
+// bar read as large text, also under the pointer.
 #include "data/ddatamanager.h"
 #include "devicepagefixture.h"
+#include "ui/mainwidget/devicePage/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 #include "ui/mainwidget/devicePage/mouse/dmousepage.h"
@@ -141,6 +143,8 @@ private Q_SLOTS:
     void keyFunctionPagesRead();
     void mouseCaptionsReadAndUnavailableOnesStandBack_data();
     void mouseCaptionsReadAndUnavailableOnesStandBack();
+    void deviceTabsReadUnderThePointer_data();
+    void deviceTabsReadUnderThePointer();
 
 private:
     void useTheme(int theme);
@@ -266,6 +270,33 @@ void TestDevicePageContrast::mouseCaptionsReadAndUnavailableOnesStandBack()
     }
     QVERIFY2(strongestUnavailable * kStandsBack <= weakestAvailable,
         qPrintable(QStringLiteral("unavailable %1, available %2").arg(strongestUnavailable).arg(weakestAvailable)));
+}
+
+void TestDevicePageContrast::deviceTabsReadUnderThePointer_data()
+{
+    mouseCaptionsReadAndUnavailableOnesStandBack_data();
+}
+
+// The device names on the red bar are large text (3:1), read plain and in the hover look a tab takes under the
+// pointer (the style's hover state follows the widget's under-mouse flag).
+void TestDevicePageContrast::deviceTabsReadUnderThePointer()
+{
+    QFETCH(int, theme);
+    QVERIFY(f->openKeyboard());
+    QVERIFY(f->openMouseBeside());
+    useTheme(theme);
+    for (DDeviceListItem *item : f->page()->getDeviceItems()) {
+        auto *tab = item->findChild<QFrame *>(QStringLiteral("frame_Device"));
+        auto *name = item->findChild<QLabel *>(QStringLiteral("label_DeviceName"));
+        QVERIFY(tab && name);
+        for (const bool hovered : { false, true }) {
+            tab->setAttribute(Qt::WA_UnderMouse, hovered);
+            tab->update();
+            const Reading reading = readArea(picture(), textArea(name).translated(name->mapTo(f->page(), QPoint())),
+                QStringLiteral("%1%2").arg(name->text(), hovered ? QStringLiteral(", hovered") : QString()));
+            QVERIFY2(reading.contrast >= vuq::kLargeTextContrast, qPrintable(reading.describe()));
+        }
+    }
 }
 
 QTEST_MAIN(TestDevicePageContrast)
