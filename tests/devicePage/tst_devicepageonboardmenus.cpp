@@ -270,19 +270,17 @@ void TestDevicePageOnboardMenus::importSaysWhyItRefusesAFile()
     QFETCH(bool, mouseProfile);
     QFETCH(QString, message);
     QTemporaryDir folder;
-    QFile offered(folder.filePath(QStringLiteral("offered.xml")));
-    QVERIFY(offered.open(QIODevice::WriteOnly));
-    QCOMPARE(offered.write(content), content.size());
-    offered.close();
+    const QString offered = folder.filePath(QStringLiteral("offered.xml"));
+    QVERIFY(vuqtest::writeFile(offered, content));
     if (mouseProfile) {
-        const QByteArray path = QFile::encodeName(offered.fileName());
+        const QByteArray path = QFile::encodeName(offered);
         QVERIFY(m_fixture->xml()->addProfileConfig(path.constData(), "2", "Mouse", "", "", 1));
         QVERIFY(m_fixture->xml()->addDpiItem(path.constData(), "2", DpiInfo { 1, 1, 0, 800, 800, 255, 0, 0 }));
     }
     const QByteArray list = vuqtest::readFile(QFile::decodeName(files().listPath()));
     const QByteArray fn1 = vuqtest::readFile(QFile::decodeName(files().layerPath(1)));
     vuqtest::FakeFileChooser chooser;
-    chooser.answer = offered.fileName();
+    chooser.answer = offered;
     page()->onProfileImport();
     QCOMPARE(notice(), message);
     QCOMPARE(vuqtest::readFile(QFile::decodeName(files().listPath())), list);

@@ -402,17 +402,15 @@ void tst_DevicePageProfiles::importSaysWhyItCannotReadAFile()
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
     QTemporaryDir folder;
-    QFile offered(folder.filePath(QStringLiteral("offered.xml")));
-    QVERIFY(offered.open(QIODevice::WriteOnly));
-    QCOMPARE(offered.write(content), content.size());
-    offered.close();
+    const QString offered = folder.filePath(QStringLiteral("offered.xml"));
+    QVERIFY(vuqtest::writeFile(offered, content));
     vuqtest::FakeFileChooser chooser;
-    chooser.answer = offered.fileName();
+    chooser.answer = offered;
     const QByteArray before = vuqtest::readFile(QFile::decodeName(profilePath()));
     click("pushButton_Import");
     QCOMPARE(toast(), message);
     QCOMPARE(vuqtest::readFile(QFile::decodeName(profilePath())), before);
-    QVERIFY(offered.exists());
+    QVERIFY(QFile::exists(offered));
 }
 
 // The profile dialogs start on the desktop, or at home on a system without a desktop folder.

@@ -163,9 +163,7 @@ private Q_SLOTS:
     void cutTransferCanBeRetried()
     {
         hidsim::Device loader = hidsim::device("bl1");
-        loader.unplugAfterWrites(390);
-        startUpgrade();
-        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade failed"), kWaitMs);
+        cutUpgradeMidway(loader);
         QVERIFY(m_dialog->statusText().contains(QStringLiteral("could not be written")));
         QVERIFY(updateButton()->isEnabled());
         QCOMPARE(progressText(), QStringLiteral("28%")); // how far the broken attempt got
@@ -187,11 +185,8 @@ private Q_SLOTS:
     void settingsCheckOffersAKeyboardLeftInUpdateMode()
     {
         hidsim::Device loader = hidsim::device("bl1");
-        loader.unplugAfterWrites(390);
-        startUpgrade();
-        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade failed"), kWaitMs);
-        m_dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
-        QTRY_VERIFY(!m_dialog);
+        cutUpgradeMidway(loader);
+        closeDialog();
 
         loader.plug();
         hidsim::clearWrites();
@@ -208,16 +203,10 @@ private Q_SLOTS:
     void settingsCheckOffersTheWaitingKeyboardBesideAnother()
     {
         hidsim::Device loader = hidsim::device("bl1");
-        loader.unplugAfterWrites(390);
-        startUpgrade();
-        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade failed"), kWaitMs);
-        m_dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
-        QTRY_VERIFY(!m_dialog);
+        cutUpgradeMidway(loader);
+        closeDialog();
 
-        hidsim::device("kb2").plug();
-        notifier()->arrive(kKeyboardVid, kKeyboardPid, QString::fromStdString(kSecondKeyboardPath));
-        QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()->getKnownHidPaths(),
-            QStringList({ QString::fromStdString(kSecondKeyboardPath) }), kWaitMs);
+        connectSecondKeyboard();
         loader.plug();
         hidsim::clearWrites();
         m_window->onFirmwareUpgradeCheck();
@@ -239,15 +228,9 @@ private Q_SLOTS:
     void openWindowGainsTheKeyboardThatShowsUpInUpdateMode()
     {
         hidsim::Device loader = hidsim::device("bl1");
-        loader.unplugAfterWrites(390);
-        startUpgrade();
-        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade failed"), kWaitMs);
-        m_dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
-        QTRY_VERIFY(!m_dialog);
-        hidsim::device("kb2").plug();
-        notifier()->arrive(kKeyboardVid, kKeyboardPid, QString::fromStdString(kSecondKeyboardPath));
-        QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()->getKnownHidPaths(),
-            QStringList({ QString::fromStdString(kSecondKeyboardPath) }), kWaitMs);
+        cutUpgradeMidway(loader);
+        closeDialog();
+        connectSecondKeyboard();
         QVERIFY(m_window->checkUpgradeableDevices(1));
         m_dialog = m_window->upgradeDialog();
         QCOMPARE(m_dialog->rows().size(), 1);
@@ -322,9 +305,7 @@ private Q_SLOTS:
     void unfinishedUpgradeIsOfferedAfterARestart()
     {
         hidsim::Device loader = hidsim::device("bl1");
-        loader.unplugAfterWrites(390);
-        startUpgrade();
-        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade failed"), kWaitMs);
+        cutUpgradeMidway(loader);
         QCOMPARE(storedUnfinishedModel(), QStringLiteral("Kbx054Q"));
         m_window.reset();
 
@@ -347,9 +328,7 @@ private Q_SLOTS:
     void homePageShowsTheOtherKeyboardBehindTheOfferAfterARestart()
     {
         hidsim::Device loader = hidsim::device("bl1");
-        loader.unplugAfterWrites(390);
-        startUpgrade();
-        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade failed"), kWaitMs);
+        cutUpgradeMidway(loader);
         m_window.reset();
 
         loader.plug();
@@ -365,6 +344,29 @@ private Q_SLOTS:
     }
 
 private:
+    // The boot loader is pulled out after 390 writes of the upgrade started from the first keyboard's row.
+    void cutUpgradeMidway(hidsim::Device &loader)
+    {
+        loader.unplugAfterWrites(390);
+        startUpgrade();
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade failed"), kWaitMs);
+    }
+
+    void closeDialog()
+    {
+        m_dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+        QTRY_VERIFY(!m_dialog);
+    }
+
+    // The second keyboard, of older firmware, is connected and becomes the only one the device page knows.
+    void connectSecondKeyboard()
+    {
+        hidsim::device("kb2").plug();
+        notifier()->arrive(kKeyboardVid, kKeyboardPid, QString::fromStdString(kSecondKeyboardPath));
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()->getKnownHidPaths(),
+            QStringList({ QString::fromStdString(kSecondKeyboardPath) }), kWaitMs);
+    }
+
     QPushButton *updateButton() const
     {
         return m_dialog->rows().first()->findChild<QPushButton *>(QStringLiteral("pushButton_Update"));

@@ -25,6 +25,12 @@ QByteArray readFile(const QString &path)
     return f.readAll();
 }
 
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
+}
+
 QString copyFixture(const QString &relative, const QTemporaryDir &dir, const QString &name)
 {
     const QString target = dir.filePath(name.isEmpty() ? QFileInfo(relative).fileName() : name);

@@ -15,6 +15,9 @@ QString fixturePath(const QString &relative);
 // Reads a whole file; an empty array when it cannot be read.
 QByteArray readFile(const QString &path);
 
+// Writes content as the whole file; false when it cannot be written whole.
+bool writeFile(const QString &path, const QByteArray &content);
+
 // Copies a fixture into dir and returns the copy's path (writable).
 QString copyFixture(const QString &relative, const QTemporaryDir &dir, const QString &name = QString());
 
