@@ -334,7 +334,7 @@ void DMacroPage::resizeEvent(QResizeEvent *event)
 
 // ---- rows -------------------------------------------------------------------
 
-void DMacroPage::dropMacroListRows()
+void DMacroPage::clearMacroListRows()
 {
     m_macroListLayout = ui->verticalLayout_17;
     vuq::removeRowsAboveLast(m_macroListLayout);
@@ -443,7 +443,7 @@ void DMacroPage::changAppTheme()
         applyRow(row, *ui, c);
 
     // The rows take the theme's colours as they are made.
-    dropMacroListRows();
+    clearMacroListRows();
     loadMacroList();
 
     applyFonts();

@@ -107,7 +107,7 @@ private:
     void applyFonts();
 
     // Rows.
-    void dropMacroListRows();
+    void clearMacroListRows();
     void clearEventRows();
     DCatchKeyAndMouseItem *insertEventRow(const QString &mark, int delay, const QString &type, int keyCode,
         const QString &codeName, const QString &operateExplain, int position);

@@ -49,7 +49,7 @@ void DMacroPage::loadMacroList()
         if (m_currentMacroItem)
             m_currentMacroItem->setSelected(false);
     } else {
-        dropMacroListRows();
+        clearMacroListRows();
     }
     m_currentMacroItem = nullptr;
     if (macros.isEmpty()) {
