@@ -1,7 +1,8 @@
 // What a user reads on the device page's key-function pages and on the mouse's button page, measured on the drawn
 // pixels in the dark and the light theme: every text that can be used reads at 4.5:1 at least, and the mouse
 // buttons that cannot be chosen stay readable while standing back from those that can; the device names on the red
-// bar read as large text, also under the pointer.
+// bar read as large text, also under the pointer; and no text of the page is drawn in a face lighter than regular.
+#include "contrastreading.h"
 #include "data/ddatamanager.h"
 #include "devicepagefixture.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
@@ -11,19 +12,19 @@
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/themetemplate.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
 #include <QtTest>
 
 #include <algorithm>
 #include <memory>
+
+using vuqtest::readArea;
+using vuqtest::Reading;
+using vuqtest::readTexts;
+using vuqtest::textArea;
 
 namespace {
 
@@ -34,101 +35,6 @@ constexpr int kUsageA = 4;
 // contrast at least.
 constexpr double kUnavailableContrast = 3.0;
 constexpr double kStandsBack = 1.5;
-
-// What a text widget shows, measured on the page's picture: the contrast of its strongest pixel against the colour
-// most of its area has (the ground the text stands on).
-struct Reading
-{
-    QString name;
-    double contrast = 1;
-    QColor ground;
-    QColor strongest;
-    QString describe() const
-    {
-        return QStringLiteral("%1: %2 (%3 on %4)")
-            .arg(name)
-            .arg(contrast, 0, 'f', 2)
-            .arg(strongest.name(), ground.name());
-    }
-};
-
-Reading readArea(const QImage &picture, const QRect &area, const QString &name)
-{
-    Reading reading;
-    reading.name = name;
-    const QRect inside = area & picture.rect();
-    QHash<QRgb, int> counts;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            ++counts[picture.pixel(x, y)];
-    QRgb ground = 0;
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            ground = it.key();
-        }
-    reading.ground = QColor(ground);
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        const double contrast = vuq::contrastRatio(QColor(it.key()), reading.ground);
-        if (contrast > reading.contrast) {
-            reading.contrast = contrast;
-            reading.strongest = QColor(it.key());
-        }
-    }
-    return reading;
-}
-
-// The part of a text widget where its text is drawn, in its own coordinates: a radio button's or check box's
-// indicator and a combo box's arrow are left out.
-QRect textArea(QWidget *widget)
-{
-    if (auto *radio = qobject_cast<QRadioButton *>(widget)) {
-        QStyleOptionButton option;
-        option.initFrom(radio);
-        option.text = radio->text();
-        return radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
-    }
-    if (auto *check = qobject_cast<QCheckBox *>(widget)) {
-        QStyleOptionButton option;
-        option.initFrom(check);
-        option.text = check->text();
-        return check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
-    }
-    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
-        QStyleOptionComboBox option;
-        option.initFrom(combo);
-        return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-    }
-    return widget->contentsRect();
-}
-
-QString shownText(QWidget *widget)
-{
-    if (auto *label = qobject_cast<QLabel *>(widget))
-        return label->text();
-    if (auto *button = qobject_cast<QAbstractButton *>(widget))
-        return button->text();
-    if (auto *combo = qobject_cast<QComboBox *>(widget))
-        return combo->currentText();
-    return QString();
-}
-
-// Every shown text widget below root, read on the page's picture.
-QList<Reading> readTexts(QWidget *page, const QImage &picture, QWidget *root)
-{
-    QList<Reading> readings;
-    for (QWidget *widget : root->findChildren<QWidget *>()) {
-        if (!widget->isVisibleTo(page) || shownText(widget).trimmed().isEmpty())
-            continue;
-        if (!qobject_cast<QLabel *>(widget) && !qobject_cast<QAbstractButton *>(widget)
-            && !qobject_cast<QComboBox *>(widget))
-            continue;
-        const QRect area = textArea(widget).translated(widget->mapTo(page, QPoint()));
-        readings << readArea(picture, area, widget->objectName() + QStringLiteral(" \"") + shownText(widget) + '"');
-    }
-    return readings;
-}
 
 } // namespace
 
@@ -145,6 +51,8 @@ private Q_SLOTS:
     void mouseCaptionsReadAndUnavailableOnesStandBack();
     void deviceTabsReadUnderThePointer_data();
     void deviceTabsReadUnderThePointer();
+    void noTextIsDrawnThin_data();
+    void noTextIsDrawnThin();
 
 private:
     void useTheme(int theme);
@@ -224,12 +132,6 @@ void TestDevicePageContrast::keyFunctionPagesRead()
     for (const Reading &reading : readings)
         if (reading.contrast < vuq::kBodyTextContrast)
             weak << reading.describe();
-    // Still open: the on-screen keyboard's 8-point captions, in the theme's colours, are drawn with smoothed strokes
-    // whose strongest pixels here lie only about 60% of the way from the key's colour to the text's.
-    QEXPECT_FAIL("dark, toolButton_RemapKey", "on-screen keyboard captions", Abort);
-    QEXPECT_FAIL("dark, toolButton_CombinationKey", "on-screen keyboard captions", Abort);
-    QEXPECT_FAIL("light, toolButton_RemapKey", "on-screen keyboard captions", Abort);
-    QEXPECT_FAIL("light, toolButton_CombinationKey", "on-screen keyboard captions", Abort);
     QVERIFY2(weak.isEmpty(), qPrintable(weak.join(QStringLiteral("; "))));
 }
 
@@ -297,6 +199,32 @@ void TestDevicePageContrast::deviceTabsReadUnderThePointer()
             QVERIFY2(reading.contrast >= vuq::kLargeTextContrast, qPrintable(reading.describe()));
         }
     }
+}
+
+
+void TestDevicePageContrast::noTextIsDrawnThin_data()
+{
+    QTest::addColumn<bool>("mouse");
+    QTest::newRow("keyboard") << false;
+    QTest::newRow("mouse") << true;
+}
+
+// A style sheet's numeric font weight is on the CSS scale (400 regular, 700 bold): a bold caption written with the
+// widget scale's 75 there asks for the family's extra-light face, and gets it wherever the family has one.
+void TestDevicePageContrast::noTextIsDrawnThin()
+{
+    QFETCH(bool, mouse);
+    QVERIFY(f->openKeyboard());
+    if (mouse)
+        QVERIFY(f->openMouseBeside());
+    useTheme(0);
+    QStringList thin;
+    for (QWidget *widget : f->page()->findChildren<QWidget *>()) {
+        widget->ensurePolished();
+        if (widget->font().weight() < QFont::Normal)
+            thin << widget->objectName();
+    }
+    QVERIFY2(thin.isEmpty(), qPrintable(thin.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestDevicePageContrast)

@@ -231,7 +231,7 @@ void TestDSoftKeyboardPage::themeKeepsLitKeysLit()
     QVERIFY(key(5)->styleSheet().isEmpty() == false);
     key(5)->changAppTheme(QStringLiteral("1,2,3"), QStringLiteral("200,0,0"), QStringLiteral("4,5,6"));
     QCOMPARE(key(5)->styleSheet(),
-        QStringLiteral("color:rgb(1,2,3); font: 75 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;"
+        QStringLiteral("color:rgb(1,2,3); font: normal 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;"
                        "background-color:rgb(4,5,6);"));
 }
 

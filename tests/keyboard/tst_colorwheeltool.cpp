@@ -795,7 +795,7 @@ void TestColorWheelTool::themeFillsTheTemplates()
     data->loadThemeConfig(0);
 
     QVERIFY(
-        m_panel->styleSheet().startsWith(QStringLiteral("QLabel{\tcolor: rgb(%1);\tfont: 75 11pt \"%2\";}\tQLineEdit{")
+        m_panel->styleSheet().startsWith(QStringLiteral("QLabel{\tcolor: rgb(%1);\tfont: bold 11pt \"%2\";}\tQLineEdit{")
                                              .arg(theme.TextDefaultColor, theme.TextFont)));
     QVERIFY(child<QWidget>("frame_5")->styleSheet().contains(
         QStringLiteral("QPushButton:hover{\tbackground-color: rgba(%1, 130);").arg(theme.DeviceControlHoverColor)));

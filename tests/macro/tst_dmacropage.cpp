@@ -1,11 +1,13 @@
 // The macro page: its form, the macro library (list, add, delete, rename, export, import) and key capture
 // for the device page and the key fields.
+#include "contrastreading.h"
 #include "macropagefixture.h"
 #include "testsupport.h"
 
 #include "data/ddatamanager.h"
 #include "data/xmlfilelimits.h"
 #include "ui/widgets/arrowwidget.h"
+#include "ui/widgets/themetemplate.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -34,7 +36,11 @@ class TestDMacroPage : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init() { m_f = std::make_unique<Fixture>(); }
-    void cleanup() { m_f.reset(); }
+    void cleanup()
+    {
+        m_f.reset();
+        DDataManager::getInstance()->loadThemeConfig(0);
+    }
 
     void formCensus_data();
     void formCensus();
@@ -59,6 +65,8 @@ private Q_SLOTS:
     void exportFailureIsReported();
     void libraryWriteFailureIsReported();
     void emptyListShowsThePanelColour();
+    void macroNamesRead_data();
+    void macroNamesRead();
     void deleteSelectedSelectsFirst();
     void deleteLastMacroClearsEverything();
     void renameKeepsNewNameThroughClear();
@@ -642,4 +650,42 @@ void TestDMacroPage::menuBubbleIsReused()
 }
 
 QTEST_MAIN(TestDMacroPage)
+void TestDMacroPage::macroNamesRead_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("dark") << 0;
+    QTest::newRow("light") << 1;
+}
+
+// The names in the macro list, chosen and not, read at 4.5:1 on the page as it stands on the main window.
+void TestDMacroPage::macroNamesRead()
+{
+    QFETCH(int, theme);
+    QVERIFY(m_f->open(library(macro(1, QStringLiteral("Macro one"), kTwoKeys) + macro(2, QStringLiteral("Macro two")))));
+    DDataManager *data = DDataManager::getInstance();
+    data->setBgImageIsUsing(false);
+    data->loadThemeConfig(theme);
+    m_f->page->changAppTheme();
+    QPalette ground = m_f->page->palette();
+    ground.setColor(QPalette::Window, vuq::themeColor(data->getThemeColors().MainWidgetBgColor, 255));
+    m_f->page->setPalette(ground);
+    m_f->page->setAutoFillBackground(true);
+    m_f->page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_f->page.get()));
+    QCOMPARE(m_f->macroRows().size(), 2);
+
+    const QImage drawn = m_f->page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QStringList weak;
+    int read = 0;
+    for (DMacroListItem *row : m_f->macroRows()) {
+        for (const vuqtest::Reading &reading : vuqtest::readTexts(m_f->page.get(), drawn, row)) {
+            ++read;
+            if (reading.contrast < vuq::kBodyTextContrast)
+                weak << reading.describe();
+        }
+    }
+    QVERIFY(read >= 2);
+    QVERIFY2(weak.isEmpty(), qPrintable(weak.join(QStringLiteral("; "))));
+}
+
 #include "tst_dmacropage.moc"

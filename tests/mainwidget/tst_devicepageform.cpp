@@ -647,7 +647,7 @@ void TestDevicePageForm::fixedProperties()
         ui.pushButton_PerformanceChang->styleSheet(), QStringLiteral("border-image: url(:/images/capabilityDef.png);"));
     QCOMPARE(ui.frame_30->styleSheet(), QStringLiteral("border-image: url(:/images/NoConnect.png);"));
     QVERIFY(ui.label_LogMsg->styleSheet().contains(QStringLiteral("rgb(247, 255, 238)")));
-    QVERIFY(ui.label_LogMsg->styleSheet().contains(QStringLiteral("75 12pt \"微软雅黑\"")));
+    QVERIFY(ui.label_LogMsg->styleSheet().contains(QStringLiteral("bold 12pt \"微软雅黑\"")));
     QVERIFY(ui.pushButton_CloseProfile->styleSheet().contains(QStringLiteral(":/images/mainpage/closeWindowSel.png")));
     QVERIFY(ui.frame_CustomLight->styleSheet().contains(QStringLiteral(":/images/publicIco/checkBoxSel.png")));
     QVERIFY(ui.frame_DeviceList->styleSheet().contains(QStringLiteral("QScrollBar:horizontal")));

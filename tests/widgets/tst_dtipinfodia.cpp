@@ -151,7 +151,7 @@ void TestDTipInfoDia::themeAppliesAtEachShowing()
     QVERIFY(buttons->styleSheet().contains(QStringLiteral("rgba(%1, 130)").arg(dark.DeviceControlHoverColor)));
     QVERIFY(
         title->styleSheet().contains(QStringLiteral("border-bottom: 3px solid rgb(%1);").arg(dark.DeviceBorderColor)));
-    QVERIFY(title->styleSheet().contains(QStringLiteral("font: 75 13pt \"%1\"").arg(dark.TextFont)));
+    QVERIFY(title->styleSheet().contains(QStringLiteral("font: bold 13pt \"%1\"").arg(dark.TextFont)));
     QVERIFY(dialog.styleSheet().contains(
         QStringLiteral("QDialog#DTipInfoDia{background-color: rgb(%1);}").arg(dark.MainWidgetBgColor)));
 

@@ -210,7 +210,7 @@ void TestPopupMenus::themedWhenBuilt()
     proFileOperateMenuToolWidget profile;
 
     QVERIFY(
-        macro.styleSheet().contains(QStringLiteral("\t\t\tQLabel{\t\t\t\tcolor: rgb(%1);\t\t\t\tfont: 75 12pt \"%2\";")
+        macro.styleSheet().contains(QStringLiteral("\t\t\tQLabel{\t\t\t\tcolor: rgb(%1);\t\t\t\tfont: bold 12pt \"%2\";")
                                         .arg(dark.MacroListItemTextColor, dark.TextFont)));
     QVERIFY(macro.styleSheet().contains(
         QStringLiteral("QLabel:pressed{\t\t\t\tbackground-color: rgb(%1);").arg(dark.MacroListItemSelectedColor)));

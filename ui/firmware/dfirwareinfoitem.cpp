@@ -10,7 +10,7 @@ DFirwareInfoItem::DFirwareInfoItem(QWidget *parent)
     ui->setupUi(this);
     const ThemeColors c = DDataManager::getInstance()->getThemeColors();
     const QString labelStyle = QStringLiteral(
-        "\t\tQLabel\t\t{\t\t\tcolor: rgb(%1);\t\t\tfont: 75 12pt \"\u5FAE\u8F6F\u96C5\u9ED1\";\t\t}\t\t");
+        "\t\tQLabel\t\t{\t\t\tcolor: rgb(%1);\t\t\tfont: bold 12pt \"\u5FAE\u8F6F\u96C5\u9ED1\";\t\t}\t\t");
     ui->label_HidInfo->setStyleSheet(labelStyle.arg(c.TextDefaultColor));
     ui->label_DataTimeInfo->setStyleSheet(labelStyle.arg(c.TextDefaultColor));
     ui->frame->setStyleSheet(

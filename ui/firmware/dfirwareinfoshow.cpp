@@ -24,7 +24,7 @@ DFirwareInfoShow::DFirwareInfoShow(QWidget *parent)
     const ThemeColors c = DDataManager::getInstance()->getThemeColors();
     ui->frame_26->setStyleSheet(
         QStringLiteral("\t\tQFrame#frame_26\t\t{\t\t\t border: none; \t\t\t border-bottom: 2px solid rgb(%2);\t\t\t "
-                       "background-color: rgb(%1);\t\t}\t\t\t\tQLabel#label_10\t\t{\t\t\tcolor: rgb(%3);\t\t\tfont: 75 "
+                       "background-color: rgb(%1);\t\t}\t\t\t\tQLabel#label_10\t\t{\t\t\tcolor: rgb(%3);\t\t\tfont: bold "
                        "12pt \"\u5FAE\u8F6F\u96C5\u9ED1\";\t\t}\t\t")
             .arg(c.SettingsBgColor, c.SettingsBorderColor, c.TextDefaultColor));
     ui->frame_2->setStyleSheet(

@@ -63,7 +63,7 @@ void DUpdateFirmwareDia::applyTheme()
             .arg(c.UpgradeBgColor, c.MainWidgetBorderColor));
     ui->frame_Title->setStyleSheet(QStringLiteral("QFrame#frame_Title{background-color: rgb(%1); border: none;"
                                                   " border-bottom: 2px solid rgb(%2);}"
-                                                  "QLabel#label_Title{color: rgb(%3); font: 75 13pt \"%4\";}")
+                                                  "QLabel#label_Title{color: rgb(%3); font: bold 13pt \"%4\";}")
                                        .arg(c.UpgradeBgColor, c.UpgradeBorderColor, c.TextCheckedColor, c.TextFont));
     ui->widget_4->setStyleSheet(
         QStringLiteral("QScrollBar:vertical{width: 3px; background: transparent; margin: 3px 0px 3px 0px;}"

@@ -34,7 +34,7 @@ void UpdateFirmwareInfoItem::applyTheme()
 {
     const ThemeColors c = DDataManager::getInstance()->getThemeColors();
     ui->frame_Bg->setStyleSheet(QStringLiteral("QFrame#frame_Bg{border: none; border-bottom: 2px solid rgb(%1);}"
-                                               "QLabel{color: rgb(%2); font: 75 12pt \"%3\";}")
+                                               "QLabel{color: rgb(%2); font: bold 12pt \"%3\";}")
                                     .arg(c.UpgradeItemBorderColor, c.TextCheckedColor, c.TextFont));
     // The fill takes whichever of the theme's two bar colours stands out more from the dialog, the track the
     // other, so that a full bar never reads as an empty one.
@@ -49,7 +49,7 @@ void UpdateFirmwareInfoItem::applyTheme()
                                        .arg(track, fill));
     ui->pushButton_Update->setStyleSheet(
         QStringLiteral("QPushButton{border-radius: 8px; border: 1px solid rgb(%1); background-color: rgb(%2);"
-                       " color: rgb(%3); font: 75 10pt \"%4\";}"
+                       " color: rgb(%3); font: bold 10pt \"%4\";}"
                        "QPushButton:hover{background-color: rgba(%5,130); border: 1px solid rgb(%6);}"
                        "QPushButton:pressed{color: rgb(%6); background-color: rgb(%5); border: 1px solid rgb(%6);}"
                        "QPushButton:disabled{color: rgba(%3,90); border: 1px solid rgba(%1,90);}")

@@ -73,19 +73,19 @@ const char kMakerHomePage[] = "https://www.example.com/";
 const char kFrame16Style[] = "QFrame#frame_16{border: none; border: 1px solid rgb(%1);}";
 const char kTitleStyle[] = "QFrame#frame_Title{background-color: rgb(%1); border: none;"
                            " border-bottom: 3px solid rgb(%2);}"
-                           "QLabel#label_Title{color: rgb(%3); font: 75 13pt \"%4\";}";
+                           "QLabel#label_Title{color: rgb(%3); font: bold 13pt \"%4\";}";
 const char kBgStyle[] = "QFrame#frame_Bg{background-color: rgb(%1);}";
 const char kSideStyle[] = "QFrame#frame_3{border: none; border-right: 3px solid rgb(%1);}";
 const char kPageButtonsStyle[]
     = "QPushButton{border: none; border: 0px solid rgb(20, 20, 20); background-color: rgb(%1); color: rgb(%4);"
-      " font: 75 11pt \"%6\";}"
+      " font: bold 11pt \"%6\";}"
       "QPushButton:hover{background-color: rgb(%2);}"
       "QPushButton:pressed{color: rgb(%5); background-color: rgb(%3);}"
-      "QPushButton::unchecked{color: rgb(%4); font: 75 11pt \"%6\";}"
+      "QPushButton::unchecked{color: rgb(%4); font: bold 11pt \"%6\";}"
       "QPushButton::checked{color: rgb(%5); background-color: rgb(%3);}";
 const char kSettingsPageStyle[]
-    = "QLabel{color: rgb(%4); font: 75 10pt \"%5\";}"
-      "QComboBox{background-color: rgb(%1); padding-left: 5px; border: 1px solid rgb(%2); font: 75 10pt \"%5\";"
+    = "QLabel{color: rgb(%4); font: bold 10pt \"%5\";}"
+      "QComboBox{background-color: rgb(%1); padding-left: 5px; border: 1px solid rgb(%2); font: bold 10pt \"%5\";"
       " color: rgb(%3);}"
       "QComboBox:hover{border: 1px solid rgb(%4);}"
       "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}"
@@ -96,15 +96,15 @@ const char kSettingsPageStyle[]
       " selection-background-color: rgb(255, 35, 76); selection-color: rgb(255, 255, 255); outline: 0px;}"
       "QComboBox::drop-down{width: 20px; padding-right: 3px; background: transparent; subcontrol-origin: padding;"
       " position: relative; top: 0px; right: 0px;}";
-const char kCheckBoxStyle[] = "QCheckBox{color: rgb(%1); font: 75 10pt \"%3\";}"
-                              "QCheckBox:unchecked{color: rgb(%1); font: 75 10pt \"%3\";}"
+const char kCheckBoxStyle[] = "QCheckBox{color: rgb(%1); font: bold 10pt \"%3\";}"
+                              "QCheckBox:unchecked{color: rgb(%1); font: bold 10pt \"%3\";}"
                               "QCheckBox:checked{color: rgb(%2);}"
                               "QCheckBox::indicator{width: 13px; height: 13px;}"
                               "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
                               "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}";
-const char kAppNameStyle[] = "QLabel#label_AppName{color: rgb(%1); font: 75 16pt \"%2\";}";
-const char kAppStyle[] = "QLabel#label_APP{color: rgb(%1); font: 75 12pt \"%2\";}";
-const char kCopyrightStyle[] = "QLabel#label_Copyright{color: rgb(%1); font: 75 10pt \"%2\";}";
+const char kAppNameStyle[] = "QLabel#label_AppName{color: rgb(%1); font: bold 16pt \"%2\";}";
+const char kAppStyle[] = "QLabel#label_APP{color: rgb(%1); font: bold 12pt \"%2\";}";
+const char kCopyrightStyle[] = "QLabel#label_Copyright{color: rgb(%1); font: bold 10pt \"%2\";}";
 const char kVersionStyle[] = "QLabel#label_AppVersion{color: rgb(%1);}";
 QString fill(const char *styleTemplate, const QStringList &values)
 {

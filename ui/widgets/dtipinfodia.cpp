@@ -13,9 +13,9 @@ constexpr int kHeight = 180;
 const char kDialogStyle[] = "QDialog#DTipInfoDia{background-color: rgb(%1);}";
 const char kTitleStyle[] = "QFrame#frame_Title{background-color: rgb(%1); border: none;"
                            " border-bottom: 3px solid rgb(%2);}"
-                           "QLabel#label_Title{color: rgb(%3); font: 75 13pt \"%4\";}";
+                           "QLabel#label_Title{color: rgb(%3); font: bold 13pt \"%4\";}";
 const char kBottomStyle[] = "QFrame#frame_Bottom{background-color: rgb(%1);}";
-const char kMessageStyle[] = "QLabel#label_TipMessage{color: rgb(%1); font: 75 10pt \"%2\";}";
+const char kMessageStyle[] = "QLabel#label_TipMessage{color: rgb(%1); font: bold 10pt \"%2\";}";
 } // namespace
 
 DTipInfoDia::DTipInfoDia(QWidget *parent)

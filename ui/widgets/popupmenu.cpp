@@ -6,7 +6,7 @@
 
 namespace {
 // The labels' look: %1 text, %2 background, %3 under the mouse, %4 pressed, %5 font family.
-const char kMenuStyle[] = "\t\t\tQLabel{\t\t\t\tcolor: rgb(%1);\t\t\t\tfont: 75 12pt \"%5\";"
+const char kMenuStyle[] = "\t\t\tQLabel{\t\t\t\tcolor: rgb(%1);\t\t\t\tfont: bold 12pt \"%5\";"
                           "\t\t\t\tbackground-color: rgb(%2);\t\t\t}\t\t\t\t\t\tQLabel:hover{"
                           "\t\t\t\tbackground-color: rgb(%3);\t\t\t}\t\t\t\t\t\tQLabel:pressed{"
                           "\t\t\t\tbackground-color: rgb(%4);\t\t\t}\t\t";

@@ -109,7 +109,7 @@ void TextMoveWidget::setText(QString text)
 void TextMoveWidget::setTextFont(QString textFont, int textFontSize)
 {
     setFont(QFont(textFont, textFontSize, QFont::Normal, false));
-    m_label->setStyleSheet(QStringLiteral("font: 75 %2pt \"%1\"").arg(textFont).arg(textFontSize));
+    m_label->setStyleSheet(QStringLiteral("font: bold %2pt \"%1\"").arg(textFont).arg(textFontSize));
     m_label->adjustSize();
 }
 

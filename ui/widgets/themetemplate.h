@@ -24,7 +24,7 @@ QString withRgbaForAlpha(const QString &styleSheet);
 // %4 text, %5 text and border while hovered or pressed, %6 font family.
 inline constexpr char kRoundedButtonStyle[]
     = "QPushButton{border-radius: 8px; border: 1px solid rgb(%1); background-color: rgb(%2);"
-      " color: rgb(%4); font: 75 10pt \"%6\";}"
+      " color: rgb(%4); font: bold 10pt \"%6\";}"
       "QPushButton:hover{background-color: rgb(%3, 130); border: 1px solid rgb(%5);}"
       "QPushButton:pressed{color: rgb(%5); background-color: rgb(%3); border: 1px solid rgb(%5);}";
 

@@ -22,8 +22,8 @@ const char RowStyle[] = "QFrame#frame_5{ border: none; border-bottom: 1px solid 
                         " QFrame#frame_5:hover{\tbackground-color: rgb(%3); }";
 const char SelectedRowStyle[] = "QFrame#frame_5{ border: none; border-bottom: 1px solid rgb(%1);}"
                                 " QFrame#frame_5{\tbackground-color: rgb(%2); }";
-const char NameStyle[] = "QLabel#label_CustomItemName{color: rgb(%1); font: 75 9pt \"%2\";}";
-const char EditStyle[] = "QLineEdit{\tcolor: rgb(%1);\tfont: 75 9pt \"%5\";\tbackground-color: rgb(%2);"
+const char NameStyle[] = "QLabel#label_CustomItemName{color: rgb(%1); font: bold 9pt \"%2\";}";
+const char EditStyle[] = "QLineEdit{\tcolor: rgb(%1);\tfont: bold 9pt \"%5\";\tbackground-color: rgb(%2);"
                          "\tborder: 1px solid rgb(%3);}"
                          "\tQLineEdit:hover{\tborder: 1px solid rgb(%4);}"
                          "\tQLineEdit:pressed{\tborder: 1px solid rgb(%4);}";

@@ -47,12 +47,12 @@ constexpr const char *kAlmostClear = vuq::kNearlyClear;
 // Templates shared by several widgets; the single-widget ones are in the rows below.
 const char kButtonBarTemplate[]
     = "QPushButton\t\t\t\t{\t\t\t\t\tborder-radius:0px;\t\t\t\t\tborder: 0px solid rgb(195, 160, 129);"
-      "\t\t\t\t\tbackground-color: rgb(%1);\t\t\t\t\tcolor: rgb(%3);\t\t\t\t\tfont: 75 12pt \"%5\";"
+      "\t\t\t\t\tbackground-color: rgb(%1);\t\t\t\t\tcolor: rgb(%3);\t\t\t\t\tfont: bold 12pt \"%5\";"
       "\t\t\t\t}\t\t\t\t\t\t\t\tQPushButton:hover\t\t\t\t{\t\t\t\t\tbackground-color: rgb(%2, 130);"
       "\t\t\t\t}\t\t\t\t\t\t\t\tQPushButton:pressed\t\t\t\t{\t\t\t\t\tcolor: rgb(%4);"
       "\t\t\t\t\tbackground-color: rgb(%2);\t\t\t\t}"
       "\t\t\t\t\t\t\t\tQPushButton::unchecked\t\t\t\t{\t\t\t\t\tcolor: rgb(%3);"
-      "\t\t\t\t\tfont: 75 12pt \"%5\";\t\t\t\t}"
+      "\t\t\t\t\tfont: bold 12pt \"%5\";\t\t\t\t}"
       "\t\t\t\t\t\t\t\tQPushButton::checked\t\t\t\t{\t\t\t\t\tcolor: rgb(%4);"
       "\t\t\t\t\tbackground-color: rgb(%2);\t\t\t\t}";
 const char kCheckBoxTemplate[]
@@ -75,23 +75,23 @@ const char kScrollBarTemplate[]
       "\t\t\t\tsubcontrol-position: top;\t\t\t\tsubcontrol-origin: margin;\t\t\t}"
       "\t\t\tQScrollBar::add-page:vertical, QScrollBar:sub-page:vertical\t\t\t{\t\t\t\tbackground:rgb(%1);"
       "\t\t\t\tborder-radius:3px;\t\t\t}";
-const char kProfileEditTemplate[] = "QLabel\t\t\t{\t\t\t\tcolor: rgb(%1);\t\t\t\tfont: 75 10pt \"%4\";\t\t}"
-                                    "\t\t\t\tQTextEdit\t\t{\t\t\tcolor: rgb(%1);\t\t\tfont: 75 10pt \"%4\";"
+const char kProfileEditTemplate[] = "QLabel\t\t\t{\t\t\t\tcolor: rgb(%1);\t\t\t\tfont: bold 10pt \"%4\";\t\t}"
+                                    "\t\t\t\tQTextEdit\t\t{\t\t\tcolor: rgb(%1);\t\t\tfont: bold 10pt \"%4\";"
                                     "\t\t\tbackground-color: rgb(%2);\t\t\tborder: 1px solid rgb(%1);\t\t}"
                                     "\t\t\t\tQTextEdit:hover\t\t{\t\t\tborder: 1px solid rgb(%3);\t\t}"
                                     "\t\t\t\tQTextEdit:pressed\t\t{\t\t\tborder: 1px solid rgb(%3);\t\t}";
-const char kLineEditTemplate[] = "QLineEdit {\tcolor: rgb(%2);\tfont: 75 10pt \"%4\"; background-color: rgb(%1);"
+const char kLineEditTemplate[] = "QLineEdit {\tcolor: rgb(%2);\tfont: bold 10pt \"%4\"; background-color: rgb(%1);"
                                  " border: 1px solid rgb(%2);\t}\t\tQLineEdit:hover{ border: 1px solid rgb(%3); }"
                                  "\t\tQLineEdit:pressed {\tborder: 1px solid rgb(%3);\t }";
 const char kPushButtonTemplate[]
     = "QPushButton\t\t\t{\t\t\t\tborder-radius:0px;\t\t\t\tborder: 1px solid rgb(%1);"
-      "\t\t\t\tbackground-color: rgb(%2);\t\t\t\tcolor: rgb(%4);\t\t\t\tfont: 75 10pt \"%6\";\t\t\t}"
+      "\t\t\t\tbackground-color: rgb(%2);\t\t\t\tcolor: rgb(%4);\t\t\t\tfont: bold 10pt \"%6\";\t\t\t}"
       "\t\t\tQPushButton:hover\t\t\t{\t\t\t\tbackground-color: rgb(%3, 130);"
       "\t\t\t\tborder: 1px solid rgb(%5);\t\t\t}\t\t\tQPushButton:pressed\t\t\t{\t\t\t\tcolor: rgb(%5);"
       "\t\t\t\tbackground-color: rgb(%3);\t\t\t\tborder: 1px solid rgb(%5);\t\t\t}";
 const char kComboBoxTemplate[]
     = "QComboBox\t\t\t{\t\t\t\tbackground-color: rgb(%1);\t\t\t\tpadding-left:5px ;"
-      "\t\t\t\tborder: 1px solid rgb(%2);\t\t\t\tfont: 75 10pt \"%5\";\t\t\t\tcolor: rgb(%3);\t\t\t}"
+      "\t\t\t\tborder: 1px solid rgb(%2);\t\t\t\tfont: bold 10pt \"%5\";\t\t\t\tcolor: rgb(%3);\t\t\t}"
       "\t\t\tQComboBox:hover\t\t\t{\t\t\t\tborder: 1px solid rgb(%4);\t\t\t}"
       "\t\t\tQComboBox QAbstractItemView::item\t\t\t{\t\t\t\theight:40px;\t\t\t\tleft:10px;\t\t\t}"
       "\t\t\tQComboBox::down-arrow\t\t\t{\t\t\t\tborder-image: url(:/images/publicIco/comboxDef.png);"
@@ -105,7 +105,7 @@ const char kComboBoxTemplate[]
       "\t\t\tQComboBox QAbstractItemView {\t\t\t\toutline:0px;\t\t\t}";
 const char kRoundedButtonTemplate[]
     = "QPushButton\t\t\t{\t\t\t\tborder-radius: 6px;\t\t\t\tborder: 1px solid rgb(%2);"
-      "\t\t\t\tbackground-color: rgb(%1);\t\t\t\tcolor: rgb(%3);\t\t\t\tfont: 75 10pt \"%6\";\t\t\t}"
+      "\t\t\t\tbackground-color: rgb(%1);\t\t\t\tcolor: rgb(%3);\t\t\t\tfont: bold 10pt \"%6\";\t\t\t}"
       "\t\t\t\t\t\tQPushButton:hover\t\t\t{\t\t\t\tbackground-color: rgb(%4, 130);"
       "\t\t\t\tborder: 1px solid rgb(%5);\t\t\t}"
       "\t\t\t\t\t\tQPushButton:pressed\t\t\t{\t\t\t\tcolor: rgb(%5);\t\t\t\tbackground-color: rgb(%4);"
@@ -239,7 +239,7 @@ const std::vector<StyleRow> &sidePanelRows()
 {
     static const std::vector<StyleRow> rows {
         { FORM(label_MacroGroup),
-            QLatin1String("QLabel#label_MacroGroup\t\t{\t\t\tcolor: rgb(%1);\t\t\tfont: 75 12pt \"%2\"; }"),
+            QLatin1String("QLabel#label_MacroGroup\t\t{\t\t\tcolor: rgb(%1);\t\t\tfont: bold 12pt \"%2\"; }"),
             { &ThemeColors::TextCheckedColor, &ThemeColors::TextFont } },
         { FORM(frame_22), QLatin1String("QFrame#frame_22{ background-color: rgb(%1); }"),
             { &ThemeColors::DeviceCenterBgColor } },

@@ -10,7 +10,7 @@
 
 namespace {
 
-const char kLabelStyle[] = "QLabel#label_ProfileName{ color: rgb(%1); font: 75 10pt \"%2\"; }";
+const char kLabelStyle[] = "QLabel#label_ProfileName{ color: rgb(%1); font: bold 10pt \"%2\"; }";
 const char kFrameStyle[] = "QFrame#frame{ border: none; border-bottom: 1px solid rgb(%1); }\t\t\t\t\t\t\t"
                            "QFrame#frame:hover{background-color: rgb(%2);}\t\t";
 const char kSelectedStyle[] = "QFrame#frame{ border: none; border-bottom: 1px solid rgb(%1);} "

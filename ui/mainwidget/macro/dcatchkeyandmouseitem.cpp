@@ -9,7 +9,7 @@ namespace {
 
 const char kFrameStyle[] = "QFrame#frame{border: none; border-bottom: 1px solid rgb(%1); background-color: rgb(%2);}";
 const char kFrame2Style[] = "QFrame#frame_2{border: none; border-right: 1px solid rgb(%1); background-color: rgb(%2);}";
-const char kLabelStyle[] = "QLabel{color: rgb(%1); font: 75 10pt \"%2\";}";
+const char kLabelStyle[] = "QLabel{color: rgb(%1); font: bold 10pt \"%2\";}";
 
 QString pictureStyle(const char *picture)
 {

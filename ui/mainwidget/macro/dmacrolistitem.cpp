@@ -37,12 +37,12 @@ DMacroListItem::DMacroListItem(QWidget *parent)
     m_selectedColor = colors.MacroListItemSelectedColor;
     m_hoverColor = colors.MacroListItemHoverColor;
 
-    ui->label_MacroName->setStyleSheet(QStringLiteral("QLabel#label_MacroName{color: rgb(%1); font: 75 10pt \"%2\";}")
+    ui->label_MacroName->setStyleSheet(QStringLiteral("QLabel#label_MacroName{color: rgb(%1); font: bold 10pt \"%2\";}")
                                            .arg(colors.MacroListItemTextColor, colors.TextFont));
     ui->frame_5->setStyleSheet(
         vuq::withRgbaForAlpha(QString::fromLatin1(kUnselectedStyle).arg(m_borderColor, m_hoverColor)));
     ui->lineEdit_MacroName->setStyleSheet(vuq::withRgbaForAlpha(
-        QStringLiteral("QLineEdit{color: rgb(%1); font: 75 12pt \"%5\"; background-color: rgb(%2);"
+        QStringLiteral("QLineEdit{color: rgb(%1); font: bold 12pt \"%5\"; background-color: rgb(%2);"
                        " border: 1px solid rgb(%3);}"
                        "QLineEdit:hover{border: 1px solid rgb(%4);}"
                        "QLineEdit:pressed{border: 1px solid rgb(%4);}")

@@ -41,17 +41,17 @@ const char kPanelTemplate[]
     = "QFrame#%5{background-color: rgb(%1);}"
       "QLabel{color: rgb(%2);}"
       "QLabel#label_10{color: rgb(%3);}"
-      "QRadioButton{color: rgb(%2); font: 75 10pt \"%4\";}"
+      "QRadioButton{color: rgb(%2); font: bold 10pt \"%4\";}"
       "QRadioButton:checked{color: rgb(%3);}"
       "QRadioButton::indicator:checked{background-color: rgb(%3); border-radius: 6px; border: 2px solid white;}"
       "QRadioButton::indicator:unchecked{background-color: transparent; border-radius: 6px; border: 2px solid rgb(%2);}"
-      "QLabel#label_11{color: rgb(%2); font: 75 11pt \"%4\";}"
-      "QLineEdit{color: rgb(%2); font: 75 8pt \"%4\"; background-color: rgb(%1); border: 1px solid rgb(%2);}"
+      "QLabel#label_11{color: rgb(%2); font: bold 11pt \"%4\";}"
+      "QLineEdit{color: rgb(%2); font: bold 8pt \"%4\"; background-color: rgb(%1); border: 1px solid rgb(%2);}"
       "QLineEdit:hover{border: 1px solid rgb(%3);}"
       "QLineEdit:pressed{border: 1px solid rgb(%3);}";
 
 const char kLineEditTemplate[]
-    = "QLineEdit{color: rgb(%2); font: 75 8pt \"%4\"; background-color: rgb(%1); border: 1px solid rgb(%2);}"
+    = "QLineEdit{color: rgb(%2); font: bold 8pt \"%4\"; background-color: rgb(%1); border: 1px solid rgb(%2);}"
       "QLineEdit:hover{border: 1px solid rgb(%3);}"
       "QLineEdit:pressed{border: 1px solid rgb(%3);}";
 
@@ -127,7 +127,7 @@ const std::vector<MacroStyleRow> &macroStyleRows()
         { FORM(widget_5), kScrollBarTemplate, { &T::HomeScrollBarBgColor }, Alpha::Kept },
         { FORM(label_12), kLabelTemplate, { &T::TextCheckedColor }, Alpha::AsFilled },
         { FORM(label_14), kLabelTemplate, { &T::TextCheckedColor }, Alpha::AsFilled },
-        { FORM(label_TotalTime), "QLabel{ color: rgb(%1); font: 75 11pt \"%2\";}",
+        { FORM(label_TotalTime), "QLabel{ color: rgb(%1); font: bold 11pt \"%2\";}",
             { &T::TextDefaultColor, &T::TextFont }, Alpha::AsFilled },
         { FORM(label_InsertMacro), kLabelTemplate, { &T::TextCheckedColor }, Alpha::AsFilled },
         { FORM(frame_8), kTopBorderTemplate, { &T::MacroBorderColor, "frame_8" }, Alpha::Kept },

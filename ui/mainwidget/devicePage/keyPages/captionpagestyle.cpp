@@ -10,8 +10,8 @@ namespace vuq {
 void applyCaptionPageStyle(QLabel *title, QLabel *caption, const ThemeColors &theme)
 {
     title->setStyleSheet(
-        QStringLiteral("color: rgb(%1); font: 75 11pt \"%2\";").arg(theme.TextDefaultColor, theme.TextFont));
-    caption->setStyleSheet(QStringLiteral("color: rgb(%1); border: 1px solid rgb(%1); font: 75 11pt \"%2\";")
+        QStringLiteral("color: rgb(%1); font: bold 11pt \"%2\";").arg(theme.TextDefaultColor, theme.TextFont));
+    caption->setStyleSheet(QStringLiteral("color: rgb(%1); border: 1px solid rgb(%1); font: bold 11pt \"%2\";")
                                .arg(theme.TextCheckedColor, theme.TextFont));
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-const char LabelStyle[] = "color: rgb(%1); font: 75 10pt \"%2\";";
+const char LabelStyle[] = "color: rgb(%1); font: bold 10pt \"%2\";";
 
 } // namespace
 

@@ -17,7 +17,7 @@ namespace {
 const char kLeftFrameStyle[] = "#frame_Left{border:1px solid rgb(%1);}";
 const char kRightFrameStyle[] = "#frame_Right{border:1px solid rgb(%1);border-left:none;}"
                                 "#frame_Right:hover{border:1px solid rgb(%2);border-left:none;}";
-const char kLabelStyle[] = "color:rgb(%1);font:75 10pt \"%2\";";
+const char kLabelStyle[] = "color:rgb(%1);font:bold 10pt \"%2\";";
 
 // Texts by the stored number; a number outside the table gives an empty text.
 QString fromTable(const char *const *texts, int count, int number)

@@ -17,14 +17,14 @@ namespace {
 constexpr int MinPlayCount = 1;
 constexpr int MaxPlayCount = 255;
 
-const char PageStyle[] = "QLabel{color: rgb(%2); font: 75 10pt \"%4\";}"
-                         "QRadioButton{color: rgb(%2); font: 75 10pt \"%4\";}"
+const char PageStyle[] = "QLabel{color: rgb(%2); font: bold 10pt \"%4\";}"
+                         "QRadioButton{color: rgb(%2); font: bold 10pt \"%4\";}"
                          "QRadioButton:checked{color: rgb(%3);}"
                          "QRadioButton::indicator:checked{background-color: rgb(%3); border-radius: 6px;"
                          " border: 2px solid white;}"
                          "QRadioButton::indicator:unchecked{background-color: transparent; border-radius: 6px;"
                          " border: 2px solid rgb(%2);}"
-                         "QLineEdit{color: rgb(%2); font: 75 10pt \"%4\"; background-color: rgb(%1);"
+                         "QLineEdit{color: rgb(%2); font: bold 10pt \"%4\"; background-color: rgb(%1);"
                          " border: 1px solid rgb(%2);}"
                          "QLineEdit:hover{border: 1px solid rgb(%3);}"
                          "QLineEdit:pressed{border: 1px solid rgb(%3);}";

@@ -23,7 +23,7 @@ namespace {
 constexpr int kPageWidth = 700;
 constexpr int kPageHeight = 150;
 
-const char kPageStyle[] = "QLabel,QCheckBox{color:rgb(%1);font:75 10pt \"%3\";}"
+const char kPageStyle[] = "QLabel,QCheckBox{color:rgb(%1);font:bold 10pt \"%3\";}"
                           "QCheckBox:checked{color:rgb(%2);}"
                           "QCheckBox::indicator{width:13px;height:13px;}"
                           "QCheckBox::indicator:unchecked{image:%4;}"

@@ -18,18 +18,18 @@
 namespace {
 
 const char ButtonRowStyle[] = "QPushButton{border-radius:%7px; border: 1px solid rgb(%1); background-color: rgb(%2);"
-                              " color: rgb(%4); font: 75 10pt \"%6\";}"
+                              " color: rgb(%4); font: bold 10pt \"%6\";}"
                               "QPushButton:hover{background-color: rgba(%3, 130); border: 1px solid rgb(%5);}"
                               "QPushButton:pressed{color: rgb(%5); background-color: rgb(%3);"
                               " border: 1px solid rgb(%5);}";
 
-const char FieldPageStyle[] = "QLabel{color: rgb(%2); font: 75 10pt \"%4\";}"
-                              "%5{color: rgb(%2); font: 75 10pt \"%4\"; background-color: rgb(%1);"
+const char FieldPageStyle[] = "QLabel{color: rgb(%2); font: bold 10pt \"%4\";}"
+                              "%5{color: rgb(%2); font: bold 10pt \"%4\"; background-color: rgb(%1);"
                               " border: 1px solid rgb(%2);}"
                               "%5:hover{border: 1px solid rgb(%3);}"
                               "%5:pressed{border: 1px solid rgb(%3);}";
-const char RadioPageStyle[] = "QLabel{color: rgb(%1); font: 75 10pt \"%3\";}"
-                              "QRadioButton{color: rgb(%1); font: 75 10pt \"%3\";}"
+const char RadioPageStyle[] = "QLabel{color: rgb(%1); font: bold 10pt \"%3\";}"
+                              "QRadioButton{color: rgb(%1); font: bold 10pt \"%3\";}"
                               "QRadioButton:checked{color: rgb(%2);}"
                               "QRadioButton::indicator:checked{background-color: rgb(%2); border-radius: 6px;"
                               " border: 2px solid white;}"
@@ -37,7 +37,7 @@ const char RadioPageStyle[] = "QLabel{color: rgb(%1); font: 75 10pt \"%3\";}"
                               " border: 2px solid rgb(%1);}";
 
 const char ComboBoxStyle[] = "QComboBox{background-color: rgb(%1); padding-left: 5px; border: 1px solid rgb(%2);"
-                             " font: 75 10pt \"%5\"; color: rgb(%3);}"
+                             " font: bold 10pt \"%5\"; color: rgb(%3);}"
                              "QComboBox:hover{border: 1px solid rgb(%4);}"
                              "QComboBox QAbstractItemView{outline: 0px; background-color: rgb(%8); color: rgb(%3);"
                              " selection-background-color: rgb(255, 35, 76);}"

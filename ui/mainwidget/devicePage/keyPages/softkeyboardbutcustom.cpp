@@ -20,9 +20,9 @@ constexpr int UsageMenu = 101;
 constexpr int UsageLang1 = 144;
 constexpr int UsageLang2 = 145;
 
-const char SelectedText0[] = "color:rgb(%1); font: 75 8pt; border-bottom: 1px solid rgb(%1); border-radius:3px;";
-const char SelectedText1[] = "color:rgb(%1); font: 75 8pt; border: 1px solid rgb(%1); border-radius:3px;";
-const char NormalText[] = "color:rgb(%1); font: 75 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;";
+const char SelectedText0[] = "color:rgb(%1); font: normal 8pt; border-bottom: 1px solid rgb(%1); border-radius:3px;";
+const char SelectedText1[] = "color:rgb(%1); font: normal 8pt; border: 1px solid rgb(%1); border-radius:3px;";
+const char NormalText[] = "color:rgb(%1); font: normal 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;";
 const char Background[] = "background-color:rgb(%1);";
 const char KeypadPrefix[] = "Num ";
 const char NumLockName[] = "Num Lock";
@@ -33,10 +33,10 @@ SoftKeyboardButCustom::SoftKeyboardButCustom(int buttonType, QWidget *parent)
     : QToolButton(parent)
     , m_buttonType(buttonType)
     , m_selectedText0(
-          QStringLiteral("color:#FF3135; font: 75 8pt; border-bottom: 1px solid #FF3135; border-radius:3px;"))
-    , m_selectedText1(QStringLiteral("color:#FF3135; font: 75 8pt; border: 1px solid #FF3135; border-radius:3px;"))
-    , m_normalText0(QStringLiteral("color:#c3c3c3; font: 75 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;"))
-    , m_normalText1(QStringLiteral("color:#f5f5f5; font: 75 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;"))
+          QStringLiteral("color:#FF3135; font: normal 8pt; border-bottom: 1px solid #FF3135; border-radius:3px;"))
+    , m_selectedText1(QStringLiteral("color:#FF3135; font: normal 8pt; border: 1px solid #FF3135; border-radius:3px;"))
+    , m_normalText0(QStringLiteral("color:#c3c3c3; font: normal 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;"))
+    , m_normalText1(QStringLiteral("color:#f5f5f5; font: normal 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;"))
     , m_background0(QStringLiteral("background-color:#4b4b4b;"))
     , m_background1(QStringLiteral("background-color:#1e1e1e;"))
 {

@@ -31,13 +31,13 @@ const QColor GradientStopColours[] = { QColor(255, 255, 0), QColor(255, 0, 0), Q
     QColor(255, 0, 255), QColor(0, 255, 255) };
 
 // Rules and declarations one after the other on one line, separated by tabs.
-const char PanelStyle[] = "QLabel{\tcolor: rgb(%1);\tfont: 75 11pt \"%4\";}"
-                          "\tQLineEdit{\tcolor: rgb(%1);\tfont: 75 8pt \"%4\";\tbackground-color: rgb(%2);"
+const char PanelStyle[] = "QLabel{\tcolor: rgb(%1);\tfont: bold 11pt \"%4\";}"
+                          "\tQLineEdit{\tcolor: rgb(%1);\tfont: bold 8pt \"%4\";\tbackground-color: rgb(%2);"
                           "\tborder: 1px solid rgb(%1);}"
                           "\tQLineEdit:hover{\tborder: 1px solid rgb(%3);}"
                           "\tQLineEdit:pressed{\tborder: 1px solid rgb(%3);}";
 const char OkCancelStyle[] = "QPushButton{\tborder-radius:8px;\tborder: 1px solid rgb(%1);\tbackground-color: rgb(%2);"
-                             "\tcolor: rgb(%4);\tfont: 75 10pt \"%6\";}"
+                             "\tcolor: rgb(%4);\tfont: bold 10pt \"%6\";}"
                              "\tQPushButton:hover{\tbackground-color: rgb(%3, 130);\tborder: 1px solid rgb(%5);}"
                              "\tQPushButton:pressed{\tcolor: rgb(%5);\tbackground-color: rgb(%3);"
                              "\tborder: 1px solid rgb(%5);}";

@@ -16,8 +16,8 @@ constexpr int kLabelWidth = 200;
 constexpr int kLabelHeight = 34;
 constexpr int kBottomMargin = 12;
 constexpr int kDetailMaxWidth = 140;
-const char kBigLabelStyle[] = "color: rgb(245, 245, 245); font: 75 14pt \"Microsoft YaHei\";";
-const char kKindLabelStyle[] = "color: rgb(245, 245, 245); font: 75 12pt \"Microsoft YaHei\";";
+const char kBigLabelStyle[] = "color: rgb(245, 245, 245); font: bold 14pt \"Microsoft YaHei\";";
+const char kKindLabelStyle[] = "color: rgb(245, 245, 245); font: bold 12pt \"Microsoft YaHei\";";
 
 QLabel *makeLabel(QWidget *parent, const QString &text, const char *style)
 {

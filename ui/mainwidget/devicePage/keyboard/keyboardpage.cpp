@@ -33,8 +33,8 @@ constexpr int kTipWidth = 230;
 constexpr int kTipHeight = 120;
 constexpr int kTipArrowPos = 108;
 
-const char kRemappableStyle[] = "color: rgb(245, 245, 245); font: 75 12pt \"%1\";";
-const char kFixedKeyStyle[] = "color: rgb(%2); font: 75 12pt \"%1\";";
+const char kRemappableStyle[] = "color: rgb(245, 245, 245); font: bold 12pt \"%1\";";
+const char kFixedKeyStyle[] = "color: rgb(%2); font: bold 12pt \"%1\";";
 
 } // namespace
 

@@ -10,13 +10,13 @@
 
 namespace {
 
-const char kSniperStyle[] = "QLabel#label_Sniper{color: rgb(%1); font: 75 8pt \"%2\";}";
-const char kLabelStyle[] = "QLabel{color: rgb(%1); font: 75 8pt \"%2\";}";
+const char kSniperStyle[] = "QLabel#label_Sniper{color: rgb(%1); font: bold 8pt \"%2\";}";
+const char kLabelStyle[] = "QLabel{color: rgb(%1); font: bold 8pt \"%2\";}";
 const char kMainStyle[] = "QFrame#frame_DpiMain{background-color: rgb(%1); border-radius: 5px;}"
                           "QFrame#frame_DpiMain:hover{background-color: rgb(%2); border-radius: 5px;}";
-const char kSelectStyle[] = "QLabel{color: rgb(%1); font: 75 8pt \"%2\";}"
+const char kSelectStyle[] = "QLabel{color: rgb(%1); font: bold 8pt \"%2\";}"
                             "QFrame#frame_DpiMain{background-color: rgb(%3); border-radius: 5px;}";
-const char kUnselectStyle[] = "QLabel{color: rgb(%1); font: 75 8pt \"%2\";}"
+const char kUnselectStyle[] = "QLabel{color: rgb(%1); font: bold 8pt \"%2\";}"
                               "QFrame#frame_DpiMain{background-color: rgb(%3); border-radius: 5px;}"
                               "QFrame#frame_DpiMain:hover{background-color: rgb(%4); border-radius: 5px;}";
 const char kSwatchStyle[] = "QFrame#frame_DpiColor{border-radius: 3px; background-color: rgb(%1, %2, %3);}";

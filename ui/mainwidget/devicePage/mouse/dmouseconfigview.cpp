@@ -38,10 +38,10 @@ const char kScrollAreaStyle[] = "QScrollArea#scrollArea_2{background-color: rgb(
 const char kScrollContentsStyle[] = "QWidget#scrollAreaWidgetContents_2{background-color: rgb(%1);}";
 const char kColourFrameStyle[] = "QFrame#frame_DpiColor{border: none; border-left: 1px solid rgb(%1);}";
 const char kBottomStyle[] = "QFrame#frame_BottomXY{border: none; border-top: 1px solid rgb(%1);}"
-                            "QLabel{color: rgb(%2); font: 75 8pt \"%3\";}";
+                            "QLabel{color: rgb(%2); font: bold 8pt \"%3\";}";
 const char kEntryStyle[]
-    = "QLabel{color: rgb(%1); font: 75 11pt \"%3\";}"
-      "QLineEdit{color: rgb(%1); font: 75 8pt \"%3\"; background-color: rgb(%4); border: 1px solid rgb(%1);}"
+    = "QLabel{color: rgb(%1); font: bold 11pt \"%3\";}"
+      "QLineEdit{color: rgb(%1); font: bold 8pt \"%3\"; background-color: rgb(%4); border: 1px solid rgb(%1);}"
       "QLineEdit:hover{border: 1px solid rgb(%2);}QLineEdit:pressed{border: 1px solid rgb(%2);}";
 const char kSliderStyle[]
     = "QSlider::add-page:horizontal{background: rgb(%1); border-radius: 2px;}"
@@ -50,7 +50,7 @@ const char kSliderStyle[]
       "QSlider::handle:horizontal{background: qradialgradient(spread:pad, cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,"
       " stop:0.6 rgb(%2), stop:0.778409 rgb(255, 255, 255)); width: 8px; border-radius: 4px;"
       " margin: -3px 0px -3px 0px;}";
-const char kRangeStyle[] = "QLabel{color: rgb(%1); font: 75 8pt \"%2\";}";
+const char kRangeStyle[] = "QLabel{color: rgb(%1); font: bold 8pt \"%2\";}";
 const char kSelectColourStyle[] = "QFrame#frame_SelectColor{border-radius: 3px; border: 1px solid rgba(230, 230, 230, "
                                   "128); background-color: rgb(%1, %2, %3);}";
 

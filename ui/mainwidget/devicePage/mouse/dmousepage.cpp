@@ -69,7 +69,7 @@ constexpr std::array<std::array<QPoint, 2>, DMousePage::kSlotCount> kDotOffsets 
 // A caption is text on the page's own background; "border: none" keeps the platform's button frame from
 // being drawn under it. Captions that cannot be chosen take the left button's colour.
 constexpr char kPageStyle[]
-    = "QPushButton{color: rgb(%1); font: 75 10pt \"%2\"; background: transparent; border: none;}"
+    = "QPushButton{color: rgb(%1); font: bold 10pt \"%2\"; background: transparent; border: none;}"
       "QPushButton:hover{border: 1px solid rgb(%3); border-radius: 4px;"
       " background-color: rgb(%4);}"
       "QPushButton:pressed{color: rgb(%3);}"
@@ -77,10 +77,10 @@ constexpr char kPageStyle[]
       "QPushButton:checked{color: rgb(%3);}"
       "QPushButton:disabled{color: rgb(%5);}";
 constexpr char kLeftButtonStyle[]
-    = "QPushButton#Pushbutton_leftMouse{color: rgb(%1); font: 75 10pt \"%2\"; background: transparent;"
+    = "QPushButton#Pushbutton_leftMouse{color: rgb(%1); font: bold 10pt \"%2\"; background: transparent;"
       " border: none;}";
 constexpr char kLeftButtonFirstStyle[]
-    = "color:rgb(105, 105, 105); font: 75 10pt \"Microsoft YaHei\"; background: transparent;";
+    = "color:rgb(105, 105, 105); font: bold 10pt \"Microsoft YaHei\"; background: transparent;";
 constexpr char kFrameStyle[] = "QFrame#frame_MouseBg{border: 0px solid rgb(%1);}";
 
 bool isSlot(int slot)

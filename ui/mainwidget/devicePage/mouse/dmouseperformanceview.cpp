@@ -13,7 +13,7 @@
 namespace {
 
 // The view's frames only group: no outline of the page around it reaches them.
-constexpr char kViewStyle[] = "QFrame{border: none;}QLabel{color: rgb(%1); font: 75 10pt \"%2\";}";
+constexpr char kViewStyle[] = "QFrame{border: none;}QLabel{color: rgb(%1); font: bold 10pt \"%2\";}";
 constexpr char kFrameStyle[]
     = "QFrame#frame{border-radius: 8px; border: 0px solid rgb(%1); background-color: rgb(%2);}";
 constexpr char kColumnStyle[] = "QFrame#frame_4{border: none; border-right: 1px solid rgb(%1);}";

@@ -25,8 +25,8 @@ constexpr int BubbleArrowPos = 108;
 constexpr int BubbleHalfWidth = BubbleWidth / 2;
 
 const char FrameStyle[] = "QFrame#frame_bg{border-radius: 8px; border: 0px solid rgb(%1); background-color: rgb(%2);}";
-const char TipStyle[] = "color: rgb(245, 245, 245); font: 75 12pt \"%1\";";
-const char TipHighlightStyle[] = "color: rgb(%1); font: 75 12pt \"%2\";";
+const char TipStyle[] = "color: rgb(245, 245, 245); font: bold 12pt \"%1\";";
+const char TipHighlightStyle[] = "color: rgb(%1); font: bold 12pt \"%2\";";
 
 } // namespace
 

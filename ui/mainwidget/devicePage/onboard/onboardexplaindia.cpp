@@ -10,8 +10,8 @@ namespace {
 constexpr int kWidth = 430;
 constexpr int kHeight = 470;
 
-const char kLabelStyle[] = "QLabel{color: rgb(%1); font: 75 10pt \"%2\";}";
-const char kHeadingStyle[] = "QLabel{color: rgb(%1); font: 75 13pt \"%2\";}";
+const char kLabelStyle[] = "QLabel{color: rgb(%1); font: bold 10pt \"%2\";}";
+const char kHeadingStyle[] = "QLabel{color: rgb(%1); font: bold 13pt \"%2\";}";
 // The lines under the APP-mode section and above the layers.
 const char kSeparatorStyle[] = "QFrame#%1{border: none; border-bottom: 1px solid rgb(%2);}";
 

@@ -13,7 +13,7 @@ onboardKeyboardKeyTool::onboardKeyboardKeyTool(QWidget *parent)
     m_label->setFixedSize(LabelWidth, LabelHeight);
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setTextFormat(Qt::PlainText);
-    m_label->setStyleSheet(QStringLiteral("color: rgb(245, 245, 245); font: 75 12pt \"Microsoft YaHei\";"));
+    m_label->setStyleSheet(QStringLiteral("color: rgb(245, 245, 245); font: bold 12pt \"Microsoft YaHei\";"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_label);

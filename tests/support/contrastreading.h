@@ -1,0 +1,34 @@
+// Reading what a user sees on a drawn widget: the contrast of each shown text against the ground it stands on.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace vuqtest {
+
+// What a text widget shows, measured on the page's picture: the contrast of its strongest pixel against the colour
+// most of its area has (the ground the text stands on).
+struct Reading
+{
+    QString name;
+    double contrast = 1;
+    QColor ground;
+    QColor strongest;
+    QString describe() const;
+};
+
+Reading readArea(const QImage &picture, const QRect &area, const QString &name);
+
+// The part of a text widget where its text is drawn, in its own coordinates: a radio button's or check box's
+// indicator and a combo box's arrow are left out.
+QRect textArea(QWidget *widget);
+
+// Every shown label, button and combo box below root with a text, read on the picture of page.
+QList<Reading> readTexts(QWidget *page, const QImage &picture, QWidget *root);
+
+} // namespace vuqtest
