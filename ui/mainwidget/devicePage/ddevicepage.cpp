@@ -197,11 +197,11 @@ void DDevicePage::createButtonGroups()
               connect(created, &QButtonGroup::idClicked, this, slot);
               return created;
           };
-    group({ { ui->toolButton_Default, 0 }, { ui->toolButton_Macro, 1 }, { ui->toolButton_RemapKey, 2 },
-              { ui->toolButton_Mouse, 3 }, { ui->toolButton_Text, 4 }, { ui->toolButton_Disable, 5 },
-              { ui->toolButton_Multimedia, 6 }, { ui->toolButton_CombinationKey, 7 }, { ui->toolButton_OpenApp, 8 },
-              { ui->toolButton_Shortcuts, 9 }, { ui->toolButton_SwitchProfile, 10 } },
-        &DDevicePage::onCurIndexChanged_Key);
+    auto *functions = new QButtonGroup(this);
+    const QList<CustomButton *> functionButtons = keyFunctionButtons();
+    for (int id = 0; id < functionButtons.size(); ++id)
+        functions->addButton(functionButtons.at(id), id);
+    connect(functions, &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChanged_Key);
     ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
     group({ { ui->pushButton_KeyboardLed, 0 }, { ui->pushButton_SideLed, 1 } },
         &DDevicePage::onCurIndexChanged_LedSelect);

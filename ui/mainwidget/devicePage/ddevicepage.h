@@ -20,6 +20,7 @@
 struct DpiInfo;
 class ArrowWidget;
 class CbNotice;
+class CustomButton;
 class CustomLightController;
 class ProfileListController;
 class DDeviceKeyboardLink;
@@ -347,6 +348,8 @@ private:
     void createListControllers();
     // The key assignment's controller with the form's parts it drives (ddevicepage_keys.cpp).
     void createKeyAssignment();
+    // The side menu's key functions in the order of their ids, 0 (Default) to 10 (Switch profile).
+    QList<CustomButton *> keyFunctionButtons() const;
 
     // Navigation (ddevicepage_navigation.cpp).
     // The frames of the program/onboard mode switch, hidden while an area is open.

@@ -5,12 +5,21 @@
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 #include "ui_ddevicepage.h"
 
+#include <algorithm>
+
+QList<CustomButton *> DDevicePage::keyFunctionButtons() const
+{
+    return { ui->toolButton_Default, ui->toolButton_Macro, ui->toolButton_RemapKey, ui->toolButton_Mouse,
+        ui->toolButton_Text, ui->toolButton_Disable, ui->toolButton_Multimedia, ui->toolButton_CombinationKey,
+        ui->toolButton_OpenApp, ui->toolButton_Shortcuts, ui->toolButton_SwitchProfile };
+}
+
 void DDevicePage::createKeyAssignment()
 {
     KeyAssignmentController::Widgets widgets;
-    widgets.functionButtons = { ui->toolButton_Default, ui->toolButton_Macro, ui->toolButton_RemapKey,
-        ui->toolButton_Mouse, ui->toolButton_Text, ui->toolButton_Disable, ui->toolButton_Multimedia,
-        ui->toolButton_CombinationKey, ui->toolButton_OpenApp, ui->toolButton_Shortcuts, ui->toolButton_SwitchProfile };
+    const QList<CustomButton *> functionButtons = keyFunctionButtons();
+    Q_ASSERT(functionButtons.size() == KeyAssignmentController::FunctionCount);
+    std::copy(functionButtons.cbegin(), functionButtons.cend(), widgets.functionButtons.begin());
     widgets.functionHosts = { ui->page_Default, ui->page_Macro, ui->page_RemapKey, ui->page_Mouse, ui->page_Text,
         ui->page_Disable, ui->page_Multimedia, ui->page_CombinationKey, ui->page_OpenApp, ui->page_Shortcuts,
         ui->page_SwitchProfile };
