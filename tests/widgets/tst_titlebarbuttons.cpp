@@ -1,9 +1,11 @@
-// The title bar's window buttons read on every built-in theme's title bar, at rest and under the mouse.
+// The title bar's window buttons read on every built-in theme's title bar, at rest and under the mouse; the close
+// buttons of the dialogs and side panels read on their own grounds.
 #include "data/ddatamanager.h"
 #include "data/themecolors.h"
 #include "ui/widgets/themetemplate.h"
 
 #include <QImage>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -35,6 +37,8 @@ private Q_SLOTS:
     void cleanupTestCase() { DDataManager::getInstance()->loadThemeConfig(0); }
     void picturesReadOnTheTitleBar_data();
     void picturesReadOnTheTitleBar();
+    void closeButtonsReadOnTheirGround_data();
+    void closeButtonsReadOnTheirGround();
 };
 
 void TestTitleBarButtons::picturesReadOnTheTitleBar_data()
@@ -64,6 +68,40 @@ void TestTitleBarButtons::picturesReadOnTheTitleBar()
         }
         QVERIFY(vuq::titleBarButtonStyle(colors, QLatin1String(name))
                     .contains(vuq::titleBarPicture(colors, QLatin1String(name) + QLatin1String("Sel.png"))));
+    }
+}
+
+void TestTitleBarButtons::closeButtonsReadOnTheirGround_data()
+{
+    QTest::addColumn<int>("theme");
+    for (const int theme : { 0, 1 })
+        QTest::addRow("%s", theme == 0 ? "dark" : "light") << theme;
+}
+
+void TestTitleBarButtons::closeButtonsReadOnTheirGround()
+{
+    QFETCH(int, theme);
+    DDataManager::getInstance()->loadThemeConfig(theme);
+    const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
+    // The settings dialog's title, the upgrade window, the notice dialog, the device page's side panels.
+    const QList<QPair<const char *, QString>> grounds { { "settings", colors.SettingsTitleColorStart },
+        { "upgrade", colors.UpgradeBgColor }, { "notice", colors.MainWidgetBgColor },
+        { "side panel", colors.DeviceRightBgColor } };
+    const QRegularExpression pictures(QStringLiteral("url\\(([^)]+)\\)"));
+    for (const auto &ground : grounds) {
+        const QString style = vuq::closeButtonStyle(ground.second);
+        auto match = pictures.globalMatch(style);
+        int seen = 0;
+        while (match.hasNext()) {
+            const QString picture = match.next().captured(1);
+            const QColor stroke = strokeColour(picture);
+            QVERIFY2(stroke.isValid(), qPrintable(picture));
+            const double contrast = vuq::contrastRatio(stroke, vuq::themeColor(ground.second, 255));
+            QVERIFY2(contrast >= vuq::kLargeTextContrast,
+                qPrintable(QStringLiteral("%1, %2: %3").arg(QLatin1String(ground.first), picture).arg(contrast)));
+            ++seen;
+        }
+        QCOMPARE(seen, 3); // at rest, under the mouse, pressed
     }
 }
 

@@ -8,12 +8,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace vuq {
 
 namespace {
 
 constexpr int kOpaque = 255;
+constexpr double kMaxContrast = 21;
 constexpr int kAlphaField = 3;
 // Placeholders run from %1 to %99, as with QString::arg.
 constexpr int kMaxPlaceholderDigits = 2;
@@ -134,25 +136,48 @@ QString deviceBarTextColor(const ThemeColors &theme)
     return readableTextEntry(theme.DeviceListAreaDefaultBgColor, theme.MainWidgetBgColor, theme.TextDefaultColor);
 }
 
-QString titleBarPicture(const ThemeColors &theme, const QString &name)
+namespace {
+
+// The folder of the title-bar pictures whose stroke reads better on every one of the grounds: the light strokes,
+// or their dark twin.
+QString pictureFolder(std::initializer_list<QColor> grounds)
 {
-    // The strokes of the two sets of title-bar pictures.
     const QColor light(200, 200, 205);
     const QColor dark(55, 55, 60);
-    const QColor start = themeColor(theme.MainWidgetTitleColorStart, kOpaque);
-    const QColor stop = themeColor(theme.MainWidgetTitleColorStop, kOpaque);
-    const double onLight = std::min(contrastRatio(light, start), contrastRatio(light, stop));
-    const double onDark = std::min(contrastRatio(dark, start), contrastRatio(dark, stop));
-    return (onDark > onLight ? QStringLiteral(":/images/mainpage/dark/") : QStringLiteral(":/images/mainpage/")) + name;
+    double onLight = kMaxContrast;
+    double onDark = kMaxContrast;
+    for (const QColor &ground : grounds) {
+        onLight = std::min(onLight, contrastRatio(light, ground));
+        onDark = std::min(onDark, contrastRatio(dark, ground));
+    }
+    return onDark > onLight ? QStringLiteral(":/images/mainpage/dark/") : QStringLiteral(":/images/mainpage/");
+}
+
+QString pictureButtonStyle(const QString &folder, const QString &name)
+{
+    return QStringLiteral("QPushButton{border-image: url(%1Def.png);}"
+                          "QPushButton:hover{border-image: url(%1Sel.png);}"
+                          "QPushButton:pressed{border-image: url(%1Sel.png);}")
+        .arg(folder + name);
+}
+
+} // namespace
+
+QString titleBarPicture(const ThemeColors &theme, const QString &name)
+{
+    return pictureFolder({ themeColor(theme.MainWidgetTitleColorStart, kOpaque),
+               themeColor(theme.MainWidgetTitleColorStop, kOpaque) })
+        + name;
 }
 
 QString titleBarButtonStyle(const ThemeColors &theme, const QString &name)
 {
-    return QStringLiteral("QPushButton{border-image: url(%1);}"
-                          "QPushButton:hover{border-image: url(%2);}"
-                          "QPushButton:pressed{border-image: url(%2);}")
-        .arg(titleBarPicture(theme, name + QStringLiteral("Def.png")),
-            titleBarPicture(theme, name + QStringLiteral("Sel.png")));
+    return pictureButtonStyle(titleBarPicture(theme, QString()), name);
+}
+
+QString closeButtonStyle(const QString &ground)
+{
+    return pictureButtonStyle(pictureFolder({ themeColor(ground, kOpaque) }), QStringLiteral("closeWindow"));
 }
 
 } // namespace vuq

@@ -65,5 +65,8 @@ QString deviceBarTextColor(const ThemeColors &theme);
 QString titleBarPicture(const ThemeColors &theme, const QString &name);
 // The style sheet of a title-bar button from its pictures <name>Def.png and, under the mouse, <name>Sel.png.
 QString titleBarButtonStyle(const ThemeColors &theme, const QString &name);
+// The style sheet of a dialog's or panel's close button (closeWindowDef.png, closeWindowSel.png under the mouse):
+// the light strokes, or their dark twin where those read better on the ground it stands on, a theme entry.
+QString closeButtonStyle(const QString &ground);
 
 } // namespace vuq
