@@ -8,6 +8,7 @@
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
+#include "ui/mainwidget/devicePage/keyboard/slidertoolarea.h"
 #include "ui/mainwidget/devicePage/mouse/dmousepage.h"
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/themetemplate.h"
@@ -51,6 +52,8 @@ private Q_SLOTS:
     void mouseCaptionsReadAndUnavailableOnesStandBack();
     void deviceTabsReadUnderThePointer_data();
     void deviceTabsReadUnderThePointer();
+    void lightingSliderTitlesRead_data();
+    void lightingSliderTitlesRead();
     void noTextIsDrawnThin_data();
     void noTextIsDrawnThin();
 
@@ -225,6 +228,36 @@ void TestDevicePageContrast::noTextIsDrawnThin()
             thin << widget->objectName();
     }
     QVERIFY2(thin.isEmpty(), qPrintable(thin.join(QStringLiteral(", "))));
+}
+
+void TestDevicePageContrast::lightingSliderTitlesRead_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("dark") << 0;
+    QTest::newRow("light") << 1;
+}
+
+// The lighting editor's Brightness and Speed, painted above their sliders.
+void TestDevicePageContrast::lightingSliderTitlesRead()
+{
+    QFETCH(int, theme);
+    QVERIFY(f->openKeyboard());
+    useTheme(theme);
+    f->widget<QAbstractButton>("pushButton_Led")->click();
+    QStringList weak;
+    int read = 0;
+    const QImage drawn = picture();
+    for (SliderToolArea *slider : f->page()->findChildren<SliderToolArea *>()) {
+        if (!slider->isVisibleTo(f->page()))
+            continue;
+        // The title stands in the strip above the slider.
+        const QRect title(slider->mapTo(f->page(), QPoint()), QSize(slider->width(), 20));
+        const Reading reading = readArea(drawn, title, QStringLiteral("slider %1").arg(++read));
+        if (reading.contrast < vuq::kBodyTextContrast)
+            weak << reading.describe();
+    }
+    QCOMPARE(read, 2);
+    QVERIFY2(weak.isEmpty(), qPrintable(weak.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestDevicePageContrast)
