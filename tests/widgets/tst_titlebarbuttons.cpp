@@ -83,26 +83,35 @@ void TestTitleBarButtons::closeButtonsReadOnTheirGround()
     QFETCH(int, theme);
     DDataManager::getInstance()->loadThemeConfig(theme);
     const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
-    // The settings dialog's title, the upgrade window, the notice dialog, the device page's side panels.
-    const QList<QPair<const char *, QString>> grounds { { "settings", colors.SettingsTitleColorStart },
-        { "upgrade", colors.UpgradeBgColor }, { "notice", colors.MainWidgetBgColor },
-        { "side panel", colors.DeviceRightBgColor } };
+    QString lightingPictures;
+    for (const char *name : { "addColor", "LightRight", "LightLeft", "LightUp", "LightDown", "LightGather",
+             "LightDispersion", "LightCw", "LightUncw" })
+        lightingPictures += QStringLiteral("url(:/images/deviceLed/%1Def.png) url(:/images/deviceLed/dark/%1Sel.png) ")
+                                .arg(QLatin1String(name));
+    // The settings dialog's title, the upgrade window, the notice dialog, the device page's side panels, and the
+    // pictures of the lighting editor on its panel, whichever set the style sheet named before.
+    const QList<QPair<QString, QString>> grounds { { vuq::closeButtonStyle(colors.SettingsTitleColorStart),
+                                                        colors.SettingsTitleColorStart },
+        { vuq::closeButtonStyle(colors.UpgradeBgColor), colors.UpgradeBgColor },
+        { vuq::closeButtonStyle(colors.MainWidgetBgColor), colors.MainWidgetBgColor },
+        { vuq::closeButtonStyle(colors.DeviceRightBgColor), colors.DeviceRightBgColor },
+        { vuq::picturesOnGround(lightingPictures, colors.DeviceRightBgColor), colors.DeviceRightBgColor } };
     const QRegularExpression pictures(QStringLiteral("url\\(([^)]+)\\)"));
+    int seen = 0;
     for (const auto &ground : grounds) {
-        const QString style = vuq::closeButtonStyle(ground.second);
-        auto match = pictures.globalMatch(style);
-        int seen = 0;
+        auto match = pictures.globalMatch(ground.first);
         while (match.hasNext()) {
             const QString picture = match.next().captured(1);
             const QColor stroke = strokeColour(picture);
             QVERIFY2(stroke.isValid(), qPrintable(picture));
             const double contrast = vuq::contrastRatio(stroke, vuq::themeColor(ground.second, 255));
-            QVERIFY2(contrast >= vuq::kLargeTextContrast,
-                qPrintable(QStringLiteral("%1, %2: %3").arg(QLatin1String(ground.first), picture).arg(contrast)));
+            QVERIFY2(contrast >= vuq::kLargeTextContrast, qPrintable(QStringLiteral("%1: %2").arg(picture).arg(contrast)));
             ++seen;
         }
-        QCOMPARE(seen, 3); // at rest, under the mouse, pressed
     }
+    QCOMPARE(seen, 4 * 3 + 9 * 2);
+    // Taking a set again gives the same style sheet.
+    QCOMPARE(vuq::picturesOnGround(grounds.last().first, colors.DeviceRightBgColor), grounds.last().first);
 }
 
 QTEST_MAIN(TestTitleBarButtons)

@@ -138,9 +138,8 @@ QString deviceBarTextColor(const ThemeColors &theme)
 
 namespace {
 
-// The folder of the title-bar pictures whose stroke reads better on every one of the grounds: the light strokes,
-// or their dark twin.
-QString pictureFolder(std::initializer_list<QColor> grounds)
+// Whether the pictures in dark strokes read better than the light ones on every one of the grounds.
+bool darkPicturesReadBetter(std::initializer_list<QColor> grounds)
 {
     const QColor light(200, 200, 205);
     const QColor dark(55, 55, 60);
@@ -150,34 +149,40 @@ QString pictureFolder(std::initializer_list<QColor> grounds)
         onLight = std::min(onLight, contrastRatio(light, ground));
         onDark = std::min(onDark, contrastRatio(dark, ground));
     }
-    return onDark > onLight ? QStringLiteral(":/images/mainpage/dark/") : QStringLiteral(":/images/mainpage/");
-}
-
-QString pictureButtonStyle(const QString &folder, const QString &name)
-{
-    return QStringLiteral("QPushButton{border-image: url(%1Def.png);}"
-                          "QPushButton:hover{border-image: url(%1Sel.png);}"
-                          "QPushButton:pressed{border-image: url(%1Sel.png);}")
-        .arg(folder + name);
+    return onDark > onLight;
 }
 
 } // namespace
 
 QString titleBarPicture(const ThemeColors &theme, const QString &name)
 {
-    return pictureFolder({ themeColor(theme.MainWidgetTitleColorStart, kOpaque),
-               themeColor(theme.MainWidgetTitleColorStop, kOpaque) })
-        + name;
+    const bool dark = darkPicturesReadBetter(
+        { themeColor(theme.MainWidgetTitleColorStart, kOpaque), themeColor(theme.MainWidgetTitleColorStop, kOpaque) });
+    return (dark ? QStringLiteral(":/images/mainpage/dark/") : QStringLiteral(":/images/mainpage/")) + name;
 }
 
 QString titleBarButtonStyle(const ThemeColors &theme, const QString &name)
 {
-    return pictureButtonStyle(titleBarPicture(theme, QString()), name);
+    return QStringLiteral("QPushButton{border-image: url(%1);}"
+                          "QPushButton:hover{border-image: url(%2);}"
+                          "QPushButton:pressed{border-image: url(%2);}")
+        .arg(titleBarPicture(theme, name + QStringLiteral("Def.png")),
+            titleBarPicture(theme, name + QStringLiteral("Sel.png")));
+}
+
+QString picturesOnGround(const QString &style, const QString &ground)
+{
+    static const QRegularExpression picture(QStringLiteral("url\\((:/images/[^)]*?/)(?:dark/)?([^/)]+)\\)"));
+    const QString folder = darkPicturesReadBetter({ themeColor(ground, kOpaque) }) ? QStringLiteral("dark/") : QString();
+    return QString(style).replace(picture, QStringLiteral("url(\\1") + folder + QStringLiteral("\\2)"));
 }
 
 QString closeButtonStyle(const QString &ground)
 {
-    return pictureButtonStyle(pictureFolder({ themeColor(ground, kOpaque) }), QStringLiteral("closeWindow"));
+    return picturesOnGround(QStringLiteral("QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}"
+                                           "QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}"
+                                           "QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}"),
+        ground);
 }
 
 } // namespace vuq

@@ -65,6 +65,9 @@ QString deviceBarTextColor(const ThemeColors &theme);
 QString titleBarPicture(const ThemeColors &theme, const QString &name);
 // The style sheet of a title-bar button from its pictures <name>Def.png and, under the mouse, <name>Sel.png.
 QString titleBarButtonStyle(const ThemeColors &theme, const QString &name);
+// A style sheet whose pictures (":/images/<folder>/<name>") are taken from the dark twins (<folder>/dark/<name>)
+// where those read better on the ground, a theme entry, and from the light ones elsewhere.
+QString picturesOnGround(const QString &style, const QString &ground);
 // The style sheet of a dialog's or panel's close button (closeWindowDef.png, closeWindowSel.png under the mouse):
 // the light strokes, or their dark twin where those read better on the ground it stands on, a theme entry.
 QString closeButtonStyle(const QString &ground);

@@ -293,6 +293,11 @@ void ColorWheelTool::updateTheme()
         QString::fromLatin1(OkCancelStyle)
             .arg(theme.DeviceBorderColor, theme.DeviceControlDefaultColor, theme.DeviceControlHoverColor,
                 theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont)));
+    // The direction and add-colour buttons are pictures: dark strokes where the panel is light.
+    for (QAbstractButton *button : m_directionGroup->buttons())
+        button->setStyleSheet(vuq::picturesOnGround(button->styleSheet(), theme.DeviceRightBgColor));
+    ui->widget_BasicColor->setStyleSheet(
+        vuq::picturesOnGround(ui->widget_BasicColor->styleSheet(), theme.DeviceRightBgColor));
     const QColor sliderText = vuq::opaqueThemeColor(theme.DeviceColorToolSliderTextColor);
     for (SliderToolArea *slider : { m_brightnessSlider, m_speedSlider })
         slider->setThemeColors(sliderText.red(), sliderText.green(), sliderText.blue(),
