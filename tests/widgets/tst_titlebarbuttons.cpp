@@ -89,12 +89,14 @@ void TestTitleBarButtons::closeButtonsReadOnTheirGround()
         lightingPictures += QStringLiteral("url(:/images/deviceLed/%1Def.png) url(:/images/deviceLed/dark/%1Sel.png) ")
                                 .arg(QLatin1String(name));
     // The settings dialog's title, the upgrade window, the notice dialog, the device page's side panels, and the
-    // pictures of the lighting editor on its panel, whichever set the style sheet named before.
+    // pictures of the colour swatches and lighting directions on the mouse's colour frame and on the lighting
+    // editor's panel, whichever set the style sheet named before.
     const QList<QPair<QString, QString>> grounds { { vuq::closeButtonStyle(colors.SettingsTitleColorStart),
                                                         colors.SettingsTitleColorStart },
         { vuq::closeButtonStyle(colors.UpgradeBgColor), colors.UpgradeBgColor },
         { vuq::closeButtonStyle(colors.MainWidgetBgColor), colors.MainWidgetBgColor },
         { vuq::closeButtonStyle(colors.DeviceRightBgColor), colors.DeviceRightBgColor },
+        { vuq::picturesOnGround(lightingPictures, colors.DeviceControlDefaultColor), colors.DeviceControlDefaultColor },
         { vuq::picturesOnGround(lightingPictures, colors.DeviceRightBgColor), colors.DeviceRightBgColor } };
     const QRegularExpression pictures(QStringLiteral("url\\(([^)]+)\\)"));
     int seen = 0;
@@ -109,7 +111,7 @@ void TestTitleBarButtons::closeButtonsReadOnTheirGround()
             ++seen;
         }
     }
-    QCOMPARE(seen, 4 * 3 + 9 * 2);
+    QCOMPARE(seen, 4 * 3 + 2 * 9 * 2);
     // Taking a set again gives the same style sheet.
     QCOMPARE(vuq::picturesOnGround(grounds.last().first, colors.DeviceRightBgColor), grounds.last().first);
 }
