@@ -81,11 +81,7 @@ void TestDevicePageContrast::useTheme(int theme)
     data->setBgImageIsUsing(false);
     data->loadThemeConfig(theme);
     f->page()->changAppTheme();
-    // In the program the page stands on the main window, whose colour shows where the page draws no ground.
-    QPalette ground = f->page()->palette();
-    ground.setColor(QPalette::Window, vuq::themeColor(data->getThemeColors().MainWidgetBgColor, 255));
-    f->page()->setPalette(ground);
-    f->page()->setAutoFillBackground(true);
+    vuqtest::standOnMainWindow(f->page());
     f->page()->show();
     QVERIFY(QTest::qWaitForWindowExposed(f->page()));
 }
@@ -131,18 +127,13 @@ void TestDevicePageContrast::keyFunctionPagesRead()
     const QList<Reading> readings
         = readTexts(f->page(), drawn, shown) + readTexts(f->page(), drawn, f->widget<QStackedWidget>("stackedWidget_Tool"));
     QVERIFY(!readings.isEmpty());
-    QStringList weak;
-    for (const Reading &reading : readings)
-        if (reading.contrast < vuq::kBodyTextContrast)
-            weak << reading.describe();
-    QVERIFY2(weak.isEmpty(), qPrintable(weak.join(QStringLiteral("; "))));
+    const QString weak = vuqtest::weakReadings(readings);
+    QVERIFY2(weak.isEmpty(), qPrintable(weak));
 }
 
 void TestDevicePageContrast::mouseCaptionsReadAndUnavailableOnesStandBack_data()
 {
-    QTest::addColumn<int>("theme");
-    QTest::newRow("dark") << 0;
-    QTest::newRow("light") << 1;
+    vuqtest::addThemeRows();
 }
 
 void TestDevicePageContrast::mouseCaptionsReadAndUnavailableOnesStandBack()
@@ -232,9 +223,7 @@ void TestDevicePageContrast::noTextIsDrawnThin()
 
 void TestDevicePageContrast::lightingSliderTitlesRead_data()
 {
-    QTest::addColumn<int>("theme");
-    QTest::newRow("dark") << 0;
-    QTest::newRow("light") << 1;
+    vuqtest::addThemeRows();
 }
 
 // The lighting editor's Brightness and Speed, painted above their sliders.
@@ -244,20 +233,17 @@ void TestDevicePageContrast::lightingSliderTitlesRead()
     QVERIFY(f->openKeyboard());
     useTheme(theme);
     f->widget<QAbstractButton>("pushButton_Led")->click();
-    QStringList weak;
-    int read = 0;
+    QList<Reading> readings;
     const QImage drawn = picture();
     for (SliderToolArea *slider : f->page()->findChildren<SliderToolArea *>()) {
-        if (!slider->isVisibleTo(f->page()))
-            continue;
         // The title stands in the strip above the slider.
-        const QRect title(slider->mapTo(f->page(), QPoint()), QSize(slider->width(), 20));
-        const Reading reading = readArea(drawn, title, QStringLiteral("slider %1").arg(++read));
-        if (reading.contrast < vuq::kBodyTextContrast)
-            weak << reading.describe();
+        if (slider->isVisibleTo(f->page()))
+            readings << readArea(drawn, QRect(slider->mapTo(f->page(), QPoint()), QSize(slider->width(), 20)),
+                QStringLiteral("slider %1").arg(readings.size() + 1));
     }
-    QCOMPARE(read, 2);
-    QVERIFY2(weak.isEmpty(), qPrintable(weak.join(QStringLiteral("; "))));
+    QCOMPARE(readings.size(), 2);
+    const QString weak = vuqtest::weakReadings(readings);
+    QVERIFY2(weak.isEmpty(), qPrintable(weak));
 }
 
 QTEST_MAIN(TestDevicePageContrast)

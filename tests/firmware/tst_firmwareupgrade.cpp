@@ -1,5 +1,6 @@
 // The upgrade check and the upgrade dialog on simulated keyboards: which devices are offered, how the window
 // opens, and what the dialog does with a row's "Upgrade", the transfer's progress and its outcome.
+#include "data/ddatamanager.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/firmwaretransfer.h"
 #include "hid/fixedtext.h"
@@ -11,12 +12,15 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dmainwidget.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/textmovewidget.h"
+#include "ui/widgets/themetemplate.h"
 
 #include "hidsim.h"
 #include "reportflush.h"
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QtTest>
@@ -278,6 +282,31 @@ private Q_SLOTS:
         dialog.setUpgradeDeviceList({ info, info }, {});
         QCOMPARE(dialog.rows().size(), 2);
         QCOMPARE(dialog.findChildren<UpdateFirmwareInfoItem *>().size() - 1, 2); // the first row's is going
+    }
+
+    // The moving warning reads on the window's ground in each theme: its amber where it reads, darker where not.
+    void warningReads_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<bool>("amber");
+        QTest::newRow("dark") << 0 << true;
+        QTest::newRow("light") << 1 << false;
+    }
+
+    void warningReads()
+    {
+        QFETCH(int, theme);
+        QFETCH(bool, amber);
+        DDataManager::getInstance()->loadThemeConfig(theme);
+        const auto restore = qScopeGuard([] { DDataManager::getInstance()->loadThemeConfig(0); });
+        DUpdateFirmwareDia dialog;
+        auto *tip = dialog.findChild<TextMoveWidget *>(QStringLiteral("widget_Tip"));
+        QVERIFY(tip);
+        const QColor text = tip->findChild<QLabel *>()->palette().color(QPalette::WindowText);
+        const QColor ground
+            = vuq::themeColor(DDataManager::getInstance()->getThemeColors().UpgradeBgColor, 255);
+        QVERIFY2(vuq::contrastRatio(text, ground) >= vuq::kBodyTextContrast, qPrintable(text.name()));
+        QCOMPARE(text == QColor(255, 200, 0), amber);
     }
 
 private:

@@ -7,7 +7,6 @@
 #include "data/ddatamanager.h"
 #include "data/xmlfilelimits.h"
 #include "ui/widgets/arrowwidget.h"
-#include "ui/widgets/themetemplate.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -652,9 +651,7 @@ void TestDMacroPage::menuBubbleIsReused()
 QTEST_MAIN(TestDMacroPage)
 void TestDMacroPage::macroNamesRead_data()
 {
-    QTest::addColumn<int>("theme");
-    QTest::newRow("dark") << 0;
-    QTest::newRow("light") << 1;
+    vuqtest::addThemeRows();
 }
 
 // The names in the macro list, chosen and not, read at 4.5:1 on the page as it stands on the main window.
@@ -666,26 +663,18 @@ void TestDMacroPage::macroNamesRead()
     data->setBgImageIsUsing(false);
     data->loadThemeConfig(theme);
     m_f->page->changAppTheme();
-    QPalette ground = m_f->page->palette();
-    ground.setColor(QPalette::Window, vuq::themeColor(data->getThemeColors().MainWidgetBgColor, 255));
-    m_f->page->setPalette(ground);
-    m_f->page->setAutoFillBackground(true);
+    vuqtest::standOnMainWindow(m_f->page.get());
     m_f->page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_f->page.get()));
     QCOMPARE(m_f->macroRows().size(), 2);
 
     const QImage drawn = m_f->page->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QStringList weak;
-    int read = 0;
-    for (DMacroListItem *row : m_f->macroRows()) {
-        for (const vuqtest::Reading &reading : vuqtest::readTexts(m_f->page.get(), drawn, row)) {
-            ++read;
-            if (reading.contrast < vuq::kBodyTextContrast)
-                weak << reading.describe();
-        }
-    }
-    QVERIFY(read >= 2);
-    QVERIFY2(weak.isEmpty(), qPrintable(weak.join(QStringLiteral("; "))));
+    QList<vuqtest::Reading> readings;
+    for (DMacroListItem *row : m_f->macroRows())
+        readings += vuqtest::readTexts(m_f->page.get(), drawn, row);
+    QVERIFY(readings.size() >= 2);
+    const QString weak = vuqtest::weakReadings(readings);
+    QVERIFY2(weak.isEmpty(), qPrintable(weak));
 }
 
 #include "tst_dmacropage.moc"

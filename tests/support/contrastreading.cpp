@@ -1,6 +1,7 @@
 // Reading what a user sees on a drawn widget: the contrast of each shown text against the ground it stands on.
 #include "contrastreading.h"
 
+#include "data/ddatamanager.h"
 #include "ui/widgets/themetemplate.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QtTest>
 
 namespace vuqtest {
 
@@ -97,6 +99,31 @@ QList<Reading> readTexts(QWidget *page, const QImage &picture, QWidget *root)
         readings << readArea(picture, area, widget->objectName() + QStringLiteral(" \"") + shownText(widget) + '"');
     }
     return readings;
+}
+
+QString weakReadings(const QList<Reading> &readings, double floor)
+{
+    QStringList weak;
+    for (const Reading &reading : readings)
+        if (reading.contrast < floor)
+            weak << reading.describe();
+    return weak.join(QStringLiteral("; "));
+}
+
+void addThemeRows()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("dark") << 0;
+    QTest::newRow("light") << 1;
+}
+
+void standOnMainWindow(QWidget *page)
+{
+    QPalette ground = page->palette();
+    ground.setColor(QPalette::Window,
+        vuq::themeColor(DDataManager::getInstance()->getThemeColors().MainWidgetBgColor, 255));
+    page->setPalette(ground);
+    page->setAutoFillBackground(true);
 }
 
 } // namespace vuqtest

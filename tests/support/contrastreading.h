@@ -1,6 +1,8 @@
 // Reading what a user sees on a drawn widget: the contrast of each shown text against the ground it stands on.
 #pragma once
 
+#include "ui/widgets/themetemplate.h"
+
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -30,5 +32,14 @@ QRect textArea(QWidget *widget);
 
 // Every shown label, button and combo box below root with a text, read on the picture of page.
 QList<Reading> readTexts(QWidget *page, const QImage &picture, QWidget *root);
+
+// The readings below the floor, described and joined; empty when every one reads.
+QString weakReadings(const QList<Reading> &readings, double floor = vuq::kBodyTextContrast);
+
+// A data column "theme" with the rows "dark" (0) and "light" (1).
+void addThemeRows();
+
+// In the program a page stands on the main window: the theme's window colour shows where the page draws no ground.
+void standOnMainWindow(QWidget *page);
 
 } // namespace vuqtest

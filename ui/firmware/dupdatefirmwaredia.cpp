@@ -35,7 +35,10 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
 
     ui->widget_Tip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
     ui->widget_Tip->setBackground(QColor(0, 0, 0, 1));
-    ui->widget_Tip->setForeground(QColor(255, 200, 0, 255));
+    // The warning's amber, darkened where the theme's ground is too light for it to read.
+    const QString ground = DDataManager::getInstance()->getThemeColors().UpgradeBgColor;
+    ui->widget_Tip->setForeground(vuq::themeColor(
+        vuq::readableTextEntry(ground, ground, QStringLiteral("255,200,0"), vuq::kBodyTextContrast), 255));
     ui->widget_Tip->setText(tr("If the firmware is being upgraded, do not unplug the device!"));
 
     connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, this, &DUpdateFirmwareDia::onUpgradeFirmwareSuc);
