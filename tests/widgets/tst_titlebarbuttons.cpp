@@ -83,11 +83,19 @@ void TestTitleBarButtons::closeButtonsReadOnTheirGround()
     QFETCH(int, theme);
     DDataManager::getInstance()->loadThemeConfig(theme);
     const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
+    // Every picture with a dark twin, once named in each set; a coloured picture without a twin stays as it is.
     QString lightingPictures;
-    for (const char *name : { "addColor", "LightRight", "LightLeft", "LightUp", "LightDown", "LightGather",
-             "LightDispersion", "LightCw", "LightUncw" })
-        lightingPictures += QStringLiteral("url(:/images/deviceLed/%1Def.png) url(:/images/deviceLed/dark/%1Sel.png) ")
-                                .arg(QLatin1String(name));
+    for (const char *name : { "deviceLed/addColor", "deviceLed/LightRight", "deviceLed/LightLeft", "deviceLed/LightUp",
+             "deviceLed/LightDown", "deviceLed/LightGather", "deviceLed/LightDispersion", "deviceLed/LightCw",
+             "deviceLed/LightUncw", "macro/delete", "macro/sure", "macro/cancel", "macro/clearMacro", "macro/moveUp",
+             "macro/moveDown", "macro/record", "macro/download", "macro/add", "publicIco/dian", "publicIco/combox",
+             "publicIco/Link" }) {
+        const QStringList path = QString::fromLatin1(name).split(QLatin1Char('/'));
+        lightingPictures += QStringLiteral("url(:/images/%1/%2Def.png) url(:/images/%1/dark/%2Sel.png) ")
+                                .arg(path.at(0), path.at(1));
+    }
+    const QString coloured = QStringLiteral("url(:/images/deviceLed/StaticDef.png)");
+    QCOMPARE(vuq::picturesOnGround(coloured, colors.DeviceRightBgColor), coloured);
     // The settings dialog's title, the upgrade window, the notice dialog, the device page's side panels, and the
     // pictures of the colour swatches and lighting directions on the mouse's colour frame and on the lighting
     // editor's panel, whichever set the style sheet named before.
@@ -111,7 +119,7 @@ void TestTitleBarButtons::closeButtonsReadOnTheirGround()
             ++seen;
         }
     }
-    QCOMPARE(seen, 4 * 3 + 2 * 9 * 2);
+    QCOMPARE(seen, 4 * 3 + 2 * 21 * 2);
     // Taking a set again gives the same style sheet.
     QCOMPARE(vuq::picturesOnGround(grounds.last().first, colors.DeviceRightBgColor), grounds.last().first);
 }

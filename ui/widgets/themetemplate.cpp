@@ -3,6 +3,7 @@
 
 #include "data/themecolors.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -173,8 +174,35 @@ QString titleBarButtonStyle(const ThemeColors &theme, const QString &name)
 QString picturesOnGround(const QString &style, const QString &ground)
 {
     static const QRegularExpression picture(QStringLiteral("url\\((:/images/[^)]*?/)(?:dark/)?([^/)]+)\\)"));
-    const QString folder = darkPicturesReadBetter({ themeColor(ground, kOpaque) }) ? QStringLiteral("dark/") : QString();
-    return QString(style).replace(picture, QStringLiteral("url(\\1") + folder + QStringLiteral("\\2)"));
+    const bool dark = darkPicturesReadBetter({ themeColor(ground, kOpaque) });
+    QString out;
+    int done = 0;
+    auto match = picture.globalMatch(style);
+    while (match.hasNext()) {
+        const QRegularExpressionMatch found = match.next();
+        const QString twin = found.captured(1) + QStringLiteral("dark/") + found.captured(2);
+        // Only pictures drawn in both strokes change; the coloured ones have no twin.
+        if (!QFile::exists(twin))
+            continue;
+        out += style.midRef(done, found.capturedStart() - done);
+        out += QStringLiteral("url(%1)").arg(dark ? twin : found.captured(1) + found.captured(2));
+        done = found.capturedEnd();
+    }
+    return out + style.midRef(done);
+}
+
+void usePicturesForGround(QWidget *root, const QString &ground)
+{
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : qAsConst(widgets)) {
+        const QString style = widget->styleSheet();
+        if (!style.contains(QLatin1String("url(:/images/")))
+            continue;
+        const QString chosen = picturesOnGround(style, ground);
+        if (chosen != style)
+            widget->setStyleSheet(chosen);
+    }
 }
 
 QString closeButtonStyle(const QString &ground)

@@ -67,7 +67,10 @@ QString titleBarPicture(const ThemeColors &theme, const QString &name);
 QString titleBarButtonStyle(const ThemeColors &theme, const QString &name);
 // A style sheet whose pictures (":/images/<folder>/<name>") are taken from the dark twins (<folder>/dark/<name>)
 // where those read better on the ground, a theme entry, and from the light ones elsewhere.
+// Pictures without a dark twin are left as they are.
 QString picturesOnGround(const QString &style, const QString &ground);
+// The same for the style sheets of a widget and of every widget below it.
+void usePicturesForGround(QWidget *root, const QString &ground);
 // The style sheet of a dialog's or panel's close button (closeWindowDef.png, closeWindowSel.png under the mouse):
 // the light strokes, or their dark twin where those read better on the ground it stands on, a theme entry.
 QString closeButtonStyle(const QString &ground);

@@ -182,6 +182,7 @@ void DCustomLightListItem::takeThemeColours()
     m_textColor = theme.DeviceLeftAreaItemTextDefaultColor;
     m_selectedTextColor = theme.DeviceLeftAreaItemTextSelectedColor;
     m_fontFamily = theme.TextFont;
+    vuq::usePicturesForGround(this, theme.DeviceRightBgColor);
 }
 
 void DCustomLightListItem::applyRowStyle()

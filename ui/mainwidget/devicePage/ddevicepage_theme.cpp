@@ -397,6 +397,8 @@ void DDevicePage::changAppTheme()
     m_keyboardLight->editor()->updateTheme();
     applyRow(lightingEditorRow(), *ui, theme, appFont, secondFont);
     restyleOwnedPages();
+    // Buttons drawn as pictures take the dark strokes where the theme's grounds are light.
+    vuq::usePicturesForGround(this, theme.DeviceRightBgColor);
     fitBarButtons();
 }
 

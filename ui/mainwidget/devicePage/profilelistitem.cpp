@@ -33,6 +33,7 @@ profileListItem::profileListItem(QWidget *parent)
     m_selectedColor = colors.MacroListItemSelectedColor;
     m_hoverColor = colors.MacroListItemHoverColor;
     ui->frame->setStyleSheet(vuq::withRgbaForAlpha(QString::fromLatin1(kFrameStyle).arg(m_borderColor, m_hoverColor)));
+    vuq::usePicturesForGround(this, colors.DeviceRightBgColor);
 }
 
 profileListItem::~profileListItem()

@@ -50,6 +50,7 @@ DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(const QString &mark, QWidget *paren
     const QString labelStyle = QString::fromLatin1(kLabelStyle).arg(m_textColor, m_fontFamily);
     ui->label_DelayTime->setStyleSheet(labelStyle);
     ui->label_CatchEventExplain->setStyleSheet(labelStyle);
+    vuq::usePicturesForGround(this, m_centerBgColor);
 }
 
 DCatchKeyAndMouseItem::~DCatchKeyAndMouseItem()
@@ -71,6 +72,7 @@ void DCatchKeyAndMouseItem::setItemInfo(
         ui->pushButton_EventStatus->setStyleSheet(pictureStyle(":/images/macro/keyDownSel.png"));
     else if (isKeyOrMouse(type) && operateExplain == QLatin1String("up"))
         ui->pushButton_EventStatus->setStyleSheet(pictureStyle(":/images/macro/keyUpDef.png"));
+    vuq::usePicturesForGround(this, m_centerBgColor);
 
     m_delay = QString::number(delay);
     m_type = type;

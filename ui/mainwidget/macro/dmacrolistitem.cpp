@@ -48,6 +48,7 @@ DMacroListItem::DMacroListItem(QWidget *parent)
                        "QLineEdit:pressed{border: 1px solid rgb(%4);}")
             .arg(colors.TextDefaultColor, colors.MacroLeftBgColor, colors.MacroBorderColor, colors.TextCheckedColor,
                 colors.TextFont)));
+    vuq::usePicturesForGround(this, colors.MacroLeftBgColor);
 }
 
 DMacroListItem::~DMacroListItem()

@@ -441,6 +441,8 @@ void DMacroPage::changAppTheme()
     m_scrollBarStyle = vuq::withRgbaForAlpha(QString::fromLatin1(kScrollBarTemplate).arg(c.HomeScrollBarBgColor));
     for (const MacroStyleRow &row : macroStyleRows())
         applyRow(row, *ui, c);
+    // Buttons drawn as pictures take the dark strokes where the theme's grounds are light.
+    vuq::usePicturesForGround(this, c.MacroLeftBgColor);
 
     // The rows take the theme's colours as they are made.
     clearMacroListRows();
