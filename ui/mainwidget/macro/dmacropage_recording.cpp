@@ -11,7 +11,6 @@
 #include "ui/mainwidget/macro/dmacrolistitem.h"
 #include "ui/mainwidget/macro/macrolibraryrules.h"
 #include "ui/widgets/cbnotice.h"
-#include "ui/widgets/stylesheeturl.h"
 #include "ui/widgets/themetemplate.h"
 
 #include <QScrollBar>
@@ -177,10 +176,10 @@ void DMacroPage::applyRecordLook(bool recording)
     ui->label->setFont(m_font);
     ui->frame_Record->setStyleSheet(vuq::withRgbaForAlpha(
         recordFrameStyle(recording ? colors.TextCheckedColor : colors.MacroBorderColor, colors.TextCheckedColor)));
-    ui->frame_RecordIco->setStyleSheet(
-        QStringLiteral("border-image:%1;")
-            .arg(vuq::styleSheetUrl(recording ? QStringLiteral(":/images/macro/recordSel.png")
-                                              : QStringLiteral(":/images/macro/recordDef.png"))));
+    // A picture of our own: the dark strokes where the ground is light.
+    ui->frame_RecordIco->setStyleSheet(vuq::picturesOnGround(
+        QStringLiteral("border-image:url(:/images/macro/%1);").arg(recording ? "recordSel.png" : "recordDef.png"),
+        colors.MacroLeftBgColor));
     ui->label->setText(recording ? tr("Stop") : tr("Record"));
 }
 
