@@ -37,8 +37,8 @@ private Q_SLOTS:
     void cleanupTestCase() { DDataManager::getInstance()->loadThemeConfig(0); }
     void picturesReadOnTheTitleBar_data();
     void picturesReadOnTheTitleBar();
-    void closeButtonsReadOnTheirGround_data();
-    void closeButtonsReadOnTheirGround();
+    void strokePicturesReadOnTheirGround_data();
+    void strokePicturesReadOnTheirGround();
 };
 
 void TestTitleBarButtons::picturesReadOnTheTitleBar_data()
@@ -71,14 +71,14 @@ void TestTitleBarButtons::picturesReadOnTheTitleBar()
     }
 }
 
-void TestTitleBarButtons::closeButtonsReadOnTheirGround_data()
+void TestTitleBarButtons::strokePicturesReadOnTheirGround_data()
 {
     QTest::addColumn<int>("theme");
     for (const int theme : { 0, 1 })
         QTest::addRow("%s", theme == 0 ? "dark" : "light") << theme;
 }
 
-void TestTitleBarButtons::closeButtonsReadOnTheirGround()
+void TestTitleBarButtons::strokePicturesReadOnTheirGround()
 {
     QFETCH(int, theme);
     DDataManager::getInstance()->loadThemeConfig(theme);
@@ -99,11 +99,13 @@ void TestTitleBarButtons::closeButtonsReadOnTheirGround()
     // The settings dialog's title, the upgrade window, the notice dialog, the device page's side panels, and the
     // pictures of the colour swatches and lighting directions on the mouse's colour frame and on the lighting
     // editor's panel, whichever set the style sheet named before.
-    const QList<QPair<QString, QString>> grounds { { vuq::closeButtonStyle(colors.SettingsTitleColorStart),
-                                                        colors.SettingsTitleColorStart },
-        { vuq::closeButtonStyle(colors.UpgradeBgColor), colors.UpgradeBgColor },
-        { vuq::closeButtonStyle(colors.MainWidgetBgColor), colors.MainWidgetBgColor },
-        { vuq::closeButtonStyle(colors.DeviceRightBgColor), colors.DeviceRightBgColor },
+    const QString close = QStringLiteral(
+        "url(:/images/mainpage/closeWindowDef.png) url(:/images/mainpage/dark/closeWindowSel.png)");
+    const QList<QPair<QString, QString>> grounds {
+        { vuq::picturesOnGround(close, colors.SettingsTitleColorStart), colors.SettingsTitleColorStart },
+        { vuq::picturesOnGround(close, colors.UpgradeBgColor), colors.UpgradeBgColor },
+        { vuq::picturesOnGround(close, colors.MainWidgetBgColor), colors.MainWidgetBgColor },
+        { vuq::picturesOnGround(close, colors.DeviceRightBgColor), colors.DeviceRightBgColor },
         { vuq::picturesOnGround(lightingPictures, colors.DeviceControlDefaultColor), colors.DeviceControlDefaultColor },
         { vuq::picturesOnGround(lightingPictures, colors.DeviceRightBgColor), colors.DeviceRightBgColor } };
     const QRegularExpression pictures(QStringLiteral("url\\(([^)]+)\\)"));
@@ -119,7 +121,7 @@ void TestTitleBarButtons::closeButtonsReadOnTheirGround()
             ++seen;
         }
     }
-    QCOMPARE(seen, 4 * 3 + 2 * 21 * 2);
+    QCOMPARE(seen, 4 * 2 + 2 * 21 * 2);
     // Taking a set again gives the same style sheet.
     QCOMPARE(vuq::picturesOnGround(grounds.last().first, colors.DeviceRightBgColor), grounds.last().first);
 }

@@ -68,7 +68,7 @@ void DUpdateFirmwareDia::applyTheme()
                                                   " border-bottom: 2px solid rgb(%2);}"
                                                   "QLabel#label_Title{color: rgb(%3); font: bold 13pt \"%4\";}")
                                        .arg(c.UpgradeBgColor, c.UpgradeBorderColor, c.TextCheckedColor, c.TextFont));
-    ui->pushButton_Close->setStyleSheet(vuq::closeButtonStyle(c.UpgradeBgColor));
+    vuq::usePicturesForGround(ui->pushButton_Close, c.UpgradeBgColor);
     ui->widget_4->setStyleSheet(
         QStringLiteral("QScrollBar:vertical{width: 3px; background: transparent; margin: 3px 0px 3px 0px;}"
                        "QScrollBar::handle:vertical{background: rgba(0, 0, 0, 20%); min-height: 20px;"

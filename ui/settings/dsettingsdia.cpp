@@ -348,7 +348,7 @@ void DSettingsDia::applyTheme()
     ui->frame_16->setStyleSheet(fill(kFrame16Style, { c.MainWidgetBorderColor }));
     ui->frame_Title->setStyleSheet(
         fill(kTitleStyle, { c.SettingsTitleColorStart, c.SettingsBorderColor, c.TextCheckedColor, c.TextFont }));
-    ui->pushButton_Close->setStyleSheet(vuq::closeButtonStyle(c.SettingsTitleColorStart));
+    vuq::usePicturesForGround(ui->pushButton_Close, c.SettingsTitleColorStart);
     ui->frame_LogoSet->setStyleSheet(fill(kLogoRule, { QString::fromLatin1(kLogoPath) }));
     ui->frame_Bg->setStyleSheet(fill(kBgStyle, { c.SettingsBgColor }));
     ui->frame_3->setStyleSheet(fill(kSideStyle, { c.SettingsBorderColor }));

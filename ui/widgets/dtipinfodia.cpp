@@ -42,7 +42,7 @@ void DTipInfoDia::updateTheme()
     ui->frame_Title->setStyleSheet(vuq::withRgbaForAlpha(
         QString::fromLatin1(kTitleStyle)
             .arg(theme.MainWidgetBgColor, theme.DeviceBorderColor, theme.TextCheckedColor, theme.TextFont)));
-    ui->pushButton_Close->setStyleSheet(vuq::closeButtonStyle(theme.MainWidgetBgColor));
+    vuq::usePicturesForGround(ui->pushButton_Close, theme.MainWidgetBgColor);
     ui->frame_Bottom->setStyleSheet(
         vuq::withRgbaForAlpha(QString::fromLatin1(kBottomStyle).arg(theme.MainWidgetBgColor)));
     ui->label_TipMessage->setStyleSheet(QString::fromLatin1(kMessageStyle).arg(theme.TextCheckedColor, theme.TextFont));

@@ -205,12 +205,4 @@ void usePicturesForGround(QWidget *root, const QString &ground)
     }
 }
 
-QString closeButtonStyle(const QString &ground)
-{
-    return picturesOnGround(QStringLiteral("QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}"
-                                           "QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}"
-                                           "QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}"),
-        ground);
-}
-
 } // namespace vuq

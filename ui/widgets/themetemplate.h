@@ -71,8 +71,5 @@ QString titleBarButtonStyle(const ThemeColors &theme, const QString &name);
 QString picturesOnGround(const QString &style, const QString &ground);
 // The same for the style sheets of a widget and of every widget below it.
 void usePicturesForGround(QWidget *root, const QString &ground);
-// The style sheet of a dialog's or panel's close button (closeWindowDef.png, closeWindowSel.png under the mouse):
-// the light strokes, or their dark twin where those read better on the ground it stands on, a theme entry.
-QString closeButtonStyle(const QString &ground);
 
 } // namespace vuq

@@ -381,9 +381,6 @@ void DDevicePage::changAppTheme()
         m_customLight->restyle();
     for (const StyleRow &row : sidePanelRows())
         applyRow(row, *ui, theme, appFont, secondFont);
-    // The three side panels stand on the page's right-hand ground.
-    for (QPushButton *close : { ui->pushButton_CloseKeyCustom, ui->pushButton_CloseLedCustom, ui->pushButton_CloseProfile })
-        close->setStyleSheet(vuq::closeButtonStyle(theme.DeviceRightBgColor));
 
     const CustomButtonColors menuColors = menuButtonColors(theme, store->getBgImageIsUsing());
     for (const char *name : kMenuButtons)
