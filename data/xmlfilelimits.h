@@ -28,7 +28,8 @@ constexpr int kXmlMemoryFactor = 5;
 // far above any real use, and say so.
 constexpr int kMaxMacroLibraryMacros = 1000;
 constexpr int kMaxOnboardConfigs = 100;
-// The largest macro the files are sized for: the editor lets a macro grow to 41 events.
+// A macro holds at most this many events: the macro editor's recording and inserting stop there (a press only
+// with room for its release), and the files are sized for it.
 constexpr int kLargestMacroEvents = 41;
 // A key's text, its longest stored value: the record's Value field less its terminator.
 constexpr qint64 kLongestKeyValueBytes = qint64(sizeof(CustomKeyInfo::Value)) - 1;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/macroeventinfo.h"
+#include "data/xmlfilelimits.h"
 #include "hid/hidreport.h"
 
 #include <QByteArray>
@@ -32,6 +33,7 @@ constexpr int kOnboardMacroSlots = 10;
 constexpr int kOnboardMacroReports = 5;
 // Event data goes into packets 0 to 2 only: 50 + 58 + 58 bytes, 41 whole events.
 constexpr int kOnboardMacroMaxEvents = 41;
+static_assert(kOnboardMacroMaxEvents >= kLargestMacroEvents, "a slot holds every macro the editor makes");
 constexpr int kOnboardEventSize = 4;
 constexpr int kOnboardMaxDelayMs = 65535;
 

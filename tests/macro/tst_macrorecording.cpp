@@ -1,5 +1,6 @@
 // Recording into a macro through the capture, with its delays and limits, and editing the recorded events.
 #include "macropagefixture.h"
+#include "data/xmlfilelimits.h"
 #include "ui/mainwidget/macro/macrolibraryrules.h"
 
 #include <QLabel>
@@ -49,6 +50,7 @@ private Q_SLOTS:
     void enterKeysRecordTheirUsages();
     void delayOptions();
     void keyPressLimit();
+    void rowLimitKeepsReleases_data();
     void rowLimitKeepsReleases();
     void mouseReleaseTakesItsPressMark();
     void keysWithoutUsageOrPressAreLeftOut();
@@ -56,7 +58,8 @@ private Q_SLOTS:
     void exportDuringRecordingKeepsEvents();
     void nothingWithoutMacro();
 
-    void insertRefusedAtLimit();
+    void insertStopsAtLimit_data();
+    void insertStopsAtLimit();
     void insertBeforeAndMoves();
     void insertIntoVanishedMacroFails();
     void modifyLeftClickToRight();
@@ -169,23 +172,34 @@ void TestMacroRecording::keyPressLimit()
     QCOMPARE(events.mid(19), (QStringList { "key 4 A down 0", "key 4 A up 0" }));
 }
 
+void TestMacroRecording::rowLimitKeepsReleases_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("recorded");
+    // A press fits only with room for its release, and that release is always stored; a macro holds at most
+    // kLargestMacroEvents events.
+    QTest::newRow("from 38") << 38 << 40;
+    QTest::newRow("from 39") << 39 << vuq::kLargestMacroEvents;
+}
+
 void TestMacroRecording::rowLimitKeepsReleases()
 {
-    // 38 events: a press fits only with room for its release, and that release is always stored.
-    QVERIFY(
-        m_f->open(library(macro(1, QStringLiteral("Macro1"), marks(QStringLiteral("u"), 38, QStringLiteral("up"))))));
-    record([this] {
+    QFETCH(int, stored);
+    QFETCH(int, recorded);
+    QVERIFY(m_f->open(
+        library(macro(1, QStringLiteral("Macro1"), marks(QStringLiteral("u"), stored, QStringLiteral("up"))))));
+    record([&] {
         m_f->capture.key(kA, kScanA, 0);
         m_f->capture.mouse(vuq::MouseLeftDown);
         m_f->capture.mouse(vuq::MouseLeftUp);
         m_f->capture.key(kA, kScanA, vuq::KeyFlagUp);
-        QCOMPARE(m_f->eventRows().size(), 40);
+        QCOMPARE(m_f->eventRows().size(), recorded);
         m_f->tap(kB, kScanB);
-        QCOMPARE(m_f->eventRows().size(), 40);
+        QCOMPARE(m_f->eventRows().size(), recorded);
     });
     const QStringList events = describe(m_f->events("1"));
-    QCOMPARE(events.size(), 40);
-    QCOMPARE(events.mid(38), (QStringList { "key 4 A down 0", "key 4 A up 0" }));
+    QCOMPARE(events.size(), recorded);
+    QCOMPARE(events.mid(stored), (QStringList { "key 4 A down 0", "key 4 A up 0" }));
 }
 
 void TestMacroRecording::mouseReleaseTakesItsPressMark()
@@ -269,17 +283,31 @@ void TestMacroRecording::nothingWithoutMacro()
     QVERIFY(!m_f->capture.isInstalled(vuq::InputCapture::Keyboard));
 }
 
-void TestMacroRecording::insertRefusedAtLimit()
+void TestMacroRecording::insertStopsAtLimit_data()
 {
-    for (int rows : { 40, 39 }) {
-        QVERIFY(m_f->open(
-            library(macro(1, QStringLiteral("Macro1"), marks(QStringLiteral("u"), rows, QStringLiteral("up"))))));
-        m_f->clickRow(m_f->eventRows().at(0));
-        m_f->child<QRadioButton>("radioButton_Mouse")->click();
-        m_f->child<QPushButton>("pushButton_InsertMacro")->click();
-        QCOMPARE(m_f->toast(), QStringLiteral("The record of events has reached the limit"));
-        QCOMPARE(m_f->events("1").size(), rows);
-    }
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("toast");
+    QTest::addColumn<int>("after");
+    // The pair is inserted whole while it fits: a macro grows to kLargestMacroEvents events, never past.
+    QTest::newRow("full") << vuq::kLargestMacroEvents << "The record of events has reached the limit"
+                          << vuq::kLargestMacroEvents;
+    QTest::newRow("one below the pair") << 40 << "The record of events has reached the limit" << 40;
+    QTest::newRow("room for the pair") << 39 << "Insert successful" << vuq::kLargestMacroEvents;
+}
+
+void TestMacroRecording::insertStopsAtLimit()
+{
+    QFETCH(int, stored);
+    QFETCH(QString, toast);
+    QFETCH(int, after);
+    QVERIFY(m_f->open(
+        library(macro(1, QStringLiteral("Macro1"), marks(QStringLiteral("u"), stored, QStringLiteral("up"))))));
+    m_f->clickRow(m_f->eventRows().at(0));
+    m_f->child<QRadioButton>("radioButton_Mouse")->click();
+    m_f->child<QPushButton>("pushButton_InsertMacro")->click();
+    QCOMPARE(m_f->toast(), toast);
+    QCOMPARE(m_f->events("1").size(), after);
+    QCOMPARE(m_f->eventRows().size(), after);
 }
 
 void TestMacroRecording::insertIntoVanishedMacroFails()

@@ -32,8 +32,7 @@ class DMacroPage : public QWidget
 {
     Q_OBJECT
 public:
-    // A macro holds at most this many events, and at most this many key presses are recorded into it.
-    static constexpr int MaxEventRows = 40;
+    // At most this many key presses are recorded into a macro (its events are bounded by kLargestMacroEvents).
     static constexpr int MaxKeyPresses = 20;
     static constexpr int MaxDelayMs = 65535;
 

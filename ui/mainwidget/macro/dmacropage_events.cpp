@@ -3,6 +3,7 @@
 #include "ui/mainwidget/macro/dmacropage.h"
 #include "ui_dmacropage.h"
 
+#include "data/xmlfilelimits.h"
 #include "data/xmlinterface.h"
 #include "ui/mainwidget/macro/dcatchkeyandmouseitem.h"
 #include "ui/mainwidget/macro/dmacrolistitem.h"
@@ -113,7 +114,7 @@ void DMacroPage::on_pushButton_InsertMacro_clicked()
         return;
     }
     // The pair must fit as a whole: a macro never holds more than its limit of events.
-    if (eventRowCount() + 2 > MaxEventRows) {
+    if (eventRowCount() + 2 > vuq::kLargestMacroEvents) {
         showNotice(tr("The record of events has reached the limit"));
         return;
     }

@@ -4,6 +4,7 @@
 #include "ui_dmacropage.h"
 
 #include "data/ddatamanager.h"
+#include "data/xmlfilelimits.h"
 #include "data/xmlinterface.h"
 #include "platform/inputcapture.h"
 #include "platform/tickclock.h"
@@ -83,7 +84,7 @@ void DMacroPage::onMouseRecviveStream(int nCode, WPARAM wParam, LPARAM lParam)
 bool DMacroPage::pressFits() const
 {
     const int pendingReleases = m_keyDownMarkMap.size() + m_mouseDownMarkMap.size();
-    return eventRowCount() + pendingReleases + 2 <= MaxEventRows;
+    return eventRowCount() + pendingReleases + 2 <= vuq::kLargestMacroEvents;
 }
 
 void DMacroPage::recordKeyDown(const QString &caption, int usage)
@@ -140,7 +141,7 @@ bool DMacroPage::appendRecordedEvent(const QString &mark, quint32 delay, const Q
 {
     // Presses are let in only with room for their release (pressFits), so only a release can meet a full
     // list here, and a release of a recorded press always has its row.
-    if (eventRowCount() >= MaxEventRows)
+    if (eventRowCount() >= vuq::kLargestMacroEvents)
         return false;
     quint32 shown = delay;
     if (ui->radioButton_NoDelay->isChecked())
