@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer, and runs every test. Leak detection is off unless
 # ASAN_OPTIONS asks for it (Qt keeps some allocations until exit). The tests run with HOME, the XDG folders and
 # TMPDIR in a temporary folder (each test then in a home of its own below it); the run fails when a test wrote
-# into the real home folders or into that shared temporary home.
+# into the real home folders (a path named after the program or a test) or into that shared temporary home.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh --test
@@ -17,6 +17,6 @@ privatehome_enter
 cd build-test
 status=0
 ctest --output-on-failure -j "$jobs" "$@" || status=$?
-privatehome_check "a test" || status=1
+privatehome_check "a test" bin || status=1
 privatehome_check_shared "a test" || status=1
 exit "$status"

@@ -4,7 +4,8 @@
 # its seed corpus, then prints each target's executions and covered edges. An input that takes longer than
 # FUZZ_TIMEOUT seconds (default 10) counts as a finding, as a crash does. New inputs the fuzzer finds go to
 # build-fuzz/corpus/<name>/; a crash or timeout leaves its input in build-fuzz/findings/. The targets run with
-# HOME, the XDG folders and TMPDIR in a temporary folder; the run fails when one wrote into the real home folders.
+# HOME, the XDG folders and TMPDIR in a temporary folder; the run fails when one wrote into the real home folders
+# (a path named after the program or a fuzz target).
 #   tools/fuzz.sh [seconds per target, default 60] [target names...]
 #   FUZZ_JOBS=4 FUZZ_TIMEOUT=5 tools/fuzz.sh 600
 set -euo pipefail
@@ -61,5 +62,5 @@ for name in "${targets[@]}"; do
   grep -q '^==[0-9]*==ERROR\|^SUMMARY: \|deadly signal\|ALARM: working on the last Unit' "$log" && result="FAILED (see $log)"
   printf '%-14s %12s %8s %s\n' "$name" "${execs:-?}" "${edges:-?}" "$result"
 done
-privatehome_check "a fuzz target" || status=1
+privatehome_check "a fuzz target" build-fuzz/bin || status=1
 exit $status

@@ -1,7 +1,12 @@
 # Sourced by test.sh and tools/fuzz.sh (bash): runs what follows with HOME, every XDG folder and TMPDIR in one
 # temporary folder, and afterwards checks that nothing was written into the user's real folders.
 #   privatehome_enter          makes the temporary folder, notes the real folders and points the environment at it
-#   privatehome_check [label]  fails, naming the paths, when something new appeared in the real folders
+#   privatehome_check [label] [bin folder...]
+#                              fails, naming the paths, when something new of ours appeared in the real folders:
+#                              a path with a part named after the program, its organisation or an executable
+#                              of the given build folders (the tests, the fuzz targets); other new entries
+#                              (a desktop session, a compiler cache, a package tool at work beside the run)
+#                              are named in a note and do not fail the run
 #   privatehome_check_shared [label]
 #                              fails, naming the paths, when anything was left in the temporary HOME/XDG folders
 #                              themselves (each test has a home of its own below TMPDIR, so those stay empty)
@@ -11,6 +16,14 @@
 # the home's one level deep, and everything below a folder of the program ("VuqGamingKeyboard"), whose
 # files are compared by time and size too. The temporary folder itself is never part of what is compared,
 # wherever it lies (TMPDIR may well be inside the home).
+
+# Names that only this program and its tests give to what they write into those folders: the program's own
+# (its data folder and autostart entry take the executable's name; the cache folder stands in for a missing
+# runtime folder) and its organisation's. It sets no organisation name, so Qt files settings made without a
+# file name under "Unknown Organization". A test's files take its executable's name (privatehome_check adds
+# them). An entry is ours when a part of its path below the watched folder is such a name, alone or before a
+# dot ("VuqGamingKeyboard.desktop", "macro_dmacropage.conf").
+PRIVATEHOME_NAMES=(VuqGamingKeyboard vuq-runtime "Unknown Organization")
 
 privatehome_enter()
 {
@@ -61,14 +74,55 @@ privatehome_snapshot()
   } 2>/dev/null | sort -u
 }
 
+# Whether the path is one this program or its tests could have made (the names of PRIVATEHOME_CHECKED).
+privatehome_is_ours()
+{
+  local path=$1 root watched="" part name parts
+  for root in "${PRIVATEHOME_REAL[@]}" "${PRIVATEHOME_XDG[@]}"; do
+    if [ "${path#"$root"/}" != "$path" ] && [ ${#root} -gt ${#watched} ]; then
+      watched=$root
+    fi
+  done
+  IFS=/ read -ra parts <<<"${path#"$watched"/}"
+  for part in "${parts[@]}"; do
+    for name in "${PRIVATEHOME_CHECKED[@]}"; do
+      [ -n "$name" ] || continue
+      if [ "$part" = "$name" ] || [ "${part#"$name".}" != "$part" ]; then
+        return 0
+      fi
+    done
+  done
+  return 1
+}
+
 privatehome_check()
 {
-  local label=${1:-the run} appeared
+  local label=${1:-the run} appeared path ours=() others=() folder exe
+  shift || true
+  PRIVATEHOME_CHECKED=("${PRIVATEHOME_NAMES[@]}")
+  for folder in "$@"; do
+    [ -d "$folder" ] || continue
+    while IFS= read -r exe; do
+      PRIVATEHOME_CHECKED+=("$exe")
+    done < <(find "$folder" -maxdepth 1 -type f -perm -u+x -printf '%f\n')
+  done
   appeared=$(comm -13 <(printf '%s\n' "$PRIVATEHOME_BEFORE") <(privatehome_snapshot) | sed 's/ [0-9.]* [0-9]*$//' \
     | sort -u)
-  if [ -n "$appeared" ]; then
+  while IFS= read -r path; do
+    [ -n "$path" ] || continue
+    if privatehome_is_ours "$path"; then
+      ours+=("$path")
+    else
+      others+=("$path")
+    fi
+  done <<<"$appeared"
+  if [ ${#others[@]} -gt 0 ]; then
+    echo "note: new in the real home folders during $label, not made by this program or its tests:" >&2
+    printf '  %s\n' "${others[@]}" >&2
+  fi
+  if [ ${#ours[@]} -gt 0 ]; then
     echo "FAILED: $label wrote into the real home folders (outside $PRIVATEHOME_ROOT):" >&2
-    sed 's/^/  /' <<<"$appeared" >&2
+    printf '  %s\n' "${ours[@]}" >&2
     return 1
   fi
 }
