@@ -58,7 +58,8 @@ void TestUpgradeProgressBar::fillStandsOutFromTheDialog()
         qPrintable(QStringLiteral("fill %1, track %2 on %3").arg(fill.name(), track.name(), dialog.name())));
     if (reads) {
         const double least = std::min(vuq::contrastRatio(fill, track), vuq::contrastRatio(fill, dialog));
-        QVERIFY2(least >= vuq::kLargeTextContrast, qPrintable(QStringLiteral("fill %1: %2").arg(fill.name()).arg(least)));
+        QVERIFY2(
+            least >= vuq::kLargeTextContrast, qPrintable(QStringLiteral("fill %1: %2").arg(fill.name()).arg(least)));
     }
 }
 

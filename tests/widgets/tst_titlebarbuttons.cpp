@@ -1,8 +1,8 @@
 // The title bar's window buttons read on every built-in theme's title bar, at rest and under the mouse; the stroke
 // pictures read on their own grounds in every built-in theme, and a page's choice of pictures leaves a widget that
 // stands on a ground of its own alone.
-#include "data/ddatamanager.h"
 #include "contrastreading.h"
+#include "data/ddatamanager.h"
 #include "data/themecolors.h"
 #include "ui/widgets/themetemplate.h"
 

@@ -189,7 +189,8 @@ QString picturesOnGround(const QString &style, const QString &ground)
         if (!QFile::exists(twin))
             continue;
         out += style.midRef(done, found.capturedStart() - done);
-        out += QStringLiteral("url(%1%2%1)").arg(found.captured(1), dark ? twin : found.captured(2) + found.captured(3));
+        out += QStringLiteral("url(%1%2%1)")
+                   .arg(found.captured(1), dark ? twin : found.captured(2) + found.captured(3));
         done = found.capturedEnd();
     }
     return out + style.midRef(done);
