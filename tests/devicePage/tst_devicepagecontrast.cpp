@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 #include "ui/mainwidget/devicePage/keyboard/slidertoolarea.h"
+#include "ui/mainwidget/devicePage/mouse/dmouseconfigview.h"
 #include "ui/mainwidget/devicePage/mouse/dmouselightpage.h"
 #include "ui/mainwidget/devicePage/mouse/dmousepage.h"
 #include "ui/mainwidget/devicePage/onboard/donboardpage.h"
@@ -322,24 +323,30 @@ void TestDevicePageContrast::mousePicturesReadOnTheirGround()
     QVERIFY(f->openMouseBeside());
     if (!themeFirst)
         useTheme(theme);
+    QList<Reading> readings;
+    auto *dpi = f->page()->findChild<DmouseConfigView *>();
+    QVERIFY(dpi);
+    f->widget<QAbstractButton>("pushButton_MouseDpiConfig")->click();
+    QImage drawn = picture();
+    auto *swatches = dpi->findChild<QWidget *>(QStringLiteral("widget_BasicColor"));
+    QVERIFY(swatches);
+    for (QPushButton *add : swatches->findChildren<QPushButton *>())
+        if (add->isVisibleTo(f->page()))
+            readings << readWidget(drawn, add, QStringLiteral("swatch add button"));
+    QVERIFY(!readings.isEmpty());
+
     f->widget<QAbstractButton>("pushButton_Led")->click();
     auto *lights = f->page()->findChild<DMouseLightPage *>();
     QVERIFY(lights);
-    QList<QPushButton *> pictures;
-    for (const char *link : { "pushButton_LinkScroll", "pushButton_LinkLogo" })
-        pictures << lights->findChild<QPushButton *>(QLatin1String(link));
-    for (QPushButton *add : f->widget<QWidget>("widget_BasicColor")->findChildren<QPushButton *>())
-        if (add->isVisibleTo(f->page()))
-            pictures << add;
-    QVERIFY(pictures.size() > 2);
-    QList<Reading> readings;
+    const QList<QPushButton *> links { lights->findChild<QPushButton *>(QStringLiteral("pushButton_LinkScroll")),
+        lights->findChild<QPushButton *>(QStringLiteral("pushButton_LinkLogo")) };
     for (const bool linked : { false, true }) {
-        for (int at = 0; at < 2; ++at)
-            pictures.at(at)->setChecked(linked);
-        const QImage drawn = picture();
-        for (QPushButton *shown : qAsConst(pictures)) {
-            QVERIFY2(shown->isVisibleTo(f->page()), qPrintable(shown->objectName()));
-            readings << readWidget(drawn, shown, shown->objectName() + (linked ? " linked" : ""));
+        for (QPushButton *link : links)
+            link->setChecked(linked);
+        drawn = picture();
+        for (QPushButton *link : links) {
+            QVERIFY2(link->isVisibleTo(f->page()), qPrintable(link->objectName()));
+            readings << readWidget(drawn, link, link->objectName() + (linked ? " linked" : ""));
         }
     }
     const QString weak = vuqtest::weakReadings(readings, vuq::kLargeTextContrast);
