@@ -6,17 +6,23 @@
 #include "data/ddatamanager.h"
 #include "devicepagefixture.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
+#include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 #include "ui/mainwidget/devicePage/keyboard/slidertoolarea.h"
+#include "ui/mainwidget/devicePage/mouse/dmouseconfigview.h"
+#include "ui/mainwidget/devicePage/mouse/dmouselightpage.h"
 #include "ui/mainwidget/devicePage/mouse/dmousepage.h"
+#include "ui/mainwidget/devicePage/onboard/donboardpage.h"
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/themetemplate.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyleOptionComboBox>
 #include <QtTest>
 
 #include <algorithm>
@@ -37,6 +43,9 @@ constexpr int kUsageA = 4;
 constexpr double kUnavailableContrast = 3.0;
 constexpr double kStandsBack = 1.5;
 
+// A keyboard model whose keyboard has an onboard memory.
+constexpr const char *kOnboardModel = "Kbx072Q";
+
 } // namespace
 
 class TestDevicePageContrast : public QObject
@@ -56,10 +65,18 @@ private Q_SLOTS:
     void lightingSliderTitlesRead();
     void noTextIsDrawnThin_data();
     void noTextIsDrawnThin();
+    void keyPageListArrowsRead_data();
+    void keyPageListArrowsRead();
+    void mousePicturesReadOnTheirGround_data();
+    void mousePicturesReadOnTheirGround();
+    void onboardKeyCaptionsRead_data();
+    void onboardKeyCaptionsRead();
 
 private:
     void useTheme(int theme);
     QImage picture() const;
+    // The reading of a widget's whole area on the page's picture.
+    Reading readWidget(const QImage &drawn, QWidget *widget, const QString &name) const;
 
     std::unique_ptr<vuqtest::DevicePageFixture> f;
 };
@@ -89,6 +106,11 @@ void TestDevicePageContrast::useTheme(int theme)
 QImage TestDevicePageContrast::picture() const
 {
     return f->page()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+Reading TestDevicePageContrast::readWidget(const QImage &drawn, QWidget *widget, const QString &name) const
+{
+    return readArea(drawn, widget->rect().translated(widget->mapTo(f->page(), QPoint())), name);
 }
 
 void TestDevicePageContrast::keyFunctionPagesRead_data()
@@ -242,6 +264,117 @@ void TestDevicePageContrast::lightingSliderTitlesRead()
                 QStringLiteral("slider %1").arg(readings.size() + 1));
     }
     QCOMPARE(readings.size(), 2);
+    const QString weak = vuqtest::weakReadings(readings);
+    QVERIFY2(weak.isEmpty(), qPrintable(weak));
+}
+
+void TestDevicePageContrast::keyPageListArrowsRead_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<QString>("function");
+    for (int theme = 0; theme < vuqtest::kBuiltInThemeCount; ++theme)
+        for (const char *function : { "toolButton_Macro", "toolButton_SwitchProfile" })
+            QTest::addRow("%s, %s", vuqtest::themeName(theme), function) << theme << QString::fromLatin1(function);
+}
+
+// The drop-down arrows of the Macro and Switch-profile key pages are pictures on the list's own face: they read at
+// 3:1 whatever the page around them stands on.
+void TestDevicePageContrast::keyPageListArrowsRead()
+{
+    QFETCH(int, theme);
+    QFETCH(QString, function);
+    QVERIFY(f->openKeyboard());
+    useTheme(theme);
+    QTest::mouseClick(f->page()->getKeyboardView()->getKeyButtonMap().value(kUsageA), Qt::LeftButton);
+    QTest::mouseClick(f->widget<CustomButton>(function.toLatin1().constData()), Qt::LeftButton);
+    QWidget *shown = f->widget<QStackedWidget>("stackedWidget_Customize")->currentWidget();
+    const QList<QComboBox *> lists = shown->findChildren<QComboBox *>();
+    QCOMPARE(lists.size(), 1);
+    QComboBox *list = lists.first();
+    QVERIFY(list->isVisibleTo(f->page()));
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const QRect arrow = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list);
+    QVERIFY(!arrow.isEmpty());
+    const Reading reading = readArea(picture(), arrow.translated(list->mapTo(f->page(), QPoint())), list->objectName());
+    QVERIFY2(reading.contrast >= vuq::kLargeTextContrast, qPrintable(reading.describe()));
+}
+
+void TestDevicePageContrast::mousePicturesReadOnTheirGround_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("themeFirst");
+    for (int theme = 0; theme < vuqtest::kBuiltInThemeCount; ++theme)
+        for (const bool themeFirst : { false, true })
+            QTest::addRow("%s, %s", vuqtest::themeName(theme), themeFirst ? "theme first" : "mouse first")
+                << theme << themeFirst;
+}
+
+// The mouse's zone links (at rest and linked) and its swatches' add buttons read at 3:1 on their own grounds,
+// whether the theme came before the mouse was opened (its views are built then) or was switched while it was open
+// (the page then takes the pictures for its own ground).
+void TestDevicePageContrast::mousePicturesReadOnTheirGround()
+{
+    QFETCH(int, theme);
+    QFETCH(bool, themeFirst);
+    QVERIFY(f->openKeyboard());
+    if (themeFirst)
+        useTheme(theme);
+    QVERIFY(f->openMouseBeside());
+    if (!themeFirst)
+        useTheme(theme);
+    QList<Reading> readings;
+    auto *dpi = f->page()->findChild<DmouseConfigView *>();
+    QVERIFY(dpi);
+    f->widget<QAbstractButton>("pushButton_MouseDpiConfig")->click();
+    QImage drawn = picture();
+    auto *swatches = dpi->findChild<QWidget *>(QStringLiteral("widget_BasicColor"));
+    QVERIFY(swatches);
+    for (QPushButton *add : swatches->findChildren<QPushButton *>())
+        if (add->isVisibleTo(f->page()))
+            readings << readWidget(drawn, add, QStringLiteral("swatch add button"));
+    QVERIFY(!readings.isEmpty());
+
+    f->widget<QAbstractButton>("pushButton_Led")->click();
+    auto *lights = f->page()->findChild<DMouseLightPage *>();
+    QVERIFY(lights);
+    const QList<QPushButton *> links { lights->findChild<QPushButton *>(QStringLiteral("pushButton_LinkScroll")),
+        lights->findChild<QPushButton *>(QStringLiteral("pushButton_LinkLogo")) };
+    for (const bool linked : { false, true }) {
+        for (QPushButton *link : links)
+            link->setChecked(linked);
+        drawn = picture();
+        for (QPushButton *link : links) {
+            QVERIFY2(link->isVisibleTo(f->page()), qPrintable(link->objectName()));
+            readings << readWidget(drawn, link, link->objectName() + (linked ? " linked" : ""));
+        }
+    }
+    const QString weak = vuqtest::weakReadings(readings, vuq::kLargeTextContrast);
+    QVERIFY2(weak.isEmpty(), qPrintable(weak));
+}
+
+void TestDevicePageContrast::onboardKeyCaptionsRead_data()
+{
+    vuqtest::addThemeRows();
+}
+
+// The captions of the onboard editor's keys are small text on the keys' face.
+void TestDevicePageContrast::onboardKeyCaptionsRead()
+{
+    QFETCH(int, theme);
+    f.reset();
+    f = std::make_unique<vuqtest::DevicePageFixture>(kOnboardModel);
+    QVERIFY(f->openKeyboard());
+    useTheme(theme);
+    f->widget<QAbstractButton>("pushButton_OnboardMode")->click();
+    auto *onboard = f->page()->findChild<DOnboardPage *>();
+    QVERIFY(onboard && onboard->isVisibleTo(f->page()));
+    const QImage drawn = picture();
+    QList<Reading> readings;
+    for (SoftKeyboardButCustom *key : onboard->getKeyButtonMap())
+        if (key->isVisibleTo(f->page()) && !key->getKeyCharacter().trimmed().isEmpty())
+            readings << readWidget(drawn, key, key->getKeyCharacter());
+    QVERIFY(readings.size() > 50);
     const QString weak = vuqtest::weakReadings(readings);
     QVERIFY2(weak.isEmpty(), qPrintable(weak));
 }

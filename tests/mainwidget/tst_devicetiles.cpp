@@ -1,4 +1,5 @@
-// Device tiles and their grid: what a tile shows, its click, and rebuilding the grid.
+// Device tiles and their grid: what a tile shows and how it reads, its click, and rebuilding the grid.
+#include "contrastreading.h"
 #include "homedevices.h"
 #include "ui/mainwidget/devicetilemodel.h"
 #include "ui/mainwidget/dhomedevicelistitem.h"
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void tileShowsDevice_data();
     void tileShowsDevice();
     void tileTakesThemeColours();
+    void tileNamesRead_data();
+    void tileNamesRead();
     void missingPictureShowsGenericOne();
     void anyButtonOpensDevice_data();
     void anyButtonOpensDevice();
@@ -105,6 +108,35 @@ void TestDeviceTiles::tileTakesThemeColours()
         names.contains(QStringLiteral("label_ProductName{ color: rgb(%1)").arg(theme.HomeDeviceItemProductTextColor)));
     QVERIFY(names.contains(QStringLiteral("label_DeviceName{  color: rgb(%1)").arg(theme.HomeDeviceItemNameTextColor)));
     m_store->loadThemeConfig(0);
+}
+
+void TestDeviceTiles::tileNamesRead_data()
+{
+    vuqtest::addThemeRows();
+}
+
+// On the tile's own colour the device's name reads as ordinary text and the product name, large and bold, at 3:1.
+void TestDeviceTiles::tileNamesRead()
+{
+    QFETCH(int, theme);
+    m_store->setBgImageIsUsing(false);
+    m_store->loadThemeConfig(theme);
+    DHomeDeviceListItem tile;
+    tile.setHidStructInfo(device("p", "Kbx104"));
+    tile.setFixedSize(460, 210);
+    tile.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tile));
+    const QImage drawn = tile.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto reading = [&](const char *name) {
+        auto *label = tile.findChild<QLabel *>(QLatin1String(name));
+        return vuqtest::readArea(drawn, vuqtest::textArea(label).translated(label->mapTo(&tile, QPoint())),
+            QLatin1String(name) + QStringLiteral(" \"") + label->text() + QLatin1Char('"'));
+    };
+    const vuqtest::Reading name = reading("label_DeviceName");
+    const vuqtest::Reading product = reading("label_ProductName");
+    m_store->loadThemeConfig(0);
+    QVERIFY2(name.contrast >= vuq::kBodyTextContrast, qPrintable(name.describe()));
+    QVERIFY2(product.contrast >= vuq::kLargeTextContrast, qPrintable(product.describe()));
 }
 
 void TestDeviceTiles::missingPictureShowsGenericOne()

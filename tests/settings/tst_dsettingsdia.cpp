@@ -1,6 +1,7 @@
 // The settings dialog: what each control writes, what opening writes (nothing), the languages and themes the
 // main window follows, the autostart entry, the About page and the failure toast.
 #include "../mainwidget/homedevices.h"
+#include "contrastreading.h"
 #include "data/ddatamanager.h"
 #include "platform/autostart.h"
 #include "testsupport.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
@@ -87,6 +89,8 @@ private Q_SLOTS:
     void themeListRepaintsTheMainWindow();
     void openLanguageListReads_data();
     void openLanguageListReads();
+    void listArrowsRead_data();
+    void listArrowsRead();
     void aboutInfoFromTheBuiltInSettings_data();
     void aboutInfoFromTheBuiltInSettings();
     void aboutPageAndLink();
@@ -343,6 +347,34 @@ void TestDSettingsDia::openLanguageListReads()
             qPrintable(QStringLiteral("%1: %2 on %3").arg(languages->itemText(row)).arg(best).arg(background.name())));
     }
     languages->hidePopup();
+}
+
+void TestDSettingsDia::listArrowsRead_data()
+{
+    vuqtest::addAllThemeRows();
+}
+
+// The lists' arrows are pictures on the lists' face: they read at 3:1 in every theme.
+void TestDSettingsDia::listArrowsRead()
+{
+    QFETCH(int, theme);
+    DDataManager::getInstance()->loadThemeConfig(theme);
+    DSettingsDia dialog;
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QImage shown = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const char *name : { "comboBox_Language", "comboBox_Theme" }) {
+        auto *list = child<QComboBox>(dialog, name);
+        QVERIFY2(list->isVisible(), name);
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const QRect arrow = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list);
+        QVERIFY2(!arrow.isEmpty(), name);
+        const vuqtest::Reading reading
+            = vuqtest::readArea(shown, arrow.translated(list->mapTo(&dialog, QPoint())), QLatin1String(name));
+        QVERIFY2(reading.contrast >= vuq::kLargeTextContrast, qPrintable(reading.describe()));
+    }
 }
 
 void TestDSettingsDia::aboutInfoFromTheBuiltInSettings_data()

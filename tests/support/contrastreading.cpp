@@ -117,6 +117,25 @@ void addThemeRows()
     QTest::newRow("light") << 1;
 }
 
+namespace {
+
+// The built-in themes by number.
+const char *const kThemeNames[kBuiltInThemeCount] = { "dark", "light", "blue", "pink", "other" };
+
+} // namespace
+
+const char *themeName(int theme)
+{
+    return theme >= 0 && theme < kBuiltInThemeCount ? kThemeNames[theme] : "?";
+}
+
+void addAllThemeRows()
+{
+    QTest::addColumn<int>("theme");
+    for (int theme = 0; theme < kBuiltInThemeCount; ++theme)
+        QTest::newRow(kThemeNames[theme]) << theme;
+}
+
 void standOnMainWindow(QWidget *page)
 {
     QPalette ground = page->palette();

@@ -38,6 +38,12 @@ QString weakReadings(const QList<Reading> &readings, double floor = vuq::kBodyTe
 
 // A data column "theme" with the rows "dark" (0) and "light" (1).
 void addThemeRows();
+// The built-in themes are numbered 0 to kBuiltInThemeCount - 1: dark, light, blue, pink and other.
+constexpr int kBuiltInThemeCount = 5;
+// A data column "theme" with a row for every built-in theme.
+void addAllThemeRows();
+// The name of a built-in theme's row.
+const char *themeName(int theme);
 
 // In the program a page stands on the main window: the theme's window colour shows where the page draws no ground.
 void standOnMainWindow(QWidget *page);

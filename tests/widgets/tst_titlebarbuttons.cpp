@@ -1,11 +1,14 @@
-// The title bar's window buttons read on every built-in theme's title bar, at rest and under the mouse; the close
-// buttons of the dialogs and side panels read on their own grounds.
+// The title bar's window buttons read on every built-in theme's title bar, at rest and under the mouse; the stroke
+// pictures read on their own grounds in every built-in theme, and a page's choice of pictures leaves a widget that
+// stands on a ground of its own alone.
+#include "contrastreading.h"
 #include "data/ddatamanager.h"
 #include "data/themecolors.h"
 #include "ui/widgets/themetemplate.h"
 
 #include <QImage>
 #include <QRegularExpression>
+#include <QWidget>
 #include <QtTest>
 
 namespace {
@@ -39,6 +42,7 @@ private Q_SLOTS:
     void picturesReadOnTheTitleBar();
     void strokePicturesReadOnTheirGround_data();
     void strokePicturesReadOnTheirGround();
+    void aWidgetOnItsOwnGroundKeepsItsPictures();
 };
 
 void TestTitleBarButtons::picturesReadOnTheTitleBar_data()
@@ -73,9 +77,7 @@ void TestTitleBarButtons::picturesReadOnTheTitleBar()
 
 void TestTitleBarButtons::strokePicturesReadOnTheirGround_data()
 {
-    QTest::addColumn<int>("theme");
-    for (const int theme : { 0, 1 })
-        QTest::addRow("%s", theme == 0 ? "dark" : "light") << theme;
+    vuqtest::addAllThemeRows();
 }
 
 void TestTitleBarButtons::strokePicturesReadOnTheirGround()
@@ -97,8 +99,9 @@ void TestTitleBarButtons::strokePicturesReadOnTheirGround()
     const QString coloured = QStringLiteral("url(:/images/deviceLed/StaticDef.png)");
     QCOMPARE(vuq::picturesOnGround(coloured, colors.DeviceRightBgColor), coloured);
     // The settings dialog's title, the upgrade window, the notice dialog, the device page's side panels, and the
-    // pictures of the colour swatches and lighting directions on the mouse's colour frame and on the lighting
-    // editor's panel, whichever set the style sheet named before.
+    // pictures of the colour swatches, lighting directions, list arrows and zone links on the mouse's colour frame
+    // and the lists' face, on the lighting editor's panel, on the settings' lists and on the mouse's own ground,
+    // whichever set the style sheet named before.
     const QString close = QStringLiteral(
         "url(:/images/mainpage/closeWindowDef.png) url(:/images/mainpage/dark/closeWindowSel.png)");
     const QList<QPair<QString, QString>> grounds {
@@ -107,6 +110,9 @@ void TestTitleBarButtons::strokePicturesReadOnTheirGround()
         { vuq::picturesOnGround(close, colors.MainWidgetBgColor), colors.MainWidgetBgColor },
         { vuq::picturesOnGround(close, colors.DeviceRightBgColor), colors.DeviceRightBgColor },
         { vuq::picturesOnGround(lightingPictures, colors.DeviceControlDefaultColor), colors.DeviceControlDefaultColor },
+        { vuq::picturesOnGround(lightingPictures, colors.SettingsControlDefaultColor),
+            colors.SettingsControlDefaultColor },
+        { vuq::picturesOnGround(lightingPictures, colors.DeviceMouseBgColor), colors.DeviceMouseBgColor },
         { vuq::picturesOnGround(lightingPictures, colors.DeviceRightBgColor), colors.DeviceRightBgColor } };
     const QRegularExpression pictures(QStringLiteral("url\\(([^)]+)\\)"));
     int seen = 0;
@@ -121,9 +127,49 @@ void TestTitleBarButtons::strokePicturesReadOnTheirGround()
             ++seen;
         }
     }
-    QCOMPARE(seen, 4 * 2 + 2 * 21 * 2);
+    QCOMPARE(seen, 4 * 2 + 4 * 21 * 2);
     // Taking a set again gives the same style sheet.
     QCOMPARE(vuq::picturesOnGround(grounds.last().first, colors.DeviceRightBgColor), grounds.last().first);
+}
+
+// A widget that stands on a ground of its own keeps the pictures for that ground, and so do the widgets below it,
+// when the page around it takes the pictures for the page's ground; the others follow the page. Picture names in
+// quotes are chosen as well, and keep their quotes.
+void TestTitleBarButtons::aWidgetOnItsOwnGroundKeepsItsPictures()
+{
+    const QString lightGround = QStringLiteral("240,240,240");
+    const QString darkGround = QStringLiteral("25,25,25");
+    const auto add = [](const char *set) {
+        return QStringLiteral("QPushButton{border-image: url(:/images/deviceLed/%1addColorDef.png);}")
+            .arg(QLatin1String(set));
+    };
+    const auto arrow = [](const char *set) {
+        return QStringLiteral("QComboBox::down-arrow{image: url(\":/images/publicIco/%1comboxDef.png\");}")
+            .arg(QLatin1String(set));
+    };
+    QWidget page;
+    page.setStyleSheet(add(""));
+    auto *swatches = new QWidget(&page);
+    auto *swatch = new QWidget(swatches);
+    swatch->setStyleSheet(add(""));
+    auto *list = new QWidget(&page);
+    list->setStyleSheet(arrow(""));
+
+    vuq::usePicturesForOwnGround(swatches, lightGround);
+    QCOMPARE(swatch->styleSheet(), add("dark/"));
+    vuq::usePicturesForGround(&page, darkGround);
+    QCOMPARE(page.styleSheet(), add(""));
+    QCOMPARE(swatch->styleSheet(), add("dark/"));
+    QCOMPARE(list->styleSheet(), arrow(""));
+    vuq::usePicturesForGround(&page, lightGround);
+    QCOMPARE(page.styleSheet(), add("dark/"));
+    QCOMPARE(list->styleSheet(), arrow("dark/"));
+
+    // A new own ground holds from then on.
+    vuq::usePicturesForOwnGround(swatches, darkGround);
+    vuq::usePicturesForGround(&page, lightGround);
+    QCOMPARE(swatch->styleSheet(), add(""));
+    QCOMPARE(page.styleSheet(), add("dark/"));
 }
 
 QTEST_MAIN(TestTitleBarButtons)

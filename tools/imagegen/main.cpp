@@ -12,7 +12,7 @@
 //             plus minus menu tray search arrow dot logo qr, and the indicators
 //             box (an empty square), boxcheck (a filled square with a tick),
 //             ring (an empty circle), ringdot (a circle round a filled dot)
-//   darkglyph:<g> the same symbol in dark strokes, for light backgrounds
+//   darkglyph:<g> the same symbol in dark strokes, for light and mid-tone backgrounds
 // The state suffix of the file name (Def, Sel, Hover, Press, Dis) shades the
 // picture so that the states of one button can be told apart.
 #include <QCoreApplication>
@@ -234,9 +234,10 @@ QImage render(const Entry &e)
         const QString glyph = e.style.mid(e.style.indexOf(QLatin1Char(':')) + 1);
         const bool active
             = state == QLatin1String("Hover") || state == QLatin1String("Sel") || state == QLatin1String("Press");
-        QColor fg = shade(dark ? QColor(55, 55, 60) : QColor(200, 200, 205), state);
+        // The dark strokes, at rest and active, still read at 3:1 on the mid-blue panels of the blue theme.
+        QColor fg = shade(dark ? QColor(30, 30, 35) : QColor(200, 200, 205), state);
         if (active)
-            fg = dark ? QColor(0, 90, 160) : shade(QColor(0, 190, 255), state);
+            fg = dark ? QColor(0, 35, 90) : shade(QColor(0, 190, 255), state);
         if (isIndicator(glyph))
             fg = active ? kIndicatorOn : kIndicatorOff;
         if (glyph == QLatin1String("qr")) {

@@ -361,6 +361,8 @@ void DSettingsDia::applyTheme()
         c.SettingsControlDefaultColor, c.SettingsBgColor, c.TextDefaultColor, vuq::kBodyTextContrast);
     ui->page_Settings->setStyleSheet(fill(kSettingsPageStyle,
         { c.SettingsControlDefaultColor, c.TextDefaultColor, listText, c.TextCheckedColor, c.TextFont }));
+    // The lists' arrows stand on the lists' face.
+    vuq::usePicturesForGround(ui->page_Settings, c.SettingsControlDefaultColor);
     const QString checkBoxes = fill(kCheckBoxStyle, { c.TextDefaultColor, c.TextCheckedColor, c.TextFont });
     ui->frame_7->setStyleSheet(checkBoxes);
     ui->checkBox_UsingBgImage->setStyleSheet(checkBoxes);

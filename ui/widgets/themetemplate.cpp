@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -142,8 +143,9 @@ namespace {
 // Whether the pictures in dark strokes read better than the light ones on every one of the grounds.
 bool darkPicturesReadBetter(std::initializer_list<QColor> grounds)
 {
+    // The strokes of the two sets at rest, as the image generator draws them.
     const QColor light(200, 200, 205);
-    const QColor dark(55, 55, 60);
+    const QColor dark(30, 30, 35);
     double onLight = kMaxContrast;
     double onDark = kMaxContrast;
     for (const QColor &ground : grounds) {
@@ -173,23 +175,46 @@ QString titleBarButtonStyle(const ThemeColors &theme, const QString &name)
 
 QString picturesOnGround(const QString &style, const QString &ground)
 {
-    static const QRegularExpression picture(QStringLiteral("url\\((:/images/[^)]*?/)(?:dark/)?([^/)]+)\\)"));
+    // url(:/images/...) or url(":/images/..."): the quotes, where there are any, stay.
+    static const QRegularExpression picture(
+        QStringLiteral("url\\((\"?)(:/images/[^)\"]*?/)(?:dark/)?([^/)\"]+)\\1\\)"));
     const bool dark = darkPicturesReadBetter({ themeColor(ground, kOpaque) });
     QString out;
     int done = 0;
     auto match = picture.globalMatch(style);
     while (match.hasNext()) {
         const QRegularExpressionMatch found = match.next();
-        const QString twin = found.captured(1) + QStringLiteral("dark/") + found.captured(2);
+        const QString twin = found.captured(2) + QStringLiteral("dark/") + found.captured(3);
         // Only pictures drawn in both strokes change; the coloured ones have no twin.
         if (!QFile::exists(twin))
             continue;
         out += style.midRef(done, found.capturedStart() - done);
-        out += QStringLiteral("url(%1)").arg(dark ? twin : found.captured(1) + found.captured(2));
+        out += QStringLiteral("url(%1%2%1)")
+                   .arg(found.captured(1), dark ? twin : found.captured(2) + found.captured(3));
         done = found.capturedEnd();
     }
     return out + style.midRef(done);
 }
+
+namespace {
+
+// The dynamic property in which a widget keeps the ground its pictures stand on.
+constexpr char kOwnGroundProperty[] = "vuqPictureGround";
+
+// The ground of the nearest widget from widget up to root that stands on one of its own; fallback where none does.
+QString groundBelow(QWidget *widget, QWidget *root, const QString &fallback)
+{
+    for (QWidget *at = widget; at; at = at->parentWidget()) {
+        const QVariant own = at->property(kOwnGroundProperty);
+        if (own.isValid())
+            return own.toString();
+        if (at == root)
+            break;
+    }
+    return fallback;
+}
+
+} // namespace
 
 void usePicturesForGround(QWidget *root, const QString &ground)
 {
@@ -197,12 +222,18 @@ void usePicturesForGround(QWidget *root, const QString &ground)
     widgets.prepend(root);
     for (QWidget *widget : qAsConst(widgets)) {
         const QString style = widget->styleSheet();
-        if (!style.contains(QLatin1String("url(:/images/")))
+        if (!style.contains(QLatin1String(":/images/")))
             continue;
-        const QString chosen = picturesOnGround(style, ground);
+        const QString chosen = picturesOnGround(style, groundBelow(widget, root, ground));
         if (chosen != style)
             widget->setStyleSheet(chosen);
     }
+}
+
+void usePicturesForOwnGround(QWidget *widget, const QString &ground)
+{
+    widget->setProperty(kOwnGroundProperty, ground);
+    usePicturesForGround(widget, ground);
 }
 
 } // namespace vuq

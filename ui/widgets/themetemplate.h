@@ -69,7 +69,11 @@ QString titleBarButtonStyle(const ThemeColors &theme, const QString &name);
 // where those read better on the ground, a theme entry, and from the light ones elsewhere.
 // Pictures without a dark twin are left as they are.
 QString picturesOnGround(const QString &style, const QString &ground);
-// The same for the style sheets of a widget and of every widget below it.
+// The same for the style sheets of a widget and of every widget below it. A widget below root that stands on a
+// ground of its own (usePicturesForOwnGround) keeps the set for that ground, and so do the widgets below it.
 void usePicturesForGround(QWidget *root, const QString &ground);
+// For a widget whose pictures stand on a ground other than the page's (a control's face, a swatch frame): takes
+// the set for that ground, now and whenever a page it lies on takes the set for its own ground.
+void usePicturesForOwnGround(QWidget *widget, const QString &ground);
 
 } // namespace vuq

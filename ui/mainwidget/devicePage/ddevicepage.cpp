@@ -225,6 +225,15 @@ void DDevicePage::createButtonGroups()
 
 void DDevicePage::createLightingEditor()
 {
+    createKeyboardLighting();
+    connectLightingEditor(m_keyboardLight->editor());
+    createMouseLighting();
+    createListControllers();
+    m_keyboardLight->setPartners(m_mouseLight, m_customLight);
+}
+
+void DDevicePage::createKeyboardLighting()
+{
     KeyboardLightingController::Widgets widgets;
     widgets.buttonHost = this;
     widgets.editorHost = ui->page;
@@ -259,7 +268,10 @@ void DDevicePage::createLightingEditor()
             return opened;
         },
         widgets, std::move(hooks), this);
-    ColorWheelTool *editor = m_keyboardLight->editor();
+}
+
+void DDevicePage::connectLightingEditor(ColorWheelTool *editor)
+{
     connect(editor, &ColorWheelTool::sigSendUpdataColorBuildUp, this, &DDevicePage::onSendUpdataColorBuildUp);
     connect(editor, &ColorWheelTool::sigInitColorOver, this, &DDevicePage::onInitColorOver);
     connect(editor, &ColorWheelTool::sigSendSetKeyboardColorData, this, &DDevicePage::onSendSetKeyboardColorData);
@@ -275,10 +287,13 @@ void DDevicePage::createLightingEditor()
     connect(editor, &ColorWheelTool::sigSelectightTypeMouseScroll, this, &DDevicePage::onSelectMouseScrollLightType);
     connect(editor, &ColorWheelTool::sigSelectightTypeMouseLogo, this, &DDevicePage::onSelectMouseLogoLightType);
     connect(editor, &ColorWheelTool::sigSendSetMouseColorData, this, &DDevicePage::onSendSetMouseColorData);
+}
 
+void DDevicePage::createMouseLighting()
+{
     MouseLightingController::Widgets mouseWidgets;
     mouseWidgets.buttonHost = this;
-    mouseWidgets.editor = editor;
+    mouseWidgets.editor = m_keyboardLight->editor();
     mouseWidgets.editorPages = ui->stackedWidget;
     mouseWidgets.ringPage = ui->page_KeyboardLed;
     mouseWidgets.smallZonePage = ui->page_MouseScrollAndLogo;
@@ -296,8 +311,6 @@ void DDevicePage::createLightingEditor()
         mouseWidgets, m_keyboardLight->engine()->beat(), this);
     connect(m_mouseSettings, &MouseSettingsController::dpiStagesSent, m_mouseLight,
         &MouseLightingController::setDpiColours);
-    createListControllers();
-    m_keyboardLight->setPartners(m_mouseLight, m_customLight);
 }
 
 void DDevicePage::setXmlInterface(const char *path, xmlInterface *store)

@@ -20,6 +20,7 @@
 struct DpiInfo;
 class ArrowWidget;
 class CbNotice;
+class ColorWheelTool;
 class CustomButton;
 class CustomLightController;
 class ProfileListController;
@@ -343,6 +344,12 @@ private:
     // The keyboard lighting controller with the editor and the engine, the editor wired to the lighting slots, and
     // the mouse lighting controller beside it.
     void createLightingEditor();
+    // The keyboard lighting controller, given the form's parts it drives and the page's notice.
+    void createKeyboardLighting();
+    // The editor's signals to the page's lighting slots.
+    void connectLightingEditor(ColorWheelTool *editor);
+    // The mouse lighting controller on the shared editor and the keyboard engine's beat, fed the DPI colours.
+    void createMouseLighting();
     // The controllers of the custom-light list and the profile list, wired to the row slots and the lighting
     // editor's state.
     void createListControllers();

@@ -73,5 +73,5 @@ void DChangProfilePage::updataAllUI()
 void DChangProfilePage::applyPageTheme(const ThemeColors &theme)
 {
     ui->label_2->setStyleSheet(QString::fromLatin1(LabelStyle).arg(theme.TextDefaultColor, theme.TextFont));
-    ui->comboBox_Profile->setStyleSheet(comboBoxStyle(theme));
+    styleComboBox(ui->comboBox_Profile, theme);
 }

@@ -237,5 +237,5 @@ void DMacroCmdPage::applyPageTheme(const ThemeColors &theme)
         theme.MacroLeftBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont)));
     ui->frame_3->setStyleSheet(
         QStringLiteral("QFrame#frame_3{background-color: rgba(%1);}").arg(QLatin1String(vuq::kNearlyClear)));
-    ui->comboBox_Macro->setStyleSheet(vuq::withRgbaForAlpha(comboBoxStyle(theme)));
+    styleComboBox(ui->comboBox_Macro, theme);
 }

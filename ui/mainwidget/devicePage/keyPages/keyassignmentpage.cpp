@@ -12,6 +12,7 @@
 #include "ui/widgets/themetemplate.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QEvent>
 #include <QRadioButton>
 
@@ -204,6 +205,12 @@ QString KeyAssignmentPage::comboBoxStyle(const ThemeColors &theme)
             // The open list is a window of its own: its entries stand on the control's colour made opaque, where
             // the desktop's light list colour would leave the theme's light text unreadable.
             rgbPart(theme.DeviceControlDefaultColor) });
+}
+
+void KeyAssignmentPage::styleComboBox(QComboBox *box, const ThemeColors &theme)
+{
+    box->setStyleSheet(comboBoxStyle(theme));
+    vuq::usePicturesForOwnGround(box, theme.DeviceControlDefaultColor);
 }
 
 void KeyAssignmentPage::followCaptureFocus(QObject *watched, QEvent *event, QObject *field, WindowsHookInterface *hook,

@@ -12,6 +12,7 @@
 
 class MainHidInterFace;
 class QAbstractButton;
+class QComboBox;
 class QEvent;
 class QRadioButton;
 class WindowsHookInterface;
@@ -103,6 +104,8 @@ protected:
     static QString fieldPageStyle(const ThemeColors &theme, const QString &fieldClass);
     // A drop-down list's style (macro and profile lists).
     static QString comboBoxStyle(const ThemeColors &theme);
+    // Gives a drop-down list that style, its arrow drawn in the strokes that read on the list's face.
+    static void styleComboBox(QComboBox *box, const ThemeColors &theme);
 
     MainHidInterFace *m_hidInterface = nullptr;
     xmlInterface *m_xml = nullptr;

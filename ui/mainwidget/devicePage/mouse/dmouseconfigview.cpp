@@ -146,8 +146,9 @@ void DmouseConfigView::changAppTheme()
     ui->scrollAreaWidgetContents_2->setStyleSheet(
         fill(kScrollContentsStyle, { QString::fromLatin1(vuq::kNearlyClear) }));
     ui->frame_DpiColor->setStyleSheet(fill(kColourFrameStyle, { theme.DeviceControlDefaultColor }));
-    // The swatches' add buttons are pictures: dark strokes where their frame is light.
-    m_swatches->setStyleSheet(vuq::picturesOnGround(m_swatches->styleSheet(), theme.DeviceControlDefaultColor));
+    // The swatches' add buttons are pictures: the strokes that read on their frame, also when the page around
+    // takes the set for its own ground.
+    vuq::usePicturesForOwnGround(m_swatches, theme.DeviceControlDefaultColor);
     ui->frame_BottomXY->setStyleSheet(
         fill(kBottomStyle, { theme.DeviceControlDefaultColor, theme.TextCheckedColor, theme.TextFont }));
     ui->frame_9->setStyleSheet(fill(

@@ -7,6 +7,7 @@
 #include "data/xmlinterface.h"
 #include "ui/mainwidget/devicePage/mouse/mouselightbuttoncustom.h"
 #include "ui/widgets/stylesheeturl.h"
+#include "ui/widgets/themetemplate.h"
 
 #include <QCoreApplication>
 
@@ -144,6 +145,8 @@ void DMouseLightPage::changAppTheme()
 {
     const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
     ui->frame_bg->setStyleSheet(QString::fromLatin1(kBackgroundStyle).arg(colors.DeviceMouseBgColor));
+    // The zone links are pictures on the mouse's own ground.
+    vuq::usePicturesForOwnGround(ui->frame_LightTypeSelect, colors.DeviceMouseBgColor);
 }
 
 void DMouseLightPage::updataAllUI()
