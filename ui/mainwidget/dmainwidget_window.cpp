@@ -218,6 +218,7 @@ void DMainWidget::applyTheme(int themeIndex)
 {
     DDataManager *store = DDataManager::getInstance();
     const ThemeColors colors = store->getThemeColors();
+    m_notices->setTheme(colors);
     QSettings builtIn(QString::fromLatin1(vuq::BuiltInIniPath), QSettings::IniFormat);
     builtIn.setIniCodec("UTF-8");
     store->setUseLocalFont(builtIn.value(QLatin1String(vuq::BuiltInIni::UseFontStatus), false).toBool());
