@@ -297,7 +297,8 @@ void TestMacroRecording::vanishedMacroReadsTheListAgain()
     const QString pairs = keyPair(QStringLiteral("aaaaaaaaaaaaaaaa"), 4, QStringLiteral("A"), 10, 20)
         + keyPair(QStringLiteral("bbbbbbbbbbbbbbbb"), 5, QStringLiteral("B"), 30, 40);
     QVERIFY(m_f->open(library(macro(1, QStringLiteral("Macro1"), pairs)
-        + macro(2, QStringLiteral("Other"), keyPair(QStringLiteral("cccccccccccccccc"), 6, QStringLiteral("C"), 5, 7)))));
+        + macro(
+            2, QStringLiteral("Other"), keyPair(QStringLiteral("cccccccccccccccc"), 6, QStringLiteral("C"), 5, 7)))));
     m_f->clickRow(m_f->eventRows().at(1));
     QCOMPARE(m_f->child<QLineEdit>("lineEdit_DelayNum")->text(), QStringLiteral("20"));
     // Another program took the shown macro out of the file: no edit of it can be stored.
@@ -330,8 +331,8 @@ void TestMacroRecording::vanishedMacroReadsTheListAgain()
 
 void TestMacroRecording::recordingIntoVanishedMacroIsKept()
 {
-    QVERIFY(m_f->open(library(macro(1, QStringLiteral("Macro1")) + macro(2, QStringLiteral("Fast"))
-        + macro(3, QStringLiteral("Other")))));
+    QVERIFY(m_f->open(library(
+        macro(1, QStringLiteral("Macro1")) + macro(2, QStringLiteral("Fast")) + macro(3, QStringLiteral("Other")))));
     m_f->clickRow(m_f->macroRows().at(1));
     QCOMPARE(m_f->page->currentMacroIndex(), QStringLiteral("2"));
     m_f->child<QRadioButton>("radioButton_NoDelay")->click();
@@ -344,8 +345,8 @@ void TestMacroRecording::recordingIntoVanishedMacroIsKept()
     });
 
     // The recorded keys are a macro of their own, numbered and named as an added one, and shown.
-    QCOMPARE(m_f->toast(),
-        QStringLiteral("The macro is no longer in the macro file; the recording was kept as Macro2"));
+    QCOMPARE(
+        m_f->toast(), QStringLiteral("The macro is no longer in the macro file; the recording was kept as Macro2"));
     QCOMPARE(m_f->macroList(), (QStringList { "1 Macro1", "2 Macro2", "3 Other" }));
     QCOMPARE(describe(m_f->events("2")),
         (QStringList { "key 4 A down 0", "key 4 A up 0", "key 5 B down 0", "key 5 B up 0" }));
@@ -361,8 +362,8 @@ void TestMacroRecording::recordingIntoVanishedMacroIsKept()
         m_f->tap(kC, kScanC);
         QVERIFY(QFile::remove(QFile::decodeName(m_f->path)));
     });
-    QCOMPARE(m_f->toast(),
-        QStringLiteral("The macro is no longer in the macro file; the recording could not be saved"));
+    QCOMPARE(
+        m_f->toast(), QStringLiteral("The macro is no longer in the macro file; the recording could not be saved"));
     QVERIFY(m_f->macroRows().isEmpty());
 }
 

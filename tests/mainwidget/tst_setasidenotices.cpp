@@ -38,8 +38,8 @@ bool writeBroken(const QString &path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write("<?xml version=\"1.0\" ?>\n<Parameters profileIndex=\"1\"><con")
-        > 0;
+    return file.open(QIODevice::WriteOnly)
+        && file.write("<?xml version=\"1.0\" ?>\n<Parameters profileIndex=\"1\"><con") > 0;
 }
 
 QString keptAs(const QString &file)
@@ -58,6 +58,7 @@ private Q_SLOTS:
     void eachNoticeHasItsTurnAndNamesTheDevice();
     void noticeReadsInTheTheme_data();
     void noticeReadsInTheTheme();
+    void longNoticeStaysInTheWindow();
     void cleanupTestCase();
 
 private:
@@ -85,6 +86,8 @@ void TestSetAsideNotices::noticesWaitForTheWindow()
     // Built, scanned and themed, but not on screen: every notice still waits.
     QVERIFY(!toast()->isVisible());
     QCOMPARE(window->notices()->waiting().size(), 3);
+    // Wide enough for the longest notice to stand whole.
+    window->resize(1900, 900);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTRY_VERIFY(toast()->isVisible());
@@ -141,6 +144,20 @@ void TestSetAsideNotices::noticeReadsInTheTheme()
     QCOMPARE(reading.ground.lightness() > 128, theme == 1);
     QSignalSpy finished(toast(), &CbNotice::sigFinished);
     QVERIFY(finished.wait(kThreeRunsMs));
+}
+
+void TestSetAsideNotices::longNoticeStaysInTheWindow()
+{
+    window->resize(window->minimumSize());
+    const QString longest = QStringLiteral("The profile of Vuq Strike 104, serial number %1 could not be read; it was "
+                                           "kept as dulvexProFile.xml.broken-20261214-091139-2 and a new one was made "
+                                           "(%2)")
+                                .arg(QString(kSerial1), QString(200, QLatin1Char('x')));
+    window->notices()->post(longest);
+    QTRY_VERIFY(toast()->isVisible());
+    QVERIFY(window->rect().contains(toast()->geometry()));
+    QVERIFY2(toast()->text().startsWith(longest.left(40)) && toast()->text().endsWith(QChar(0x2026)),
+        qPrintable(toast()->text()));
 }
 
 void TestSetAsideNotices::cleanupTestCase()

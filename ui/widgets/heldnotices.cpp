@@ -6,6 +6,7 @@
 #include "ui/widgets/themetemplate.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QWidget>
 #include <QWindow>
 
@@ -13,6 +14,8 @@ namespace {
 // The toast's box lets a little of the window show through, as the pages' toasts do.
 constexpr int kBoxAlpha = 200;
 constexpr int kOpaque = 255;
+// A text wider than the window is cut at its end: the box (the text and 36 px) keeps this much room on each side.
+constexpr int kWindowRoom = 100;
 } // namespace
 
 HeldNotices::HeldNotices(QWidget *window)
@@ -44,7 +47,8 @@ void HeldNotices::setTheme(const ThemeColors &theme)
     const QString boxEntry
         = QStringLiteral("%1,%2,%3,%4").arg(box.red()).arg(box.green()).arg(box.blue()).arg(box.alpha());
     m_toast->setTextColor(vuq::themeColor(
-        vuq::readableTextEntry(boxEntry, theme.MainWidgetBgColor, theme.TextCheckedColor, vuq::kBodyTextContrast), kOpaque));
+        vuq::readableTextEntry(boxEntry, theme.MainWidgetBgColor, theme.TextCheckedColor, vuq::kBodyTextContrast),
+        kOpaque));
     QFont font(theme.TextFont);
     font.setPixelSize(kNoticePixelSize);
     m_toast->setTextFont(font);
@@ -81,5 +85,7 @@ void HeldNotices::showNext()
     if (m_running || m_waiting.isEmpty() || !windowExposed())
         return;
     m_running = true;
-    m_toast->showNotice(m_waiting.takeFirst());
+    // One line, as every toast; the end of a text too long for the window gives way, never its sides.
+    const QString text = m_waiting.takeFirst();
+    m_toast->showNotice(m_toast->fontMetrics().elidedText(text, Qt::ElideRight, m_window->width() - kWindowRoom));
 }

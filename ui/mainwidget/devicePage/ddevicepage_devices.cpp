@@ -379,7 +379,8 @@ QString DDevicePage::deviceOfProfile(const QString &profilePath) const
             continue;
         const QString model = vuq::fixedText(info.hidName);
         DDataManager *store = DDataManager::getInstance();
-        const vuq::DeviceTileText tile = vuq::deviceTileText(model, store->getProductNameMap(), store->getLikeNameMap());
+        const vuq::DeviceTileText tile
+            = vuq::deviceTileText(model, store->getProductNameMap(), store->getLikeNameMap());
         const QString name = (tile.productName + QLatin1Char(' ') + tile.deviceName).trimmed();
         const auto sameModel = std::count_if(m_devices.scan.cbegin(), m_devices.scan.cend(),
             [&model](const hidStructInfo &other) { return vuq::fixedText(other.hidName) == model; });

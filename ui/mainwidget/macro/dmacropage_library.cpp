@@ -335,7 +335,8 @@ bool DMacroPage::currentMacroIsGone() const
 
 void DMacroPage::rereadMacroList()
 {
-    qCWarning(lcUi) << "the macro" << m_currentMacroIndex << "is no longer in the macro library; the list is read again";
+    qCWarning(lcUi) << "the macro" << m_currentMacroIndex
+                    << "is no longer in the macro library; the list is read again";
     // The property panel showed an event of the macro that is gone.
     ui->lineEdit_DelayNum->clear();
     ui->lineEdit_PressKey->clear();
