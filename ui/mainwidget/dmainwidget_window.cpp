@@ -12,6 +12,7 @@
 #include "ui/mainwidget/dhomepage.h"
 #include "ui/mainwidget/macro/dmacropage.h"
 #include "ui/settings/dsettingsdia.h"
+#include "ui/widgets/heldnotices.h"
 #include "ui/widgets/stylesheeturl.h"
 #include "ui/widgets/themetemplate.h"
 
