@@ -1064,6 +1064,10 @@
         <source>This is a keyboard profile, it cannot be imported for a mouse</source>
         <translation>هذا ملف تعريف للوحة مفاتيح، ولا يمكن استيراده لفأرة</translation>
     </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1، الرقم التسلسلي %2</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1607,6 +1611,18 @@
         <source>Save record macro failed</source>
         <translation>فشل حفظ تسجيل الماكرو</translation>
     </message>
+    <message>
+        <source>The macro is no longer in the macro file; the list was read again</source>
+        <translation>لم يعد الماكرو موجودًا في ملف الماكرو؛ تمت إعادة قراءة القائمة</translation>
+    </message>
+    <message>
+        <source>The macro is no longer in the macro file; the recording was kept as %1</source>
+        <translation>لم يعد الماكرو موجودًا في ملف الماكرو؛ تم الاحتفاظ بالتسجيل باسم %1</translation>
+    </message>
+    <message>
+        <source>The macro is no longer in the macro file; the recording could not be saved</source>
+        <translation>لم يعد الماكرو موجودًا في ملف الماكرو؛ تعذّر حفظ التسجيل</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1681,6 +1697,10 @@
     <message>
         <source>The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
         <translation>تعذر تسجيل الترقية في %1 (قد يكون القرص ممتلئًا أو الملف محميًا من الكتابة). إذا انقطعت الترقية، تبقى لوحة المفاتيح في وضع التحديث، وبعد إعادة التشغيل لن يعرض البرنامج عليها البرنامج الثابت مرة أخرى. هل تريد الترقية على أي حال؟</translation>
+    </message>
+    <message>
+        <source>The profile of %1 could not be read; it was kept as %2 and a new one was made</source>
+        <translation>تعذّرت قراءة ملف التعريف الخاص بـ %1؛ تم الاحتفاظ به باسم %2 وإنشاء ملف جديد</translation>
     </message>
 </context>
 <context>

@@ -1064,6 +1064,10 @@
         <source>This is a keyboard profile, it cannot be imported for a mouse</source>
         <translation>C&apos;est un profil de clavier, il ne peut pas être importé pour une souris</translation>
     </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, numéro de série %2</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1607,6 +1611,18 @@
         <source>Save record macro failed</source>
         <translation>Échec de l&apos;enregistrement de la macro</translation>
     </message>
+    <message>
+        <source>The macro is no longer in the macro file; the list was read again</source>
+        <translation>La macro ne figure plus dans le fichier des macros ; la liste a été relue</translation>
+    </message>
+    <message>
+        <source>The macro is no longer in the macro file; the recording was kept as %1</source>
+        <translation>La macro ne figure plus dans le fichier des macros ; l&apos;enregistrement a été conservé sous %1</translation>
+    </message>
+    <message>
+        <source>The macro is no longer in the macro file; the recording could not be saved</source>
+        <translation>La macro ne figure plus dans le fichier des macros ; l&apos;enregistrement n&apos;a pas pu être sauvegardé</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1681,6 +1697,10 @@
     <message>
         <source>The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
         <translation>La mise à niveau n'a pas pu être notée dans %1 (le disque est peut-être plein ou le fichier protégé en écriture). Si la mise à niveau est interrompue, le clavier reste en mode de mise à jour et, après un redémarrage, le programme ne lui proposera plus le micrologiciel. Mettre à niveau quand même ?</translation>
+    </message>
+    <message>
+        <source>The profile of %1 could not be read; it was kept as %2 and a new one was made</source>
+        <translation>Le profil de %1 n&apos;a pas pu être lu ; il a été conservé sous %2 et un nouveau a été créé</translation>
     </message>
 </context>
 <context>

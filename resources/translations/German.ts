@@ -1064,6 +1064,10 @@
         <source>This is a keyboard profile, it cannot be imported for a mouse</source>
         <translation>Dies ist ein Tastaturprofil, es kann nicht für eine Maus importiert werden</translation>
     </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, Seriennummer %2</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1607,6 +1611,18 @@
         <source>Save record macro failed</source>
         <translation>Makroaufnahme konnte nicht gespeichert werden</translation>
     </message>
+    <message>
+        <source>The macro is no longer in the macro file; the list was read again</source>
+        <translation>Das Makro ist nicht mehr in der Makrodatei; die Liste wurde neu eingelesen</translation>
+    </message>
+    <message>
+        <source>The macro is no longer in the macro file; the recording was kept as %1</source>
+        <translation>Das Makro ist nicht mehr in der Makrodatei; die Aufnahme wurde als %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>The macro is no longer in the macro file; the recording could not be saved</source>
+        <translation>Das Makro ist nicht mehr in der Makrodatei; die Aufnahme konnte nicht gespeichert werden</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1681,6 +1697,10 @@
     <message>
         <source>The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
         <translation>Die Aktualisierung konnte nicht in %1 vermerkt werden (der Datenträger ist vielleicht voll oder die Datei schreibgeschützt). Bricht die Aktualisierung ab, bleibt die Tastatur im Aktualisierungsmodus, und nach einem Neustart bietet ihr das Programm die Firmware nicht erneut an. Trotzdem aktualisieren?</translation>
+    </message>
+    <message>
+        <source>The profile of %1 could not be read; it was kept as %2 and a new one was made</source>
+        <translation>Das Profil von %1 war nicht lesbar; es wurde als %2 aufbewahrt und neu angelegt</translation>
     </message>
 </context>
 <context>

@@ -1064,6 +1064,10 @@
         <source>This is a keyboard profile, it cannot be imported for a mouse</source>
         <translation>Questo è un profilo della tastiera, non può essere importato per un mouse</translation>
     </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, numero di serie %2</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1607,6 +1611,18 @@
         <source>Save record macro failed</source>
         <translation>Impossibile salvare la registrazione</translation>
     </message>
+    <message>
+        <source>The macro is no longer in the macro file; the list was read again</source>
+        <translation>La macro non è più nel file delle macro; l&apos;elenco è stato riletto</translation>
+    </message>
+    <message>
+        <source>The macro is no longer in the macro file; the recording was kept as %1</source>
+        <translation>La macro non è più nel file delle macro; la registrazione è stata conservata come %1</translation>
+    </message>
+    <message>
+        <source>The macro is no longer in the macro file; the recording could not be saved</source>
+        <translation>La macro non è più nel file delle macro; non è stato possibile salvare la registrazione</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1681,6 +1697,10 @@
     <message>
         <source>The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
         <translation>Non è stato possibile annotare l'aggiornamento in %1 (il disco potrebbe essere pieno o il file protetto da scrittura). Se l'aggiornamento si interrompe, la tastiera resta in modalità di aggiornamento e, dopo un riavvio, il programma non le offrirà di nuovo il firmware. Aggiornare comunque?</translation>
+    </message>
+    <message>
+        <source>The profile of %1 could not be read; it was kept as %2 and a new one was made</source>
+        <translation>Non è stato possibile leggere il profilo di %1; è stato conservato come %2 e ne è stato creato uno nuovo</translation>
     </message>
 </context>
 <context>

@@ -1064,6 +1064,10 @@
         <source>This is a keyboard profile, it cannot be imported for a mouse</source>
         <translation>これはキーボードのプロファイルです。マウスにはインポートできません</translation>
     </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1（シリアル番号 %2）</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1607,6 +1611,18 @@
         <source>Save record macro failed</source>
         <translation>マクロの記録を保存できませんでした</translation>
     </message>
+    <message>
+        <source>The macro is no longer in the macro file; the list was read again</source>
+        <translation>マクロはマクロファイルにありません。一覧を読み込み直しました</translation>
+    </message>
+    <message>
+        <source>The macro is no longer in the macro file; the recording was kept as %1</source>
+        <translation>マクロはマクロファイルにありません。記録は %1 として保存されました</translation>
+    </message>
+    <message>
+        <source>The macro is no longer in the macro file; the recording could not be saved</source>
+        <translation>マクロはマクロファイルにありません。記録を保存できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1681,6 +1697,10 @@
     <message>
         <source>The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
         <translation>アップグレードを %1 に記録できませんでした（ディスクがいっぱいか、ファイルが書き込み禁止の可能性があります）。アップグレードが中断されると、キーボードは更新モードのままとなり、再起動後にプログラムはファームウェアを再び提供しません。それでもアップグレードしますか？</translation>
+    </message>
+    <message>
+        <source>The profile of %1 could not be read; it was kept as %2 and a new one was made</source>
+        <translation>%1 のプロファイルを読み込めませんでした。%2 として保管し、新しいプロファイルを作成しました</translation>
     </message>
 </context>
 <context>

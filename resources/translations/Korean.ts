@@ -1064,6 +1064,10 @@
         <source>This is a keyboard profile, it cannot be imported for a mouse</source>
         <translation>키보드 프로필이므로 마우스로 가져올 수 없습니다</translation>
     </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, 일련번호 %2</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1607,6 +1611,18 @@
         <source>Save record macro failed</source>
         <translation>매크로 녹화 저장 실패</translation>
     </message>
+    <message>
+        <source>The macro is no longer in the macro file; the list was read again</source>
+        <translation>매크로가 더 이상 매크로 파일에 없습니다. 목록을 다시 읽었습니다</translation>
+    </message>
+    <message>
+        <source>The macro is no longer in the macro file; the recording was kept as %1</source>
+        <translation>매크로가 더 이상 매크로 파일에 없습니다. 녹화를 %1(으)로 보관했습니다</translation>
+    </message>
+    <message>
+        <source>The macro is no longer in the macro file; the recording could not be saved</source>
+        <translation>매크로가 더 이상 매크로 파일에 없습니다. 녹화를 저장할 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1681,6 +1697,10 @@
     <message>
         <source>The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
         <translation>업그레이드를 %1에 기록할 수 없습니다(디스크가 가득 찼거나 파일이 쓰기 금지되어 있을 수 있습니다). 업그레이드가 중단되면 키보드는 업데이트 모드에 머무르며, 다시 시작한 후에는 프로그램이 펌웨어를 다시 제공하지 않습니다. 그래도 업그레이드하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The profile of %1 could not be read; it was kept as %2 and a new one was made</source>
+        <translation>%1의 프로필을 읽을 수 없습니다. %2(으)로 보관하고 새 프로필을 만들었습니다</translation>
     </message>
 </context>
 <context>

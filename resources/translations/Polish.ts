@@ -1064,6 +1064,10 @@
         <source>This is a keyboard profile, it cannot be imported for a mouse</source>
         <translation>To profil klawiatury, nie można go zaimportować dla myszy</translation>
     </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, numer seryjny %2</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1607,6 +1611,18 @@
         <source>Save record macro failed</source>
         <translation>Nie udało się zapisać nagrania</translation>
     </message>
+    <message>
+        <source>The macro is no longer in the macro file; the list was read again</source>
+        <translation>Makra nie ma już w pliku makr; lista została wczytana ponownie</translation>
+    </message>
+    <message>
+        <source>The macro is no longer in the macro file; the recording was kept as %1</source>
+        <translation>Makra nie ma już w pliku makr; nagranie zachowano jako %1</translation>
+    </message>
+    <message>
+        <source>The macro is no longer in the macro file; the recording could not be saved</source>
+        <translation>Makra nie ma już w pliku makr; nie udało się zapisać nagrania</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1681,6 +1697,10 @@
     <message>
         <source>The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
         <translation>Nie można było zapisać aktualizacji w %1 (dysk może być pełny lub plik chroniony przed zapisem). Jeśli aktualizacja zostanie przerwana, klawiatura pozostanie w trybie aktualizacji, a po ponownym uruchomieniu program nie zaproponuje jej ponownie oprogramowania. Czy mimo to zaktualizować?</translation>
+    </message>
+    <message>
+        <source>The profile of %1 could not be read; it was kept as %2 and a new one was made</source>
+        <translation>Nie udało się odczytać profilu urządzenia %1; zachowano go jako %2 i utworzono nowy</translation>
     </message>
 </context>
 <context>

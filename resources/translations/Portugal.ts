@@ -1064,6 +1064,10 @@
         <source>This is a keyboard profile, it cannot be imported for a mouse</source>
         <translation>Este é um perfil de teclado, não pode ser importado para um rato</translation>
     </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, número de série %2</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1607,6 +1611,18 @@
         <source>Save record macro failed</source>
         <translation>Não foi possível guardar a gravação</translation>
     </message>
+    <message>
+        <source>The macro is no longer in the macro file; the list was read again</source>
+        <translation>A macro já não está no ficheiro de macros; a lista foi lida de novo</translation>
+    </message>
+    <message>
+        <source>The macro is no longer in the macro file; the recording was kept as %1</source>
+        <translation>A macro já não está no ficheiro de macros; a gravação foi guardada como %1</translation>
+    </message>
+    <message>
+        <source>The macro is no longer in the macro file; the recording could not be saved</source>
+        <translation>A macro já não está no ficheiro de macros; não foi possível guardar a gravação</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1681,6 +1697,10 @@
     <message>
         <source>The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
         <translation>Não foi possível registar a atualização em %1 (o disco pode estar cheio ou o ficheiro protegido contra escrita). Se a atualização for interrompida, o teclado fica no modo de atualização e, após um reinício, o programa não lhe voltará a oferecer o firmware. Atualizar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>The profile of %1 could not be read; it was kept as %2 and a new one was made</source>
+        <translation>Não foi possível ler o perfil de %1; foi mantido como %2 e foi criado um novo</translation>
     </message>
 </context>
 <context>

@@ -1064,6 +1064,10 @@
         <source>This is a keyboard profile, it cannot be imported for a mouse</source>
         <translation>Это профиль клавиатуры, его нельзя импортировать для мыши</translation>
     </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, серийный номер %2</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1607,6 +1611,18 @@
         <source>Save record macro failed</source>
         <translation>Не удалось сохранить запись</translation>
     </message>
+    <message>
+        <source>The macro is no longer in the macro file; the list was read again</source>
+        <translation>Макроса больше нет в файле макросов; список прочитан заново</translation>
+    </message>
+    <message>
+        <source>The macro is no longer in the macro file; the recording was kept as %1</source>
+        <translation>Макроса больше нет в файле макросов; запись сохранена как %1</translation>
+    </message>
+    <message>
+        <source>The macro is no longer in the macro file; the recording could not be saved</source>
+        <translation>Макроса больше нет в файле макросов; не удалось сохранить запись</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1681,6 +1697,10 @@
     <message>
         <source>The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
         <translation>Не удалось записать обновление в %1 (возможно, диск заполнен или файл защищён от записи). Если обновление прервётся, клавиатура останется в режиме обновления, а после перезапуска программа не предложит ей прошивку снова. Всё равно обновить?</translation>
+    </message>
+    <message>
+        <source>The profile of %1 could not be read; it was kept as %2 and a new one was made</source>
+        <translation>Не удалось прочитать профиль %1; он сохранён как %2, создан новый</translation>
     </message>
 </context>
 <context>

@@ -1064,6 +1064,10 @@
         <source>This is a keyboard profile, it cannot be imported for a mouse</source>
         <translation>Este es un perfil de teclado, no se puede importar para un ratón</translation>
     </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, número de serie %2</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1607,6 +1611,18 @@
         <source>Save record macro failed</source>
         <translation>No se pudo guardar la grabación</translation>
     </message>
+    <message>
+        <source>The macro is no longer in the macro file; the list was read again</source>
+        <translation>La macro ya no está en el archivo de macros; se ha vuelto a leer la lista</translation>
+    </message>
+    <message>
+        <source>The macro is no longer in the macro file; the recording was kept as %1</source>
+        <translation>La macro ya no está en el archivo de macros; la grabación se ha guardado como %1</translation>
+    </message>
+    <message>
+        <source>The macro is no longer in the macro file; the recording could not be saved</source>
+        <translation>La macro ya no está en el archivo de macros; no se ha podido guardar la grabación</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1681,6 +1697,10 @@
     <message>
         <source>The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
         <translation>No se pudo anotar la actualización en %1 (puede que el disco esté lleno o el archivo protegido contra escritura). Si la actualización se interrumpe, el teclado permanece en modo de actualización y, tras un reinicio, el programa no volverá a ofrecerle el firmware. ¿Actualizar de todos modos?</translation>
+    </message>
+    <message>
+        <source>The profile of %1 could not be read; it was kept as %2 and a new one was made</source>
+        <translation>No se ha podido leer el perfil de %1; se ha conservado como %2 y se ha creado uno nuevo</translation>
     </message>
 </context>
 <context>

@@ -1064,6 +1064,10 @@
         <source>This is a keyboard profile, it cannot be imported for a mouse</source>
         <translation>这是键盘的配置，不能导入到鼠标</translation>
     </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1，序列号 %2</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1607,6 +1611,18 @@
         <source>Save record macro failed</source>
         <translation>保存宏录制失败</translation>
     </message>
+    <message>
+        <source>The macro is no longer in the macro file; the list was read again</source>
+        <translation>宏已不在宏文件中；已重新读取列表</translation>
+    </message>
+    <message>
+        <source>The macro is no longer in the macro file; the recording was kept as %1</source>
+        <translation>宏已不在宏文件中；录制内容已保存为 %1</translation>
+    </message>
+    <message>
+        <source>The macro is no longer in the macro file; the recording could not be saved</source>
+        <translation>宏已不在宏文件中；无法保存录制内容</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1681,6 +1697,10 @@
     <message>
         <source>The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
         <translation>无法在 %1 中记录此次升级（磁盘可能已满或文件被写保护）。如果升级中断，键盘将停留在更新模式，重启后程序将不会再次为其提供固件。仍要升级吗？</translation>
+    </message>
+    <message>
+        <source>The profile of %1 could not be read; it was kept as %2 and a new one was made</source>
+        <translation>无法读取 %1 的配置文件；已保留为 %2 并新建了一个</translation>
     </message>
 </context>
 <context>

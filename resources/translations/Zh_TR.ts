@@ -1064,6 +1064,10 @@
         <source>This is a keyboard profile, it cannot be imported for a mouse</source>
         <translation>這是鍵盤的設定檔，無法匯入到滑鼠</translation>
     </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1，序號 %2</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1607,6 +1611,18 @@
         <source>Save record macro failed</source>
         <translation>儲存巨集錄製失敗</translation>
     </message>
+    <message>
+        <source>The macro is no longer in the macro file; the list was read again</source>
+        <translation>巨集已不在巨集檔案中；已重新讀取清單</translation>
+    </message>
+    <message>
+        <source>The macro is no longer in the macro file; the recording was kept as %1</source>
+        <translation>巨集已不在巨集檔案中；錄製內容已儲存為 %1</translation>
+    </message>
+    <message>
+        <source>The macro is no longer in the macro file; the recording could not be saved</source>
+        <translation>巨集已不在巨集檔案中；無法儲存錄製內容</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1681,6 +1697,10 @@
     <message>
         <source>The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
         <translation>無法在 %1 中記錄此次升級（磁碟可能已滿或檔案被寫入保護）。如果升級中斷，鍵盤將停留在更新模式，重新啟動後程式將不會再次為其提供韌體。仍要升級嗎？</translation>
+    </message>
+    <message>
+        <source>The profile of %1 could not be read; it was kept as %2 and a new one was made</source>
+        <translation>無法讀取 %1 的設定檔；已保留為 %2 並新建了一個</translation>
     </message>
 </context>
 <context>

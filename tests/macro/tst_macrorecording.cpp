@@ -28,7 +28,7 @@ QString marks(const QString &stem, int count, const QString &explain)
     return items;
 }
 
-enum class EventEdit { Modify, Delete, MoveDown, Record };
+enum class EventEdit { Modify, Delete, MoveDown };
 
 QByteArray markOf(const MacroEventInfo &event)
 {
@@ -61,7 +61,9 @@ private Q_SLOTS:
     void insertStopsAtLimit_data();
     void insertStopsAtLimit();
     void insertBeforeAndMoves();
-    void insertIntoVanishedMacroFails();
+    void vanishedMacroReadsTheListAgain_data();
+    void vanishedMacroReadsTheListAgain();
+    void recordingIntoVanishedMacroIsKept();
     void modifyLeftClickToRight();
     void modifyDelayKeepsPartner();
     void deleteRemovesPair();
@@ -310,24 +312,87 @@ void TestMacroRecording::insertStopsAtLimit()
     QCOMPARE(m_f->eventRows().size(), after);
 }
 
-void TestMacroRecording::insertIntoVanishedMacroFails()
+void TestMacroRecording::vanishedMacroReadsTheListAgain_data()
 {
-    QVERIFY(m_f->open(library(
-        macro(1, QStringLiteral("Macro1"), keyPair(QStringLiteral("aaaaaaaaaaaaaaaa"), 4, QStringLiteral("A"))))));
-    // Another window removed the macro from the file: the insert cannot be written and says so.
+    QTest::addColumn<QString>("edit");
+    for (const char *edit : { "insert", "modify", "delete", "move", "clear" })
+        QTest::newRow(edit) << QString::fromLatin1(edit);
+}
+
+void TestMacroRecording::vanishedMacroReadsTheListAgain()
+{
+    QFETCH(QString, edit);
+    const QString pairs = keyPair(QStringLiteral("aaaaaaaaaaaaaaaa"), 4, QStringLiteral("A"), 10, 20)
+        + keyPair(QStringLiteral("bbbbbbbbbbbbbbbb"), 5, QStringLiteral("B"), 30, 40);
+    QVERIFY(m_f->open(library(macro(1, QStringLiteral("Macro1"), pairs)
+        + macro(
+            2, QStringLiteral("Other"), keyPair(QStringLiteral("cccccccccccccccc"), 6, QStringLiteral("C"), 5, 7)))));
+    m_f->clickRow(m_f->eventRows().at(1));
+    QCOMPARE(m_f->child<QLineEdit>("lineEdit_DelayNum")->text(), QStringLiteral("20"));
+    // Another program took the shown macro out of the file: no edit of it can be stored.
     QVERIFY(m_f->xml.deleteNodeByValue(m_f->path.constData(), "1"));
     QSignalSpy changed(m_f->page.get(), &DMacroPage::sigMacroListHaveChanged);
-    m_f->clickRow(m_f->eventRows().at(0));
-    m_f->child<QRadioButton>("radioButton_Mouse")->click();
-    m_f->child<QPushButton>("pushButton_InsertMacro")->click();
-    QCOMPARE(m_f->toast(), QStringLiteral("Insert failed"));
+
+    if (edit == QLatin1String("insert")) {
+        m_f->child<QRadioButton>("radioButton_Mouse")->click();
+        m_f->child<QPushButton>("pushButton_InsertMacro")->click();
+    } else if (edit == QLatin1String("modify")) {
+        m_f->child<QLineEdit>("lineEdit_DelayNum")->setText(QStringLiteral("250"));
+        m_f->child<QPushButton>("pushButton_ModifyMacro")->click();
+    } else if (edit == QLatin1String("delete")) {
+        m_f->eventRows().at(1)->findChild<QPushButton *>(QStringLiteral("pushButton_Delete"))->click();
+    } else if (edit == QLatin1String("move")) {
+        m_f->child<QPushButton>("pushButton_MoveDown")->click();
+    } else {
+        m_f->child<QPushButton>("pushButton_ClearMacroLst")->click();
+    }
+    QCOMPARE(m_f->toast(), QStringLiteral("The macro is no longer in the macro file; the list was read again"));
     QCOMPARE(changed.size(), 0);
-    // The rows are the file's: the two inserted rows are not shown, nor the events of the vanished macro.
-    QCOMPARE(m_f->shownEvents(), QStringList());
-    QCOMPARE(m_f->child<QLabel>("label_TotalTime")->text(), QStringLiteral("0 MS"));
-    xmlInterface::IndexNameList macros;
-    m_f->xml.getMacroList(m_f->path.constData(), macros);
-    QVERIFY(macros.isEmpty());
+    // The list is the file's: the macro that is gone has left it and the panel, and was not written back.
+    QCOMPARE(m_f->macroRows().size(), 1);
+    QCOMPARE(m_f->macroRows().at(0)->macroIndex(), QStringLiteral("2"));
+    QCOMPARE(m_f->page->currentMacroIndex(), QStringLiteral("2"));
+    QCOMPARE(m_f->shownEvents(), (QStringList { "C down 5", "C up 7" }));
+    QVERIFY(m_f->child<QLineEdit>("lineEdit_DelayNum")->text().isEmpty());
+    QCOMPARE(m_f->macroList(), QStringList { "2 Other" });
+}
+
+void TestMacroRecording::recordingIntoVanishedMacroIsKept()
+{
+    QVERIFY(m_f->open(library(
+        macro(1, QStringLiteral("Macro1")) + macro(2, QStringLiteral("Fast")) + macro(3, QStringLiteral("Other")))));
+    m_f->clickRow(m_f->macroRows().at(1));
+    QCOMPARE(m_f->page->currentMacroIndex(), QStringLiteral("2"));
+    m_f->child<QRadioButton>("radioButton_NoDelay")->click();
+    QSignalSpy changed(m_f->page.get(), &DMacroPage::sigMacroListHaveChanged);
+    record([this] {
+        m_f->tap(kA, kScanA);
+        // Another program takes the macro out of the file while it is recorded into.
+        QVERIFY(m_f->xml.deleteNodeByValue(m_f->path.constData(), "2"));
+        m_f->tap(kB, kScanB);
+    });
+
+    // The recorded keys are a macro of their own, numbered and named as an added one, and shown.
+    QCOMPARE(
+        m_f->toast(), QStringLiteral("The macro is no longer in the macro file; the recording was kept as Macro2"));
+    QCOMPARE(m_f->macroList(), (QStringList { "1 Macro1", "2 Macro2", "3 Other" }));
+    QCOMPARE(describe(m_f->events("2")),
+        (QStringList { "key 4 A down 0", "key 4 A up 0", "key 5 B down 0", "key 5 B up 0" }));
+    QCOMPARE(m_f->page->currentMacroIndex(), QStringLiteral("2"));
+    QCOMPARE(m_f->page->currentMacroName(), QStringLiteral("Macro2"));
+    QCOMPARE(m_f->macroRows().size(), 3);
+    QCOMPARE(m_f->shownEvents(), (QStringList { "A down 0", "A up 0", "B down 0", "B up 0" }));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.at(0), (QList<QVariant> { QStringLiteral("2"), QStringLiteral("Macro2") }));
+
+    // With the library gone as well, the recording cannot be kept, and the toast says so.
+    record([this] {
+        m_f->tap(kC, kScanC);
+        QVERIFY(QFile::remove(QFile::decodeName(m_f->path)));
+    });
+    QCOMPARE(
+        m_f->toast(), QStringLiteral("The macro is no longer in the macro file; the recording could not be saved"));
+    QVERIFY(m_f->macroRows().isEmpty());
 }
 
 void TestMacroRecording::insertBeforeAndMoves()
@@ -458,7 +523,6 @@ void TestMacroRecording::failedEventWriteShowsTheFile_data()
     QTest::newRow("modify") << EventEdit::Modify << QStringLiteral("Modify failed");
     QTest::newRow("delete") << EventEdit::Delete << QStringLiteral("Delete failed");
     QTest::newRow("move") << EventEdit::MoveDown << QStringLiteral("Move failed");
-    QTest::newRow("record") << EventEdit::Record << QStringLiteral("Save record macro failed");
 }
 
 void TestMacroRecording::failedEventWriteShowsTheFile()
@@ -489,18 +553,12 @@ void TestMacroRecording::failedEventWriteShowsTheFile()
     case EventEdit::MoveDown:
         m_f->child<QPushButton>("pushButton_MoveDown")->click();
         break;
-    case EventEdit::Record:
-        QVERIFY(m_f->xml.deleteNodeByValue(m_f->path.constData(), "1"));
-        record([this] { m_f->tap(kA, kScanA); });
-        break;
     }
     QCOMPARE(m_f->toast(), toast);
-    QCOMPARE(changed.size(), edit == EventEdit::Record ? 1 : 0);
+    QCOMPARE(changed.size(), 0);
     // The rows and the total are the file's, never the edit that was not stored.
-    const QStringList expected = edit == EventEdit::Record ? QStringList() : QStringList { "C down 5", "C up 7" };
-    QCOMPARE(m_f->shownEvents(), expected);
-    QCOMPARE(m_f->child<QLabel>("label_TotalTime")->text(), edit == EventEdit::Record ? QStringLiteral("0 MS")
-                                                                                       : QStringLiteral("12 MS"));
+    QCOMPARE(m_f->shownEvents(), (QStringList { "C down 5", "C up 7" }));
+    QCOMPARE(m_f->child<QLabel>("label_TotalTime")->text(), QStringLiteral("12 MS"));
 }
 
 QTEST_MAIN(TestMacroRecording)

@@ -16,7 +16,7 @@
 #include "ui/mainwidget/dhomepage.h"
 #include "ui/mainwidget/dlinkagepage.h"
 #include "ui/mainwidget/macro/dmacropage.h"
-#include "ui/widgets/cbnotice.h"
+#include "ui/widgets/heldnotices.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -144,26 +144,32 @@ void DMainWidget::openMacroLibrary()
     std::memcpy(m_macroFilePath, macroPath.constData(), size_t(macroPath.size()));
     m_xml = new xmlInterface(this);
     // A file that no longer parses is set aside and the user told, once per file; a fresh one takes its place.
-    const auto tellSetAside = [this](const QString &original, const QString &setAside) {
-        auto *notice = new CbNotice(this);
-        connect(notice, &CbNotice::sigFinished, notice, &QObject::deleteLater);
-        notice->showNotice(tr("%1 could not be read; it was kept as %2 and a new one was made")
-                               .arg(QFileInfo(original).fileName(), QFileInfo(setAside).fileName()));
-    };
-    connect(vuq::BrokenFileNotifier::instance(), &vuq::BrokenFileNotifier::fileSetAside, this, tellSetAside);
+    // The notices wait until the window is on screen: most come while it is being built.
+    m_notices = new HeldNotices(this);
+    connect(vuq::BrokenFileNotifier::instance(), &vuq::BrokenFileNotifier::fileSetAside, this,
+        &DMainWidget::tellFileSetAside);
     // The settings file is looked at before the window exists.
     for (const auto &file : vuq::BrokenFileNotifier::instance()->takeUnheard())
-        tellSetAside(file.first, file.second);
+        tellFileSetAside(file.first, file.second);
     // A save that failed (a full disk, a folder without rights) left the old file as it was: the user is told.
     connect(vuq::XmlSaveNotice::instance(), &vuq::XmlSaveNotice::saveFailed, this,
         [this](const QString &path, const QString &error) {
-            auto *notice = new CbNotice(this);
-            connect(notice, &CbNotice::sigFinished, notice, &QObject::deleteLater);
-            notice->showNotice(tr("%1 could not be saved: %2").arg(QFileInfo(path).fileName(), error));
+            m_notices->post(tr("%1 could not be saved: %2").arg(QFileInfo(path).fileName(), error));
         });
     vuq::setAsideIfBroken(QFile::decodeName(macroPath));
     if (!QFileInfo(QFile::decodeName(macroPath)).isFile() && !m_xml->createXmlFile(m_macroFilePath))
         qCWarning(lcXml) << "the macro library could not be created:" << QFile::decodeName(macroPath);
+}
+
+void DMainWidget::tellFileSetAside(const QString &original, const QString &setAside)
+{
+    const QString keptAs = QFileInfo(setAside).fileName();
+    // A device's profile is named by its device: every device's file has the same name.
+    const QString device = m_devicePage ? m_devicePage->deviceOfProfile(original) : QString();
+    m_notices->post(device.isEmpty()
+            ? tr("%1 could not be read; it was kept as %2 and a new one was made")
+                  .arg(QFileInfo(original).fileName(), keptAs)
+            : tr("The profile of %1 could not be read; it was kept as %2 and a new one was made").arg(device, keptAs));
 }
 
 void DMainWidget::createTabs()

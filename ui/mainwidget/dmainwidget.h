@@ -20,6 +20,7 @@ class DMainWidget;
 class DDevicePage;
 class DHomePage;
 class DUpdateFirmwareDia;
+class HeldNotices;
 class QDialog;
 class DLinkagePage;
 class DMacroPage;
@@ -61,6 +62,8 @@ public:
     int upgradeWindowOpenings() const { return m_testNum; }
     // The device page; it joins the window when its tab is first shown.
     DDevicePage *devicePage() const { return m_devicePage; }
+    // The window's own notices (files set aside, saves that failed), held until the window is on screen.
+    HeldNotices *notices() const { return m_notices; }
 
     // Runs every main window's firmware dialogs (the upgrade window and its questions) and returns the dialog's
     // answer: modal exec unless replaced (tests show the window, answer a question and return); an empty runner
@@ -117,6 +120,8 @@ private:
     void setUpFrame();
     void applyBranding();
     void openMacroLibrary();
+    // `original` did not parse and was kept as `setAside`: the user is told, naming the device for a profile.
+    void tellFileSetAside(const QString &original, const QString &setAside);
     void createTabs();
     void startFirstScan();
     void createPages();
@@ -153,6 +158,7 @@ private:
     MainHidInterFace *m_scanInterface = nullptr;
     char *m_macroFilePath = nullptr;
     xmlInterface *m_xml = nullptr;
+    HeldNotices *m_notices = nullptr;
     QSystemTrayIcon *m_trayIcon = nullptr;
     QMenu *m_trayMenu = nullptr;
     QAction *m_minimizeAction = nullptr;

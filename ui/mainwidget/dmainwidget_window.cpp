@@ -12,6 +12,7 @@
 #include "ui/mainwidget/dhomepage.h"
 #include "ui/mainwidget/macro/dmacropage.h"
 #include "ui/settings/dsettingsdia.h"
+#include "ui/widgets/heldnotices.h"
 #include "ui/widgets/stylesheeturl.h"
 #include "ui/widgets/themetemplate.h"
 
@@ -218,6 +219,7 @@ void DMainWidget::applyTheme(int themeIndex)
 {
     DDataManager *store = DDataManager::getInstance();
     const ThemeColors colors = store->getThemeColors();
+    m_notices->setTheme(colors);
     QSettings builtIn(QString::fromLatin1(vuq::BuiltInIniPath), QSettings::IniFormat);
     builtIn.setIniCodec("UTF-8");
     store->setUseLocalFont(builtIn.value(QLatin1String(vuq::BuiltInIni::UseFontStatus), false).toBool());

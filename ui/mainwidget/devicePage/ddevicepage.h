@@ -83,6 +83,9 @@ public:
     // registered devices. The text is not used.
     void deviceHaveChanged(bool inserted, QString hidPath);
     void createKeyboardLink(hidStructInfo info);
+    // The connected device whose profile file lies at `profilePath`, named as its home tile names it, with its
+    // serial number when another connected device is of the same model; empty when no device has that file.
+    QString deviceOfProfile(const QString &profilePath) const;
     void setHidUpgradeInfo(bool upgrading, QString hidPath, QString sn);
     // The HID path of the opened device; empty when none.
     QString getCurrentHidPath() const;
@@ -286,6 +289,9 @@ private:
     void showDeviceAnswering(const QString &hidPath, bool answering);
     // Waits, with events processed, until the link knows the device's effect lists or 1500 ms are over.
     void waitForLightInfo(DDeviceKeyboardLink *link);
+    // Where the device's profile file lies, by its model and serial number; empty when that would be outside
+    // the user folder.
+    static QString profilePathOf(const hidStructInfo &info, const DDeviceKeyboardLink *link);
 
     // Opening a device (ddevicepage_open.cpp).
     void buildFirstDeviceView();

@@ -17,6 +17,7 @@
 #include "ui/mainwidget/devicePage/lightDeal/lightdealmain.h"
 #include "ui/mainwidget/devicePage/mouse/mouselightdealmain.h"
 #include "ui/mainwidget/devicePage/mouselightingcontroller.h"
+#include "ui/mainwidget/devicetilemodel.h"
 #include "ui/widgets/layoutrows.h"
 #include "ui_ddevicepage.h"
 
@@ -25,6 +26,8 @@
 #include <QFile>
 #include <QThread>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -351,13 +354,39 @@ void DDevicePage::createKeyboardLink(hidStructInfo info)
     // The device may have left and its link gone meanwhile.
     if (m_devices.links.value(path) != link)
         return;
-    // The model and the serial number come from the device: each becomes one safe folder name, and a path that
-    // would lie outside the user folder is refused (the link then reads and writes no profile).
-    const QString profile = vuq::deviceProfilePath(
-        DDataManager::getInstance()->getUserConfigPath(), vuq::fixedText(info.hidName), link->getDeviceSnInfo());
+    const QString profile = profilePathOf(info, link);
     // A profile file that no longer parses is set aside; opening the device makes a fresh one.
     vuq::setAsideIfBroken(profile);
     link->setProfileXml(xml, QFile::encodeName(profile).constData());
+}
+
+QString DDevicePage::profilePathOf(const hidStructInfo &info, const DDeviceKeyboardLink *link)
+{
+    // The model and the serial number come from the device: each becomes one safe folder name, and a path that
+    // would lie outside the user folder is refused (the link then reads and writes no profile).
+    return vuq::deviceProfilePath(
+        DDataManager::getInstance()->getUserConfigPath(), vuq::fixedText(info.hidName), link->getDeviceSnInfo());
+}
+
+QString DDevicePage::deviceOfProfile(const QString &profilePath) const
+{
+    if (profilePath.isEmpty())
+        return QString();
+    // The scan lists every connected device, also those whose links are still being made.
+    for (const hidStructInfo &info : m_devices.scan) {
+        const DDeviceKeyboardLink *link = m_devices.links.value(vuq::hidPathOf(info));
+        if (!link || profilePathOf(info, link) != profilePath)
+            continue;
+        const QString model = vuq::fixedText(info.hidName);
+        DDataManager *store = DDataManager::getInstance();
+        const vuq::DeviceTileText tile
+            = vuq::deviceTileText(model, store->getProductNameMap(), store->getLikeNameMap());
+        const QString name = (tile.productName + QLatin1Char(' ') + tile.deviceName).trimmed();
+        const auto sameModel = std::count_if(m_devices.scan.cbegin(), m_devices.scan.cend(),
+            [&model](const hidStructInfo &other) { return vuq::fixedText(other.hidName) == model; });
+        return sameModel > 1 ? tr("%1, serial number %2").arg(name, link->getDeviceSnInfo()) : name;
+    }
+    return QString();
 }
 
 void DDevicePage::showDeviceAnswering(const QString &hidPath, bool answering)

@@ -124,7 +124,18 @@ private:
     [[nodiscard]] bool rewriteCurrentMacro();
     // A change of the current macro's events could not be written: the rows are shown again as the file holds
     // them, and the toast says what failed.
+    // When the macro is no longer in the file (another program took it out), the list is read again instead and
+    // the toast says so.
     void showEventWriteFailure(const QString &notice);
+    // Whether the selected macro is missing from the macro file.
+    bool currentMacroIsGone() const;
+    // The list as the file holds it, after the selected macro was found gone; the first macro is selected.
+    void rereadMacroList();
+    // A recording whose macro is gone is saved as a new macro, which is then selected.
+    void keepRecordingAsNewMacro();
+    // The row of that index is selected and its events shown, as by a click on it.
+    void selectMacro(const QString &index);
+    void showMacro(DMacroListItem *row, const QString &strMacroIndex, const QString &strMacroName);
     // The mouse button the editor's buttons choose for a mouse event (0 left, 1 centre, 2 right); -1 for a key
     // event or when none is chosen.
     int chosenMouseButton() const;

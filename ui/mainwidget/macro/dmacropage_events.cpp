@@ -335,6 +335,10 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
     m_CatchKeyAndMouseItemList.clear();
     const bool cleared = rewriteCurrentMacro();
     m_macroInfoList.clear();
+    if (!cleared && currentMacroIsGone()) {
+        showEventWriteFailure(tr("Clear record macro failed"));
+        return;
+    }
     m_isEventSelected = false;
     m_selectedEventItem = nullptr;
     m_totalDelay = 0;

@@ -110,6 +110,21 @@ void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacro
     } else {
         row = qobject_cast<DMacroListItem *>(sender());
     }
+    showMacro(row, strMacroIndex, strMacroName);
+}
+
+void DMacroPage::selectMacro(const QString &index)
+{
+    for (DMacroListItem *row : qAsConst(m_macroListItemList)) {
+        if (row->macroIndex() == index) {
+            showMacro(row, row->macroIndex(), row->macroName());
+            return;
+        }
+    }
+}
+
+void DMacroPage::showMacro(DMacroListItem *row, const QString &strMacroIndex, const QString &strMacroName)
+{
     if (row && row != m_currentMacroItem) {
         // The current row is the only one drawn as chosen.
         if (m_currentMacroItem)
@@ -303,6 +318,54 @@ void DMacroPage::warnLibraryNotWritten() const
 void DMacroPage::showEventWriteFailure(const QString &notice)
 {
     warnLibraryNotWritten();
+    if (currentMacroIsGone()) {
+        rereadMacroList();
+        showNotice(tr("The macro is no longer in the macro file; the list was read again"));
+        return;
+    }
     onMacroItemMouseClicked(m_currentMacroIndex, m_currentMacroName);
     showNotice(notice);
+}
+
+bool DMacroPage::currentMacroIsGone() const
+{
+    return m_xmlInterface && !m_currentMacroIndex.isEmpty()
+        && !m_xmlInterface->findNodeByValue(m_macroFilePath.constData(), latin1(m_currentMacroIndex).constData());
+}
+
+void DMacroPage::rereadMacroList()
+{
+    qCWarning(lcUi) << "the macro" << m_currentMacroIndex
+                    << "is no longer in the macro library; the list is read again";
+    // The property panel showed an event of the macro that is gone.
+    ui->lineEdit_DelayNum->clear();
+    ui->lineEdit_PressKey->clear();
+    loadMacroList();
+}
+
+void DMacroPage::keepRecordingAsNewMacro()
+{
+    if (m_macroInfoList.isEmpty()) {
+        rereadMacroList();
+        showNotice(tr("The macro is no longer in the macro file; the list was read again"));
+        return;
+    }
+    // The recorded events go into a macro of their own, as an added macro would be numbered and named.
+    xmlInterface::IndexNameList macros;
+    m_xmlInterface->getMacroList(m_macroFilePath.constData(), macros);
+    const int index = vuq::newMacroIndex(macros);
+    const QByteArray indexText = QByteArray::number(index);
+    const QString name = vuq::defaultMacroName(index);
+    const bool kept = macros.size() < vuq::kMaxMacroLibraryMacros
+        && m_xmlInterface->addMacroNode(m_macroFilePath.constData(), indexText.constData(), name.toUtf8().constData())
+        && m_xmlInterface->addMacroItems(m_macroFilePath.constData(), m_macroInfoList, indexText.constData());
+    if (!kept)
+        warnLibraryNotWritten();
+    rereadMacroList();
+    if (kept) {
+        selectMacro(QString::fromLatin1(indexText));
+        showNotice(tr("The macro is no longer in the macro file; the recording was kept as %1").arg(name));
+        return;
+    }
+    showNotice(tr("The macro is no longer in the macro file; the recording could not be saved"));
 }

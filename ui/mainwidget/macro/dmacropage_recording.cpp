@@ -234,9 +234,15 @@ void DMacroPage::stopRecording()
 
 void DMacroPage::saveRecordedEvents()
 {
-    if (m_macroInfoList.isEmpty() || !m_xmlInterface
+    const bool saved = m_macroInfoList.isEmpty() || !m_xmlInterface
         || m_xmlInterface->addMacroItems(
-            m_macroFilePath.constData(), m_macroInfoList, m_currentMacroIndex.toLatin1().constData())) {
+            m_macroFilePath.constData(), m_macroInfoList, m_currentMacroIndex.toLatin1().constData());
+    // Another program took the macro out of the file while it was recorded into: what was recorded is kept.
+    if (currentMacroIsGone()) {
+        keepRecordingAsNewMacro();
+        return;
+    }
+    if (saved) {
         onMacroItemMouseClicked(m_currentMacroIndex, m_currentMacroName);
         return;
     }
