@@ -2187,6 +2187,10 @@
         <source>Complete</source>
         <translation>اكتمل</translation>
     </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>غير متصل</translation>
+    </message>
 </context>
 <context>
     <name>keyboardKeyTool</name>

@@ -2187,6 +2187,10 @@
         <source>Complete</source>
         <translation>Complete</translation>
     </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Disconnected</translation>
+    </message>
 </context>
 <context>
     <name>keyboardKeyTool</name>

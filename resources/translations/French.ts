@@ -2187,6 +2187,10 @@
         <source>Complete</source>
         <translation>Terminé</translation>
     </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
 </context>
 <context>
     <name>keyboardKeyTool</name>

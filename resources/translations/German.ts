@@ -2187,6 +2187,10 @@
         <source>Complete</source>
         <translation>Fertig</translation>
     </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
+    </message>
 </context>
 <context>
     <name>keyboardKeyTool</name>

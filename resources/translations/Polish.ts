@@ -2187,6 +2187,10 @@
         <source>Complete</source>
         <translation>Gotowe</translation>
     </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Odłączono</translation>
+    </message>
 </context>
 <context>
     <name>keyboardKeyTool</name>

@@ -2187,6 +2187,10 @@
         <source>Complete</source>
         <translation>Concluído</translation>
     </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desligado</translation>
+    </message>
 </context>
 <context>
     <name>keyboardKeyTool</name>

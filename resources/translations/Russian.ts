@@ -2187,6 +2187,10 @@
         <source>Complete</source>
         <translation>Готово</translation>
     </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Отключено</translation>
+    </message>
 </context>
 <context>
     <name>keyboardKeyTool</name>

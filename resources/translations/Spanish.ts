@@ -2187,6 +2187,10 @@
         <source>Complete</source>
         <translation>Completado</translation>
     </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
 </context>
 <context>
     <name>keyboardKeyTool</name>
