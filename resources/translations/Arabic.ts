@@ -2207,6 +2207,10 @@
         <source>Complete</source>
         <translation>اكتمل</translation>
     </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>غير متصل</translation>
+    </message>
 </context>
 <context>
     <name>keyboardKeyTool</name>

@@ -2207,6 +2207,10 @@
         <source>Complete</source>
         <translation>Complete</translation>
     </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Disconnected</translation>
+    </message>
 </context>
 <context>
     <name>keyboardKeyTool</name>

@@ -2207,6 +2207,10 @@
         <source>Complete</source>
         <translation>Terminé</translation>
     </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
 </context>
 <context>
     <name>keyboardKeyTool</name>

@@ -2207,6 +2207,10 @@
         <source>Complete</source>
         <translation>Fertig</translation>
     </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
+    </message>
 </context>
 <context>
     <name>keyboardKeyTool</name>

@@ -2207,6 +2207,10 @@
         <source>Complete</source>
         <translation>Completato</translation>
     </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Scollegato</translation>
+    </message>
 </context>
 <context>
     <name>keyboardKeyTool</name>

@@ -2207,6 +2207,10 @@
         <source>Complete</source>
         <translation>完了</translation>
     </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>未接続</translation>
+    </message>
 </context>
 <context>
     <name>keyboardKeyTool</name>

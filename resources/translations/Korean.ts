@@ -2207,6 +2207,10 @@
         <source>Complete</source>
         <translation>완료</translation>
     </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>연결 끊김</translation>
+    </message>
 </context>
 <context>
     <name>keyboardKeyTool</name>

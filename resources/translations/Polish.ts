@@ -2207,6 +2207,10 @@
         <source>Complete</source>
         <translation>Gotowe</translation>
     </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Odłączono</translation>
+    </message>
 </context>
 <context>
     <name>keyboardKeyTool</name>

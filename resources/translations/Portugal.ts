@@ -2207,6 +2207,10 @@
         <source>Complete</source>
         <translation>Concluído</translation>
     </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desligado</translation>
+    </message>
 </context>
 <context>
     <name>keyboardKeyTool</name>

@@ -2207,6 +2207,10 @@
         <source>Complete</source>
         <translation>Готово</translation>
     </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Отключено</translation>
+    </message>
 </context>
 <context>
     <name>keyboardKeyTool</name>

@@ -2207,6 +2207,10 @@
         <source>Complete</source>
         <translation>Completado</translation>
     </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
 </context>
 <context>
     <name>keyboardKeyTool</name>

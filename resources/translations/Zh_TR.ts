@@ -2207,6 +2207,10 @@
         <source>Complete</source>
         <translation>完成</translation>
     </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>已斷開</translation>
+    </message>
 </context>
 <context>
     <name>keyboardKeyTool</name>

@@ -279,9 +279,52 @@ private Q_SLOTS:
         dialog.setUpgradeDeviceList({ info }, {});
         QCOMPARE(dialog.rows().size(), 1);
         QVERIFY(!upgradeButton(dialog.rows().first())->isEnabled());
+        QCOMPARE(dialog.rows().first()->findChild<QStackedWidget *>()->currentWidget()->objectName(),
+            QStringLiteral("page_3"));
         dialog.setUpgradeDeviceList({ info, info }, {});
         QCOMPARE(dialog.rows().size(), 2);
         QCOMPARE(dialog.findChildren<UpdateFirmwareInfoItem *>().size() - 1, 2); // the first row's is going
+    }
+
+    // A row's keyboard is unplugged while the window is open: the row says so in place of its button, the other
+    // row can still upgrade, and the keyboard that comes back on its path can be upgraded from its row again.
+    void rowFollowsItsKeyboard()
+    {
+        DUpdateFirmwareDia *dialog = openWithTwoDevices();
+        UpdateFirmwareInfoItem *second = dialog->rows().at(1);
+        const QString path = QString::fromStdString(kSecondPath);
+        hidsim::device("kb2").unplug();
+        m_source->latest()->remove(0x0416, 0xC345, path);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            second->findChild<QLabel *>(QStringLiteral("label_Disconnected"))->isVisible(), kWaitMs);
+        QVERIFY(!upgradeButton(second)->isVisible());
+        QVERIFY(upgradeButton(dialog->rows().at(0))->isEnabled());
+
+        hidsim::device("kb2").plug();
+        m_source->latest()->arrive(0x0416, 0xC345, path);
+        QTRY_VERIFY_WITH_TIMEOUT(upgradeButton(second)->isVisible(), kWaitMs);
+        QVERIFY(upgradeButton(second)->isEnabled());
+        upgradeButton(second)->click();
+        QVERIFY(hidsim::waitForCommand(kSecondPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
+    }
+
+    // Pressed after its keyboard's connection went and before the window heard of it, a row says why it starts
+    // nothing.
+    void rowWhoseConnectionWentSaysSo()
+    {
+        HidFirmwareInfo info;
+        vuq::setFixedText(info.hidName, QStringLiteral("Kbx054Q"));
+        vuq::setFixedText(info.hidPath, QStringLiteral("/dev/hidraw3"));
+        UpdateFirmwareInfoItem row;
+        auto *hid = new MainHidInterFace(1, QStringLiteral("Kbx054Q"));
+        row.setFirmwareInfo(info, hid, QString());
+        row.show();
+        QVERIFY(upgradeButton(&row)->isVisible());
+        delete hid;
+        QSignalSpy started(&row, &UpdateFirmwareInfoItem::sigStartUpgradeing);
+        upgradeButton(&row)->click();
+        QCOMPARE(started.size(), 0);
+        QVERIFY(row.findChild<QLabel *>(QStringLiteral("label_Disconnected"))->isVisible());
     }
 
     // The moving warning reads on the window's ground in each theme: its amber where it reads, darker where not.

@@ -34,6 +34,7 @@ constexpr int kLoaderPid = 0x3F00;
 const std::string kKeyboardPath = "/dev/hidraw3";
 const std::string kSecondKeyboardPath = "/dev/hidraw7";
 const std::string kLoaderPath = "/dev/hidraw12";
+const std::string kSecondLoaderPath = "/dev/hidraw13";
 const std::string kSerial = "0123456789ABCDEF0123456789ABCDEF";
 
 } // namespace
@@ -341,6 +342,60 @@ private Q_SLOTS:
         QVERIFY(tiles.first()->isVisible());
         QCOMPARE(
             m_window->devicePage()->getKnownHidPaths(), QStringList({ QString::fromStdString(kSecondKeyboardPath) }));
+    }
+
+    // The keyboard does not take the report that sends it to its boot loader and stays in application mode; then
+    // another keyboard's boot loader shows up, in the same run or at the next start (also with a note that names
+    // no serial number or path, as older ones may). The note is forgotten, nothing is offered, and the keyboard's
+    // Upgrade tells it to restart instead of writing its image into the other boot loader.
+    void keyboardLeftInApplicationModeIsNotOfferedAnotherBootLoader_data()
+    {
+        QTest::addColumn<bool>("restart");
+        QTest::addColumn<bool>("namesKeyboard");
+        QTest::newRow("same run") << false << true;
+        QTest::newRow("next start") << true << true;
+        QTest::newRow("next start, note without serial and path") << true << false;
+    }
+    void keyboardLeftInApplicationModeIsNotOfferedAnotherBootLoader()
+    {
+        QFETCH(bool, restart);
+        QFETCH(bool, namesKeyboard);
+        hidsim::DeviceConfig otherLoader = hidsim::DeviceConfig::bootLoader("bl2");
+        otherLoader.pid = kLoaderPid;
+        otherLoader.path = kSecondLoaderPath;
+        otherLoader.plugged = false;
+        hidsim::addDevice(otherLoader);
+        hidsim::device("kb1").failWritesOf(vuq::cmd::EnterBootLoader);
+        m_window->setBootLoaderArrivalTimeout(50);
+        updateButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->statusText().contains(QStringLiteral("did not restart")), kWaitMs);
+        QCOMPARE(storedUnfinishedModel(), QStringLiteral("Kbx054Q"));
+        if (!namesKeyboard) {
+            QSettings ini(userIniPath(), QSettings::IniFormat);
+            ini.remove(QStringLiteral("UnfinishedFirmwareUpgrade/serial"));
+            ini.remove(QStringLiteral("UnfinishedFirmwareUpgrade/path"));
+        }
+
+        hidsim::device("bl2").plug();
+        if (restart) {
+            m_window.reset();
+            m_window = std::make_unique<DMainWidget>();
+            m_window->show();
+        } else {
+            notifier()->arrive(kKeyboardVid, kLoaderPid, QString::fromStdString(kSecondLoaderPath));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(storedUnfinishedModel(), QString(), kWaitMs);
+        if (restart) {
+            m_window->onFirmwareUpgradeCheck();
+            m_dialog = m_window->upgradeDialog();
+            QVERIFY(m_dialog);
+        }
+        QCOMPARE(m_dialog->rows().size(), 1);
+        QVERIFY(!m_dialog->statusText().contains(QStringLiteral("waits in update mode")));
+        updateButton()->click();
+        QVERIFY(
+            hidsim::waitForCommand(kKeyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
+        QVERIFY(hidsim::writesTo(kSecondLoaderPath).empty());
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "ui/firmware/dupdatefirmwaredia.h"
 
+#include "base/logging.h"
 #include "data/ddatamanager.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/fixedtext.h"
@@ -182,6 +183,37 @@ void DUpdateFirmwareDia::showReportedVersions(const QList<HidFirmwareInfo> &devi
                 row->setCurrentVersion(vuq::fixedText(device.version));
         }
     }
+}
+
+void DUpdateFirmwareDia::followDeviceLinks(
+    const QList<HidFirmwareInfo> &devices, const QMap<QString, DDeviceKeyboardLink *> &linkMap)
+{
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
+        if (row->isUpgradeStarted() || row->isComplete())
+            continue;
+        const QString path = row->getHidPath();
+        const DDeviceKeyboardLink *link = linkMap.value(path);
+        const bool sameModel = std::any_of(devices.cbegin(), devices.cend(), [&](const HidFirmwareInfo &device) {
+            return vuq::fixedText(device.hidPath) == path && vuq::fixedText(device.hidName) == row->getHidName();
+        });
+        if (link && sameModel && link->getHidInterface()) {
+            const bool wasDisconnected = row->isDisconnected();
+            row->setDeviceLink(link->getHidInterface(), link->getDeviceSnInfo());
+            if (wasDisconnected) {
+                qCInfo(lcUi) << "firmware upgrade window:" << row->getHidName() << "at" << path << "is back";
+                row->setUpgradeEnabled(!upgradeUnderWay());
+            }
+        } else if (!row->isDisconnected() && !row->isInUpdateMode()) {
+            qCInfo(lcUi) << "firmware upgrade window:" << row->getHidName() << "at" << path
+                         << "left; its row waits for it to come back";
+            row->showDisconnected();
+        }
+    }
+}
+
+bool DUpdateFirmwareDia::upgradeUnderWay() const
+{
+    return !m_canClose || (m_currentRow && m_currentRow->isUpgradeStarted());
 }
 
 MainHidInterFace *DUpdateFirmwareDia::getHidInterface() const

@@ -56,6 +56,10 @@ public:
     // The versions the devices reported in the last scan: a row whose device answered shows its version as the
     // current one (after an upgrade, the new firmware's).
     void showReportedVersions(const QList<HidFirmwareInfo> &devices);
+    // The keyboards of the last scan and their links: a row whose keyboard left shows "Disconnected" in place of
+    // its button, one whose keyboard is back on its path with its model takes the new link and can upgrade
+    // again. Rows whose upgrade started, ended complete or waits in the boot loader are left as they are.
+    void followDeviceLinks(const QList<HidFirmwareInfo> &devices, const QMap<QString, DDeviceKeyboardLink *> &linkMap);
 
     bool canClose() const { return m_canClose; }
     QList<UpdateFirmwareInfoItem *> rows() const { return m_rows; }
@@ -83,6 +87,8 @@ protected:
 private:
     void applyTheme();
     void showCentredNotice(const QString &text);
+    // A transfer runs, or a row's keyboard is told to restart and awaited: the other rows wait.
+    bool upgradeUnderWay() const;
 
     Ui::DUpdateFirmwareDia *ui;
     QList<UpdateFirmwareInfoItem *> m_rows;

@@ -70,6 +70,8 @@ void UpdateFirmwareInfoItem::setFirmwareInfo(HidFirmwareInfo info, MainHidInterF
     ui->label_HidLikeName->setText(productName.isEmpty() ? likeName : productName + QLatin1Char(' ') + likeName);
     ui->label_OldVer->setText(vuq::fixedText(info.version));
     ui->label_NewVer->setText(vuq::fixedText(info.newVersion));
+    if (!hidInterface)
+        showDisconnected();
     setUpgradeEnabled(true);
 }
 
@@ -91,6 +93,35 @@ bool UpdateFirmwareInfoItem::canStartUpgrade() const
 void UpdateFirmwareInfoItem::setInUpdateMode(bool inUpdateMode)
 {
     m_inUpdateMode = inUpdateMode;
+    // A keyboard in its boot loader has no link, and is not missing for that.
+    if (inUpdateMode && m_disconnected) {
+        m_disconnected = false;
+        ui->stackedWidget->setCurrentWidget(ui->page_1);
+    }
+}
+
+void UpdateFirmwareInfoItem::showDisconnected()
+{
+    m_hidInterface = nullptr;
+    m_disconnected = true;
+    ui->pushButton_Update->setEnabled(false);
+    ui->stackedWidget->setCurrentWidget(ui->page_3);
+}
+
+void UpdateFirmwareInfoItem::setDeviceLink(MainHidInterFace *hidInterface, const QString &sn)
+{
+    m_hidInterface = hidInterface;
+    if (!sn.isEmpty())
+        m_sn = sn;
+    if (m_disconnected && hidInterface) {
+        m_disconnected = false;
+        ui->stackedWidget->setCurrentWidget(ui->page_1);
+    }
+}
+
+bool UpdateFirmwareInfoItem::isComplete() const
+{
+    return ui->stackedWidget->currentWidget() == ui->page_2;
 }
 
 void UpdateFirmwareInfoItem::setUpgradeProgress(int percent)
@@ -126,8 +157,14 @@ void UpdateFirmwareInfoItem::setCurrentVersion(const QString &version)
 
 void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
 {
-    if (m_pressedOnce || !canStartUpgrade())
+    if (m_pressedOnce)
         return;
+    if (!canStartUpgrade()) {
+        // Its keyboard left since the dialog last heard of it.
+        qCInfo(lcUi) << "firmware upgrade of" << m_hidName << "at" << m_hidPath << "not started: it is disconnected";
+        showDisconnected();
+        return;
+    }
     m_pressedOnce = true;
     emit sigStartUpgradeing();
 }

@@ -21,7 +21,8 @@ public:
     explicit UpdateFirmwareInfoItem(QWidget *parent = nullptr);
     ~UpdateFirmwareInfoItem() override;
 
-    // A row without a HID interface (its device left before the dialog opened) cannot start an upgrade.
+    // A row without a HID interface (its device left before the dialog opened) cannot start an upgrade and shows
+    // "Disconnected" in place of its button.
     void setFirmwareInfo(HidFirmwareInfo info, MainHidInterFace *hidInterface, QString sn);
     MainHidInterFace *getHidInterface() const;
     QString getHidPath() const { return m_hidPath; }
@@ -40,7 +41,17 @@ public:
     void setCurrentVersion(const QString &version);
     // The row's keyboard waits in its boot loader: "Upgrade" writes the firmware without a device link.
     void setInUpdateMode(bool inUpdateMode);
+    bool isInUpdateMode() const { return m_inUpdateMode; }
     bool canStartUpgrade() const;
+    // The row's keyboard left: it shows "Disconnected" in place of its button until setDeviceLink.
+    void showDisconnected();
+    bool isDisconnected() const { return m_disconnected; }
+    // The row's keyboard answers again through this interface (its serial number kept when `sn` is empty): a
+    // disconnected row shows its button again; whether it is enabled is the dialog's to say.
+    void setDeviceLink(MainHidInterFace *hidInterface, const QString &sn);
+    // "Upgrade" was pressed and the upgrade has not ended yet.
+    bool isUpgradeStarted() const { return m_pressedOnce; }
+    bool isComplete() const;
     // Tells the keyboard to restart in its boot loader (0x0B). False when the report could not be queued;
     // true, with nothing sent, when the row has no device link (its keyboard left).
     bool enterBootLoader();
@@ -61,4 +72,5 @@ private:
     QString m_hidName;
     bool m_pressedOnce = false;
     bool m_inUpdateMode = false;
+    bool m_disconnected = false;
 };

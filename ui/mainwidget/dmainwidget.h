@@ -26,6 +26,7 @@ class DLinkagePage;
 class DMacroPage;
 class MainHidInterFace;
 namespace vuq {
+struct ConnectedKeyboard;
 class DeviceNotifier;
 class FirmwareTransfer;
 class HotPlugScheduler;
@@ -187,9 +188,21 @@ private:
     void failUpgrade(const QString &reason);
     // Tells the boot loader on the bus to take the request's image.
     void startFirmwareTransfer();
+    // The upgrade just noted begins: its keyboard is told to restart in its boot loader and awaited there, or the
+    // boot loader it waits in already takes the image.
+    void sendKeyboardToBootLoader();
     // A failed or interrupted upgrade is remembered, in the settings too once its transfer began: a keyboard
     // left in its boot loader is offered its image again, also after a restart.
     bool hasRememberedUpgrade() const { return !m_upgradeRequest.hidName.isEmpty(); }
+    // The keyboards in application mode that the last scan found, with the serial numbers their links know.
+    QList<vuq::ConnectedKeyboard> connectedKeyboards() const;
+    // Whether the keyboard of the remembered upgrade (or of the one that starts) answers in application mode.
+    bool isNotedKeyboardConnected() const;
+    // A remembered upgrade whose keyboard answers in application mode while no upgrade is under way is
+    // forgotten: the keyboard is not in its boot loader, so a boot loader on the bus is another keyboard's.
+    void forgetUpgradeOfConnectedKeyboard();
+    // Whether an upgrade is remembered for a keyboard that is not connected (after forgetting one that is).
+    bool rememberedUpgradeWaits();
     void offerRememberedUpgrade(int origin);
     // The remembered upgrade as an entry of the upgrade list.
     HidFirmwareInfo rememberedEntry() const;
@@ -220,6 +233,12 @@ private:
         int imageSize = 0;
         QByteArray image; // the memory image read from the HEX file
     };
+    // The request for the upgrade of that row: its image and what the upgrade list (or the remembered upgrade)
+    // tells of its chip; without an image or a chip family its image stays empty or its size 0.
+    UpgradeRequest upgradeRequestFor(const QString &hidPath, const QString &sn, const QString &hidName) const;
+    // Notes the request in the settings, or asks whether to go on without; false, with the upgrade cancelled in
+    // the dialog and the note as it was, when it is not to start.
+    bool noteUpgrade(const UpgradeRequest &request);
 
     QList<HidFirmwareInfo> m_upgradeList;
     QString m_newVersion;

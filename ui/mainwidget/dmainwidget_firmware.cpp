@@ -9,6 +9,7 @@
 #include "hid/fixedtext.h"
 #include "hid/mainhidinterface.h"
 #include "ui/firmware/dupdatefirmwaredia.h"
+#include "ui/firmware/notedkeyboard.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/settings/dsettingsdia.h"
 
@@ -109,7 +110,7 @@ bool DMainWidget::checkUpgradeableDevices(int origin)
     }
     // A keyboard that waits in its boot loader for an upgrade that did not finish has no version to compare: it
     // is offered its image beside the others. A scan that has not yet seen it leave may still list it as it was.
-    m_offerUpdateMode = !m_upgradeRequested && hasRememberedUpgrade() && firmwareTransfer()->bootLoaderPresent();
+    m_offerUpdateMode = !m_upgradeRequested && rememberedUpgradeWaits() && firmwareTransfer()->bootLoaderPresent();
     if (m_offerUpdateMode) {
         auto stale = std::find_if(m_upgradeList.begin(), m_upgradeList.end(),
             [this](const HidFirmwareInfo &entry) { return vuq::fixedText(entry.hidPath) == m_upgradeRequest.hidPath; });
@@ -214,12 +215,30 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
     m_hexFileName = QStringLiteral("%1.hex").arg(strHidName);
     m_devicePage->setHidUpgradeInfo(true, strHidPath, strSN);
 
+    const UpgradeRequest request = upgradeRequestFor(strHidPath, strSN, strHidName);
+    if (request.image.isEmpty() || request.imageSize <= 0) {
+        failUpgrade(tr("The firmware image could not be read."));
+        return;
+    }
+    if (!noteUpgrade(request))
+        return;
+    m_upgradeRequested = true;
+    sendKeyboardToBootLoader();
+}
+
+DMainWidget::UpgradeRequest DMainWidget::upgradeRequestFor(
+    const QString &hidPath, const QString &sn, const QString &hidName) const
+{
     UpgradeRequest request;
-    request.hidPath = strHidPath;
-    request.sn = strSN;
-    request.hidName = strHidName;
+    request.hidPath = hidPath;
+    request.sn = sn;
+    request.hidName = hidName;
     request.hexFileName = m_hexFileName;
-    const vuq::FirmwareImage image = vuq::loadFirmwareImage(vuq::builtInImagePath(strHidName));
+    const vuq::FirmwareImage image = vuq::loadFirmwareImage(vuq::builtInImagePath(hidName));
+    if (!image.isValid()) {
+        qCWarning(lcUi) << "Open file error !" << image.error;
+        return request;
+    }
     request.image = image.bytes;
     // A scan since the window opened may have emptied the upgrade list (the keyboard left for its boot loader):
     // a retry takes the facts from the upgrade it repeats.
@@ -228,39 +247,44 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
         candidates.append(rememberedEntry());
     for (const HidFirmwareInfo &entry : qAsConst(candidates)) {
         vuq::ChipFamily family;
-        if (vuq::fixedText(entry.hidPath) != strHidPath || vuq::fixedText(entry.hidName) != strHidName
+        if (vuq::fixedText(entry.hidPath) != hidPath || vuq::fixedText(entry.hidName) != hidName
             || !vuq::chipFamily(vuq::fixedText(entry.chipName), &family))
             continue;
         request.imageSize = family.imageSize;
         request.chipName = vuq::fixedText(entry.chipName);
         request.version = vuq::fixedText(entry.version);
         request.newVersion = vuq::fixedText(entry.newVersion);
-        break;
+        return request;
     }
-    if (!image.isValid() || request.imageSize <= 0) {
-        qCWarning(lcUi) << "Open file error !" << image.error;
-        failUpgrade(tr("The firmware image could not be read."));
-        return;
-    }
+    qCWarning(lcUi) << "Open file error !" << hidName << "at" << hidPath << "has no chip family to size its image";
+    return request;
+}
+
+bool DMainWidget::noteUpgrade(const UpgradeRequest &request)
+{
     // The upgrade is noted before anything is written to the keyboard: should it be cut off, the keyboard waits in
     // its boot loader, and only the note lets the next start offer it the image.
     const UpgradeRequest previous = m_upgradeRequest;
     m_upgradeRequest = request;
-    if (!storeUnfinishedUpgrade() && !confirmUpgradeWithoutRecord()) {
-        m_upgradeRequest = previous;
-        m_devicePage->setHidUpgradeInfo(false, QString(), QString());
-        if (hasRememberedUpgrade())
-            storeUnfinishedUpgrade();
-        else
-            forgetUnfinishedUpgrade();
-        if (m_upgradeDialog)
-            m_upgradeDialog->cancelUpgrade(tr("The upgrade was not started: it could not be noted in the settings."));
-        return;
-    }
-    m_upgradeRequested = true;
+    if (storeUnfinishedUpgrade() || confirmUpgradeWithoutRecord())
+        return true;
+    m_upgradeRequest = previous;
+    m_devicePage->setHidUpgradeInfo(false, QString(), QString());
+    if (hasRememberedUpgrade())
+        storeUnfinishedUpgrade();
+    else
+        forgetUnfinishedUpgrade();
+    if (m_upgradeDialog)
+        m_upgradeDialog->cancelUpgrade(tr("The upgrade was not started: it could not be noted in the settings."));
+    return false;
+}
 
-    // A keyboard that waits in its boot loader already (an upgrade that failed) takes the image at once.
-    if (firmwareTransfer()->bootLoaderPresent()) {
+void DMainWidget::sendKeyboardToBootLoader()
+{
+    // A keyboard that waits in its boot loader already (an upgrade that failed) takes the image at once. One that
+    // answers in application mode is told to restart, whatever boot loader waits on the bus: that one belongs to
+    // another keyboard.
+    if (!isNotedKeyboardConnected() && firmwareTransfer()->bootLoaderPresent()) {
         startFirmwareTransfer();
         return;
     }
@@ -331,7 +355,7 @@ void DMainWidget::ontheHidIntoFirmwareUpgrade()
         startFirmwareTransfer();
         return;
     }
-    if (hasRememberedUpgrade()) {
+    if (rememberedUpgradeWaits()) {
         offerRememberedUpgrade(0);
         return;
     }
@@ -369,6 +393,47 @@ void DMainWidget::offerRememberedUpgrade(int origin)
     m_upgradeOrigin = origin;
     m_offerUpdateMode = true;
     onUpdateFirmwareWindowOpen();
+}
+
+QList<vuq::ConnectedKeyboard> DMainWidget::connectedKeyboards() const
+{
+    QList<vuq::ConnectedKeyboard> keyboards;
+    const QMap<QString, DDeviceKeyboardLink *> links = m_devicePage->getKeyboardLinkMap();
+    const QList<hidStructInfo> devices = m_scanInterface->getHidStructInfoList();
+    for (const hidStructInfo &device : devices) {
+        vuq::ConnectedKeyboard keyboard;
+        keyboard.path = vuq::fixedText(device.hidPath);
+        keyboard.model = vuq::fixedText(device.hidName);
+        if (const DDeviceKeyboardLink *link = links.value(keyboard.path))
+            keyboard.serial = link->getDeviceSnInfo();
+        keyboards.append(keyboard);
+    }
+    return keyboards;
+}
+
+bool DMainWidget::isNotedKeyboardConnected() const
+{
+    const vuq::NotedKeyboard noted { m_upgradeRequest.hidPath, m_upgradeRequest.hidName, m_upgradeRequest.sn };
+    const QList<vuq::ConnectedKeyboard> keyboards = connectedKeyboards();
+    return std::any_of(keyboards.cbegin(), keyboards.cend(),
+        [&noted](const vuq::ConnectedKeyboard &keyboard) { return vuq::mayBeNotedKeyboard(noted, keyboard); });
+}
+
+void DMainWidget::forgetUpgradeOfConnectedKeyboard()
+{
+    // While an upgrade is under way its keyboard is still seen until it restarts; the note stays.
+    const bool underWay = m_upgradeRequested || (m_firmwareTransfer && m_firmwareTransfer->isRunning());
+    if (!hasRememberedUpgrade() || underWay || !isNotedKeyboardConnected())
+        return;
+    qCInfo(lcUi) << "the keyboard of the unfinished firmware upgrade of" << m_upgradeRequest.hidName
+                 << "answers in application mode: no boot loader is offered its image any more";
+    forgetUnfinishedUpgrade();
+}
+
+bool DMainWidget::rememberedUpgradeWaits()
+{
+    forgetUpgradeOfConnectedKeyboard();
+    return hasRememberedUpgrade();
 }
 
 HidFirmwareInfo DMainWidget::rememberedEntry() const
@@ -447,9 +512,9 @@ void DMainWidget::restoreUnfinishedUpgrade()
     }
     qCDebug(lcUi) << "a firmware upgrade of" << model << "did not finish";
     m_upgradeRequest = request;
-    if (firmwareTransfer()->bootLoaderPresent())
+    if (rememberedUpgradeWaits() && firmwareTransfer()->bootLoaderPresent())
         QTimer::singleShot(kOpenAfterScanMs, this, [this] {
-            if (!m_upgradeDialog && hasRememberedUpgrade() && firmwareTransfer()->bootLoaderPresent())
+            if (!m_upgradeDialog && rememberedUpgradeWaits() && firmwareTransfer()->bootLoaderPresent())
                 offerRememberedUpgrade(0);
         });
 }

@@ -107,9 +107,14 @@ void DMainWidget::onGetHidListSuccessful()
             m_devicePage->deviceHaveChanged(false, kChangedPathText);
         m_scanPending = false;
     }
-    // A keyboard back from its upgrade reports its new firmware.
-    if (m_upgradeDialog)
-        m_upgradeDialog->showReportedVersions(m_scanInterface->getHidFirmwareInfoList());
+    forgetUpgradeOfConnectedKeyboard();
+    // A keyboard back from its upgrade reports its new firmware; the rows follow the keyboards that left or came
+    // back.
+    if (m_upgradeDialog) {
+        const QList<HidFirmwareInfo> reported = m_scanInterface->getHidFirmwareInfoList();
+        m_upgradeDialog->showReportedVersions(reported);
+        m_upgradeDialog->followDeviceLinks(reported, m_devicePage->getKeyboardLinkMap());
+    }
     if (DDataManager::getInstance()->getVersionChanged())
         checkUpgradeableDevices(0);
     if (m_hotPlug)
