@@ -354,8 +354,11 @@ void tst_OnboardFiles::aMissingLayerOfManyConfigsIsSavedOnce()
     QCOMPARE(notice->generation(QFile::decodeName(m_files.layerPath(missing))), missingSaves + 1);
     QCOMPARE(notice->generation(QFile::decodeName(other)), otherSaves);
     QCOMPARE(vuqtest::readFile(QFile::decodeName(other)), otherBefore);
+    // Every config holds the model's layout in the Default layer (more than its layer keys).
+    const int layoutKeys = m_files.layerKeys(&m_xml, vuq::OnboardDefaultLayer, 1).size();
+    QVERIFY(layoutKeys > fn1Keys);
     for (int index : { 1, vuq::kMaxOnboardConfigs }) {
-        QVERIFY(m_files.layerKeys(&m_xml, vuq::OnboardDefaultLayer, index).size() > 80);
+        QCOMPARE(m_files.layerKeys(&m_xml, vuq::OnboardDefaultLayer, index).size(), layoutKeys);
         QCOMPARE(m_files.layerKeys(&m_xml, vuq::OnboardFn1Layer, index).size(), fn1Keys);
     }
     QCOMPARE(m_files.configs(&m_xml).size(), vuq::kMaxOnboardConfigs);

@@ -925,8 +925,10 @@ void TestXmlInterface::readsCrLfAndWritesLf()
     QStringList codes;
     m_xml.getCustomKeyCodeList(m_profiles, "1", codes);
     QCOMPARE(codes, QStringList({ QStringLiteral("4"), QStringLiteral("5") }));
-    QVERIFY(m_xml.setProfileIndex(m_profiles, 2));
-    QCOMPARE(vuqtest::readFile(QFile::decodeName(m_profiles)), m_original);
+    // A change writes the file anew, in LF.
+    QVERIFY(m_xml.setProfileIndex(m_profiles, 3));
+    QCOMPARE(vuqtest::readFile(QFile::decodeName(m_profiles)),
+        QByteArray(m_original).replace("profileIndex=\"2\"", "profileIndex=\"3\""));
 }
 
 void TestXmlInterface::readerNeverMeetsAHalfWrittenFile()
