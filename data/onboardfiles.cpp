@@ -345,7 +345,8 @@ bool OnboardFiles::restoreMissingLayers(xmlInterface *xml, const QString &model)
     TiXmlDocument fresh[2];
     for (int layer : { OnboardDefaultLayer, OnboardFn1Layer }) {
         if (layer == OnboardDefaultLayer ? defaultMissing : fn1Missing) {
-            qCWarning(lcXml) << "onboard layer" << layerPath(layer) << "missing: made anew with the configs of the list";
+            qCWarning(lcXml) << "onboard layer" << layerPath(layer)
+                             << "missing: made anew with the configs of the list";
             buildLayerWithLayerKeys(fresh[layer], list, model);
         }
     }
@@ -357,8 +358,8 @@ bool OnboardFiles::restoreMissingLayers(xmlInterface *xml, const QString &model)
         TiXmlElement *fn1Root = fn1Missing ? fresh[OnboardFn1Layer].RootElement() : fn1File.root();
         fn1Changed = fn1Root && takeFn1KeysForLayout(*fn1Root, list, model);
     }
-    const bool fn1Written = fn1Missing ? XmlDocument::saveTo(fresh[OnboardFn1Layer], m_fn1.constData())
-                                       : (!fn1Changed || fn1File.save());
+    const bool fn1Written
+        = fn1Missing ? XmlDocument::saveTo(fresh[OnboardFn1Layer], m_fn1.constData()) : (!fn1Changed || fn1File.save());
     if (!fn1Written)
         return false;
     return !defaultMissing || XmlDocument::saveTo(fresh[OnboardDefaultLayer], m_default.constData());

@@ -201,7 +201,8 @@ void xmlInterface::getProfileInfo(const char *path, const char *profile, Profile
 bool xmlInterface::setProfileInfo(
     const char *path, const char *profile, const char *name, const char *appName, const char *appIco)
 {
-    return setAttributes(path, [&](TiXmlElement *root) { return findProfile(root, profile); },
+    return setAttributes(
+        path, [&](TiXmlElement *root) { return findProfile(root, profile); },
         [&](TiXmlElement &config) {
             config.SetAttribute("name", orEmpty(name));
             config.SetAttribute("proFileAppName", orEmpty(appName));

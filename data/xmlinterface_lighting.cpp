@@ -282,9 +282,8 @@ void xmlInterface::getDpiList(const char *path, const char *profile, QList<DpiIn
 
 bool xmlInterface::setDpiItem(const char *path, const char *profile, int index, const DpiInfo &info)
 {
-    const auto stageOf = [=](TiXmlElement *root) {
-        return findByNumber(profileChild(root, profile, "dpi"), "index", index);
-    };
+    const auto stageOf
+        = [=](TiXmlElement *root) { return findByNumber(profileChild(root, profile, "dpi"), "index", index); };
     return setAttributes(path, stageOf, [&](TiXmlElement &stage) { writeRecord(stage, info); });
 }
 

@@ -253,8 +253,8 @@ void appendKeyItem(TiXmlElement &keys, const char *keyCode, const char *keyChar,
     keys.LinkEndChild(item);
 }
 
-TiXmlElement *appendProfileConfig(TiXmlElement &root, const char *index, const char *name, const char *appName,
-    const char *appIco, int deviceType)
+TiXmlElement *appendProfileConfig(
+    TiXmlElement &root, const char *index, const char *name, const char *appName, const char *appIco, int deviceType)
 {
     const auto append = [](TiXmlElement *parent, const char *child) {
         auto *element = new TiXmlElement(child);

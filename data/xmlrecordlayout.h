@@ -74,7 +74,7 @@ inline void appendKeyItem(TiXmlElement &keys, const CustomKeyInfo &item)
 }
 
 // Appends a new profile `config` with its eleven default children to root (device type 1 is the mouse).
-TiXmlElement *appendProfileConfig(TiXmlElement &root, const char *index, const char *name, const char *appName,
-    const char *appIco, int deviceType);
+TiXmlElement *appendProfileConfig(
+    TiXmlElement &root, const char *index, const char *name, const char *appName, const char *appIco, int deviceType);
 
 } // namespace vuq

@@ -14,15 +14,18 @@
 #   library     a used home with the largest macro library: GUI-thread CPU and peak resident size.
 # profile and library alternate in every round, so they run under the same load; the last line gives the ratio
 # of their median GUI-thread CPU. A baseline tree (another checkout with its own Release build in build-rel, made
-# by this script there) is measured in the same rounds. The build uses at most 4 jobs.
+# by this script there) is measured in the same rounds. The build uses at most 4 jobs. VUQ_MEASURE_BUILD names
+# another build folder of each tree to measure as it is (say a sanitizer build: its counts hold, its times do not).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-3}
 baselineTree=${2:-}
+buildDir=${VUQ_MEASURE_BUILD:-build-rel}
 
 build() {
-  cmake -S "$1" -B "$1/build-rel" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVUQ_BUILD_TESTS=OFF -DVUQ_BUILD_SIMULATOR=ON >/dev/null
-  cmake --build "$1/build-rel" -j4 --target VuqGamingKeyboard hidsim_preload vuq-largestfile >/dev/null
+  [ -z "${VUQ_MEASURE_BUILD:-}" ] \
+    && cmake -S "$1" -B "$1/$buildDir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVUQ_BUILD_TESTS=OFF -DVUQ_BUILD_SIMULATOR=ON >/dev/null
+  cmake --build "$1/$buildDir" -j4 --target VuqGamingKeyboard hidsim_preload vuq-largestfile >/dev/null
 }
 build .
 trees=("$PWD")
@@ -31,7 +34,7 @@ if [ -n "$baselineTree" ]; then
   trees+=("$(realpath "$baselineTree")")
 fi
 scenario=$PWD/tests/fixtures/sim/keyboard-and-mouse.json
-largest=$PWD/build-rel/tools-bin/vuq-largestfile
+largest=$PWD/$buildDir/tools-bin/vuq-largestfile
 command -v strace >/dev/null || { echo "strace is needed (apt-get install strace)" >&2; exit 2; }
 
 work=$(mktemp -d)
@@ -66,7 +69,8 @@ runProgram() {
   local -a command=(env -i DISPLAY="$display" HOME="$home" XDG_CONFIG_HOME="$home/config"
     XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/run" TMPDIR="$home/run"
     PATH=/usr/bin:/bin LANG=C.UTF-8 HIDSIM_SCENARIO="$scenario" HIDSIM_STATE="$home/hidsim-state.json"
-    LD_PRELOAD="$tree/build-rel/bin/libhidsim_preload.so" "$tree/build-rel/bin/VuqGamingKeyboard")
+    ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0
+    LD_PRELOAD="$tree/$buildDir/bin/libhidsim_preload.so" "$tree/$buildDir/bin/VuqGamingKeyboard")
   if [ -n "$log" ]; then
     # One log per thread (-ff), so that no call is split across lines by another thread's.
     rm -f "$log".*

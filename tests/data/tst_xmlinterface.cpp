@@ -1,8 +1,8 @@
 // The XML store on profile files: printed form, finders, every operation family, failures.
 #include "data/recordtext.h"
 #include "data/xmldocument.h"
-#include "data/xmlsavenotice.h"
 #include "data/xmlinterface.h"
+#include "data/xmlsavenotice.h"
 #include "testsupport.h"
 #include "xmlrecordformat.h"
 
