@@ -6,6 +6,8 @@
 #include "data/devicefacts.h"
 #include "data/deviceprofilepath.h"
 #include "data/recordtext.h"
+#include "data/xmldocument.h"
+#include "data/xmlrecordlayout.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <string>
 
 namespace vuq {
 
@@ -82,6 +85,108 @@ QString moveAside(const QString &path, const QDateTime &when)
     }
     qCWarning(lcXml) << "onboard layer" << path << "moved aside with its broken list, to" << target;
     return target;
+}
+
+// A layer file made in memory, as createXmlFile writes one, with a config "Profile<n>" holding the model's layer
+// keys for each config of the list.
+void buildLayerWithLayerKeys(TiXmlDocument &doc, const xmlInterface::IndexNameList &list, const QString &model)
+{
+    doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+    auto *root = new TiXmlElement("Parameters");
+    root->SetAttribute("profileIndex", "1");
+    doc.LinkEndChild(root);
+    const QList<CustomKeyInfo> keys = modelLayerKeys(model);
+    for (const auto &entry : list) {
+        const QByteArray profile = number(entry.first.toInt());
+        TiXmlElement *config = appendProfileConfig(
+            *root, profile.constData(), ("Profile" + profile).constData(), "", "", kDeviceTypeKeyboard);
+        for (const CustomKeyInfo &item : keys)
+            appendKeyItem(*childElement(config, "macro"), item);
+    }
+}
+
+// The layout config (the lowest index) of the model's built-in QWERTY defaults, parsed into doc; nullptr when the
+// model has none.
+const TiXmlElement *qwertyLayoutConfig(TiXmlDocument &doc, const QString &model)
+{
+    QFile resource(QLatin1String(OnboardResourceDir) + onboardLayoutResourceName(model, OnboardQwerty));
+    if (!resource.open(QIODevice::ReadOnly))
+        return nullptr;
+    doc.Parse(resource.readAll().constData(), nullptr, TIXML_ENCODING_UTF8);
+    const TiXmlElement *lowest = nullptr;
+    for (const TiXmlElement *e = doc.RootElement() ? doc.RootElement()->FirstChildElement() : nullptr; e;
+         e = e->NextSiblingElement()) {
+        if (e->Attribute("index") && (!lowest || readInt(e->Attribute("index")) < readInt(lowest->Attribute("index"))))
+            lowest = e;
+    }
+    return doc.Error() ? nullptr : lowest;
+}
+
+// Each config of the list in the layer under root becomes a copy of the model's QWERTY layout under its own
+// index, in the config's place. False (nothing changed) when the model has no layout.
+bool applyQwertyLayout(TiXmlElement &root, const xmlInterface::IndexNameList &list, const QString &model)
+{
+    TiXmlDocument layout;
+    const TiXmlElement *source = qwertyLayoutConfig(layout, model);
+    if (!source) {
+        qCWarning(lcXml) << "onboard configs made anew without the model's layout: no layout for" << model;
+        return false;
+    }
+    for (const auto &entry : list) {
+        const QByteArray profile = number(entry.first.toInt());
+        TiXmlElement *old = findProfile(&root, profile.constData());
+        TiXmlNode *copy = old ? root.InsertBeforeChild(old, *source) : nullptr;
+        if (!copy)
+            continue;
+        copy->ToElement()->SetAttribute("index", profile.constData());
+        root.RemoveChild(old);
+    }
+    return true;
+}
+
+// The printed form of an element, to tell whether an edit changed it.
+std::string printed(const TiXmlElement &element)
+{
+    TiXmlPrinter printer;
+    element.Accept(&printer);
+    return printer.Str();
+}
+
+// The FN1 keys stand in both layers or in neither, and a layout decides: the other layer (under root) loses the
+// FN1 keys of each config of the list, but the fixed FN1 key of a model with fixed keys, and such a model's layer
+// keys replace their earlier items. True when anything changed.
+bool takeFn1KeysForLayout(TiXmlElement &root, const xmlInterface::IndexNameList &list, const QString &model)
+{
+    const bool fixedKeys = modelHas(model, ModelFact::FixedKeys);
+    bool changed = false;
+    for (const auto &entry : list) {
+        TiXmlElement *keys = profileChild(&root, number(entry.first.toInt()).constData(), "macro");
+        if (!keys)
+            continue;
+        const std::string before = printed(*keys);
+        QList<QByteArray> fn1Codes;
+        for (const TiXmlElement *e = keys->FirstChildElement(); e; e = e->NextSiblingElement()) {
+            CustomKeyInfo item = onboardKeyItem(-1, "-1", -1, -1);
+            if (!e->Attribute("keyCode"))
+                continue;
+            readRecord(*e, item);
+            if (isOnboardFn1Key(item) && !(fixedKeys && fieldInt(item.keyCode) == kOnboardFixedFn1Key))
+                fn1Codes << QByteArray(item.keyCode);
+        }
+        for (const QByteArray &code : qAsConst(fn1Codes)) {
+            if (TiXmlElement *item = findByAttribute(keys, "keyCode", code.constData()))
+                keys->RemoveChild(item);
+        }
+        if (fixedKeys) {
+            for (const CustomKeyInfo &item : modelLayerKeys(model)) {
+                while (TiXmlElement *old = findByAttribute(keys, "keyCode", item.keyCode))
+                    keys->RemoveChild(old);
+                appendKeyItem(*keys, item);
+            }
+        }
+        changed = changed || printed(*keys) != before;
+    }
+    return changed;
 }
 
 } // namespace
@@ -233,27 +338,31 @@ bool OnboardFiles::restoreMissingLayers(xmlInterface *xml, const QString &model)
         return true;
     const xmlInterface::IndexNameList list = configs(xml);
     const bool defaultMissing = !QFileInfo(QFile::decodeName(m_default)).isFile();
+    const bool fn1Missing = !QFileInfo(QFile::decodeName(m_fn1)).isFile();
+    if (!defaultMissing && !fn1Missing)
+        return true;
+    // A missing layer is made whole in memory and written once, however many configs the list holds.
+    TiXmlDocument fresh[2];
     for (int layer : { OnboardDefaultLayer, OnboardFn1Layer }) {
-        const QByteArray path = layerPath(layer);
-        if (QFileInfo(QFile::decodeName(path)).isFile())
-            continue;
-        qCWarning(lcXml) << "onboard layer" << path << "missing: made anew with the configs of the list";
-        if (!xml->createXmlFile(path.constData()))
-            return false;
-        for (const auto &entry : list) {
-            if (!addConfigWithLayerKeys(xml, path, entry.first.toInt(), model))
-                return false;
+        if (layer == OnboardDefaultLayer ? defaultMissing : fn1Missing) {
+            qCWarning(lcXml) << "onboard layer" << layerPath(layer)
+                             << "missing: made anew with the configs of the list";
+            buildLayerWithLayerKeys(fresh[layer], list, model);
         }
     }
-    // A fresh Default layer holds the model's QWERTY layout, as at a first start, once both files are there (the
-    // layout also takes the FN1 keys the other layer kept, since they stand in both layers or in neither).
-    if (defaultMissing) {
-        for (const auto &entry : list) {
-            if (!applyLayoutDefaults(xml, OnboardDefaultLayer, entry.first.toInt(), model, OnboardQwerty))
-                qCWarning(lcXml) << "onboard config" << entry.first << "made anew without the model's layout";
-        }
+    // A fresh Default layer holds the model's QWERTY layout, as at a first start (the layout also takes the FN1
+    // keys the other layer kept, since they stand in both layers or in neither).
+    bool fn1Changed = false;
+    XmlDocument fn1File(fn1Missing ? nullptr : m_fn1.constData());
+    if (defaultMissing && applyQwertyLayout(*fresh[OnboardDefaultLayer].RootElement(), list, model)) {
+        TiXmlElement *fn1Root = fn1Missing ? fresh[OnboardFn1Layer].RootElement() : fn1File.root();
+        fn1Changed = fn1Root && takeFn1KeysForLayout(*fn1Root, list, model);
     }
-    return true;
+    const bool fn1Written
+        = fn1Missing ? XmlDocument::saveTo(fresh[OnboardFn1Layer], m_fn1.constData()) : (!fn1Changed || fn1File.save());
+    if (!fn1Written)
+        return false;
+    return !defaultMissing || XmlDocument::saveTo(fresh[OnboardDefaultLayer], m_default.constData());
 }
 
 xmlInterface::IndexNameList OnboardFiles::configs(xmlInterface *xml) const

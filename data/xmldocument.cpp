@@ -199,6 +199,38 @@ public:
         return doc;
     }
 
+    // The parsed file when it is shared and still as it was; nullptr otherwise (nothing is read).
+    std::shared_ptr<const TiXmlDocument> peek(const QString &path)
+    {
+        const Stamp now = stamp(path);
+        QMutexLocker locker(&m_lock);
+        for (const Entry &entry : qAsConst(m_entries)) {
+            if (entry.path == path && entry.stamp == now)
+                return entry.doc;
+        }
+        return nullptr;
+    }
+
+    // The document the program just saved to path becomes the shared parse of the file, so that the next reader
+    // does not parse what was just printed. Only when the file on disk has the size that was printed: a file
+    // replaced by another program meanwhile is read from disk as usual.
+    void put(const QString &path, std::shared_ptr<const TiXmlDocument> doc, qint64 printedSize)
+    {
+        const Stamp now = stamp(path);
+        QMutexLocker locker(&m_lock);
+        for (int i = 0; i < m_entries.size(); ++i) {
+            if (m_entries.at(i).path == path) {
+                m_entries.removeAt(i);
+                break;
+            }
+        }
+        if (now.size != printedSize)
+            return;
+        m_entries.prepend({ path, now, std::move(doc) });
+        while (m_entries.size() > kSharedFiles)
+            m_entries.removeLast();
+    }
+
 private:
     static constexpr int kSharedFiles = 8;
 
@@ -307,10 +339,16 @@ XmlDocument::XmlDocument(const char *path, Mode mode)
         m_shared = SharedFiles::instance().get(m_path);
         return;
     }
+    m_doc = std::make_shared<TiXmlDocument>();
+    // A file that readers share is copied rather than parsed again: the shared parse is exactly the file.
+    if (const std::shared_ptr<const TiXmlDocument> shared = SharedFiles::instance().peek(m_path)) {
+        *m_doc = *shared;
+        return;
+    }
     // A document that did not parse whole may hold a partial tree; saving that
     // would lose the rest of the file, so it counts as having no root.
-    if (!loadXmlFile(m_path, m_doc))
-        m_doc.Clear();
+    if (!loadXmlFile(m_path, *m_doc))
+        m_doc->Clear();
 }
 
 TiXmlElement *XmlDocument::root()
@@ -318,7 +356,7 @@ TiXmlElement *XmlDocument::root()
     // A shared document is only read: the operations that take Read change nothing.
     if (m_shared)
         return const_cast<TiXmlDocument *>(m_shared.get())->RootElement();
-    return m_doc.RootElement();
+    return m_doc ? m_doc->RootElement() : nullptr;
 }
 
 bool XmlDocument::save()
@@ -327,12 +365,19 @@ bool XmlDocument::save()
         qCWarning(lcXml) << "a shared document is not saved:" << m_path;
         return false;
     }
-    if (!m_doc.RootElement() || m_path.isEmpty())
+    if (!m_doc || !m_doc->RootElement() || m_path.isEmpty())
         return false;
-    return saveTo(m_doc, QFile::encodeName(m_path).constData());
+    qint64 printed = -1;
+    if (!saveTo(*m_doc, QFile::encodeName(m_path).constData(), &printed))
+        return false;
+    // The saved document is what the file now holds: readers share it from here on, and this document, now
+    // shared, is not changed again.
+    m_shared = std::move(m_doc);
+    SharedFiles::instance().put(m_path, m_shared, printed);
+    return true;
 }
 
-bool XmlDocument::saveTo(const TiXmlDocument &doc, const char *path)
+bool XmlDocument::saveTo(const TiXmlDocument &doc, const char *path, qint64 *printedSize)
 {
     if (!path || !*path)
         return false;
@@ -378,8 +423,21 @@ bool XmlDocument::saveTo(const TiXmlDocument &doc, const char *path)
         XmlSaveNotice::instance()->announceFailed(file.fileName(), file.errorString());
         return false;
     }
+    if (printedSize)
+        *printedSize = size;
     XmlSaveNotice::instance()->announceSaved(file.fileName());
     return true;
+}
+
+bool sameAttributes(const TiXmlElement &a, const TiXmlElement &b)
+{
+    const TiXmlAttribute *x = a.FirstAttribute();
+    const TiXmlAttribute *y = b.FirstAttribute();
+    for (; x && y; x = x->Next(), y = y->Next()) {
+        if (std::strcmp(x->Name(), y->Name()) != 0 || std::strcmp(x->Value(), y->Value()) != 0)
+            return false;
+    }
+    return !x && !y;
 }
 
 int readInt(const char *text)

@@ -36,11 +36,13 @@ QString xmlFileRefusal(const QString &path);
 class XmlDocument
 {
 public:
-    // Edit parses the file for this document alone. Read shares the parsed
-    // file with every other reader while the file stays as it was (same size
-    // and time, no save of the program's since), so a page that reads one
-    // file many times parses it once per change; such a document must not be
-    // changed and cannot be saved.
+    // Edit gives this document a copy of the file alone. Read shares the
+    // parsed file with every other reader while the file stays as it was
+    // (same size and time, no save of the program's since), so a page that
+    // reads one file many times parses it once per change; such a document
+    // must not be changed and cannot be saved. A saved document becomes the
+    // shared parse of its file (the program's own save is not parsed again)
+    // and is not changed or saved after that.
     enum Mode { Edit, Read };
 
     explicit XmlDocument(const char *path, Mode mode = Edit);
@@ -56,13 +58,42 @@ public:
     // Writes a document that was built in memory to path (same atomic rules),
     // in TinyXML's printed form: declaration line, four spaces of indentation
     // per level, empty elements closed with " />", LF line ends.
-    [[nodiscard]] static bool saveTo(const TiXmlDocument &doc, const char *path);
+    // printedSize, when given, receives the size of the file written.
+    [[nodiscard]] static bool saveTo(const TiXmlDocument &doc, const char *path, qint64 *printedSize = nullptr);
 
 private:
     QString m_path;
-    TiXmlDocument m_doc;
-    std::shared_ptr<const TiXmlDocument> m_shared;
+    std::shared_ptr<TiXmlDocument> m_doc; // the document being edited
+    std::shared_ptr<const TiXmlDocument> m_shared; // read, or saved and handed to the readers
 };
+
+// Whether the two elements carry the same attributes, with the same values, in the same order.
+bool sameAttributes(const TiXmlElement &a, const TiXmlElement &b);
+
+// Sets attributes of one element of the file at path: find(root) locates the element, change(element) sets its
+// attributes (and nothing else). The file is changed and saved only when that would alter it: a file that already
+// holds the values is left as it is, so that storing what was just read writes nothing. False when the element
+// is missing or the save failed.
+template <typename Find, typename Change> bool setAttributes(const char *path, Find find, Change change)
+{
+    {
+        XmlDocument current(path, XmlDocument::Read);
+        if (const TiXmlElement *element = find(current.root())) {
+            TiXmlElement changed(element->Value());
+            for (const TiXmlAttribute *a = element->FirstAttribute(); a; a = a->Next())
+                changed.SetAttribute(a->Name(), a->Value());
+            change(changed);
+            if (sameAttributes(*element, changed))
+                return true;
+        }
+    }
+    XmlDocument doc(path);
+    TiXmlElement *element = find(doc.root());
+    if (!element)
+        return false;
+    change(*element);
+    return doc.save();
+}
 
 // C decimal conversion: optional blanks and sign, then digits; anything else
 // reads as 0; values beyond int are clamped.

@@ -107,11 +107,9 @@ int xmlInterface::getProfileIndex(const char *path)
 
 bool xmlInterface::setProfileIndex(const char *path, int index)
 {
-    XmlDocument doc(path);
-    if (!doc.root())
-        return false;
-    doc.root()->SetAttribute("profileIndex", index);
-    return doc.save();
+    return setAttributes(
+        path, [](TiXmlElement *root) { return root; },
+        [&](TiXmlElement &root) { root.SetAttribute("profileIndex", index); });
 }
 
 // ---- root entries by value -------------------------------------------------
@@ -128,12 +126,9 @@ bool xmlInterface::deleteNodeByValue(const char *path, const char *value)
 
 bool xmlInterface::setNodeName(const char *path, const char *value, const char *name)
 {
-    XmlDocument doc(path);
-    TiXmlElement *entry = findByValue(doc.root(), value, "index");
-    if (!entry)
-        return false;
-    entry->SetAttribute("name", orEmpty(name));
-    return doc.save();
+    return setAttributes(
+        path, [&](TiXmlElement *root) { return findByValue(root, value, "index"); },
+        [&](TiXmlElement &entry) { entry.SetAttribute("name", orEmpty(name)); });
 }
 
 void xmlInterface::getNodeIndexAndName(const char *path, const char *value, MacroNameInfo &info)
@@ -192,31 +187,7 @@ bool xmlInterface::addProfileConfig(
     XmlDocument doc(path);
     if (!doc.root())
         return false;
-    const bool mouse = deviceType == vuq::kDeviceTypeMouse;
-    TiXmlElement *config = appendElement(doc.root(), "config");
-    config->SetAttribute("index", orEmpty(index));
-    config->SetAttribute("name", orEmpty(name));
-    config->SetAttribute("proFileAppName", orEmpty(appName));
-    config->SetAttribute("proFileAppIco", orEmpty(appIco));
-
-    TiXmlElement *light0 = appendElement(config, "light0");
-    light0->SetAttribute("usingIndex", "2");
-    light0->SetAttribute("ledOpenOrClose", "0");
-    light0->SetAttribute("SynchronizeStatus", "0");
-    for (const char *zone : { "light1", "light2" }) {
-        TiXmlElement *light = appendElement(config, zone);
-        light->SetAttribute("usingIndex", "2");
-        if (mouse)
-            light->SetAttribute("linkStatus", "0");
-    }
-    for (const char *child : { "customColor", "customLight", "ribbon", "onboardBinding", "macro", "dpi" })
-        appendElement(config, child);
-    TiXmlElement *setting = appendElement(appendElement(config, "function"), "Setting");
-    setting->SetAttribute("feature1", "0");
-    setting->SetAttribute("feature2", "0");
-    setting->SetAttribute("feature3", "0");
-    setting->SetAttribute("feature4", "1");
-    appendElement(config, "bindMacro");
+    appendProfileConfig(*doc.root(), index, name, appName, appIco, deviceType);
     return doc.save();
 }
 
@@ -230,14 +201,13 @@ void xmlInterface::getProfileInfo(const char *path, const char *profile, Profile
 bool xmlInterface::setProfileInfo(
     const char *path, const char *profile, const char *name, const char *appName, const char *appIco)
 {
-    XmlDocument doc(path);
-    TiXmlElement *config = findProfile(doc.root(), profile);
-    if (!config)
-        return false;
-    config->SetAttribute("name", orEmpty(name));
-    config->SetAttribute("proFileAppName", orEmpty(appName));
-    config->SetAttribute("proFileAppIco", orEmpty(appIco));
-    return doc.save();
+    return setAttributes(
+        path, [&](TiXmlElement *root) { return findProfile(root, profile); },
+        [&](TiXmlElement &config) {
+            config.SetAttribute("name", orEmpty(name));
+            config.SetAttribute("proFileAppName", orEmpty(appName));
+            config.SetAttribute("proFileAppIco", orEmpty(appIco));
+        });
 }
 
 bool xmlInterface::exportProfileConfig(const char *path, const char *destPath, const char *profile, bool renumber)

@@ -44,14 +44,7 @@ bool xmlInterface::addCustomKey(const char *path, const char *profile, const cha
     TiXmlElement *keys = profileChild(doc.root(), profile, "macro");
     if (!keys)
         return false;
-    auto *item = new TiXmlElement("item");
-    item->SetAttribute("keyCode", orEmpty(keyCode));
-    item->SetAttribute("keyChar", orEmpty(keyChar));
-    item->SetAttribute("operateType", orEmpty(operateType));
-    item->SetAttribute("repeatNum", orEmpty(repeatNum));
-    item->SetAttribute("mode", orEmpty(mode));
-    item->SetAttribute("Value", orEmpty(value));
-    keys->LinkEndChild(item);
+    appendKeyItem(*keys, keyCode, keyChar, operateType, repeatNum, mode, value);
     return doc.save();
 }
 
@@ -160,17 +153,26 @@ void xmlInterface::getBindMacroItems(
 bool xmlInterface::setFunctionSetting(const char *path, const char *profile, const char *feature1, const char *feature2,
     const char *feature3, const char *feature4)
 {
+    TiXmlElement wanted("Setting");
+    wanted.SetAttribute("feature1", orEmpty(feature1));
+    wanted.SetAttribute("feature2", orEmpty(feature2));
+    wanted.SetAttribute("feature3", orEmpty(feature3));
+    wanted.SetAttribute("feature4", orEmpty(feature4));
+    {
+        // The one setting there already is the new one: nothing to write.
+        XmlDocument current(path, XmlDocument::Read);
+        const TiXmlElement *function = profileChild(current.root(), profile, "function");
+        const TiXmlElement *only = function ? function->FirstChildElement() : nullptr;
+        if (only && !only->NextSiblingElement() && std::strcmp(only->Value(), "Setting") == 0 && !only->FirstChild()
+            && sameAttributes(*only, wanted))
+            return true;
+    }
     XmlDocument doc(path);
     TiXmlElement *function = profileChild(doc.root(), profile, "function");
     if (!function)
         return false;
     TiXmlElement *old = function->FirstChildElement();
-    auto *setting = new TiXmlElement("Setting");
-    setting->SetAttribute("feature1", orEmpty(feature1));
-    setting->SetAttribute("feature2", orEmpty(feature2));
-    setting->SetAttribute("feature3", orEmpty(feature3));
-    setting->SetAttribute("feature4", orEmpty(feature4));
-    function->LinkEndChild(setting);
+    function->InsertEndChild(wanted);
     if (old)
         function->RemoveChild(old);
     return doc.save();
@@ -194,11 +196,8 @@ int xmlInterface::getFunctionFeature(const char *path, const char *profile, int 
 
 bool xmlInterface::setFunctionFeature(const char *path, const char *profile, int n, int value)
 {
-    XmlDocument doc(path);
     const std::string name = featureName(n);
-    TiXmlElement *setting = firstCarrying(profileChild(doc.root(), profile, "function"), name);
-    if (!setting)
-        return false;
-    setting->SetAttribute(name, value);
-    return doc.save();
+    return setAttributes(
+        path, [&](TiXmlElement *root) { return firstCarrying(profileChild(root, profile, "function"), name); },
+        [&](TiXmlElement &setting) { setting.SetAttribute(name, value); });
 }

@@ -38,12 +38,35 @@ int intAttribute(const TiXmlElement *element, const char *name, int fallback)
     return text ? readInt(text) : fallback;
 }
 
-bool setIntAttribute(XmlDocument &doc, TiXmlElement *element, const char *name, int value)
+// Sets one number attribute of the element that find(root) locates; nothing is written when it holds the value.
+template <typename Find> bool setIntAttribute(const char *path, Find find, const char *name, int value)
 {
-    if (!element)
-        return false;
-    element->SetAttribute(name, value);
-    return doc.save();
+    return setAttributes(path, find, [&](TiXmlElement &element) { element.SetAttribute(name, value); });
+}
+
+auto lightElementOf(const char *profile, int area)
+{
+    return [=](TiXmlElement *root) { return profileChild(root, profile, lightElementName(area)); };
+}
+
+auto lightItemOf(const char *profile, int area, int ledType)
+{
+    return [=](TiXmlElement *root) {
+        return findByNumber(profileChild(root, profile, lightElementName(area)), "ledType", ledType);
+    };
+}
+
+auto customLightEntryOf(const char *profile, const char *lightIndex)
+{
+    return [=](TiXmlElement *root) {
+        TiXmlElement *config = findByAttribute(root, "index", profile);
+        return findByAttribute(childElement(config, "customLight"), "index", lightIndex);
+    };
+}
+
+auto dpiElementOf(const char *profile)
+{
+    return [=](TiXmlElement *root) { return profileChild(root, profile, "dpi"); };
 }
 
 // A custom lighting's profile and entry are found by their `index` alone.
@@ -83,12 +106,8 @@ bool xmlInterface::getLightItem(const char *path, const char *profile, int area,
 
 bool xmlInterface::setLightItem(const char *path, const char *profile, int area, int ledType, const colorInfoData &data)
 {
-    XmlDocument doc(path);
-    TiXmlElement *item = lightItem(doc, profile, area, ledType);
-    if (!item)
-        return false;
-    writeRecord(*item, data);
-    return doc.save();
+    return setAttributes(
+        path, lightItemOf(profile, area, ledType), [&](TiXmlElement &item) { writeRecord(item, data); });
 }
 
 bool xmlInterface::isLightItemExist(const char *path, const char *profile, int area, int ledType)
@@ -99,8 +118,7 @@ bool xmlInterface::isLightItemExist(const char *path, const char *profile, int a
 
 bool xmlInterface::setLightItemOpenOrClose(const char *path, const char *profile, int area, int ledType, int value)
 {
-    XmlDocument doc(path);
-    return setIntAttribute(doc, lightItem(doc, profile, area, ledType), "ledOpenOrClose", value);
+    return setIntAttribute(path, lightItemOf(profile, area, ledType), "ledOpenOrClose", value);
 }
 
 int xmlInterface::getLightOpenOrClose(const char *path, const char *profile)
@@ -111,8 +129,7 @@ int xmlInterface::getLightOpenOrClose(const char *path, const char *profile)
 
 bool xmlInterface::setLightOpenOrClose(const char *path, const char *profile, int value)
 {
-    XmlDocument doc(path);
-    return setIntAttribute(doc, lightElement(doc, profile, 0), "ledOpenOrClose", value);
+    return setIntAttribute(path, lightElementOf(profile, 0), "ledOpenOrClose", value);
 }
 
 int xmlInterface::getSynchronizeStatus(const char *path, const char *profile)
@@ -123,8 +140,7 @@ int xmlInterface::getSynchronizeStatus(const char *path, const char *profile)
 
 bool xmlInterface::setSynchronizeStatus(const char *path, const char *profile, int value)
 {
-    XmlDocument doc(path);
-    return setIntAttribute(doc, lightElement(doc, profile, 0), "SynchronizeStatus", value);
+    return setIntAttribute(path, lightElementOf(profile, 0), "SynchronizeStatus", value);
 }
 
 int xmlInterface::getLightUsingIndex(const char *path, const char *profile, int area)
@@ -135,8 +151,7 @@ int xmlInterface::getLightUsingIndex(const char *path, const char *profile, int 
 
 bool xmlInterface::setLightUsingIndex(const char *path, const char *profile, int area, int value)
 {
-    XmlDocument doc(path);
-    return setIntAttribute(doc, lightElement(doc, profile, area), "usingIndex", value);
+    return setIntAttribute(path, lightElementOf(profile, area), "usingIndex", value);
 }
 
 int xmlInterface::getLightLinkStatus(const char *path, const char *profile, int area)
@@ -147,8 +162,7 @@ int xmlInterface::getLightLinkStatus(const char *path, const char *profile, int 
 
 bool xmlInterface::setLightLinkStatus(const char *path, const char *profile, int area, int value)
 {
-    XmlDocument doc(path);
-    return setIntAttribute(doc, lightElement(doc, profile, area), "linkStatus", value);
+    return setIntAttribute(path, lightElementOf(profile, area), "linkStatus", value);
 }
 
 // ---- colour swatches -------------------------------------------------------
@@ -216,24 +230,17 @@ void xmlInterface::getCustomLightItems(
 
 bool xmlInterface::setCustomLightName(const char *path, const char *profile, const char *lightIndex, const char *name)
 {
-    XmlDocument doc(path);
-    TiXmlElement *entry = customLightEntry(doc, profile, lightIndex);
-    if (!entry)
-        return false;
-    entry->SetAttribute("name", orEmpty(name));
-    return doc.save();
+    return setAttributes(path, customLightEntryOf(profile, lightIndex),
+        [&](TiXmlElement &entry) { entry.SetAttribute("name", orEmpty(name)); });
 }
 
 bool xmlInterface::setCustomLightUsing(
     const char *path, const char *profile, const char *lightIndex, const char *isUsing, int usingFlagIndex)
 {
-    XmlDocument doc(path);
-    TiXmlElement *entry = customLightEntry(doc, profile, lightIndex);
-    if (!entry)
-        return false;
-    entry->SetAttribute("isUsing", orEmpty(isUsing));
-    entry->SetAttribute("usingFlagIndex", usingFlagIndex);
-    return doc.save();
+    return setAttributes(path, customLightEntryOf(profile, lightIndex), [&](TiXmlElement &entry) {
+        entry.SetAttribute("isUsing", orEmpty(isUsing));
+        entry.SetAttribute("usingFlagIndex", usingFlagIndex);
+    });
 }
 
 int xmlInterface::getFirstFlaggedCustomLight(const char *path, const char *profile)
@@ -275,12 +282,9 @@ void xmlInterface::getDpiList(const char *path, const char *profile, QList<DpiIn
 
 bool xmlInterface::setDpiItem(const char *path, const char *profile, int index, const DpiInfo &info)
 {
-    XmlDocument doc(path);
-    TiXmlElement *stage = findByNumber(profileChild(doc.root(), profile, "dpi"), "index", index);
-    if (!stage)
-        return false;
-    writeRecord(*stage, info);
-    return doc.save();
+    const auto stageOf
+        = [=](TiXmlElement *root) { return findByNumber(profileChild(root, profile, "dpi"), "index", index); };
+    return setAttributes(path, stageOf, [&](TiXmlElement &stage) { writeRecord(stage, info); });
 }
 
 int xmlInterface::getDpiUsingIndex(const char *path, const char *profile)
@@ -291,8 +295,7 @@ int xmlInterface::getDpiUsingIndex(const char *path, const char *profile)
 
 bool xmlInterface::setDpiUsingIndex(const char *path, const char *profile, int value)
 {
-    XmlDocument doc(path);
-    return setIntAttribute(doc, profileChild(doc.root(), profile, "dpi"), "usingIndex", value);
+    return setIntAttribute(path, dpiElementOf(profile), "usingIndex", value);
 }
 
 bool xmlInterface::updateDpiUsingIndex(const char *path, const char *profile, int value)

@@ -1,5 +1,6 @@
 #include "data/xmlrecordlayout.h"
 
+#include "data/devicefacts.h"
 #include "data/recordtext.h"
 #include "data/xmldocument.h"
 
@@ -237,6 +238,55 @@ void writeRecord(TiXmlElement &e, const DpiInfo &r)
 void writeRecord(TiXmlElement &e, const MacroEventInfo &r)
 {
     writeFields(e, &r, macroEventFields);
+}
+
+void appendKeyItem(TiXmlElement &keys, const char *keyCode, const char *keyChar, const char *operateType,
+    const char *repeatNum, const char *mode, const char *value)
+{
+    auto *item = new TiXmlElement("item");
+    item->SetAttribute("keyCode", orEmpty(keyCode));
+    item->SetAttribute("keyChar", orEmpty(keyChar));
+    item->SetAttribute("operateType", orEmpty(operateType));
+    item->SetAttribute("repeatNum", orEmpty(repeatNum));
+    item->SetAttribute("mode", orEmpty(mode));
+    item->SetAttribute("Value", orEmpty(value));
+    keys.LinkEndChild(item);
+}
+
+TiXmlElement *appendProfileConfig(
+    TiXmlElement &root, const char *index, const char *name, const char *appName, const char *appIco, int deviceType)
+{
+    const auto append = [](TiXmlElement *parent, const char *child) {
+        auto *element = new TiXmlElement(child);
+        parent->LinkEndChild(element);
+        return element;
+    };
+    const bool mouse = deviceType == kDeviceTypeMouse;
+    TiXmlElement *config = append(&root, "config");
+    config->SetAttribute("index", orEmpty(index));
+    config->SetAttribute("name", orEmpty(name));
+    config->SetAttribute("proFileAppName", orEmpty(appName));
+    config->SetAttribute("proFileAppIco", orEmpty(appIco));
+
+    TiXmlElement *light0 = append(config, "light0");
+    light0->SetAttribute("usingIndex", "2");
+    light0->SetAttribute("ledOpenOrClose", "0");
+    light0->SetAttribute("SynchronizeStatus", "0");
+    for (const char *zone : { "light1", "light2" }) {
+        TiXmlElement *light = append(config, zone);
+        light->SetAttribute("usingIndex", "2");
+        if (mouse)
+            light->SetAttribute("linkStatus", "0");
+    }
+    for (const char *child : { "customColor", "customLight", "ribbon", "onboardBinding", "macro", "dpi" })
+        append(config, child);
+    TiXmlElement *setting = append(append(config, "function"), "Setting");
+    setting->SetAttribute("feature1", "0");
+    setting->SetAttribute("feature2", "0");
+    setting->SetAttribute("feature3", "0");
+    setting->SetAttribute("feature4", "1");
+    append(config, "bindMacro");
+    return config;
 }
 
 } // namespace vuq

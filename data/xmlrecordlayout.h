@@ -64,4 +64,17 @@ template <typename Record> void appendRecordItem(TiXmlElement &parent, const Rec
     parent.LinkEndChild(item);
 }
 
+// Appends a key item (`keyCode`, `keyChar`, `operateType`, `repeatNum`, `mode`, `Value`, in this order) to the
+// `macro` element of a profile; null texts are stored as empty.
+void appendKeyItem(TiXmlElement &keys, const char *keyCode, const char *keyChar, const char *operateType,
+    const char *repeatNum, const char *mode, const char *value);
+inline void appendKeyItem(TiXmlElement &keys, const CustomKeyInfo &item)
+{
+    appendKeyItem(keys, item.keyCode, item.keyChar, item.operateType, item.repeatNum, item.mode, item.Value);
+}
+
+// Appends a new profile `config` with its eleven default children to root (device type 1 is the mouse).
+TiXmlElement *appendProfileConfig(
+    TiXmlElement &root, const char *index, const char *name, const char *appName, const char *appIco, int deviceType);
+
 } // namespace vuq

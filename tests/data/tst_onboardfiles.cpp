@@ -1,7 +1,9 @@
 // The onboard files: the list rules, the built-in layout defaults, the layers kept in step and broken files.
 #include "data/brokenfile.h"
 #include "data/onboardfiles.h"
+#include "data/xmlfilelimits.h"
 #include "data/xmlinterface.h"
+#include "data/xmlsavenotice.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -59,6 +61,8 @@ private Q_SLOTS:
     void aBrokenListTakesItsLayersAside();
     void aBrokenLayerIsSetAsideAndMadeAnew();
     void aBrokenDefaultLayerComesBackWithTheLayout();
+    void aMissingLayerOfManyConfigsIsSavedOnce_data();
+    void aMissingLayerOfManyConfigsIsSavedOnce();
 
 private:
     QTemporaryDir m_dir;
@@ -313,6 +317,51 @@ void tst_OnboardFiles::aBrokenDefaultLayerComesBackWithTheLayout()
     QVERIFY(vuq::isOnboardFnMarker(m_files.keyItem(&m_xml, vuq::OnboardDefaultLayer, 1, vuq::kKeyCodeFn)));
     QVERIFY(m_files.layerKeys(&m_xml, vuq::OnboardDefaultLayer, 1).size() > 80);
     QCOMPARE(m_files.layerKeys(&m_xml, vuq::OnboardFn1Layer, 1).size(), 1);
+}
+
+// A layer set aside under a list at its bound of configs is made anew and saved once, whatever the number of
+// configs; the other layer, which already holds what the layout asks of it, is not saved.
+void tst_OnboardFiles::aMissingLayerOfManyConfigsIsSavedOnce_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("missing");
+    QTest::addColumn<int>("fn1Keys"); // real items of each config's FN1 layer afterwards
+    QTest::newRow("Default layer, the Fn marker") << QStringLiteral("Kbx054Q") << int(vuq::OnboardDefaultLayer) << 1;
+    QTest::newRow("Default layer, fixed keys") << QStringLiteral("Kbx005QQQQ") << int(vuq::OnboardDefaultLayer) << 2;
+    QTest::newRow("FN1 layer") << QStringLiteral("Kbx054Q") << int(vuq::OnboardFn1Layer) << 1;
+}
+
+void tst_OnboardFiles::aMissingLayerOfManyConfigsIsSavedOnce()
+{
+    QFETCH(QString, model);
+    QFETCH(int, missing);
+    QFETCH(int, fn1Keys);
+    QVERIFY(m_files.createFiles(&m_xml));
+    for (int index = 1; index <= vuq::kMaxOnboardConfigs; ++index)
+        QVERIFY(m_files.addListEntry(&m_xml, index, vuq::onboardNewConfigName(index)));
+    // Both layers made from the list, as after a first start; then one goes.
+    for (int layer : { vuq::OnboardDefaultLayer, vuq::OnboardFn1Layer })
+        QVERIFY(QFile::remove(QFile::decodeName(m_files.layerPath(layer))));
+    QVERIFY(m_files.restoreMissingLayers(&m_xml, model));
+    const QByteArray other = m_files.otherLayerPath(missing);
+    const QByteArray otherBefore = vuqtest::readFile(QFile::decodeName(other));
+    QVERIFY(QFile::remove(QFile::decodeName(m_files.layerPath(missing))));
+
+    vuq::XmlSaveNotice *notice = vuq::XmlSaveNotice::instance();
+    const quint64 missingSaves = notice->generation(QFile::decodeName(m_files.layerPath(missing)));
+    const quint64 otherSaves = notice->generation(QFile::decodeName(other));
+    QVERIFY(m_files.restoreMissingLayers(&m_xml, model));
+    QCOMPARE(notice->generation(QFile::decodeName(m_files.layerPath(missing))), missingSaves + 1);
+    QCOMPARE(notice->generation(QFile::decodeName(other)), otherSaves);
+    QCOMPARE(vuqtest::readFile(QFile::decodeName(other)), otherBefore);
+    // Every config holds the model's layout in the Default layer (more than its layer keys).
+    const int layoutKeys = m_files.layerKeys(&m_xml, vuq::OnboardDefaultLayer, 1).size();
+    QVERIFY(layoutKeys > fn1Keys);
+    for (int index : { 1, vuq::kMaxOnboardConfigs }) {
+        QCOMPARE(m_files.layerKeys(&m_xml, vuq::OnboardDefaultLayer, index).size(), layoutKeys);
+        QCOMPARE(m_files.layerKeys(&m_xml, vuq::OnboardFn1Layer, index).size(), fn1Keys);
+    }
+    QCOMPARE(m_files.configs(&m_xml).size(), vuq::kMaxOnboardConfigs);
 }
 
 QTEST_GUILESS_MAIN(tst_OnboardFiles)

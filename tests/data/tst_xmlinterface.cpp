@@ -1,10 +1,13 @@
 // The XML store on profile files: printed form, finders, every operation family, failures.
 #include "data/recordtext.h"
+#include "data/xmldocument.h"
 #include "data/xmlinterface.h"
+#include "data/xmlsavenotice.h"
 #include "testsupport.h"
 #include "xmlrecordformat.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -107,6 +110,9 @@ private Q_SLOTS:
     void longTextsAreCutOnACharacterBoundary();
     void readsCrLfAndWritesLf();
     void readerNeverMeetsAHalfWrittenFile();
+    void storingTheStoredValueWritesNothing_data();
+    void storingTheStoredValueWritesNothing();
+    void readsAfterASaveSeeTheFile();
 
 private:
     QByteArray path(const QString &name) const { return QFile::encodeName(m_dir->filePath(name)); }
@@ -919,8 +925,10 @@ void TestXmlInterface::readsCrLfAndWritesLf()
     QStringList codes;
     m_xml.getCustomKeyCodeList(m_profiles, "1", codes);
     QCOMPARE(codes, QStringList({ QStringLiteral("4"), QStringLiteral("5") }));
-    QVERIFY(m_xml.setProfileIndex(m_profiles, 2));
-    QCOMPARE(vuqtest::readFile(QFile::decodeName(m_profiles)), m_original);
+    // A change writes the file anew, in LF.
+    QVERIFY(m_xml.setProfileIndex(m_profiles, 3));
+    QCOMPARE(vuqtest::readFile(QFile::decodeName(m_profiles)),
+        QByteArray(m_original).replace("profileIndex=\"2\"", "profileIndex=\"3\""));
 }
 
 void TestXmlInterface::readerNeverMeetsAHalfWrittenFile()
@@ -947,6 +955,83 @@ void TestXmlInterface::readerNeverMeetsAHalfWrittenFile()
     QCOMPARE(broken, 0);
     // Nothing but the profile file is left in the folder.
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { QStringLiteral("dulvexProFile.xml") });
+}
+
+// Storing what the file already holds (the page does so whenever it shows a stored value) leaves the file alone: it
+// is not saved, so it keeps its inode, and nothing is announced.
+void TestXmlInterface::storingTheStoredValueWritesNothing_data()
+{
+    QTest::addColumn<XmlChange>("change");
+    const auto row = [](const char *name, XmlChange change) { QTest::newRow(name) << change; };
+    row("setProfileIndex", [](xmlInterface &x, const char *p) { return x.setProfileIndex(p, 2); });
+    row("setProfileInfo",
+        [](xmlInterface &x, const char *p) { return x.setProfileInfo(p, "3", "Game", "game.exe", "game.ico"); });
+    row("setLightItem", [](xmlInterface &x, const char *p) {
+        const colorInfoData stored { 0, 5, 4, 1, 1, 2, 3, 4, 5, 6, 1, 0, 1, 0 };
+        return x.setLightItem(p, "1", 0, 5, stored);
+    });
+    row("setLightItemOpenOrClose",
+        [](xmlInterface &x, const char *p) { return x.setLightItemOpenOrClose(p, "1", 0, 5, 1); });
+    row("setLightOpenOrClose", [](xmlInterface &x, const char *p) { return x.setLightOpenOrClose(p, "3", 1); });
+    row("setSynchronizeStatus", [](xmlInterface &x, const char *p) { return x.setSynchronizeStatus(p, "1", 0); });
+    row("setLightUsingIndex", [](xmlInterface &x, const char *p) { return x.setLightUsingIndex(p, "1", 1, 1); });
+    row("setLightLinkStatus", [](xmlInterface &x, const char *p) { return x.setLightLinkStatus(p, "2", 1, 1); });
+    row("setCustomLightName",
+        [](xmlInterface &x, const char *p) { return x.setCustomLightName(p, "1", "2", "Custom 3"); });
+    row("setCustomLightUsing",
+        [](xmlInterface &x, const char *p) { return x.setCustomLightUsing(p, "1", "0", "Using", 0); });
+    row("setDpiItem", [](xmlInterface &x, const char *p) {
+        const DpiInfo stored { 1, 2, 1, 1500, 1200, 255, 255, 0 };
+        return x.setDpiItem(p, "2", 2, stored);
+    });
+    row("setDpiUsingIndex", [](xmlInterface &x, const char *p) { return x.setDpiUsingIndex(p, "2", 3); });
+    row("setFunctionFeature", [](xmlInterface &x, const char *p) { return x.setFunctionFeature(p, "2", 0, 2); });
+    row("setFunctionSetting",
+        [](xmlInterface &x, const char *p) { return x.setFunctionSetting(p, "1", "1", "0", "1", "1"); });
+    row("setNodeName", [](xmlInterface &x, const char *p) { return x.setNodeName(p, "3", "Game"); });
+}
+
+void TestXmlInterface::storingTheStoredValueWritesNothing()
+{
+    QFETCH(XmlChange, change);
+    const QString file = QFile::decodeName(m_profiles);
+    // A save renames a new file over the old one: the file would carry the time of the save.
+    const QDateTime old = QDateTime::fromSecsSinceEpoch(1000000000);
+    QFile touched(file);
+    QVERIFY(touched.open(QIODevice::ReadWrite) && touched.setFileTime(old, QFileDevice::FileModificationTime));
+    touched.close();
+    const quint64 saves = vuq::XmlSaveNotice::instance()->generation(file);
+    QVERIFY(change(m_xml, m_profiles));
+    QCOMPARE(vuq::XmlSaveNotice::instance()->generation(file), saves);
+    QCOMPARE(QFileInfo(file).lastModified(), old);
+    QCOMPARE(vuqtest::readFile(file), m_original);
+}
+
+// A read after the program's own save sees what was saved, without parsing it again; a file that another program
+// replaced afterwards is read anew.
+void TestXmlInterface::readsAfterASaveSeeTheFile()
+{
+    QCOMPARE(m_xml.getSynchronizeStatus(m_profiles, "1"), 0);
+    QVERIFY(m_xml.setSynchronizeStatus(m_profiles, "1", 1));
+    QCOMPARE(m_xml.getSynchronizeStatus(m_profiles, "1"), 1);
+    // An edit starts from what the last save left: both changes are in the file.
+    QVERIFY(m_xml.setLightUsingIndex(m_profiles, "1", 0, 5));
+    const QByteArray saved = vuqtest::readFile(QFile::decodeName(m_profiles));
+    QVERIFY(saved.contains("<light0 usingIndex=\"5\" ledOpenOrClose=\"0\" SynchronizeStatus=\"1\">"));
+    // What the readers share prints as the file does.
+    vuq::XmlDocument shared(m_profiles.constData(), vuq::XmlDocument::Read);
+    TiXmlPrinter printer;
+    printer.SetIndent("    ");
+    printer.SetLineBreak("\n");
+    QVERIFY(shared.root());
+    shared.root()->GetDocument()->Accept(&printer);
+    QCOMPARE(QByteArray::fromStdString(printer.Str()), saved);
+
+    QByteArray other = saved;
+    other.replace("SynchronizeStatus=\"1\"", "SynchronizeStatus=\"0\" ");
+    writeText(m_profiles, other);
+    QCOMPARE(m_xml.getSynchronizeStatus(m_profiles, "1"), 0);
+    QCOMPARE(m_xml.getLightUsingIndex(m_profiles, "1", 0), 5);
 }
 
 QTEST_GUILESS_MAIN(TestXmlInterface)

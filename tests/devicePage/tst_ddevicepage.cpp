@@ -3,6 +3,7 @@
 #include "base/safepath.h"
 #include "data/ddatamanager.h"
 #include "data/xmlinterface.h"
+#include "data/xmlsavenotice.h"
 #include "devicepagefixture.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/deviceanswertiming.h"
@@ -25,9 +26,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTimer>
@@ -67,6 +70,7 @@ private Q_SLOTS:
 
     void newKeyboardGetsItsProfileFileAndView();
     void newMouseGetsItsDpiStages();
+    void openingDevicesWithTheirProfilesWritesNothing();
     void firstScanOpensTheOtherType();
     void secondKeyboardIsOnlyAppended();
     void removingTheOpenedKeyboardOpensTheOther();
@@ -140,6 +144,35 @@ void tst_DDevicePage::newMouseGetsItsDpiStages()
         vuqtest::readFile(vuqtest::fixturePath(QStringLiteral("devicePage/profile-mouse.xml"))));
     QVERIFY(!m_page->getKeyboardView());
     QCOMPARE(m_page->getCurrentHidPath(), QStringLiteral("/dev/hidraw6"));
+}
+
+// Opening a keyboard and then a mouse whose profiles exist shows what they hold and stores nothing: neither file
+// is saved (a save would rename a new file over it).
+void tst_DDevicePage::openingDevicesWithTheirProfilesWritesNothing()
+{
+    const QDateTime old = QDateTime::fromSecsSinceEpoch(1000000000);
+    const QStringList files { profileFile(kKeyboardModel, kSerialA), profileFile(kMouseModel, kSerialM) };
+    const QStringList fixtures { QStringLiteral("devicePage/profile-keyboard-104.xml"),
+        QStringLiteral("devicePage/profile-mouse.xml") };
+    for (int i = 0; i < files.size(); ++i) {
+        const QString model = QLatin1String(i == 0 ? kKeyboardModel : kMouseModel);
+        QVERIFY(DevicePageFixture::placeProfile(fixtures.at(i), model, i == 0 ? kSerialA : kSerialM));
+        QFile file(files.at(i));
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    QSignalSpy saves(vuq::XmlSaveNotice::instance(), &vuq::XmlSaveNotice::fileSaved);
+
+    QVERIFY(f->openKeyboard());
+    QVERIFY(f->openMouseBeside());
+    QCOMPARE(m_page->getCurrentHidPath(), QStringLiteral("/dev/hidraw6"));
+    QStringList saved;
+    for (const QList<QVariant> &save : qAsConst(saves))
+        saved << save.at(0).toString();
+    QCOMPARE(saved, QStringList());
+    for (int i = 0; i < files.size(); ++i) {
+        QCOMPARE(QFileInfo(files.at(i)).lastModified(), old);
+        QCOMPARE(vuqtest::readFile(files.at(i)), vuqtest::readFile(vuqtest::fixturePath(fixtures.at(i))));
+    }
 }
 
 void tst_DDevicePage::firstScanOpensTheOtherType()

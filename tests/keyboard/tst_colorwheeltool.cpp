@@ -3,6 +3,7 @@
 
 #include "data/ddatamanager.h"
 #include "data/xmlinterface.h"
+#include "data/xmlsavenotice.h"
 #include "testsupport.h"
 #include "ui/mainwidget/devicePage/keyboard/basiccolorarea.h"
 #include "ui/mainwidget/devicePage/keyboard/svcolorarea.h"
@@ -82,6 +83,8 @@ private slots:
     void selectLightTypeStoresTheDefaultOnce_data();
     void selectLightTypeStoresTheDefaultOnce();
     void setLedSelModeGivesTheSlidersTheTargetRange();
+    void loadingStoresOnlyACorrection_data();
+    void loadingStoresOnlyACorrection();
     void keyboardControls_data();
     void keyboardControls();
     void mouseControls_data();
@@ -327,6 +330,35 @@ void TestColorWheelTool::setLedSelModeGivesTheSlidersTheTargetRange()
     m_panel->setLedSelMode(2, 1, 0);
     QVERIFY(m_log->lines.isEmpty());
     QCOMPARE(slider("frame_SliderSpeed")->maximum(), 4);
+}
+
+// Loading a stored setting stores nothing back, but for levels beyond the target's range, which are stored as the
+// sliders show them, in one save.
+void TestColorWheelTool::loadingStoresOnlyACorrection_data()
+{
+    QTest::addColumn<int>("ledType");
+    QTest::addColumn<int>("speedMax");
+    QTest::addColumn<int>("brightnessMax");
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<int>("saves");
+    QTest::newRow("within the range") << 4 << 4 << 4 << "0,4,4,4,1,2,3,0,0,0,0,1,0,0" << 0;
+    QTest::newRow("above the range") << 4 << 2 << 3 << "0,4,3,2,1,2,3,0,0,0,0,1,0,0" << 1;
+    QTest::newRow("Wave, every control") << 2 << 4 << 4 << "0,2,2,1,10,20,30,40,50,60,3,0,1,1" << 0;
+}
+
+void TestColorWheelTool::loadingStoresOnlyACorrection()
+{
+    QFETCH(int, ledType);
+    QFETCH(int, speedMax);
+    QFETCH(int, brightnessMax);
+    QFETCH(QString, record);
+    QFETCH(int, saves);
+    openDevice(Keyboard, QStringLiteral("lighting/profile.xml"), speedMax, brightnessMax);
+    const quint64 before = vuq::XmlSaveNotice::instance()->generation(m_path);
+    m_panel->setLedSelMode(0, ledType, 0);
+    QCOMPARE(stored(0, ledType), record);
+    QCOMPARE(vuqtest::format(m_panel->getColorInfoData()), record);
+    QCOMPARE(vuq::XmlSaveNotice::instance()->generation(m_path), before + saves);
 }
 
 void TestColorWheelTool::keyboardControls_data()

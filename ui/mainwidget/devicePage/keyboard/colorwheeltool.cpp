@@ -359,7 +359,7 @@ void ColorWheelTool::onLightConfigChanged(vuq::LightConfigChange change)
     m_lightConfig = editedRecord();
     emit sigLightConfigHaveChanged(change, m_ledSelMode);
 
-    if (!m_xmlInterface)
+    if (!m_xmlInterface || m_loadingStored)
         return;
     const QByteArray profile = profileText();
     if (m_xmlInterface->isLightItemExist(m_profilePath.constData(), profile.constData(), m_ledSelMode, m_ledType)) {

@@ -149,6 +149,7 @@ private:
     void loadDefaultLightConfig();
     void takeStoredSetting(int target, const colorInfoData &loaded);
     void showStoredColours(int target, const colorInfoData &loaded);
+    void storeCorrectedSetting(int target, const colorInfoData &loaded);
     void showKeyboardEffectControls(int ledType);
     void showMouseEffectControls(int ledType);
     void showFullColorGroup(bool shown);
@@ -210,5 +211,7 @@ private:
     bool m_colorFromRgbEdit = false;
     bool m_sideLightSelected = false;
     bool m_reportChanges = false;
+    // While the controls take a stored setting their reports reach the page but are not stored back.
+    bool m_loadingStored = false;
     QString m_checkedColor;
 };

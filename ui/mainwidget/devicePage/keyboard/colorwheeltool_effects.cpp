@@ -1,6 +1,7 @@
 // The lighting editor panel: loading a target's stored setting and showing the controls its effect offers.
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 
+#include "base/logging.h"
 #include "data/devicefacts.h"
 #include "data/xmlinterface.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeleffects.h"
@@ -9,6 +10,7 @@
 
 #include <QButtonGroup>
 
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -39,6 +41,9 @@ void ColorWheelTool::loadLightConfig(int target)
     takeStoredSetting(target, loaded);
 
     emitSelectedEffect(target, loaded.ledType);
+    // The controls report what they take, so that the preview follows; what they took is stored only where it
+    // differs from the file.
+    m_loadingStored = true;
     ui->checkBox_FullColorMode->setChecked(loaded.ledModeType == 1);
     // The caller's on/off value, not the stored one.
     emit sigLightOpenOrCloseType(m_lightOpenOrClose);
@@ -48,8 +53,22 @@ void ColorWheelTool::loadLightConfig(int target)
     // After the per-effect step, so a stored direction always replaces the effect's default.
     if (m_deviceType == vuq::kDeviceTypeKeyboard)
         onCurIndexChanged_LedDirection(loaded.ledDirection);
+    m_loadingStored = false;
 
     showStoredColours(target, loaded);
+    storeCorrectedSetting(target, loaded);
+}
+
+void ColorWheelTool::storeCorrectedSetting(int target, const colorInfoData &loaded)
+{
+    // A level beyond the target's range comes back from its slider at the range's end: the profile takes the
+    // setting shown, once.
+    if (!m_xmlInterface || std::memcmp(&m_lightConfig, &loaded, sizeof loaded) == 0)
+        return;
+    if (!m_xmlInterface->setLightItem(
+            m_profilePath.constData(), profileText().constData(), target, loaded.ledType, m_lightConfig))
+        qCWarning(lcUi) << "could not store the corrected light setting" << target << loaded.ledType << "in"
+                        << m_profilePath;
 }
 
 void ColorWheelTool::takeStoredSetting(int target, const colorInfoData &loaded)
