@@ -395,6 +395,11 @@ void tst_DevicePageProfiles::importSaysWhyItCannotReadAFile_data()
     // Past the size limit of a profile file, which lies well above the largest one the program writes.
     QTest::newRow("too large") << profile + QByteArray(int(vuq::kProfileFileLimits.bytes), ' ') + "</Parameters>\n"
                                << unreadable;
+    // 2.1 MB of text runs and unknown tags inside a mouse profile's config, 1.4 million nodes for the parser.
+    QTest::newRow("markup the program never writes")
+        << "<?xml version=\"1.0\" ?>\n<Parameters profileIndex=\"1\">\n    <config index=\"1\" name=\"Offered\">\n"
+            + QByteArray("x<>").repeated(700 * 1024) + "<dpi />\n    </config>\n</Parameters>\n"
+        << unreadable;
 }
 
 void tst_DevicePageProfiles::importSaysWhyItCannotReadAFile()
