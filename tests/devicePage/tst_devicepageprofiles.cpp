@@ -61,6 +61,7 @@ private Q_SLOTS:
     void rowShowsItsProfileAndReusesItsBubble();
     void addStopsAtTenAndTakesTheNextIndex();
     void addToAFileWithoutProfilesGivesTwo();
+    void addAfterTheLargestNumberAddsNothing();
     void clickSwitchesAndWritesTheActiveProfile();
     void deleteKeepsOneAndMovesTheSelection();
     void exportAppendsAndKeepsTheNameInsideTheFolder();
@@ -213,6 +214,18 @@ void tst_DevicePageProfiles::addToAFileWithoutProfilesGivesTwo()
     xml()->getProfileList(profilePath().constData(), list);
     QCOMPARE(list, xmlInterface::IndexNameList({ { QStringLiteral("1"), QStringLiteral("Profile1") } }));
     QCOMPARE(xml()->getLightUsingIndex(profilePath().constData(), "1", 0), 2);
+}
+
+// A hand-edited file may hold the largest number; there is none after it, and Add says so and writes nothing.
+void tst_DevicePageProfiles::addAfterTheLargestNumberAddsNothing()
+{
+    addProfiles({ 2147483647 });
+    openProfileArea();
+    const QByteArray before = vuqtest::readFile(QFile::decodeName(profilePath()));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no profile number left")));
+    click("pushButton_Add");
+    QCOMPARE(toast(), QStringLiteral("Add profile failed"));
+    QCOMPARE(vuqtest::readFile(QFile::decodeName(profilePath())), before);
 }
 
 void tst_DevicePageProfiles::clickSwitchesAndWritesTheActiveProfile()
