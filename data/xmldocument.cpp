@@ -58,10 +58,11 @@ const char *skipPast(const char *p, const char *end, const char *text)
     return end;
 }
 
+// As the parser sees an element's start: a letter, '_', or any byte from 127 up.
 bool isNameStart(char c)
 {
     const auto u = static_cast<unsigned char>(c);
-    return u >= 0x80 || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_';
+    return u >= 0x7F || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_';
 }
 
 bool isBlank(char c)

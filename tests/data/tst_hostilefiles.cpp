@@ -257,6 +257,9 @@ void TestHostileFiles::nestingIsCountedAsTheParserNests_data()
         = [](int levels) { return declaration + repeated("<a x=\"1\">", levels) + repeated("</a>", levels); };
     QTest::newRow("64 levels") << nested(64) << false;
     QTest::newRow("65 levels") << nested(65) << true;
+    // The parser takes any byte from 127 up for the start of a name.
+    QTest::newRow("65 levels, names from byte 127")
+        << declaration + repeated("<\x7f>", 65) + repeated("</\x7f>", 65) << true;
     QTest::newRow("65 levels, quotes") << declaration + repeated("<a x='\"'>", 65) + repeated("</a>", 65) << true;
     QTest::newRow("empty elements do not nest")
         << declaration + "<P>" + repeated("<a x=\"1\" />\n<b/>", 1000) + "</P>" << false;
