@@ -121,7 +121,11 @@ EOF
 
 report() {
   local name=$1 home=$2 file=$3 state
-  if [ -f "$file" ]; then state="kept ($(stat -c %s "$file") bytes)"; else state="set aside"; fi
+  if compgen -G "$file.broken-*" >/dev/null; then
+    state="set aside ($(stat -c %s "$file" 2>/dev/null || echo no) bytes in its place)"
+  else
+    state="kept ($(stat -c %s "$file") bytes)"
+  fi
   printf '%-18s GUI thread CPU %6d ms, peak %5d MB, first handshake after %s ms, the file %s\n' \
     "$name" "$(guiCpuMs)" "$(peakMb)" "$(firstHandshakeMs "$home")" "$state"
 }
@@ -138,10 +142,13 @@ importCase() {
   window=$(xdotool search --sync --onlyvisible --class VuqGamingKeyboard | head -n 1)
   xdotool windowactivate --sync "$window" 2>/dev/null || true
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  # The positions of the mouse's tile and of the profile area's Import button in the window.
-  xdotool mousemove --window "$window" "${VUQ_MOUSE_TILE_X:-520}" "${VUQ_MOUSE_TILE_Y:-330}" click 1
+  # Positions in the window at its first size (1280 x 715): the mouse's tile on the home page, the profile name
+  # that opens the profile area, and the area's Import button.
+  xdotool mousemove --window "$window" 860 345 click 1
   settle
-  xdotool mousemove --window "$window" "${VUQ_IMPORT_X:-110}" "${VUQ_IMPORT_Y:-700}" click 1
+  xdotool mousemove --window "$window" 130 71 click 1
+  sleep 1
+  xdotool mousemove --window "$window" 203 112 click 1
   xdotool search --sync --onlyvisible --name "Open profile file" >/dev/null
   cpu0=$(guiCpuMs)
   echo 5 > "/proc/$pid/clear_refs"
