@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 namespace vuq {
@@ -607,8 +608,14 @@ OnboardFiles::ImportResult OnboardFiles::importConfigs(
         qCDebug(lcXml).nospace() << " key:" << entry.first << " Value:" << entry.second;
     if (found.isEmpty())
         return ImportResult::NoConfig;
-    const int index
-        = std::max({ onboardHighestIndex(configs(xml)), highestConfig(xml, m_default), highestConfig(xml, m_fn1) }) + 1;
+    const int highest
+        = std::max({ onboardHighestIndex(configs(xml)), highestConfig(xml, m_default), highestConfig(xml, m_fn1) });
+    // A hand-edited file may hold the largest number: there is none after it.
+    if (highest == INT_MAX) {
+        qCWarning(lcXml) << "the config is not imported: no config number left after" << highest;
+        return ImportResult::Failed;
+    }
+    const int index = highest + 1;
     const QByteArray profile = number(index);
     const QString name = onboardNewConfigName(index);
     bool written = xml->copyProfileConfig(

@@ -58,10 +58,11 @@ const char *skipPast(const char *p, const char *end, const char *text)
     return end;
 }
 
+// As the parser sees an element's start: a letter, '_', or any byte from 127 up.
 bool isNameStart(char c)
 {
     const auto u = static_cast<unsigned char>(c);
-    return u >= 0x80 || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_';
+    return u >= 0x7F || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_';
 }
 
 bool isBlank(char c)
@@ -72,12 +73,49 @@ bool isBlank(char c)
 struct XmlShape
 {
     int depth = 0; // the deepest nesting of elements
-    qint64 items = 0; // an element counts kElementItems, an attribute one
+    qint64 items = 0; // every node the parser makes counts kElementItems, an attribute one
     int widest = 0; // the most attributes of one element
 };
 
-// The shape of text as the parser would build it: comments, CDATA sections, declarations and other markup nest
-// nothing; a quoted attribute value may hold '>' and '/'. Stops counting past either limit.
+// Does [p, end) hold anything but blanks? The parser makes a text node of such a run and drops a blank one.
+bool holdsText(const char *p, const char *end)
+{
+    return std::any_of(p, end, [](char c) { return !isBlank(c) && c != '\v' && c != '\f'; });
+}
+
+// An element's start tag from its name at p: counts the element and its attributes into shape and returns its '>'
+// (outside quoted values), or end. Every '=' outside them is an attribute: the parser takes a value without
+// quotes (k=1) as well.
+const char *startTag(const char *p, const char *end, XmlShape &shape)
+{
+    shape.items += kElementItems;
+    int attributes = 0;
+    char quote = 0;
+    char previous = 0; // the last character outside blanks, to see the '=' before a value
+    const char *q = p;
+    for (; q < end; ++q) {
+        if (quote) {
+            if (*q == quote)
+                quote = 0;
+        } else if (*q == '=') {
+            ++shape.items;
+            ++attributes;
+        } else if ((*q == '"' || *q == '\'') && previous == '=') {
+            quote = *q;
+        } else if (*q == '>') {
+            break;
+        }
+        if (!isBlank(*q))
+            previous = *q;
+    }
+    shape.widest = std::max(shape.widest, attributes);
+    return q;
+}
+
+// The shape of text as the parser would build it. Every node it makes counts: an element, a run of text between
+// tags, a comment, a CDATA section, the declaration and any other markup it keeps as an unknown node ("<>",
+// "<!x>", "<?x?>"); only elements nest, and a quoted attribute value may hold '>' and '/'. Stops counting past
+// either limit.
 XmlShape xmlShape(const QByteArray &text, int depthLimit, qint64 itemLimit)
 {
     const char *p = text.constData();
@@ -85,50 +123,33 @@ XmlShape xmlShape(const QByteArray &text, int depthLimit, qint64 itemLimit)
     int depth = 0;
     XmlShape shape;
     while (p < end && shape.depth <= depthLimit && shape.items <= itemLimit && shape.widest <= kMaxXmlAttributes) {
-        p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
-        if (!p)
+        const char *tag = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
+        if (holdsText(p, tag ? tag : end))
+            shape.items += kElementItems;
+        if (!tag)
             break;
-        ++p;
-        if (startsWith(p, end, "!--")) {
-            p = skipPast(p, end, "-->");
-        } else if (startsWith(p, end, "![CDATA[")) {
-            p = skipPast(p, end, "]]>");
-        } else if (p < end && *p == '/') {
+        p = tag + 1;
+        if (p < end && *p == '/') {
             depth = std::max(0, depth - 1);
             p = skipPast(p, end, ">");
-        } else if (p < end && isNameStart(*p)) {
-            // An element's start tag, up to its '>' outside quoted values. Every '=' outside them is an attribute:
-            // the parser takes a value without quotes (k=1) as well.
-            shape.items += kElementItems;
-            int attributes = 0;
-            char quote = 0;
-            char previous = 0; // the last character outside blanks, to see the '=' before a value
-            const char *q = p;
-            for (; q < end; ++q) {
-                if (quote) {
-                    if (*q == quote)
-                        quote = 0;
-                } else if (*q == '=') {
-                    ++shape.items;
-                    ++attributes;
-                } else if ((*q == '"' || *q == '\'') && previous == '=') {
-                    quote = *q;
-                } else if (*q == '>') {
-                    break;
-                }
-                if (!isBlank(*q))
-                    previous = *q;
-            }
-            shape.widest = std::max(shape.widest, attributes);
+            continue;
+        }
+        if (p < end && isNameStart(*p)) {
+            const char *q = startTag(p, end, shape);
             if (q >= end)
                 break;
             if (q[-1] != '/' && ++depth > shape.depth)
                 shape.depth = depth;
             p = q + 1;
-        } else {
-            // A declaration, a document type or anything else the parser passes over: up to its '>'.
-            p = skipPast(p, end, ">");
+            continue;
         }
+        shape.items += kElementItems;
+        if (startsWith(p, end, "!--"))
+            p = skipPast(p + 3, end, "-->");
+        else if (startsWith(p, end, "![CDATA["))
+            p = skipPast(p + 8, end, "]]>");
+        else // a declaration, a document type or any other markup: up to its '>'
+            p = skipPast(p, end, ">");
     }
     return shape;
 }
@@ -281,7 +302,8 @@ QString xmlTextRefusal(const QByteArray &text, const XmlFileLimits &limits)
     if (shape.widest > kMaxXmlAttributes)
         return QStringLiteral("an element with more than %1 attributes").arg(kMaxXmlAttributes);
     if (shape.items > limits.items)
-        return QStringLiteral("made of more than %1 items (elements count %2, attributes 1)")
+        return QStringLiteral("made of more than %1 items (elements, texts, comments and other markup count %2, "
+                              "attributes 1)")
             .arg(limits.items)
             .arg(kElementItems);
     return QString();

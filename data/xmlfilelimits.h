@@ -10,7 +10,10 @@
 namespace vuq {
 
 // A file is refused when its bytes or its items pass the kind's limits. The parser keeps every element and every
-// attribute as a node; an element (about 380 bytes held) counts kElementItems items, an attribute (about 125) one.
+// attribute as a node, and as well every run of text between tags, every comment, the declaration and any markup
+// it does not know ("<>", "<!x>", "<?x?>"); each of these nodes (an element holds about 380 bytes) counts
+// kElementItems items, an attribute (about 125) one. Counting every node bounds how many there are, whatever the
+// markup: a file of nodes the program never writes costs no more to read and walk than one of its own elements.
 // Each kind's limits are the largest file the program's own operations can write of that kind, with a margin, and
 // low enough that a file at both limits takes no more than kXmlMemoryFactor times its size while it is read and
 // held.

@@ -1,11 +1,15 @@
 #include "data/xmlinterface.h"
 
+#include "base/logging.h"
 #include "data/devicefacts.h"
 #include "data/recordtext.h"
 #include "data/xmldocument.h"
 #include "data/xmlrecordlayout.h"
 
+#include <QFile>
+
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -57,9 +61,21 @@ TiXmlElement *appendElement(TiXmlElement *parent, const char *name)
     return element;
 }
 
-// Appends a copy of sourcePath's profile, with everything beneath it, to
-// targetPath's root; newIndex(targetRoot) gives the copy's index, or nullopt
-// to keep it. The source file is not changed.
+// A copy of element with its attributes and, beneath it, its child elements alike. Text, comments and other markup
+// that a hand-edited file may hold are no part of a profile and stay behind.
+TiXmlElement *elementCopy(const TiXmlElement &element)
+{
+    auto *copy = new TiXmlElement(element.Value());
+    for (const TiXmlAttribute *a = element.FirstAttribute(); a; a = a->Next())
+        copy->SetAttribute(a->Name(), a->Value());
+    for (const TiXmlElement *child = element.FirstChildElement(); child; child = child->NextSiblingElement())
+        copy->LinkEndChild(elementCopy(*child));
+    return copy;
+}
+
+// Appends a copy of sourcePath's profile, with every element and attribute beneath it, to targetPath's root;
+// newIndex(targetRoot) gives the copy's index, or nullopt to keep it. An index past the largest number (the one
+// after 2147483647 in a hand-edited file) copies nothing. The source file is not changed.
 template <typename NewIndex>
 bool copyProfileInto(const char *sourcePath, const char *profile, const char *targetPath, NewIndex newIndex)
 {
@@ -70,10 +86,16 @@ bool copyProfileInto(const char *sourcePath, const char *profile, const char *ta
     XmlDocument target(targetPath);
     if (!target.root())
         return false;
-    const std::optional<int> index = newIndex(target.root());
-    TiXmlNode *copy = target.root()->InsertEndChild(*config);
-    if (index && copy && copy->ToElement())
-        copy->ToElement()->SetAttribute("index", *index);
+    const std::optional<qint64> index = newIndex(target.root());
+    if (index && *index > INT_MAX) {
+        qCWarning(lcXml).noquote() << "the profile is not copied into" << QFile::decodeName(targetPath)
+                                   << "- no profile number left after" << INT_MAX;
+        return false;
+    }
+    TiXmlElement *copy = elementCopy(*config);
+    target.root()->LinkEndChild(copy);
+    if (index)
+        copy->SetAttribute("index", static_cast<int>(*index));
     return target.save();
 }
 
@@ -212,22 +234,23 @@ bool xmlInterface::setProfileInfo(
 
 bool xmlInterface::exportProfileConfig(const char *path, const char *destPath, const char *profile, bool renumber)
 {
-    return copyProfileInto(path, profile, destPath, [&](TiXmlElement *) -> std::optional<int> {
-        return renumber ? std::optional<int>(readInt(profile) + 1) : std::nullopt;
+    return copyProfileInto(path, profile, destPath, [&](TiXmlElement *) -> std::optional<qint64> {
+        return renumber ? std::optional<qint64>(qint64(readInt(profile)) + 1) : std::nullopt;
     });
 }
 
 bool xmlInterface::importProfileConfig(const char *path, const char *sourcePath, const char *profile)
 {
-    return copyProfileInto(sourcePath, profile, path, [](TiXmlElement *root) -> std::optional<int> {
+    return copyProfileInto(sourcePath, profile, path, [](TiXmlElement *root) -> std::optional<qint64> {
         const IndexNameList existing = indexList(root);
-        return existing.isEmpty() ? 0 : readInt(existing.last().first.toUtf8().constData()) + 1;
+        return existing.isEmpty() ? 0 : qint64(readInt(existing.last().first.toUtf8().constData())) + 1;
     });
 }
 
 bool xmlInterface::copyProfileConfig(const char *path, int newIndex, const char *sourcePath, const char *profile)
 {
-    return copyProfileInto(sourcePath, profile, path, [=](TiXmlElement *) -> std::optional<int> { return newIndex; });
+    return copyProfileInto(
+        sourcePath, profile, path, [=](TiXmlElement *) -> std::optional<qint64> { return newIndex; });
 }
 
 // ---- the forms with an unused text argument ------------------------------

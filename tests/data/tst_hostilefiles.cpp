@@ -6,6 +6,7 @@
 #include "data/xmlsavenotice.h"
 #include "platform/autostart.h"
 
+#include "largestfiles.h"
 #include "testsupport.h"
 
 #include <QDateTime>
@@ -113,6 +114,8 @@ private Q_SLOTS:
     void nestingIsCountedAsTheParserNests_data();
     void nestingIsCountedAsTheParserNests();
     void unquotedAttributesAreItems();
+    void everyNodeIsCounted_data();
+    void everyNodeIsCounted();
     void readersSeeEveryChange();
 };
 
@@ -204,6 +207,13 @@ void TestHostileFiles::deepOrHugeFileIsSetAside_data()
     QTest::newRow("too many elements")
         << root + repeated("<c/>", int(limits.items / vuq::kElementItems) + 1) + "</Parameters>\n"
         << QStringLiteral("made of more than %1 items").arg(limits.items);
+    // 5.25 MB of markup the program never writes, in the root of a profile: a text run and an unknown tag every
+    // three bytes (3.5 million nodes), or an empty comment every seven (0.8 million).
+    const int size = 5376 * 1024;
+    QTest::newRow("text runs and unknown tags") << root + repeated("x<>", size / 3) + "</Parameters>\n"
+                                                << QStringLiteral("made of more than %1 items").arg(limits.items);
+    QTest::newRow("comments") << root + repeated("<!---->", size / 7) + "</Parameters>\n"
+                              << QStringLiteral("made of more than %1 items").arg(limits.items);
 }
 
 void TestHostileFiles::deepOrHugeFileIsSetAside()
@@ -247,6 +257,9 @@ void TestHostileFiles::nestingIsCountedAsTheParserNests_data()
         = [](int levels) { return declaration + repeated("<a x=\"1\">", levels) + repeated("</a>", levels); };
     QTest::newRow("64 levels") << nested(64) << false;
     QTest::newRow("65 levels") << nested(65) << true;
+    // The parser takes any byte from 127 up for the start of a name.
+    QTest::newRow("65 levels, names from byte 127")
+        << declaration + repeated("<\x7f>", 65) + repeated("</\x7f>", 65) << true;
     QTest::newRow("65 levels, quotes") << declaration + repeated("<a x='\"'>", 65) + repeated("</a>", 65) << true;
     QTest::newRow("empty elements do not nest")
         << declaration + "<P>" + repeated("<a x=\"1\" />\n<b/>", 1000) + "</P>" << false;
@@ -304,6 +317,32 @@ void TestHostileFiles::unquotedAttributesAreItems()
     QVERIFY(vuq::xmlTextRefusal(file("k=1 m=x", 200), limits).startsWith(QStringLiteral("made of more than 1000")));
     QCOMPARE(vuq::xmlTextRefusal(file("k=1 m=x", 200), limits),
         vuq::xmlTextRefusal(file("k=\"1\" m='x'", 200), limits));
+}
+
+void TestHostileFiles::everyNodeIsCounted_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    // Blanks and line ends between elements make no node; the declaration is one.
+    QTest::newRow("the program's own form") << declaration
+            + "<Parameters profileIndex=\"1\">\n    <config index=\"1\" name=\"P\" />\r\n\t<b/>\n</Parameters>\n";
+    QTest::newRow("text runs") << declaration + "<P>x<c/>y z<c>&amp;</c> </P>";
+    QTest::newRow("comments") << declaration + "<P><!----><!-- <a><b> --><!-- x -- y --></P>";
+    QTest::newRow("unknown tags") << declaration + "<P><><!x><?x?><!DOCTYPE P [ ]><? ?></P>";
+    QTest::newRow("CDATA") << declaration + "<P><![CDATA[<a><b>]]>t<![CDATA[]]></P>";
+    QTest::newRow("before the root") << QByteArray("<!-- c --><?xml version=\"1.0\"?>\n<!DOCTYPE P>\n<P/>");
+}
+
+void TestHostileFiles::everyNodeIsCounted()
+{
+    QFETCH(QByteArray, text);
+    TiXmlDocument doc;
+    doc.Parse(text.constData(), nullptr, TIXML_ENCODING_UTF8);
+    QVERIFY2(!doc.Error(), doc.ErrorDesc());
+    const qint64 items = vuqtest::countXmlItems(&doc);
+    // The unparsed text counts as many items as the parser makes of it: a limit of that many lets it through,
+    // one item less refuses it.
+    QCOMPARE(vuq::xmlTextRefusal(text, { 1024 * 1024, items }), QString());
+    QVERIFY(vuq::xmlTextRefusal(text, { 1024 * 1024, items - 1 }).startsWith(QStringLiteral("made of more than")));
 }
 
 void TestHostileFiles::readersSeeEveryChange()

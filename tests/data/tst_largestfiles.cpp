@@ -47,7 +47,7 @@ void TestLargestFiles::largestFileIsReadBack()
     TiXmlDocument doc;
     QVERIFY(vuq::loadXmlFile(file, doc));
     const qint64 bytes = QFileInfo(file).size();
-    const qint64 items = vuqtest::countXmlItems(doc.RootElement());
+    const qint64 items = vuqtest::countXmlItems(&doc);
     qInfo("%s: %lld bytes (limit %lld), %lld items (limit %lld)", QTest::currentDataTag(), bytes, limits.bytes,
         items, limits.items);
     QVERIFY(bytes <= limits.bytes);

@@ -63,6 +63,7 @@ private Q_SLOTS:
     void aBrokenDefaultLayerComesBackWithTheLayout();
     void aMissingLayerOfManyConfigsIsSavedOnce_data();
     void aMissingLayerOfManyConfigsIsSavedOnce();
+    void importAfterTheLargestNumberImportsNothing();
 
 private:
     QTemporaryDir m_dir;
@@ -362,6 +363,29 @@ void tst_OnboardFiles::aMissingLayerOfManyConfigsIsSavedOnce()
         QCOMPARE(m_files.layerKeys(&m_xml, vuq::OnboardFn1Layer, index).size(), fn1Keys);
     }
     QCOMPARE(m_files.configs(&m_xml).size(), vuq::kMaxOnboardConfigs);
+}
+
+// A hand-edited layer may hold the largest number; an import has no number after it and changes no file.
+void tst_OnboardFiles::importAfterTheLargestNumberImportsNothing()
+{
+    const QString model = QStringLiteral("Kbx027QQQQ");
+    QVERIFY(m_files.createFiles(&m_xml));
+    QVERIFY(m_files.addConfigWithModelDefaults(&m_xml, 1, model));
+    QVERIFY(m_xml.addProfileConfig(
+        m_files.layerPath(vuq::OnboardDefaultLayer).constData(), "2147483647", "Top", "", "", 0));
+    const QByteArray source = QFile::encodeName(m_dir.filePath(QStringLiteral("offered.xml")));
+    QVERIFY(m_xml.createXmlFile(source.constData()));
+    QVERIFY(m_xml.addProfileConfig(source.constData(), "1", "Offered", "", "", 0));
+    const QList<QByteArray> paths
+        = { m_files.listPath(), m_files.layerPath(vuq::OnboardDefaultLayer), m_files.layerPath(vuq::OnboardFn1Layer) };
+    QList<QByteArray> before;
+    for (const QByteArray &path : paths)
+        before << vuqtest::readFile(QFile::decodeName(path));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no config number left")));
+    QCOMPARE(m_files.importConfigs(&m_xml, source, model, nullptr, nullptr), OnboardFiles::ImportResult::Failed);
+    for (int i = 0; i < paths.size(); ++i)
+        QCOMPARE(vuqtest::readFile(QFile::decodeName(paths.at(i))), before.at(i));
 }
 
 QTEST_GUILESS_MAIN(tst_OnboardFiles)

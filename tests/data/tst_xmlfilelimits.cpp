@@ -1,5 +1,6 @@
-// The size limits of each kind of XML file: files beyond them are refused unread and never written, and a file at
-// both limits is held in a few times its size (allocations counted through operator new, which the parser uses).
+// The size limits of each kind of XML file: files beyond them (in bytes, or in items: every node the parser makes
+// and every attribute) are refused unread and never written, and a file at both limits is held in a few times its
+// size (allocations counted through operator new, which the parser uses).
 #include "data/xmldocument.h"
 #include "data/xmlfilelimits.h"
 #include "data/xmlsavenotice.h"
@@ -50,22 +51,29 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A file of the given kind as large as its limits let it be, its items elements without attributes (or with as many
-// as an element may have), the rest of the bytes one long attribute value.
-QByteArray fileAtTheLimits(const vuq::XmlFileLimits &limits, bool attributes = false)
+// What a file at the limits is made of: a unit of markup repeated, and the items it counts.
+struct Filler
+{
+    QByteArray unit;
+    qint64 items;
+};
+
+Filler elementsWithAttributes()
+{
+    QByteArray element = "<c";
+    for (int i = 0; i < vuq::kMaxXmlAttributes; ++i)
+        element += " a" + QByteArray::number(i) + "=\"\"";
+    return { element + "/>", vuq::kElementItems + vuq::kMaxXmlAttributes };
+}
+
+// A file of the given kind as large as its limits let it be: its items the filler's units (then empty elements),
+// the rest of the bytes one long attribute value. The declaration and the root with that attribute come first.
+QByteArray fileAtTheLimits(const vuq::XmlFileLimits &limits, const Filler &filler = { "<c/>", vuq::kElementItems })
 {
     const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters pad=\"";
-    QByteArray element = "<c";
-    if (attributes) {
-        for (int i = 0; i < vuq::kMaxXmlAttributes; ++i)
-            element += " a" + QByteArray::number(i) + "=\"\"";
-    }
-    element += "/>";
-    const qint64 perElement = vuq::kElementItems + (attributes ? vuq::kMaxXmlAttributes : 0);
-    // The root and its pad attribute come first.
-    qint64 left = limits.items - vuq::kElementItems - 1;
-    QByteArray items = "\">" + element.repeated(int(left / perElement));
-    left %= perElement;
+    qint64 left = limits.items - 2 * vuq::kElementItems - 1;
+    QByteArray items = "\">" + filler.unit.repeated(int(left / filler.items));
+    left %= filler.items;
     for (; left >= vuq::kElementItems; left -= vuq::kElementItems)
         items += "<c/>";
     items += "</Parameters>\n";
@@ -73,6 +81,8 @@ QByteArray fileAtTheLimits(const vuq::XmlFileLimits &limits, bool attributes = f
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Filler)
 
 void *operator new(std::size_t size)
 {
@@ -149,40 +159,49 @@ void TestXmlFileLimits::eachKindHasItsLimits()
     TiXmlDocument doc;
     QVERIFY(vuq::loadXmlFile(path, doc));
 
-    // One byte more, or one element more, and the file is refused unparsed.
+    // One byte more, or one node more, and the file is refused unparsed. The long attribute value starts after
+    // "pad=\"".
+    const int pad = atLimits.indexOf("pad=\"") + 5;
     QByteArray larger = atLimits;
-    larger.insert(larger.indexOf('x'), 'x');
+    larger.insert(pad, 'x');
     QVERIFY(write(larger));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not read: it is larger than")));
     QVERIFY(!vuq::loadXmlFile(path, doc));
-    QByteArray more = atLimits;
-    more.remove(more.indexOf('x'), 4);
-    more.insert(more.indexOf("\">") + 2, "<c/>");
-    QVERIFY(write(more));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not read: it is made of more than")));
-    QVERIFY(!vuq::loadXmlFile(path, doc));
+    // Every node the parser makes counts: an element, a text run, a comment, unknown tags, CDATA.
+    for (const QByteArray node : { "<c/>", "t", "<!---->", "<>", "<?pi?>", "<!x>", "<![CDATA[]]>" }) {
+        QByteArray more = atLimits;
+        more.remove(pad, node.size());
+        more.insert(more.indexOf("\">") + 2, node);
+        QVERIFY(write(more));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("is not read: it is made of more than")));
+        QVERIFY2(!vuq::loadXmlFile(path, doc), node.constData());
+    }
 }
 
 void TestXmlFileLimits::fileAtTheLimitsIsHeldInAFewTimesItsSize_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("attributes");
+    QTest::addColumn<Filler>("filler");
     for (const char *name :
         { "dulvexProFile.xml", "dulvexMacro.xml", "dulvexOnboardProFile.xml", "OnboardDefaultProFile.xml" }) {
-        QTest::addRow("%s, elements", name) << name << false;
-        QTest::addRow("%s, attributes", name) << name << true;
+        QTest::addRow("%s, elements", name) << name << Filler { "<c/>", vuq::kElementItems };
+        QTest::addRow("%s, attributes", name) << name << elementsWithAttributes();
+        QTest::addRow("%s, text runs", name) << name << Filler { "<c/>x", 2 * vuq::kElementItems };
+        QTest::addRow("%s, comments", name) << name << Filler { "<!---->", vuq::kElementItems };
+        QTest::addRow("%s, unknown tags", name) << name << Filler { "<>", vuq::kElementItems };
     }
 }
 
 void TestXmlFileLimits::fileAtTheLimitsIsHeldInAFewTimesItsSize()
 {
     QFETCH(QString, name);
-    QFETCH(bool, attributes);
+    QFETCH(Filler, filler);
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
     const vuq::XmlFileLimits limits = vuq::xmlFileLimits(path);
     {
-        const QByteArray text = fileAtTheLimits(limits, attributes);
+        const QByteArray text = fileAtTheLimits(limits, filler);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.write(text) == limits.bytes);

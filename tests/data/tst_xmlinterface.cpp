@@ -96,6 +96,8 @@ private Q_SLOTS:
     void importNumbersAboveTheHighest();
     void exportAndCopyNumbering_data();
     void exportAndCopyNumbering();
+    void copiesCarryOnlyElementsAndAttributes_data();
+    void copiesCarryOnlyElementsAndAttributes();
 
     void changes_data();
     void changes();
@@ -236,6 +238,8 @@ void TestXmlInterface::importNumbersAboveTheHighest_data()
     QTest::newRow("gaps") << QByteArrayList { "1", "2", "10" } << "1,2,10,11";
     QTest::newRow("empty file") << QByteArrayList {} << "0";
     QTest::newRow("unordered") << QByteArrayList { "3", "1" } << "1,3,4";
+    // A hand-edited file at the end of the numbers has no next one: nothing is copied.
+    QTest::newRow("highest number taken") << QByteArrayList { "1", "2147483647" } << "1,2147483647";
 }
 
 void TestXmlInterface::importNumbersAboveTheHighest()
@@ -247,7 +251,11 @@ void TestXmlInterface::importNumbersAboveTheHighest()
     for (const QByteArray &index : existing)
         QVERIFY(m_xml.addProfileConfig(target, index, "P", "", "", 0));
 
-    QVERIFY(m_xml.importProfileConfig(target, m_profiles, "3"));
+    const bool copies = list.split(QLatin1Char(',')).size() > existing.size();
+    const QByteArray before = vuqtest::readFile(QFile::decodeName(target));
+    if (!copies)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no profile number left")));
+    QCOMPARE(m_xml.importProfileConfig(target, m_profiles, "3"), copies);
     xmlInterface::IndexNameList profiles;
     m_xml.getProfileList(target, profiles);
     QStringList indices;
@@ -255,8 +263,50 @@ void TestXmlInterface::importNumbersAboveTheHighest()
         indices << p.first;
     QCOMPARE(indices.join(QLatin1Char(',')), list);
     // The copy carries everything beneath the source profile; the source is not changed.
-    QCOMPARE(m_xml.getLightUsingIndex(target, profiles.last().first.toUtf8(), 0), 7);
+    if (copies)
+        QCOMPARE(m_xml.getLightUsingIndex(target, profiles.last().first.toUtf8(), 0), 7);
+    else
+        QCOMPARE(vuqtest::readFile(QFile::decodeName(target)), before);
     QCOMPARE(vuqtest::readFile(QFile::decodeName(m_profiles)), m_original);
+}
+
+void TestXmlInterface::copiesCarryOnlyElementsAndAttributes_data()
+{
+    QTest::addColumn<XmlChange>("copy");
+    QTest::addColumn<QByteArray>("index");
+    QTest::newRow("import") << XmlChange([](xmlInterface &x, const char *t) {
+        return x.importProfileConfig(t, t, "1");
+    }) << QByteArray("2");
+    QTest::newRow("export renumbered") << XmlChange([](xmlInterface &x, const char *t) {
+        return x.exportProfileConfig(t, t, "1", true);
+    }) << QByteArray("2");
+    QTest::newRow("copy") << XmlChange([](xmlInterface &x, const char *t) { return x.copyProfileConfig(t, 5, t, "1"); })
+                          << QByteArray("5");
+}
+
+// A hand-edited profile may hold text, comments and tags the program never writes; a copy takes only what a profile
+// holds: its elements with their attributes.
+void TestXmlInterface::copiesCarryOnlyElementsAndAttributes()
+{
+    QFETCH(XmlChange, copy);
+    QFETCH(QByteArray, index);
+    const QByteArray file = path("edited.xml");
+    writeText(file,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\">\n"
+        "  <config index=\"1\" name=\"Mine\" proFileAppName=\"\" proFileAppIco=\"\">some text<!-- a note --><>\n"
+        "    <light0 usingIndex=\"4\"><![CDATA[data]]><?pi?><!x>more text</light0>\n"
+        "    <macro><item keyCode=\"4\" Value=\"7\">&amp;</item></macro>\n"
+        "  </config>\n</Parameters>\n");
+    QVERIFY(copy(m_xml, file));
+    const QByteArray expected = "    <config index=\"" + index
+        + "\" name=\"Mine\" proFileAppName=\"\" proFileAppIco=\"\">\n"
+          "        <light0 usingIndex=\"4\" />\n"
+          "        <macro>\n"
+          "            <item keyCode=\"4\" Value=\"7\" />\n"
+          "        </macro>\n"
+          "    </config>\n</Parameters>\n";
+    const QByteArray written = vuqtest::readFile(QFile::decodeName(file));
+    QVERIFY2(written.endsWith(expected), written.constData());
 }
 
 void TestXmlInterface::exportAndCopyNumbering_data()
@@ -277,6 +327,11 @@ void TestXmlInterface::exportAndCopyNumbering_data()
     QTest::newRow("import with a name") << XmlChange([this](xmlInterface &x, const char *t) {
         return x.importProfileConfig(t, m_profiles, "Work", "unused");
     }) << true << "1:Old,2:Work";
+    QTest::newRow("export renumbered past the highest number") << XmlChange([this](xmlInterface &x, const char *t) {
+        const QByteArray source = path("highest.xml");
+        return x.createXmlFile(source) && x.addProfileConfig(source, "2147483647", "Top", "", "", 0)
+            && x.exportProfileConfig(source, t, "2147483647", true);
+    }) << false << "1:Old";
     QTest::newRow("export of a missing profile") << XmlChange([this](xmlInterface &x, const char *t) {
         return x.exportProfileConfig(m_profiles, t, "9", false);
     }) << false << "1:Old";

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void rowShowsItsProfileAndReusesItsBubble();
     void addStopsAtTenAndTakesTheNextIndex();
     void addToAFileWithoutProfilesGivesTwo();
+    void addAfterTheLargestNumberAddsNothing();
     void clickSwitchesAndWritesTheActiveProfile();
     void deleteKeepsOneAndMovesTheSelection();
     void exportAppendsAndKeepsTheNameInsideTheFolder();
@@ -213,6 +214,18 @@ void tst_DevicePageProfiles::addToAFileWithoutProfilesGivesTwo()
     xml()->getProfileList(profilePath().constData(), list);
     QCOMPARE(list, xmlInterface::IndexNameList({ { QStringLiteral("1"), QStringLiteral("Profile1") } }));
     QCOMPARE(xml()->getLightUsingIndex(profilePath().constData(), "1", 0), 2);
+}
+
+// A hand-edited file may hold the largest number; there is none after it, and Add says so and writes nothing.
+void tst_DevicePageProfiles::addAfterTheLargestNumberAddsNothing()
+{
+    addProfiles({ 2147483647 });
+    openProfileArea();
+    const QByteArray before = vuqtest::readFile(QFile::decodeName(profilePath()));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no profile number left")));
+    click("pushButton_Add");
+    QCOMPARE(toast(), QStringLiteral("Add profile failed"));
+    QCOMPARE(vuqtest::readFile(QFile::decodeName(profilePath())), before);
 }
 
 void tst_DevicePageProfiles::clickSwitchesAndWritesTheActiveProfile()
@@ -395,6 +408,11 @@ void tst_DevicePageProfiles::importSaysWhyItCannotReadAFile_data()
     // Past the size limit of a profile file, which lies well above the largest one the program writes.
     QTest::newRow("too large") << profile + QByteArray(int(vuq::kProfileFileLimits.bytes), ' ') + "</Parameters>\n"
                                << unreadable;
+    // 2.1 MB of text runs and unknown tags inside a mouse profile's config, 1.4 million nodes for the parser.
+    QTest::newRow("markup the program never writes")
+        << "<?xml version=\"1.0\" ?>\n<Parameters profileIndex=\"1\">\n    <config index=\"1\" name=\"Offered\">\n"
+            + QByteArray("x<>").repeated(700 * 1024) + "<dpi />\n    </config>\n</Parameters>\n"
+        << unreadable;
 }
 
 void tst_DevicePageProfiles::importSaysWhyItCannotReadAFile()

@@ -119,12 +119,14 @@ bool assignEveryKey(xmlInterface &xml, const char *path, bool macros)
 
 } // namespace
 
-qint64 countXmlItems(const TiXmlElement *element)
+qint64 countXmlItems(const TiXmlNode *node)
 {
-    qint64 items = vuq::kElementItems;
-    for (const TiXmlAttribute *a = element->FirstAttribute(); a; a = a->Next())
-        ++items;
-    for (const TiXmlElement *child = element->FirstChildElement(); child; child = child->NextSiblingElement())
+    qint64 items = node->ToDocument() ? 0 : vuq::kElementItems;
+    if (const TiXmlElement *element = node->ToElement()) {
+        for (const TiXmlAttribute *a = element->FirstAttribute(); a; a = a->Next())
+            ++items;
+    }
+    for (const TiXmlNode *child = node->FirstChild(); child; child = child->NextSibling())
         items += countXmlItems(child);
     return items;
 }

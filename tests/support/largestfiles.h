@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-class TiXmlElement;
+class TiXmlNode;
 class xmlInterface;
 
 namespace vuqtest {
@@ -20,7 +20,9 @@ QByteArray longestText(int bytes);
 // failed.
 QByteArray writeLargestFile(LargestFile kind, const QString &folder, xmlInterface &xml);
 
-// Items as the file limits count them: an element kElementItems, an attribute one.
-qint64 countXmlItems(const TiXmlElement *element);
+// Items as the file limits count them, of the node and everything beneath it: every node the parser made (an
+// element, a text run, a comment, a declaration, an unknown tag) kElementItems, an attribute one. A document
+// itself counts nothing.
+qint64 countXmlItems(const TiXmlNode *node);
 
 } // namespace vuqtest

@@ -42,6 +42,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -302,7 +303,14 @@ void DDevicePage::on_pushButton_Add_clicked()
     // The new profile follows the last one; an empty list counts as holding profile 1.
     const QString last = list.isEmpty() ? QStringLiteral("1") : list.last().first;
     qCDebug(lcUi) << " key:" << last << " Value:" << (list.isEmpty() ? QString() : list.last().second);
-    const int number = last.toInt() + 1;
+    // Read as the store orders the list; a hand-edited file may hold the largest number, with none after it.
+    const int highest = vuq::readInt(last.toUtf8().constData());
+    if (highest == INT_MAX) {
+        qCWarning(lcUi) << "no profile number left after" << highest << "- no profile added";
+        showNotice(tr("Add profile failed"));
+        return;
+    }
+    const int number = highest + 1;
     if (!xml->addProfileConfig(m_profiles.filePath.constData(), QByteArray::number(number).constData(),
             QStringLiteral("Profile%1").arg(number).toUtf8().constData(), "", "", m_devices.currentInfo.type)) {
         showNotice(tr("Add profile failed"));
