@@ -70,8 +70,11 @@ QString setAsideIfNotRegular(const QString &path, const QDateTime &when)
     if (path.isEmpty() || fileKind(path) != FileKind::Other)
         return QString();
     const QFileInfo info(path);
-    const QString what = info.isSymLink() ? QStringLiteral("a link to something other than a regular file")
-                                          : info.isDir() ? QStringLiteral("a folder") : QStringLiteral("a special file");
+    QString what = QStringLiteral("a special file");
+    if (info.isSymLink())
+        what = QStringLiteral("a link to something other than a regular file");
+    else if (info.isDir())
+        what = QStringLiteral("a folder");
     qCWarning(lcXml).noquote() << "the file" << path << "is not read: it is not a regular file but" << what;
     const QString aside = setAside(path, when);
     if (aside.isEmpty())

@@ -122,7 +122,8 @@ void TestBrokenFile::nonRegularEntryIsSetAside()
 
     QSignalSpy told(vuq::BrokenFileNotifier::instance(), &vuq::BrokenFileNotifier::fileSetAside);
     const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("dulvexProFile.xml is not read: it is not a regular file but")));
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression(QStringLiteral("dulvexProFile.xml is not read: it is not a regular file but")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("was set aside as")));
     const QString aside = vuq::setAsideIfBroken(path, when);
     QCOMPARE(aside, vuq::brokenFileName(path, when));
@@ -154,10 +155,13 @@ void TestBrokenFile::entryThatCannotBeMovedIsNeverOpened()
     QVERIFY(vuqtest::makeNonRegular(xmlFile, QStringLiteral("fifo")));
     if (QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("+i"), folder }) != 0)
         QSKIP("no immutable folder here (chattr needs root and a file system that has the flag)");
-    const auto unlock = qScopeGuard([folder] { QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("-i"), folder }); });
+    const auto unlock = qScopeGuard([folder] {
+        QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("-i"), folder });
+    });
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be set aside")));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("does not use .*DulvexConfig.ini while it stays")));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("does not use .*DulvexConfig.ini while it stays")));
     const QString settingsPath = vuq::settingsFilePath(ini, 1024);
     QVERIFY(settingsPath != ini);
     {

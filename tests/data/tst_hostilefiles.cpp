@@ -219,8 +219,10 @@ void TestHostileFiles::saveReplacesOnlyRegularFiles()
     QSignalSpy failed(vuq::XmlSaveNotice::instance(), &vuq::XmlSaveNotice::saveFailed);
     if (!regular) {
         QTest::ignoreMessage(QtWarningMsg,
-            QRegularExpression(QStringLiteral("could not save .*dulvexMacro.xml \\(it stays as it was\\): it is not a regular file")));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("autostart entry not written: .* is not a regular file")));
+            QRegularExpression(
+                QStringLiteral("could not save .*dulvexMacro.xml \\(it stays as it was\\): it is not a regular file")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("autostart entry not written: .* is not a regular file")));
     }
     xmlInterface xml;
     QCOMPARE(xml.createXmlFile(QFile::encodeName(path).constData()), regular);
@@ -238,7 +240,8 @@ void TestHostileFiles::saveReplacesOnlyRegularFiles()
     if (regular)
         QVERIFY(vuqtest::readFile(target).startsWith("[Desktop Entry]"));
     // No temporary file is left beside the entry or its target.
-    QCOMPARE(QDir(QFileInfo(target).path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+    QCOMPARE(
+        QDir(QFileInfo(target).path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList { QFileInfo(target).fileName() });
 }
 
