@@ -129,12 +129,18 @@ void TestBrokenFile::nonRegularEntryIsSetAside()
     QCOMPARE(aside, vuq::brokenFileName(path, when));
     QCOMPARE(told.size(), 1);
     QVERIFY(!QFileInfo(path).isSymLink() && !QFileInfo::exists(path));
-    QCOMPARE(QFileInfo(aside).isSymLink(), kind.startsWith(QLatin1String("link")));
-    QCOMPARE(QFileInfo(aside).canonicalFilePath(), QFileInfo(target).canonicalFilePath());
+    // A link is moved, and what it leads to stays as it was.
+    const bool linked = kind.startsWith(QLatin1String("link"));
+    QCOMPARE(QFileInfo(aside).isSymLink(), linked);
+    if (linked)
+        QCOMPARE(QFileInfo(aside).symLinkTarget(), target);
+    const QString moved = linked ? target : aside;
     if (kind.endsWith(QLatin1String("fifo")))
-        QVERIFY(vuqtest::isFifo(target));
+        QVERIFY(vuqtest::isFifo(moved));
     if (kind.endsWith(QLatin1String("node")))
-        QVERIFY(vuqtest::isCharDevice(target));
+        QVERIFY(vuqtest::isCharDevice(moved));
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QFileInfo(moved).isDir());
 
     xmlInterface xml;
     const QByteArray local = QFile::encodeName(path);

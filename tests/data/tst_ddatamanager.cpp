@@ -196,12 +196,22 @@ void TestDDataManager::settingsAreOnlyARegularFile()
     QCOMPARE(ini.value(QStringLiteral("Theme/selectThemeIndex")).toString(), QString::fromLatin1(regular ? "2" : "0"));
     QCOMPARE(ini.value(QStringLiteral("oldVersion/VersionInfo")).toString(), QStringLiteral("V_1.04.03"));
     QCOMPARE(vuq::BrokenFileNotifier::instance()->takeUnheard().size(), regular ? 0 : 1);
-    if (regular)
+    if (regular) {
         QVERIFY(vuqtest::readFile(target).contains("VersionInfo"));
-    if (kind.endsWith(QLatin1String("fifo")))
-        QVERIFY(vuqtest::isFifo(target));
+        return;
+    }
+    // The entry lies beside under its new name; a link still leads to what it led to, untouched.
+    const QString folder = QFileInfo(userIni()).path();
+    const QStringList aside = QDir(folder).entryList(
+        { QStringLiteral("DulvexConfig.ini.broken-*") }, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    QCOMPARE(aside.size(), 1);
+    const QString moved = kind.startsWith(QLatin1String("link")) ? target : folder + QLatin1Char('/') + aside.first();
+    if (kind == QLatin1String("fifo"))
+        QVERIFY(vuqtest::isFifo(moved));
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QFileInfo(moved).isDir());
     if (kind.endsWith(QLatin1String("node")))
-        QVERIFY(vuqtest::isCharDevice(target));
+        QVERIFY(vuqtest::isCharDevice(moved));
 }
 
 void TestDDataManager::builtInValues()

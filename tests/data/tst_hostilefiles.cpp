@@ -210,8 +210,9 @@ void TestHostileFiles::saveReplacesOnlyRegularFiles()
     } else if (!vuqtest::makeNonRegular(path, kind, &target)) {
         QSKIP("no right to make a device node");
     }
-    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    QTemporaryDir config;
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     const QString entry = vuq::autoStartEntryPath(QStringLiteral("Vuq"));
     QVERIFY(QDir().mkpath(QFileInfo(entry).path()));
     QVERIFY(QFile::link(path, entry));
@@ -228,7 +229,7 @@ void TestHostileFiles::saveReplacesOnlyRegularFiles()
     QCOMPARE(xml.createXmlFile(QFile::encodeName(path).constData()), regular);
     const bool entryWritten
         = vuq::writeAutoStartEntry(QStringLiteral("Vuq"), QStringLiteral("/opt/vuq/Vuq"), QStringLiteral("--AutoUp"));
-    qputenv("XDG_CONFIG_HOME", config);
+    qputenv("XDG_CONFIG_HOME", configHome);
     QCOMPARE(entryWritten, regular);
     QCOMPARE(failed.size(), regular ? 0 : 1);
     QVERIFY(QFileInfo(path).isSymLink() == kind.startsWith(QLatin1String("link")));

@@ -137,8 +137,11 @@ void TestLogCollectClass::onlyARegularFileIsTheLog()
     QCOMPARE(lines.count('\n'), regular ? 101 : 100);
     QCOMPARE(QFileInfo(path).isSymLink(), regular);
     if (!regular) {
-        QVERIFY(QFileInfo(vuq::brokenFileName(path, FixedTime)).isSymLink() == kind.startsWith(QLatin1String("link")));
-        QVERIFY(kind.endsWith(QLatin1String("fifo")) ? vuqtest::isFifo(target) : vuqtest::isCharDevice(target));
+        const bool linked = kind.startsWith(QLatin1String("link"));
+        const QString aside = vuq::brokenFileName(path, FixedTime);
+        QCOMPARE(QFileInfo(aside).isSymLink(), linked);
+        const QString moved = linked ? target : aside;
+        QVERIFY(kind.endsWith(QLatin1String("fifo")) ? vuqtest::isFifo(moved) : vuqtest::isCharDevice(moved));
     }
 }
 
