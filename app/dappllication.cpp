@@ -19,11 +19,13 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
 constexpr int kConnectWaitMs = 500;
 constexpr int kWriteWaitMs = 30000;
+// A later start says its word at once; a connection silent this long is dropped.
 constexpr int kReadWaitMs = 1000;
 // A start that finds the instance lock held by a process that does not answer yet knocks again
 // this often, this far apart, before it gives up.
@@ -164,12 +166,39 @@ void DAppllication::startLocalServer()
 
 void DAppllication::newLocalConnection()
 {
-    QLocalSocket *socket = localServer->nextPendingConnection();
-    if (!socket)
+    // Each connection is watched on its own, so one that never speaks holds up neither the window nor the others.
+    while (QLocalSocket *socket = localServer->nextPendingConnection())
+        watchLaterStart(socket);
+}
+
+void DAppllication::watchLaterStart(QLocalSocket *socket)
+{
+    auto *deadline = new QTimer(socket);
+    deadline->setSingleShot(true);
+    // What a later start sends has no meaning here; only that it spoke counts. A start without an argument sends
+    // an empty text, which arrives as the end of the connection.
+    auto finish = [this, socket, deadline](bool spoke) {
+        disconnect(socket, nullptr, this, nullptr);
+        deadline->stop();
+        socket->abort();
+        socket->deleteLater();
+        if (spoke)
+            bringToFront();
+        else
+            qCDebug(lcApp) << "a connection that sent nothing was dropped";
+    };
+    connect(socket, &QLocalSocket::readyRead, this, [finish] { finish(true); });
+    connect(socket, &QLocalSocket::disconnected, this, [finish] { finish(true); });
+    connect(deadline, &QTimer::timeout, this, [finish] { finish(false); });
+    if (socket->bytesAvailable() > 0 || socket->state() != QLocalSocket::ConnectedState) {
+        finish(true);
         return;
-    // What a later start sends has no meaning here; only its arrival counts.
-    socket->waitForReadyRead(kReadWaitMs);
-    delete socket;
+    }
+    deadline->start(kReadWaitMs);
+}
+
+void DAppllication::bringToFront()
+{
     if (!activeWidget)
         return;
     activeWidget->raise();
@@ -196,8 +225,8 @@ void DAppllication::onLoginFinished(bool bok)
     mainWidget->show();
     activeWidget = mainWidget;
 
-    const QSettings user(QStringLiteral("%1/%2").arg(
-                             DDataManager::getInstance()->getUserConfigPath(), QString::fromLatin1(vuq::UserIniName)),
+    const QSettings user(vuq::userIniToOpen(QStringLiteral("%1/%2").arg(
+                             DDataManager::getInstance()->getUserConfigPath(), QString::fromLatin1(vuq::UserIniName))),
         QSettings::IniFormat);
     const bool autoStart = user.value(QLatin1String(vuq::UserIni::IsAutoStart), false).toBool();
     const QString commandLine = QCoreApplication::arguments().join(QLatin1Char(' '));

@@ -8,6 +8,7 @@ class DLoginWidget;
 class DMainWidget;
 class QtLinguist;
 class QLocalServer;
+class QLocalSocket;
 class QWidget;
 
 namespace vuq {
@@ -42,6 +43,10 @@ private:
     void initLocalConnection();
     bool connectToRunningInstance();
     void startLocalServer();
+    // Waits for the connection's message without blocking: a message or the end of the connection brings the
+    // window to the front; a connection silent for the whole wait is dropped.
+    void watchLaterStart(QLocalSocket *socket);
+    void bringToFront();
     void showLoginWidget();
     QtLinguist *getLinguist();
 

@@ -1,7 +1,6 @@
 #include "app/qtlinguist.h"
 
 #include "base/logging.h"
-#include "data/brokenfile.h"
 #include "data/ddatamanager.h"
 
 #include <QCoreApplication>
@@ -86,9 +85,9 @@ int applyStartLanguage(QtLinguist &linguist, const QString &userConfigDir, const
 {
     const QString key = QString::fromLatin1(UserIni::SelectLanguageIndex);
     const QString userIni = QStringLiteral("%1/%2").arg(userConfigDir, QString::fromLatin1(UserIniName));
-    // The first reader of the settings: one far larger than the program writes is set aside unread.
-    setAsideIfLarger(userIni, kMaxUserIniBytes);
-    QSettings user(userIni, QSettings::IniFormat);
+    // The first reader of the settings: one far larger than the program writes, or no regular file, is set aside
+    // unread.
+    QSettings user(userIniToOpen(userIni), QSettings::IniFormat);
     int language = linguist.systemLanguage(systemLocale);
     if (QDir(userConfigDir).exists() && user.contains(key)) {
         const int stored = user.value(key).toInt();

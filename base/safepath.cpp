@@ -82,4 +82,12 @@ bool isInsideFolder(const QString &path, const QString &folder)
     return target.startsWith(prefix);
 }
 
+FileKind fileKind(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return FileKind::Missing;
+    return info.isFile() ? FileKind::Regular : FileKind::Other;
+}
+
 } // namespace vuq

@@ -21,4 +21,19 @@ QString safeFileName(const QString &text);
 // followed), lies inside `folder` (cleaned the same way) or is the folder itself.
 bool isInsideFolder(const QString &path, const QString &folder);
 
+// What opening a path would reach, symbolic links followed.
+enum class FileKind {
+    Missing, // nothing; also a link whose target is missing (writing through it makes the target, as for no file)
+    Regular, // a regular file, or a link to one
+    Other, // a folder, a FIFO, a socket, a device node, or a link to one of them
+};
+FileKind fileKind(const QString &path);
+
+// The program opens its own files only when this holds: a FIFO in their place would hold it for ever, a device
+// node would be read, or replaced by a save.
+inline bool isRegularOrMissing(const QString &path)
+{
+    return fileKind(path) != FileKind::Other;
+}
+
 } // namespace vuq

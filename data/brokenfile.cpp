@@ -2,6 +2,7 @@
 #include "data/brokenfile.h"
 
 #include "base/logging.h"
+#include "base/safepath.h"
 #include "data/xmldocument.h"
 
 #include <QFile>
@@ -10,6 +11,7 @@
 
 #include <tinyxml.h>
 
+#include <cstdio>
 #include <utility>
 
 namespace vuq {
@@ -47,10 +49,11 @@ namespace {
 QString setAside(const QString &path, const QDateTime &when)
 {
     QString target = brokenFileName(path, when);
-    // Two breakages within one second keep both files.
-    for (int n = 2; QFileInfo::exists(target); ++n)
+    // Two breakages within one second keep both files (a link to nothing counts as taken too).
+    for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
         target = brokenFileName(path, when) + QLatin1Char('-') + QString::number(n);
-    if (!QFile::rename(path, target)) {
+    // Only the entry itself moves (a link, never its target); QFile::rename would copy what it cannot rename.
+    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0) {
         qCWarning(lcXml).noquote() << "the broken file" << path << "could not be set aside as" << target;
         return QString();
     }
@@ -62,9 +65,30 @@ QString setAside(const QString &path, const QDateTime &when)
 
 } // namespace
 
+QString setAsideIfNotRegular(const QString &path, const QDateTime &when)
+{
+    if (path.isEmpty() || fileKind(path) != FileKind::Other)
+        return QString();
+    const QFileInfo info(path);
+    QString what = QStringLiteral("a special file");
+    if (info.isSymLink())
+        what = QStringLiteral("a link to something other than a regular file");
+    else if (info.isDir())
+        what = QStringLiteral("a folder");
+    qCWarning(lcXml).noquote() << "the file" << path << "is not read: it is not a regular file but" << what;
+    const QString aside = setAside(path, when);
+    if (aside.isEmpty())
+        qCWarning(lcXml).noquote() << "the program does not use" << path << "while it stays";
+    return aside;
+}
+
 QString setAsideIfBroken(const QString &path, const QDateTime &when)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (path.isEmpty())
+        return QString();
+    if (fileKind(path) == FileKind::Other)
+        return setAsideIfNotRegular(path, when);
+    if (!QFileInfo(path).isFile())
         return QString();
     // A file too large or too deeply nested is refused before it is parsed: it counts as broken.
     TiXmlDocument doc;
@@ -90,12 +114,20 @@ QString setAsideIfBroken(const QString &path, const QDateTime &when)
 
 QString setAsideIfLarger(const QString &path, qint64 maxBytes, const QDateTime &when)
 {
+    if (!path.isEmpty() && fileKind(path) == FileKind::Other)
+        return setAsideIfNotRegular(path, when);
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile() || info.size() <= maxBytes)
         return QString();
     qCWarning(lcXml).noquote() << "the file" << path << "is not read: it is larger than" << maxBytes << "bytes ("
                                << info.size() << ")";
     return setAside(path, when);
+}
+
+QString settingsFilePath(const QString &path, qint64 maxBytes)
+{
+    setAsideIfLarger(path, maxBytes);
+    return isRegularOrMissing(path) ? path : QFileInfo(path).absolutePath();
 }
 
 } // namespace vuq

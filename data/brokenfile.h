@@ -35,13 +35,28 @@ private:
 // "<path>.broken-<yyyyMMdd-HHmmss>" for the given time.
 QString brokenFileName(const QString &path, const QDateTime &when);
 
-// When the XML file at `path` exists but does not parse, or is refused unparsed as too large or too deeply nested
+// When something other than a regular file lies at `path` (see fileKind: a folder, a FIFO, a socket, a device node,
+// or a link to one of them), the program must not open it. The entry itself is renamed to brokenFileName (a link
+// is renamed, never its target; nothing is opened or written through), logged and announced like a broken file, so
+// that a fresh file takes its place. Returns the new path, or an empty text when a regular file or nothing lies
+// there, or when the entry could not be renamed (logged: it then stays, and isRegularOrMissing(path) stays false).
+QString setAsideIfNotRegular(const QString &path, const QDateTime &when = QDateTime::currentDateTime());
+
+// When something other than a regular file lies at `path` (setAsideIfNotRegular, first), or when the XML file at
+// `path` exists but does not parse, or is refused unparsed as too large or too deeply nested
 // (see loadXmlFile): logs the file with the parser's error, row and column,
 // renames it to brokenFileName (never deletes it), announces it through BrokenFileNotifier and returns the new
 // path. Returns an empty text when the file is missing or parses, or when it could not be renamed (logged).
 QString setAsideIfBroken(const QString &path, const QDateTime &when = QDateTime::currentDateTime());
 
-// The same for a file of any kind that is larger than maxBytes (the settings INI): set aside unread and announced.
+// The same for a file of any kind that is not a regular file or is larger than maxBytes (the settings INI): set aside
+// unread and announced.
 QString setAsideIfLarger(const QString &path, qint64 maxBytes, const QDateTime &when = QDateTime::currentDateTime());
+
+// The path to hand QSettings for one of the program's INI files, after setAsideIfLarger: the path itself when a
+// regular file or nothing lies there now. When an entry that may not be opened stays in place, the folder it lies
+// in instead: QSettings opens no folder as a file, so it reads nothing, fails every write (status AccessError) and
+// never touches the entry.
+QString settingsFilePath(const QString &path, qint64 maxBytes);
 
 } // namespace vuq

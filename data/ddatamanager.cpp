@@ -86,6 +86,11 @@ QString builtInFontFamily()
 
 } // namespace
 
+QString vuq::userIniToOpen(const QString &path)
+{
+    return settingsFilePath(path, kMaxUserIniBytes);
+}
+
 DDataManager *DDataManager::getInstance()
 {
     static DDataManager *instance = new DDataManager();
@@ -101,9 +106,9 @@ DDataManager::DDataManager(const QString &builtInIniPath, const QString &program
     vuq::provideFontFamily(QString::fromLatin1(vuq::DefaultFontFamily));
 
     const QString userIni = QStringLiteral("%1/%2").arg(userConfigPath, QString::fromLatin1(vuq::UserIniName));
-    // Reading settings holds the whole file; one far larger than the program writes is set aside unread.
-    vuq::setAsideIfLarger(userIni, vuq::kMaxUserIniBytes);
-    QSettings user(userIni, QSettings::IniFormat);
+    // Reading settings holds the whole file; one far larger than the program writes is set aside unread, and so is
+    // anything but a regular file (a FIFO would hold the start for ever).
+    QSettings user(vuq::userIniToOpen(userIni), QSettings::IniFormat);
     int theme = readOrWriteDefault(user, QLatin1String(vuq::UserIni::SelectThemeIndex), 0).toInt();
     bgImageIsUsing = readOrWriteDefault(user, QLatin1String(vuq::UserIni::BgImageIsUsing), false).toBool();
 

@@ -1,6 +1,8 @@
 #include "data/logcollectclass.h"
 
 #include "base/logging.h"
+#include "base/safepath.h"
+#include "data/brokenfile.h"
 
 #include <QFile>
 #include <QLocale>
@@ -50,7 +52,11 @@ int LogCollectClass::openLogFile(const char *folder, int enable)
         FILE *opened = nullptr;
         if (folder && *folder) {
             const QByteArray path = QByteArray(folder) + '/' + QFile::encodeName(fileNameFor(m_clock().date()));
-            opened = std::fopen(path.constData(), "ab+");
+            // Only a regular file is appended to: a FIFO there would hold every line once its buffer is full.
+            const QString name = QFile::decodeName(path);
+            vuq::setAsideIfNotRegular(name, m_clock());
+            if (vuq::isRegularOrMissing(name))
+                opened = std::fopen(path.constData(), "ab+");
             // The log is the user's alone.
             if (opened)
                 QFile::setPermissions(QFile::decodeName(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner);

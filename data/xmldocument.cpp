@@ -1,6 +1,7 @@
 #include "data/xmldocument.h"
 
 #include "base/logging.h"
+#include "base/safepath.h"
 #include "data/xmlfilelimits.h"
 #include "data/xmlsavenotice.h"
 
@@ -416,6 +417,14 @@ bool XmlDocument::saveTo(const TiXmlDocument &doc, const char *path, qint64 *pri
     if (!refusal.isEmpty()) {
         const QString error = QStringLiteral("the file would be %1").arg(refusal);
         qCWarning(lcXml).noquote() << "could not save" << target << "(the old file stays as it was):" << error;
+        XmlSaveNotice::instance()->announceFailed(target, error);
+        return false;
+    }
+    // The new text goes into a temporary file renamed over the target (a link is followed to its file): what
+    // stands in place of a regular file (a FIFO, a device node, or a link to one) is never replaced or written to.
+    if (!isRegularOrMissing(target)) {
+        const QString error = QStringLiteral("it is not a regular file");
+        qCWarning(lcXml).noquote() << "could not save" << target << "(it stays as it was):" << error;
         XmlSaveNotice::instance()->announceFailed(target, error);
         return false;
     }

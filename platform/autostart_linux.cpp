@@ -1,6 +1,7 @@
 #include "platform/autostart.h"
 
 #include "base/logging.h"
+#include "base/safepath.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,6 +49,11 @@ bool writeAutoStartEntry(const QString &name, const QString &programPath, const 
     const QString path = autoStartEntryPath(name);
     if (!QDir().mkpath(QFileInfo(path).path())) {
         qCWarning(lcPlatform) << "autostart entry not written: cannot create" << QFileInfo(path).path();
+        return false;
+    }
+    // The entry is renamed over the old one: what stands in place of a regular file is never replaced.
+    if (!isRegularOrMissing(path)) {
+        qCWarning(lcPlatform) << "autostart entry not written:" << path << "is not a regular file";
         return false;
     }
     QSaveFile file(path);

@@ -4,8 +4,12 @@
 #include "programrun.h"
 #include "testsupport.h"
 
+#include <QLocalSocket>
 #include <QSettings>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -13,6 +17,7 @@ const QString kInitStart = QStringLiteral("Into DMainWidget INIT:");
 const QString kInitEnd = QStringLiteral("END DMainWidget INIT:");
 const QString kRaised = QStringLiteral("a later start brought the main window to the front");
 const QString kHidden = QStringLiteral("the main window stays in the tray");
+const QString kDropped = QStringLiteral("a connection that sent nothing was dropped");
 
 int indexOf(const QStringList &lines, const QString &text)
 {
@@ -44,6 +49,7 @@ private Q_SLOTS:
     void startAtLogin_data();
     void startAtLogin();
     void killedInstanceDoesNotBlock();
+    void silentConnectionsDoNotHoldTheWindow();
     void silentLockHolderEndsTheStart();
     void keyboardsAreOpenedDuringTheStart();
     void debugLinesGoToTheDailyLogOnly();
@@ -133,6 +139,37 @@ void TestProgramStart::killedInstanceDoesNotBlock()
     third.start();
     QCOMPARE(third.waitForExit(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(next.errorOutput().contains(kRaised), 30000);
+}
+
+void TestProgramStart::silentConnectionsDoNotHoldTheWindow()
+{
+    vuqtest::ProgramHome home;
+    vuqtest::ProgramRun first(home);
+    first.start();
+    QVERIFY(home.waitForLog(kInitEnd));
+
+    // Local clients that connect and never send a byte, then one that speaks as a later start does.
+    const QString server = home.root() + QStringLiteral("/runtime/VuqGamingKeyboard");
+    constexpr int kSilent = 30;
+    std::vector<std::unique_ptr<QLocalSocket>> silent;
+    for (int i = 0; i < kSilent; ++i) {
+        silent.push_back(std::make_unique<QLocalSocket>());
+        silent.back()->connectToServer(server);
+        QVERIFY(silent.back()->waitForConnected(5000));
+    }
+    QLocalSocket later;
+    later.connectToServer(server);
+    QVERIFY(later.waitForConnected(5000));
+    later.write("last");
+    QVERIFY(later.waitForBytesWritten(5000));
+
+    // The window answers while the silent ones still wait; each of them is dropped afterwards.
+    QTRY_VERIFY_WITH_TIMEOUT(first.errorOutput().count(kDropped) == kSilent, 60000);
+    const QString output = first.errorOutput();
+    QVERIFY2(output.contains(kRaised) && output.indexOf(kRaised) < output.indexOf(kDropped), qPrintable(output));
+    QCOMPARE(output.count(kRaised), 1);
+    for (const auto &socket : silent)
+        QTRY_COMPARE(socket->state(), QLocalSocket::UnconnectedState);
 }
 
 void TestProgramStart::silentLockHolderEndsTheStart()

@@ -1,6 +1,8 @@
-// Path components made from outside text, the containment check, and where a device's profile file lies.
+// Path components made from outside text, the containment check, where a device's profile file lies, and what
+// lies at a path.
 #include "base/safepath.h"
 #include "data/deviceprofilepath.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +23,8 @@ private Q_SLOTS:
     void symbolicLinkOut();
     void deviceProfilePath_data();
     void deviceProfilePath();
+    void fileKind_data();
+    void fileKind();
 };
 
 void TestSafePath::component_data()
@@ -178,6 +182,44 @@ void TestSafePath::deviceProfilePath()
     const QString path = vuq::deviceProfilePath(user, model, serial);
     QCOMPARE(path, user + QLatin1Char('/') + expected);
     QVERIFY(vuq::isInsideFolder(path, user));
+}
+
+void TestSafePath::fileKind_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("kind");
+    const int missing = int(vuq::FileKind::Missing);
+    const int regular = int(vuq::FileKind::Regular);
+    const int other = int(vuq::FileKind::Other);
+    QTest::newRow("nothing") << "nothing" << missing;
+    QTest::newRow("regular file") << "file" << regular;
+    QTest::newRow("link to a regular file") << "link to file" << regular;
+    QTest::newRow("link to nothing") << "link to nothing" << missing;
+    QTest::newRow("folder") << "folder" << other;
+    QTest::newRow("FIFO") << "fifo" << other;
+    QTest::newRow("link to a FIFO") << "link to fifo" << other;
+    QTest::newRow("device node") << "node" << other;
+    QTest::newRow("link to a device node") << "link to node" << other;
+}
+
+void TestSafePath::fileKind()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("file.xml"));
+    if (entry == QLatin1String("file")) {
+        QVERIFY(vuqtest::writeFile(path, "<a />"));
+    } else if (entry == QLatin1String("link to file")) {
+        QVERIFY(vuqtest::writeFile(dir.filePath(QStringLiteral("target.xml")), "<a />"));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("target.xml")), path));
+    } else if (entry == QLatin1String("link to nothing")) {
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone.xml")), path));
+    } else if (entry != QLatin1String("nothing") && !vuqtest::makeNonRegular(path, entry)) {
+        QSKIP("no right to make a device node");
+    }
+    QCOMPARE(int(vuq::fileKind(path)), kind);
+    QCOMPARE(vuq::isRegularOrMissing(path), kind != int(vuq::FileKind::Other));
 }
 
 QTEST_GUILESS_MAIN(TestSafePath)

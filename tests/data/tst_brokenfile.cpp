@@ -1,10 +1,13 @@
-// Files that no longer parse: set aside under a new name with their bytes, logged with the parser's place, and
-// replaced by a fresh file that takes changes again.
+// Files that no longer parse, and things that are no regular file in place of one: set aside under a new name
+// with their bytes, logged, and replaced by a fresh file that takes changes again.
 #include "data/brokenfile.h"
 #include "data/xmlinterface.h"
 
 #include "testsupport.h"
 
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -16,6 +19,9 @@ private Q_SLOTS:
     void cutOffFileIsSetAside();
     void soundOrMissingFileStays();
     void secondBreakageInOneSecondKeepsBoth();
+    void nonRegularEntryIsSetAside_data();
+    void nonRegularEntryIsSetAside();
+    void entryThatCannotBeMovedIsNeverOpened();
 };
 
 void TestBrokenFile::cutOffFileIsSetAside_data()
@@ -94,6 +100,90 @@ void TestBrokenFile::secondBreakageInOneSecondKeepsBoth()
     QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
     QCOMPARE(first.readAll(), QByteArray("<Parameters"));
     QCOMPARE(second.readAll(), QByteArray("<Parameters><a"));
+}
+
+void TestBrokenFile::nonRegularEntryIsSetAside_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : { "fifo", "folder", "node", "link to fifo", "link to node" })
+        QTest::newRow(kind) << kind;
+}
+
+// Opening a FIFO in place of a file would hold the program for ever, and a save would replace a device node: the
+// entry itself is moved out of the way (a link, never its target) and a fresh file takes its place.
+void TestBrokenFile::nonRegularEntryIsSetAside()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dulvexProFile.xml"));
+    QString target;
+    if (!vuqtest::makeNonRegular(path, kind, &target))
+        QSKIP("no right to make a device node");
+
+    QSignalSpy told(vuq::BrokenFileNotifier::instance(), &vuq::BrokenFileNotifier::fileSetAside);
+    const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7));
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression(QStringLiteral("dulvexProFile.xml is not read: it is not a regular file but")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("was set aside as")));
+    const QString aside = vuq::setAsideIfBroken(path, when);
+    QCOMPARE(aside, vuq::brokenFileName(path, when));
+    QCOMPARE(told.size(), 1);
+    QVERIFY(!QFileInfo(path).isSymLink() && !QFileInfo::exists(path));
+    // A link is moved, and what it leads to stays as it was.
+    const bool linked = kind.startsWith(QLatin1String("link"));
+    QCOMPARE(QFileInfo(aside).isSymLink(), linked);
+    if (linked)
+        QCOMPARE(QFileInfo(aside).symLinkTarget(), target);
+    const QString moved = linked ? target : aside;
+    if (kind.endsWith(QLatin1String("fifo")))
+        QVERIFY(vuqtest::isFifo(moved));
+    if (kind.endsWith(QLatin1String("node")))
+        QVERIFY(vuqtest::isCharDevice(moved));
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QFileInfo(moved).isDir());
+
+    xmlInterface xml;
+    const QByteArray local = QFile::encodeName(path);
+    QVERIFY(xml.createXmlFile(local.constData()));
+    QVERIFY(xml.setProfileIndex(local.constData(), 2));
+    QCOMPARE(xml.getProfileIndex(local.constData()), 2);
+}
+
+// When the entry cannot be moved (here a folder that nobody, root included, may change), it stays as it is and
+// nothing opens it: settings read nothing and store nothing, a save is refused.
+void TestBrokenFile::entryThatCannotBeMovedIsNeverOpened()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("UserConfig"));
+    const QString ini = folder + QStringLiteral("/DulvexConfig.ini");
+    const QString xmlFile = folder + QStringLiteral("/dulvexMacro.xml");
+    QVERIFY(vuqtest::makeNonRegular(ini, QStringLiteral("fifo")));
+    QVERIFY(vuqtest::makeNonRegular(xmlFile, QStringLiteral("fifo")));
+    if (QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("+i"), folder }) != 0)
+        QSKIP("no immutable folder here (chattr needs root and a file system that has the flag)");
+    const auto unlock = qScopeGuard([folder] {
+        QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("-i"), folder });
+    });
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be set aside")));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("does not use .*DulvexConfig.ini while it stays")));
+    const QString settingsPath = vuq::settingsFilePath(ini, 1024);
+    QVERIFY(settingsPath != ini);
+    {
+        QSettings settings(settingsPath, QSettings::IniFormat);
+        QVERIFY(settings.allKeys().isEmpty());
+        settings.setValue(QStringLiteral("Theme/selectThemeIndex"), 1);
+        settings.sync();
+        QCOMPARE(settings.status(), QSettings::AccessError);
+    }
+    QVERIFY(vuqtest::isFifo(ini));
+
+    xmlInterface xml;
+    QVERIFY(vuq::setAsideIfBroken(xmlFile).isEmpty());
+    QVERIFY(!xml.createXmlFile(QFile::encodeName(xmlFile).constData()));
+    QVERIFY(vuqtest::isFifo(xmlFile));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestBrokenFile)

@@ -52,6 +52,8 @@ private Q_SLOTS:
     void init();
     void firstStartWritesDefaultsAndVersionCheck();
     void oversizedSettingsAreSetAsideUnread();
+    void settingsAreOnlyARegularFile_data();
+    void settingsAreOnlyARegularFile();
     void builtInValues();
     void shippedBuiltInIni_data();
     void shippedBuiltInIni();
@@ -156,6 +158,60 @@ void TestDDataManager::oversizedSettingsAreSetAsideUnread()
     QCOMPARE(QSettings(userIni(), QSettings::IniFormat).value(QStringLiteral("Theme/selectThemeIndex")).toString(),
         QStringLiteral("2"));
     QCOMPARE(QDir(QFileInfo(userIni()).path()).entryList({ QStringLiteral("DulvexConfig.ini.broken-*") }).size(), 1);
+}
+
+void TestDDataManager::settingsAreOnlyARegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : { "fifo", "folder", "link to node" })
+        QTest::newRow(kind) << kind;
+    QTest::newRow("link to a regular file") << "link to file";
+}
+
+// A FIFO in place of the settings would hold the start for ever, and a link to a device node would be read and,
+// on the first save, replaced. What is not a regular file is set aside and the store starts as at a first start;
+// settings kept in a linked folder are read and written through the link.
+void TestDDataManager::settingsAreOnlyARegularFile()
+{
+    QFETCH(QString, kind);
+    QVERIFY(QDir().mkpath(QFileInfo(userIni()).path()));
+    QTemporaryDir dir;
+    QString target = dir.filePath(QStringLiteral("DulvexConfig.ini"));
+    const bool regular = kind == QLatin1String("link to file");
+    if (regular) {
+        QVERIFY(vuqtest::writeFile(target, "[Theme]\nselectThemeIndex=2\n"));
+        QVERIFY(QFile::link(target, userIni()));
+    } else if (!vuqtest::makeNonRegular(userIni(), kind, &target)) {
+        QSKIP("no right to make a device node");
+    }
+    vuq::BrokenFileNotifier::instance()->takeUnheard();
+    if (!regular)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("was set aside as")));
+    {
+        DDataManager store;
+        QCOMPARE(store.getVersionChanged(), true);
+    }
+    QCOMPARE(QFileInfo(userIni()).isSymLink(), regular);
+    const QSettings ini(userIni(), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("Theme/selectThemeIndex")).toString(), QString::fromLatin1(regular ? "2" : "0"));
+    QCOMPARE(ini.value(QStringLiteral("oldVersion/VersionInfo")).toString(), QStringLiteral("V_1.04.03"));
+    QCOMPARE(vuq::BrokenFileNotifier::instance()->takeUnheard().size(), regular ? 0 : 1);
+    if (regular) {
+        QVERIFY(vuqtest::readFile(target).contains("VersionInfo"));
+        return;
+    }
+    // The entry lies beside under its new name; a link still leads to what it led to, untouched.
+    const QString folder = QFileInfo(userIni()).path();
+    const QStringList aside = QDir(folder).entryList(
+        { QStringLiteral("DulvexConfig.ini.broken-*") }, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    QCOMPARE(aside.size(), 1);
+    const QString moved = kind.startsWith(QLatin1String("link")) ? target : folder + QLatin1Char('/') + aside.first();
+    if (kind == QLatin1String("fifo"))
+        QVERIFY(vuqtest::isFifo(moved));
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QFileInfo(moved).isDir());
+    if (kind.endsWith(QLatin1String("node")))
+        QVERIFY(vuqtest::isCharDevice(moved));
 }
 
 void TestDDataManager::builtInValues()

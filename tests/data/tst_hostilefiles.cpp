@@ -1,5 +1,6 @@
-// Hostile and failing conditions for the program's files: a full disk under a save, files nested too deeply or
-// too large to parse, and readers that share one parsed file while it stays unchanged.
+// Hostile and failing conditions for the program's files: a full disk under a save, something other than a
+// regular file under a save, files nested too deeply or too large to parse, and readers that share one parsed file
+// while it stays unchanged.
 #include "data/brokenfile.h"
 #include "data/xmldocument.h"
 #include "data/xmlinterface.h"
@@ -109,6 +110,8 @@ private Q_SLOTS:
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
     void fullDiskKeepsTheAutostartEntry();
+    void saveReplacesOnlyRegularFiles_data();
+    void saveReplacesOnlyRegularFiles();
     void deepOrHugeFileIsSetAside_data();
     void deepOrHugeFileIsSetAside();
     void nestingIsCountedAsTheParserNests_data();
@@ -184,6 +187,66 @@ void TestHostileFiles::fullDiskKeepsTheAutostartEntry()
     QVERIFY(!written);
     QCOMPARE(vuqtest::readFile(entry), old);
     QCOMPARE(QDir(QFileInfo(entry).path()).entryList(QDir::Files | QDir::Hidden), QStringList { "Vuq.desktop" });
+}
+
+void TestHostileFiles::saveReplacesOnlyRegularFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : { "fifo", "node", "link to fifo", "link to node" })
+        QTest::newRow(kind) << kind;
+    QTest::newRow("link to a regular file") << "link to file";
+}
+
+// A save writes a temporary file and renames it over the old one. What stands in place of a regular file, or what
+// a link leads to, is never replaced that way (run as root, a link to a device node would have lost the node); a
+// link to a regular file is saved through, and stays a link.
+void TestHostileFiles::saveReplacesOnlyRegularFiles()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dulvexMacro.xml"));
+    QString target = dir.filePath(QStringLiteral("elsewhere/dulvexMacro.xml"));
+    const bool regular = kind == QLatin1String("link to file");
+    if (regular) {
+        QVERIFY(QDir().mkpath(QFileInfo(target).path()) && writeFile(target, "<Parameters />"));
+        QVERIFY(QFile::link(target, path));
+    } else if (!vuqtest::makeNonRegular(path, kind, &target)) {
+        QSKIP("no right to make a device node");
+    }
+    QTemporaryDir config;
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    const QString entry = vuq::autoStartEntryPath(QStringLiteral("Vuq"));
+    QVERIFY(QDir().mkpath(QFileInfo(entry).path()));
+    QVERIFY(QFile::link(path, entry));
+
+    QSignalSpy failed(vuq::XmlSaveNotice::instance(), &vuq::XmlSaveNotice::saveFailed);
+    if (!regular) {
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(
+                QStringLiteral("could not save .*dulvexMacro.xml \\(it stays as it was\\): it is not a regular file")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("autostart entry not written: .* is not a regular file")));
+    }
+    xmlInterface xml;
+    QCOMPARE(xml.createXmlFile(QFile::encodeName(path).constData()), regular);
+    const bool entryWritten
+        = vuq::writeAutoStartEntry(QStringLiteral("Vuq"), QStringLiteral("/opt/vuq/Vuq"), QStringLiteral("--AutoUp"));
+    qputenv("XDG_CONFIG_HOME", configHome);
+    QCOMPARE(entryWritten, regular);
+    QCOMPARE(failed.size(), regular ? 0 : 1);
+    QVERIFY(QFileInfo(path).isSymLink() == kind.startsWith(QLatin1String("link")));
+    QVERIFY(QFileInfo(entry).isSymLink());
+    if (kind.endsWith(QLatin1String("fifo")))
+        QVERIFY(vuqtest::isFifo(target));
+    if (kind.endsWith(QLatin1String("node")))
+        QVERIFY(vuqtest::isCharDevice(target));
+    if (regular)
+        QVERIFY(vuqtest::readFile(target).startsWith("[Desktop Entry]"));
+    // No temporary file is left beside the entry or its target.
+    QCOMPARE(
+        QDir(QFileInfo(target).path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList { QFileInfo(target).fileName() });
 }
 
 void TestHostileFiles::deepOrHugeFileIsSetAside_data()

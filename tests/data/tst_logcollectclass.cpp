@@ -1,4 +1,6 @@
-// The daily log: file name, line format, appending, the enable flag, failures and milestones.
+// The daily log: file name, line format, appending, the enable flag, failures, what may stand in place of the
+// file, and milestones.
+#include "data/brokenfile.h"
 #include "data/logcollectclass.h"
 #include "testsupport.h"
 
@@ -19,6 +21,8 @@ private Q_SLOTS:
     void disabledLogDropsLines();
     void unopenableFolder();
     void longLineWrittenWhole();
+    void onlyARegularFileIsTheLog_data();
+    void onlyARegularFileIsTheLog();
     void milestoneLines_data();
     void milestoneLines();
 };
@@ -94,6 +98,51 @@ void TestLogCollectClass::longLineWrittenWhole()
     log.writeLogLine(text.constData());
     QCOMPARE(vuqtest::readFile(QFile::decodeName(longFolder) + QStringLiteral("/2022-1-5_Log.txt")),
         "2022-1-5 09:05:07__" + text + '\n');
+}
+
+void TestLogCollectClass::onlyARegularFileIsTheLog_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : { "fifo", "link to fifo", "link to node" })
+        QTest::newRow(kind) << kind;
+    QTest::newRow("link to a regular file") << "link to file";
+}
+
+// A FIFO in place of the day's file would hold every line once its buffer is full: what is not a regular file is
+// set aside and a fresh file takes the lines. A link to a regular file is written through.
+void TestLogCollectClass::onlyARegularFileIsTheLog()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("2022-1-5_Log.txt"));
+    QString target = dir.filePath(QStringLiteral("elsewhere/2022-1-5_Log.txt"));
+    const bool regular = kind == QLatin1String("link to file");
+    if (regular) {
+        QVERIFY(QDir().mkpath(QFileInfo(target).path()) && vuqtest::writeFile(target, "earlier\n"));
+        QVERIFY(QFile::link(target, path));
+    } else if (!vuqtest::makeNonRegular(path, kind, &target)) {
+        QSKIP("no right to make a device node");
+    }
+    if (!regular)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("was set aside as")));
+    LogCollectClass log;
+    log.setClock([] { return FixedTime; });
+    QCOMPARE(log.openLogFile(QFile::encodeName(dir.path()).constData(), 1), 0);
+    // More than a pipe holds.
+    const QByteArray text(1000, 'x');
+    for (int i = 0; i < 100; ++i)
+        log.writeLogLine(text.constData());
+
+    const QByteArray lines = vuqtest::readFile(regular ? target : path);
+    QCOMPARE(lines.count('\n'), regular ? 101 : 100);
+    QCOMPARE(QFileInfo(path).isSymLink(), regular);
+    if (!regular) {
+        const bool linked = kind.startsWith(QLatin1String("link"));
+        const QString aside = vuq::brokenFileName(path, FixedTime);
+        QCOMPARE(QFileInfo(aside).isSymLink(), linked);
+        const QString moved = linked ? target : aside;
+        QVERIFY(kind.endsWith(QLatin1String("fifo")) ? vuqtest::isFifo(moved) : vuqtest::isCharDevice(moved));
+    }
 }
 
 void TestLogCollectClass::milestoneLines_data()

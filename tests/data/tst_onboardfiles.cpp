@@ -60,6 +60,7 @@ private Q_SLOTS:
     void aMissingLayoutKeepsTheConfig();
     void aBrokenListTakesItsLayersAside();
     void aBrokenLayerIsSetAsideAndMadeAnew();
+    void aLayerThatIsNoFileIsSetAsideAndMadeAnew();
     void aBrokenDefaultLayerComesBackWithTheLayout();
     void aMissingLayerOfManyConfigsIsSavedOnce_data();
     void aMissingLayerOfManyConfigsIsSavedOnce();
@@ -295,6 +296,26 @@ void tst_OnboardFiles::aBrokenLayerIsSetAsideAndMadeAnew()
     for (int index : { 1, 2 })
         QCOMPARE(m_files.layerKeys(&m_xml, vuq::OnboardFn1Layer, index).size(), 2);
     QCOMPARE(m_files.configs(&m_xml).size(), 2);
+}
+
+// A link to a FIFO in place of a layer file is moved out of the way (the FIFO is never opened) and the layer made
+// anew, as for a broken one.
+void tst_OnboardFiles::aLayerThatIsNoFileIsSetAsideAndMadeAnew()
+{
+    const QString model = QStringLiteral("Kbx005QQQQ");
+    QVERIFY(m_files.createFiles(&m_xml));
+    QVERIFY(m_files.addListEntry(&m_xml, 1, QStringLiteral("NewConfig1")));
+    QVERIFY(m_files.addConfigWithModelDefaults(&m_xml, 1, model));
+    const QString layer = QFile::decodeName(m_files.layerPath(vuq::OnboardFn1Layer));
+    QVERIFY(QFile::remove(layer));
+    QString fifo;
+    QVERIFY(vuqtest::makeNonRegular(layer, QStringLiteral("link to fifo"), &fifo));
+
+    QCOMPARE(m_files.setAsideBroken().size(), 1);
+    QVERIFY(m_files.restoreMissingLayers(&m_xml, model));
+    QCOMPARE(m_files.layerKeys(&m_xml, vuq::OnboardFn1Layer, 1).size(), 2);
+    QVERIFY(QFileInfo(layer).isFile() && !QFileInfo(layer).isSymLink());
+    QVERIFY(vuqtest::isFifo(fifo));
 }
 
 // A Default layer set aside as broken comes back as at a first start: the QWERTY layout with the Fn key.

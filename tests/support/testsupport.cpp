@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QScrollArea>
@@ -23,6 +26,51 @@ QByteArray readFile(const QString &path)
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();
     return f.readAll();
+}
+
+bool makeNonRegular(const QString &path, const QString &kind, QString *target)
+{
+    const QString elsewhere = QFileInfo(path).path() + QStringLiteral("/elsewhere");
+    const bool linked = kind.startsWith(QLatin1String("link to "));
+    const QString made = linked ? elsewhere + QLatin1Char('/') + QFileInfo(path).fileName() : path;
+    const QString what = linked ? kind.mid(8) : kind;
+    if (!QDir().mkpath(QFileInfo(made).path()))
+        return false;
+    const QByteArray local = QFile::encodeName(made);
+    bool ok = false;
+    if (what == QLatin1String("fifo"))
+        ok = ::mkfifo(local.constData(), 0600) == 0;
+    else if (what == QLatin1String("folder"))
+        ok = QDir().mkdir(made);
+    else if (what == QLatin1String("node"))
+        ok = ::mknod(local.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    if (!ok)
+        return false;
+    if (target)
+        *target = made;
+    return !linked || QFile::link(made, path);
+}
+
+namespace {
+
+mode_t fileType(const QString &path)
+{
+    struct stat info
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
+}
+
+} // namespace
+
+bool isFifo(const QString &path)
+{
+    return fileType(path) == S_IFIFO;
+}
+
+bool isCharDevice(const QString &path)
+{
+    return fileType(path) == S_IFCHR;
 }
 
 bool writeFile(const QString &path, const QByteArray &content)

@@ -18,6 +18,17 @@ QByteArray readFile(const QString &path);
 // Writes content as the whole file; false when it cannot be written whole.
 bool writeFile(const QString &path, const QByteArray &content);
 
+// Lays out something other than a regular file at path, where the program keeps one of its files: "fifo",
+// "folder", "node" (a null device node, which only root may make), "link to fifo" or "link to node" (the
+// link's target lies in a folder "elsewhere" beside path, and its path is given in target). False when it cannot
+// be made (a device node without the right to make one).
+bool makeNonRegular(const QString &path, const QString &kind, QString *target = nullptr);
+
+// True when a FIFO lies at path (links followed).
+bool isFifo(const QString &path);
+// True when a character device node lies at path (links followed).
+bool isCharDevice(const QString &path);
+
 // Copies a fixture into dir and returns the copy's path (writable).
 QString copyFixture(const QString &relative, const QTemporaryDir &dir, const QString &name = QString());
 

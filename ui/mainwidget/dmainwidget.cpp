@@ -88,7 +88,7 @@ DMainWidget::DMainWidget(QWidget *parent)
 
     store->writeLog(vuq::milestoneText(QString::fromLatin1(vuq::MilestoneMainInitEnd)));
 
-    const QSettings userIni(m_userIniPath, QSettings::IniFormat);
+    const QSettings userIni(vuq::userIniToOpen(m_userIniPath), QSettings::IniFormat);
     onChangAppTheme(userIni.value(QLatin1String(vuq::UserIni::SelectThemeIndex), 0).toInt());
 
     std::printf("----------------------------------*** Dulvex Runing ***--------------------------------\n");
@@ -250,8 +250,8 @@ void DMainWidget::writeFirstStartSettings()
 {
     m_userIniPath = QStringLiteral("%1/%2").arg(
         DDataManager::getInstance()->getUserConfigPath(), QString::fromLatin1(vuq::UserIniName));
-    m_userSettings = new QSettings(m_userIniPath, QSettings::IniFormat, this);
-    const QSettings existing(m_userIniPath, QSettings::IniFormat);
+    m_userSettings = new QSettings(vuq::userIniToOpen(m_userIniPath), QSettings::IniFormat, this);
+    const QSettings existing(vuq::userIniToOpen(m_userIniPath), QSettings::IniFormat);
 
     if (!existing.contains(QLatin1String(vuq::UserIni::IsAutoStart))) {
         m_userSettings->setValue(QLatin1String(vuq::UserIni::IsAutoStart), true);

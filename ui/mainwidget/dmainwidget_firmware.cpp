@@ -3,6 +3,7 @@
 #include "ui/mainwidget/dmainwidget.h"
 
 #include "base/logging.h"
+#include "data/ddatamanager.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/firmwareimage.h"
 #include "hid/firmwaretransfer.h"
@@ -450,7 +451,7 @@ HidFirmwareInfo DMainWidget::rememberedEntry() const
 bool DMainWidget::storeUnfinishedUpgrade()
 {
     // A settings object of its own: the status of the shared one keeps the first error it ever met.
-    QSettings ini(m_userIniPath, QSettings::IniFormat);
+    QSettings ini(vuq::userIniToOpen(m_userIniPath), QSettings::IniFormat);
     ini.setValue(kUnfinishedModel, m_upgradeRequest.hidName);
     ini.setValue(kUnfinishedChip, m_upgradeRequest.chipName);
     ini.setValue(kUnfinishedPath, m_upgradeRequest.hidPath);
@@ -485,7 +486,7 @@ bool DMainWidget::confirmUpgradeWithoutRecord()
 void DMainWidget::forgetUnfinishedUpgrade()
 {
     m_upgradeRequest = UpgradeRequest();
-    QSettings ini(m_userIniPath, QSettings::IniFormat);
+    QSettings ini(vuq::userIniToOpen(m_userIniPath), QSettings::IniFormat);
     ini.remove(kUnfinishedGroup);
     ini.sync();
     if (ini.status() != QSettings::NoError)

@@ -99,7 +99,7 @@ void DMainWidget::onMinApp()
 void DMainWidget::on_pushButton_Min_clicked()
 {
     stopMacroRecording();
-    const QSettings user(m_userIniPath, QSettings::IniFormat);
+    const QSettings user(vuq::userIniToOpen(m_userIniPath), QSettings::IniFormat);
     if (m_trayIcon && user.value(QLatin1String(vuq::UserIni::IsMinimizeToTray), false).toBool()) {
         hide();
         return;
@@ -115,7 +115,7 @@ void DMainWidget::onCloseWindowForThis_Main()
 void DMainWidget::on_pushButton_Close_clicked()
 {
     stopMacroRecording();
-    const QSettings user(m_userIniPath, QSettings::IniFormat);
+    const QSettings user(vuq::userIniToOpen(m_userIniPath), QSettings::IniFormat);
     if (user.value(QLatin1String(vuq::UserIni::IsCloseToTray), false).toBool()) {
         // Without a tray a hidden window could not be brought back.
         if (m_trayIcon)

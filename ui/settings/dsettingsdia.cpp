@@ -152,7 +152,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
 
     m_configFilePath = QStringLiteral("%1/%2").arg(
         DDataManager::getInstance()->getUserConfigPath(), QString::fromLatin1(vuq::UserIniName));
-    m_configSettings = new QSettings(m_configFilePath, QSettings::IniFormat, this);
+    m_configSettings = new QSettings(vuq::userIniToOpen(m_configFilePath), QSettings::IniFormat, this);
 
     hideUnusedControls();
 
@@ -275,7 +275,7 @@ bool DSettingsDia::writeSetting(const char *key, const QVariant &value)
 void DSettingsDia::readCheckBoxes()
 {
     // A second reader, as the dialog's own writer must not touch the file at opening.
-    const QSettings stored(m_configFilePath, QSettings::IniFormat);
+    const QSettings stored(vuq::userIniToOpen(m_configFilePath), QSettings::IniFormat);
     ui->checkBox_AutoStart->setChecked(stored.value(QLatin1String(vuq::UserIni::IsAutoStart), false).toBool());
     ui->checkBox_Minimize->setChecked(stored.value(QLatin1String(vuq::UserIni::IsMinimizeToTray), false).toBool());
     ui->checkBox_Close->setChecked(stored.value(QLatin1String(vuq::UserIni::IsCloseToTray), false).toBool());

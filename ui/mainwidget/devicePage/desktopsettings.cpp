@@ -13,7 +13,8 @@ namespace vuq {
 
 DesktopSettingsStart startDesktopSettings(const char *key, const char *defaultCommand)
 {
-    QSettings ini(DDataManager::getInstance()->getUserConfigPath() + QLatin1Char('/') + QLatin1String(UserIniName),
+    QSettings ini(
+        userIniToOpen(DDataManager::getInstance()->getUserConfigPath() + QLatin1Char('/') + QLatin1String(UserIniName)),
         QSettings::IniFormat);
     if (!ini.contains(QLatin1String(key)))
         ini.setValue(QLatin1String(key), QLatin1String(defaultCommand));
