@@ -371,15 +371,16 @@ void TestHostileFiles::nestingIsCountedAsTheParserNests()
 
 void TestHostileFiles::unquotedAttributesAreItems()
 {
-    // Elements of two attributes each (five items), quoted or not, are counted whole against the file's items.
+    // Elements of two attributes each (five items), quoted or not, are counted whole against the file's items; the
+    // declaration and the root take six.
     const vuq::XmlFileLimits limits { 1024 * 1024, 1000 };
     const auto file = [](const QByteArray &attributes, int elements) {
         return declaration + "<P>" + QByteArray("<a " + attributes + " />").repeated(elements) + "</P>";
     };
-    QVERIFY(vuq::xmlTextRefusal(file("k=1 m=x", 199), limits).isEmpty());
-    QVERIFY(vuq::xmlTextRefusal(file("k=1 m=x", 200), limits).startsWith(QStringLiteral("made of more than 1000")));
-    QCOMPARE(vuq::xmlTextRefusal(file("k=1 m=x", 200), limits),
-        vuq::xmlTextRefusal(file("k=\"1\" m='x'", 200), limits));
+    QVERIFY(vuq::xmlTextRefusal(file("k=1 m=x", 198), limits).isEmpty());
+    QVERIFY(vuq::xmlTextRefusal(file("k=1 m=x", 199), limits).startsWith(QStringLiteral("made of more than 1000")));
+    QCOMPARE(vuq::xmlTextRefusal(file("k=1 m=x", 199), limits),
+        vuq::xmlTextRefusal(file("k=\"1\" m='x'", 199), limits));
 }
 
 void TestHostileFiles::everyNodeIsCounted_data()

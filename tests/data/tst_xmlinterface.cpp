@@ -327,7 +327,7 @@ void TestXmlInterface::exportAndCopyNumbering_data()
     QTest::newRow("import with a name") << XmlChange([this](xmlInterface &x, const char *t) {
         return x.importProfileConfig(t, m_profiles, "Work", "unused");
     }) << true << "1:Old,2:Work";
-    QTest::newRow("export renumbered past the highest number") << XmlChange([this](xmlInterface &x, const char *t) {
+    QTest::newRow("export with a number past the highest") << XmlChange([this](xmlInterface &x, const char *t) {
         const QByteArray source = path("highest.xml");
         return x.createXmlFile(source) && x.addProfileConfig(source, "2147483647", "Top", "", "", 0)
             && x.exportProfileConfig(source, t, "2147483647", true);
