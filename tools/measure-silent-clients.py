@@ -6,7 +6,9 @@
 
 Starts the program in a private temporary home on the offscreen platform, connects the given number of silent
 clients to its single-instance socket, then one client that sends a word as a later start does, and prints the
-time from that word to the line in which the window came to the front. Each client stays connected until the end.
+time from that word to the last line in which the window came to the front (connections are answered in the order
+they came, so the later start's answer is the last one; lines then stop for 3 s). Each client stays connected
+until the end.
 """
 import os
 import socket
@@ -42,9 +44,10 @@ def main():
         def read():
             for line in proc.stdout:
                 with lock:
-                    for text in (READY, RAISED):
-                        if text in line and text not in seen:
-                            seen[text] = time.monotonic()
+                    if READY in line:
+                        seen.setdefault(READY, time.monotonic())
+                    if RAISED in line:
+                        seen[RAISED] = time.monotonic()
                     lock.notify_all()
 
         threading.Thread(target=read, daemon=True).start()
@@ -65,6 +68,8 @@ def main():
             with lock:
                 if not lock.wait_for(lambda: RAISED in seen, timeout=count * 2 + 30):
                     sys.exit("the window never came to the front")
+                while lock.wait_for(lambda: time.monotonic() - seen[RAISED] > 3, timeout=3.5) is False:
+                    pass
             print(f"{count} silent clients: the window came to the front "
                   f"{(seen[RAISED] - sent) * 1000:.0f} ms after a later start spoke")
             for client in clients + [later]:
