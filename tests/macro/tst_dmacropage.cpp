@@ -59,6 +59,8 @@ private Q_SLOTS:
     void importTakesEventsAndFileName();
     void importRefusesFileWithoutMacro();
     void importRefusesADeeplyNestedFile();
+    void importKeepsToTheEventLimit_data();
+    void importKeepsToTheEventLimit();
     void exportWritesOneMacroFile();
     void exportNamesStayInsideFolder();
     void exportFailureIsReported();
@@ -486,6 +488,38 @@ void TestDMacroPage::importRefusesADeeplyNestedFile()
     m_f->child<QPushButton>("pushButton_Import")->click();
     QCOMPARE(m_f->macroList(), QStringList { "1 Macro1" });
     QCOMPARE(m_f->toast(), QStringLiteral("The file is too large or too deeply nested to be imported"));
+}
+
+void TestDMacroPage::importKeepsToTheEventLimit_data()
+{
+    QTest::addColumn<int>("pairs");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("40 events") << 20 << true;
+    QTest::newRow("42 events") << 21 << false;
+}
+
+// A hand-made macro longer than the editor lets one grow is not taken into the library, which is sized for those.
+void TestDMacroPage::importKeepsToTheEventLimit()
+{
+    QFETCH(int, pairs);
+    QFETCH(bool, taken);
+    QVERIFY(m_f->open(library(macro(1, QStringLiteral("Macro1")))));
+    const QByteArray before = vuqtest::readFile(QFile::decodeName(m_f->path));
+    QString events;
+    for (int i = 0; i < pairs; ++i)
+        events += keyPair(QStringLiteral("%1").arg(i, 16, 10, QLatin1Char('m')), 4, QStringLiteral("A"));
+    const QString source = m_f->dir.filePath(QStringLiteral("Long.xml"));
+    QVERIFY(writeText(source, library(macro(2, QStringLiteral("Long"), events))));
+    m_f->chooser.answer = source;
+    m_f->child<QPushButton>("pushButton_Import")->click();
+    if (taken) {
+        QCOMPARE(m_f->toast(), QStringLiteral("Import macro successful"));
+        QCOMPARE(m_f->events("2").size(), 2 * pairs);
+    } else {
+        QCOMPARE(m_f->toast(), QStringLiteral("The record of events has reached the limit"));
+        QCOMPARE(m_f->macroList(), QStringList { "1 Macro1" });
+        QCOMPARE(vuqtest::readFile(QFile::decodeName(m_f->path)), before);
+    }
 }
 
 void TestDMacroPage::exportWritesOneMacroFile()

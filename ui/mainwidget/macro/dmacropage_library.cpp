@@ -284,6 +284,12 @@ void DMacroPage::on_pushButton_Import_clicked()
     // A list of its own, as for the export.
     QList<MacroEventInfo> events;
     m_xmlInterface->getMacroItems(sourcePath.constData(), latin1(sourceMacros.last().first).constData(), events);
+    // A hand-made file may hold a macro longer than any the editor makes; the library is sized for those only.
+    if (events.size() > vuq::kLargestMacroEvents) {
+        qCWarning(lcUi) << "macro import refused:" << events.size() << "events in" << file;
+        showNotice(tr("The record of events has reached the limit"));
+        return;
+    }
 
     xmlInterface::IndexNameList macros;
     m_xmlInterface->getMacroList(m_macroFilePath.constData(), macros);
