@@ -14,6 +14,7 @@
 
 #include "hidsim.h"
 #include "reportflush.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QLabel>
@@ -100,9 +101,13 @@ private Q_SLOTS:
     {
         m_window.reset();
         m_source.reset();
-        // A test may have put a folder in the settings file's place.
-        if (QFileInfo(userIniPath()).isDir())
-            QVERIFY(QDir(userIniPath()).removeRecursively());
+        // A test may have put a file in the settings folder's place (a folder in the settings file's place would be
+        // set aside and a fresh file written).
+        const QString folder = QFileInfo(userIniPath()).path();
+        if (QFileInfo(folder).isFile()) {
+            QVERIFY(QFile::remove(folder));
+            QVERIFY(QDir().rename(folder + QStringLiteral(".kept"), folder));
+        }
     }
 
     void upgradeSucceeds()
@@ -257,8 +262,9 @@ private Q_SLOTS:
     void unnotedUpgradeAsksFirst()
     {
         QFETCH(bool, goOn);
-        QVERIFY(QFile::remove(userIniPath()));
-        QVERIFY(QDir().mkpath(userIniPath()));
+        const QString folder = QFileInfo(userIniPath()).path();
+        QVERIFY(QDir().rename(folder, folder + QStringLiteral(".kept")));
+        QVERIFY(vuqtest::writeFile(folder, QByteArray()));
         m_answer = goOn ? QMessageBox::Yes : QMessageBox::No;
         if (goOn) {
             startUpgrade();

@@ -432,13 +432,20 @@ void TestDSettingsDia::aboutPageAndLink()
 
 void TestDSettingsDia::unwritableSettingsShowTheFailure()
 {
-    // A folder where the file should be: no write can succeed, for root neither.
-    QVERIFY(QDir().mkpath(userIniPath()));
-    DSettingsDia dialog;
-    dialog.show();
-    child<QCheckBox>(dialog, "checkBox_Close")->click();
-    QCOMPARE(toastText(dialog), QStringLiteral("Set config failed"));
-    QDir(userIniPath()).removeRecursively();
+    // A file where the settings folder should be: no write can succeed, for root neither. (A folder in place of the
+    // settings file itself would be set aside, and a fresh file written.)
+    const QString folder = QFileInfo(userIniPath()).path();
+    const QString kept = folder + QStringLiteral(".kept");
+    QVERIFY(QDir().rename(folder, kept));
+    QVERIFY(vuqtest::writeFile(folder, QByteArray()));
+    {
+        DSettingsDia dialog;
+        dialog.show();
+        child<QCheckBox>(dialog, "checkBox_Close")->click();
+        QCOMPARE(toastText(dialog), QStringLiteral("Set config failed"));
+    }
+    QVERIFY(QFile::remove(folder));
+    QVERIFY(QDir().rename(kept, folder));
 }
 
 void TestDSettingsDia::escapeLiftsTheOverlay()
