@@ -105,6 +105,8 @@ void TestDevicePageContrast::useTheme(int theme)
 
 QImage TestDevicePageContrast::picture() const
 {
+    // Views built while the page was shown are laid out first, as the next paint would do.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     return f->page()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -372,7 +374,8 @@ void TestDevicePageContrast::onboardKeyCaptionsRead()
     const QImage drawn = picture();
     QList<Reading> readings;
     for (SoftKeyboardButCustom *key : onboard->getKeyButtonMap())
-        if (key->isVisibleTo(f->page()) && !key->getKeyCharacter().trimmed().isEmpty())
+        // Keys the layout gives no room are not drawn.
+        if (key->isVisibleTo(f->page()) && !key->size().isEmpty() && !key->getKeyCharacter().trimmed().isEmpty())
             readings << readWidget(drawn, key, key->getKeyCharacter());
     QVERIFY(readings.size() > 50);
     const QString weak = vuqtest::weakReadings(readings);

@@ -354,7 +354,7 @@ void TestDSettingsDia::listArrowsRead_data()
     vuqtest::addAllThemeRows();
 }
 
-// The lists' arrows are pictures on the lists' face: they read at 3:1 in every theme.
+// The language list's arrow is a picture on the list's face: it reads at 3:1 in every theme.
 void TestDSettingsDia::listArrowsRead()
 {
     QFETCH(int, theme);
@@ -364,17 +364,16 @@ void TestDSettingsDia::listArrowsRead()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QImage shown = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (const char *name : { "comboBox_Language", "comboBox_Theme" }) {
-        auto *list = child<QComboBox>(dialog, name);
-        QVERIFY2(list->isVisible(), name);
-        QStyleOptionComboBox option;
-        option.initFrom(list);
-        const QRect arrow = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list);
-        QVERIFY2(!arrow.isEmpty(), name);
-        const vuqtest::Reading reading
-            = vuqtest::readArea(shown, arrow.translated(list->mapTo(&dialog, QPoint())), QLatin1String(name));
-        QVERIFY2(reading.contrast >= vuq::kLargeTextContrast, qPrintable(reading.describe()));
-    }
+    // The theme list is hidden: the theme is chosen in the program's settings file.
+    auto *list = child<QComboBox>(dialog, "comboBox_Language");
+    QVERIFY(list->isVisible());
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const QRect arrow = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list);
+    QVERIFY(!arrow.isEmpty());
+    const vuqtest::Reading reading
+        = vuqtest::readArea(shown, arrow.translated(list->mapTo(&dialog, QPoint())), list->objectName());
+    QVERIFY2(reading.contrast >= vuq::kLargeTextContrast, qPrintable(reading.describe()));
 }
 
 void TestDSettingsDia::aboutInfoFromTheBuiltInSettings_data()
