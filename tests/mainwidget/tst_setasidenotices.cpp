@@ -75,7 +75,7 @@ void TestSetAsideNotices::initTestCase()
     hidsim::addDevice(withSerial(hidsim::DeviceConfig::keyboard("kb2"), "/dev/hidraw7", kSerial2));
     hidsim::addDevice(withSerial(hidsim::DeviceConfig::mouse("m1"), "/dev/hidraw9", kMouseSerial));
     const QString user = store->getUserConfigPath();
-    QVERIFY(writeBroken(user + QLatin1Char('/') + QLatin1String(MacroLibraryFileName)));
+    QVERIFY(writeBroken(user + QLatin1Char('/') + QLatin1String(vuq::MacroLibraryFileName)));
     QVERIFY(writeBroken(vuq::deviceProfilePath(user, kKeyboardModel, kSerial1)));
     QVERIFY(writeBroken(vuq::deviceProfilePath(user, kMouseModel, kMouseSerial)));
     window = new DMainWidget();
