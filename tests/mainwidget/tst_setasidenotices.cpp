@@ -103,7 +103,9 @@ void TestSetAsideNotices::eachNoticeHasItsTurnAndNamesTheDevice()
             seen << toast()->text();
         return seen.size() == 3 && finished.size() == 3;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(shown(), kThreeRunsMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        shown(), qPrintable(seen.join(QLatin1Char('|')) + QStringLiteral(" finished %1").arg(finished.size())),
+        kThreeRunsMs);
     QVERIFY(window->notices()->waiting().isEmpty());
 
     // The macro library comes first: it is looked at before any device is.

@@ -25,10 +25,14 @@ HeldNotices::HeldNotices(QWidget *window)
 {
     m_toast->setObjectName(QStringLiteral("heldNotice"));
     m_toast->setTextPixelSize(kNoticePixelSize);
-    connect(m_toast, &CbNotice::sigFinished, this, [this] {
-        m_running = false;
-        showNext();
-    });
+    // The toast hides itself after it signals: the next notice comes from the event loop, after that.
+    connect(
+        m_toast, &CbNotice::sigFinished, this,
+        [this] {
+            m_running = false;
+            showNext();
+        },
+        Qt::QueuedConnection);
     // The native window may come later (at the first show); the widget says when it does.
     m_window->installEventFilter(this);
     watchWindowHandle();
