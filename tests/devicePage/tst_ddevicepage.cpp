@@ -168,7 +168,7 @@ void tst_DDevicePage::openingDevicesWithTheirProfilesWritesNothing()
     QStringList saved;
     for (const QList<QVariant> &save : qAsConst(saves))
         saved << save.at(0).toString();
-    QCOMPARE(saved, QStringList());
+    QCOMPARE(saved.join(QLatin1Char(',')), QString());
     for (int i = 0; i < files.size(); ++i) {
         QCOMPARE(QFileInfo(files.at(i)).lastModified(), old);
         QCOMPARE(vuqtest::readFile(files.at(i)), vuqtest::readFile(vuqtest::fixturePath(fixtures.at(i))));

@@ -33,6 +33,9 @@ void ColorWheelTool::loadLightConfig(int target)
         return;
     }
 
+    // The controls report what they take (the effect's default direction first, then the stored one, and the
+    // colour), so that the preview follows; what they took is stored only where it differs from the file.
+    m_loadingStored = true;
     if (m_deviceType == vuq::kDeviceTypeKeyboard)
         showKeyboardEffectControls(loaded.ledType);
     else if (m_deviceType == vuq::kDeviceTypeMouse)
@@ -41,9 +44,6 @@ void ColorWheelTool::loadLightConfig(int target)
     takeStoredSetting(target, loaded);
 
     emitSelectedEffect(target, loaded.ledType);
-    // The controls report what they take, so that the preview follows; what they took is stored only where it
-    // differs from the file.
-    m_loadingStored = true;
     ui->checkBox_FullColorMode->setChecked(loaded.ledModeType == 1);
     // The caller's on/off value, not the stored one.
     emit sigLightOpenOrCloseType(m_lightOpenOrClose);
@@ -53,9 +53,10 @@ void ColorWheelTool::loadLightConfig(int target)
     // After the per-effect step, so a stored direction always replaces the effect's default.
     if (m_deviceType == vuq::kDeviceTypeKeyboard)
         onCurIndexChanged_LedDirection(loaded.ledDirection);
-    m_loadingStored = false;
 
+    // The colour fields take the colour one channel at a time.
     showStoredColours(target, loaded);
+    m_loadingStored = false;
     storeCorrectedSetting(target, loaded);
 }
 
