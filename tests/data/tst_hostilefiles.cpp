@@ -127,8 +127,9 @@ void TestHostileFiles::fullDiskKeepsTheOldFile_data()
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<Save>("save");
     xmlInterface *xml = new xmlInterface(this);
+    // The fixture's current profile is 2: choosing 1 changes the file (storing the same value writes nothing).
     QTest::newRow("profile change") << "xml/profiles.xml" << Save([xml](const QString &path) {
-        return xml->setProfileIndex(QFile::encodeName(path).constData(), 2);
+        return xml->setProfileIndex(QFile::encodeName(path).constData(), 1);
     });
     QTest::newRow("macro added to the library") << "xml/macros.xml" << Save([xml](const QString &path) {
         return xml->addMacroNode(QFile::encodeName(path).constData(), "9", "Macro9");
