@@ -122,7 +122,8 @@ void TestHostileFiles::fullDiskKeepsTheOldFile_data()
     QTest::addColumn<Save>("save");
     xmlInterface *xml = new xmlInterface(this);
     QTest::newRow("profile change") << "xml/profiles.xml" << Save([xml](const QString &path) {
-        return xml->setProfileIndex(QFile::encodeName(path).constData(), 2);
+        // The fixture's index is 2: 3 is a change.
+        return xml->setProfileIndex(QFile::encodeName(path).constData(), 3);
     });
     QTest::newRow("macro added to the library") << "xml/macros.xml" << Save([xml](const QString &path) {
         return xml->addMacroNode(QFile::encodeName(path).constData(), "9", "Macro9");
