@@ -141,8 +141,8 @@ for tree in "${trees[@]}"; do
   fresh=$(profileWrites "$work/fresh.log")
   runProgram "$tree" "$home" "$work/used.log" >/dev/null
   used=$(profileWrites "$work/used.log")
-  echo "$name: first start:  ${fresh% *}renames onto profile files: ${fresh##* }"
-  echo "$name: second start: ${used% *}renames onto profile files: ${used##* }"
+  echo "$name: first start:  ${fresh% *} renames onto profile files in all: ${fresh##* }"
+  echo "$name: second start: ${used% *} renames onto profile files in all: ${used##* }"
 done
 
 declare -A profileCpu libraryCpu profilePeak libraryPeak
@@ -175,5 +175,5 @@ for name in "${!profileCpu[@]}"; do
   # shellcheck disable=SC2086
   echo "$name median: largest profile $mp ms (peak $(median ${profilePeak[$name]}) MB)," \
     "largest macro library $ml ms (peak $(median ${libraryPeak[$name]}) MB)," \
-    "ratio $(awk -v p="$mp" -v l="$ml" 'BEGIN {printf "%.2f", l > 0 ? p / l : 0}')"
+    "ratio $(awk -v p="$mp" -v l="$ml" 'BEGIN {printf "%.2f", (l > 0 ? p / l : 0)}')"
 done
