@@ -68,8 +68,6 @@ public:
 
     MainHidInterFace *getHidInterface() const;
     QString getDeviceSnInfo() const;
-    // The model name the device reported in the scan that found it.
-    QString modelName() const;
     LightTypeListInfo getKeyboardLightTypeList() const;
     LightTypeListInfo getSideLightTypeList() const;
     LightTypeListInfo getMouseAroundLightTypeList() const;
@@ -168,6 +166,7 @@ private:
     // Carries out an assignment other than the key's own function. False when the kind is not carried out
     // here, so that the key keeps its own function.
     bool runAssignment(int kind, const CustomKeyInfo &info, int command, int keyCode, int pressed);
+    QString modelName() const;
     // Carries out a kind other than the mouse function for a key or button; true when it changed the
     // program's key report, which it does not send.
     bool runKind(int kind, const CustomKeyInfo &info, int keyCode, int pressed);

@@ -528,15 +528,17 @@ void DMainWidget::offerRememberedUpgrade(int origin)
 
 QList<vuq::ConnectedKeyboard> DMainWidget::connectedKeyboards() const
 {
-    // The links, not the last scan's list: a scan from before a keyboard left still lists it.
+    // Only keyboards whose link answers: a scan from before a keyboard left still lists it.
     QList<vuq::ConnectedKeyboard> keyboards;
     const QMap<QString, DDeviceKeyboardLink *> links = m_devicePage->getKeyboardLinkMap();
-    for (auto it = links.cbegin(); it != links.cend(); ++it) {
-        const DDeviceKeyboardLink *link = it.value();
+    const QList<hidStructInfo> devices = m_scanInterface->getHidStructInfoList();
+    for (const hidStructInfo &device : devices) {
+        const QString path = vuq::fixedText(device.hidPath);
+        const DDeviceKeyboardLink *link = links.value(path);
         MainHidInterFace *hid = link ? link->getHidInterface() : nullptr;
         if (!hid || !hid->isHidOpen() || hid->hasStoppedAnswering())
             continue;
-        keyboards.append({ it.key(), link->modelName(), link->getDeviceSnInfo() });
+        keyboards.append({ path, vuq::fixedText(device.hidName), link->getDeviceSnInfo() });
     }
     return keyboards;
 }
