@@ -52,14 +52,14 @@ bool FirmwareTransfer::start(std::shared_ptr<const FirmwareJob> job)
     return true;
 }
 
-bool FirmwareTransfer::bootLoaderPresent()
+QStringList FirmwareTransfer::bootLoaderPaths()
 {
     std::unique_ptr<BootLoaderPort> port;
     {
         std::lock_guard<std::mutex> lock(m_factoryLock);
         port = m_factory();
     }
-    return !port->findBootLoaders().isEmpty();
+    return port->findBootLoaders();
 }
 
 int FirmwareTransfer::blockCount(int imageSize)
@@ -132,26 +132,18 @@ int FirmwareTransfer::attempt(const FirmwareJob &job)
         std::lock_guard<std::mutex> lock(m_factoryLock);
         port = m_factory();
     }
-    qCDebug(lcHid) << "firmware transfer: looking for the boot loader";
-    const QStringList paths = port->findBootLoaders();
-    if (paths.isEmpty()) {
+    qCDebug(lcHid) << "firmware transfer: looking for the boot loader" << job.bootLoaderPath;
+    if (job.bootLoaderPath.isEmpty() || !port->findBootLoaders().contains(job.bootLoaderPath)) {
         qCWarning(lcHid) << "Not find the upgrade device !";
         return NoBootLoader;
     }
-    bool opened = false;
-    for (const QString &path : paths) {
-        qCDebug(lcHid) << "-------------------------- ******** path:" << path;
-        if (port->open(path)) {
-            qCDebug(lcHid) << "boot loader opened";
-            opened = true;
-            break;
-        }
+    qCDebug(lcHid) << "-------------------------- ******** path:" << job.bootLoaderPath;
+    if (!port->open(job.bootLoaderPath)) {
         qCWarning(lcHid) << "boot loader cannot be opened:" << port->lastError();
-    }
-    if (!opened) {
         qCWarning(lcHid) << "Open device failed !";
         return OpenFailed;
     }
+    qCDebug(lcHid) << "boot loader opened";
     const int code = flashFirmware(*port, job);
     port->close();
     return code;

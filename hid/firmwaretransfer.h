@@ -21,6 +21,9 @@ struct FirmwareJob
 {
     QByteArray image; // the memory image read from the HEX file
     int imageSize = 0; // the bytes sent: the chip family's image size
+    // The one boot loader the image may go to: the keyboard's own. Another boot loader on the bus belongs to
+    // another keyboard, which may take this image (both built-in images are for one chip family).
+    QString bootLoaderPath;
 };
 
 class FirmwareTransfer : public QObject
@@ -50,12 +53,14 @@ public:
     // Where the ports come from (the platform's by default).
     void setPortFactory(BootLoaderPortFactory factory);
 
-    // Starts the transfer on its worker thread: find and open the boot loader, send the image; after a failed
-    // attempt the whole transfer starts again, at most kMaxRestarts times. False when one is running already.
+    // Starts the transfer on its worker thread: open the job's boot loader, send the image; after a failed attempt
+    // the whole transfer starts again, at most kMaxRestarts times, always to that path (an attempt that finds it
+    // gone fails). False when one is running already.
     bool start(std::shared_ptr<const FirmwareJob> job);
     bool isRunning() const { return m_running; }
-    // Whether a boot loader is on the bus now (a keyboard waiting in update mode).
-    bool bootLoaderPresent();
+    // The boot loaders on the bus now (keyboards waiting in update mode).
+    QStringList bootLoaderPaths();
+    bool bootLoaderPresent() { return !bootLoaderPaths().isEmpty(); }
     // A boot loader arrived anew: the count of restarts begins again at 0.
     void resetRestarts() { m_restarts = 0; }
     int restarts() const { return m_restarts; }

@@ -1702,6 +1702,22 @@
         <source>The profile of %1 could not be read; it was kept as %2 and a new one was made</source>
         <translation>تعذّرت قراءة ملف التعريف الخاص بـ %1؛ تم الاحتفاظ به باسم %2 وإنشاء ملف جديد</translation>
     </message>
+    <message>
+        <source>Another keyboard waits in update mode. Upgrade it or unplug it first.</source>
+        <translation>لوحة مفاتيح أخرى في انتظار وضع التحديث. قم بترقيتها أو افصلها أولاً.</translation>
+    </message>
+    <message>
+        <source>More than one keyboard is in update mode. Unplug the others, then press Upgrade.</source>
+        <translation>أكثر من لوحة مفاتيح في وضع التحديث. افصل الأخرى، ثم اضغط «ترقية».</translation>
+    </message>
+    <message>
+        <source>Another keyboard showed up in update mode and is left alone. Waiting for this keyboard to restart…</source>
+        <translation>ظهرت لوحة مفاتيح أخرى في وضع التحديث وتُركت دون تغيير. في انتظار إعادة تشغيل لوحة المفاتيح هذه…</translation>
+    </message>
+    <message>
+        <source>The keyboard was disconnected.</source>
+        <translation>تم فصل لوحة المفاتيح.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

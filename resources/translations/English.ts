@@ -1702,6 +1702,22 @@
         <source>The profile of %1 could not be read; it was kept as %2 and a new one was made</source>
         <translation>The profile of %1 could not be read; it was kept as %2 and a new one was made</translation>
     </message>
+    <message>
+        <source>Another keyboard waits in update mode. Upgrade it or unplug it first.</source>
+        <translation>Another keyboard waits in update mode. Upgrade it or unplug it first.</translation>
+    </message>
+    <message>
+        <source>More than one keyboard is in update mode. Unplug the others, then press Upgrade.</source>
+        <translation>More than one keyboard is in update mode. Unplug the others, then press Upgrade.</translation>
+    </message>
+    <message>
+        <source>Another keyboard showed up in update mode and is left alone. Waiting for this keyboard to restart…</source>
+        <translation>Another keyboard showed up in update mode and is left alone. Waiting for this keyboard to restart…</translation>
+    </message>
+    <message>
+        <source>The keyboard was disconnected.</source>
+        <translation>The keyboard was disconnected.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

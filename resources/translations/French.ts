@@ -1692,15 +1692,31 @@
     </message>
     <message>
         <source>The upgrade was not started: it could not be noted in the settings.</source>
-        <translation>La mise à niveau n'a pas commencé : elle n'a pas pu être notée dans les paramètres.</translation>
+        <translation>La mise à niveau n&apos;a pas commencé : elle n&apos;a pas pu être notée dans les paramètres.</translation>
     </message>
     <message>
         <source>The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
-        <translation>La mise à niveau n'a pas pu être notée dans %1 (le disque est peut-être plein ou le fichier protégé en écriture). Si la mise à niveau est interrompue, le clavier reste en mode de mise à jour et, après un redémarrage, le programme ne lui proposera plus le micrologiciel. Mettre à niveau quand même ?</translation>
+        <translation>La mise à niveau n&apos;a pas pu être notée dans %1 (le disque est peut-être plein ou le fichier protégé en écriture). Si la mise à niveau est interrompue, le clavier reste en mode de mise à jour et, après un redémarrage, le programme ne lui proposera plus le micrologiciel. Mettre à niveau quand même ?</translation>
     </message>
     <message>
         <source>The profile of %1 could not be read; it was kept as %2 and a new one was made</source>
         <translation>Le profil de %1 n&apos;a pas pu être lu ; il a été conservé sous %2 et un nouveau a été créé</translation>
+    </message>
+    <message>
+        <source>Another keyboard waits in update mode. Upgrade it or unplug it first.</source>
+        <translation>Un autre clavier attend en mode de mise à jour. Mettez-le à jour ou débranchez-le d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>More than one keyboard is in update mode. Unplug the others, then press Upgrade.</source>
+        <translation>Plusieurs claviers sont en mode de mise à jour. Débranchez les autres, puis appuyez sur « Mettre à jour ».</translation>
+    </message>
+    <message>
+        <source>Another keyboard showed up in update mode and is left alone. Waiting for this keyboard to restart…</source>
+        <translation>Un autre clavier est apparu en mode de mise à jour ; il n&apos;est pas modifié. En attente du redémarrage de ce clavier…</translation>
+    </message>
+    <message>
+        <source>The keyboard was disconnected.</source>
+        <translation>Le clavier a été déconnecté.</translation>
     </message>
 </context>
 <context>

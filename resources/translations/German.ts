@@ -1702,6 +1702,22 @@
         <source>The profile of %1 could not be read; it was kept as %2 and a new one was made</source>
         <translation>Das Profil von %1 war nicht lesbar; es wurde als %2 aufbewahrt und neu angelegt</translation>
     </message>
+    <message>
+        <source>Another keyboard waits in update mode. Upgrade it or unplug it first.</source>
+        <translation>Eine andere Tastatur wartet im Aktualisierungsmodus. Aktualisieren Sie sie zuerst oder trennen Sie sie.</translation>
+    </message>
+    <message>
+        <source>More than one keyboard is in update mode. Unplug the others, then press Upgrade.</source>
+        <translation>Mehr als eine Tastatur ist im Aktualisierungsmodus. Trennen Sie die anderen und drücken Sie dann „Aktualisieren“.</translation>
+    </message>
+    <message>
+        <source>Another keyboard showed up in update mode and is left alone. Waiting for this keyboard to restart…</source>
+        <translation>Eine andere Tastatur ist im Aktualisierungsmodus erschienen und bleibt unberührt. Warten, bis diese Tastatur neu startet…</translation>
+    </message>
+    <message>
+        <source>The keyboard was disconnected.</source>
+        <translation>Die Tastatur wurde getrennt.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

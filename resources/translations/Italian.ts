@@ -1692,15 +1692,31 @@
     </message>
     <message>
         <source>The upgrade was not started: it could not be noted in the settings.</source>
-        <translation>L'aggiornamento non è stato avviato: non è stato possibile annotarlo nelle impostazioni.</translation>
+        <translation>L&apos;aggiornamento non è stato avviato: non è stato possibile annotarlo nelle impostazioni.</translation>
     </message>
     <message>
         <source>The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
-        <translation>Non è stato possibile annotare l'aggiornamento in %1 (il disco potrebbe essere pieno o il file protetto da scrittura). Se l'aggiornamento si interrompe, la tastiera resta in modalità di aggiornamento e, dopo un riavvio, il programma non le offrirà di nuovo il firmware. Aggiornare comunque?</translation>
+        <translation>Non è stato possibile annotare l&apos;aggiornamento in %1 (il disco potrebbe essere pieno o il file protetto da scrittura). Se l&apos;aggiornamento si interrompe, la tastiera resta in modalità di aggiornamento e, dopo un riavvio, il programma non le offrirà di nuovo il firmware. Aggiornare comunque?</translation>
     </message>
     <message>
         <source>The profile of %1 could not be read; it was kept as %2 and a new one was made</source>
         <translation>Non è stato possibile leggere il profilo di %1; è stato conservato come %2 e ne è stato creato uno nuovo</translation>
+    </message>
+    <message>
+        <source>Another keyboard waits in update mode. Upgrade it or unplug it first.</source>
+        <translation>Un&apos;altra tastiera attende in modalità di aggiornamento. Aggiornala o scollegala prima.</translation>
+    </message>
+    <message>
+        <source>More than one keyboard is in update mode. Unplug the others, then press Upgrade.</source>
+        <translation>Più di una tastiera è in modalità di aggiornamento. Scollega le altre, poi premi «Aggiorna».</translation>
+    </message>
+    <message>
+        <source>Another keyboard showed up in update mode and is left alone. Waiting for this keyboard to restart…</source>
+        <translation>Un&apos;altra tastiera è comparsa in modalità di aggiornamento e non viene toccata. In attesa che questa tastiera si riavvii…</translation>
+    </message>
+    <message>
+        <source>The keyboard was disconnected.</source>
+        <translation>La tastiera è stata scollegata.</translation>
     </message>
 </context>
 <context>

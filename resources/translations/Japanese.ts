@@ -1702,6 +1702,22 @@
         <source>The profile of %1 could not be read; it was kept as %2 and a new one was made</source>
         <translation>%1 のプロファイルを読み込めませんでした。%2 として保管し、新しいプロファイルを作成しました</translation>
     </message>
+    <message>
+        <source>Another keyboard waits in update mode. Upgrade it or unplug it first.</source>
+        <translation>別のキーボードが更新モードで待機しています。先にそのキーボードを更新するか、取り外してください。</translation>
+    </message>
+    <message>
+        <source>More than one keyboard is in update mode. Unplug the others, then press Upgrade.</source>
+        <translation>複数のキーボードが更新モードになっています。ほかのキーボードを取り外してから「更新」を押してください。</translation>
+    </message>
+    <message>
+        <source>Another keyboard showed up in update mode and is left alone. Waiting for this keyboard to restart…</source>
+        <translation>別のキーボードが更新モードで現れましたが、そのままにします。このキーボードが再起動するのを待っています…</translation>
+    </message>
+    <message>
+        <source>The keyboard was disconnected.</source>
+        <translation>キーボードが切断されました。</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>The keyboard waits in update mode. Press Upgrade to write the firmware.</source>
-        <translation>키보드가 업데이트 모드에서 대기 중입니다. 펌웨어를 쓰려면 '업그레이드'를 누르세요.</translation>
+        <translation>키보드가 업데이트 모드에서 대기 중입니다. 펌웨어를 쓰려면 &apos;업그레이드&apos;를 누르세요.</translation>
     </message>
     <message>
         <source>The firmware image could not be read.</source>
@@ -1676,7 +1676,7 @@
     </message>
     <message>
         <source>The keyboard did not restart in update mode. Press Upgrade to try again.</source>
-        <translation>키보드가 업데이트 모드로 다시 시작되지 않았습니다. 다시 시도하려면 '업그레이드'를 누르세요.</translation>
+        <translation>키보드가 업데이트 모드로 다시 시작되지 않았습니다. 다시 시도하려면 &apos;업그레이드&apos;를 누르세요.</translation>
     </message>
     <message>
         <source>Waiting for the keyboard to restart in update mode…</source>
@@ -1688,7 +1688,7 @@
     </message>
     <message>
         <source>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</source>
-        <translation>펌웨어를 쓸 수 없습니다. 키보드는 업그레이드될 때까지 업데이트 모드에 머뭅니다. 케이블을 확인한 다음 '업그레이드'를 눌러 다시 시도하세요.</translation>
+        <translation>펌웨어를 쓸 수 없습니다. 키보드는 업그레이드될 때까지 업데이트 모드에 머뭅니다. 케이블을 확인한 다음 &apos;업그레이드&apos;를 눌러 다시 시도하세요.</translation>
     </message>
     <message>
         <source>The upgrade was not started: it could not be noted in the settings.</source>
@@ -1701,6 +1701,22 @@
     <message>
         <source>The profile of %1 could not be read; it was kept as %2 and a new one was made</source>
         <translation>%1의 프로필을 읽을 수 없습니다. %2(으)로 보관하고 새 프로필을 만들었습니다</translation>
+    </message>
+    <message>
+        <source>Another keyboard waits in update mode. Upgrade it or unplug it first.</source>
+        <translation>다른 키보드가 업데이트 모드에서 대기 중입니다. 먼저 그 키보드를 업그레이드하거나 분리하세요.</translation>
+    </message>
+    <message>
+        <source>More than one keyboard is in update mode. Unplug the others, then press Upgrade.</source>
+        <translation>업데이트 모드인 키보드가 둘 이상입니다. 다른 키보드를 분리한 다음 &apos;업그레이드&apos;를 누르세요.</translation>
+    </message>
+    <message>
+        <source>Another keyboard showed up in update mode and is left alone. Waiting for this keyboard to restart…</source>
+        <translation>다른 키보드가 업데이트 모드로 나타났지만 그대로 둡니다. 이 키보드가 다시 시작되기를 기다리는 중…</translation>
+    </message>
+    <message>
+        <source>The keyboard was disconnected.</source>
+        <translation>키보드 연결이 끊겼습니다.</translation>
     </message>
 </context>
 <context>

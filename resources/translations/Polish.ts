@@ -1702,6 +1702,22 @@
         <source>The profile of %1 could not be read; it was kept as %2 and a new one was made</source>
         <translation>Nie udało się odczytać profilu urządzenia %1; zachowano go jako %2 i utworzono nowy</translation>
     </message>
+    <message>
+        <source>Another keyboard waits in update mode. Upgrade it or unplug it first.</source>
+        <translation>Inna klawiatura czeka w trybie aktualizacji. Najpierw ją zaktualizuj lub odłącz.</translation>
+    </message>
+    <message>
+        <source>More than one keyboard is in update mode. Unplug the others, then press Upgrade.</source>
+        <translation>Więcej niż jedna klawiatura jest w trybie aktualizacji. Odłącz pozostałe, a następnie naciśnij „Aktualizuj”.</translation>
+    </message>
+    <message>
+        <source>Another keyboard showed up in update mode and is left alone. Waiting for this keyboard to restart…</source>
+        <translation>Inna klawiatura pojawiła się w trybie aktualizacji i pozostaje nietknięta. Oczekiwanie na ponowne uruchomienie tej klawiatury…</translation>
+    </message>
+    <message>
+        <source>The keyboard was disconnected.</source>
+        <translation>Klawiatura została odłączona.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

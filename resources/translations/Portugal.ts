@@ -1702,6 +1702,22 @@
         <source>The profile of %1 could not be read; it was kept as %2 and a new one was made</source>
         <translation>Não foi possível ler o perfil de %1; foi mantido como %2 e foi criado um novo</translation>
     </message>
+    <message>
+        <source>Another keyboard waits in update mode. Upgrade it or unplug it first.</source>
+        <translation>Outro teclado aguarda no modo de atualização. Atualize-o ou desligue-o primeiro.</translation>
+    </message>
+    <message>
+        <source>More than one keyboard is in update mode. Unplug the others, then press Upgrade.</source>
+        <translation>Há mais de um teclado no modo de atualização. Desligue os outros e prima «Atualizar».</translation>
+    </message>
+    <message>
+        <source>Another keyboard showed up in update mode and is left alone. Waiting for this keyboard to restart…</source>
+        <translation>Outro teclado apareceu no modo de atualização e não é alterado. A aguardar que este teclado reinicie…</translation>
+    </message>
+    <message>
+        <source>The keyboard was disconnected.</source>
+        <translation>O teclado foi desligado.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1702,6 +1702,22 @@
         <source>The profile of %1 could not be read; it was kept as %2 and a new one was made</source>
         <translation>Не удалось прочитать профиль %1; он сохранён как %2, создан новый</translation>
     </message>
+    <message>
+        <source>Another keyboard waits in update mode. Upgrade it or unplug it first.</source>
+        <translation>Другая клавиатура ожидает в режиме обновления. Сначала обновите или отключите её.</translation>
+    </message>
+    <message>
+        <source>More than one keyboard is in update mode. Unplug the others, then press Upgrade.</source>
+        <translation>В режиме обновления больше одной клавиатуры. Отключите остальные, затем нажмите «Обновить».</translation>
+    </message>
+    <message>
+        <source>Another keyboard showed up in update mode and is left alone. Waiting for this keyboard to restart…</source>
+        <translation>Другая клавиатура появилась в режиме обновления и оставлена без изменений. Ожидание перезапуска этой клавиатуры…</translation>
+    </message>
+    <message>
+        <source>The keyboard was disconnected.</source>
+        <translation>Клавиатура отключена.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1702,6 +1702,22 @@
         <source>The profile of %1 could not be read; it was kept as %2 and a new one was made</source>
         <translation>No se ha podido leer el perfil de %1; se ha conservado como %2 y se ha creado uno nuevo</translation>
     </message>
+    <message>
+        <source>Another keyboard waits in update mode. Upgrade it or unplug it first.</source>
+        <translation>Otro teclado espera en modo de actualización. Actualícelo o desconéctelo primero.</translation>
+    </message>
+    <message>
+        <source>More than one keyboard is in update mode. Unplug the others, then press Upgrade.</source>
+        <translation>Hay más de un teclado en modo de actualización. Desconecte los demás y pulse «Actualizar».</translation>
+    </message>
+    <message>
+        <source>Another keyboard showed up in update mode and is left alone. Waiting for this keyboard to restart…</source>
+        <translation>Otro teclado apareció en modo de actualización y no se modifica. Esperando a que este teclado se reinicie…</translation>
+    </message>
+    <message>
+        <source>The keyboard was disconnected.</source>
+        <translation>El teclado se desconectó.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

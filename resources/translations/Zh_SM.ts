@@ -1702,6 +1702,22 @@
         <source>The profile of %1 could not be read; it was kept as %2 and a new one was made</source>
         <translation>无法读取 %1 的配置文件；已保留为 %2 并新建了一个</translation>
     </message>
+    <message>
+        <source>Another keyboard waits in update mode. Upgrade it or unplug it first.</source>
+        <translation>另一个键盘正在更新模式下等待。请先升级或拔下该键盘。</translation>
+    </message>
+    <message>
+        <source>More than one keyboard is in update mode. Unplug the others, then press Upgrade.</source>
+        <translation>有多个键盘处于更新模式。请拔下其他键盘，然后按“升级”。</translation>
+    </message>
+    <message>
+        <source>Another keyboard showed up in update mode and is left alone. Waiting for this keyboard to restart…</source>
+        <translation>另一个键盘以更新模式出现，不会对其进行任何操作。正在等待此键盘重新启动…</translation>
+    </message>
+    <message>
+        <source>The keyboard was disconnected.</source>
+        <translation>键盘已断开连接。</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1702,6 +1702,22 @@
         <source>The profile of %1 could not be read; it was kept as %2 and a new one was made</source>
         <translation>無法讀取 %1 的設定檔；已保留為 %2 並新建了一個</translation>
     </message>
+    <message>
+        <source>Another keyboard waits in update mode. Upgrade it or unplug it first.</source>
+        <translation>另一個鍵盤正在更新模式下等待。請先升級或拔除該鍵盤。</translation>
+    </message>
+    <message>
+        <source>More than one keyboard is in update mode. Unplug the others, then press Upgrade.</source>
+        <translation>有多個鍵盤處於更新模式。請拔除其他鍵盤，然後按「升級」。</translation>
+    </message>
+    <message>
+        <source>Another keyboard showed up in update mode and is left alone. Waiting for this keyboard to restart…</source>
+        <translation>另一個鍵盤以更新模式出現，不會對其進行任何操作。正在等待此鍵盤重新啟動…</translation>
+    </message>
+    <message>
+        <source>The keyboard was disconnected.</source>
+        <translation>鍵盤已斷開連線。</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

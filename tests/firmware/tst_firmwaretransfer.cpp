@@ -24,9 +24,10 @@ hidsim::DeviceConfig bootLoader(const std::string &id, const std::string &path, 
     return config;
 }
 
-std::shared_ptr<const vuq::FirmwareJob> builtInJob()
+std::shared_ptr<const vuq::FirmwareJob> builtInJob(const std::string &bootLoaderPath = kLoaderPath)
 {
     auto job = std::make_shared<vuq::FirmwareJob>();
+    job->bootLoaderPath = QString::fromStdString(bootLoaderPath);
     const vuq::FirmwareImage image = vuq::loadFirmwareImage(vuq::builtInImagePath(QStringLiteral("Kbx054Q")));
     job->image = image.bytes;
     job->imageSize = 0x10000;
@@ -240,29 +241,42 @@ private Q_SLOTS:
         QCOMPARE(loader.blocksTaken(), 1366);
     }
 
-    // The first boot loader cannot be opened: the next one is. None at all is a failed attempt.
-    void unopenableBootLoaderIsSkipped()
+    // The image goes to the job's boot loader only: another one listed before it (of another keyboard, which
+    // may take the image of this one's chip family) gets nothing, also when the job's cannot be opened or is gone.
+    void onlyTheJobsBootLoaderIsWritten_data()
     {
-        hidsim::Device first = hidsim::addDevice(bootLoader("bl1", "/dev/hidraw11", 0x3F02));
-        first.failOpens(-1);
-        // 0C45:6565 is a boot loader of the other vendor.
-        hidsim::DeviceConfig config = bootLoader("bl2", kLoaderPath, 0x6565);
-        config.vid = 0x0C45;
-        hidsim::Device second = hidsim::addDevice(config);
-        vuq::FirmwareTransfer transfer;
-        Outcome outcome(&transfer);
-        QVERIFY(transfer.start(builtInJob()));
-        QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), kWaitMs);
-        QCOMPARE(outcome.succeeded, 1);
-        QCOMPARE(int(hidsim::writesTo("/dev/hidraw11").size()), 0);
-        QCOMPARE(second.blocksTaken(), 1366);
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("targetOpens");
+        QTest::addColumn<QList<int>>("codes");
+        const QString own = QString::fromStdString(kLoaderPath);
+        QTest::newRow("its own") << own << true << QList<int>();
+        QTest::newRow("its own cannot be opened") << own << false << fiveTimes(vuq::FirmwareTransfer::OpenFailed);
+        QTest::newRow("its own is gone") << QStringLiteral("/dev/hidraw14") << true
+                                         << fiveTimes(vuq::FirmwareTransfer::NoBootLoader);
+        QTest::newRow("none named") << QString() << true << fiveTimes(vuq::FirmwareTransfer::NoBootLoader);
+    }
 
-        hidsim::reset();
-        hidsim::addDevice(bootLoader("bl1", "/dev/hidraw11")).failOpens(-1);
-        Outcome none(&transfer);
-        QVERIFY(transfer.start(builtInJob()));
-        QTRY_VERIFY_WITH_TIMEOUT(none.ended(), kWaitMs);
-        QCOMPARE(none.codes, fiveTimes(vuq::FirmwareTransfer::OpenFailed));
+    void onlyTheJobsBootLoaderIsWritten()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, targetOpens);
+        QFETCH(QList<int>, codes);
+        hidsim::addDevice(bootLoader("bl2", "/dev/hidraw11", 0x3F02));
+        // 0C45:6565 is a boot loader of the other vendor.
+        hidsim::DeviceConfig config = bootLoader("bl1", kLoaderPath, 0x6565);
+        config.vid = 0x0C45;
+        hidsim::Device own = hidsim::addDevice(config);
+        if (!targetOpens)
+            own.failOpens(-1);
+        vuq::FirmwareTransfer transfer;
+        QCOMPARE(transfer.bootLoaderPaths(), QStringList({ "/dev/hidraw11", QString::fromStdString(kLoaderPath) }));
+        Outcome outcome(&transfer);
+        QVERIFY(transfer.start(builtInJob(target.toStdString())));
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), kWaitMs);
+        QCOMPARE(outcome.codes, codes);
+        QCOMPARE(outcome.succeeded, int(codes.isEmpty()));
+        QCOMPARE(own.blocksTaken(), codes.isEmpty() ? 1366 : 0);
+        QCOMPARE(int(hidsim::writesTo("/dev/hidraw11").size()), 0);
     }
 
     // A new arrival of the boot loader starts the count of restarts again.

@@ -191,7 +191,7 @@ private Q_SLOTS:
         QVERIFY(hidsim::waitForCommand(kSecondPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
     }
 
-    // A failed upgrade can be started again from its row; the other rows wait.
+    // A failed upgrade can be started again from its row, and holds up no other row.
     void failureLeavesTheRowReadyAndTheDialogClosable()
     {
         DUpdateFirmwareDia *dialog = openWithTwoDevices();
@@ -202,7 +202,7 @@ private Q_SLOTS:
         dialog->emitUpgradeFirmwareFailed();
         QVERIFY(dialog->canClose());
         QCOMPARE(dialog->notice()->text(), QStringLiteral("Upgrade failed"));
-        QVERIFY(!upgradeButton(dialog->rows().at(1))->isEnabled());
+        QVERIFY(upgradeButton(dialog->rows().at(1))->isEnabled());
         QVERIFY(upgradeButton(first)->isEnabled());
         upgradeButton(first)->click();
         QVERIFY(hidsim::waitForCommand(kFirstPath, vuq::cmd::EnterBootLoader, 2, std::chrono::milliseconds(kWaitMs)));
@@ -217,8 +217,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!gone); // deleted once closed
     }
 
-    // The device cannot be told to restart (its link is closed), or its boot loader never shows up: both end
-    // in the failure state.
+    // The device cannot be told to restart (its link is closed): nothing starts, the line says why, and every
+    // row can start again. A boot loader that never shows up ends in the failure state (below).
     void upgradeThatCannotStartFails()
     {
         DUpdateFirmwareDia *dialog = openWithTwoDevices();
@@ -229,8 +229,10 @@ private Q_SLOTS:
             ->hidClose();
         upgradeButton(dialog->rows().at(0))->click();
         QVERIFY(dialog->canClose());
-        QCOMPARE(dialog->notice()->text(), QStringLiteral("Upgrade failed"));
-        QVERIFY(!upgradeButton(dialog->rows().at(1))->isEnabled());
+        QVERIFY2(dialog->statusText().contains(QStringLiteral("did not restart")), qPrintable(dialog->statusText()));
+        QCOMPARE(enterBootLoaderWrites(kFirstPath), 0);
+        QVERIFY(upgradeButton(dialog->rows().at(0))->isEnabled());
+        QVERIFY(upgradeButton(dialog->rows().at(1))->isEnabled());
     }
 
     void bootLoaderThatNeverArrivesFails()

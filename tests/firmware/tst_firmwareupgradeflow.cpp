@@ -2,7 +2,9 @@
 // loader, the boot loader's arrival starts the transfer, the dialog follows the progress, and the keyboard comes
 // back on its path with the new firmware and its serial number. Also the upgrades that end in failure.
 #include "data/ddatamanager.h"
+#include "hid/ddevicekeyboardlink.h"
 #include "hid/firmwaretransfer.h"
+#include "hid/mainhidinterface.h"
 #include "hid/hidreport.h"
 #include "platform/devicenotifier_fake.h"
 #include "ui/firmware/dupdatefirmwaredia.h"
@@ -36,6 +38,7 @@ const std::string kKeyboardPath = "/dev/hidraw3";
 const std::string kSecondKeyboardPath = "/dev/hidraw7";
 const std::string kLoaderPath = "/dev/hidraw12";
 const std::string kSecondLoaderPath = "/dev/hidraw13";
+const std::string kThirdLoaderPath = "/dev/hidraw14";
 const std::string kSerial = "0123456789ABCDEF0123456789ABCDEF";
 
 } // namespace
@@ -223,6 +226,17 @@ private Q_SLOTS:
             models.append(row->getHidName());
         QCOMPARE(models, QStringList({ "Kbx074QQQQ", "Kbx054Q" }));
         QTRY_VERIFY_WITH_TIMEOUT(m_dialog->statusText().contains(QStringLiteral("waits in update mode")), kWaitMs);
+
+        // The other keyboard is not told to restart beside the one that waits, whose note stays.
+        updateButton()->click();
+        QVERIFY2(m_dialog->statusText().contains(QStringLiteral("Another keyboard waits in update mode")),
+            qPrintable(m_dialog->statusText()));
+        QVERIFY(vuqtest::flushReports(m_dialog->rows().first()->getHidInterface(), kSecondKeyboardPath));
+        QCOMPARE(enterBootLoaderCount(kSecondKeyboardPath), 0);
+        QVERIFY(hidsim::writesTo(kLoaderPath).empty());
+        QCOMPARE(storedUnfinishedModel(), QStringLiteral("Kbx054Q"));
+        QVERIFY(updateButton()->isEnabled());
+
         QPushButton *waiting = m_dialog->rows().last()->findChild<QPushButton *>(QStringLiteral("pushButton_Update"));
         QVERIFY(waiting->isEnabled());
         waiting->click();
@@ -350,58 +364,207 @@ private Q_SLOTS:
             m_window->devicePage()->getKnownHidPaths(), QStringList({ QString::fromStdString(kSecondKeyboardPath) }));
     }
 
-    // The keyboard does not take the report that sends it to its boot loader and stays in application mode; then
-    // another keyboard's boot loader shows up, in the same run or at the next start (also with a note that names
-    // no serial number or path, as older ones may). The note is forgotten, nothing is offered, and the keyboard's
-    // Upgrade tells it to restart instead of writing its image into the other boot loader.
+    // The keyboard does not take the report that sends it to its boot loader and stays in application mode: the
+    // upgrade leaves no note. Another keyboard's boot loader that shows up, in the same run or at the next start
+    // (also beside a note an older run left, with or without a serial number), is not written, and the keyboard's
+    // Upgrade tells it nothing while that boot loader waits.
     void keyboardLeftInApplicationModeIsNotOfferedAnotherBootLoader_data()
     {
         QTest::addColumn<bool>("restart");
-        QTest::addColumn<bool>("namesKeyboard");
-        QTest::newRow("same run") << false << true;
-        QTest::newRow("next start") << true << true;
-        QTest::newRow("next start, note without serial and path") << true << false;
+        QTest::addColumn<QString>("notedSerial");
+        QTest::newRow("same run") << false << QString();
+        QTest::newRow("next start, note of this keyboard") << true << QString::fromStdString(kSerial);
+        QTest::newRow("next start, note without serial") << true << QString();
     }
     void keyboardLeftInApplicationModeIsNotOfferedAnotherBootLoader()
     {
         QFETCH(bool, restart);
-        QFETCH(bool, namesKeyboard);
-        hidsim::DeviceConfig otherLoader = hidsim::DeviceConfig::bootLoader("bl2");
-        otherLoader.pid = kLoaderPid;
-        otherLoader.path = kSecondLoaderPath;
-        otherLoader.plugged = false;
-        hidsim::addDevice(otherLoader);
+        QFETCH(QString, notedSerial);
+        addBootLoader("bl2", kSecondLoaderPath);
         hidsim::device("kb1").failWritesOf(vuq::cmd::EnterBootLoader);
         m_window->setBootLoaderArrivalTimeout(50);
         updateButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(m_dialog->statusText().contains(QStringLiteral("did not restart")), kWaitMs);
-        QCOMPARE(storedUnfinishedModel(), QStringLiteral("Kbx054Q"));
-        if (!namesKeyboard) {
-            QSettings ini(userIniPath(), QSettings::IniFormat);
-            ini.remove(QStringLiteral("UnfinishedFirmwareUpgrade/serial"));
-            ini.remove(QStringLiteral("UnfinishedFirmwareUpgrade/path"));
-        }
+        QCOMPARE(storedUnfinishedModel(), QString());
 
         hidsim::device("bl2").plug();
         if (restart) {
             m_window.reset();
+            QSettings ini(userIniPath(), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("UnfinishedFirmwareUpgrade/model"), QStringLiteral("Kbx054Q"));
+            ini.setValue(QStringLiteral("UnfinishedFirmwareUpgrade/chip"), QStringLiteral("M252"));
+            ini.setValue(QStringLiteral("UnfinishedFirmwareUpgrade/serial"), notedSerial);
+            ini.sync();
             m_window = std::make_unique<DMainWidget>();
             m_window->show();
-        } else {
-            notifier()->arrive(kKeyboardVid, kLoaderPid, QString::fromStdString(kSecondLoaderPath));
-        }
-        QTRY_COMPARE_WITH_TIMEOUT(storedUnfinishedModel(), QString(), kWaitMs);
-        if (restart) {
+            if (notedSerial.isEmpty()) {
+                // Such a note cannot be told from this keyboard: it stays, and the boot loader is offered for it.
+                QTRY_VERIFY_WITH_TIMEOUT(m_window->upgradeDialog(), kWaitMs);
+                m_dialog = m_window->upgradeDialog();
+                closeDialog();
+                QCOMPARE(storedUnfinishedModel(), QStringLiteral("Kbx054Q"));
+            } else { // its link reads the noted serial number: the note goes
+                QTRY_COMPARE_WITH_TIMEOUT(storedUnfinishedModel(), QString(), kWaitMs);
+            }
             m_window->onFirmwareUpgradeCheck();
             m_dialog = m_window->upgradeDialog();
             QVERIFY(m_dialog);
+        } else {
+            m_window->ontheHidIntoFirmwareUpgrade();
+            QVERIFY(!m_dialog->statusText().contains(QStringLiteral("waits in update mode")));
         }
-        QCOMPARE(m_dialog->rows().size(), 1);
-        QVERIFY(!m_dialog->statusText().contains(QStringLiteral("waits in update mode")));
+        QCOMPARE(m_dialog->rows().size(), notedSerial.isEmpty() && restart ? 2 : 1);
+        hidsim::clearWrites();
         updateButton()->click();
-        QVERIFY(
-            hidsim::waitForCommand(kKeyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
+        QVERIFY2(m_dialog->statusText().contains(QStringLiteral("Another keyboard waits in update mode")),
+            qPrintable(m_dialog->statusText()));
+        QVERIFY(vuqtest::flushReports(m_dialog->rows().first()->getHidInterface(), kKeyboardPath));
+        QCOMPARE(enterBootLoaderCount(), 0);
         QVERIFY(hidsim::writesTo(kSecondLoaderPath).empty());
+        QVERIFY(!m_window->firmwareTransfer()->isRunning());
+    }
+
+    // Another keyboard's boot loader (both images are for one chip family) takes nothing: whether it shows up
+    // while the upgrade waits for the keyboard or after, whether the keyboard stays in application mode (the
+    // second keyboard has no boot loader) or restarts into its own, and whether yet another waited before Upgrade
+    // was pressed, which then tells no keyboard to restart. "Upgrade successful" only for the keyboard's own.
+    void imageReachesOnlyItsKeyboardsBootLoader_data()
+    {
+        QTest::addColumn<bool>("duringWait");
+        QTest::addColumn<bool>("restarts");
+        QTest::addColumn<bool>("anotherWaits");
+        for (const bool duringWait : { true, false }) {
+            for (const bool restarts : { false, true }) {
+                for (const bool anotherWaits : { false, true }) {
+                    const QString name = QStringLiteral("%1, keyboard %2%3")
+                                             .arg(duringWait ? "during the wait" : "after it")
+                                             .arg(restarts ? "restarts" : "still answers")
+                                             .arg(anotherWaits ? ", another waits" : "");
+                    QTest::newRow(qPrintable(name)) << duringWait << restarts << anotherWaits;
+                }
+            }
+        }
+    }
+    void imageReachesOnlyItsKeyboardsBootLoader()
+    {
+        QFETCH(bool, duringWait);
+        QFETCH(bool, restarts);
+        QFETCH(bool, anotherWaits);
+        addBootLoader("bl2", kSecondLoaderPath);
+        addBootLoader("bl3", kThirdLoaderPath);
+        openWithBothKeyboards();
+        const std::string keyboardPath = restarts ? kKeyboardPath : kSecondKeyboardPath;
+        UpdateFirmwareInfoItem *row = m_dialog->rows().at(restarts ? 0 : 1);
+        QPushButton *button = row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"));
+        if (anotherWaits) {
+            hidsim::device("bl3").plug();
+            m_window->ontheHidIntoFirmwareUpgrade(); // no upgrade waits for it: left alone
+        }
+        m_window->setBootLoaderArrivalTimeout(restarts ? kWaitMs : duringWait ? 3000 : 50);
+        QSignalSpy succeeded(m_dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+        hidsim::clearWrites();
+        button->click();
+
+        if (anotherWaits) {
+            QVERIFY2(m_dialog->statusText().contains(QStringLiteral("Another keyboard waits in update mode")),
+                qPrintable(m_dialog->statusText()));
+            QVERIFY(vuqtest::flushReports(row->getHidInterface(), keyboardPath));
+            QCOMPARE(enterBootLoaderCount(keyboardPath), 0);
+            QVERIFY(button->isEnabled());
+            QVERIFY(upgradeButton(m_dialog->rows().at(restarts ? 1 : 0))->isEnabled());
+            hidsim::device("bl2").plug();
+            m_window->ontheHidIntoFirmwareUpgrade();
+        } else if (!restarts) {
+            QVERIFY(hidsim::waitForCommand(
+                keyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
+            if (!duringWait)
+                QTRY_VERIFY_WITH_TIMEOUT(m_dialog->statusText().contains(QStringLiteral("did not restart")), kWaitMs);
+            hidsim::device("bl2").plug();
+            m_window->ontheHidIntoFirmwareUpgrade();
+            if (duringWait) {
+                QVERIFY2(m_dialog->statusText().contains(QStringLiteral("is left alone")),
+                    qPrintable(m_dialog->statusText()));
+                QTRY_VERIFY_WITH_TIMEOUT(m_dialog->statusText().contains(QStringLiteral("did not restart")), kWaitMs);
+            }
+            QVERIFY(!m_dialog->statusText().contains(QStringLiteral("waits in update mode")));
+            QCOMPARE(storedUnfinishedModel(), QString());
+        } else if (duringWait) {
+            // The keyboard left and two boot loaders showed up: either may be its own, so neither is written. Once
+            // the other is unplugged, Upgrade writes the one left.
+            QVERIFY(hidsim::waitForCommand(
+                keyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
+            QTRY_VERIFY_WITH_TIMEOUT(hidsim::device("bl1").isPlugged() && !row->keyboardAnswers(), kWaitMs);
+            hidsim::device("bl2").plug();
+            m_window->ontheHidIntoFirmwareUpgrade();
+            QVERIFY2(m_dialog->statusText().contains(QStringLiteral("More than one keyboard is in update mode")),
+                qPrintable(m_dialog->statusText()));
+            QVERIFY(!m_window->firmwareTransfer()->isRunning());
+            QVERIFY(hidsim::writesTo(kLoaderPath).empty());
+            QCOMPARE(m_dialog->notice()->text(), QStringLiteral("Upgrade failed"));
+            QVERIFY(button->isEnabled());
+
+            hidsim::device("bl2").unplug();
+            hidsim::clearWrites();
+            button->click();
+            expectWholeImageAndSuccess();
+        } else {
+            QVERIFY(hidsim::waitForCommand(
+                keyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
+            QTRY_VERIFY_WITH_TIMEOUT(hidsim::device("bl1").isPlugged(), kWaitMs);
+            notifier()->remove(kKeyboardVid, kKeyboardPid, QString::fromStdString(kKeyboardPath));
+            notifier()->arrive(kKeyboardVid, kLoaderPid, QString::fromStdString(kLoaderPath));
+            QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade successful"), kWaitMs);
+            QCOMPARE(hidsim::device("bl1").blocksTaken(), 1366);
+            hidsim::device("bl2").plug();
+            m_window->ontheHidIntoFirmwareUpgrade();
+        }
+        QVERIFY(!m_window->firmwareTransfer()->isRunning());
+        QVERIFY(hidsim::writesTo(kSecondLoaderPath).empty());
+        QVERIFY(hidsim::writesTo(kThirdLoaderPath).empty());
+        QCOMPARE(succeeded.size(), restarts && !anotherWaits ? 1 : 0);
+    }
+
+    // An attempt that fails or does not start holds up no other row, and a row whose keyboard is gone says so in
+    // place of its button: unplugged before Upgrade was pressed (its link has seen it go, the window not yet), or
+    // while it was awaited in its boot loader. One that stays in application mode can start again.
+    void failedAttemptGreysNothingElse_data()
+    {
+        QTest::addColumn<int>("unplugged"); // 0 never, 1 before Upgrade, 2 while awaited
+        QTest::addColumn<QString>("status");
+        QTest::newRow("stays in application mode") << 0 << QStringLiteral("did not restart");
+        QTest::newRow("unplugged before Upgrade") << 1 << QStringLiteral("");
+        QTest::newRow("unplugged while awaited") << 2 << QStringLiteral("was disconnected");
+    }
+    void failedAttemptGreysNothingElse()
+    {
+        QFETCH(int, unplugged);
+        QFETCH(QString, status);
+        openWithBothKeyboards();
+        UpdateFirmwareInfoItem *second = m_dialog->rows().at(1);
+        MainHidInterFace *hid = second->getHidInterface();
+        m_window->setBootLoaderArrivalTimeout(unplugged == 2 ? 1000 : 50);
+        if (unplugged == 1) {
+            hidsim::device("kb2").unplug();
+            QTRY_VERIFY_WITH_TIMEOUT(hid->wasUnplugged(), kWaitMs);
+        }
+        upgradeButton(second)->click();
+        if (unplugged == 2) {
+            QVERIFY(hidsim::waitForCommand(
+                kSecondKeyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
+            hidsim::device("kb2").unplug();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->canClose() && !second->isUpgradeStarted(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->statusText().contains(status), kWaitMs);
+        QVERIFY(upgradeButton(m_dialog->rows().at(0))->isEnabled());
+        const bool gone = unplugged != 0;
+        QCOMPARE(second->findChild<QLabel *>(QStringLiteral("label_Disconnected"))->isVisible(), gone);
+        QCOMPARE(upgradeButton(second)->isEnabled(), !gone);
+        if (gone) { // the scan that follows keeps it so
+            notifier()->remove(kKeyboardVid, kKeyboardPid, QString::fromStdString(kSecondKeyboardPath));
+            QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()->getKnownHidPaths(),
+                QStringList({ QString::fromStdString(kKeyboardPath) }), kWaitMs);
+            QVERIFY(second->findChild<QLabel *>(QStringLiteral("label_Disconnected"))->isVisible());
+        }
     }
 
 private:
@@ -417,6 +580,37 @@ private:
     {
         m_dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
         QTRY_VERIFY(!m_dialog);
+    }
+
+    void addBootLoader(const std::string &id, const std::string &path)
+    {
+        hidsim::DeviceConfig loader = hidsim::DeviceConfig::bootLoader(id);
+        loader.pid = kLoaderPid;
+        loader.path = path;
+        loader.plugged = false;
+        hidsim::addDevice(loader);
+    }
+
+    // The window opens anew with a row for each keyboard, the second one connected beside the first.
+    void openWithBothKeyboards()
+    {
+        closeDialog();
+        hidsim::device("kb2").plug();
+        notifier()->arrive(kKeyboardVid, kKeyboardPid, QString::fromStdString(kSecondKeyboardPath));
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()->getKnownHidPaths().size(), 2, kWaitMs);
+        DDeviceKeyboardLink *link
+            = m_window->devicePage()->getKeyboardLinkMap().value(QString::fromStdString(kSecondKeyboardPath));
+        QVERIFY(link);
+        QTRY_VERIFY_WITH_TIMEOUT(!link->getDeviceSnInfo().isEmpty(), kWaitMs);
+        QVERIFY(m_window->checkUpgradeableDevices(1));
+        m_dialog = m_window->upgradeDialog();
+        QVERIFY(m_dialog);
+        QCOMPARE(m_dialog->rows().size(), 2);
+    }
+
+    static QPushButton *upgradeButton(UpdateFirmwareInfoItem *row)
+    {
+        return row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"));
     }
 
     // The second keyboard, of older firmware, is connected and becomes the only one the device page knows.
@@ -467,10 +661,10 @@ private:
         return ini.value(QStringLiteral("UnfinishedFirmwareUpgrade/model")).toString();
     }
 
-    static int enterBootLoaderCount()
+    static int enterBootLoaderCount(const std::string &path = kKeyboardPath)
     {
         int count = 0;
-        for (const hidsim::WriteRecord &w : hidsim::writesTo(kKeyboardPath))
+        for (const hidsim::WriteRecord &w : hidsim::writesTo(path))
             count += w.command() == vuq::cmd::EnterBootLoader;
         return count;
     }

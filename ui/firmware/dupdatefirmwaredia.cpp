@@ -149,6 +149,14 @@ void DUpdateFirmwareDia::showTransferStarted()
         m_currentRow->setUpgradeProgress(0);
 }
 
+void DUpdateFirmwareDia::keepCurrentRowInUpdateMode()
+{
+    if (!m_currentRow)
+        return;
+    m_currentRow->setInUpdateMode(true);
+    m_currentRow->setUpgradeEnabled(true);
+}
+
 void DUpdateFirmwareDia::offerUpgrade(const QString &hidPath, const QString &text)
 {
     for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
@@ -167,10 +175,12 @@ void DUpdateFirmwareDia::offerUpgrade(const QString &hidPath, const QString &tex
 
 void DUpdateFirmwareDia::cancelUpgrade(const QString &reason)
 {
-    if (m_currentRow)
-        m_currentRow->showCancelled();
-    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
-        row->setUpgradeEnabled(true);
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
+        if (row == m_currentRow)
+            row->showCancelled();
+        else
+            row->setUpgradeEnabled(true);
+    }
     setStatusText(reason);
 }
 
@@ -266,9 +276,14 @@ void DUpdateFirmwareDia::onUpgradeFirmwareSuc()
 
 void DUpdateFirmwareDia::onUpgradeFirmwareFailed()
 {
-    // The row can start again: a keyboard left in its boot loader is only got out of by a new upgrade.
-    if (m_currentRow)
-        m_currentRow->showFailed();
+    // The row can start again (a keyboard left in its boot loader is only got out of by a new upgrade), and so can
+    // the others: the failed upgrade holds nothing up.
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
+        if (row == m_currentRow)
+            row->showFailed();
+        else
+            row->setUpgradeEnabled(true);
+    }
     showCentredNotice(tr("Upgrade failed"));
 }
 

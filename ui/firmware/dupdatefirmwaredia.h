@@ -37,6 +37,8 @@ public:
 
     // The application-mode interface of the device being upgraded (null once it was deleted).
     MainHidInterFace *getHidInterface() const;
+    // The row whose upgrade was started last (null before the first).
+    UpdateFirmwareInfoItem *currentRow() const { return m_currentRow; }
     // Callable from any thread: they reach the dialog's slots on its own thread.
     void emitUpgradeProgress(int total, int done);
     void emitUpgradeFirmwareSuc();
@@ -49,9 +51,13 @@ public:
     bool enterBootLoader();
     // The transfer to the boot loader has begun: from now until its end the dialog cannot be closed.
     void showTransferStarted();
+    // The current row's keyboard is in its boot loader (its transfer began): the row can start the upgrade again
+    // without a link, and keeps what the broken attempt reached until then.
+    void keepCurrentRowInUpdateMode();
     // The keyboard of the row with `hidPath` waits in update mode: its row can start the upgrade, from 0 %.
     void offerUpgrade(const QString &hidPath, const QString &text);
-    // The upgrade that was to start did not, with nothing written: every row can start one, the line says why.
+    // The upgrade that was to start did not, with nothing written: every row can start one (a row whose keyboard
+    // is gone says so), the line says why.
     void cancelUpgrade(const QString &reason);
     // The versions the devices reported in the last scan: a row whose device answered shows its version as the
     // current one (after an upgrade, the new firmware's).

@@ -2,13 +2,9 @@
 
 namespace vuq {
 
-bool mayBeNotedKeyboard(const NotedKeyboard &noted, const ConnectedKeyboard &keyboard)
+bool isNotedKeyboard(const NotedKeyboard &noted, const ConnectedKeyboard &keyboard)
 {
-    if (noted.serial.isEmpty())
-        return keyboard.model == noted.model;
-    if (!keyboard.serial.isEmpty())
-        return keyboard.serial == noted.serial;
-    return keyboard.path == noted.path && keyboard.model == noted.model;
+    return !noted.serial.isEmpty() && keyboard.serial == noted.serial && keyboard.model == noted.model;
 }
 
 } // namespace vuq

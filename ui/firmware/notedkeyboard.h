@@ -6,8 +6,8 @@
 
 namespace vuq {
 
-// A keyboard that answers in application mode: its HID path, the model it reports and, once its link has read
-// it, its serial number (empty until then).
+// A keyboard whose link answers in application mode: its HID path, the model it reports and, once the link has
+// read it, its serial number (empty until then).
 struct ConnectedKeyboard
 {
     QString path;
@@ -23,9 +23,10 @@ struct NotedKeyboard
     QString serial;
 };
 
-// Whether `keyboard` may be the noted one. The serial number decides where both are known. A keyboard whose
-// serial number is not read yet is the noted one when it sits on the noted path with the noted model. A note
-// without a serial number cannot tell its keyboard from the others of its model, so any of them may be it.
-bool mayBeNotedKeyboard(const NotedKeyboard &noted, const ConnectedKeyboard &keyboard);
+// Whether `keyboard` is surely the noted one: its link has read the noted serial number, on the noted model. The
+// note is the only way back for a keyboard left in its boot loader, so nothing weaker counts: a path is reused by
+// the next device, one serial number may be found on two models, and a note without a serial number cannot tell
+// its keyboard from the others.
+bool isNotedKeyboard(const NotedKeyboard &noted, const ConnectedKeyboard &keyboard);
 
 } // namespace vuq

@@ -87,7 +87,17 @@ void UpdateFirmwareInfoItem::setUpgradeEnabled(bool enabled)
 
 bool UpdateFirmwareInfoItem::canStartUpgrade() const
 {
-    return m_hidInterface || m_inUpdateMode;
+    return !keyboardGone() || m_inUpdateMode;
+}
+
+bool UpdateFirmwareInfoItem::keyboardGone() const
+{
+    return !m_hidInterface || m_hidInterface->wasUnplugged();
+}
+
+bool UpdateFirmwareInfoItem::keyboardAnswers() const
+{
+    return m_hidInterface && m_hidInterface->isHidOpen() && !m_hidInterface->hasStoppedAnswering();
 }
 
 void UpdateFirmwareInfoItem::setInUpdateMode(bool inUpdateMode)
@@ -139,15 +149,10 @@ void UpdateFirmwareInfoItem::showComplete()
 void UpdateFirmwareInfoItem::showFailed()
 {
     m_pressedOnce = false;
-    // The keyboard may be left in its boot loader, without a link: the row can start the upgrade all the same.
-    m_inUpdateMode = true;
-    setUpgradeEnabled(true);
-}
-
-void UpdateFirmwareInfoItem::showCancelled()
-{
-    m_pressedOnce = false;
-    setUpgradeEnabled(true);
+    if (keyboardGone() && !m_inUpdateMode)
+        showDisconnected();
+    else
+        setUpgradeEnabled(true);
 }
 
 void UpdateFirmwareInfoItem::setCurrentVersion(const QString &version)

@@ -33,16 +33,18 @@ public:
     void setUpgradeEnabled(bool enabled);
     void setUpgradeProgress(int percent);
     void showComplete();
-    // The upgrade failed: the row can start it again, also when its keyboard has no link any more.
+    // The upgrade failed, or did not start: the row can start it again, unless its keyboard is gone, which it then
+    // says. A keyboard left in its boot loader is kept up with setInUpdateMode.
     void showFailed();
-    // The upgrade did not start (nothing was written): the row can start it again.
-    void showCancelled();
+    void showCancelled() { showFailed(); }
     // The version the device reports now, shown as its current one.
     void setCurrentVersion(const QString &version);
     // The row's keyboard waits in its boot loader: "Upgrade" writes the firmware without a device link.
     void setInUpdateMode(bool inUpdateMode);
     bool isInUpdateMode() const { return m_inUpdateMode; }
     bool canStartUpgrade() const;
+    // The row's keyboard answers in application mode through its link.
+    bool keyboardAnswers() const;
     // The row's keyboard left: it shows "Disconnected" in place of its button until setDeviceLink.
     void showDisconnected();
     bool isDisconnected() const { return m_disconnected; }
@@ -64,6 +66,8 @@ public Q_SLOTS:
 
 private:
     void applyTheme();
+    // The link is gone, or found its keyboard unplugged.
+    bool keyboardGone() const;
 
     Ui::UpdateFirmwareInfoItem *ui;
     QPointer<MainHidInterFace> m_hidInterface;

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -186,11 +187,17 @@ private:
     void onFirmwareRestarted(int attempt, int attempts);
     // Ends the upgrade that runs as failed, with what the dialog says about it until the next step.
     void failUpgrade(const QString &reason);
-    // Tells the boot loader on the bus to take the request's image.
-    void startFirmwareTransfer();
-    // The upgrade just noted begins: its keyboard is told to restart in its boot loader and awaited there, or the
-    // boot loader it waits in already takes the image.
-    void sendKeyboardToBootLoader();
+    // The boot loader at that path (the keyboard's own) takes the request's image.
+    void startFirmwareTransfer(const QString &bootLoaderPath);
+    // A boot loader arrived while an upgrade waits for its keyboard's: the keyboard's own is written, or nothing.
+    void takeArrivedBootLoader();
+    // The upgrade that was to start did not; nothing was noted or sent.
+    void cancelUpgrade(const QString &reason);
+    // The keyboard of the upgrade that runs answers in application mode.
+    bool upgradingKeyboardAnswers() const;
+    // The upgrade just noted begins: its keyboard is told to restart in its boot loader (`restart`), which is
+    // awaited.
+    void awaitBootLoader(bool restart);
     // A failed or interrupted upgrade is remembered, in the settings too once its transfer began: a keyboard
     // left in its boot loader is offered its image again, also after a restart.
     bool hasRememberedUpgrade() const { return !m_upgradeRequest.hidName.isEmpty(); }
@@ -239,6 +246,10 @@ private:
     // Notes the request in the settings, or asks whether to go on without; false, with the upgrade cancelled in
     // the dialog and the note as it was, when it is not to start.
     bool noteUpgrade(const UpgradeRequest &request);
+    static bool sameKeyboard(const UpgradeRequest &a, const UpgradeRequest &b);
+    // The upgrade ended leaving no keyboard of its own in a boot loader: its note goes, and the note it displaced
+    // (another keyboard's) comes back.
+    void endNote();
 
     QList<HidFirmwareInfo> m_upgradeList;
     QString m_newVersion;
@@ -247,6 +258,10 @@ private:
     QPointer<DUpdateFirmwareDia> m_upgradeDialog;
     bool m_upgradeRequested = false;
     UpgradeRequest m_upgradeRequest;
+    UpgradeRequest m_displacedNote;
+    // The boot loaders that cannot be the upgrading keyboard's own: on the bus before it was told to restart, or
+    // seen while it still answered.
+    QStringList m_excludedBootLoaders;
     QTimer *m_bootLoaderArrivalTimer = nullptr;
     vuq::FirmwareTransfer *m_firmwareTransfer = nullptr;
     int m_upgradeOrigin = 0;

@@ -9,8 +9,10 @@
 #include "hid/firmwaretransfer.h"
 #include "hid/fixedtext.h"
 #include "hid/mainhidinterface.h"
+#include "ui/firmware/bootloadertarget.h"
 #include "ui/firmware/dupdatefirmwaredia.h"
 #include "ui/firmware/notedkeyboard.h"
+#include "ui/firmware/updatefirmwareinfoitem.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/settings/dsettingsdia.h"
 
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -38,6 +41,30 @@ QString noUpdateModeText()
 {
     return QCoreApplication::translate(
         "DMainWidget", "The keyboard did not restart in update mode. Press Upgrade to try again.");
+}
+
+// Why nothing is written to a boot loader: the window's one line for each case.
+QString otherKeyboardWaitsText()
+{
+    return QCoreApplication::translate(
+        "DMainWidget", "Another keyboard waits in update mode. Upgrade it or unplug it first.");
+}
+
+QString severalBootLoadersText()
+{
+    return QCoreApplication::translate(
+        "DMainWidget", "More than one keyboard is in update mode. Unplug the others, then press Upgrade.");
+}
+
+QString foreignBootLoaderText()
+{
+    return QCoreApplication::translate("DMainWidget",
+        "Another keyboard showed up in update mode and is left alone. Waiting for this keyboard to restart…");
+}
+
+QString keyboardDisconnectedText()
+{
+    return QCoreApplication::translate("DMainWidget", "The keyboard was disconnected.");
 }
 
 // After a scan the upgrade window opens this much later, so that several scans in a row open it once.
@@ -213,18 +240,61 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
     // A row offered for a keyboard in its boot loader has no link to ask for the serial number.
     if (strSN.isEmpty() && hasRememberedUpgrade() && m_upgradeRequest.hidPath == strHidPath)
         strSN = m_upgradeRequest.sn;
-    m_hexFileName = QStringLiteral("%1.hex").arg(strHidName);
-    m_devicePage->setHidUpgradeInfo(true, strHidPath, strSN);
 
     const UpgradeRequest request = upgradeRequestFor(strHidPath, strSN, strHidName);
     if (request.image.isEmpty() || request.imageSize <= 0) {
         failUpgrade(tr("The firmware image could not be read."));
         return;
     }
+    // Which boot loader may take the image is settled before anything is noted or sent: the note of another
+    // keyboard that waits in its boot loader stays, and no keyboard is told to restart beside it.
+    const QStringList present = firmwareTransfer()->bootLoaderPaths();
+    UpdateFirmwareInfoItem *row = m_upgradeDialog ? m_upgradeDialog->currentRow() : nullptr;
+    QString target;
+    const bool restart = !row || row->keyboardAnswers();
+    if (row && restart) {
+        if (!present.isEmpty()) {
+            qCWarning(lcUi) << "firmware upgrade of" << strHidName << "not started: boot loaders wait" << present;
+            cancelUpgrade(otherKeyboardWaitsText());
+            return;
+        }
+    } else if (row && row->isInUpdateMode()) {
+        const vuq::BootLoaderTarget waiting = vuq::waitingKeyboardTarget(present);
+        if (waiting.verdict == vuq::BootLoaderTarget::SeveralCandidates) {
+            qCWarning(lcUi) << "firmware upgrade of" << strHidName << "not started: which boot loader is it?"
+                            << present;
+            cancelUpgrade(severalBootLoadersText());
+            return;
+        }
+        target = waiting.path; // none: its boot loader is awaited
+    } else if (row) {
+        qCWarning(lcUi) << "firmware upgrade of" << strHidName << "not started: the keyboard does not answer";
+        cancelUpgrade(row->canStartUpgrade() ? noUpdateModeText() : keyboardDisconnectedText());
+        return;
+    }
+    m_excludedBootLoaders = present;
+
+    m_hexFileName = QStringLiteral("%1.hex").arg(strHidName);
+    m_devicePage->setHidUpgradeInfo(true, strHidPath, strSN);
     if (!noteUpgrade(request))
         return;
     m_upgradeRequested = true;
-    sendKeyboardToBootLoader();
+    if (target.isEmpty())
+        awaitBootLoader(restart);
+    else
+        startFirmwareTransfer(target);
+}
+
+void DMainWidget::cancelUpgrade(const QString &reason)
+{
+    if (m_upgradeDialog)
+        m_upgradeDialog->cancelUpgrade(reason);
+}
+
+bool DMainWidget::upgradingKeyboardAnswers() const
+{
+    const UpdateFirmwareInfoItem *row = m_upgradeDialog ? m_upgradeDialog->currentRow() : nullptr;
+    return row && row->keyboardAnswers();
 }
 
 DMainWidget::UpgradeRequest DMainWidget::upgradeRequestFor(
@@ -234,7 +304,7 @@ DMainWidget::UpgradeRequest DMainWidget::upgradeRequestFor(
     request.hidPath = hidPath;
     request.sn = sn;
     request.hidName = hidName;
-    request.hexFileName = m_hexFileName;
+    request.hexFileName = QStringLiteral("%1.hex").arg(hidName);
     const vuq::FirmwareImage image = vuq::loadFirmwareImage(vuq::builtInImagePath(hidName));
     if (!image.isValid()) {
         qCWarning(lcUi) << "Open file error !" << image.error;
@@ -267,8 +337,12 @@ bool DMainWidget::noteUpgrade(const UpgradeRequest &request)
     // its boot loader, and only the note lets the next start offer it the image.
     const UpgradeRequest previous = m_upgradeRequest;
     m_upgradeRequest = request;
-    if (storeUnfinishedUpgrade() || confirmUpgradeWithoutRecord())
+    if (storeUnfinishedUpgrade() || confirmUpgradeWithoutRecord()) {
+        // Another keyboard's note comes back should this upgrade end without leaving its keyboard in a boot loader.
+        if (!previous.hidName.isEmpty() && !sameKeyboard(previous, request))
+            m_displacedNote = previous;
         return true;
+    }
     m_upgradeRequest = previous;
     m_devicePage->setHidUpgradeInfo(false, QString(), QString());
     if (hasRememberedUpgrade())
@@ -280,16 +354,33 @@ bool DMainWidget::noteUpgrade(const UpgradeRequest &request)
     return false;
 }
 
-void DMainWidget::sendKeyboardToBootLoader()
+bool DMainWidget::sameKeyboard(const UpgradeRequest &a, const UpgradeRequest &b)
 {
-    // A keyboard that waits in its boot loader already (an upgrade that failed) takes the image at once. One that
-    // answers in application mode is told to restart, whatever boot loader waits on the bus: that one belongs to
-    // another keyboard.
-    if (!isNotedKeyboardConnected() && firmwareTransfer()->bootLoaderPresent()) {
-        startFirmwareTransfer();
+    if (a.hidName != b.hidName)
+        return false;
+    return a.sn.isEmpty() || b.sn.isEmpty() ? a.hidPath == b.hidPath : a.sn == b.sn;
+}
+
+void DMainWidget::endNote()
+{
+    const UpgradeRequest displaced = std::exchange(m_displacedNote, UpgradeRequest());
+    if (displaced.hidName.isEmpty()) {
+        forgetUnfinishedUpgrade();
         return;
     }
-    if (m_upgradeDialog && !m_upgradeDialog->enterBootLoader()) {
+    qCDebug(lcUi) << "the unfinished firmware upgrade of" << displaced.hidName << "is noted again";
+    m_upgradeRequest = displaced;
+    if (!storeUnfinishedUpgrade())
+        qCWarning(lcUi) << "it is kept until the program ends";
+}
+
+void DMainWidget::awaitBootLoader(bool restart)
+{
+    // A keyboard in application mode is told to restart; its boot loader is the one that shows up after it left
+    // (see takeArrivedBootLoader). One that waits in its boot loader, which is not on the bus now, has its own
+    // awaited the same way.
+    if (restart && m_upgradeDialog && !m_upgradeDialog->enterBootLoader()) {
+        endNote();
         failUpgrade(noUpdateModeText());
         return;
     }
@@ -323,7 +414,16 @@ void DMainWidget::onBootLoaderNeverArrived()
         return;
     qCWarning(lcUi) << "Not find the upgrade device !"
                     << "(no boot loader showed up)";
-    failUpgrade(noUpdateModeText());
+    const UpdateFirmwareInfoItem *row = m_upgradeDialog ? m_upgradeDialog->currentRow() : nullptr;
+    if (upgradingKeyboardAnswers()) {
+        // It never left application mode: no boot loader of its own waits anywhere.
+        endNote();
+        failUpgrade(noUpdateModeText());
+    } else if (row && !row->canStartUpgrade()) {
+        failUpgrade(keyboardDisconnectedText());
+    } else {
+        failUpgrade(noUpdateModeText());
+    }
 }
 
 vuq::FirmwareTransfer *DMainWidget::firmwareTransfer()
@@ -353,7 +453,7 @@ void DMainWidget::ontheHidIntoFirmwareUpgrade()
     if (transfer->isRunning())
         return;
     if (m_upgradeRequested && m_upgradeDialog) {
-        startFirmwareTransfer();
+        takeArrivedBootLoader();
         return;
     }
     if (rememberedUpgradeWaits()) {
@@ -363,7 +463,36 @@ void DMainWidget::ontheHidIntoFirmwareUpgrade()
     qCDebug(lcUi) << "no upgrade waits for a boot loader: left alone";
 }
 
-void DMainWidget::startFirmwareTransfer()
+void DMainWidget::takeArrivedBootLoader()
+{
+    const QStringList present = firmwareTransfer()->bootLoaderPaths();
+    const vuq::BootLoaderTarget target
+        = vuq::restartedKeyboardTarget(m_excludedBootLoaders, present, !upgradingKeyboardAnswers());
+    switch (target.verdict) {
+    case vuq::BootLoaderTarget::Write:
+        startFirmwareTransfer(target.path);
+        break;
+    case vuq::BootLoaderTarget::Wait:
+        break;
+    case vuq::BootLoaderTarget::KeyboardAnswers:
+        qCWarning(lcUi) << "a boot loader showed up while the keyboard to upgrade still answers; left alone:" << present;
+        for (const QString &path : present) {
+            if (!m_excludedBootLoaders.contains(path))
+                m_excludedBootLoaders.append(path);
+        }
+        m_upgradeDialog->setStatusText(foreignBootLoaderText());
+        break;
+    case vuq::BootLoaderTarget::SeveralCandidates:
+        qCWarning(lcUi) << "more than one boot loader may be the keyboard's own; none is written:" << present;
+        failUpgrade(severalBootLoadersText());
+        // The keyboard left for one of them: its row writes it once the others are gone.
+        if (m_upgradeDialog)
+            m_upgradeDialog->keepCurrentRowInUpdateMode();
+        break;
+    }
+}
+
+void DMainWidget::startFirmwareTransfer(const QString &bootLoaderPath)
 {
     // The application-mode connection goes before the boot loader is opened.
     if (MainHidInterFace *hid = m_upgradeDialog ? m_upgradeDialog->getHidInterface() : nullptr) {
@@ -375,6 +504,7 @@ void DMainWidget::startFirmwareTransfer()
     auto job = std::make_shared<vuq::FirmwareJob>();
     job->image = m_upgradeRequest.image;
     job->imageSize = m_upgradeRequest.imageSize;
+    job->bootLoaderPath = bootLoaderPath;
     if (!firmwareTransfer()->start(std::move(job)))
         return; // one runs already
     if (m_upgradeDialog)
@@ -398,16 +528,17 @@ void DMainWidget::offerRememberedUpgrade(int origin)
 
 QList<vuq::ConnectedKeyboard> DMainWidget::connectedKeyboards() const
 {
+    // Only keyboards whose link answers: a scan from before a keyboard left still lists it.
     QList<vuq::ConnectedKeyboard> keyboards;
     const QMap<QString, DDeviceKeyboardLink *> links = m_devicePage->getKeyboardLinkMap();
     const QList<hidStructInfo> devices = m_scanInterface->getHidStructInfoList();
     for (const hidStructInfo &device : devices) {
-        vuq::ConnectedKeyboard keyboard;
-        keyboard.path = vuq::fixedText(device.hidPath);
-        keyboard.model = vuq::fixedText(device.hidName);
-        if (const DDeviceKeyboardLink *link = links.value(keyboard.path))
-            keyboard.serial = link->getDeviceSnInfo();
-        keyboards.append(keyboard);
+        const QString path = vuq::fixedText(device.hidPath);
+        const DDeviceKeyboardLink *link = links.value(path);
+        MainHidInterFace *hid = link ? link->getHidInterface() : nullptr;
+        if (!hid || !hid->isHidOpen() || hid->hasStoppedAnswering())
+            continue;
+        keyboards.append({ path, vuq::fixedText(device.hidName), link->getDeviceSnInfo() });
     }
     return keyboards;
 }
@@ -417,7 +548,7 @@ bool DMainWidget::isNotedKeyboardConnected() const
     const vuq::NotedKeyboard noted { m_upgradeRequest.hidPath, m_upgradeRequest.hidName, m_upgradeRequest.sn };
     const QList<vuq::ConnectedKeyboard> keyboards = connectedKeyboards();
     return std::any_of(keyboards.cbegin(), keyboards.cend(),
-        [&noted](const vuq::ConnectedKeyboard &keyboard) { return vuq::mayBeNotedKeyboard(noted, keyboard); });
+        [&noted](const vuq::ConnectedKeyboard &keyboard) { return vuq::isNotedKeyboard(noted, keyboard); });
 }
 
 void DMainWidget::forgetUpgradeOfConnectedKeyboard()
@@ -536,7 +667,7 @@ void DMainWidget::onFirmwareRestarted(int attempt, int attempts)
 void DMainWidget::onFirmwareSucceeded()
 {
     m_upgradeRequested = false;
-    forgetUnfinishedUpgrade();
+    endNote();
     if (!m_upgradeDialog)
         return;
     m_upgradeDialog->setStatusText(QString());
@@ -547,4 +678,6 @@ void DMainWidget::onFirmwareFailed()
 {
     failUpgrade(tr("The firmware could not be written. The keyboard stays in update mode until it is upgraded: "
                    "check its cable, then press Upgrade to try again."));
+    if (m_upgradeDialog)
+        m_upgradeDialog->keepCurrentRowInUpdateMode();
 }
