@@ -150,6 +150,8 @@ private:
     // One request and its answer; false when the answer was a build-date report and the request is repeated.
     bool informationExchange(hid_device_ *handle, const QString &path, QString *model);
     void queryAndKeep(const QString &path);
+    // Forgets every device, information entry and firmware record whose path is not among those listed.
+    void dropUnlisted(const QStringList &listed);
     void publishScanResults();
 
     hid_device_ *m_handle = nullptr; // the writer's
@@ -165,7 +167,6 @@ private:
     QList<hidStructInfo> m_hidStructInfoList;
     QList<HidFirmwareInfo> m_hidFirmwareInfoList;
     QMap<QString, QString> m_firmwareInfoMap;
-    QStringList m_previousPaths;
     QMap<QString, hidStructInfo> m_foundDevices;
     int m_queryCount = 0;
     QMap<QString, InformationEntry> m_informationEntries;

@@ -84,6 +84,7 @@ void MainHidInterFace::getHidList(int kind)
     }
     const QList<SupportHidInfo> supported = DDataManager::getInstance()->getSupportHidList();
     QStringList foundPaths;
+    QStringList newPaths; // listed, and not held before this scan
     hid_device_info *devices = hid_enumerate(0, 0);
     for (const hid_device_info *device = devices; device; device = device->next) {
         if (!device->path || !isVendorInterface(*device))
@@ -95,33 +96,23 @@ void MainHidInterFace::getHidList(int kind)
                        << " pidNum : " << device->product_id << "  nucName:" << entry->nucName;
         const QString path = QString::fromLatin1(device->path);
         foundPaths.append(path);
-        const bool isNew = kind == kScanFull || (kind == kScanArrival && !m_previousPaths.contains(path));
-        if (isNew)
+        // Whatever the kind of scan, a listed device the scanner does not hold yet is new: a scan that saw the
+        // device gone does not hide it from the next one when it came back in between.
+        if (!m_foundDevices.contains(path)) {
             m_foundDevices.insert(path, scannedDevice(*device, entry->type));
+            newPaths.append(path);
+        }
     }
     hid_free_enumeration(devices);
 
-    if (kind == kScanFull) {
-        for (const QString &path : qAsConst(foundPaths))
-            queryAndKeep(path);
-    } else if (kind == kScanArrival) {
-        // Every new device is asked, so two devices plugged in together both get their model name.
-        for (const QString &path : qAsConst(foundPaths)) {
-            if (!m_previousPaths.contains(path))
-                queryAndKeep(path);
-        }
-    } else if (kind == kScanRemoval) {
-        for (const QString &path : qAsConst(m_previousPaths)) {
-            if (foundPaths.contains(path))
-                continue;
-            m_foundDevices.remove(path);
-            m_informationEntries.remove(path);
-            m_firmwareInfos.remove(path);
-        }
-    }
+    // Every new device is asked, so two devices plugged in together both get their model name, and one that
+    // could not be asked before is asked again.
+    for (const QString &path : qAsConst(newPaths))
+        queryAndKeep(path);
+    // And whatever the kind of scan, a device no longer listed is dropped with what it told.
+    dropUnlisted(foundPaths);
 
     publishScanResults();
-    m_previousPaths = foundPaths;
     emit sigGetHidListSuccessful();
     m_scanning = false;
     qCDebug(lcHid).noquote() << "\n\n---------------------------------------------------- ***** [ Main_thread Get hid "
@@ -141,6 +132,17 @@ void MainHidInterFace::queryAndKeep(const QString &path)
     }
     setFixedText(device->hidName, model);
     setFixedText(device->chipName, chipNameFromKeyText(m_informationEntries.value(path).key));
+}
+
+void MainHidInterFace::dropUnlisted(const QStringList &listed)
+{
+    const auto drop = [&listed](auto &byPath) {
+        for (auto it = byPath.begin(); it != byPath.end();)
+            it = listed.contains(it.key()) ? std::next(it) : byPath.erase(it);
+    };
+    drop(m_foundDevices);
+    drop(m_informationEntries);
+    drop(m_firmwareInfos);
 }
 
 void MainHidInterFace::publishScanResults()

@@ -101,6 +101,7 @@ private Q_SLOTS:
     void openAttempts();
     void arrivalAndRemovalScans();
     void twoDevicesArriveInOneScan();
+    void everyScanFollowsTheListedDevices();
 
 private:
     void scan(int kind);
@@ -334,6 +335,39 @@ void TestDeviceDiscovery::twoDevicesArriveInOneScan()
     QVERIFY(m_scanner->getHidStructInfoList().isEmpty());
     QVERIFY(m_scanner->getHidFirmwareInfoList().isEmpty());
     QVERIFY(m_scanner->getFirmwareInfoMap().isEmpty());
+}
+
+// The kind of scan only says which notice started it: each one adds the devices listed that it does not hold,
+// and drops those no longer listed.
+void TestDeviceDiscovery::everyScanFollowsTheListedDevices()
+{
+    hidsim::addDevice(keyboard("kb1", kKeyboardPath));
+    hidsim::device("kb1").dropReplies(0x0D, 1);
+    scan(kScanFull);
+    QVERIFY(m_scanner->getHidStructInfoList().isEmpty());
+
+    // Unanswered once, asked again by the next scan, a removal scan too; then not again.
+    scan(kScanRemoval);
+    QCOMPARE(models(m_scanner->getHidStructInfoList()), QStringList { QStringLiteral("Kbx027QQQQ") });
+    QCOMPARE(informationRequests(kKeyboardPath), 2);
+    scan(kScanArrival);
+    QCOMPARE(informationRequests(kKeyboardPath), 2);
+
+    // Gone when an arrival scan runs (another device came meanwhile): dropped with what it told.
+    hidsim::device("kb1").unplug();
+    hidsim::addDevice(mouse());
+    scan(kScanArrival);
+    QCOMPARE(paths(m_scanner->getHidStructInfoList()), QStringList { kMousePath });
+    QCOMPARE(m_scanner->getHidFirmwareInfoList().size(), 1);
+    QCOMPARE(m_scanner->getFirmwareInfoMap().keys(), QStringList { QStringLiteral("3-SNA1B2C3,Kq9") });
+
+    // Back when a removal scan runs (the mouse left meanwhile): listed again, asked again.
+    hidsim::device("kb1").plug();
+    hidsim::device("m1").unplug();
+    scan(kScanRemoval);
+    QCOMPARE(paths(m_scanner->getHidStructInfoList()), QStringList { kKeyboardPath });
+    QCOMPARE(informationRequests(kKeyboardPath), 3);
+    QCOMPARE(m_scanner->getFirmwareInfoMap().keys(), QStringList { QStringLiteral("4-M252A1B2C3,Kbx027QQQQ") });
 }
 
 QTEST_MAIN(TestDeviceDiscovery)
