@@ -1516,6 +1516,10 @@
         <translation>مكتبة الماكرو ممتلئة: %L1 ماكرو</translation>
     </message>
     <message>
+        <source>The macro &quot;%1&quot; was not imported: it has %L2 events, a macro holds at most %L3</source>
+        <translation>لم يتم استيراد الماكرو &quot;%1&quot;: يحتوي على %L2 حدثًا، والحد الأقصى للماكرو %L3</translation>
+    </message>
+    <message>
         <source>Delete macro failed</source>
         <translation>فشل حذف الماكرو</translation>
     </message>

@@ -1516,6 +1516,10 @@
         <translation>The macro library is full: %L1 macros</translation>
     </message>
     <message>
+        <source>The macro &quot;%1&quot; was not imported: it has %L2 events, a macro holds at most %L3</source>
+        <translation>The macro &quot;%1&quot; was not imported: it has %L2 events, a macro holds at most %L3</translation>
+    </message>
+    <message>
         <source>Delete macro failed</source>
         <translation>Delete macro failed</translation>
     </message>

@@ -1516,6 +1516,10 @@
         <translation>La bibliothèque de macros est pleine : %L1 macros</translation>
     </message>
     <message>
+        <source>The macro &quot;%1&quot; was not imported: it has %L2 events, a macro holds at most %L3</source>
+        <translation>La macro « %1 » n&apos;a pas été importée : elle compte %L2 événements, une macro en contient au plus %L3</translation>
+    </message>
+    <message>
         <source>Delete macro failed</source>
         <translation>Échec de la suppression de la macro</translation>
     </message>

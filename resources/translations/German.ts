@@ -1516,6 +1516,10 @@
         <translation>Die Makrobibliothek ist voll: %L1 Makros</translation>
     </message>
     <message>
+        <source>The macro &quot;%1&quot; was not imported: it has %L2 events, a macro holds at most %L3</source>
+        <translation>Das Makro „%1“ wurde nicht importiert: Es hat %L2 Ereignisse, ein Makro fasst höchstens %L3</translation>
+    </message>
+    <message>
         <source>Delete macro failed</source>
         <translation>Makro konnte nicht gelöscht werden</translation>
     </message>

@@ -1516,6 +1516,10 @@
         <translation>La libreria delle macro è piena: %L1 macro</translation>
     </message>
     <message>
+        <source>The macro &quot;%1&quot; was not imported: it has %L2 events, a macro holds at most %L3</source>
+        <translation>La macro &quot;%1&quot; non è stata importata: ha %L2 eventi, una macro ne contiene al massimo %L3</translation>
+    </message>
+    <message>
         <source>Delete macro failed</source>
         <translation>Impossibile eliminare la macro</translation>
     </message>

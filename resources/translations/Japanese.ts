@@ -1516,6 +1516,10 @@
         <translation>マクロライブラリがいっぱいです: %L1 個のマクロ</translation>
     </message>
     <message>
+        <source>The macro &quot;%1&quot; was not imported: it has %L2 events, a macro holds at most %L3</source>
+        <translation>マクロ「%1」はインポートされませんでした: イベントが %L2 個あり、マクロに入るのは最大 %L3 個です</translation>
+    </message>
+    <message>
         <source>Delete macro failed</source>
         <translation>マクロを削除できませんでした</translation>
     </message>

@@ -1516,6 +1516,10 @@
         <translation>매크로 라이브러리가 가득 찼습니다: 매크로 %L1개</translation>
     </message>
     <message>
+        <source>The macro &quot;%1&quot; was not imported: it has %L2 events, a macro holds at most %L3</source>
+        <translation>매크로 &quot;%1&quot;을(를) 가져오지 않았습니다: 이벤트가 %L2개이며, 매크로에는 최대 %L3개까지 들어갑니다</translation>
+    </message>
+    <message>
         <source>Delete macro failed</source>
         <translation>매크로 삭제 실패</translation>
     </message>

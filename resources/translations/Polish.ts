@@ -1516,6 +1516,10 @@
         <translation>Biblioteka makr jest pełna: %L1 makr</translation>
     </message>
     <message>
+        <source>The macro &quot;%1&quot; was not imported: it has %L2 events, a macro holds at most %L3</source>
+        <translation>Makro „%1” nie zostało zaimportowane: ma %L2 zdarzeń, a makro mieści najwyżej %L3</translation>
+    </message>
+    <message>
         <source>Delete macro failed</source>
         <translation>Nie udało się usunąć makra</translation>
     </message>

@@ -1516,6 +1516,10 @@
         <translation>A biblioteca de macros está cheia: %L1 macros</translation>
     </message>
     <message>
+        <source>The macro &quot;%1&quot; was not imported: it has %L2 events, a macro holds at most %L3</source>
+        <translation>A macro &quot;%1&quot; não foi importada: tem %L2 eventos e uma macro contém no máximo %L3</translation>
+    </message>
+    <message>
         <source>Delete macro failed</source>
         <translation>Não foi possível eliminar a macro</translation>
     </message>

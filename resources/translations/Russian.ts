@@ -1516,6 +1516,10 @@
         <translation>Библиотека макросов заполнена: %L1 макросов</translation>
     </message>
     <message>
+        <source>The macro &quot;%1&quot; was not imported: it has %L2 events, a macro holds at most %L3</source>
+        <translation>Макрос «%1» не импортирован: в нём %L2 событий, а макрос вмещает не более %L3</translation>
+    </message>
+    <message>
         <source>Delete macro failed</source>
         <translation>Не удалось удалить макрос</translation>
     </message>

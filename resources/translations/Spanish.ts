@@ -1516,6 +1516,10 @@
         <translation>La biblioteca de macros está llena: %L1 macros</translation>
     </message>
     <message>
+        <source>The macro &quot;%1&quot; was not imported: it has %L2 events, a macro holds at most %L3</source>
+        <translation>La macro «%1» no se importó: tiene %L2 eventos y una macro admite como máximo %L3</translation>
+    </message>
+    <message>
         <source>Delete macro failed</source>
         <translation>No se pudo eliminar la macro</translation>
     </message>

@@ -1516,6 +1516,10 @@
         <translation>宏库已满：%L1 个宏</translation>
     </message>
     <message>
+        <source>The macro &quot;%1&quot; was not imported: it has %L2 events, a macro holds at most %L3</source>
+        <translation>宏“%1”未导入：它有 %L2 个事件，一个宏最多容纳 %L3 个</translation>
+    </message>
+    <message>
         <source>Delete macro failed</source>
         <translation>删除宏失败</translation>
     </message>

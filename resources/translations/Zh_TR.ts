@@ -1516,6 +1516,10 @@
         <translation>巨集庫已滿：%L1 個巨集</translation>
     </message>
     <message>
+        <source>The macro &quot;%1&quot; was not imported: it has %L2 events, a macro holds at most %L3</source>
+        <translation>巨集「%1」未匯入：它有 %L2 個事件，一個巨集最多容納 %L3 個</translation>
+    </message>
+    <message>
         <source>Delete macro failed</source>
         <translation>刪除巨集失敗</translation>
     </message>

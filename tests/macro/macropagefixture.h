@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace macrotest {
@@ -69,6 +70,44 @@ inline QStringList describe(const QList<MacroEventInfo> &events)
     }
     return out;
 }
+
+// The warnings written while it lives, passed on to the handler before it.
+class WarningLog
+{
+public:
+    WarningLog()
+    {
+        s_lines = &m_lines;
+        s_previous = qInstallMessageHandler(&take);
+    }
+    ~WarningLog()
+    {
+        qInstallMessageHandler(s_previous);
+        s_lines = nullptr;
+    }
+    WarningLog(const WarningLog &) = delete;
+    WarningLog &operator=(const WarningLog &) = delete;
+
+    // The warnings that contain part.
+    int count(const QString &part) const
+    {
+        return int(
+            std::count_if(m_lines.cbegin(), m_lines.cend(), [&](const QString &line) { return line.contains(part); }));
+    }
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type == QtWarningMsg && s_lines)
+            s_lines->append(text);
+        if (s_previous)
+            s_previous(type, context, text);
+    }
+
+    QStringList m_lines;
+    static inline QStringList *s_lines = nullptr;
+    static inline QtMessageHandler s_previous = nullptr;
+};
 
 class Fixture
 {

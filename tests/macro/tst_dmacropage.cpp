@@ -61,6 +61,7 @@ private Q_SLOTS:
     void importRefusesADeeplyNestedFile();
     void importKeepsToTheEventLimit_data();
     void importKeepsToTheEventLimit();
+    void importAfterTheLargestNumberAddsNothing();
     void exportWritesOneMacroFile();
     void exportNamesStayInsideFolder();
     void exportFailureIsReported();
@@ -70,6 +71,8 @@ private Q_SLOTS:
     void macroNamesRead();
     void deleteSelectedSelectsFirst();
     void deleteLastMacroClearsEverything();
+    void deleteOfVanishedMacroSaysSo_data();
+    void deleteOfVanishedMacroSaysSo();
     void renameKeepsNewNameThroughClear();
     void menuBubbleIsReused();
 
@@ -492,34 +495,66 @@ void TestDMacroPage::importRefusesADeeplyNestedFile()
 
 void TestDMacroPage::importKeepsToTheEventLimit_data()
 {
-    QTest::addColumn<int>("pairs");
-    QTest::addColumn<bool>("taken");
-    QTest::newRow("40 events") << 20 << true;
-    QTest::newRow("42 events") << 21 << false;
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("40 events") << 40 << "Long" << QString();
+    // As long as the editor lets a macro grow: a recording ends on a lone press when the row limit comes.
+    QTest::newRow("41 events") << vuq::kLargestMacroEvents << "Long" << QString();
+    QTest::newRow("42 events") << 42 << "Long"
+                               << "The macro \"Long\" was not imported: it has 42 events, a macro holds at most 41";
+    QTest::newRow("1,000 events, unnamed")
+        << 1000 << ""
+        << "The macro \"Long.xml\" was not imported: it has 1,000 events, a macro holds at most 41";
 }
 
-// A hand-made macro longer than the editor lets one grow is not taken into the library, which is sized for those.
+// A hand-made macro longer than the editor lets one grow is not taken into the library, which is sized for those;
+// the toast names the macro, its events and the limit.
 void TestDMacroPage::importKeepsToTheEventLimit()
 {
-    QFETCH(int, pairs);
-    QFETCH(bool, taken);
+    QFETCH(int, count);
+    QFETCH(QString, name);
+    QFETCH(QString, refusal);
     QVERIFY(m_f->open(library(macro(1, QStringLiteral("Macro1")))));
     const QByteArray before = vuqtest::readFile(QFile::decodeName(m_f->path));
     QString events;
-    for (int i = 0; i < pairs; ++i)
+    for (int i = 0; i < count / 2; ++i)
         events += keyPair(QStringLiteral("%1").arg(i, 16, 10, QLatin1Char('m')), 4, QStringLiteral("A"));
+    if (count % 2)
+        events += item(QStringLiteral("zzzzzzzzzzzzzzzz"), 0, QStringLiteral("key"), 5, QStringLiteral("B"),
+            QStringLiteral("down"));
     const QString source = m_f->dir.filePath(QStringLiteral("Long.xml"));
-    QVERIFY(writeText(source, library(macro(2, QStringLiteral("Long"), events))));
+    QVERIFY(writeText(source, library(macro(2, name, events))));
     m_f->chooser.answer = source;
+    if (!refusal.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("macro import refused")));
     m_f->child<QPushButton>("pushButton_Import")->click();
-    if (taken) {
+    if (refusal.isEmpty()) {
         QCOMPARE(m_f->toast(), QStringLiteral("Import macro successful"));
-        QCOMPARE(m_f->events("2").size(), 2 * pairs);
+        QCOMPARE(m_f->events("2").size(), count);
     } else {
-        QCOMPARE(m_f->toast(), QStringLiteral("The record of events has reached the limit"));
+        QCOMPARE(m_f->toast(), refusal);
         QCOMPARE(m_f->macroList(), QStringList { "1 Macro1" });
         QCOMPARE(vuqtest::readFile(QFile::decodeName(m_f->path)), before);
     }
+}
+
+// A hand-edited library may hold the largest number; there is none after it, and an import says so and writes
+// nothing, the second time as the first.
+void TestDMacroPage::importAfterTheLargestNumberAddsNothing()
+{
+    QVERIFY(m_f->open(library(macro(1, QStringLiteral("Macro1")) + macro(2147483647, QStringLiteral("Top")))));
+    const QByteArray before = vuqtest::readFile(QFile::decodeName(m_f->path));
+    const QString source = m_f->dir.filePath(QStringLiteral("Sample.xml"));
+    QVERIFY(writeText(source, library(macro(1, QStringLiteral("Sample"), kTwoKeys))));
+    m_f->chooser.answer = source;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no macro number left after 2147483647")));
+        m_f->child<QPushButton>("pushButton_Import")->click();
+        QCOMPARE(m_f->toast(), QStringLiteral("Import macro failed"));
+        QCOMPARE(vuqtest::readFile(QFile::decodeName(m_f->path)), before);
+    }
+    QCOMPARE(m_f->macroRows().size(), 2);
 }
 
 void TestDMacroPage::exportWritesOneMacroFile()
@@ -640,6 +675,36 @@ void TestDMacroPage::deleteLastMacroClearsEverything()
     QCOMPARE(m_f->toast(), QStringLiteral("Please select a specific location first"));
     QCOMPARE(m_f->macroList(), QStringList());
     QCOMPARE(changed.size(), 0);
+}
+
+void TestDMacroPage::deleteOfVanishedMacroSaysSo_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::newRow("the selected macro") << 0;
+    QTest::newRow("another macro") << 1;
+}
+
+// Another program took the macro out of the file before the user deleted it: there was nothing to delete, nothing
+// failed to be written, and the list is read again.
+void TestDMacroPage::deleteOfVanishedMacroSaysSo()
+{
+    QFETCH(int, row);
+    QVERIFY(m_f->open(library(macro(1, QStringLiteral("Macro1"), kTwoKeys) + macro(2, QStringLiteral("Macro2"))
+        + macro(3, QStringLiteral("Macro3")))));
+    const QString index = QString::number(row + 1);
+    QVERIFY(m_f->xml.deleteNodeByValue(m_f->path.constData(), index.toLatin1().constData()));
+    const QByteArray before = vuqtest::readFile(QFile::decodeName(m_f->path));
+    const WarningLog log;
+    emit m_f->macroRows().at(row)->sigDeleteMacro(index, QStringLiteral("Macro%1").arg(index));
+    QCOMPARE(m_f->toast(), QStringLiteral("The macro is no longer in the macro file; the list was read again"));
+    QCOMPARE(log.count(QStringLiteral("could not be written")), 0);
+    QCOMPARE(log.count(QStringLiteral("is no longer in the macro library")), 1);
+    QCOMPARE(vuqtest::readFile(QFile::decodeName(m_f->path)), before);
+    QStringList shown;
+    for (DMacroListItem *macroRow : m_f->macroRows())
+        shown << macroRow->macroIndex();
+    QCOMPARE(shown, row == 0 ? QStringList({ "2", "3" }) : QStringList({ "1", "3" }));
+    QCOMPARE(m_f->page->currentMacroIndex(), shown.first());
 }
 
 void TestDMacroPage::renameKeepsNewNameThroughClear()

@@ -332,6 +332,7 @@ void TestMacroRecording::vanishedMacroReadsTheListAgain()
     // Another program took the shown macro out of the file: no edit of it can be stored.
     QVERIFY(m_f->xml.deleteNodeByValue(m_f->path.constData(), "1"));
     QSignalSpy changed(m_f->page.get(), &DMacroPage::sigMacroListHaveChanged);
+    const WarningLog log;
 
     if (edit == QLatin1String("insert")) {
         m_f->child<QRadioButton>("radioButton_Mouse")->click();
@@ -348,6 +349,9 @@ void TestMacroRecording::vanishedMacroReadsTheListAgain()
     }
     QCOMPARE(m_f->toast(), QStringLiteral("The macro is no longer in the macro file; the list was read again"));
     QCOMPARE(changed.size(), 0);
+    // Nothing failed to be written: the log says once what happened.
+    QCOMPARE(log.count(QStringLiteral("could not be written")), 0);
+    QCOMPARE(log.count(QStringLiteral("is no longer in the macro library")), 1);
     // The list is the file's: the macro that is gone has left it and the panel, and was not written back.
     QCOMPARE(m_f->macroRows().size(), 1);
     QCOMPARE(m_f->macroRows().at(0)->macroIndex(), QStringLiteral("2"));

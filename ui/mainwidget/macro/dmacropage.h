@@ -129,8 +129,10 @@ private:
     void showEventWriteFailure(const QString &notice);
     // Whether the selected macro is missing from the macro file.
     bool currentMacroIsGone() const;
-    // The list as the file holds it, after the selected macro was found gone; the first macro is selected.
-    void rereadMacroList();
+    // Whether the macro file can be read and holds no macro of that index.
+    bool macroIsGone(const QString &index) const;
+    // The list as the file holds it, after the macro goneIndex was found gone; the first macro is selected.
+    void rereadMacroList(const QString &goneIndex);
     // A recording whose macro is gone is saved as a new macro, which is then selected.
     void keepRecordingAsNewMacro();
     // The row of that index is selected and its events shown, as by a click on it.

@@ -96,11 +96,9 @@ bool DMacroPage::rewriteCurrentMacro()
             events << eventOf(row);
     }
     // The macro's new entry replaces the old one in one write: a failure leaves the stored macro as it was.
-    const bool written = m_xmlInterface->replaceMacro(m_macroFilePath.constData(),
-        m_currentMacroIndex.toLatin1().constData(), m_currentMacroName.toUtf8().constData(), events);
-    if (!written)
-        warnLibraryNotWritten();
-    return written;
+    // The caller says why when this fails: the macro may be gone rather than the file unwritable.
+    return m_xmlInterface->replaceMacro(m_macroFilePath.constData(), m_currentMacroIndex.toLatin1().constData(),
+        m_currentMacroName.toUtf8().constData(), events);
 }
 
 void DMacroPage::on_pushButton_InsertMacro_clicked()
@@ -339,6 +337,8 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
         showEventWriteFailure(tr("Clear record macro failed"));
         return;
     }
+    if (!cleared)
+        warnLibraryNotWritten();
     m_isEventSelected = false;
     m_selectedEventItem = nullptr;
     m_totalDelay = 0;

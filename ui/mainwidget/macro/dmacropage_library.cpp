@@ -14,8 +14,10 @@
 #include "ui/widgets/filechooser.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -197,6 +199,12 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
     if (m_isRecording || !row || !m_xmlInterface)
         return;
     if (!m_xmlInterface->deleteNodeByValue(m_macroFilePath.constData(), latin1(strMacroIndex).constData())) {
+        // Another program took the macro out already: nothing was left to delete, and nothing failed.
+        if (macroIsGone(strMacroIndex)) {
+            rereadMacroList(strMacroIndex);
+            showNotice(tr("The macro is no longer in the macro file; the list was read again"));
+            return;
+        }
         warnLibraryNotWritten();
         showNotice(tr("Delete macro failed"));
         return;
@@ -286,8 +294,14 @@ void DMacroPage::on_pushButton_Import_clicked()
     m_xmlInterface->getMacroItems(sourcePath.constData(), latin1(sourceMacros.last().first).constData(), events);
     // A hand-made file may hold a macro longer than any the editor makes; the library is sized for those only.
     if (events.size() > vuq::kLargestMacroEvents) {
-        qCWarning(lcUi) << "macro import refused:" << events.size() << "events in" << file;
-        showNotice(tr("The record of events has reached the limit"));
+        const QString sourceName
+            = sourceMacros.last().second.isEmpty() ? QFileInfo(file).fileName() : sourceMacros.last().second;
+        qCWarning(lcUi) << "macro import refused:" << sourceName << "has" << events.size() << "events, more than"
+                        << vuq::kLargestMacroEvents << "- in" << file;
+        showNotice(tr("The macro \"%1\" was not imported: it has %L2 events, a macro holds at most %L3")
+                       .arg(sourceName)
+                       .arg(events.size())
+                       .arg(vuq::kLargestMacroEvents));
         return;
     }
 
@@ -295,9 +309,15 @@ void DMacroPage::on_pushButton_Import_clicked()
     m_xmlInterface->getMacroList(m_macroFilePath.constData(), macros);
     if (libraryIsFull(macros))
         return;
-    const int index = vuq::importedMacroIndex(macros);
-    const QByteArray indexText = QByteArray::number(index);
-    const QString name = vuq::importedMacroName(file, index);
+    // A hand-edited library may hold the largest number: there is none after it.
+    const std::optional<int> index = vuq::importedMacroIndex(macros);
+    if (!index) {
+        qCWarning(lcUi) << "the macro is not imported: no macro number left after" << INT_MAX;
+        showNotice(tr("Import macro failed"));
+        return;
+    }
+    const QByteArray indexText = QByteArray::number(*index);
+    const QString name = vuq::importedMacroName(file, *index);
     bool imported
         = m_xmlInterface->addMacroNode(m_macroFilePath.constData(), indexText.constData(), name.toUtf8().constData());
     if (imported && !events.isEmpty())
@@ -323,12 +343,13 @@ void DMacroPage::warnLibraryNotWritten() const
 
 void DMacroPage::showEventWriteFailure(const QString &notice)
 {
-    warnLibraryNotWritten();
+    // A macro that is gone was not written to: that is said instead of a failed write.
     if (currentMacroIsGone()) {
-        rereadMacroList();
+        rereadMacroList(m_currentMacroIndex);
         showNotice(tr("The macro is no longer in the macro file; the list was read again"));
         return;
     }
+    warnLibraryNotWritten();
     onMacroItemMouseClicked(m_currentMacroIndex, m_currentMacroName);
     showNotice(notice);
 }
@@ -339,10 +360,15 @@ bool DMacroPage::currentMacroIsGone() const
         && !m_xmlInterface->findNodeByValue(m_macroFilePath.constData(), latin1(m_currentMacroIndex).constData());
 }
 
-void DMacroPage::rereadMacroList()
+bool DMacroPage::macroIsGone(const QString &index) const
 {
-    qCWarning(lcUi) << "the macro" << m_currentMacroIndex
-                    << "is no longer in the macro library; the list is read again";
+    vuq::XmlDocument library(m_macroFilePath.constData(), vuq::XmlDocument::Read);
+    return library.root() && !vuq::findByValue(library.root(), latin1(index).constData(), "index");
+}
+
+void DMacroPage::rereadMacroList(const QString &goneIndex)
+{
+    qCWarning(lcUi) << "the macro" << goneIndex << "is no longer in the macro library; the list is read again";
     // The property panel showed an event of the macro that is gone.
     ui->lineEdit_DelayNum->clear();
     ui->lineEdit_PressKey->clear();
@@ -352,7 +378,7 @@ void DMacroPage::rereadMacroList()
 void DMacroPage::keepRecordingAsNewMacro()
 {
     if (m_macroInfoList.isEmpty()) {
-        rereadMacroList();
+        rereadMacroList(m_currentMacroIndex);
         showNotice(tr("The macro is no longer in the macro file; the list was read again"));
         return;
     }
@@ -367,7 +393,7 @@ void DMacroPage::keepRecordingAsNewMacro()
         && m_xmlInterface->addMacroItems(m_macroFilePath.constData(), m_macroInfoList, indexText.constData());
     if (!kept)
         warnLibraryNotWritten();
-    rereadMacroList();
+    rereadMacroList(m_currentMacroIndex);
     if (kept) {
         selectMacro(QString::fromLatin1(indexText));
         showNotice(tr("The macro is no longer in the macro file; the recording was kept as %1").arg(name));

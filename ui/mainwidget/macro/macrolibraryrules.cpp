@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <climits>
 
 namespace vuq {
 
@@ -35,10 +36,14 @@ int newMacroIndex(const MacroIndexNameList &macros)
     return candidate;
 }
 
-int importedMacroIndex(const MacroIndexNameList &macros)
+std::optional<int> importedMacroIndex(const MacroIndexNameList &macros)
 {
     const QList<int> indexes = sortedIndexes(macros);
-    return indexes.isEmpty() ? 1 : std::max(indexes.last(), 0) + 1;
+    if (indexes.isEmpty())
+        return 1;
+    if (indexes.last() == INT_MAX)
+        return std::nullopt;
+    return std::max(indexes.last(), 0) + 1;
 }
 
 QString defaultMacroName(int index)

@@ -7,6 +7,8 @@
 #include <QPair>
 #include <QString>
 
+#include <optional>
+
 namespace vuq {
 
 using MacroIndexNameList = QList<QPair<QString, QString>>;
@@ -14,8 +16,9 @@ using MacroIndexNameList = QList<QPair<QString, QString>>;
 // The smallest positive index no macro of the library uses.
 int newMacroIndex(const MacroIndexNameList &macros);
 
-// One more than the largest index of the library (1 for an empty library).
-int importedMacroIndex(const MacroIndexNameList &macros);
+// One more than the largest index of the library (1 for an empty library); none when the largest is the
+// largest number there is (a hand-edited library may hold it).
+std::optional<int> importedMacroIndex(const MacroIndexNameList &macros);
 
 // "Macro<n>".
 QString defaultMacroName(int index);
