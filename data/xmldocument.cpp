@@ -5,6 +5,7 @@
 #include "data/xmlfilelimits.h"
 #include "data/xmlsavenotice.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -155,11 +156,77 @@ XmlShape xmlShape(const QByteArray &text, int depthLimit, qint64 itemLimit)
     return shape;
 }
 
-QString sizeRefusal(qint64 size, const XmlFileLimits &limits)
+// The reasons why a file is not read or written go to the log in English and to the user in the user's language.
+enum class Wording { Log, User };
+
+constexpr char kReasonContext[] = "XmlDocument";
+
+QString reasonText(Wording wording, const char *source)
+{
+    return wording == Wording::User ? QCoreApplication::translate(kReasonContext, source) : QString::fromLatin1(source);
+}
+
+QString sizeRefusal(qint64 size, const XmlFileLimits &limits, Wording wording = Wording::Log)
 {
     if (size <= limits.bytes)
         return QString();
-    return QStringLiteral("larger than %1 KB (%2 bytes)").arg(limits.bytes / 1024).arg(size);
+    return reasonText(wording, QT_TRANSLATE_NOOP("XmlDocument", "larger than %1 KB (%2 bytes)"))
+        .arg(limits.bytes / 1024)
+        .arg(size);
+}
+
+QString textRefusal(const QByteArray &text, const XmlFileLimits &limits, Wording wording)
+{
+    const QString tooLarge = sizeRefusal(text.size(), limits, wording);
+    if (!tooLarge.isEmpty())
+        return tooLarge;
+    const XmlShape shape = xmlShape(text, kMaxXmlDepth, limits.items);
+    if (shape.depth > kMaxXmlDepth)
+        return reasonText(wording, QT_TRANSLATE_NOOP("XmlDocument", "nested deeper than %1 levels")).arg(kMaxXmlDepth);
+    // The parser looks for a duplicate among an element's attributes for each one it adds.
+    if (shape.widest > kMaxXmlAttributes)
+        return reasonText(wording, QT_TRANSLATE_NOOP("XmlDocument", "an element with more than %1 attributes"))
+            .arg(kMaxXmlAttributes);
+    if (shape.items > limits.items)
+        return reasonText(wording,
+            QT_TRANSLATE_NOOP("XmlDocument",
+                "made of more than %1 items (elements, texts, comments and other markup count %2, attributes 1)"))
+            .arg(limits.items)
+            .arg(kElementItems);
+    return QString();
+}
+
+// The system's reasons why a file could not be written, as the file functions give them (always in English), in
+// the user's language. A reason not listed is passed on as it is.
+const char *const kSystemReasons[] = {
+    QT_TRANSLATE_NOOP("XmlDocument", "Permission denied"),
+    QT_TRANSLATE_NOOP("XmlDocument", "No space left on device"),
+    QT_TRANSLATE_NOOP("XmlDocument", "Disk quota exceeded"),
+    QT_TRANSLATE_NOOP("XmlDocument", "Read-only file system"),
+    QT_TRANSLATE_NOOP("XmlDocument", "No such file or directory"),
+    QT_TRANSLATE_NOOP("XmlDocument", "Too many open files"),
+    QT_TRANSLATE_NOOP("XmlDocument", "Input/output error"),
+    QT_TRANSLATE_NOOP("XmlDocument", "File too large"),
+};
+
+QString systemReasonForUser(const QString &reason)
+{
+    for (const char *source : kSystemReasons) {
+        if (reason == QLatin1String(source))
+            return QCoreApplication::translate(kReasonContext, source);
+    }
+    // The temporary file's own words for an existing file without write permission.
+    if (reason.startsWith(QLatin1String("Existing file ")) && reason.endsWith(QLatin1String(" is not writable")))
+        return QCoreApplication::translate(kReasonContext, QT_TRANSLATE_NOOP("XmlDocument", "it may not be written"));
+    return reason;
+}
+
+// Logs a save that failed, with the reason in English, and tells the user in their language.
+void reportSaveFailure(const QString &path, const QString &logReason, const QString &userReason,
+    const char *kept = "(the old file stays as it was):")
+{
+    qCWarning(lcXml).noquote() << "could not save" << path << kept << logReason;
+    XmlSaveNotice::instance()->announceFailed(path, userReason);
 }
 
 // The file's text, or one byte more than the limit when it is larger (or grew while it was read). The buffer is
@@ -293,21 +360,7 @@ private:
 
 QString xmlTextRefusal(const QByteArray &text, const XmlFileLimits &limits)
 {
-    const QString tooLarge = sizeRefusal(text.size(), limits);
-    if (!tooLarge.isEmpty())
-        return tooLarge;
-    const XmlShape shape = xmlShape(text, kMaxXmlDepth, limits.items);
-    if (shape.depth > kMaxXmlDepth)
-        return QStringLiteral("nested deeper than %1 levels").arg(kMaxXmlDepth);
-    // The parser looks for a duplicate among an element's attributes for each one it adds.
-    if (shape.widest > kMaxXmlAttributes)
-        return QStringLiteral("an element with more than %1 attributes").arg(kMaxXmlAttributes);
-    if (shape.items > limits.items)
-        return QStringLiteral("made of more than %1 items (elements, texts, comments and other markup count %2, "
-                              "attributes 1)")
-            .arg(limits.items)
-            .arg(kElementItems);
-    return QString();
+    return textRefusal(text, limits, Wording::Log);
 }
 
 bool loadXmlFile(const QString &path, TiXmlDocument &doc, QString *refusal)
@@ -412,26 +465,26 @@ bool XmlDocument::saveTo(const TiXmlDocument &doc, const char *path, qint64 *pri
 
     // A file the program would refuse to read back is not written: the old one stays and the user is told.
     const QString target = QFile::decodeName(path);
-    const QString refusal
-        = xmlTextRefusal(QByteArray::fromRawData(text.data(), int(text.size())), xmlFileLimits(target));
+    const QByteArray bytes = QByteArray::fromRawData(text.data(), int(text.size()));
+    const XmlFileLimits limits = xmlFileLimits(target);
+    const QString refusal = textRefusal(bytes, limits, Wording::Log);
     if (!refusal.isEmpty()) {
-        const QString error = QStringLiteral("the file would be %1").arg(refusal);
-        qCWarning(lcXml).noquote() << "could not save" << target << "(the old file stays as it was):" << error;
-        XmlSaveNotice::instance()->announceFailed(target, error);
+        const char *wouldBe = QT_TRANSLATE_NOOP("XmlDocument", "the file would be %1");
+        reportSaveFailure(target, reasonText(Wording::Log, wouldBe).arg(refusal),
+            reasonText(Wording::User, wouldBe).arg(textRefusal(bytes, limits, Wording::User)));
         return false;
     }
     // The new text goes into a temporary file renamed over the target (a link is followed to its file): what
     // stands in place of a regular file (a FIFO, a device node, or a link to one) is never replaced or written to.
     if (!isRegularOrMissing(target)) {
-        const QString error = QStringLiteral("it is not a regular file");
-        qCWarning(lcXml).noquote() << "could not save" << target << "(it stays as it was):" << error;
-        XmlSaveNotice::instance()->announceFailed(target, error);
+        const char *notRegular = QT_TRANSLATE_NOOP("XmlDocument", "it is not a regular file");
+        reportSaveFailure(
+            target, reasonText(Wording::Log, notRegular), reasonText(Wording::User, notRegular), "(it stays as it was):");
         return false;
     }
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcXml).noquote() << "could not save" << file.fileName() << file.errorString();
-        XmlSaveNotice::instance()->announceFailed(file.fileName(), file.errorString());
+        reportSaveFailure(file.fileName(), file.errorString(), systemReasonForUser(file.errorString()));
         return false;
     }
     // The program's files may hold typed text (macros): a new file is the user's alone. An existing file keeps
@@ -444,14 +497,11 @@ bool XmlDocument::saveTo(const TiXmlDocument &doc, const char *path, qint64 *pri
     if (file.write(text.data(), size) != size || !file.flush() || file.error() != QFileDevice::NoError) {
         const QString error = file.errorString();
         file.cancelWriting();
-        qCWarning(lcXml).noquote() << "could not save" << file.fileName() << "(the old file stays as it was):" << error;
-        XmlSaveNotice::instance()->announceFailed(file.fileName(), error);
+        reportSaveFailure(file.fileName(), error, systemReasonForUser(error));
         return false;
     }
     if (!file.commit()) {
-        qCWarning(lcXml).noquote() << "could not save" << file.fileName()
-                                   << "(the old file stays as it was):" << file.errorString();
-        XmlSaveNotice::instance()->announceFailed(file.fileName(), file.errorString());
+        reportSaveFailure(file.fileName(), file.errorString(), systemReasonForUser(file.errorString()));
         return false;
     }
     if (printedSize)

@@ -2233,6 +2233,69 @@
     </message>
 </context>
 <context>
+    <name>XmlDocument</name>
+    <message>
+        <source>larger than %1 KB (%2 bytes)</source>
+        <translation>أكبر من %1 كيلوبايت (%2 بايت)</translation>
+    </message>
+    <message>
+        <source>nested deeper than %1 levels</source>
+        <translation>متداخلًا بعمق يتجاوز %1 مستوى</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation>محتويًا على عنصر بأكثر من %1 سمة</translation>
+    </message>
+    <message>
+        <source>made of more than %1 items (elements, texts, comments and other markup count %2, attributes 1)</source>
+        <translation>مكوّنًا من أكثر من %1 وحدة (تُحسب العناصر والنصوص والتعليقات وسائر الترميز %2 لكل منها، والسمات 1)</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>تم رفض الإذن</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>لا توجد مساحة متبقية على الجهاز</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>تم تجاوز حصة القرص</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>نظام الملفات للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>لا يوجد ملف أو مجلد بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>عدد الملفات المفتوحة كبير جدًا</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>خطأ في الإدخال/الإخراج</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>الملف كبير جدًا</translation>
+    </message>
+    <message>
+        <source>it may not be written</source>
+        <translation>لا يُسمح بالكتابة فيه</translation>
+    </message>
+    <message>
+        <source>the file would be %1</source>
+        <translation>سيكون الملف %1</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+</context>
+<context>
     <name>keyboardKeyTool</name>
     <message>
         <source>Play once</source>

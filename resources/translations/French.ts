@@ -2233,6 +2233,69 @@
     </message>
 </context>
 <context>
+    <name>XmlDocument</name>
+    <message>
+        <source>larger than %1 KB (%2 bytes)</source>
+        <translation>plus grand que %1 Ko (%2 octets)</translation>
+    </message>
+    <message>
+        <source>nested deeper than %1 levels</source>
+        <translation>imbriqué sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation>doté d&apos;un élément de plus de %1 attributs</translation>
+    </message>
+    <message>
+        <source>made of more than %1 items (elements, texts, comments and other markup count %2, attributes 1)</source>
+        <translation>composé de plus de %1 entrées (les éléments, textes, commentaires et autres balises comptent %2, les attributs 1)</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Aucun espace disponible sur le périphérique</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota de disque dépassé</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Aucun fichier ou dossier de ce nom</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erreur d&apos;entrée/sortie</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <source>it may not be written</source>
+        <translation>il n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>the file would be %1</source>
+        <translation>le fichier serait %1</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
     <name>keyboardKeyTool</name>
     <message>
         <source>Play once</source>

@@ -2233,6 +2233,69 @@
     </message>
 </context>
 <context>
+    <name>XmlDocument</name>
+    <message>
+        <source>larger than %1 KB (%2 bytes)</source>
+        <translation>più grande di %1 KB (%2 byte)</translation>
+    </message>
+    <message>
+        <source>nested deeper than %1 levels</source>
+        <translation>annidato oltre %1 livelli</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation>con un elemento di oltre %1 attributi</translation>
+    </message>
+    <message>
+        <source>made of more than %1 items (elements, texts, comments and other markup count %2, attributes 1)</source>
+        <translation>composto da oltre %1 unità (elementi, testi, commenti e altro markup contano %2, gli attributi 1)</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permesso negato</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Spazio esaurito sul dispositivo</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota del disco superata</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>File system di sola lettura</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>File o directory inesistente</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Troppi file aperti</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Errore di input/output</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>File troppo grande</translation>
+    </message>
+    <message>
+        <source>it may not be written</source>
+        <translation>non è consentito scriverlo</translation>
+    </message>
+    <message>
+        <source>the file would be %1</source>
+        <translation>il file risulterebbe %1</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+</context>
+<context>
     <name>keyboardKeyTool</name>
     <message>
         <source>Play once</source>

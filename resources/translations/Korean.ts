@@ -2233,6 +2233,69 @@
     </message>
 </context>
 <context>
+    <name>XmlDocument</name>
+    <message>
+        <source>larger than %1 KB (%2 bytes)</source>
+        <translation>%1KB(%2바이트)를 넘습니다</translation>
+    </message>
+    <message>
+        <source>nested deeper than %1 levels</source>
+        <translation>%1단계보다 깊게 중첩됩니다</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation>속성이 %1개를 넘는 요소를 포함합니다</translation>
+    </message>
+    <message>
+        <source>made of more than %1 items (elements, texts, comments and other markup count %2, attributes 1)</source>
+        <translation>%1개가 넘는 단위로 이루어집니다(요소, 텍스트, 주석 및 기타 마크업은 각각 %2개, 속성은 1개로 계산)</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>권한이 거부되었습니다</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>장치에 남은 공간이 없습니다</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>디스크 할당량을 초과했습니다</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>읽기 전용 파일 시스템입니다</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>해당 파일이나 디렉터리가 없습니다</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>열린 파일이 너무 많습니다</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>입출력 오류입니다</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>파일이 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>it may not be written</source>
+        <translation>쓰기가 허용되지 않습니다</translation>
+    </message>
+    <message>
+        <source>the file would be %1</source>
+        <translation>저장하면 파일이 %1</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>일반 파일이 아닙니다</translation>
+    </message>
+</context>
+<context>
     <name>keyboardKeyTool</name>
     <message>
         <source>Play once</source>

@@ -2233,6 +2233,69 @@
     </message>
 </context>
 <context>
+    <name>XmlDocument</name>
+    <message>
+        <source>larger than %1 KB (%2 bytes)</source>
+        <translation>maior do que %1 KB (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>nested deeper than %1 levels</source>
+        <translation>aninhado a mais de %1 níveis</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation>com um elemento de mais de %1 atributos</translation>
+    </message>
+    <message>
+        <source>made of more than %1 items (elements, texts, comments and other markup count %2, attributes 1)</source>
+        <translation>composto por mais de %1 unidades (elementos, textos, comentários e outras marcações contam %2; atributos, 1)</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permissão negada</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Sem espaço livre no dispositivo</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota de disco excedida</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistema de ficheiros só de leitura</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Ficheiro ou diretório inexistente</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados ficheiros abertos</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erro de entrada/saída</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Ficheiro demasiado grande</translation>
+    </message>
+    <message>
+        <source>it may not be written</source>
+        <translation>não é permitido escrever nele</translation>
+    </message>
+    <message>
+        <source>the file would be %1</source>
+        <translation>o ficheiro ficaria %1</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um ficheiro normal</translation>
+    </message>
+</context>
+<context>
     <name>keyboardKeyTool</name>
     <message>
         <source>Play once</source>

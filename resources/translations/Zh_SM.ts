@@ -2233,6 +2233,69 @@
     </message>
 </context>
 <context>
+    <name>XmlDocument</name>
+    <message>
+        <source>larger than %1 KB (%2 bytes)</source>
+        <translation>大于 %1 KB（%2 字节）</translation>
+    </message>
+    <message>
+        <source>nested deeper than %1 levels</source>
+        <translation>嵌套超过 %1 层</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation>包含属性超过 %1 个的元素</translation>
+    </message>
+    <message>
+        <source>made of more than %1 items (elements, texts, comments and other markup count %2, attributes 1)</source>
+        <translation>由超过 %1 个单位组成（元素、文本、注释及其他标记各计 %2 个，属性计 1 个）</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>权限不足</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>设备上没有剩余空间</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>超出磁盘配额</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>只读文件系统</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>没有该文件或目录</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>打开的文件过多</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>输入/输出错误</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>文件过大</translation>
+    </message>
+    <message>
+        <source>it may not be written</source>
+        <translation>不允许写入该文件</translation>
+    </message>
+    <message>
+        <source>the file would be %1</source>
+        <translation>文件将%1</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+</context>
+<context>
     <name>keyboardKeyTool</name>
     <message>
         <source>Play once</source>

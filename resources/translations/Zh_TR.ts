@@ -2233,6 +2233,69 @@
     </message>
 </context>
 <context>
+    <name>XmlDocument</name>
+    <message>
+        <source>larger than %1 KB (%2 bytes)</source>
+        <translation>大於 %1 KB（%2 位元組）</translation>
+    </message>
+    <message>
+        <source>nested deeper than %1 levels</source>
+        <translation>巢狀超過 %1 層</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation>包含屬性超過 %1 個的元素</translation>
+    </message>
+    <message>
+        <source>made of more than %1 items (elements, texts, comments and other markup count %2, attributes 1)</source>
+        <translation>由超過 %1 個單位組成（元素、文字、註解及其他標記各計 %2 個，屬性計 1 個）</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>權限不足</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>裝置上沒有剩餘空間</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>超出磁碟配額</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>唯讀檔案系統</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>沒有該檔案或目錄</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>開啟的檔案過多</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>輸入/輸出錯誤</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>檔案過大</translation>
+    </message>
+    <message>
+        <source>it may not be written</source>
+        <translation>不允許寫入該檔案</translation>
+    </message>
+    <message>
+        <source>the file would be %1</source>
+        <translation>檔案將%1</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是一般檔案</translation>
+    </message>
+</context>
+<context>
     <name>keyboardKeyTool</name>
     <message>
         <source>Play once</source>

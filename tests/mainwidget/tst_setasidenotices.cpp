@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPropertyAnimation>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -63,6 +64,12 @@ private Q_SLOTS:
 
 private:
     CbNotice *toast() const { return window->notices()->toast(); }
+    // Ends the toast's run on its own clock: each notice stays long enough to be read.
+    void endRun() const
+    {
+        QPropertyAnimation *animation = toast()->findChild<QPropertyAnimation *>();
+        animation->setCurrentTime(animation->duration());
+    }
 
     DMainWidget *window = nullptr;
 };
@@ -99,8 +106,10 @@ void TestSetAsideNotices::eachNoticeHasItsTurnAndNamesTheDevice()
     QSignalSpy finished(toast(), &CbNotice::sigFinished);
     QStringList seen;
     const auto shown = [&] {
-        if (toast()->isVisible() && !seen.contains(toast()->text()))
+        if (toast()->isVisible() && !seen.contains(toast()->text())) {
             seen << toast()->text();
+            endRun();
+        }
         return seen.size() == 3 && finished.size() == 3;
     };
     QTRY_VERIFY2_WITH_TIMEOUT(
@@ -145,7 +154,8 @@ void TestSetAsideNotices::noticeReadsInTheTheme()
     // The box is the theme's own ground: light on the light theme, dark on the dark one.
     QCOMPARE(reading.ground.lightness() > 128, theme == 1);
     QSignalSpy finished(toast(), &CbNotice::sigFinished);
-    QVERIFY(finished.wait(kThreeRunsMs));
+    endRun();
+    QCOMPARE(finished.size(), 1);
 }
 
 void TestSetAsideNotices::longNoticeStaysInTheWindow()

@@ -3,6 +3,9 @@
 // page's effect captions and the settings dialog.
 #include "../mainwidget/homedevices.h"
 #include "app/qtlinguist.h"
+#include "data/onboardfiles.h"
+#include "data/xmldocument.h"
+#include "data/xmlsavenotice.h"
 #include "testsupport.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/devicePage/effectbuttons.h"
@@ -110,6 +113,8 @@ private Q_SLOTS:
     void placeholdersAndAcceleratorsAreKept();
     void switchingLanguageRetranslatesThePages_data();
     void switchingLanguageRetranslatesThePages();
+    void saveFailureReasonsAreTranslated_data();
+    void saveFailureReasonsAreTranslated();
 
 private:
     // Every (context, source) lupdate finds in the program's code and forms.
@@ -249,6 +254,47 @@ void TestTranslations::switchingLanguageRetranslatesThePages()
     }
     // Effect names are translated where the language has its own word; "Wave" has one in every language.
     QCOMPARE(effects[3]->caption() == QLatin1String("Wave"), english);
+}
+
+void TestTranslations::saveFailureReasonsAreTranslated_data()
+{
+    everyShownTextIsTranslated_data();
+}
+
+// The reasons fill the translated toast "%1 could not be saved: %2": they are in the user's language too.
+void TestTranslations::saveFailureReasonsAreTranslated()
+{
+    QFETCH(QString, language);
+    QVERIFY(m_linguist.loadLanguage(kLanguageFiles.indexOf(language) + 1));
+    QTemporaryDir dir;
+    TiXmlDocument small;
+    small.LinkEndChild(new TiXmlElement("Parameters"));
+    // The onboard config list has the smallest limit of the program's files.
+    TiXmlDocument large;
+    auto *root = new TiXmlElement("Parameters");
+    root->SetAttribute("name", std::string(size_t(vuq::kOnboardListLimits.bytes), 'x'));
+    large.LinkEndChild(root);
+    const QString fifo = dir.filePath(QStringLiteral("dulvexMacro.xml"));
+    QVERIFY(vuqtest::makeNonRegular(fifo, QStringLiteral("fifo")));
+    const struct
+    {
+        const TiXmlDocument &doc;
+        QString path;
+        QString english;
+    } saves[] = {
+        { small, fifo, QStringLiteral("it is not a regular file") },
+        { large, dir.filePath(QLatin1String(vuq::OnboardListFileName)), QStringLiteral("the file would be larger than") },
+        { small, dir.filePath(QStringLiteral("missing/dulvexProFile.xml")), QStringLiteral("No such file or directory") },
+    };
+
+    QSignalSpy failed(vuq::XmlSaveNotice::instance(), &vuq::XmlSaveNotice::saveFailed);
+    for (const auto &save : saves) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^could not save ")));
+        QVERIFY(!vuq::XmlDocument::saveTo(save.doc, QFile::encodeName(save.path).constData()));
+        QCOMPARE(failed.size(), 1);
+        const QString reason = failed.takeFirst().at(1).toString();
+        QVERIFY2(reason.startsWith(save.english) == (language == QLatin1String("English")), qPrintable(reason));
+    }
 }
 
 QTEST_MAIN(TestTranslations)

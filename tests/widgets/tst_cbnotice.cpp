@@ -56,6 +56,7 @@ private Q_SLOTS:
     void nullPositionFallsBackToAnchor();
     void parentlessToastSitsOnTheScreen();
     void newFontShowsFromNextMessage();
+    void opaqueThenFadesThenFinishes_data();
     void opaqueThenFadesThenFinishes();
     void newMessageRestartsTheRun();
     void clickHidesAtOnce_data();
@@ -149,29 +150,43 @@ void TestCbNotice::newFontShowsFromNextMessage()
     QCOMPARE(notice.height(), 40);
 }
 
+void TestCbNotice::opaqueThenFadesThenFinishes_data()
+{
+    QTest::addColumn<int>("showTime"); // 0: the toast's own
+    QTest::addColumn<int>("opaqueMs");
+
+    QTest::newRow("usual") << 0 << 1300;
+    QTest::newRow("a longer text's") << 8000 << 8000;
+}
+
 void TestCbNotice::opaqueThenFadesThenFinishes()
 {
+    QFETCH(int, showTime);
+    QFETCH(int, opaqueMs);
+
     OwnedNotice owned;
     CbNotice &notice = owned.notice;
     QVector<bool> visibleAtFinish;
     connect(&notice, &CbNotice::sigFinished, [&] { visibleAtFinish.append(!notice.isHidden()); });
 
+    if (showTime)
+        notice.setShowTime(showTime);
     notice.showNotice(QStringLiteral("Set config success"), QPoint(200, 100));
     QPropertyAnimation *animation = animationOf(notice);
     QVERIFY(animation);
-    QCOMPARE(animation->duration(), 2300);
+    QCOMPARE(animation->duration(), opaqueMs + 1000);
     QCOMPARE(animation->state(), QAbstractAnimation::Running);
 
     animation->setCurrentTime(0);
     QCOMPARE(opacityOf(notice), 1.0);
-    animation->setCurrentTime(1300);
+    animation->setCurrentTime(opaqueMs);
     QCOMPARE(opacityOf(notice), 1.0);
-    animation->setCurrentTime(1800);
+    animation->setCurrentTime(opaqueMs + 500);
     QVERIFY(qAbs(opacityOf(notice) - 0.5) < 0.01);
     QVERIFY(!notice.isHidden());
     QVERIFY(visibleAtFinish.isEmpty());
 
-    animation->setCurrentTime(2300);
+    animation->setCurrentTime(opaqueMs + 1000);
     QCOMPARE(visibleAtFinish, QVector<bool> { true });
     QVERIFY(notice.isHidden());
     QCOMPARE(opacityOf(notice), 0.0);

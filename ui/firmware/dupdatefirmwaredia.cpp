@@ -7,6 +7,7 @@
 #include "hid/mainhidinterface.h"
 #include "ui/firmware/updatefirmwareinfoitem.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/noticetheme.h"
 #include "ui/widgets/themetemplate.h"
 #include "ui_dupdatefirmwaredia.h"
 
@@ -56,8 +57,7 @@ void DUpdateFirmwareDia::applyTheme()
 {
     const ThemeColors c = DDataManager::getInstance()->getThemeColors();
     m_notice->setTextPixelSize(16);
-    m_notice->setBoxColor(vuq::themeColor(c.AllBgColor, 200));
-    m_notice->setTextColor(vuq::themeColor(c.TextCheckedColor, 255));
+    vuq::themeNotice(*m_notice, c);
     QFont noticeFont(c.TextFont);
     noticeFont.setPixelSize(14);
     m_notice->setTextFont(noticeFont);

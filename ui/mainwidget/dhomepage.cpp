@@ -6,6 +6,7 @@
 #include "ui/mainwidget/dhomedevicelistwidget.h"
 #include "ui/mainwidget/qrcodeshowtool.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/noticetheme.h"
 #include "ui/widgets/themetemplate.h"
 
 #include <QCoreApplication>
@@ -44,6 +45,7 @@ void openAddress(QWidget *page, const QString &address)
         return;
     qCWarning(lcUi) << "no program opened the address" << address;
     auto *notice = new CbNotice(page);
+    vuq::themeNotice(*notice, DDataManager::getInstance()->getThemeColors());
     QObject::connect(notice, &CbNotice::sigFinished, notice, &QObject::deleteLater);
     notice->showNotice(DHomePage::tr("Could not open %1").arg(address));
 }

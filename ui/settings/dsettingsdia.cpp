@@ -9,6 +9,7 @@
 #include "ui/firmware/dfirwareinfoshow.h"
 #include "ui/settings/aboutinfo.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/noticetheme.h"
 #include "ui/widgets/themetemplate.h"
 #include "ui_dsettingsdia.h"
 
@@ -27,7 +28,6 @@ constexpr int kWidth = 700;
 constexpr int kHeight = 460;
 constexpr int kToastPixelSize = 16;
 constexpr int kThemedToastPixelSize = 14;
-constexpr int kToastAlpha = 200;
 constexpr int kVersionPointSize = 12;
 constexpr char kAutoUpArgument[] = "--AutoUp";
 constexpr char kLogoRule[] = "QFrame{border-image: url(%1);}";
@@ -338,8 +338,7 @@ void DSettingsDia::applyTheme()
 {
     const ThemeColors c = DDataManager::getInstance()->getThemeColors();
 
-    m_notice->setBoxColor(vuq::themeColor(c.AllBgColor, kToastAlpha));
-    m_notice->setTextColor(vuq::themeColor(c.TextCheckedColor, 255));
+    vuq::themeNotice(*m_notice, c);
     QFont toastFont(c.TextFont);
     toastFont.setPixelSize(kThemedToastPixelSize);
     m_notice->setTextFont(toastFont);

@@ -26,7 +26,8 @@ CbNotice::CbNotice(QWidget *parent)
     , m_showTime(kShowTimeMs)
     , m_fadeTime(kFadeTimeMs)
     , m_textColor(255, 49, 53, 255)
-    , m_boxColor(25, 25, 25, 200)
+    // Opaque: whatever lies beneath never shows through the text.
+    , m_boxColor(25, 25, 25, 255)
     , m_animation(nullptr)
     , m_effect(nullptr)
 {
@@ -118,6 +119,17 @@ void CbNotice::setTextPixelSize(int pixelSize)
     update();
 }
 
+void CbNotice::setShowTime(int ms)
+{
+    m_showTime = qMax(0, ms);
+}
+
+void CbNotice::withdraw()
+{
+    m_animation->stop();
+    hide();
+}
+
 void CbNotice::onHideAnimotionFinish()
 {
     emit sigFinished();
@@ -136,9 +148,10 @@ void CbNotice::fitToText()
     setFixedSize(fontMetrics().horizontalAdvance(m_text) + kTextPadding, m_height);
 }
 
-// The animation runs from 2.3 to 0 over the whole 2300 ms; the effect clamps
-// everything above 1, so the toast stays opaque for the show time and then
-// fades linearly over the fade time.
+// The animation runs linearly over show time and fade time together, from the
+// value it reaches 1 at after the show time (2.3 for the usual 1300 ms and
+// 1000 ms) down to 0; the effect clamps everything above 1, so the toast stays
+// opaque for the show time and then fades linearly over the fade time.
 void CbNotice::startRun()
 {
     // A stopped run does not count as finished: only the last message signals.
@@ -148,7 +161,7 @@ void CbNotice::startRun()
     raise();
     activateWindow();
     m_effect->setOpacity(1.0);
-    m_animation->setStartValue(qreal(m_fadeTime + m_showTime) / 1000);
+    m_animation->setStartValue(qreal(m_fadeTime + m_showTime) / qMax(1, m_fadeTime));
     m_animation->setDuration(m_showTime + m_fadeTime);
     m_animation->setEndValue(0.0);
     m_animation->start(QAbstractAnimation::KeepWhenStopped);

@@ -27,6 +27,12 @@ public:
     void setTextColor(QColor color);
     void setTextFont(QFont font);
     void setTextPixelSize(int pixelSize);
+    // How long the toast stays fully opaque from the next showing on; the fade follows it.
+    void setShowTime(int ms);
+    int showTime() const { return m_showTime; }
+    int fadeTime() const { return m_fadeTime; }
+    // Hides the toast and ends its run at once, without sigFinished.
+    void withdraw();
     // The text shown last.
     QString text() const { return m_text; }
 

@@ -20,6 +20,7 @@
 #include "ui/mainwidget/devicePage/onboard/onboardcontroller.h"
 #include "ui/widgets/buttontextroom.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/noticetheme.h"
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/themetemplate.h"
 #include "ui_ddevicepage.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-constexpr int kNoticeAlpha = 200;
 constexpr int kOpaque = 255;
 // The menu buttons' normal background lets the left column show through in every theme.
 constexpr int kMenuNormalAlpha = 1;
@@ -363,8 +363,7 @@ void DDevicePage::changAppTheme()
     const QFont secondFont = store->getFont(1);
     const ThemeColors theme = store->getThemeColors();
 
-    notice->setBoxColor(vuq::themeColor(theme.AllBgColor, kNoticeAlpha));
-    notice->setTextColor(vuq::themeColor(theme.TextCheckedColor, kOpaque));
+    vuq::themeNotice(*notice, theme);
     QFont noticeFont;
     noticeFont.setFamily(theme.TextFont);
     noticeFont.setPixelSize(kNoticePixelSize);

@@ -8,6 +8,7 @@
 #include "ui/mainwidget/macro/dcatchkeyandmouseitem.h"
 #include "ui/mainwidget/macro/dmacrolistitem.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/noticetheme.h"
 #include "ui/widgets/layoutrows.h"
 #include "ui/widgets/stylesheeturl.h"
 #include "ui/widgets/themetemplate.h"
@@ -171,13 +172,6 @@ void applyRow(const MacroStyleRow &row, const Ui::DMacroPage &form, const ThemeC
     for (int i = values.size(); i >= 1; --i)
         filled.replace(QLatin1Char('%') + QString::number(i), values.at(i - 1));
     row.widget(form)->setStyleSheet(filled);
-}
-
-QColor themeColor(const QString &text, int alpha)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    return QColor(
-        parts.value(0).trimmed().toInt(), parts.value(1).trimmed().toInt(), parts.value(2).trimmed().toInt(), alpha);
 }
 
 } // namespace
@@ -454,8 +448,7 @@ void DMacroPage::changAppTheme()
 
 void DMacroPage::styleNotice(const ThemeColors &c)
 {
-    m_notice->setBoxColor(themeColor(c.AllBgColor, 200));
-    m_notice->setTextColor(themeColor(c.TextCheckedColor, 255));
+    vuq::themeNotice(*m_notice, c);
     QFont noticeFont(c.TextFont);
     noticeFont.setPixelSize(kNoticePixelSize);
     m_notice->setTextFont(noticeFont);
