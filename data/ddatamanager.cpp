@@ -84,11 +84,89 @@ QString builtInFontFamily()
     return family;
 }
 
+
+// The settings reader takes double quotes, commas and semicolons for its own: a command line written by hand as
+// `touch "a b"` reaches the program as `touch a b`, and the next save of any setting stores it so. Such a line is
+// stored back, before any reader sees it, in the reader's own form (`touch \"a b\"`), which gives back the line as
+// it was written. What the reader writes itself (quotes escaped by backslashes, or the whole line in quotes when it
+// holds a comma, a semicolon or an equals sign) is left as it is; a semicolon outside quotes still begins a comment.
+// A quote left open is kept too, so that the line is refused as written rather than run without its quotes.
+bool isHandWrittenCommandLine(const QByteArray &value)
+{
+    if (value.contains('\\'))
+        return false;
+    if (!value.contains('"'))
+        return value.contains(',');
+    if (value.count('"') == 2 && value.size() >= 2 && value.startsWith('"') && value.endsWith('"')) {
+        const QByteArray inner = value.mid(1, value.size() - 2);
+        const bool readerQuotes = inner.contains(';') || inner.contains(',') || inner.contains('=')
+            || inner.startsWith(' ') || inner.endsWith(' ');
+        return !readerQuotes;
+    }
+    return true;
+}
+
+// The value of an INI line as the reader bounds it: up to a semicolon outside double quotes, spaces trimmed.
+QByteArray iniLineValue(const QByteArray &text)
+{
+    bool quoted = false;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == '"')
+            quoted = !quoted;
+        else if (text.at(i) == ';' && !quoted)
+            return text.left(i).trimmed();
+    }
+    return text.trimmed();
+}
+
+void keepHandWrittenCommandLines(const QString &path)
+{
+    // The keyboard's and the mouse's settings command lines (see startDesktopSettings).
+    static const char *const commandKeys[]
+        = { "ControlPanel/keyboardSettingsCommand", "ControlPanel/mouseSettingsCommand" };
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    QList<QPair<QString, QString>> handWritten;
+    QByteArray group;
+    for (const QByteArray &raw : lines) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith('[') && line.contains(']')) {
+            group = line.mid(1, line.indexOf(']') - 1).trimmed();
+            continue;
+        }
+        const int equals = line.indexOf('=');
+        if (equals <= 0 || line.startsWith(';'))
+            continue;
+        const QByteArray key = group + '/' + line.left(equals).trimmed();
+        const QByteArray value = iniLineValue(line.mid(equals + 1));
+        for (const char *commandKey : commandKeys)
+            if (key == commandKey && isHandWrittenCommandLine(value))
+                // The reader takes bytes as Latin-1; the characters stay what they were.
+                handWritten << qMakePair(QString::fromLatin1(commandKey), QString::fromLatin1(value));
+    }
+    if (handWritten.isEmpty())
+        return;
+    QSettings ini(path, QSettings::IniFormat);
+    for (const auto &command : handWritten)
+        ini.setValue(command.first, command.second);
+    ini.sync();
+    if (ini.status() != QSettings::NoError)
+        qCWarning(lcApp) << "the command lines written by hand in" << path << "could not be stored back";
+}
+
 } // namespace
 
+// A command line written by hand with quotes or commas that the settings reader would drop is first stored back the
+// way the reader keeps it.
 QString vuq::userIniToOpen(const QString &path)
 {
-    return settingsFilePath(path, kMaxUserIniBytes);
+    const QString toOpen = settingsFilePath(path, kMaxUserIniBytes);
+    if (toOpen == path)
+        keepHandWrittenCommandLines(path);
+    return toOpen;
 }
 
 DDataManager *DDataManager::getInstance()

@@ -5,11 +5,66 @@
 #include "data/ddatamanager.h"
 #include "platform/launcher.h"
 
-#include <QProcess>
 #include <QSettings>
 #include <QStringList>
 
+#include <optional>
+
 namespace vuq {
+
+namespace {
+
+// The words of a command line as a shell splits them, without expanding anything: blanks part words; single quotes
+// keep everything up to the next one; double quotes keep everything up to the next one but a backslash before a
+// double quote, a backslash, a dollar sign or a backquote; a backslash outside quotes keeps the next character.
+// Nothing when a quote is left open.
+std::optional<QStringList> shellWords(const QString &line)
+{
+    enum class Quote { None, Single, Double };
+    Quote quote = Quote::None;
+    QStringList words;
+    QString word;
+    bool inWord = false;
+    for (int i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (quote == Quote::Single) {
+            if (c == QLatin1Char('\''))
+                quote = Quote::None;
+            else
+                word += c;
+        } else if (quote == Quote::Double) {
+            if (c == QLatin1Char('"'))
+                quote = Quote::None;
+            else if (c == QLatin1Char('\\') && i + 1 < line.size()
+                && QStringLiteral("\"\\$`").contains(line.at(i + 1)))
+                word += line.at(++i);
+            else
+                word += c;
+        } else if (c.isSpace()) {
+            if (inWord)
+                words << word;
+            word.clear();
+            inWord = false;
+        } else {
+            inWord = true;
+            if (c == QLatin1Char('\''))
+                quote = Quote::Single;
+            else if (c == QLatin1Char('"'))
+                quote = Quote::Double;
+            else if (c == QLatin1Char('\\') && i + 1 < line.size())
+                word += line.at(++i);
+            else
+                word += c;
+        }
+    }
+    if (quote != Quote::None)
+        return std::nullopt;
+    if (inWord)
+        words << word;
+    return words;
+}
+
+} // namespace
 
 DesktopSettingsStart startDesktopSettings(const char *key, const char *defaultCommand)
 {
@@ -18,8 +73,16 @@ DesktopSettingsStart startDesktopSettings(const char *key, const char *defaultCo
         QSettings::IniFormat);
     if (!ini.contains(QLatin1String(key)))
         ini.setValue(QLatin1String(key), QLatin1String(defaultCommand));
-    QStringList command = QProcess::splitCommand(ini.value(QLatin1String(key)).toString());
+    const QString line = ini.value(QLatin1String(key)).toString();
+    const std::optional<QStringList> words = shellWords(line);
     DesktopSettingsStart result;
+    if (!words) {
+        qCWarning(lcUi) << "the desktop settings command under" << key << "leaves a quote open:" << line;
+        result.outcome = DesktopSettingsStart::NotStarted;
+        result.program = line.trimmed();
+        return result;
+    }
+    QStringList command = *words;
     if (command.isEmpty()) {
         qCWarning(lcUi) << "no desktop settings command set under" << key;
         return result;
