@@ -86,7 +86,7 @@ FileKind fileKind(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return FileKind::Missing;
+        return info.isSymLink() ? FileKind::Other : FileKind::Missing;
     return info.isFile() ? FileKind::Regular : FileKind::Other;
 }
 

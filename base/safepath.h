@@ -18,14 +18,16 @@ QString safePathComponent(const QString &text);
 QString safeFileName(const QString &text);
 
 // True when `path`, made absolute and cleaned ("." and ".." resolved, symbolic links of existing parents
-// followed), lies inside `folder` (cleaned the same way) or is the folder itself.
+// followed), lies inside `folder` (cleaned the same way) or is the folder itself. A link to nothing at the end of
+// `path` is taken as the entry itself: fileKind counts it as Other, so nothing is ever written through it.
 bool isInsideFolder(const QString &path, const QString &folder);
 
 // What opening a path would reach, symbolic links followed.
 enum class FileKind {
-    Missing, // nothing; also a link whose target is missing (writing through it makes the target, as for no file)
+    Missing, // nothing
     Regular, // a regular file, or a link to one
-    Other, // a folder, a FIFO, a socket, a device node, or a link to one of them
+    Other, // a folder, a FIFO, a socket, a device node, a link to one of them, or a link to nothing (writing
+           // through it would make its target wherever it points)
 };
 FileKind fileKind(const QString &path);
 

@@ -71,7 +71,9 @@ QString setAsideIfNotRegular(const QString &path, const QDateTime &when)
         return QString();
     const QFileInfo info(path);
     QString what = QStringLiteral("a special file");
-    if (info.isSymLink())
+    if (info.isSymLink() && !info.exists())
+        what = QStringLiteral("a link to nothing");
+    else if (info.isSymLink())
         what = QStringLiteral("a link to something other than a regular file");
     else if (info.isDir())
         what = QStringLiteral("a folder");

@@ -194,7 +194,7 @@ void TestSafePath::fileKind_data()
     QTest::newRow("nothing") << "nothing" << missing;
     QTest::newRow("regular file") << "file" << regular;
     QTest::newRow("link to a regular file") << "link to file" << regular;
-    QTest::newRow("link to nothing") << "link to nothing" << missing;
+    QTest::newRow("link to nothing") << "link to nothing" << other;
     QTest::newRow("folder") << "folder" << other;
     QTest::newRow("FIFO") << "fifo" << other;
     QTest::newRow("link to a FIFO") << "link to fifo" << other;

@@ -105,7 +105,7 @@ void TestBrokenFile::secondBreakageInOneSecondKeepsBoth()
 void TestBrokenFile::nonRegularEntryIsSetAside_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char *kind : { "fifo", "folder", "node", "link to fifo", "link to node" })
+    for (const char *kind : { "fifo", "folder", "node", "link to fifo", "link to node", "link to nothing" })
         QTest::newRow(kind) << kind;
 }
 
@@ -147,6 +147,10 @@ void TestBrokenFile::nonRegularEntryIsSetAside()
     QVERIFY(xml.createXmlFile(local.constData()));
     QVERIFY(xml.setProfileIndex(local.constData(), 2));
     QCOMPARE(xml.getProfileIndex(local.constData()), 2);
+    // The fresh file is made where the entry was, never where a link to nothing pointed.
+    QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+    if (kind == QLatin1String("link to nothing"))
+        QVERIFY(!QFileInfo::exists(target) && !QFileInfo(target).isSymLink());
 }
 
 // When the entry cannot be moved (here a folder that nobody, root included, may change), it stays as it is and

@@ -44,6 +44,8 @@ bool makeNonRegular(const QString &path, const QString &kind, QString *target)
         ok = QDir().mkdir(made);
     else if (what == QLatin1String("node"))
         ok = ::mknod(local.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    else if (linked && what == QLatin1String("nothing"))
+        ok = true; // the link points where nothing is
     if (!ok)
         return false;
     if (target)

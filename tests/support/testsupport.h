@@ -19,9 +19,9 @@ QByteArray readFile(const QString &path);
 bool writeFile(const QString &path, const QByteArray &content);
 
 // Lays out something other than a regular file at path, where the program keeps one of its files: "fifo",
-// "folder", "node" (a null device node, which only root may make), "link to fifo" or "link to node" (the
-// link's target lies in a folder "elsewhere" beside path, and its path is given in target). False when it cannot
-// be made (a device node without the right to make one).
+// "folder", "node" (a null device node, which only root may make), "link to fifo", "link to node" or "link to
+// nothing" (the link's target lies in a folder "elsewhere" beside path, and its path is given in target; for a link
+// to nothing only the folder is made). False when it cannot be made (a device node without the right to make one).
 bool makeNonRegular(const QString &path, const QString &kind, QString *target = nullptr);
 
 // True when a FIFO lies at path (links followed).
