@@ -200,9 +200,16 @@ void TestUnplugStorm::scanSequences()
     QVERIFY(link);
     QVERIFY(link->getHidInterface()->isHidOpen());
     QVERIFY(!link->getHidInterface()->wasUnplugged());
-    QCOMPARE(keyboard.openHandles(), 2);
+    QTRY_COMPARE(keyboard.openHandles(), 2); // a link that was replaced closes once it is deleted
+    // Its handshakes reach the keyboard.
     hidsim::clearWrites();
-    QVERIFY(hidsim::waitForCommand(kPath.toStdString(), 0x01, 1, std::chrono::milliseconds(5000)));
+    const auto handshakes = [] {
+        int count = 0;
+        for (const hidsim::WriteRecord &write : hidsim::writesTo(kPath.toStdString()))
+            count += write.command() == 0x01 ? 1 : 0;
+        return count;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(handshakes() > 0, 5000);
     page.closeAllLinks();
 }
 
