@@ -134,10 +134,10 @@ Reading TestDevicePageContrast::readMark(const QImage &drawn, QAbstractButton *b
     QStyleOptionButton option;
     option.initFrom(button);
     const bool radio = qobject_cast<QRadioButton *>(button);
-    const QRect mark = button->style()
-                           ->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
-                               &option, button)
-                           .translated(button->mapTo(f->page(), QPoint()));
+    const QRect mark
+        = button->style()
+              ->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button)
+              .translated(button->mapTo(f->page(), QPoint()));
     Reading reading;
     reading.name = QStringLiteral("%1 %2 of %3")
                        .arg(button->isChecked() ? QStringLiteral("on") : QStringLiteral("off"),
@@ -476,7 +476,8 @@ void TestDevicePageContrast::mouseDpiPanelReads()
     bool on = false;
     bool off = false;
     for (QAbstractButton *button : dpi->findChildren<QAbstractButton *>()) {
-        if (!button->isVisibleTo(f->page()) || !(qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button)))
+        if (!button->isVisibleTo(f->page())
+            || !(qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button)))
             continue;
         marks << readMark(drawn, button);
         (button->isChecked() ? on : off) = true;
@@ -502,8 +503,8 @@ void TestDevicePageContrast::chosenLightingEffectReads()
     QVERIFY(effect->isVisibleTo(f->page()));
     QTest::mouseClick(effect, Qt::LeftButton);
     QVERIFY(effect->getSelectStatus());
-    const Reading reading = readArea(
-        picture(), effect->captionRect().translated(effect->mapTo(f->page(), QPoint())), effect->caption());
+    const Reading reading
+        = readArea(picture(), effect->captionRect().translated(effect->mapTo(f->page(), QPoint())), effect->caption());
     QVERIFY2(reading.contrast >= vuq::kBodyTextContrast, qPrintable(reading.describe()));
 }
 

@@ -48,7 +48,8 @@ DDpiConfigListItem::DDpiConfigListItem(int stage, QWidget *parent)
     const QStringList grounds { theme.DeviceBottomBgColor, m_hoverBackground, m_selectedBackground };
     m_accentColour = vuq::readableTextOnGrounds(grounds, theme.MainWidgetBgColor, theme.TextCheckedColor);
     m_fontFamily = theme.TextFont;
-    for (QWidget *indicator : { static_cast<QWidget *>(ui->checkBox_Select), static_cast<QWidget *>(ui->radioButton_hasSet) })
+    for (QWidget *indicator :
+        { static_cast<QWidget *>(ui->checkBox_Select), static_cast<QWidget *>(ui->radioButton_hasSet) })
         indicator->setStyleSheet(vuq::indicatorsOnGrounds(indicator->styleSheet(), grounds));
 
     // Every row measures the sniper caption, so that the first column is as wide in all of them.

@@ -311,10 +311,10 @@ void DMousePage::changAppTheme()
     const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
     // On the mouse's ground the captions that cannot be chosen read at 3:1, and those that can at 4.5:1 and stand
     // out from them by half as much again, in themes whose own colours do not.
-    const QString unavailable = vuq::readableTextOnGrounds(
-        { colors.DeviceMouseBgColor }, colors.MainWidgetBgColor, colors.DeviceMouseLeftKeyTextColor, vuq::kLargeTextContrast);
-    const double unavailableContrast = vuq::contrastRatio(vuq::themeColor(unavailable, kOpaque),
-        vuq::shownColour(colors.DeviceMouseBgColor, colors.MainWidgetBgColor));
+    const QString unavailable = vuq::readableTextOnGrounds({ colors.DeviceMouseBgColor }, colors.MainWidgetBgColor,
+        colors.DeviceMouseLeftKeyTextColor, vuq::kLargeTextContrast);
+    const double unavailableContrast = vuq::contrastRatio(
+        vuq::themeColor(unavailable, kOpaque), vuq::shownColour(colors.DeviceMouseBgColor, colors.MainWidgetBgColor));
     const QString available = vuq::readableTextOnGrounds({ colors.DeviceMouseBgColor }, colors.MainWidgetBgColor,
         colors.TextDefaultColor, std::max(vuq::kBodyTextContrast, unavailableContrast * kAvailableStandsOut));
     setStyleSheet(vuq::fillThemeTemplate(QLatin1String(kPageStyle),
