@@ -84,7 +84,6 @@ QString builtInFontFamily()
     return family;
 }
 
-
 // The settings reader takes double quotes, commas and semicolons for its own: a command line written by hand as
 // `touch "a b"` reaches the program as `touch a b`, and the next save of any setting stores it so. Such a line is
 // stored back, before any reader sees it, in the reader's own form (`touch \"a b\"`), which gives back the line as

@@ -46,7 +46,8 @@ void TestDesktopSettings::handWrittenLinesAreSplitLikeAShell_data()
     QTest::newRow("plain") << mouse << QByteArray("gnome-control-center mouse")
                            << QStringList { "gnome-control-center", "mouse" };
     QTest::newRow("double quotes") << mouse << QByteArray("touch \"a b\"") << QStringList { "touch", "a b" };
-    QTest::newRow("double quotes, keyboard") << keyboard << QByteArray("touch \"a b\"") << QStringList { "touch", "a b" };
+    QTest::newRow("double quotes, keyboard")
+        << keyboard << QByteArray("touch \"a b\"") << QStringList { "touch", "a b" };
     QTest::newRow("single quotes") << mouse << QByteArray("touch 'a b' \"it's\"")
                                    << QStringList { "touch", "a b", "it's" };
     QTest::newRow("quoted program") << mouse << QByteArray("\"/opt/my settings/kcm\" mouse")
@@ -54,8 +55,8 @@ void TestDesktopSettings::handWrittenLinesAreSplitLikeAShell_data()
     QTest::newRow("whole line quoted") << mouse << QByteArray("\"/opt/my settings/kcm\"")
                                        << QStringList { "/opt/my settings/kcm" };
     QTest::newRow("comma") << mouse << QByteArray("xdg-open file:///a,b") << QStringList { "xdg-open", "file:///a,b" };
-    QTest::newRow("comment after the line") << mouse << QByteArray("touch \"a b\" ; the note")
-                                            << QStringList { "touch", "a b" };
+    QTest::newRow("comment after the line")
+        << mouse << QByteArray("touch \"a b\" ; the note") << QStringList { "touch", "a b" };
     QTest::newRow("no shell") << mouse << QByteArray("touch \"a;b\" && reboot")
                               << QStringList { "touch", "a;b", "&&", "reboot" };
     // The settings writer's own form of `sh -c "x; y"`.

@@ -1,7 +1,8 @@
 // What a user reads on the device page's key-function pages and on the mouse's button page, measured on the drawn
 // pixels in the dark and the light theme: every text that can be used reads at 4.5:1 at least, and the mouse
-// buttons that cannot be chosen stay readable while standing back from those that can; the device names on the red
-// bar read as large text, also under the pointer; and no text of the page is drawn in a face lighter than regular.
+// buttons that cannot be chosen stay readable while standing back from those that can (in every theme); the device
+// names on the red bar read as large text, also under the pointer; and no text of the page is drawn in a face
+// lighter than regular. In every theme the DPI panel's captions and marks and the chosen lighting effect read too.
 #include "contrastreading.h"
 #include "data/ddatamanager.h"
 #include "devicepagefixture.h"
@@ -17,11 +18,14 @@
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/themetemplate.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QtTest>
 
@@ -42,6 +46,10 @@ constexpr int kUsageA = 4;
 // contrast at least.
 constexpr double kUnavailableContrast = 3.0;
 constexpr double kStandsBack = 1.5;
+
+// A mark is read in the band of this many pixels at its edge, against this many pixels round it.
+constexpr int kMarkEdge = 2;
+constexpr int kMarkMargin = 3;
 
 // A keyboard model whose keyboard has an onboard memory.
 constexpr const char *kOnboardModel = "Kbx072Q";
@@ -71,12 +79,18 @@ private Q_SLOTS:
     void mousePicturesReadOnTheirGround();
     void onboardKeyCaptionsRead_data();
     void onboardKeyCaptionsRead();
+    void mouseDpiPanelReads_data();
+    void mouseDpiPanelReads();
+    void chosenLightingEffectReads_data();
+    void chosenLightingEffectReads();
 
 private:
     void useTheme(int theme);
     QImage picture() const;
     // The reading of a widget's whole area on the page's picture.
     Reading readWidget(const QImage &drawn, QWidget *widget, const QString &name) const;
+    // The mark of a check box or radio button against what lies round it.
+    Reading readMark(const QImage &drawn, QAbstractButton *button) const;
 
     std::unique_ptr<vuqtest::DevicePageFixture> f;
 };
@@ -113,6 +127,50 @@ QImage TestDevicePageContrast::picture() const
 Reading TestDevicePageContrast::readWidget(const QImage &drawn, QWidget *widget, const QString &name) const
 {
     return readArea(drawn, widget->rect().translated(widget->mapTo(f->page(), QPoint())), name);
+}
+
+Reading TestDevicePageContrast::readMark(const QImage &drawn, QAbstractButton *button) const
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const bool radio = qobject_cast<QRadioButton *>(button);
+    const QRect mark
+        = button->style()
+              ->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button)
+              .translated(button->mapTo(f->page(), QPoint()));
+    Reading reading;
+    reading.name = QStringLiteral("%1 %2 of %3")
+                       .arg(button->isChecked() ? QStringLiteral("on") : QStringLiteral("off"),
+                           radio ? QStringLiteral("radio button") : QStringLiteral("check box"),
+                           button->parentWidget()->objectName());
+    // The ground is what lies round the mark; the mark is read at its edge, its outline or its fill, where a tick
+    // or a dot on the fill does not reach.
+    const QRect round = mark.adjusted(-kMarkMargin, -kMarkMargin, kMarkMargin, kMarkMargin) & drawn.rect();
+    QHash<QRgb, int> around;
+    QHash<QRgb, int> edge;
+    const QRect inner = mark.adjusted(kMarkEdge, kMarkEdge, -kMarkEdge, -kMarkEdge);
+    for (int y = round.top(); y <= round.bottom(); ++y)
+        for (int x = round.left(); x <= round.right(); ++x) {
+            const QPoint at(x, y);
+            if (!mark.contains(at))
+                ++around[drawn.pixel(at)];
+            else if (!inner.contains(at))
+                ++edge[drawn.pixel(at)];
+        }
+    int most = 0;
+    for (auto it = around.cbegin(); it != around.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            reading.ground = QColor(it.key());
+        }
+    for (auto it = edge.cbegin(); it != edge.cend(); ++it) {
+        const double contrast = vuq::contrastRatio(QColor(it.key()), reading.ground);
+        if (contrast > reading.contrast) {
+            reading.contrast = contrast;
+            reading.strongest = QColor(it.key());
+        }
+    }
+    return reading;
 }
 
 void TestDevicePageContrast::keyFunctionPagesRead_data()
@@ -157,7 +215,7 @@ void TestDevicePageContrast::keyFunctionPagesRead()
 
 void TestDevicePageContrast::mouseCaptionsReadAndUnavailableOnesStandBack_data()
 {
-    vuqtest::addThemeRows();
+    vuqtest::addAllThemeRows();
 }
 
 void TestDevicePageContrast::mouseCaptionsReadAndUnavailableOnesStandBack()
@@ -194,7 +252,7 @@ void TestDevicePageContrast::mouseCaptionsReadAndUnavailableOnesStandBack()
 
 void TestDevicePageContrast::deviceTabsReadUnderThePointer_data()
 {
-    mouseCaptionsReadAndUnavailableOnesStandBack_data();
+    vuqtest::addThemeRows();
 }
 
 // The device names on the red bar are large text (3:1), read plain and in the hover look a tab takes under the
@@ -380,6 +438,74 @@ void TestDevicePageContrast::onboardKeyCaptionsRead()
     QVERIFY(readings.size() > 50);
     const QString weak = vuqtest::weakReadings(readings);
     QVERIFY2(weak.isEmpty(), qPrintable(weak));
+}
+
+void TestDevicePageContrast::mouseDpiPanelReads_data()
+{
+    vuqtest::addAllThemeRows();
+}
+
+// The DPI panel: "Sniper" and "Enable X/Y" read as text; the stage rows' tick boxes and radio buttons (on and off,
+// in the rows at rest and in the chosen one) and the "Enable X/Y" box read as the parts of a control.
+void TestDevicePageContrast::mouseDpiPanelReads()
+{
+    QFETCH(int, theme);
+    QVERIFY(f->openKeyboard());
+    QVERIFY(f->openMouseBeside());
+    useTheme(theme);
+    auto *dpi = f->page()->findChild<DmouseConfigView *>();
+    QVERIFY(dpi);
+    f->widget<QAbstractButton>("pushButton_MouseDpiConfig")->click();
+    dpi->setEnableXYVisible(true);
+    const QImage drawn = picture();
+
+    QList<QLabel *> labels { dpi->findChild<QWidget *>(QStringLiteral("frame_BottomLeft"))->findChild<QLabel *>() };
+    for (QLabel *label : dpi->findChildren<QLabel *>(QStringLiteral("label_Sniper")))
+        if (label->isVisibleTo(f->page()))
+            labels << label;
+    QCOMPARE(labels.size(), 2);
+    QList<Reading> texts;
+    for (QLabel *label : labels) {
+        QVERIFY(label->isVisibleTo(f->page()));
+        texts << readArea(drawn, textArea(label).translated(label->mapTo(f->page(), QPoint())), label->text());
+    }
+    QString weak = vuqtest::weakReadings(texts);
+    QVERIFY2(weak.isEmpty(), qPrintable(weak));
+
+    QList<Reading> marks;
+    bool on = false;
+    bool off = false;
+    for (QAbstractButton *button : dpi->findChildren<QAbstractButton *>()) {
+        if (!button->isVisibleTo(f->page())
+            || !(qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button)))
+            continue;
+        marks << readMark(drawn, button);
+        (button->isChecked() ? on : off) = true;
+    }
+    QVERIFY(on && off);
+    weak = vuqtest::weakReadings(marks, vuq::kLargeTextContrast);
+    QVERIFY2(weak.isEmpty(), qPrintable(weak));
+}
+
+void TestDevicePageContrast::chosenLightingEffectReads_data()
+{
+    vuqtest::addAllThemeRows();
+}
+
+// The name of the chosen effect in the lighting list reads on the chosen entry's background.
+void TestDevicePageContrast::chosenLightingEffectReads()
+{
+    QFETCH(int, theme);
+    QVERIFY(f->openKeyboard());
+    useTheme(theme);
+    f->widget<QAbstractButton>("pushButton_Led")->click();
+    auto *effect = f->widget<CustomButton>("toolButton_Wave");
+    QVERIFY(effect->isVisibleTo(f->page()));
+    QTest::mouseClick(effect, Qt::LeftButton);
+    QVERIFY(effect->getSelectStatus());
+    const Reading reading
+        = readArea(picture(), effect->captionRect().translated(effect->mapTo(f->page(), QPoint())), effect->caption());
+    QVERIFY2(reading.contrast >= vuq::kBodyTextContrast, qPrintable(reading.describe()));
 }
 
 QTEST_MAIN(TestDevicePageContrast)

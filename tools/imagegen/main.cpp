@@ -13,6 +13,8 @@
 //             box (an empty square), boxcheck (a filled square with a tick),
 //             ring (an empty circle), ringdot (a circle round a filled dot)
 //   darkglyph:<g> the same symbol in dark strokes, for light and mid-tone backgrounds
+//   lightglyph:<g> the same symbol in white strokes, for coloured mid-tone backgrounds
+//             (the indicators of darkglyph and lightglyph are drawn in the dark or the white marks)
 // The state suffix of the file name (Def, Sel, Hover, Press, Dis) shades the
 // picture so that the states of one button can be told apart.
 #include <QCoreApplication>
@@ -42,6 +44,10 @@ struct Entry
 constexpr qreal kIndicatorStroke = 1.5;
 const QColor kIndicatorOff(128, 128, 132);
 const QColor kIndicatorOn(0, 120, 215);
+// The marks of the indicators for coloured grounds where neither of those reads (ui/widgets/readableonground.cpp
+// chooses between the sets by these colours).
+const QColor kLightMarks(255, 255, 255);
+const QColor kDarkMarks(30, 30, 35);
 
 bool isIndicator(const QString &glyph)
 {
@@ -160,7 +166,9 @@ void drawGlyph(QPainter &p, const QString &glyph, const QRectF &r, const QColor 
         }
         p.setBrush(fg);
         p.drawRoundedRect(box, 2, 2);
-        p.setPen(QPen(Qt::white, kIndicatorStroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        // The tick stands out from the fill: dark on a light fill, white on any other.
+        const QColor tick = fg.lightness() > 200 ? kDarkMarks : QColor(Qt::white);
+        p.setPen(QPen(tick, kIndicatorStroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         const QRectF t = box.adjusted(box.width() * 0.2, box.height() * 0.25, -box.width() * 0.2, -box.height() * 0.25);
         p.drawPolyline(QPolygonF(
             { QPointF(t.left(), t.center().y()), QPointF(t.left() + t.width() * 0.4, t.bottom()), t.topRight() }));
@@ -229,8 +237,10 @@ QImage render(const Entry &e)
         grad.setColorAt(0, c.darker(260));
         grad.setColorAt(1, c.darker(180));
         p.fillRect(r, grad);
-    } else if (e.style.startsWith(QLatin1String("glyph:")) || e.style.startsWith(QLatin1String("darkglyph:"))) {
+    } else if (e.style.startsWith(QLatin1String("glyph:")) || e.style.startsWith(QLatin1String("darkglyph:"))
+        || e.style.startsWith(QLatin1String("lightglyph:"))) {
         const bool dark = e.style.startsWith(QLatin1String("darkglyph:"));
+        const bool light = e.style.startsWith(QLatin1String("lightglyph:"));
         const QString glyph = e.style.mid(e.style.indexOf(QLatin1Char(':')) + 1);
         const bool active
             = state == QLatin1String("Hover") || state == QLatin1String("Sel") || state == QLatin1String("Press");
@@ -238,8 +248,10 @@ QImage render(const Entry &e)
         QColor fg = shade(dark ? QColor(30, 30, 35) : QColor(200, 200, 205), state);
         if (active)
             fg = dark ? QColor(0, 35, 90) : shade(QColor(0, 190, 255), state);
+        if (light)
+            fg = kLightMarks;
         if (isIndicator(glyph))
-            fg = active ? kIndicatorOn : kIndicatorOff;
+            fg = light ? kLightMarks : dark ? kDarkMarks : active ? kIndicatorOn : kIndicatorOff;
         if (glyph == QLatin1String("qr")) {
             p.fillRect(r, Qt::white);
             fg = Qt::black;

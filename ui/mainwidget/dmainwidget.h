@@ -187,6 +187,8 @@ private:
     void onFirmwareRestarted(int attempt, int attempts);
     // Ends the upgrade that runs as failed, with what the dialog says about it until the next step.
     void failUpgrade(const QString &reason);
+    // The upgrade list from the last scan, with the noted keyboard when it may wait in a boot loader.
+    void buildUpgradeList();
     // The boot loader at that path (the keyboard's own) takes the request's image.
     void startFirmwareTransfer(const QString &bootLoaderPath);
     // A boot loader arrived while an upgrade waits for its keyboard's: the keyboard's own is written, or nothing.

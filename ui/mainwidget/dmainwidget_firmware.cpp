@@ -126,6 +126,19 @@ bool DMainWidget::isFirmwareUpgradeable(HidFirmwareInfo info)
 
 bool DMainWidget::checkUpgradeableDevices(int origin)
 {
+    buildUpgradeList();
+    if (m_upgradeList.isEmpty())
+        return origin != 1;
+    m_upgradeOrigin = origin;
+    if (origin != 0)
+        onUpdateFirmwareWindowOpen();
+    else
+        QTimer::singleShot(kOpenAfterScanMs, this, &DMainWidget::onUpdateFirmwareWindowOpen);
+    return true;
+}
+
+void DMainWidget::buildUpgradeList()
+{
     m_upgradeList.clear();
     const QList<HidFirmwareInfo> devices = m_scanInterface->getHidFirmwareInfoList();
     for (const HidFirmwareInfo &device : devices) {
@@ -147,14 +160,6 @@ bool DMainWidget::checkUpgradeableDevices(int origin)
         else
             m_upgradeList.append(rememberedEntry());
     }
-    if (m_upgradeList.isEmpty())
-        return origin != 1;
-    m_upgradeOrigin = origin;
-    if (origin != 0)
-        onUpdateFirmwareWindowOpen();
-    else
-        QTimer::singleShot(kOpenAfterScanMs, this, &DMainWidget::onUpdateFirmwareWindowOpen);
-    return true;
 }
 
 void DMainWidget::onFirmwareUpgradeCheck()
@@ -168,9 +173,15 @@ void DMainWidget::onFirmwareUpgradeCheck()
 
 void DMainWidget::onUpdateFirmwareWindowOpen()
 {
+    if (m_upgradeDialog)
+        return;
+    // A link may have read since the check that the noted keyboard answers in application mode: the boot loader on
+    // the bus is then another keyboard's, and is not offered.
+    if (m_offerUpdateMode && !rememberedUpgradeWaits())
+        buildUpgradeList();
     // The window opened after a scan opens later: a check since then may have found nothing left to upgrade (the
     // device left), and a window without rows offers nothing.
-    if (m_upgradeDialog || m_upgradeList.isEmpty())
+    if (m_upgradeList.isEmpty())
         return;
     ++m_testNum;
     qCDebug(lcUi) << "---------------------------------------(Upgrade Firmware)m_testNum:" << m_testNum;
@@ -259,6 +270,12 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
             return;
         }
     } else if (row && row->isInUpdateMode()) {
+        if (!rememberedUpgradeWaits() || m_upgradeRequest.hidName != strHidName) {
+            // Its note went since the row was offered: the keyboard answers in application mode elsewhere.
+            qCWarning(lcUi) << "firmware upgrade of" << strHidName << "not started: it is not in update mode";
+            cancelUpgrade(present.isEmpty() ? noUpdateModeText() : otherKeyboardWaitsText());
+            return;
+        }
         const vuq::BootLoaderTarget waiting = vuq::waitingKeyboardTarget(present);
         if (waiting.verdict == vuq::BootLoaderTarget::SeveralCandidates) {
             qCWarning(lcUi) << "firmware upgrade of" << strHidName << "not started: which boot loader is it?"
@@ -646,7 +663,7 @@ void DMainWidget::restoreUnfinishedUpgrade()
     m_upgradeRequest = request;
     if (rememberedUpgradeWaits() && firmwareTransfer()->bootLoaderPresent())
         QTimer::singleShot(kOpenAfterScanMs, this, [this] {
-            if (!m_upgradeDialog && rememberedUpgradeWaits() && firmwareTransfer()->bootLoaderPresent())
+            if (rememberedUpgradeWaits() && !m_upgradeDialog && firmwareTransfer()->bootLoaderPresent())
                 offerRememberedUpgrade(0);
         });
 }

@@ -279,6 +279,8 @@ private:
     void closeDevicePanels();
     void applyArrivals();
     void applyRemovals();
+    // Drops the devices whose links found them unplugged, also those the scan lists again.
+    void applyReturns();
     void applyRemoval(const QString &removed);
     // The steps of a removal: the removed device's link closed and dropped, the next device opened when the
     // removed one was open, the engine of a type no device of the scan has any more stopped.

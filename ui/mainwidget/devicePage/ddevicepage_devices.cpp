@@ -155,6 +155,7 @@ void DDevicePage::deviceHaveChanged(bool inserted, QString hidPath)
         return;
     }
     BusyScope busy(this);
+    applyReturns();
     // Changes that arrive together are merged into one scan, which may show several devices that came and
     // several that went: each one is applied, those of the reported kind first.
     if (inserted) {
@@ -188,6 +189,20 @@ void DDevicePage::applyArrivals()
         // the opened one left in the same burst; the new one is opened then.
         if (!m_devices.currentItem || m_devices.currentInfo.type != info.type)
             openDevice(arrived, FromHomeTile);
+    }
+}
+
+void DDevicePage::applyReturns()
+{
+    // A device that left and came back on its path between two scans is listed by both, but its link found it
+    // unplugged and ended. It is dropped here and, listed again, added as an arrival with a new link, as when a
+    // scan had seen it gone.
+    const QStringList known = m_devices.knownPaths;
+    for (const QString &path : known) {
+        const DDeviceKeyboardLink *link = m_devices.links.value(path);
+        const MainHidInterFace *transport = link ? link->getHidInterface() : nullptr;
+        if (transport && transport->wasUnplugged())
+            applyRemoval(path);
     }
 }
 

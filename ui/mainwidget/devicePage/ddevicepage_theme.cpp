@@ -22,6 +22,7 @@
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/noticetheme.h"
 #include "ui/widgets/custombutton.h"
+#include "ui/widgets/readableonground.h"
 #include "ui/widgets/themetemplate.h"
 #include "ui_ddevicepage.h"
 
@@ -349,7 +350,10 @@ CustomButtonColors menuButtonColors(const ThemeColors &theme, bool backgroundIma
                                           : vuq::themeColor(theme.DeviceLeftAreaItemHoverColor, kOpaque);
     colors.normalBgColor = vuq::themeColor(theme.DeviceLeftBgColor, kMenuNormalAlpha);
     colors.normalTextColor = vuq::themeColor(theme.DeviceLeftAreaItemTextDefaultColor, kOpaque);
-    colors.selectedTextColor = vuq::themeColor(theme.DeviceLeftAreaItemTextSelectedColor, kOpaque);
+    // The chosen entry's name reads on its own background.
+    colors.selectedTextColor = vuq::themeColor(vuq::readableTextOnGrounds({ theme.DeviceLeftAreaItemSelectedColor },
+                                                   theme.MainWidgetBgColor, theme.DeviceLeftAreaItemTextSelectedColor),
+        kOpaque);
     colors.fontFamily = theme.TextFont;
     return colors;
 }

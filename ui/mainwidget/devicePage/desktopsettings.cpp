@@ -35,8 +35,7 @@ std::optional<QStringList> shellWords(const QString &line)
         } else if (quote == Quote::Double) {
             if (c == QLatin1Char('"'))
                 quote = Quote::None;
-            else if (c == QLatin1Char('\\') && i + 1 < line.size()
-                && QStringLiteral("\"\\$`").contains(line.at(i + 1)))
+            else if (c == QLatin1Char('\\') && i + 1 < line.size() && QStringLiteral("\"\\$`").contains(line.at(i + 1)))
                 word += line.at(++i);
             else
                 word += c;

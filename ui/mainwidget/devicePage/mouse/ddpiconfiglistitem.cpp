@@ -4,6 +4,7 @@
 
 #include "data/ddatamanager.h"
 #include "hid/mousesettingsreports.h"
+#include "ui/widgets/readableonground.h"
 #include "ui/widgets/themetemplate.h"
 
 #include <QMouseEvent>
@@ -42,8 +43,14 @@ DDpiConfigListItem::DDpiConfigListItem(int stage, QWidget *parent)
     m_hoverBackground = theme.DeviceMouseDpiConfigItemHoverColor;
     m_selectedBackground = theme.DeviceMouseDpiConfigItemSelectedColor;
     m_textColour = theme.TextDefaultColor;
-    m_accentColour = theme.TextCheckedColor;
+    // The row stands on the DPI view's panel, at rest, under the pointer or chosen: the accent ("Sniper", the chosen
+    // row's values) and the check box and radio button read on each of those.
+    const QStringList grounds { theme.DeviceBottomBgColor, m_hoverBackground, m_selectedBackground };
+    m_accentColour = vuq::readableTextOnGrounds(grounds, theme.MainWidgetBgColor, theme.TextCheckedColor);
     m_fontFamily = theme.TextFont;
+    for (QWidget *indicator :
+        { static_cast<QWidget *>(ui->checkBox_Select), static_cast<QWidget *>(ui->radioButton_hasSet) })
+        indicator->setStyleSheet(vuq::indicatorsOnGrounds(indicator->styleSheet(), grounds));
 
     // Every row measures the sniper caption, so that the first column is as wide in all of them.
     ui->label_Sniper->setStyleSheet(

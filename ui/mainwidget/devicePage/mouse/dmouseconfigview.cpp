@@ -11,6 +11,7 @@
 #include "ui/mainwidget/devicePage/keyboard/basiccolorarea.h"
 #include "ui/mainwidget/devicePage/keyboard/svcolorarea.h"
 #include "ui/mainwidget/devicePage/mouse/ddpiconfiglistitem.h"
+#include "ui/widgets/readableonground.h"
 #include "ui/widgets/themetemplate.h"
 
 #include <QLayout>
@@ -50,6 +51,7 @@ const char kSliderStyle[]
       "QSlider::handle:horizontal{background: qradialgradient(spread:pad, cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,"
       " stop:0.6 rgb(%2), stop:0.778409 rgb(255, 255, 255)); width: 8px; border-radius: 4px;"
       " margin: -3px 0px -3px 0px;}";
+const char kAccentLabelStyle[] = "QLabel{color: rgb(%1); font: bold 8pt \"%2\";}";
 const char kRangeStyle[] = "QLabel{color: rgb(%1); font: bold 8pt \"%2\";}";
 const char kSelectColourStyle[] = "QFrame#frame_SelectColor{border-radius: 3px; border: 1px solid rgba(230, 230, 230, "
                                   "128); background-color: rgb(%1, %2, %3);}";
@@ -149,8 +151,13 @@ void DmouseConfigView::changAppTheme()
     // The swatches' add buttons are pictures: the strokes that read on their frame, also when the page around
     // takes the set for its own ground.
     vuq::usePicturesForOwnGround(m_swatches, theme.DeviceControlDefaultColor);
-    ui->frame_BottomXY->setStyleSheet(
-        fill(kBottomStyle, { theme.DeviceControlDefaultColor, theme.TextCheckedColor, theme.TextFont }));
+    // "Enable X/Y" and the sliders' captions are in the accent, made to read on the panel; so is the check box.
+    const QStringList panel { theme.DeviceBottomBgColor };
+    const QString accent = vuq::readableTextOnGrounds(panel, theme.MainWidgetBgColor, theme.TextCheckedColor);
+    ui->frame_BottomXY->setStyleSheet(fill(kBottomStyle, { theme.DeviceControlDefaultColor, accent, theme.TextFont }));
+    // "Enable X/Y" lies in a frame with a sheet of its own, through which a later sheet above does not reach it.
+    ui->label->setStyleSheet(fill(kAccentLabelStyle, { accent, theme.TextFont }));
+    ui->checkBox_EnableXY->setStyleSheet(vuq::indicatorsOnGrounds(ui->checkBox_EnableXY->styleSheet(), panel));
     ui->frame_9->setStyleSheet(fill(
         kEntryStyle, { theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont, theme.DeviceRightBgColor }));
     ui->frame_BottomRight->setStyleSheet(

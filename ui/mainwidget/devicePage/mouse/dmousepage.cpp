@@ -9,6 +9,7 @@
 #include "data/recordtext.h"
 #include "data/xmlinterface.h"
 #include "ui/mainwidget/devicePage/mouse/mousebuttoncaption.h"
+#include "ui/widgets/readableonground.h"
 #include "ui/widgets/themetemplate.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QRadialGradient>
 #include <QTextDocument>
+
+#include <algorithm>
 
 #include "ui_dmousepage.h"
 
@@ -43,6 +46,9 @@ constexpr std::array<SlotDefault, DMousePage::kSlotCount> kSlots = { {
 } };
 
 constexpr int kLeftButtonSlot = 0;
+constexpr int kOpaque = 255;
+// How much more contrast a caption that can be chosen has than one that cannot.
+constexpr double kAvailableStandsOut = 1.5;
 constexpr int kLastLeftSideSlot = 3;
 constexpr int kCaptionPointSize = 10;
 constexpr int kDotSize = 4;
@@ -303,12 +309,18 @@ void DMousePage::changAppTheme()
 {
     vuq::prepareForNewTheme(this);
     const ThemeColors colors = DDataManager::getInstance()->getThemeColors();
+    // On the mouse's ground the captions that cannot be chosen read at 3:1, and those that can at 4.5:1 and stand
+    // out from them by half as much again, in themes whose own colours do not.
+    const QString unavailable = vuq::readableTextOnGrounds({ colors.DeviceMouseBgColor }, colors.MainWidgetBgColor,
+        colors.DeviceMouseLeftKeyTextColor, vuq::kLargeTextContrast);
+    const double unavailableContrast = vuq::contrastRatio(
+        vuq::themeColor(unavailable, kOpaque), vuq::shownColour(colors.DeviceMouseBgColor, colors.MainWidgetBgColor));
+    const QString available = vuq::readableTextOnGrounds({ colors.DeviceMouseBgColor }, colors.MainWidgetBgColor,
+        colors.TextDefaultColor, std::max(vuq::kBodyTextContrast, unavailableContrast * kAvailableStandsOut));
     setStyleSheet(vuq::fillThemeTemplate(QLatin1String(kPageStyle),
-        { colors.TextDefaultColor, colors.TextFont, colors.TextCheckedColor, colors.DeviceControlHoverColor,
-            colors.DeviceMouseLeftKeyTextColor }));
+        { available, colors.TextFont, colors.TextCheckedColor, colors.DeviceControlHoverColor, unavailable }));
     if (QPushButton *left = m_buttons[kLeftButtonSlot])
-        left->setStyleSheet(vuq::fillThemeTemplate(
-            QLatin1String(kLeftButtonStyle), { colors.DeviceMouseLeftKeyTextColor, colors.TextFont }));
+        left->setStyleSheet(vuq::fillThemeTemplate(QLatin1String(kLeftButtonStyle), { unavailable, colors.TextFont }));
     ui->frame_MouseBg->setStyleSheet(vuq::fillThemeTemplate(QLatin1String(kFrameStyle), { colors.DeviceMouseBgColor }));
 
     // The background's own fourth number is its alpha: a colour of three numbers leaves the page clear.
