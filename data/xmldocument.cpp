@@ -112,6 +112,8 @@ private:
             return 1;
         return c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
     }
+    // A byte that is a character of its own: neither a lead byte nor the start of an entity.
+    static bool isPlain(unsigned char c) { return c < 0xC2 && c != '&'; }
     static bool isHexDigit(char c)
     {
         return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -201,9 +203,14 @@ private:
             m_p = semicolon + 1;
             return true;
         }
-        for (const char *entity : { "&amp;", "&lt;", "&gt;", "&quot;", "&apos;" }) {
-            if (startsWith(entity)) {
-                advance(ptrdiff_t(std::strlen(entity)));
+        static constexpr struct
+        {
+            const char *text;
+            size_t length;
+        } entities[] = { { "&amp;", 5 }, { "&lt;", 4 }, { "&gt;", 4 }, { "&quot;", 6 }, { "&apos;", 6 } };
+        for (const auto &entity : entities) {
+            if (size_t(m_end - m_p) >= entity.length && std::memcmp(m_p, entity.text, entity.length) == 0) {
+                m_p += entity.length;
                 return true;
             }
         }
@@ -238,7 +245,9 @@ private:
         if (*m_p == '"' || *m_p == '\'') {
             const char quote = *m_p++;
             while (m_p < m_end && *m_p != quote) {
-                if (!character())
+                if (isPlain(static_cast<unsigned char>(*m_p)))
+                    ++m_p;
+                else if (!character())
                     return false;
             }
             if (m_p >= m_end)
@@ -353,7 +362,9 @@ private:
         bool holdsText = false;
         bool goesOn = true;
         while (m_p < m_end && *m_p != '<') {
-            if (isBlank(static_cast<unsigned char>(*m_p))) {
+            const auto c = static_cast<unsigned char>(*m_p);
+            if (isPlain(c)) {
+                holdsText = holdsText || !isBlank(c);
                 ++m_p;
                 continue;
             }
