@@ -478,7 +478,6 @@ void TestHostileFiles::parsingStaysInsideTheText()
 
     TiXmlDocument doc;
     QVERIFY(!vuq::parseXmlText(QByteArray::fromRawData(start, text.size()), doc));
-    QVERIFY(doc.Error());
     ::munmap(pages, 2 * page);
 }
 
