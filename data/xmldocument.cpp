@@ -14,9 +14,11 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace vuq {
 
@@ -43,35 +45,6 @@ TiXmlElement *findNthByValue(TiXmlElement *parent, const char *value, const char
     return nullptr;
 }
 
-bool startsWith(const char *p, const char *end, const char *text)
-{
-    const size_t length = std::strlen(text);
-    return size_t(end - p) >= length && std::memcmp(p, text, length) == 0;
-}
-
-// Past the first occurrence of text at or after p, or end.
-const char *skipPast(const char *p, const char *end, const char *text)
-{
-    const size_t length = std::strlen(text);
-    for (; p + length <= end; ++p) {
-        if (std::memcmp(p, text, length) == 0)
-            return p + length;
-    }
-    return end;
-}
-
-// As the parser sees an element's start: a letter, '_', or any byte from 127 up.
-bool isNameStart(char c)
-{
-    const auto u = static_cast<unsigned char>(c);
-    return u >= 0x7F || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_';
-}
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
 struct XmlShape
 {
     int depth = 0; // the deepest nesting of elements
@@ -79,81 +52,348 @@ struct XmlShape
     int widest = 0; // the most attributes of one element
 };
 
-// Does [p, end) hold anything but blanks? The parser makes a text node of such a run and drops a blank one.
-bool holdsText(const char *p, const char *end)
+// The text the parser reads, walked the way the parser walks it without building anything, to learn the shape of
+// the tree it would build: every node it makes (an element, a run of text between tags, a comment, a CDATA
+// section, the declaration and any other markup it keeps as an unknown node: "<>", "<!x>", "<?x?>", an end tag
+// outside the root), the attributes of each element and how deep elements nest. The parser takes a character of
+// several bytes whole wherever it reads characters (runs of text, quoted values), and an entity up to its ';', so
+// a lead byte or an entity may carry it over a '<' or a quote: the walk does the same, so that no markup it skips
+// is read by the parser, and the reverse. Where the parser gives up on the text (a name missing, a bad entity, an
+// end tag that closes nothing open) the walk ends too: the parser builds nothing after that point.
+class ShapeWalk
 {
-    return std::any_of(p, end, [](char c) { return !isBlank(c) && c != '\v' && c != '\f'; });
-}
-
-// An element's start tag from its name at p: counts the element and its attributes into shape and returns its '>'
-// (outside quoted values), or end. Every '=' outside them is an attribute: the parser takes a value without
-// quotes (k=1) as well.
-const char *startTag(const char *p, const char *end, XmlShape &shape)
-{
-    shape.items += kElementItems;
-    int attributes = 0;
-    char quote = 0;
-    char previous = 0; // the last character outside blanks, to see the '=' before a value
-    const char *q = p;
-    for (; q < end; ++q) {
-        if (quote) {
-            if (*q == quote)
-                quote = 0;
-        } else if (*q == '=') {
-            ++shape.items;
-            ++attributes;
-        } else if ((*q == '"' || *q == '\'') && previous == '=') {
-            quote = *q;
-        } else if (*q == '>') {
-            break;
-        }
-        if (!isBlank(*q))
-            previous = *q;
+public:
+    ShapeWalk(const char *begin, const char *end, int depthLimit, qint64 itemLimit)
+        : m_p(begin)
+        , m_end(end)
+        , m_depthLimit(depthLimit)
+        , m_itemLimit(itemLimit)
+    {
     }
-    shape.widest = std::max(shape.widest, attributes);
-    return q;
-}
 
-// The shape of text as the parser would build it. Every node it makes counts: an element, a run of text between
-// tags, a comment, a CDATA section, the declaration and any other markup it keeps as an unknown node ("<>",
-// "<!x>", "<?x?>"); only elements nest, and a quoted attribute value may hold '>' and '/'. Stops counting past
-// either limit.
-XmlShape xmlShape(const QByteArray &text, int depthLimit, qint64 itemLimit)
-{
-    const char *p = text.constData();
-    const char *const end = p + text.size();
-    int depth = 0;
-    XmlShape shape;
-    while (p < end && shape.depth <= depthLimit && shape.items <= itemLimit && shape.widest <= kMaxXmlAttributes) {
-        const char *tag = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
-        if (holdsText(p, tag ? tag : end))
-            shape.items += kElementItems;
-        if (!tag)
-            break;
-        p = tag + 1;
-        if (p < end && *p == '/') {
-            depth = std::max(0, depth - 1);
-            p = skipPast(p, end, ">");
-            continue;
-        }
-        if (p < end && isNameStart(*p)) {
-            const char *q = startTag(p, end, shape);
-            if (q >= end)
+    XmlShape run()
+    {
+        skipBlanks();
+        while (m_p < m_end && !overLimits()) {
+            bool goesOn = false;
+            if (m_open.empty())
+                goesOn = *m_p == '<' && node(); // outside the root the parser stops at anything but markup
+            else if (*m_p != '<')
+                goesOn = text();
+            else if (startsWith("</"))
+                goesOn = endTag();
+            else
+                goesOn = node();
+            if (!goesOn)
                 break;
-            if (q[-1] != '/' && ++depth > shape.depth)
-                shape.depth = depth;
-            p = q + 1;
-            continue;
+            skipBlanks();
         }
-        shape.items += kElementItems;
-        if (startsWith(p, end, "!--"))
-            p = skipPast(p + 3, end, "-->");
-        else if (startsWith(p, end, "![CDATA["))
-            p = skipPast(p + 8, end, "]]>");
-        else // a declaration, a document type or any other markup: up to its '>'
-            p = skipPast(p, end, ">");
+        return m_shape;
     }
-    return shape;
+
+private:
+    struct Name
+    {
+        const char *start;
+        size_t length;
+    };
+
+    // The parser's white space (the C library's, with the line ends), letters and name characters; any byte from
+    // 127 up counts as a letter.
+    static bool isBlank(unsigned char c) { return std::isspace(c) || c == '\n' || c == '\r'; }
+    static bool isLetter(unsigned char c) { return c >= 127 || std::isalpha(c); }
+    static bool isNameChar(unsigned char c)
+    {
+        return c >= 127 || std::isalnum(c) || c == '_' || c == '-' || c == '.' || c == ':';
+    }
+    // How many bytes the parser takes as one character, from its lead byte.
+    static int characterBytes(unsigned char c)
+    {
+        if (c < 0xC2 || c > 0xF4)
+            return 1;
+        return c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    }
+    // A byte that is a character of its own: neither a lead byte nor the start of an entity.
+    static bool isPlain(unsigned char c) { return c < 0xC2 && c != '&'; }
+    static bool isHexDigit(char c)
+    {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    }
+
+    bool overLimits() const
+    {
+        return m_shape.depth > m_depthLimit || m_shape.items > m_itemLimit || m_shape.widest > kMaxXmlAttributes;
+    }
+
+    // The byte at q, or 0 (the parser's end of text) past the end.
+    char at(const char *q) const { return q < m_end ? *q : 0; }
+
+    bool startsWith(const char *text, bool ignoreCase = false) const
+    {
+        const size_t length = std::strlen(text);
+        if (size_t(m_end - m_p) < length)
+            return false;
+        for (size_t i = 0; i < length; ++i) {
+            const auto c = static_cast<unsigned char>(m_p[i]);
+            if ((ignoreCase && c < 128 ? std::tolower(c) : c) != static_cast<unsigned char>(text[i]))
+                return false;
+        }
+        return true;
+    }
+
+    void advance(ptrdiff_t bytes) { m_p = m_end - m_p <= bytes ? m_end : m_p + bytes; }
+
+    // Past the next text at or after from, or false when there is none.
+    bool skipPast(const char *from, const char *text)
+    {
+        const size_t length = std::strlen(text);
+        for (const char *q = from; q + length <= m_end; ++q) {
+            if (std::memcmp(q, text, length) == 0) {
+                m_p = q + length;
+                return true;
+            }
+        }
+        m_p = m_end;
+        return false;
+    }
+
+    // Blanks, and the byte order mark and the two non-characters EF BF BE and EF BF BF, which the parser skips
+    // between nodes.
+    void skipBlanks()
+    {
+        while (m_p < m_end) {
+            if (static_cast<unsigned char>(*m_p) == 0xEF) {
+                const auto second = static_cast<unsigned char>(at(m_p + 1));
+                const auto third = static_cast<unsigned char>(at(m_p + 2));
+                if ((second == 0xBB && third == 0xBF) || (second == 0xBF && (third == 0xBE || third == 0xBF))) {
+                    m_p += 3;
+                    continue;
+                }
+            }
+            if (!isBlank(static_cast<unsigned char>(*m_p)))
+                return;
+            ++m_p;
+        }
+    }
+
+    void count(qint64 items) { m_shape.items += items; }
+
+    // One character of a text run or a quoted value, as the parser reads it: all the bytes its lead byte announces
+    // (whatever they are), an entity up to its end, or one byte. False where the parser gives up (a character
+    // reference that is not one).
+    bool character()
+    {
+        if (*m_p != '&') {
+            advance(characterBytes(static_cast<unsigned char>(*m_p)));
+            return true;
+        }
+        // "&#x...;" and "&#...;" run to the first ';' and must end in hexadecimal or decimal digits after the last
+        // 'x' or '#' before it: what comes before that is skipped unread, markup and all.
+        if (at(m_p + 1) == '#' && at(m_p + 2)) {
+            const bool hex = at(m_p + 2) == 'x';
+            const char *from = m_p + (hex ? 3 : 2);
+            if (from >= m_end)
+                return false;
+            const auto *semicolon = static_cast<const char *>(std::memchr(from, ';', size_t(m_end - from)));
+            if (!semicolon)
+                return false;
+            for (const char *q = semicolon - 1; *q != (hex ? 'x' : '#'); --q) {
+                if (hex ? !isHexDigit(*q) : !(*q >= '0' && *q <= '9'))
+                    return false;
+            }
+            m_p = semicolon + 1;
+            return true;
+        }
+        static constexpr struct
+        {
+            const char *text;
+            size_t length;
+        } entities[] = { { "&amp;", 5 }, { "&lt;", 4 }, { "&gt;", 4 }, { "&quot;", 6 }, { "&apos;", 6 } };
+        for (const auto &entity : entities) {
+            if (size_t(m_end - m_p) >= entity.length && std::memcmp(m_p, entity.text, entity.length) == 0) {
+                m_p += entity.length;
+                return true;
+            }
+        }
+        ++m_p;
+        return true;
+    }
+
+    // A name: a letter or '_', then name characters. False when there is none or the text ends in it.
+    bool name()
+    {
+        if (m_p >= m_end || !(isLetter(static_cast<unsigned char>(*m_p)) || *m_p == '_'))
+            return false;
+        while (m_p < m_end && isNameChar(static_cast<unsigned char>(*m_p)))
+            ++m_p;
+        return m_p < m_end;
+    }
+
+    // name = value, the value in quotes (read as characters up to the closing quote) or without (up to a blank,
+    // '/' or '>'). False where the parser gives up.
+    bool attribute()
+    {
+        skipBlanks();
+        if (!name())
+            return false;
+        skipBlanks();
+        if (at(m_p) != '=')
+            return false;
+        ++m_p;
+        skipBlanks();
+        if (m_p >= m_end)
+            return false;
+        if (*m_p == '"' || *m_p == '\'') {
+            const char quote = *m_p++;
+            while (m_p < m_end && *m_p != quote) {
+                if (isPlain(static_cast<unsigned char>(*m_p)))
+                    ++m_p;
+                else if (!character())
+                    return false;
+            }
+            if (m_p >= m_end)
+                return false;
+            ++m_p;
+            return m_p < m_end;
+        }
+        while (m_p < m_end && !isBlank(static_cast<unsigned char>(*m_p)) && *m_p != '/' && *m_p != '>') {
+            if (*m_p == '"' || *m_p == '\'')
+                return false;
+            ++m_p;
+        }
+        return m_p < m_end;
+    }
+
+    // A node that starts at '<', told apart as the parser does.
+    bool node()
+    {
+        count(kElementItems);
+        if (startsWith("<?xml", true))
+            return declaration();
+        if (startsWith("<!--")) {
+            skipPast(m_p + 4, "-->");
+            return true;
+        }
+        if (startsWith("<![CDATA["))
+            return skipPast(m_p + 9, "]]>");
+        const auto next = static_cast<unsigned char>(at(m_p + 1));
+        if (isLetter(next) || next == '_')
+            return element();
+        // Any other markup, up to its '>'.
+        skipPast(m_p + 1, ">");
+        return true;
+    }
+
+    // "<?xml", then up to its '>': a value of version, encoding or standalone is read as an attribute's (a quoted
+    // '>' does not end it); anything else word by word.
+    bool declaration()
+    {
+        m_p += 5;
+        while (m_p < m_end) {
+            if (*m_p == '>') {
+                ++m_p;
+                return true;
+            }
+            skipBlanks();
+            if (startsWith("version", true) || startsWith("encoding", true) || startsWith("standalone", true)) {
+                if (!attribute())
+                    return false;
+            } else {
+                while (m_p < m_end && *m_p != '>' && !isBlank(static_cast<unsigned char>(*m_p)))
+                    ++m_p;
+            }
+        }
+        return false;
+    }
+
+    // An element's start tag with its attributes; its content follows unless it is empty ("/>").
+    bool element()
+    {
+        ++m_p;
+        skipBlanks();
+        const char *start = m_p;
+        if (!name())
+            return false;
+        const Name tag { start, size_t(m_p - start) };
+        int attributes = 0;
+        for (;;) {
+            skipBlanks();
+            if (m_p >= m_end)
+                return false;
+            if (*m_p == '/') {
+                if (at(m_p + 1) != '>')
+                    return false;
+                m_p += 2;
+                return true;
+            }
+            if (*m_p == '>') {
+                ++m_p;
+                m_open.push_back(tag);
+                m_shape.depth = std::max(m_shape.depth, int(m_open.size()));
+                return true;
+            }
+            if (!attribute())
+                return false;
+            count(1);
+            m_shape.widest = std::max(m_shape.widest, ++attributes);
+            if (overLimits())
+                return false;
+        }
+    }
+
+    // "</" and the name of the innermost open element, blanks, '>'.
+    bool endTag()
+    {
+        const Name &open = m_open.back();
+        if (size_t(m_end - m_p) < 2 + open.length || std::memcmp(m_p + 2, open.start, open.length) != 0)
+            return false;
+        m_p += 2 + open.length;
+        skipBlanks();
+        if (at(m_p) != '>')
+            return false;
+        ++m_p;
+        m_open.pop_back();
+        return true;
+    }
+
+    // A run of text up to the next '<' that the parser meets between characters. It becomes a node unless it is
+    // all blank.
+    bool text()
+    {
+        bool holdsText = false;
+        bool goesOn = true;
+        while (m_p < m_end && *m_p != '<') {
+            const auto c = static_cast<unsigned char>(*m_p);
+            if (isPlain(c)) {
+                holdsText = holdsText || !isBlank(c);
+                ++m_p;
+                continue;
+            }
+            holdsText = true;
+            if (!character()) {
+                goesOn = false;
+                break;
+            }
+        }
+        if (holdsText)
+            count(kElementItems);
+        // The parser needs something after the '<'.
+        return goesOn && m_p + 1 < m_end;
+    }
+
+    const char *m_p;
+    const char *const m_end;
+    const int m_depthLimit;
+    const qint64 m_itemLimit;
+    XmlShape m_shape;
+    std::vector<Name> m_open; // the elements open around m_p, innermost last
+};
+
+// The shape of the tree the parser would build of text as it reads it (see parserText). Stops counting past any
+// limit.
+XmlShape xmlShape(const QByteArray &parsed, int depthLimit, qint64 itemLimit)
+{
+    return ShapeWalk(parsed.constData(), parsed.constData() + parsed.size(), depthLimit, itemLimit).run();
 }
 
 // The reasons why a file is not read or written go to the log in English and to the user in the user's language.
@@ -173,27 +413,6 @@ QString sizeRefusal(qint64 size, const XmlFileLimits &limits, Wording wording = 
     return reasonText(wording, QT_TRANSLATE_NOOP("XmlDocument", "larger than %1 KB (%2 bytes)"))
         .arg(limits.bytes / 1024)
         .arg(size);
-}
-
-QString textRefusal(const QByteArray &text, const XmlFileLimits &limits, Wording wording)
-{
-    const QString tooLarge = sizeRefusal(text.size(), limits, wording);
-    if (!tooLarge.isEmpty())
-        return tooLarge;
-    const XmlShape shape = xmlShape(text, kMaxXmlDepth, limits.items);
-    if (shape.depth > kMaxXmlDepth)
-        return reasonText(wording, QT_TRANSLATE_NOOP("XmlDocument", "nested deeper than %1 levels")).arg(kMaxXmlDepth);
-    // The parser looks for a duplicate among an element's attributes for each one it adds.
-    if (shape.widest > kMaxXmlAttributes)
-        return reasonText(wording, QT_TRANSLATE_NOOP("XmlDocument", "an element with more than %1 attributes"))
-            .arg(kMaxXmlAttributes);
-    if (shape.items > limits.items)
-        return reasonText(wording,
-            QT_TRANSLATE_NOOP("XmlDocument",
-                "made of more than %1 items (elements, texts, comments and other markup count %2, attributes 1)"))
-            .arg(limits.items)
-            .arg(kElementItems);
-    return QString();
 }
 
 // The system's reasons why a file could not be written, as the file functions give them (always in English), in
@@ -227,6 +446,49 @@ void reportSaveFailure(const QString &path, const QString &logReason, const QStr
 {
     qCWarning(lcXml).noquote() << "could not save" << path << kept << logReason;
     XmlSaveNotice::instance()->announceFailed(path, userReason);
+}
+
+// The text as the parser reads it: up to its first zero byte (the parser's end of text), CR LF and a lone CR made
+// LF as the parser's own file loader does (in place when the text is not shared: it is not copied).
+QByteArray parserText(QByteArray text)
+{
+    const int zero = text.indexOf('\0');
+    if (zero >= 0)
+        text.truncate(zero);
+    if (text.contains('\r')) {
+        text.replace("\r\n", "\n");
+        text.replace('\r', '\n');
+    }
+    return text;
+}
+
+// The bytes a character may run past the end of the text: the parser takes up to four as one.
+constexpr int kCharacterTail = 3;
+
+// Why the text, as the parser reads it, may not be parsed: too deep, too wide or too many items.
+QString shapeRefusal(const QByteArray &parsed, const XmlFileLimits &limits, Wording wording = Wording::Log)
+{
+    const XmlShape shape = xmlShape(parsed, kMaxXmlDepth, limits.items);
+    if (shape.depth > kMaxXmlDepth)
+        return reasonText(wording, QT_TRANSLATE_NOOP("XmlDocument", "nested deeper than %1 levels")).arg(kMaxXmlDepth);
+    // The parser looks for a duplicate among an element's attributes for each one it adds.
+    if (shape.widest > kMaxXmlAttributes)
+        return reasonText(wording, QT_TRANSLATE_NOOP("XmlDocument", "an element with more than %1 attributes"))
+            .arg(kMaxXmlAttributes);
+    if (shape.items > limits.items)
+        return reasonText(wording,
+            QT_TRANSLATE_NOOP("XmlDocument",
+                "made of more than %1 items (elements, texts, comments and other markup count %2, attributes 1)"))
+            .arg(limits.items)
+            .arg(kElementItems);
+    return QString();
+}
+
+// Why the text may not be parsed: too large, or, as the parser reads it, too deep, too wide or too many items.
+QString textRefusal(const QByteArray &text, const XmlFileLimits &limits, Wording wording)
+{
+    const QString tooLarge = sizeRefusal(text.size(), limits, wording);
+    return tooLarge.isEmpty() ? shapeRefusal(parserText(text), limits, wording) : tooLarge;
 }
 
 // The file's text, or one byte more than the limit when it is larger (or grew while it was read). The buffer is
@@ -363,6 +625,17 @@ QString xmlTextRefusal(const QByteArray &text, const XmlFileLimits &limits)
     return textRefusal(text, limits, Wording::Log);
 }
 
+bool parseXmlText(QByteArray text, TiXmlDocument &doc)
+{
+    doc.Clear();
+    text = parserText(std::move(text));
+    // The parser takes a character of several bytes whole, one cut off by the end of the text as well: the zero
+    // bytes after the text stop it there.
+    text.append(QByteArray(kCharacterTail, '\0'));
+    doc.Parse(text.constData(), nullptr, TIXML_ENCODING_UTF8);
+    return !doc.Error() && doc.RootElement();
+}
+
 bool loadXmlFile(const QString &path, TiXmlDocument &doc, QString *refusal)
 {
     doc.Clear();
@@ -379,7 +652,12 @@ bool loadXmlFile(const QString &path, TiXmlDocument &doc, QString *refusal)
     if (why.isEmpty()) {
         // Read at most one byte past the limit: a file that grew meanwhile is refused without reading it whole.
         text = readAtMost(file, limits.bytes);
-        why = xmlTextRefusal(text, limits);
+        why = sizeRefusal(text.size(), limits);
+        // The shape is taken of the very text that is parsed.
+        if (why.isEmpty()) {
+            text = parserText(std::move(text));
+            why = shapeRefusal(text, limits);
+        }
     }
     if (!why.isEmpty()) {
         qCWarning(lcXml).noquote() << "the file" << path << "is not read: it is" << why;
@@ -387,13 +665,7 @@ bool loadXmlFile(const QString &path, TiXmlDocument &doc, QString *refusal)
             *refusal = why;
         return false;
     }
-    // As the parser's own file loader: CR LF and a lone CR become LF (in place: the text is not copied).
-    if (text.contains('\r')) {
-        text.replace("\r\n", "\n");
-        text.replace('\r', '\n');
-    }
-    doc.Parse(text.constData(), nullptr, TIXML_ENCODING_UTF8);
-    return !doc.Error() && doc.RootElement();
+    return parseXmlText(std::move(text), doc);
 }
 
 QString xmlFileRefusal(const QString &path)

@@ -19,14 +19,19 @@ constexpr int kMaxXmlDepth = 64;
 // The program's records have a few dozen attributes; the parser takes time quadratic in an element's attributes.
 constexpr int kMaxXmlAttributes = 256;
 
-// Why the text may not be parsed ("nested deeper than 64 levels"), or an empty text when it may. Scans the text
-// once, the way the parser nests elements, without building anything.
+// Why the text may not be parsed ("nested deeper than 64 levels"), or an empty text when it may. Walks the text
+// once, the way the parser reads it (see parseXmlText), without building anything.
 QString xmlTextRefusal(const QByteArray &text, const XmlFileLimits &limits = kProfileFileLimits);
 
 // Reads the file at path and parses it into doc (line ends made LF, as the parser's own file loader does). False
 // when the file cannot be read, is refused (beyond the limits of its kind or nested deeper than kMaxXmlDepth: then
 // refusal says why and doc is left empty) or does not parse whole (doc then holds the parser's error).
 bool loadXmlFile(const QString &path, TiXmlDocument &doc, QString *refusal = nullptr);
+
+// Parses text as loadXmlFile does once the text has passed xmlTextRefusal: up to its first zero byte, line ends made
+// LF, from a copy that ends in zero bytes (the parser takes a character of several bytes whole, one cut off by the
+// end of the text too). True when it parses whole and has a root element.
+bool parseXmlText(QByteArray text, TiXmlDocument &doc);
 
 // Why the file at path may not be parsed (too large or too deep), or an empty text when it may or is missing.
 QString xmlFileRefusal(const QString &path);

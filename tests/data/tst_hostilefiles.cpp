@@ -15,9 +15,12 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstring>
 #include <functional>
+#include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -119,6 +122,8 @@ private Q_SLOTS:
     void unquotedAttributesAreItems();
     void everyNodeIsCounted_data();
     void everyNodeIsCounted();
+    void parsingStaysInsideTheText_data();
+    void parsingStaysInsideTheText();
     void readersSeeEveryChange();
 };
 
@@ -278,6 +283,14 @@ void TestHostileFiles::deepOrHugeFileIsSetAside_data()
                                                 << QStringLiteral("made of more than %1 items").arg(limits.items);
     QTest::newRow("comments") << root + repeated("<!---->", size / 7) + "</Parameters>\n"
                               << QStringLiteral("made of more than %1 items").arg(limits.items);
+    // Markup that only looks hidden in a comment: a declaration whose quoted value holds "<!--", and a lead byte
+    // that takes the "<" of "<!--" into its character. The parser reads the elements after either.
+    const QByteArray elements = repeated("<c/>", size / 4);
+    QTest::newRow("after a declaration with a quoted '<!--'")
+        << root + "<?xml version=\"><!--\" ?>" + elements + "<!-- -->\n</Parameters>\n"
+        << QStringLiteral("made of more than %1 items").arg(limits.items);
+    QTest::newRow("after a lead byte before '<!--'") << root + "\xF0<!--" + elements + "-->\n</Parameters>\n"
+                                                     << QStringLiteral("made of more than %1 items").arg(limits.items);
 }
 
 void TestHostileFiles::deepOrHugeFileIsSetAside()
@@ -387,27 +400,85 @@ void TestHostileFiles::unquotedAttributesAreItems()
 void TestHostileFiles::everyNodeIsCounted_data()
 {
     QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("whole");
     // Blanks and line ends between elements make no node; the declaration is one.
     QTest::newRow("the program's own form") << declaration
-            + "<Parameters profileIndex=\"1\">\n    <config index=\"1\" name=\"P\" />\r\n\t<b/>\n</Parameters>\n";
-    QTest::newRow("text runs") << declaration + "<P>x<c/>y z<c>&amp;</c> </P>";
-    QTest::newRow("comments") << declaration + "<P><!----><!-- <a><b> --><!-- x -- y --></P>";
-    QTest::newRow("unknown tags") << declaration + "<P><><!x><?x?><!DOCTYPE P [ ]><? ?></P>";
-    QTest::newRow("CDATA") << declaration + "<P><![CDATA[<a><b>]]>t<![CDATA[]]></P>";
-    QTest::newRow("before the root") << QByteArray("<!-- c --><?xml version=\"1.0\"?>\n<!DOCTYPE P>\n<P/>");
+            + "<Parameters profileIndex=\"1\">\n    <config index=\"1\" name=\"P\" />\r\n\t<b/>\n</Parameters>\n"
+                                            << true;
+    QTest::newRow("text runs") << declaration + "<P>x<c/>y z<c>&amp;</c> </P>" << true;
+    QTest::newRow("comments") << declaration + "<P><!----><!-- <a><b> --><!-- x -- y --></P>" << true;
+    QTest::newRow("unknown tags") << declaration + "<P><><!x><?x?><!DOCTYPE P [ ]><? ?></P>" << true;
+    QTest::newRow("CDATA") << declaration + "<P><![CDATA[<a><b>]]>t<![CDATA[]]></P>" << true;
+    QTest::newRow("before the root") << QByteArray("<!-- c --><?xml version=\"1.0\"?>\n<!DOCTYPE P>\n<P/>") << true;
+    // Where the parser reads past what looks like markup, or reads markup in what looks like a value or a comment.
+    QTest::newRow("a declaration's quoted value holds '>'")
+        << declaration + "<P><?xml version=\"><!--\" encoding='>' ?><a/><b/><!-- --></P>" << true;
+    QTest::newRow("a declaration's other words end at a blank")
+        << declaration + "<P><?XML x=\"> <a/> <?xml standalone = 'y>' version=no?><b/></P>" << true;
+    QTest::newRow("lead bytes of 2, 3 and 4 bytes take a '<'")
+        << declaration + "<P>\xC3<!--<a/><a/>-->\xE2<<!--<b/><b/>-->\xF0<<<!--<c/><c/>--></P>" << true;
+    QTest::newRow("bytes that lead nothing")
+        << declaration + "<P>\x80<!--<a/>-->\xC1<!--<b/>-->\xF5<!--<c/>--></P>" << true;
+    QTest::newRow("a lead byte takes a quote")
+        << declaration + "<P><a k=\"\xC3\" y=\"/><b/><b/><!--\"/> --><?xml version='\xE2'>'<!--' ?><c/> --></P>"
+        << true;
+    QTest::newRow("byte order marks between nodes")
+        << declaration + "<P>\xEF\xBB\xBF<a/>\xEF\xBF\xBE\xEF\xBF\xBF<b/>x\xEF\xBB\xBF<c/></P>" << true;
+    QTest::newRow("character references run to their ';'")
+        << declaration + "<P>&#x<!--x;<a/>--><b k=\"&#<!--#;\"/><!--\"/>--> &#<!--#;<c/>--></P>" << true;
+    QTest::newRow("entities") << declaration + "<P>&lt;!--<a/>&amp;<b k='&apos;'/>&gt;<!--&quot;--></P>" << true;
+    QTest::newRow("end tags outside the root") << declaration + "<P/></x></x>\n</y >" << true;
+    QTest::newRow("an end tag with blanks") << declaration + "<P><a></a \n><b/></P >" << true;
+    // The parser stops: what it built before that counts all the same.
+    QTest::newRow("a lead byte at the end") << declaration + "<P><a/>x\xF0" << false;
+    QTest::newRow("a lead byte at the end of a value") << declaration + "<P><a/><b k=\"\xE2" << false;
+    QTest::newRow("a zero byte ends the text") << declaration + "<P><a/>\xF0" + QByteArray(1, '\0') + "<b/><b/></P>"
+                                               << false;
+    QTest::newRow("a character reference that is none") << declaration + "<P><a/>&#x1g;<b/></P>" << false;
+    QTest::newRow("text after the root") << declaration + "<P/>x<a/><b/>" << true;
 }
 
 void TestHostileFiles::everyNodeIsCounted()
 {
     QFETCH(QByteArray, text);
+    QFETCH(bool, whole);
     TiXmlDocument doc;
-    doc.Parse(text.constData(), nullptr, TIXML_ENCODING_UTF8);
-    QVERIFY2(!doc.Error(), doc.ErrorDesc());
+    QCOMPARE(vuq::parseXmlText(text, doc), whole);
     const qint64 items = vuqtest::countXmlItems(&doc);
-    // The unparsed text counts as many items as the parser makes of it: a limit of that many lets it through,
-    // one item less refuses it.
-    QCOMPARE(vuq::xmlTextRefusal(text, { 1024 * 1024, items }), QString());
+    // The unparsed text counts as many items as the parser makes of it: a limit of that many lets a text it parses
+    // whole through, and one item less refuses any text.
+    if (whole)
+        QCOMPARE(vuq::xmlTextRefusal(text, { 1024 * 1024, items }), QString());
     QVERIFY(vuq::xmlTextRefusal(text, { 1024 * 1024, items - 1 }).startsWith(QStringLiteral("made of more than")));
+}
+
+void TestHostileFiles::parsingStaysInsideTheText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("text") << QByteArray("<a>x\xF0");
+    QTest::newRow("a quoted value") << QByteArray("<a k=\"\xE2");
+    QTest::newRow("the declaration") << QByteArray("<?xml version='\xF4\x80");
+    QTest::newRow("a two-byte character") << QByteArray("<a>x\xC3");
+}
+
+// The parser takes a character of several bytes whole, also when the text ends inside it; it must not read past
+// the text.
+void TestHostileFiles::parsingStaysInsideTheText()
+{
+    QFETCH(QByteArray, text);
+    // The text and a zero byte after it end right before a page that may not be read: a read past them faults.
+    const auto page = size_t(::sysconf(_SC_PAGESIZE));
+    auto *pages = static_cast<char *>(
+        ::mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    QVERIFY(pages != MAP_FAILED);
+    QCOMPARE(::mprotect(pages + page, page, PROT_NONE), 0);
+    char *start = pages + page - size_t(text.size()) - 1;
+    std::memcpy(start, text.constData(), size_t(text.size()));
+    start[text.size()] = '\0';
+
+    TiXmlDocument doc;
+    QVERIFY(!vuq::parseXmlText(QByteArray::fromRawData(start, text.size()), doc));
+    ::munmap(pages, 2 * page);
 }
 
 void TestHostileFiles::readersSeeEveryChange()
