@@ -4,8 +4,8 @@
 #include "data/ddatamanager.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/firmwaretransfer.h"
-#include "hid/mainhidinterface.h"
 #include "hid/hidreport.h"
+#include "hid/mainhidinterface.h"
 #include "platform/devicenotifier_fake.h"
 #include "ui/firmware/dupdatefirmwaredia.h"
 #include "ui/firmware/updatefirmwareinfoitem.h"
@@ -475,8 +475,8 @@ private Q_SLOTS:
             hidsim::device("bl2").plug();
             m_window->ontheHidIntoFirmwareUpgrade();
         } else if (!restarts) {
-            QVERIFY(hidsim::waitForCommand(
-                keyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
+            QVERIFY(
+                hidsim::waitForCommand(keyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
             if (!duringWait)
                 QTRY_VERIFY_WITH_TIMEOUT(m_dialog->statusText().contains(QStringLiteral("did not restart")), kWaitMs);
             hidsim::device("bl2").plug();
@@ -491,8 +491,8 @@ private Q_SLOTS:
         } else if (duringWait) {
             // The keyboard left and two boot loaders showed up: either may be its own, so neither is written. Once
             // the other is unplugged, Upgrade writes the one left.
-            QVERIFY(hidsim::waitForCommand(
-                keyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
+            QVERIFY(
+                hidsim::waitForCommand(keyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
             QTRY_VERIFY_WITH_TIMEOUT(hidsim::device("bl1").isPlugged() && !row->keyboardAnswers(), kWaitMs);
             hidsim::device("bl2").plug();
             m_window->ontheHidIntoFirmwareUpgrade();
@@ -508,8 +508,8 @@ private Q_SLOTS:
             button->click();
             expectWholeImageAndSuccess();
         } else {
-            QVERIFY(hidsim::waitForCommand(
-                keyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
+            QVERIFY(
+                hidsim::waitForCommand(keyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
             QTRY_VERIFY_WITH_TIMEOUT(hidsim::device("bl1").isPlugged(), kWaitMs);
             notifier()->remove(kKeyboardVid, kKeyboardPid, QString::fromStdString(kKeyboardPath));
             notifier()->arrive(kKeyboardVid, kLoaderPid, QString::fromStdString(kLoaderPath));

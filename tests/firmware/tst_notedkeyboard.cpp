@@ -35,8 +35,7 @@ private Q_SLOTS:
         QTest::newRow("another serial number on its path") << kSerial << kPath << kModel << kOtherSerial << false;
         QTest::newRow("serial not read yet, its path and model") << kSerial << kPath << kModel << QString() << false;
         QTest::newRow("note without serial, its path and model") << QString() << kPath << kModel << kSerial << false;
-        QTest::newRow("note without serial, serial not read yet")
-            << QString() << kPath << kModel << QString() << false;
+        QTest::newRow("note without serial, serial not read yet") << QString() << kPath << kModel << QString() << false;
     }
 
     void isNotedKeyboard()
@@ -65,8 +64,8 @@ private Q_SLOTS:
         QTest::newRow("its own beside one from before")
             << QStringList { b } << QStringList { b, a } << true << int(Target::Write) << a;
         QTest::newRow("none yet") << QStringList() << QStringList() << true << int(Target::Wait) << QString();
-        QTest::newRow("only one from before") << QStringList { b } << QStringList { b } << true << int(Target::Wait)
-                                              << QString();
+        QTest::newRow("only one from before")
+            << QStringList { b } << QStringList { b } << true << int(Target::Wait) << QString();
         QTest::newRow("one while it answers")
             << QStringList() << QStringList { a } << false << int(Target::KeyboardAnswers) << QString();
         QTest::newRow("two new after it left")

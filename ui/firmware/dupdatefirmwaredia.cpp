@@ -226,6 +226,11 @@ bool DUpdateFirmwareDia::upgradeUnderWay() const
     return !m_canClose || (m_currentRow && m_currentRow->isUpgradeStarted());
 }
 
+UpdateFirmwareInfoItem *DUpdateFirmwareDia::currentRow() const
+{
+    return m_currentRow;
+}
+
 MainHidInterFace *DUpdateFirmwareDia::getHidInterface() const
 {
     return m_hidInterface;

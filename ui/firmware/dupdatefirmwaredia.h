@@ -38,7 +38,7 @@ public:
     // The application-mode interface of the device being upgraded (null once it was deleted).
     MainHidInterFace *getHidInterface() const;
     // The row whose upgrade was started last (null before the first).
-    UpdateFirmwareInfoItem *currentRow() const { return m_currentRow; }
+    UpdateFirmwareInfoItem *currentRow() const;
     // Callable from any thread: they reach the dialog's slots on its own thread.
     void emitUpgradeProgress(int total, int done);
     void emitUpgradeFirmwareSuc();

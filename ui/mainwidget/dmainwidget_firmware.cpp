@@ -492,7 +492,8 @@ void DMainWidget::takeArrivedBootLoader()
     case vuq::BootLoaderTarget::Wait:
         break;
     case vuq::BootLoaderTarget::KeyboardAnswers:
-        qCWarning(lcUi) << "a boot loader showed up while the keyboard to upgrade still answers; left alone:" << present;
+        qCWarning(lcUi) << "a boot loader showed up while the keyboard to upgrade still answers; left alone:"
+                        << present;
         for (const QString &path : present) {
             if (!m_excludedBootLoaders.contains(path))
                 m_excludedBootLoaders.append(path);
