@@ -22,10 +22,10 @@
 namespace vuq {
 
 // The largest files the program writes (tools/largestfile, read back by the largest-files test) parse, as
-// xmlParseBytes counts, into about 84 MB (a device's ten profiles with every key holding a macro and its bound copy),
-// 28 MB (the same with every key holding the longest text: 44 MB on disk, mostly escapes) and 53 MB (the macro
-// library at its bound of macros, 20.6 MB on disk). The bound holds the largest of them, half as much again beside
-// it for the smaller files, so that the pages share one parse of any file the program writes.
+// xmlParseBytes counts, into about 81 MB (a device's ten profiles with every key holding a macro and its bound copy,
+// 32 MB on disk), 27 MB (the same with every key holding the longest text: 44 MB on disk, mostly escapes) and 51 MB
+// (the macro library at its bound of macros, 20.6 MB on disk). The bound holds the largest of them, half as much
+// again beside it for the smaller files, so that the pages share one parse of any file the program writes.
 const qint64 kSharedXmlParseBytes = qint64(128) * 1024 * 1024;
 
 namespace {
