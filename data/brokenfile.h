@@ -36,10 +36,11 @@ private:
 QString brokenFileName(const QString &path, const QDateTime &when);
 
 // When something other than a regular file lies at `path` (see fileKind: a folder, a FIFO, a socket, a device node,
-// a link to one of them, or a link to nothing), the program must not open it. The entry itself is renamed to brokenFileName (a link
-// is renamed, never its target; nothing is opened or written through), logged and announced like a broken file, so
-// that a fresh file takes its place. Returns the new path, or an empty text when a regular file or nothing lies
-// there, or when the entry could not be renamed (logged: it then stays, and isRegularOrMissing(path) stays false).
+// a link to one of them, or a link to nothing), the program must not open it. The entry itself is renamed to
+// brokenFileName (a link is renamed, never its target; nothing is opened or written through), logged and announced like
+// a broken file, so that a fresh file takes its place. Returns the new path, or an empty text when a regular file or
+// nothing lies there, or when the entry could not be renamed (logged: it then stays, and isRegularOrMissing(path) stays
+// false).
 QString setAsideIfNotRegular(const QString &path, const QDateTime &when = QDateTime::currentDateTime());
 
 // When something other than a regular file lies at `path` (setAsideIfNotRegular, first), or when the XML file at

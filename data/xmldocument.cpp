@@ -4,6 +4,7 @@
 #include "base/safepath.h"
 #include "data/xmlfilelimits.h"
 #include "data/xmlsavenotice.h"
+#include "platform/fileidentity.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -18,9 +19,17 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace vuq {
+
+// The largest files the program writes (tools/largestfile, read back by the largest-files test) parse, as
+// xmlParseBytes counts, into about 81 MB (a device's ten profiles with every key holding a macro and its bound copy,
+// 32 MB on disk), 27 MB (the same with every key holding the longest text: 44 MB on disk, mostly escapes) and 51 MB
+// (the macro library at its bound of macros, 20.6 MB on disk). The bound holds the largest of them, half as much
+// again beside it for the smaller files, so that the pages share one parse of any file the program writes.
+const qint64 kSharedXmlParseBytes = qint64(128) * 1024 * 1024;
 
 namespace {
 
@@ -506,11 +515,41 @@ QByteArray readAtMost(QFile &file, qint64 limit)
     return text;
 }
 
-// Parsed files that readers share, keyed by path, size, modification time and the program's own saves of the
-// file. Any file within its kind's limits is shared (a larger one is refused unread).
+// What the parser allocates, as measured by counting its allocations with their block headers: a node (an element
+// of 216 bytes, a text, a comment, ...) with its name or text of up to 15 bytes held in place, an attribute (112)
+// likewise; a longer text is a block of its own that grows by doubling.
+constexpr qint64 kNodeBytes = 240;
+constexpr qint64 kAttributeBytes = 128;
+constexpr std::size_t kTextInPlace = 15;
+constexpr qint64 kBlockBytes = 32;
+
+qint64 textBytes(const std::string &text)
+{
+    return text.size() > kTextInPlace ? 2 * qint64(text.size()) + kBlockBytes : 0;
+}
+
+// Parsed files that readers share, keyed by path, the file's identity (device, inode, size, modification and change
+// time) and the program's own saves of the file. At most kSharedFiles parses of at most the bound's bytes together
+// are kept; a parse larger than the bound is handed to its reader only. The parses of files the user picked to
+// import are not kept: they are pinned for the import's time only.
 class SharedFiles
 {
 public:
+    struct Stamp
+    {
+        FileIdentity file;
+        quint64 generation = 0;
+        bool operator==(const Stamp &other) const { return file == other.file && generation == other.generation; }
+    };
+
+    static Stamp stamp(const QString &path)
+    {
+        Stamp result;
+        result.generation = XmlSaveNotice::instance()->generation(path);
+        result.file = fileIdentity(path);
+        return result;
+    }
+
     static SharedFiles &instance()
     {
         static SharedFiles *files = new SharedFiles; // never destroyed: readers may run during the teardown
@@ -520,47 +559,21 @@ public:
     std::shared_ptr<const TiXmlDocument> get(const QString &path)
     {
         const Stamp before = stamp(path);
-        if (before.size < 0)
+        if (!before.file.regular)
             return nullptr;
-        {
-            QMutexLocker locker(&m_lock);
-            for (int i = 0; i < m_entries.size(); ++i) {
-                if (m_entries.at(i).path == path && m_entries.at(i).stamp == before) {
-                    m_entries.move(i, 0);
-                    return m_entries.first().doc;
-                }
-            }
-        }
+        if (std::shared_ptr<const TiXmlDocument> doc = find(path, before))
+            return doc;
         auto doc = std::make_shared<TiXmlDocument>();
         if (!loadXmlFile(path, *doc))
             return nullptr;
         // A file that changed while it was read is handed to this reader only.
-        if (stamp(path) == before) {
-            QMutexLocker locker(&m_lock);
-            for (int i = 0; i < m_entries.size(); ++i) {
-                if (m_entries.at(i).path == path) {
-                    m_entries.removeAt(i);
-                    break;
-                }
-            }
-            m_entries.prepend({ path, before, doc });
-            while (m_entries.size() > kSharedFiles)
-                m_entries.removeLast();
-        }
+        if (stamp(path) == before)
+            keep(path, before, doc);
         return doc;
     }
 
     // The parsed file when it is shared and still as it was; nullptr otherwise (nothing is read).
-    std::shared_ptr<const TiXmlDocument> peek(const QString &path)
-    {
-        const Stamp now = stamp(path);
-        QMutexLocker locker(&m_lock);
-        for (const Entry &entry : qAsConst(m_entries)) {
-            if (entry.path == path && entry.stamp == now)
-                return entry.doc;
-        }
-        return nullptr;
-    }
+    std::shared_ptr<const TiXmlDocument> peek(const QString &path) { return find(path, stamp(path)); }
 
     // The document the program just saved to path becomes the shared parse of the file, so that the next reader
     // does not parse what was just printed. Only when the file on disk has the size that was printed: a file
@@ -568,54 +581,109 @@ public:
     void put(const QString &path, std::shared_ptr<const TiXmlDocument> doc, qint64 printedSize)
     {
         const Stamp now = stamp(path);
+        if (now.file.size != printedSize) {
+            QMutexLocker locker(&m_lock);
+            drop(path);
+            return;
+        }
+        keep(path, now, std::move(doc));
+    }
+
+    // An import's own parse of path, read just now: served to the store's reads of path while the file stays as
+    // it was, never counted or kept among the shared parses.
+    void pin(const QString &path, const std::shared_ptr<const TiXmlDocument> &doc, const Stamp &read)
+    {
         QMutexLocker locker(&m_lock);
-        for (int i = 0; i < m_entries.size(); ++i) {
-            if (m_entries.at(i).path == path) {
-                m_entries.removeAt(i);
-                break;
+        m_pinned.prepend({ path, read, doc, 0 });
+    }
+    void unpin(const std::shared_ptr<const TiXmlDocument> &doc)
+    {
+        QMutexLocker locker(&m_lock);
+        for (int i = 0; i < m_pinned.size(); ++i) {
+            if (m_pinned.at(i).doc == doc) {
+                m_pinned.removeAt(i);
+                return;
             }
         }
-        if (now.size != printedSize)
-            return;
-        m_entries.prepend({ path, now, std::move(doc) });
-        while (m_entries.size() > kSharedFiles)
-            m_entries.removeLast();
+    }
+
+    qint64 setBound(qint64 bytes)
+    {
+        QMutexLocker locker(&m_lock);
+        const qint64 old = m_bound;
+        m_bound = bytes;
+        trim();
+        return old;
     }
 
 private:
     static constexpr int kSharedFiles = 8;
 
-    struct Stamp
-    {
-        qint64 size = -1;
-        qint64 modified = 0;
-        quint64 generation = 0;
-        bool operator==(const Stamp &other) const
-        {
-            return size == other.size && modified == other.modified && generation == other.generation;
-        }
-    };
     struct Entry
     {
         QString path;
         Stamp stamp;
         std::shared_ptr<const TiXmlDocument> doc;
+        qint64 bytes;
     };
 
-    static Stamp stamp(const QString &path)
+    std::shared_ptr<const TiXmlDocument> find(const QString &path, const Stamp &now)
     {
-        Stamp result;
-        result.generation = XmlSaveNotice::instance()->generation(path);
-        const QFileInfo info(path);
-        if (info.isFile()) {
-            result.size = info.size();
-            result.modified = info.lastModified().toMSecsSinceEpoch();
+        QMutexLocker locker(&m_lock);
+        for (const Entry &entry : qAsConst(m_pinned)) {
+            if (entry.path == path && entry.stamp == now)
+                return entry.doc;
         }
-        return result;
+        for (int i = 0; i < m_entries.size(); ++i) {
+            if (m_entries.at(i).path == path && m_entries.at(i).stamp == now) {
+                m_entries.move(i, 0);
+                return m_entries.first().doc;
+            }
+        }
+        return nullptr;
+    }
+
+    // Makes doc the shared parse of path when it fits the bound; the earlier parse of path goes in any case.
+    void keep(const QString &path, const Stamp &stamp, std::shared_ptr<const TiXmlDocument> doc)
+    {
+        const qint64 bytes = xmlParseBytes(*doc); // walked outside the lock: a large parse takes a while
+        QMutexLocker locker(&m_lock);
+        drop(path);
+        if (bytes > m_bound) {
+            qCDebug(lcXml).noquote() << "the parse of" << path << "takes" << bytes << "bytes, more than the" << m_bound
+                                     << "that shared parses may hold: it is not kept";
+            return;
+        }
+        m_entries.prepend({ path, stamp, std::move(doc), bytes });
+        m_bytes += bytes;
+        trim();
+    }
+
+    void drop(const QString &path)
+    {
+        for (int i = 0; i < m_entries.size(); ++i) {
+            if (m_entries.at(i).path == path) {
+                m_bytes -= m_entries.at(i).bytes;
+                m_entries.removeAt(i);
+                return;
+            }
+        }
+    }
+
+    // The least recently used parses go until both bounds hold.
+    void trim()
+    {
+        while (!m_entries.isEmpty() && (m_entries.size() > kSharedFiles || m_bytes > m_bound)) {
+            m_bytes -= m_entries.last().bytes;
+            m_entries.removeLast();
+        }
     }
 
     QMutex m_lock;
     QList<Entry> m_entries;
+    QList<Entry> m_pinned;
+    qint64 m_bytes = 0;
+    qint64 m_bound = kSharedXmlParseBytes;
 };
 
 } // namespace
@@ -676,6 +744,56 @@ QString xmlFileRefusal(const QString &path)
     const XmlFileLimits limits = xmlFileLimits(path);
     const QString tooLarge = sizeRefusal(file.size(), limits);
     return tooLarge.isEmpty() ? xmlTextRefusal(readAtMost(file, limits.bytes), limits) : tooLarge;
+}
+
+qint64 xmlParseBytes(const TiXmlDocument &doc)
+{
+    qint64 bytes = 0;
+    // Depth first without recursion: a document may be nested as deep as the parser allowed.
+    const TiXmlNode *node = doc.FirstChild();
+    while (node) {
+        bytes += kNodeBytes + textBytes(node->ValueTStr());
+        if (const TiXmlElement *element = node->ToElement()) {
+            for (const TiXmlAttribute *a = element->FirstAttribute(); a; a = a->Next())
+                bytes += kAttributeBytes + textBytes(a->NameTStr()) + textBytes(a->ValueStr());
+        }
+        if (node->FirstChild()) {
+            node = node->FirstChild();
+            continue;
+        }
+        while (node && !node->NextSibling())
+            node = node->Parent() == &doc ? nullptr : node->Parent();
+        if (node)
+            node = node->NextSibling();
+    }
+    return bytes;
+}
+
+qint64 setSharedXmlParseBound(qint64 bytes)
+{
+    return SharedFiles::instance().setBound(bytes);
+}
+
+XmlImportSource::XmlImportSource(const QString &path)
+    : m_localPath(QFile::encodeName(path))
+{
+    auto doc = std::make_shared<TiXmlDocument>();
+    const SharedFiles::Stamp before = SharedFiles::stamp(path);
+    const bool parsed = before.file.regular && loadXmlFile(path, *doc, &m_refusal);
+    m_doc = std::move(doc);
+    // A file that changed while it was read is not pinned: the store's reads then read it as it is now.
+    if (parsed && SharedFiles::stamp(path) == before)
+        SharedFiles::instance().pin(path, m_doc, before);
+}
+
+XmlImportSource::~XmlImportSource()
+{
+    SharedFiles::instance().unpin(m_doc);
+}
+
+bool XmlImportSource::isReadable() const
+{
+    return m_refusal.isEmpty() && !m_doc->Error() && m_doc->RootElement();
 }
 
 XmlDocument::XmlDocument(const char *path, Mode mode)
@@ -747,7 +865,8 @@ bool XmlDocument::saveTo(const TiXmlDocument &doc, const char *path, qint64 *pri
         return false;
     }
     // The new text goes into a temporary file renamed over the target (a link is followed to its file): what
-    // stands in place of a regular file (a FIFO, a device node, or a link to one) is never replaced or written to.
+    // stands in place of a regular file (a FIFO, a device node, a link to one or a link to nothing) is never
+    // replaced or written to, and no file is made where a link to nothing points.
     if (!isRegularOrMissing(target)) {
         const char *notRegular = QT_TRANSLATE_NOOP("XmlDocument", "it is not a regular file");
         reportSaveFailure(

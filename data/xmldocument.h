@@ -36,6 +36,45 @@ bool parseXmlText(QByteArray text, TiXmlDocument &doc);
 // Why the file at path may not be parsed (too large or too deep), or an empty text when it may or is missing.
 QString xmlFileRefusal(const QString &path);
 
+// The parses that readers share together hold at most this many bytes, as xmlParseBytes counts them; a file whose
+// parse is larger is parsed for each read and not kept. How it was chosen is said where it is defined.
+extern const qint64 kSharedXmlParseBytes;
+
+// The bytes the parsed document holds, never less than the parser allocated for it: each node (an element, a text,
+// a comment, ...) about 240 bytes, each attribute 128, and a text (a name, a value) of more than 15 bytes twice its
+// length and a block header on top, since the parser grows its strings by doubling.
+qint64 xmlParseBytes(const TiXmlDocument &doc);
+
+// Sets the bound of the shared parses (kSharedXmlParseBytes until then) and returns the old one. Tests use it to
+// reach the bound with small files.
+qint64 setSharedXmlParseBound(qint64 bytes);
+
+// A file the user picked to take something from (a profile, a macro or an onboard config to import): read and
+// parsed once, when this object is made, and never kept among the shared parses. While it lives, the store's reads
+// of that path use this parse, as long as the file stays as it was; the parse goes with it.
+class XmlImportSource
+{
+public:
+    explicit XmlImportSource(const QString &path);
+    ~XmlImportSource();
+    XmlImportSource(const XmlImportSource &) = delete;
+    XmlImportSource &operator=(const XmlImportSource &) = delete;
+
+    // The path in the local 8-bit encoding, as the store takes it.
+    const QByteArray &localPath() const { return m_localPath; }
+    // Why the file was refused unparsed (too large, too deeply nested), or an empty text.
+    const QString &refusal() const { return m_refusal; }
+    // Whether it parsed whole into a document with a root.
+    bool isReadable() const;
+    // The parse, with the parser's error when it did not parse.
+    const TiXmlDocument &document() const { return *m_doc; }
+
+private:
+    QByteArray m_localPath;
+    QString m_refusal;
+    std::shared_ptr<const TiXmlDocument> m_doc;
+};
+
 // Loads the file at construction. A missing, unreadable, refused or broken
 // file leaves the document without a root, and then nothing may be saved.
 class XmlDocument
@@ -43,7 +82,8 @@ class XmlDocument
 public:
     // Edit gives this document a copy of the file alone. Read shares the
     // parsed file with every other reader while the file stays as it was
-    // (same size and time, no save of the program's since), so a page that
+    // (the same file, inode and device, of the same size, modification and
+    // change time, and no save of the program's since), so a page that
     // reads one file many times parses it once per change; such a document
     // must not be changed and cannot be saved. A saved document becomes the
     // shared parse of its file (the program's own save is not parsed again)

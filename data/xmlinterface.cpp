@@ -75,11 +75,11 @@ TiXmlElement *elementCopy(const TiXmlElement &element)
 
 // Appends a copy of sourcePath's profile, with every element and attribute beneath it, to targetPath's root;
 // newIndex(targetRoot) gives the copy's index, or nullopt to keep it. An index past the largest number (the one
-// after 2147483647 in a hand-edited file) copies nothing. The source file is not changed.
+// after 2147483647 in a hand-edited file) copies nothing. The source file is only read: its parse is not copied.
 template <typename NewIndex>
 bool copyProfileInto(const char *sourcePath, const char *profile, const char *targetPath, NewIndex newIndex)
 {
-    XmlDocument source(sourcePath);
+    XmlDocument source(sourcePath, XmlDocument::Read);
     const TiXmlElement *config = findProfile(source.root(), profile);
     if (!config)
         return false;

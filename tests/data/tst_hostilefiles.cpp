@@ -11,15 +11,18 @@
 #include "testsupport.h"
 
 #include <QDateTime>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -100,6 +103,15 @@ QByteArray repeated(const char *text, int times)
 
 const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n";
 
+// The file's modification time to the nanosecond, as touch -d takes it ("@seconds.nanoseconds").
+QString modificationTime(const QString &path)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return QString();
+    return QStringLiteral("@%1.%2").arg(info.st_mtim.tv_sec).arg(info.st_mtim.tv_nsec, 9, 10, QLatin1Char('0'));
+}
+
 using Save = std::function<bool(const QString &path)>;
 
 } // namespace
@@ -125,6 +137,8 @@ private Q_SLOTS:
     void parsingStaysInsideTheText_data();
     void parsingStaysInsideTheText();
     void readersSeeEveryChange();
+    void editBehindTheProgramIsKept_data();
+    void editBehindTheProgramIsKept();
 };
 
 void TestHostileFiles::fullDiskKeepsTheOldFile_data()
@@ -198,14 +212,14 @@ void TestHostileFiles::fullDiskKeepsTheAutostartEntry()
 void TestHostileFiles::saveReplacesOnlyRegularFiles_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char *kind : { "fifo", "node", "link to fifo", "link to node" })
+    for (const char *kind : { "fifo", "node", "link to fifo", "link to node", "link to nothing" })
         QTest::newRow(kind) << kind;
     QTest::newRow("link to a regular file") << "link to file";
 }
 
 // A save writes a temporary file and renames it over the old one. What stands in place of a regular file, or what
-// a link leads to, is never replaced that way (run as root, a link to a device node would have lost the node); a
-// link to a regular file is saved through, and stays a link.
+// a link leads to, is never replaced that way (run as root, a link to a device node would have lost the node), and
+// no file is made where a link to nothing points; a link to a regular file is saved through, and stays a link.
 void TestHostileFiles::saveReplacesOnlyRegularFiles()
 {
     QFETCH(QString, kind);
@@ -249,10 +263,11 @@ void TestHostileFiles::saveReplacesOnlyRegularFiles()
         QVERIFY(vuqtest::isCharDevice(target));
     if (regular)
         QVERIFY(vuqtest::readFile(target).startsWith("[Desktop Entry]"));
-    // No temporary file is left beside the entry or its target.
+    // No temporary file is left beside the entry or its target, and a link to nothing still leads nowhere.
+    const bool nothing = kind == QLatin1String("link to nothing");
     QCOMPARE(
         QDir(QFileInfo(target).path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
-        QStringList { QFileInfo(target).fileName() });
+        nothing ? QStringList() : QStringList { QFileInfo(target).fileName() });
 }
 
 void TestHostileFiles::deepOrHugeFileIsSetAside_data()
@@ -511,6 +526,50 @@ void TestHostileFiles::readersSeeEveryChange()
     // A file that broke meanwhile gives the defaults again.
     QVERIFY(writeFile(path, "<Parameters profileIndex=\"5\""));
     QCOMPARE(xml.getProfileIndex(local.constData()), 1);
+}
+
+void TestHostileFiles::editBehindTheProgramIsKept_data()
+{
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("rewritten in place") << true;
+    QTest::newRow("replaced by a rename") << false;
+}
+
+// Another program changes a file the program has read, at the same size, and sets its modification time back to
+// what it was (as touch -r and sync tools do). The program's next change starts from that edit, not from what it
+// read before.
+void TestHostileFiles::editBehindTheProgramIsKept()
+{
+    QFETCH(bool, inPlace);
+    QTemporaryDir dir;
+    const QString path = vuqtest::copyFixture(QStringLiteral("xml/profiles.xml"), dir);
+    const QByteArray local = QFile::encodeName(path);
+    xmlInterface xml;
+    ProfileInfo info;
+    xml.getProfileInfo(local.constData(), "1", info);
+    QCOMPARE(QByteArray(info.name), QByteArray("Work"));
+
+    const QByteArray text = vuqtest::readFile(path);
+    const QString time = modificationTime(path);
+    const QByteArray edited = QByteArray(text).replace("name=\"Work\"", "name=\"Game\"");
+    QVERIFY(edited != text);
+    if (inPlace) {
+        QVERIFY(writeFile(path, edited));
+    } else {
+        const QString written = path + QStringLiteral(".new");
+        QVERIFY(writeFile(written, edited));
+        QVERIFY(std::rename(QFile::encodeName(written).constData(), local.constData()) == 0);
+    }
+    QCOMPARE(QProcess::execute(QStringLiteral("touch"), { QStringLiteral("-d"), time, path }), 0);
+    QCOMPARE(modificationTime(path), time);
+    QCOMPARE(QFileInfo(path).size(), qint64(text.size()));
+
+    xml.getProfileInfo(local.constData(), "1", info);
+    QCOMPARE(QByteArray(info.name), QByteArray("Game"));
+    QVERIFY(xml.setProfileIndex(local.constData(), 1));
+    const QByteArray saved = vuqtest::readFile(path);
+    QVERIFY(saved.contains("<config index=\"1\" name=\"Game\""));
+    QVERIFY(saved.contains("<Parameters profileIndex=\"1\">"));
 }
 
 QTEST_GUILESS_MAIN(TestHostileFiles)

@@ -53,6 +53,18 @@ void TestLargestFiles::largestFileIsReadBack()
     QVERIFY(bytes <= limits.bytes);
     QVERIFY(items <= limits.items);
 
+    // Its parse fits the bound of the parses that readers share: the pages read it from one parse.
+    const qint64 parsed = vuq::xmlParseBytes(doc);
+    qInfo("%s: parsed into %lld bytes (shared up to %lld)", QTest::currentDataTag(), parsed,
+        vuq::kSharedXmlParseBytes);
+    QVERIFY(parsed <= vuq::kSharedXmlParseBytes);
+    {
+        vuq::XmlDocument first(path.constData(), vuq::XmlDocument::Read);
+        vuq::XmlDocument second(path.constData(), vuq::XmlDocument::Read);
+        QVERIFY(first.root());
+        QCOMPARE(first.root(), second.root());
+    }
+
     // What the pages read of it is all there.
     xmlInterface::IndexNameList entries;
     switch (kind) {

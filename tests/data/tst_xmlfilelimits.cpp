@@ -1,11 +1,15 @@
 // The size limits of each kind of XML file: files beyond them (in bytes, or in items: every node the parser makes
-// and every attribute) are refused unread and never written, and a file at both limits is held in a few times its
-// size (allocations counted through operator new, which the parser uses).
+// and every attribute) are refused unread and never written, a file at both limits is held in a few times its
+// size, and the parses that readers share stay within their bound (allocations counted through operator new,
+// which the parser uses).
 #include "data/xmldocument.h"
 #include "data/xmlfilelimits.h"
+#include "data/xmlinterface.h"
 #include "data/xmlsavenotice.h"
 
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -18,6 +22,7 @@ namespace {
 
 // Bytes and blocks handed out by operator new and not yet returned; every block is counted with a malloc header.
 std::atomic<long long> g_liveBytes { 0 };
+std::atomic<long long> g_peakBytes { 0 }; // the most g_liveBytes reached; a test lowers it to start anew
 constexpr long long kBlockOverhead = 16;
 
 struct Header
@@ -32,7 +37,9 @@ void *countedNew(std::size_t size)
     if (!header)
         throw std::bad_alloc();
     header->size = size;
-    g_liveBytes += static_cast<long long>(size) + kBlockOverhead;
+    const long long live = g_liveBytes += static_cast<long long>(size) + kBlockOverhead;
+    if (live > g_peakBytes)
+        g_peakBytes = live;
     return header + 1;
 }
 
@@ -49,6 +56,36 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+// A profile file of the program's form: entries config with their items (key assignments of six attributes).
+QByteArray profileFile(const QList<QPair<int, int>> &profilesAndKeys)
+{
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\">\n";
+    for (const auto &profile : profilesAndKeys) {
+        text += "    <config index=\"" + QByteArray::number(profile.first) + "\" name=\"P"
+            + QByteArray::number(profile.first) + "\" proFileAppName=\"\" proFileAppIco=\"\">\n        <macro>\n";
+        for (int key = 0; key < profile.second; ++key)
+            text += "            <item keyCode=\"" + QByteArray::number(key)
+                + "\" keyChar=\"A\" operateType=\"1\" repeatNum=\"1\" mode=\"0\" Value=\"3\" />\n";
+        text += "        </macro>\n    </config>\n";
+    }
+    return text + "</Parameters>\n";
+}
+
+// The bytes the parser holds for the file, counted.
+long long parsedBytes(const QString &path)
+{
+    const long long before = g_liveBytes;
+    TiXmlDocument doc;
+    vuq::loadXmlFile(path, doc);
+    return g_liveBytes - before;
 }
 
 // What a file at the limits is made of: a unit of markup repeated, and the items it counts.
@@ -118,6 +155,8 @@ private Q_SLOTS:
     void fileAtTheLimitsIsHeldInAFewTimesItsSize_data();
     void fileAtTheLimitsIsHeldInAFewTimesItsSize();
     void fileBeyondTheLimitsIsNotWritten();
+    void sharedParsesStayWithinTheirBound();
+    void importSourceIsReadOnceAndNotKept();
 };
 
 void TestXmlFileLimits::eachKindHasItsLimits_data()
@@ -217,6 +256,9 @@ void TestXmlFileLimits::fileAtTheLimitsIsHeldInAFewTimesItsSize()
         static_cast<long long>(limits.bytes), double(peak) / double(limits.bytes));
     QVERIFY2(
         peak <= vuq::kXmlMemoryFactor * limits.bytes, qPrintable(QStringLiteral("%1 bytes at the peak").arg(peak)));
+    // What the shared parses count for it is never less than it holds (the document itself aside).
+    QVERIFY2(vuq::xmlParseBytes(*doc) + 1024 >= held,
+        qPrintable(QStringLiteral("counted %1 bytes").arg(vuq::xmlParseBytes(*doc))));
     delete doc;
     // Once the tree is gone, nothing of it stays.
     QVERIFY(g_liveBytes - before < 1024);
@@ -242,6 +284,89 @@ void TestXmlFileLimits::fileBeyondTheLimitsIsNotWritten()
     QVERIFY(!doc.save());
     QCOMPARE(failed.size(), 1);
     QCOMPARE(readAll(path), old);
+}
+
+// The parses that readers share are kept up to a bound of bytes, not only of files; a parse larger than the bound
+// is read for each reader and not kept.
+void TestXmlFileLimits::sharedParsesStayWithinTheirBound()
+{
+    constexpr qint64 bound = 4 * 1024 * 1024;
+    const qint64 oldBound = vuq::setSharedXmlParseBound(bound);
+    const auto restore = qScopeGuard([&] { vuq::setSharedXmlParseBound(oldBound); });
+    QTemporaryDir dir;
+    const long long before = g_liveBytes;
+    // Eight files of about 1.4 MB parsed: as many as the count of shared files lets through.
+    QString last;
+    for (int i = 0; i < 8; ++i) {
+        last = dir.filePath(QStringLiteral("d%1/dulvexProFile.xml").arg(i));
+        QVERIFY(writeAll(last, profileFile({ { 1, 1400 } })));
+        vuq::XmlDocument doc(QFile::encodeName(last).constData(), vuq::XmlDocument::Read);
+        QVERIFY(doc.root());
+    }
+    QVERIFY2(g_liveBytes - before <= bound, qPrintable(QString::number(g_liveBytes - before)));
+    {
+        TiXmlDocument doc;
+        QVERIFY(vuq::loadXmlFile(last, doc));
+        QVERIFY(vuq::xmlParseBytes(doc) >= parsedBytes(last));
+    }
+    const auto isShared = [](const QString &path) {
+        const QByteArray local = QFile::encodeName(path);
+        vuq::XmlDocument first(local.constData(), vuq::XmlDocument::Read);
+        vuq::XmlDocument second(local.constData(), vuq::XmlDocument::Read);
+        return first.root() && first.root() == second.root();
+    };
+    QVERIFY(isShared(last));
+
+    const QString large = dir.filePath(QStringLiteral("large/dulvexProFile.xml"));
+    QVERIFY(writeAll(large, profileFile({ { 1, 8000 } })));
+    QVERIFY(parsedBytes(large) > bound);
+    QVERIFY(!isShared(large));
+    {
+        vuq::XmlDocument doc(QFile::encodeName(large).constData(), vuq::XmlDocument::Read);
+        QVERIFY(doc.root());
+    }
+    QVERIFY2(g_liveBytes - before <= bound, qPrintable(QString::number(g_liveBytes - before)));
+    QVERIFY(isShared(last));
+}
+
+// A file picked for an import is parsed once for all of the import's reads, its profile copied from that parse, and
+// nothing of it stays once the import is done.
+void TestXmlFileLimits::importSourceIsReadOnceAndNotKept()
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("Offered.xml"));
+    QVERIFY(writeAll(source, profileFile({ { 1, 6000 }, { 2, 3 } })));
+    const QString target = dir.filePath(QStringLiteral("device/dulvexProFile.xml"));
+    QVERIFY(writeAll(target, profileFile({ { 1, 3 } })));
+    const QByteArray targetPath = QFile::encodeName(target);
+    const long long parsed = parsedBytes(source);
+
+    xmlInterface xml;
+    const long long before = g_liveBytes;
+    g_peakBytes = before;
+    {
+        const vuq::XmlImportSource offered(source);
+        QVERIFY(offered.isReadable());
+        QCOMPARE(offered.refusal(), QString());
+        xmlInterface::IndexNameList profiles;
+        xml.getProfileList(offered.localPath().constData(), profiles);
+        QCOMPARE(profiles.size(), 2);
+        QList<DpiInfo> stages;
+        xml.getDpiList(offered.localPath().constData(), "2", stages);
+        QVERIFY(stages.isEmpty());
+        QVERIFY(xml.importProfileConfig(targetPath.constData(), offered.localPath().constData(), "2"));
+    }
+    const long long peak = g_peakBytes - before;
+    const long long held = g_liveBytes - before;
+    qInfo("the offered file parses into %lld bytes; the import held %lld at the peak and %lld after", parsed, peak,
+        held);
+    QVERIFY(peak < parsed + parsed / 4);
+    QVERIFY(held < parsed / 4);
+
+    xmlInterface::IndexNameList profiles;
+    xml.getProfileList(targetPath.constData(), profiles);
+    QCOMPARE(profiles.size(), 2);
+    QCOMPARE(profiles.last().second, QStringLiteral("P2"));
 }
 
 QTEST_GUILESS_MAIN(TestXmlFileLimits)

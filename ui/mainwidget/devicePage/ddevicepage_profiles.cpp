@@ -349,9 +349,11 @@ void DDevicePage::on_pushButton_Import_clicked()
         showNotice(tr("Import profile failed"));
         return;
     }
-    // A file far larger or deeper than any profile file is not read at all, and one that does not parse holds no
-    // profile to take.
-    const QString unreadable = vuq::unreadableProfileFileNotice(file);
+    // The file is read once, here, and its parse goes when the import ends: it is not kept among the parses that
+    // the pages share. A file far larger or deeper than any profile file is not read at all, and one that does not
+    // parse holds no profile to take.
+    const vuq::XmlImportSource importSource(file);
+    const QString unreadable = vuq::unreadableProfileFileNotice(importSource);
     if (!unreadable.isEmpty()) {
         showNotice(unreadable);
         return;
@@ -362,7 +364,7 @@ void DDevicePage::on_pushButton_Import_clicked()
         showNotice(tr("The number of profile has reached the maximum"));
         return;
     }
-    const QByteArray source = QFile::encodeName(file);
+    const QByteArray source = importSource.localPath();
     xmlInterface::IndexNameList offered;
     xml->getProfileList(source.constData(), offered);
     for (const auto &entry : qAsConst(offered))

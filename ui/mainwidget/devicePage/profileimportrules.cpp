@@ -12,17 +12,15 @@
 
 namespace vuq {
 
-QString unreadableProfileFileNotice(const QString &path)
+QString unreadableProfileFileNotice(const XmlImportSource &source)
 {
-    if (!xmlFileRefusal(path).isEmpty())
+    if (!source.refusal().isEmpty())
         return QCoreApplication::translate("DDevicePage", "The file is too large or too deeply nested to be imported");
-    // Read through the shared parse: the import's own reads of the file that follow find it parsed (a profile
-    // file at its largest takes seconds to parse).
-    if (XmlDocument(QFile::encodeName(path).constData(), XmlDocument::Read).root())
+    if (source.isReadable())
         return QString();
-    TiXmlDocument doc;
-    loadXmlFile(path, doc);
-    qCWarning(lcUi).noquote() << "the file" << path << "is not a profile file that can be read:"
+    const TiXmlDocument &doc = source.document();
+    qCWarning(lcUi).noquote() << "the file" << QFile::decodeName(source.localPath())
+                              << "is not a profile file that can be read:"
                               << (doc.Error() ? QString::fromUtf8(doc.ErrorDesc()) : QStringLiteral("not readable"))
                               << "row" << doc.ErrorRow() << "column" << doc.ErrorCol();
     return QCoreApplication::translate("DDevicePage", "The file is not a readable profile file");

@@ -8,9 +8,11 @@ class xmlInterface;
 
 namespace vuq {
 
+class XmlImportSource;
+
 // The toast for a file that cannot be read as a profile file: one too large or too deeply nested to be read at all,
 // or one that is not XML that parses. An empty text when it can be read.
-QString unreadableProfileFileNotice(const QString &path);
+QString unreadableProfileFileNotice(const XmlImportSource &source);
 
 // Whether the file's profile `index` is a mouse profile: only a mouse profile has DPI stages.
 bool isMouseProfile(xmlInterface *xml, const QByteArray &path, const QByteArray &index);

@@ -275,12 +275,14 @@ void DMacroPage::on_pushButton_Import_clicked()
         = vuq::fileChooser().openFileName(this, tr("Open macro file"), vuq::desktopOrHomeFolder(), tr("Macro files(*.xml)"));
     if (file.isEmpty() || !m_xmlInterface)
         return;
-    // A file far larger or deeper than any macro file is not read at all.
-    if (!vuq::xmlFileRefusal(file).isEmpty()) {
+    // The file is read once, here, and its parse goes when the import ends. A file far larger or deeper than any
+    // macro file is not read at all.
+    const vuq::XmlImportSource importSource(file);
+    if (!importSource.refusal().isEmpty()) {
         showNotice(tr("The file is too large or too deeply nested to be imported"));
         return;
     }
-    const QByteArray sourcePath = QFile::encodeName(file);
+    const QByteArray sourcePath = importSource.localPath();
 
     // The source macro is the last one of the file (an exported file holds one).
     xmlInterface::IndexNameList sourceMacros;

@@ -5,6 +5,7 @@
 #include "base/safepath.h"
 #include "data/ddatamanager.h"
 #include "data/devicefacts.h"
+#include "data/xmldocument.h"
 #include "data/xmlfilelimits.h"
 #include "data/xmlinterface.h"
 #include "hid/ddevicekeyboardlink.h"
@@ -492,8 +493,10 @@ void OnboardController::importConfig()
         return;
     // A file too large or deep to read, or one that does not parse, holds no config; a mouse profile's report rate
     // and DPI stages mean nothing to a keyboard's layers.
-    QString refused = vuq::unreadableProfileFileNotice(path);
-    const QByteArray source = QFile::encodeName(path);
+    // The file is read once, here, and its parse goes when the import ends.
+    const vuq::XmlImportSource importSource(path);
+    QString refused = vuq::unreadableProfileFileNotice(importSource);
+    const QByteArray source = importSource.localPath();
     if (refused.isEmpty()) {
         xmlInterface::IndexNameList offered;
         m_xml->getProfileList(source.constData(), offered);
