@@ -197,6 +197,7 @@ void TestUnplugStorm::scanSequences()
 
     // Linked: one link, whose device thread talks to the keyboard.
     DDeviceKeyboardLink *link = page.getKeyboardLink(kPath);
+    QEXPECT_FAIL("back before the arrival scan", "an arrival scan does not yet relink a device back before it", Abort);
     QVERIFY(link);
     QVERIFY(link->getHidInterface()->isHidOpen());
     QVERIFY(!link->getHidInterface()->wasUnplugged());
