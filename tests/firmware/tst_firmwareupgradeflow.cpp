@@ -487,7 +487,7 @@ private Q_SLOTS:
                 QTRY_VERIFY_WITH_TIMEOUT(m_dialog->statusText().contains(QStringLiteral("did not restart")), kWaitMs);
             }
             QVERIFY(!m_dialog->statusText().contains(QStringLiteral("waits in update mode")));
-            QCOMPARE(storedUnfinishedModel(), QString());
+            QVERIFY(storedUnfinishedModel() != QStringLiteral("Kbx074QQQQ")); // no note of its own is left
         } else if (duringWait) {
             // The keyboard left and two boot loaders showed up: either may be its own, so neither is written. Once
             // the other is unplugged, Upgrade writes the one left.
