@@ -145,6 +145,28 @@ void operator delete[](void *block, std::size_t) noexcept
 {
     countedDelete(block);
 }
+// The library's temporary buffers (std::stable_sort) take their blocks from the nothrow form and give them back
+// through the plain delete: both must count.
+void *operator new(std::size_t size, const std::nothrow_t &) noexcept
+{
+    try {
+        return countedNew(size);
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+}
+void *operator new[](std::size_t size, const std::nothrow_t &) noexcept
+{
+    return operator new(size, std::nothrow);
+}
+void operator delete(void *block, const std::nothrow_t &) noexcept
+{
+    countedDelete(block);
+}
+void operator delete[](void *block, const std::nothrow_t &) noexcept
+{
+    countedDelete(block);
+}
 
 class TestXmlFileLimits : public QObject
 {

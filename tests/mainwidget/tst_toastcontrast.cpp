@@ -72,7 +72,9 @@ void TestToastContrast::showPage(QWidget *page)
 {
     auto *pages = m_window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Main"));
     QVERIFY(pages);
-    pages->setCurrentWidget(page);
+    // The stack's entry that holds the page (a page is placed in its entry when the entry is first shown).
+    const QString entry = qobject_cast<DMacroPage *>(page) ? QStringLiteral("page_Macro") : QStringLiteral("page_Device");
+    pages->setCurrentWidget(pages->findChild<QWidget *>(entry));
     QVERIFY(page->isVisible());
 }
 

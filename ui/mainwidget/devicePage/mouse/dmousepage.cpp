@@ -315,10 +315,14 @@ void DMousePage::changAppTheme()
         colors.DeviceMouseLeftKeyTextColor, vuq::kLargeTextContrast);
     const double unavailableContrast = vuq::contrastRatio(
         vuq::themeColor(unavailable, kOpaque), vuq::shownColour(colors.DeviceMouseBgColor, colors.MainWidgetBgColor));
-    const QString available = vuq::readableTextOnGrounds({ colors.DeviceMouseBgColor }, colors.MainWidgetBgColor,
-        colors.TextDefaultColor, std::max(vuq::kBodyTextContrast, unavailableContrast * kAvailableStandsOut));
+    const double availableContrast = std::max(vuq::kBodyTextContrast, unavailableContrast * kAvailableStandsOut);
+    const QString available = vuq::readableTextOnGrounds(
+        { colors.DeviceMouseBgColor }, colors.MainWidgetBgColor, colors.TextDefaultColor, availableContrast);
+    // The chosen caption can be chosen too.
+    const QString chosen = vuq::readableTextOnGrounds(
+        { colors.DeviceMouseBgColor }, colors.MainWidgetBgColor, colors.TextCheckedColor, availableContrast);
     setStyleSheet(vuq::fillThemeTemplate(QLatin1String(kPageStyle),
-        { available, colors.TextFont, colors.TextCheckedColor, colors.DeviceControlHoverColor, unavailable }));
+        { available, colors.TextFont, chosen, colors.DeviceControlHoverColor, unavailable }));
     if (QPushButton *left = m_buttons[kLeftButtonSlot])
         left->setStyleSheet(vuq::fillThemeTemplate(QLatin1String(kLeftButtonStyle), { unavailable, colors.TextFont }));
     ui->frame_MouseBg->setStyleSheet(vuq::fillThemeTemplate(QLatin1String(kFrameStyle), { colors.DeviceMouseBgColor }));
