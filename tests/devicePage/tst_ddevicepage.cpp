@@ -441,7 +441,8 @@ void tst_DDevicePage::deviceThatStopsAnsweringIsShownAndComesBack()
     QFETCH(bool, mute);
     vuq::DeviceAnswerTiming timing;
     timing.handshakePeriodMs = 40;
-    timing.handshakeAnswerTimeoutMs = 200;
+    // Long enough that a device that answers is never taken for a silent one on a loaded machine.
+    timing.handshakeAnswerTimeoutMs = 1000;
     timing.firstReopenDelayMs = 100;
     timing.maxReopenDelayMs = 400;
     vuq::setDeviceAnswerTiming(timing);

@@ -263,10 +263,10 @@ void tst_DevicePageTheme::menuButtonsTakeTheAlphaRule()
         // The normal background is nearly clear in every theme, so the left column shows through.
         QCOMPARE(colors.normalBgColor, QColor(81, 82, 83, 1));
         QCOMPARE(colors.normalTextColor, QColor(131, 132, 133, 255));
-        // The fixture's chosen text (141, 142, 143) does not read on the chosen background: it is made lighter or
-        // darker until it does.
+        // The fixture's chosen text (141, 142, 143) does not read on the chosen background: it is made darker
+        // until it does.
         QCOMPARE(colors.selectedTextColor.alpha(), 255);
-        QVERIFY(colors.selectedTextColor != QColor(141, 142, 143));
+        QVERIFY(colors.selectedTextColor.lightness() < QColor(141, 142, 143).lightness());
         QVERIFY(vuq::contrastRatio(colors.selectedTextColor, colors.selectedBgColor) >= vuq::kBodyTextContrast);
         QCOMPARE(colors.fontFamily, QStringLiteral("Fixture Sans"));
     }
