@@ -4,6 +4,7 @@
 #include "base/resourcefont.h"
 #include "data/brokenfile.h"
 #include "data/logcollectclass.h"
+#include "platform/fileidentity.h"
 #include "platform/fontstandin.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QHash>
+#include <QMutex>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -163,8 +166,17 @@ void keepHandWrittenCommandLines(const QString &path)
 QString vuq::userIniToOpen(const QString &path)
 {
     const QString toOpen = settingsFilePath(path, kMaxUserIniBytes);
-    if (toOpen == path)
-        keepHandWrittenCommandLines(path);
+    // The file is read for this only when it changed since it was last looked at (settings are opened often).
+    static QMutex lock;
+    static QHash<QString, vuq::FileIdentity> looked;
+    if (toOpen == path) {
+        QMutexLocker locker(&lock);
+        const vuq::FileIdentity before = vuq::fileIdentity(path);
+        if (!looked.contains(path) || looked.value(path) != before) {
+            keepHandWrittenCommandLines(path);
+            looked.insert(path, vuq::fileIdentity(path));
+        }
+    }
     return toOpen;
 }
 
