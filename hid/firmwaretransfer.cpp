@@ -1,6 +1,7 @@
 #include "hid/firmwaretransfer.h"
 
 #include "base/logging.h"
+#include "platform/usbport.h"
 
 #include <random>
 
@@ -135,6 +136,11 @@ int FirmwareTransfer::attempt(const FirmwareJob &job)
     qCDebug(lcHid) << "firmware transfer: looking for the boot loader" << job.bootLoaderPath;
     if (job.bootLoaderPath.isEmpty() || !port->findBootLoaders().contains(job.bootLoaderPath)) {
         qCWarning(lcHid) << "Not find the upgrade device !";
+        return NoBootLoader;
+    }
+    if (!job.bootLoaderPort.isEmpty() && usbPortOf(job.bootLoaderPath) != job.bootLoaderPort) {
+        qCWarning(lcHid) << "Not find the upgrade device !" << job.bootLoaderPath << "is no longer on USB port"
+                         << job.bootLoaderPort;
         return NoBootLoader;
     }
     qCDebug(lcHid) << "-------------------------- ******** path:" << job.bootLoaderPath;

@@ -24,6 +24,9 @@ struct FirmwareJob
     // The one boot loader the image may go to: the keyboard's own. Another boot loader on the bus belongs to
     // another keyboard, which may take this image (both built-in images are for one chip family).
     QString bootLoaderPath;
+    // The USB port it was found on (empty: not known). An attempt that finds another device on that path (the boot
+    // loader left and another took its node) writes nothing.
+    QString bootLoaderPort;
 };
 
 class FirmwareTransfer : public QObject

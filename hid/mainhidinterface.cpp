@@ -311,6 +311,7 @@ void MainHidInterFace::onShakeHandsRuning()
     if (answers != m_handshakeAnswersSeen) {
         m_handshakeAnswersSeen = answers;
         m_unansweredSince.invalidate();
+        emit handshakeAnswered();
     } else if (m_open && m_deviceType == kDeviceTypeKeyboard && m_unansweredSince.isValid()
         && m_unansweredSince.hasExpired(deviceAnswerTiming().handshakeAnswerTimeoutMs)) {
         stopAnswering(QStringLiteral("the handshake was not answered for %1 ms").arg(m_unansweredSince.elapsed()));

@@ -116,6 +116,8 @@ Q_SIGNALS:
     void sigGetHidListSuccessful();
     // Once per open: the device stopped answering (reason: the failed operation and the library's error text).
     void deviceStoppedAnswering(QString reason);
+    // At a handshake tick (GUI thread): handshake answers were read since the tick before.
+    void handshakeAnswered();
 
 protected:
     void run() override;

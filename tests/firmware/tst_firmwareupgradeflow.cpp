@@ -7,8 +7,11 @@
 #include "hid/hidreport.h"
 #include "hid/mainhidinterface.h"
 #include "platform/devicenotifier_fake.h"
+#include "platform/tickclock_fake.h"
+#include "platform/usbport.h"
 #include "ui/firmware/dupdatefirmwaredia.h"
 #include "ui/firmware/updatefirmwareinfoitem.h"
+#include "ui/firmware/upgradenotes.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dhomedevicelistitem.h"
 #include "ui/mainwidget/dmainwidget.h"
@@ -26,7 +29,9 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <map>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -39,6 +44,7 @@ const std::string kSecondKeyboardPath = "/dev/hidraw7";
 const std::string kLoaderPath = "/dev/hidraw12";
 const std::string kSecondLoaderPath = "/dev/hidraw13";
 const std::string kThirdLoaderPath = "/dev/hidraw14";
+const std::string kFourthLoaderPath = "/dev/hidraw15";
 const std::string kSerial = "0123456789ABCDEF0123456789ABCDEF";
 
 } // namespace
@@ -61,11 +67,22 @@ private Q_SLOTS:
             return 0;
         });
     }
-    void cleanupTestCase() { DMainWidget::setFirmwareDialogRunner({}); }
+    void cleanupTestCase()
+    {
+        DMainWidget::setFirmwareDialogRunner({});
+        vuq::setUsbPortLookup({});
+    }
 
     void init()
     {
         hidsim::reset();
+        // Each keyboard on a port of its own, its boot loader on the same; the other boot loaders elsewhere.
+        m_ports = { { kKeyboardPath, "1-1" }, { kLoaderPath, "1-1" }, { kSecondKeyboardPath, "1-2" },
+            { kSecondLoaderPath, "2-1" }, { kThirdLoaderPath, "2-2" }, { kFourthLoaderPath, "" } };
+        vuq::setUsbPortLookup([this](const QString &path) {
+            std::lock_guard<std::mutex> lock(m_portsLock);
+            return QString::fromStdString(m_ports[path.toStdString()]);
+        });
         hidsim::DeviceConfig keyboard = hidsim::DeviceConfig::keyboard("kb1");
         keyboard.path = kKeyboardPath;
         keyboard.info = "M252,A1,B2,C3,Kbx054Q,V1.00.01";
@@ -89,6 +106,7 @@ private Q_SLOTS:
         m_enterBootLoaderAtQuestion.clear();
         m_answer = QMessageBox::No;
 
+        QVERIFY(vuq::writeUpgradeNotes(userIniPath(), {})); // an earlier test's notes are no part of this one
         m_source = std::make_unique<vuq::FakeDeviceNotifierSource>();
         m_window = std::make_unique<DMainWidget>();
         m_window->show();
@@ -227,14 +245,18 @@ private Q_SLOTS:
         QCOMPARE(models, QStringList({ "Kbx074QQQQ", "Kbx054Q" }));
         QTRY_VERIFY_WITH_TIMEOUT(m_dialog->statusText().contains(QStringLiteral("waits in update mode")), kWaitMs);
 
-        // The other keyboard is not told to restart beside the one that waits, whose note stays.
+        // The boot loader on another port holds nothing up: the other keyboard is told to restart, and nothing
+        // reaches the boot loader that waits. It still answers past the grace: it did not restart, and only its own
+        // note goes.
+        vuq::FakeTickClock clock;
         updateButton()->click();
-        QVERIFY2(m_dialog->statusText().contains(QStringLiteral("Another keyboard waits in update mode")),
-            qPrintable(m_dialog->statusText()));
-        QVERIFY(vuqtest::flushReports(m_dialog->rows().first()->getHidInterface(), kSecondKeyboardPath));
-        QCOMPARE(enterBootLoaderCount(kSecondKeyboardPath), 0);
+        QVERIFY(hidsim::waitForCommand(
+            kSecondKeyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
+        QCOMPARE(notedModels(), QStringList({ "Kbx054Q", "Kbx074QQQQ" }));
+        clock.advance(DMainWidget::kRestartGraceMs + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->statusText().contains(QStringLiteral("did not restart")), kWaitMs);
         QVERIFY(hidsim::writesTo(kLoaderPath).empty());
-        QCOMPARE(storedUnfinishedModel(), QStringLiteral("Kbx054Q"));
+        QCOMPARE(notedModels(), QStringList({ "Kbx054Q" }));
         QVERIFY(updateButton()->isEnabled());
 
         QPushButton *waiting = m_dialog->rows().last()->findChild<QPushButton *>(QStringLiteral("pushButton_Update"));
@@ -327,7 +349,7 @@ private Q_SLOTS:
     {
         hidsim::Device loader = hidsim::device("bl1");
         cutUpgradeMidway(loader);
-        QCOMPARE(storedUnfinishedModel(), QStringLiteral("Kbx054Q"));
+        QCOMPARE(notedModels(), QStringList({ "Kbx054Q" }));
         m_window.reset();
 
         loader.plug();
@@ -340,7 +362,7 @@ private Q_SLOTS:
         QCOMPARE(m_dialog->rows().first()->getHidName(), QStringLiteral("Kbx054Q"));
         updateButton()->click();
         expectWholeImageAndSuccess();
-        QCOMPARE(storedUnfinishedModel(), QString()); // nothing is left for the next start to offer
+        QCOMPARE(notedModels(), QStringList()); // nothing is left for the next start to offer
     }
 
     // As above, with a second keyboard connected at the restart: the home page behind the window that opens by
@@ -365,9 +387,9 @@ private Q_SLOTS:
     }
 
     // The keyboard does not take the report that sends it to its boot loader and stays in application mode: the
-    // upgrade leaves no note. Another keyboard's boot loader that shows up, in the same run or at the next start
-    // (also beside a note an older run left, with or without a serial number), is not written, and the keyboard's
-    // Upgrade tells it nothing while that boot loader waits.
+    // upgrade leaves no note. Another keyboard's boot loader that shows up on another port, in the same run or at the
+    // next start (also beside a note an older run left, with or without a serial number), is not written, and it
+    // does not hold up the keyboard's Upgrade. A note of the earlier form (no port) offers it only after a question.
     void keyboardLeftInApplicationModeIsNotOfferedAnotherBootLoader_data()
     {
         QTest::addColumn<bool>("restart");
@@ -385,7 +407,7 @@ private Q_SLOTS:
         m_window->setBootLoaderArrivalTimeout(50);
         updateButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(m_dialog->statusText().contains(QStringLiteral("did not restart")), kWaitMs);
-        QCOMPARE(storedUnfinishedModel(), QString());
+        QCOMPARE(notedModels(), QStringList());
 
         hidsim::device("bl2").plug();
         if (restart) {
@@ -398,13 +420,20 @@ private Q_SLOTS:
             m_window = std::make_unique<DMainWidget>();
             m_window->show();
             if (notedSerial.isEmpty()) {
-                // Such a note cannot be told from this keyboard: it stays, and the boot loader is offered for it.
+                // Such a note cannot be told from this keyboard: it stays, and the boot loader is offered for it,
+                // after a question that names the ports.
                 QTRY_VERIFY_WITH_TIMEOUT(m_window->upgradeDialog(), kWaitMs);
                 m_dialog = m_window->upgradeDialog();
+                QCOMPARE(m_dialog->rows().size(), 2);
+                hidsim::clearWrites();
+                upgradeButton(m_dialog->rows().last())->click();
+                QVERIFY2(m_questions.size() == 1, qPrintable(m_dialog->statusText()));
+                QVERIFY2(m_questions.first().contains(QStringLiteral("port 2-1")), qPrintable(m_questions.first()));
+                QVERIFY(hidsim::writesTo(kSecondLoaderPath).empty());
                 closeDialog();
-                QCOMPARE(storedUnfinishedModel(), QStringLiteral("Kbx054Q"));
+                QCOMPARE(notedModels(), QStringList({ "Kbx054Q" }));
             } else { // its link reads the noted serial number: the note goes
-                QTRY_COMPARE_WITH_TIMEOUT(storedUnfinishedModel(), QString(), kWaitMs);
+                QTRY_COMPARE_WITH_TIMEOUT(notedModels(), QStringList(), kWaitMs);
             }
             m_window->onFirmwareUpgradeCheck();
             m_dialog = m_window->upgradeDialog();
@@ -412,116 +441,154 @@ private Q_SLOTS:
         } else {
             m_window->ontheHidIntoFirmwareUpgrade();
             QVERIFY(!m_dialog->statusText().contains(QStringLiteral("waits in update mode")));
+            m_window->setBootLoaderArrivalTimeout(kWaitMs);
         }
         QCOMPARE(m_dialog->rows().size(), notedSerial.isEmpty() && restart ? 2 : 1);
         hidsim::clearWrites();
-        updateButton()->click();
-        QVERIFY2(m_dialog->statusText().contains(QStringLiteral("Another keyboard waits in update mode")),
-            qPrintable(m_dialog->statusText()));
-        QVERIFY(vuqtest::flushReports(m_dialog->rows().first()->getHidInterface(), kKeyboardPath));
-        QCOMPARE(enterBootLoaderCount(), 0);
+        hidsim::device("kb1").clearFaults();
+        startUpgrade();
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade successful"), kWaitMs);
         QVERIFY(hidsim::writesTo(kSecondLoaderPath).empty());
-        QVERIFY(!m_window->firmwareTransfer()->isRunning());
+        QCOMPARE(hidsim::device("bl1").blocksTaken(), 1366);
     }
 
-    // Another keyboard's boot loader (both images are for one chip family) takes nothing: whether it shows up
-    // while the upgrade waits for the keyboard or after, whether the keyboard stays in application mode (the
-    // second keyboard has no boot loader) or restarts into its own, and whether yet another waited before Upgrade
-    // was pressed, which then tells no keyboard to restart. "Upgrade successful" only for the keyboard's own.
-    void imageReachesOnlyItsKeyboardsBootLoader_data()
+    // The image goes only to the boot loader on its keyboard's USB port (both images are for one chip family, so
+    // another keyboard's would take it): whether the keyboard restarts into its own, keeps answering (it has no
+    // boot loader) and is then unplugged, or is unplugged at once; whether another keyboard's boot loader, on
+    // another port, waited before Upgrade was pressed (it holds nothing up) or arrives during the wait; and after
+    // the program starts again from the note, with the keyboard's own boot loader back on its port (written without
+    // a question), or only another on another port, or one whose port cannot be read (asked about; declined).
+    void imageReachesOnlyTheBootLoaderOnItsPort_data()
     {
-        QTest::addColumn<bool>("duringWait");
-        QTest::addColumn<bool>("restarts");
-        QTest::addColumn<bool>("anotherWaits");
-        for (const bool duringWait : { true, false }) {
-            for (const bool restarts : { false, true }) {
-                for (const bool anotherWaits : { false, true }) {
-                    const QString name = QStringLiteral("%1, keyboard %2%3")
-                                             .arg(duringWait ? "during the wait" : "after it")
-                                             .arg(restarts ? "restarts" : "still answers")
-                                             .arg(anotherWaits ? ", another waits" : "");
-                    QTest::newRow(qPrintable(name)) << duringWait << restarts << anotherWaits;
+        QTest::addColumn<int>("keyboard");
+        QTest::addColumn<int>("another");
+        QTest::addColumn<int>("restart");
+        const char *keyboards[] = { "restarts", "answers then unplugged", "unplugged at once" };
+        const char *others[] = { "no other", "other waits before", "other arrives" };
+        const char *restarts[]
+            = { "", ", restarted: own port", ", restarted: other port", ", restarted: port unknown" };
+        for (int keyboard = KeyboardRestarts; keyboard <= KeyboardUnpluggedAtOnce; ++keyboard) {
+            for (int another = NoOther; another <= OtherArrives; ++another) {
+                for (int restart = NoRestart; restart <= RestartPortUnknown; ++restart) {
+                    const QString name
+                        = QStringLiteral("%1, %2%3").arg(keyboards[keyboard], others[another], restarts[restart]);
+                    QTest::newRow(qPrintable(name)) << keyboard << another << restart;
                 }
             }
         }
     }
-    void imageReachesOnlyItsKeyboardsBootLoader()
+    void imageReachesOnlyTheBootLoaderOnItsPort()
     {
-        QFETCH(bool, duringWait);
-        QFETCH(bool, restarts);
-        QFETCH(bool, anotherWaits);
-        addBootLoader("bl2", kSecondLoaderPath);
-        addBootLoader("bl3", kThirdLoaderPath);
+        QFETCH(int, keyboard);
+        QFETCH(int, another);
+        QFETCH(int, restart);
+        addBootLoader("bl2", kSecondLoaderPath); // another keyboard's, on a port of its own
+        addBootLoader("bl4", kFourthLoaderPath); // the second keyboard's own, on its port
+        setPort(kFourthLoaderPath, "1-2");
         openWithBothKeyboards();
-        const std::string keyboardPath = restarts ? kKeyboardPath : kSecondKeyboardPath;
-        UpdateFirmwareInfoItem *row = m_dialog->rows().at(restarts ? 0 : 1);
-        QPushButton *button = row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"));
-        if (anotherWaits) {
-            hidsim::device("bl3").plug();
-            m_window->ontheHidIntoFirmwareUpgrade(); // no upgrade waits for it: left alone
-        }
-        m_window->setBootLoaderArrivalTimeout(restarts ? kWaitMs : duringWait ? 3000 : 50);
+        vuq::FakeTickClock clock; // stands still: every answer comes within the grace
+        const bool first = keyboard == KeyboardRestarts;
+        const std::string keyboardPath = first ? kKeyboardPath : kSecondKeyboardPath;
+        const QString model = first ? QStringLiteral("Kbx054Q") : QStringLiteral("Kbx074QQQQ");
+        UpdateFirmwareInfoItem *row = m_dialog->rows().at(first ? 0 : 1);
+        const QString serial = row->getSn();
         QSignalSpy succeeded(m_dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+        QSignalSpy answered(row->getHidInterface(), &MainHidInterFace::handshakeAnswered);
+        if (another == OtherWaitsBefore) {
+            hidsim::device("bl2").plug();
+            m_window->ontheHidIntoFirmwareUpgrade(); // no note: left alone
+        }
+        if (first && restart != NoRestart)
+            hidsim::device("bl1").unplugAfterWrites(390); // cut: the keyboard stays in its boot loader
         hidsim::clearWrites();
-        button->click();
-
-        if (anotherWaits) {
-            QVERIFY2(m_dialog->statusText().contains(QStringLiteral("Another keyboard waits in update mode")),
-                qPrintable(m_dialog->statusText()));
-            QVERIFY(vuqtest::flushReports(row->getHidInterface(), keyboardPath));
-            QCOMPARE(enterBootLoaderCount(keyboardPath), 0);
-            QVERIFY(button->isEnabled());
-            QVERIFY(upgradeButton(m_dialog->rows().at(restarts ? 1 : 0))->isEnabled());
-            hidsim::device("bl2").plug();
-            m_window->ontheHidIntoFirmwareUpgrade();
-        } else if (!restarts) {
-            QVERIFY(
-                hidsim::waitForCommand(keyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
-            if (!duringWait)
-                QTRY_VERIFY_WITH_TIMEOUT(m_dialog->statusText().contains(QStringLiteral("did not restart")), kWaitMs);
-            hidsim::device("bl2").plug();
-            m_window->ontheHidIntoFirmwareUpgrade();
-            if (duringWait) {
-                QVERIFY2(m_dialog->statusText().contains(QStringLiteral("is left alone")),
-                    qPrintable(m_dialog->statusText()));
-                QTRY_VERIFY_WITH_TIMEOUT(m_dialog->statusText().contains(QStringLiteral("did not restart")), kWaitMs);
-            }
-            QVERIFY(!m_dialog->statusText().contains(QStringLiteral("waits in update mode")));
-            QVERIFY(storedUnfinishedModel() != QStringLiteral("Kbx074QQQQ")); // no note of its own is left
-        } else if (duringWait) {
-            // The keyboard left and two boot loaders showed up: either may be its own, so neither is written. Once
-            // the other is unplugged, Upgrade writes the one left.
-            QVERIFY(
-                hidsim::waitForCommand(keyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
-            QTRY_VERIFY_WITH_TIMEOUT(hidsim::device("bl1").isPlugged() && !row->keyboardAnswers(), kWaitMs);
-            hidsim::device("bl2").plug();
-            m_window->ontheHidIntoFirmwareUpgrade();
-            QVERIFY2(m_dialog->statusText().contains(QStringLiteral("More than one keyboard is in update mode")),
-                qPrintable(m_dialog->statusText()));
-            QVERIFY(!m_window->firmwareTransfer()->isRunning());
-            QVERIFY(hidsim::writesTo(kLoaderPath).empty());
-            QCOMPARE(m_dialog->notice()->text(), QStringLiteral("Upgrade failed"));
-            QVERIFY(button->isEnabled());
-
-            hidsim::device("bl2").unplug();
-            hidsim::clearWrites();
-            button->click();
-            expectWholeImageAndSuccess();
-        } else {
-            QVERIFY(
-                hidsim::waitForCommand(keyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
+        upgradeButton(row)->click();
+        QVERIFY(hidsim::waitForCommand(keyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
+        if (first) {
             QTRY_VERIFY_WITH_TIMEOUT(hidsim::device("bl1").isPlugged(), kWaitMs);
             notifier()->remove(kKeyboardVid, kKeyboardPid, QString::fromStdString(kKeyboardPath));
-            notifier()->arrive(kKeyboardVid, kLoaderPid, QString::fromStdString(kLoaderPath));
-            QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade successful"), kWaitMs);
-            QCOMPARE(hidsim::device("bl1").blocksTaken(), 1366);
+        } else {
+            if (keyboard == KeyboardAnswersThenUnplugged) {
+                answered.clear();
+                QTRY_VERIFY_WITH_TIMEOUT(!answered.isEmpty(), kWaitMs);
+            }
+            hidsim::device("kb2").unplug();
+            notifier()->remove(kKeyboardVid, kKeyboardPid, QString::fromStdString(kSecondKeyboardPath));
+        }
+        if (another == OtherArrives) {
             hidsim::device("bl2").plug();
             m_window->ontheHidIntoFirmwareUpgrade();
         }
-        QVERIFY(!m_window->firmwareTransfer()->isRunning());
+        if (first) {
+            notifier()->arrive(kKeyboardVid, kLoaderPid, QString::fromStdString(kLoaderPath));
+            const QString outcome
+                = restart == NoRestart ? QStringLiteral("Upgrade successful") : QStringLiteral("Upgrade failed");
+            QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == outcome, kWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!m_window->firmwareTransfer()->isRunning(), kWaitMs);
+        } else {
+            QVERIFY2(m_dialog->statusText().contains(another == OtherArrives ? "is left alone" : "Waiting for"),
+                qPrintable(m_dialog->statusText()));
+            // The wait ends now (its 30 s let the link see the keyboard go first).
+            QTRY_VERIFY_WITH_TIMEOUT(!row->keyboardAnswers(), kWaitMs);
+            m_window->setBootLoaderArrivalTimeout(0);
+            QTRY_VERIFY_WITH_TIMEOUT(m_dialog->canClose() && !row->isUpgradeStarted(), kWaitMs);
+        }
         QVERIFY(hidsim::writesTo(kSecondLoaderPath).empty());
-        QVERIFY(hidsim::writesTo(kThirdLoaderPath).empty());
-        QCOMPARE(succeeded.size(), restarts && !anotherWaits ? 1 : 0);
+        QCOMPARE(succeeded.size(), first && restart == NoRestart ? 1 : 0);
+        if (first && restart == NoRestart) {
+            QCOMPARE(hidsim::device("bl1").blocksTaken(), 1366);
+            QCOMPARE(notedModels(), QStringList());
+            return;
+        }
+        // The keyboard may wait in its boot loader: its note stays.
+        QCOMPARE(notedModels(), QStringList({ model }));
+        if (restart == NoRestart)
+            return;
+
+        m_window.reset();
+        for (const char *id : { "bl1", "bl2", "bl4" }) {
+            if (hidsim::device(id).isPlugged())
+                hidsim::device(id).unplug();
+        }
+        hidsim::clearWrites();
+        const std::string ownLoader = first ? "bl1" : "bl4";
+        if (restart == RestartOwnPort) {
+            hidsim::device(ownLoader).plug();
+            if (another != NoOther)
+                hidsim::device("bl2").plug();
+        } else {
+            hidsim::device("bl2").plug();
+            if (restart == RestartPortUnknown)
+                setPort(kSecondLoaderPath, "");
+        }
+        m_window = std::make_unique<DMainWidget>();
+        m_window->show();
+        m_window->onFirmwareUpgradeCheck();
+        m_dialog = m_window->upgradeDialog();
+        QVERIFY(m_dialog);
+        QSignalSpy succeededAfter(m_dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc);
+        UpdateFirmwareInfoItem *noted = m_dialog->noteRow(model, serial, QString::fromStdString(keyboardPath));
+        QVERIFY(noted);
+        QVERIFY(noted->isInUpdateMode());
+        upgradeButton(noted)->click();
+        if (restart == RestartOwnPort) {
+            QCOMPARE(m_questions.size(), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade successful"), kWaitMs);
+            QCOMPARE(int(hidsim::writesTo(first ? kLoaderPath : kFourthLoaderPath).size()), 1367); // and the end
+            QCOMPARE(succeededAfter.size(), 1);
+            QCOMPARE(notedModels(), QStringList());
+        } else {
+            // Asked, naming the keyboard by its serial number's end and both ports; declined.
+            QCOMPARE(m_questions.size(), 1);
+            const QString question = m_questions.first();
+            QVERIFY2(question.contains(serial.right(6)) && question.contains(first ? "1-1" : "1-2")
+                    && question.contains(restart == RestartOtherPort ? "2-1" : "(unknown)")
+                    && question.contains(QStringLiteral("wrong firmware")),
+                qPrintable(question));
+            QVERIFY(m_dialog->canClose());
+            QCOMPARE(succeededAfter.size(), 0);
+            QCOMPARE(notedModels(), QStringList({ model }));
+        }
+        QVERIFY(hidsim::writesTo(kSecondLoaderPath).empty());
     }
 
     // An attempt that fails or does not start holds up no other row, and a row whose keyboard is gone says so in
@@ -568,6 +635,10 @@ private Q_SLOTS:
     }
 
 private:
+    enum { KeyboardRestarts, KeyboardAnswersThenUnplugged, KeyboardUnpluggedAtOnce };
+    enum { NoOther, OtherWaitsBefore, OtherArrives };
+    enum { NoRestart, RestartOwnPort, RestartOtherPort, RestartPortUnknown };
+
     // The boot loader is pulled out after 390 writes of the upgrade started from the first keyboard's row.
     void cutUpgradeMidway(hidsim::Device &loader)
     {
@@ -655,10 +726,13 @@ private:
             DDataManager::getInstance()->getUserConfigPath(), QString::fromLatin1(vuq::UserIniName));
     }
 
-    static QString storedUnfinishedModel()
+    // The models of the notes in the settings file, in their order.
+    static QStringList notedModels()
     {
-        const QSettings ini(userIniPath(), QSettings::IniFormat);
-        return ini.value(QStringLiteral("UnfinishedFirmwareUpgrade/model")).toString();
+        QStringList models;
+        for (const vuq::UpgradeNote &note : vuq::readUpgradeNotes(userIniPath()))
+            models.append(note.model);
+        return models;
     }
 
     static int enterBootLoaderCount(const std::string &path = kKeyboardPath)
@@ -685,6 +759,14 @@ private:
 
     vuq::FakeDeviceNotifier *notifier() const { return m_source->latest(); }
 
+    void setPort(const std::string &path, const std::string &port)
+    {
+        std::lock_guard<std::mutex> lock(m_portsLock);
+        m_ports[path] = port;
+    }
+
+    std::mutex m_portsLock;
+    std::map<std::string, std::string> m_ports;
     std::unique_ptr<vuq::FakeDeviceNotifierSource> m_source;
     std::unique_ptr<DMainWidget> m_window;
     QPointer<DUpdateFirmwareDia> m_dialog;

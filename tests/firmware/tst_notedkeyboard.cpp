@@ -1,7 +1,11 @@
-// Which keyboard in application mode is the one an unfinished firmware upgrade was noted for, and which boot
-// loader an upgrade may write.
+// Which keyboard in application mode is the one an unfinished firmware upgrade was noted for, which boot loader
+// an upgrade or a note may write, and the notes in the INI.
 #include "ui/firmware/bootloadertarget.h"
 #include "ui/firmware/notedkeyboard.h"
+#include "ui/firmware/upgradenotes.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <QtTest>
 
@@ -13,8 +17,17 @@ const QString kModel = QStringLiteral("Kbx054Q");
 const QString kOtherModel = QStringLiteral("Kbx074QQQQ");
 const QString kSerial = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
 const QString kOtherSerial = QStringLiteral("FEDCBA9876543210FEDCBA9876543210");
+const QString kPortA = QStringLiteral("1-4.2");
+const QString kPortB = QStringLiteral("1-4.3");
+const QString kPortC = QStringLiteral("3-1");
+const QString kLoaderA = QStringLiteral("/dev/hidraw12");
+const QString kLoaderB = QStringLiteral("/dev/hidraw13");
+const QString kLoaderC = QStringLiteral("/dev/hidraw14");
+using Loaders = QList<vuq::PortedBootLoader>;
 
 } // namespace
+
+Q_DECLARE_METATYPE(QList<vuq::PortedBootLoader>)
 
 class TestNotedKeyboard : public QObject
 {
@@ -49,54 +62,122 @@ private Q_SLOTS:
         QCOMPARE(vuq::isNotedKeyboard(note, { path, model, serial }), noted);
     }
 
-    // The boot loader an upgrade may write: one that showed up after its keyboard left application mode, or, for
-    // a keyboard that waits in its boot loader already, the only one on the bus.
-    void restartedKeyboardTarget_data()
+    // The boot loader of a keyboard told to restart is the one on its USB port, whatever else waits or arrives.
+    void ownBootLoader_data()
     {
-        QTest::addColumn<QStringList>("excluded");
-        QTest::addColumn<QStringList>("present");
-        QTest::addColumn<bool>("keyboardLeft");
-        QTest::addColumn<int>("verdict");
+        QTest::addColumn<QString>("keyboardPort");
+        QTest::addColumn<Loaders>("present");
+        QTest::addColumn<QString>("own");
+        QTest::newRow("none yet") << kPortA << Loaders() << QString();
+        QTest::newRow("its own") << kPortA << Loaders { { kLoaderA, kPortA } } << kLoaderA;
+        QTest::newRow("another on another port") << kPortA << Loaders { { kLoaderB, kPortB } } << QString();
+        QTest::newRow("its own beside another")
+            << kPortA << Loaders { { kLoaderB, kPortB }, { kLoaderA, kPortA } } << kLoaderA;
+        QTest::newRow("one whose port cannot be read") << kPortA << Loaders { { kLoaderB, QString() } } << QString();
+        QTest::newRow("keyboard port unknown") << QString() << Loaders { { kLoaderB, QString() } } << QString();
+    }
+    void ownBootLoader()
+    {
+        QFETCH(QString, keyboardPort);
+        QFETCH(Loaders, present);
+        QFETCH(QString, own);
+        QCOMPARE(vuq::ownBootLoader(keyboardPort, present), own);
+    }
+
+    // What a note offers: its own port's boot loader without asking; the only boot loader on no noted port after a
+    // question (also for a note of the earlier form, or a boot loader whose port cannot be read); with several
+    // such, none.
+    void noteOffer_data()
+    {
+        QTest::addColumn<QString>("notedPort");
+        QTest::addColumn<Loaders>("present");
+        QTest::addColumn<QStringList>("otherNotes");
+        QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("path");
-        const QString a = QStringLiteral("/dev/hidraw12");
-        const QString b = QStringLiteral("/dev/hidraw13");
-        QTest::newRow("its own after it left") << QStringList() << QStringList { a } << true << int(Target::Write) << a;
-        QTest::newRow("its own beside one from before")
-            << QStringList { b } << QStringList { b, a } << true << int(Target::Write) << a;
-        QTest::newRow("none yet") << QStringList() << QStringList() << true << int(Target::Wait) << QString();
-        QTest::newRow("only one from before")
-            << QStringList { b } << QStringList { b } << true << int(Target::Wait) << QString();
-        QTest::newRow("one while it answers")
-            << QStringList() << QStringList { a } << false << int(Target::KeyboardAnswers) << QString();
-        QTest::newRow("two new after it left")
-            << QStringList() << QStringList { b, a } << true << int(Target::SeveralCandidates) << QString();
+        QTest::addColumn<QStringList>("ports");
+        QTest::newRow("nothing on the bus")
+            << kPortA << Loaders() << QStringList() << int(Offer::None) << QString() << QStringList();
+        QTest::newRow("own port") << kPortA << Loaders { { kLoaderA, kPortA } } << QStringList() << int(Offer::OwnPort)
+                                  << kLoaderA << QStringList();
+        QTest::newRow("own port beside others")
+            << kPortA << Loaders { { kLoaderB, kPortB }, { kLoaderC, kPortC }, { kLoaderA, kPortA } } << QStringList()
+            << int(Offer::OwnPort) << kLoaderA << QStringList();
+        QTest::newRow("another port") << kPortA << Loaders { { kLoaderB, kPortB } } << QStringList()
+                                      << int(Offer::OtherPort) << kLoaderB << QStringList();
+        QTest::newRow("port unreadable") << kPortA << Loaders { { kLoaderB, QString() } } << QStringList()
+                                         << int(Offer::OtherPort) << kLoaderB << QStringList();
+        QTest::newRow("note of the earlier form") << QString() << Loaders { { kLoaderB, kPortB } } << QStringList()
+                                                  << int(Offer::OtherPort) << kLoaderB << QStringList();
+        QTest::newRow("only on another note's port")
+            << kPortA << Loaders { { kLoaderB, kPortB } } << QStringList { kPortB } << int(Offer::None) << QString()
+            << QStringList();
+        QTest::newRow("earlier form, only on another note's port")
+            << QString() << Loaders { { kLoaderB, kPortB } } << QStringList { kPortB } << int(Offer::None) << QString()
+            << QStringList();
+        QTest::newRow("one beside another note's")
+            << kPortA << Loaders { { kLoaderB, kPortB }, { kLoaderC, kPortC } } << QStringList { kPortB }
+            << int(Offer::OtherPort) << kLoaderC << QStringList();
+        QTest::newRow("two on other ports")
+            << kPortA << Loaders { { kLoaderB, kPortB }, { kLoaderC, QString() } } << QStringList()
+            << int(Offer::SeveralOthers) << QString() << QStringList { kPortB, QString() };
     }
-
-    void restartedKeyboardTarget()
+    void noteOffer()
     {
-        QFETCH(QStringList, excluded);
-        QFETCH(QStringList, present);
-        QFETCH(bool, keyboardLeft);
-        QFETCH(int, verdict);
+        QFETCH(QString, notedPort);
+        QFETCH(Loaders, present);
+        QFETCH(QStringList, otherNotes);
+        QFETCH(int, kind);
         QFETCH(QString, path);
-        const Target target = vuq::restartedKeyboardTarget(excluded, present, keyboardLeft);
-        QCOMPARE(int(target.verdict), verdict);
-        QCOMPARE(target.path, path);
+        QFETCH(QStringList, ports);
+        const vuq::NoteOffer offer = vuq::noteOffer(notedPort, present, otherNotes);
+        QCOMPARE(int(offer.kind), kind);
+        QCOMPARE(offer.path, path);
+        QCOMPARE(offer.ports, ports);
     }
 
-    void waitingKeyboardTarget()
+    // Notes live in the INI, one per keyboard, several at a time; a note of the earlier single form is read as
+    // one without a port and goes into the list at the next write.
+    void notesInTheIni()
     {
-        const QString a = QStringLiteral("/dev/hidraw12");
-        QCOMPARE(int(vuq::waitingKeyboardTarget({}).verdict), int(Target::Wait));
-        const Target one = vuq::waitingKeyboardTarget({ a });
-        QCOMPARE(int(one.verdict), int(Target::Write));
-        QCOMPARE(one.path, a);
-        QCOMPARE(int(vuq::waitingKeyboardTarget({ QStringLiteral("/dev/hidraw13"), a }).verdict),
-            int(Target::SeveralCandidates));
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("DulvexConfig.ini"));
+        {
+            QSettings earlier(ini, QSettings::IniFormat);
+            earlier.setValue(QStringLiteral("UnfinishedFirmwareUpgrade/model"), kModel);
+            earlier.setValue(QStringLiteral("UnfinishedFirmwareUpgrade/serial"), kSerial);
+            earlier.setValue(QStringLiteral("UnfinishedFirmwareUpgrade/chip"), QStringLiteral("M252"));
+            earlier.setValue(QStringLiteral("Language/selectLanguageIndex"), 2);
+        }
+        QList<vuq::UpgradeNote> notes = vuq::readUpgradeNotes(ini);
+        QCOMPARE(notes.size(), 1);
+        QCOMPARE(notes.first().model, kModel);
+        QCOMPARE(notes.first().port, QString());
+
+        vuq::UpgradeNote other { kOtherModel, kOtherSerial, kPortB, QStringLiteral("M252"), kOtherPath,
+            QStringLiteral("V1.00.02"), QStringLiteral("V1.00.03") };
+        notes = vuq::withNote(notes, other);
+        vuq::UpgradeNote again = notes.first();
+        again.port = kPortA; // the same keyboard noted anew replaces its note
+        notes = vuq::withNote(notes, again);
+        QCOMPARE(notes.size(), 2);
+        QVERIFY(vuq::writeUpgradeNotes(ini, notes));
+
+        const QList<vuq::UpgradeNote> read = vuq::readUpgradeNotes(ini);
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(read.at(0).port, kPortA);
+        QCOMPARE(read.at(1).serial, kOtherSerial);
+        QCOMPARE(read.at(1).newVersion, QStringLiteral("V1.00.03"));
+        QSettings after(ini, QSettings::IniFormat);
+        QVERIFY(!after.contains(QStringLiteral("UnfinishedFirmwareUpgrade/model")));
+        QCOMPARE(after.value(QStringLiteral("Language/selectLanguageIndex")).toInt(), 2);
+
+        QVERIFY(vuq::writeUpgradeNotes(ini, vuq::withoutNote(read, again)));
+        QCOMPARE(vuq::readUpgradeNotes(ini).size(), 1);
+        QCOMPARE(vuq::readUpgradeNotes(ini).first().model, kOtherModel);
     }
 
 private:
-    using Target = vuq::BootLoaderTarget;
+    using Offer = vuq::NoteOffer;
 };
 
 QTEST_GUILESS_MAIN(TestNotedKeyboard)

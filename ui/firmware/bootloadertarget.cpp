@@ -1,45 +1,58 @@
 #include "ui/firmware/bootloadertarget.h"
 
+#include <algorithm>
+
 namespace vuq {
 
-namespace {
-
-BootLoaderTarget onlyOne(const QStringList &candidates)
+QString ownBootLoader(const QString &keyboardPort, const QList<PortedBootLoader> &present)
 {
-    BootLoaderTarget target;
-    if (candidates.size() == 1) {
-        target.verdict = BootLoaderTarget::Write;
-        target.path = candidates.first();
-    } else if (candidates.size() > 1) {
-        target.verdict = BootLoaderTarget::SeveralCandidates;
+    if (keyboardPort.isEmpty())
+        return QString();
+    for (const PortedBootLoader &loader : present) {
+        if (loader.port == keyboardPort)
+            return loader.path;
     }
-    return target;
+    return QString();
 }
 
-} // namespace
-
-BootLoaderTarget restartedKeyboardTarget(const QStringList &excluded, const QStringList &present, bool keyboardLeft)
+bool anyPortUnknown(const QList<PortedBootLoader> &present)
 {
-    QStringList candidates;
-    for (const QString &path : present) {
-        if (!excluded.contains(path) && !candidates.contains(path))
-            candidates.append(path);
+    for (const PortedBootLoader &loader : present) {
+        if (loader.port.isEmpty())
+            return true;
     }
-    if (candidates.isEmpty())
-        return {};
-    if (!keyboardLeft)
-        return { BootLoaderTarget::KeyboardAnswers, QString() };
-    return onlyOne(candidates);
+    return false;
 }
 
-BootLoaderTarget waitingKeyboardTarget(const QStringList &present)
+NoteOffer noteOffer(
+    const QString &notedPort, const QList<PortedBootLoader> &present, const QStringList &otherNotesPorts)
 {
-    QStringList distinct;
-    for (const QString &path : present) {
-        if (!distinct.contains(path))
-            distinct.append(path);
+    NoteOffer offer;
+    const QString own = ownBootLoader(notedPort, present);
+    if (!own.isEmpty()) {
+        offer.kind = NoteOffer::OwnPort;
+        offer.path = own;
+        offer.port = notedPort;
+        return offer;
     }
-    return onlyOne(distinct);
+    QList<PortedBootLoader> unclaimed;
+    for (const PortedBootLoader &loader : present) {
+        const bool noted = !loader.port.isEmpty() && otherNotesPorts.contains(loader.port);
+        const bool seen = std::any_of(unclaimed.cbegin(), unclaimed.cend(),
+            [&loader](const PortedBootLoader &other) { return other.path == loader.path; });
+        if (!noted && !seen)
+            unclaimed.append(loader);
+    }
+    if (unclaimed.size() == 1) {
+        offer.kind = NoteOffer::OtherPort;
+        offer.path = unclaimed.first().path;
+        offer.port = unclaimed.first().port;
+    } else if (unclaimed.size() > 1) {
+        offer.kind = NoteOffer::SeveralOthers;
+        for (const PortedBootLoader &loader : qAsConst(unclaimed))
+            offer.ports.append(loader.port);
+    }
+    return offer;
 }
 
 } // namespace vuq

@@ -1,30 +1,47 @@
-// Which boot loader a firmware upgrade may write: plain decisions on the boot-loader paths on the bus. Both
-// built-in images are for one chip family, so a boot loader of another keyboard would take the image.
+// Which boot loader a firmware upgrade may write: plain decisions on the boot loaders on the bus and the physical
+// USB ports they hang on. A keyboard that restarts into its boot loader comes back on the port it was on; a hidraw
+// path or the order in which boot loaders show up tells nothing about whose one it is. Both built-in images are for
+// one chip family, so a boot loader of another keyboard would take the image.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace vuq {
 
-struct BootLoaderTarget
+// A boot loader on the bus and its USB port (empty when the port cannot be read).
+struct PortedBootLoader
 {
-    enum Verdict {
-        Write, // `path` is the keyboard's own boot loader
-        Wait, // no boot loader that may be its own is on the bus (yet)
-        KeyboardAnswers, // boot loaders showed up while the keyboard still answers: none of them is its own
-        SeveralCandidates, // more than one boot loader may be its own: none is written
-    };
-    Verdict verdict = Wait;
     QString path;
+    QString port;
 };
 
-// A keyboard told to restart in its boot loader. `excluded` holds the boot loaders that were on the bus before it
-// was told, and those seen while it still answered; its own is one that appeared after it left application mode.
-BootLoaderTarget restartedKeyboardTarget(const QStringList &excluded, const QStringList &present, bool keyboardLeft);
+// A keyboard told to restart into its boot loader on `keyboardPort` (never empty): its boot loader is the one on
+// that port; boot loaders on other ports, or on none that can be read, are other keyboards' and are never written.
+// The path of the keyboard's own, or empty while it is not on the bus.
+QString ownBootLoader(const QString &keyboardPort, const QList<PortedBootLoader> &present);
+bool anyPortUnknown(const QList<PortedBootLoader> &present);
 
-// A keyboard that waits in its boot loader already (an upgrade that did not finish): it is the boot loader on the
-// bus only when there is exactly one.
-BootLoaderTarget waitingKeyboardTarget(const QStringList &present);
+// What a note of an unfinished upgrade may do with the boot loaders on the bus.
+struct NoteOffer
+{
+    enum Kind {
+        None, // no boot loader may be its keyboard's: it is awaited on its port
+        OwnPort, // `path` is on the noted port: written on Upgrade without asking
+        OtherPort, // `path` (on `port`, maybe unreadable) is the only one on no noted port: written only when the
+                   // user confirms that it is this keyboard
+        SeveralOthers, // more than one boot loader on no noted port (`ports`): none is offered
+    };
+    Kind kind = None;
+    QString path;
+    QString port;
+    QStringList ports;
+};
+
+// `notedPort` is the note's port (empty for a note of the earlier form, which knew none); `otherNotesPorts` the
+// ports of the other notes, whose boot loaders are never offered to this one.
+NoteOffer noteOffer(
+    const QString &notedPort, const QList<PortedBootLoader> &present, const QStringList &otherNotesPorts);
 
 } // namespace vuq

@@ -108,7 +108,7 @@ void DUpdateFirmwareDia::setUpgradeDeviceList(QList<HidFirmwareInfo> list, QMap<
         addUpgradeDevice(info, linkMap.value(vuq::fixedText(info.hidPath)));
 }
 
-void DUpdateFirmwareDia::addUpgradeDevice(const HidFirmwareInfo &info, DDeviceKeyboardLink *link)
+UpdateFirmwareInfoItem *DUpdateFirmwareDia::addUpgradeDevice(const HidFirmwareInfo &info, DDeviceKeyboardLink *link)
 {
     auto *row = new UpdateFirmwareInfoItem(ui->scrollAreaWidgetContents_2);
     row->setFirmwareInfo(info, link ? link->getHidInterface() : nullptr, link ? link->getDeviceSnInfo() : QString());
@@ -118,12 +118,30 @@ void DUpdateFirmwareDia::addUpgradeDevice(const HidFirmwareInfo &info, DDeviceKe
     // A row added while another row's upgrade runs waits for its end like the others.
     if (!m_canClose)
         row->setUpgradeEnabled(false);
+    nameRowsApart();
+    return row;
 }
 
-bool DUpdateFirmwareDia::hasRow(const QString &hidPath) const
+UpdateFirmwareInfoItem *DUpdateFirmwareDia::noteRow(
+    const QString &model, const QString &serial, const QString &hidPath) const
 {
-    return std::any_of(m_rows.cbegin(), m_rows.cend(),
-        [&hidPath](const UpdateFirmwareInfoItem *row) { return row->getHidPath() == hidPath; });
+    for (UpdateFirmwareInfoItem *row : m_rows) {
+        if (row->getHidName() != model)
+            continue;
+        const bool serialKnown = !serial.isEmpty() && !row->getSn().isEmpty();
+        if (serialKnown ? row->getSn() == serial : row->getHidPath() == hidPath)
+            return row;
+    }
+    return nullptr;
+}
+
+void DUpdateFirmwareDia::nameRowsApart()
+{
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
+        const auto sameModel = std::count_if(m_rows.cbegin(), m_rows.cend(),
+            [row](const UpdateFirmwareInfoItem *other) { return other->getHidName() == row->getHidName(); });
+        row->showSerialEnd(sameModel > 1);
+    }
 }
 
 void DUpdateFirmwareDia::setStatusText(const QString &text)
@@ -157,19 +175,16 @@ void DUpdateFirmwareDia::keepCurrentRowInUpdateMode()
     m_currentRow->setUpgradeEnabled(true);
 }
 
-void DUpdateFirmwareDia::offerUpgrade(const QString &hidPath, const QString &text)
+void DUpdateFirmwareDia::offerUpgrade(UpdateFirmwareInfoItem *row, const QString &text)
 {
-    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
-        if (row->getHidPath() != hidPath)
-            continue;
-        row->setInUpdateMode(true);
-        // While another row's upgrade runs the offer waits for its end.
-        if (m_canClose && (!m_currentRow || m_currentRow == row)) {
-            row->setUpgradeProgress(0); // what a broken attempt reached is no part of the new one
-            row->setUpgradeEnabled(true);
-            setStatusText(text);
-        }
+    if (!row || !m_rows.contains(row))
         return;
+    row->setInUpdateMode(true);
+    // While another row's upgrade runs the offer waits for its end.
+    if (m_canClose && !upgradeUnderWay()) {
+        row->setUpgradeProgress(0); // what a broken attempt reached is no part of the new one
+        row->setUpgradeEnabled(true);
+        setStatusText(text);
     }
 }
 

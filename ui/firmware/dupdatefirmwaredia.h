@@ -32,8 +32,11 @@ public:
     void setUpgradeDeviceList(QList<HidFirmwareInfo> list, QMap<QString, DDeviceKeyboardLink *> linkMap);
     void clearRows();
     // One more row after the others (see setUpgradeDeviceList), for a keyboard the open window did not list.
-    void addUpgradeDevice(const HidFirmwareInfo &info, DDeviceKeyboardLink *link);
-    bool hasRow(const QString &hidPath) const;
+    UpdateFirmwareInfoItem *addUpgradeDevice(const HidFirmwareInfo &info, DDeviceKeyboardLink *link);
+    // The row of a noted keyboard: its model and serial number, or, when either is not known, its model and path.
+    UpdateFirmwareInfoItem *noteRow(const QString &model, const QString &serial, const QString &hidPath) const;
+    // Rows of one model show the end of their keyboards' serial numbers, so that they can be told apart.
+    void nameRowsApart();
 
     // The application-mode interface of the device being upgraded (null once it was deleted).
     MainHidInterFace *getHidInterface() const;
@@ -54,8 +57,8 @@ public:
     // The current row's keyboard is in its boot loader (its transfer began): the row can start the upgrade again
     // without a link, and keeps what the broken attempt reached until then.
     void keepCurrentRowInUpdateMode();
-    // The keyboard of the row with `hidPath` waits in update mode: its row can start the upgrade, from 0 %.
-    void offerUpgrade(const QString &hidPath, const QString &text);
+    // The row's keyboard waits in update mode: the row can start the upgrade, from 0 %.
+    void offerUpgrade(UpdateFirmwareInfoItem *row, const QString &text);
     // The upgrade that was to start did not, with nothing written: every row can start one (a row whose keyboard
     // is gone says so), the line says why.
     void cancelUpgrade(const QString &reason);

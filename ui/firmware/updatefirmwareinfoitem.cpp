@@ -8,6 +8,8 @@
 #include "ui/widgets/themetemplate.h"
 #include "ui_updatefirmwareinfoitem.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int kOpaque = 255;
@@ -64,15 +66,46 @@ void UpdateFirmwareInfoItem::setFirmwareInfo(HidFirmwareInfo info, MainHidInterF
     m_sn = sn;
     m_hidName = vuq::fixedText(info.hidName);
 
-    DDataManager *store = DDataManager::getInstance();
-    const QString likeName = store->getLikeNameMap().value(m_hidName);
-    const QString productName = store->getProductNameMap().value(m_hidName);
-    ui->label_HidLikeName->setText(productName.isEmpty() ? likeName : productName + QLatin1Char(' ') + likeName);
+    showName();
     ui->label_OldVer->setText(vuq::fixedText(info.version));
     ui->label_NewVer->setText(vuq::fixedText(info.newVersion));
     if (!hidInterface)
         showDisconnected();
     setUpgradeEnabled(true);
+}
+
+void UpdateFirmwareInfoItem::showName()
+{
+    DDataManager *store = DDataManager::getInstance();
+    const QString likeName = store->getLikeNameMap().value(m_hidName);
+    const QString productName = store->getProductNameMap().value(m_hidName);
+    const QString name = productName.isEmpty() ? likeName : productName + QLatin1Char(' ') + likeName;
+    // Named as the notices name a device beside another of its model, with only the serial number's end: the
+    // whole number does not fit the row.
+    constexpr int kShownChars = 6;
+    const QString end = m_sn.size() > kShownChars ? QStringLiteral("…") + m_sn.right(kShownChars) : m_sn;
+    ui->label_HidLikeName->setText(m_showSerialEnd && !end.isEmpty()
+            ? QCoreApplication::translate("DDevicePage", "%1, serial number %2").arg(name, end)
+            : name);
+}
+
+QString UpdateFirmwareInfoItem::displayedName() const
+{
+    return ui->label_HidLikeName->text();
+}
+
+void UpdateFirmwareInfoItem::showSerialEnd(bool shown)
+{
+    m_showSerialEnd = shown;
+    showName();
+}
+
+void UpdateFirmwareInfoItem::setNotedSerial(const QString &serial)
+{
+    if (!m_sn.isEmpty() || serial.isEmpty())
+        return;
+    m_sn = serial;
+    showName();
 }
 
 MainHidInterFace *UpdateFirmwareInfoItem::getHidInterface() const
@@ -121,8 +154,10 @@ void UpdateFirmwareInfoItem::showDisconnected()
 void UpdateFirmwareInfoItem::setDeviceLink(MainHidInterFace *hidInterface, const QString &sn)
 {
     m_hidInterface = hidInterface;
-    if (!sn.isEmpty())
+    if (!sn.isEmpty() && sn != m_sn) {
         m_sn = sn;
+        showName();
+    }
     if (m_disconnected && hidInterface) {
         m_disconnected = false;
         ui->stackedWidget->setCurrentWidget(ui->page_1);

@@ -37,6 +37,11 @@ public:
     // says. A keyboard left in its boot loader is kept up with setInUpdateMode.
     void showFailed();
     void showCancelled() { showFailed(); }
+    // The serial number of the keyboard's note, for a row that knows none from a link.
+    void setNotedSerial(const QString &serial);
+    // Whether the displayed name ends with the end of the serial number (another row shows the same model).
+    void showSerialEnd(bool shown);
+    QString displayedName() const;
     // The version the device reports now, shown as its current one.
     void setCurrentVersion(const QString &version);
     // The row's keyboard waits in its boot loader: "Upgrade" writes the firmware without a device link.
@@ -66,6 +71,7 @@ public Q_SLOTS:
 
 private:
     void applyTheme();
+    void showName();
     // The link is gone, or found its keyboard unplugged.
     bool keyboardGone() const;
 
@@ -77,4 +83,5 @@ private:
     bool m_pressedOnce = false;
     bool m_inUpdateMode = false;
     bool m_disconnected = false;
+    bool m_showSerialEnd = false;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "hid/hidfirmwareinfo.h"
+#include "ui/firmware/upgradenotes.h"
 
 #include <QList>
 #include <QPoint>
@@ -28,6 +29,8 @@ class DMacroPage;
 class MainHidInterFace;
 namespace vuq {
 struct ConnectedKeyboard;
+struct NoteOffer;
+struct PortedBootLoader;
 class DeviceNotifier;
 class FirmwareTransfer;
 class HotPlugScheduler;
@@ -73,6 +76,11 @@ public:
     static void setFirmwareDialogRunner(std::function<int(QDialog *)> runner);
     // How long an upgrade waits for the device's boot loader to show up before it counts as failed.
     void setBootLoaderArrivalTimeout(int ms);
+    // A keyboard told to restart into its boot loader that still answers the handshake this long after the report
+    // did not restart: the attempt ends at once. Measured on the process-wide tick clock.
+    static constexpr int kRestartGraceMs = 3000;
+    // The notes of unfinished upgrades, as the INI holds them.
+    QList<vuq::UpgradeNote> upgradeNotes() const { return m_notes; }
     // The transfer to the boot loader (made on first use).
     vuq::FirmwareTransfer *firmwareTransfer();
 
@@ -187,40 +195,50 @@ private:
     void onFirmwareRestarted(int attempt, int attempts);
     // Ends the upgrade that runs as failed, with what the dialog says about it until the next step.
     void failUpgrade(const QString &reason);
-    // The upgrade list from the last scan, with the noted keyboard when it may wait in a boot loader.
+    // The upgrade list from the last scan, with the noted keyboards that a boot loader on the bus may be.
     void buildUpgradeList();
-    // The boot loader at that path (the keyboard's own) takes the request's image.
-    void startFirmwareTransfer(const QString &bootLoaderPath);
-    // A boot loader arrived while an upgrade waits for its keyboard's: the keyboard's own is written, or nothing.
+    // The boot loader at that path, found on that USB port, takes the request's image.
+    void startFirmwareTransfer(const QString &bootLoaderPath, const QString &bootLoaderPort);
+    // A boot loader arrived while an upgrade waits for its keyboard's: the one on the keyboard's port is written.
     void takeArrivedBootLoader();
     // The upgrade that was to start did not; nothing was noted or sent.
     void cancelUpgrade(const QString &reason);
     // The keyboard of the upgrade that runs answers in application mode.
     bool upgradingKeyboardAnswers() const;
-    // The upgrade just noted begins: its keyboard is told to restart in its boot loader (`restart`), which is
-    // awaited.
+    // The upgrade just noted begins: its keyboard is told to restart in its boot loader (`restart`), whose arrival
+    // on the keyboard's port is awaited.
     void awaitBootLoader(bool restart);
-    // A failed or interrupted upgrade is remembered, in the settings too once its transfer began: a keyboard
-    // left in its boot loader is offered its image again, also after a restart.
-    bool hasRememberedUpgrade() const { return !m_upgradeRequest.hidName.isEmpty(); }
+    // The keyboard told to restart answered a handshake: past the grace it did not restart.
+    void onUpgradingKeyboardAnswered();
+    void stopWatchingAnswers();
+    bool hasRememberedUpgrade() const { return !m_notes.isEmpty(); }
     // The keyboards in application mode that the last scan found, with the serial numbers their links know.
     QList<vuq::ConnectedKeyboard> connectedKeyboards() const;
-    // Whether the keyboard of the remembered upgrade (or of the one that starts) answers in application mode.
-    bool isNotedKeyboardConnected() const;
-    // A remembered upgrade whose keyboard answers in application mode while no upgrade is under way is
-    // forgotten: the keyboard is not in its boot loader, so a boot loader on the bus is another keyboard's.
+    // Notes whose keyboard answers in application mode are forgotten (not the one of an upgrade under way): the
+    // keyboard is not in its boot loader.
     void forgetUpgradeOfConnectedKeyboard();
-    // Whether an upgrade is remembered for a keyboard that is not connected (after forgetting one that is).
+    // Whether a note is left (after forgetting those whose keyboards answer).
     bool rememberedUpgradeWaits();
+    // The boot loaders on the bus and their USB ports.
+    QList<vuq::PortedBootLoader> portedBootLoaders();
+    // What the boot loaders on the bus offer that note's keyboard.
+    vuq::NoteOffer offerFor(const vuq::UpgradeNote &note, const QList<vuq::PortedBootLoader> &present) const;
+    // The notes that a boot loader on the bus may be offered to: rows in update mode in the window.
+    QList<vuq::UpgradeNote> offeredNotes();
     void offerRememberedUpgrade(int origin);
-    // The remembered upgrade as an entry of the upgrade list.
-    HidFirmwareInfo rememberedEntry() const;
-    // Notes the request in the settings; false, with the settings as they were, when it could not be written.
-    bool storeUnfinishedUpgrade();
+    // Offers the noted keyboards' rows in the open window, adding rows it lacks.
+    void offerNotedRows();
+    static HidFirmwareInfo noteEntry(const vuq::UpgradeNote &note);
+    // The note of a row in update mode (model and serial number, or model and path); null when it went.
+    const vuq::UpgradeNote *findNote(const QString &model, const QString &serial, const QString &path) const;
+    // Writes the notes to the settings; false, with the settings as they were, when they could not be written.
+    bool storeNotes(const QList<vuq::UpgradeNote> &notes);
     // The request could not be noted: asks whether to upgrade all the same.
     bool confirmUpgradeWithoutRecord();
+    // A boot loader on another port than the one noted (or on none known) is offered: asks whether it is this
+    // keyboard.
+    bool confirmOtherPort(const vuq::UpgradeNote &note, const vuq::NoteOffer &offer);
     int runFirmwareDialog(QDialog *dialog);
-    void forgetUnfinishedUpgrade();
     void restoreUnfinishedUpgrade();
     void onBootLoaderNeverArrived();
     void onFirmwareProgress(int total, int done);
@@ -235,6 +253,7 @@ private:
         QString hidPath;
         QString sn;
         QString hidName;
+        QString port; // the USB port its keyboard (or boot loader) is on
         QString chipName;
         QString version;
         QString newVersion;
@@ -242,15 +261,14 @@ private:
         int imageSize = 0;
         QByteArray image; // the memory image read from the HEX file
     };
-    // The request for the upgrade of that row: its image and what the upgrade list (or the remembered upgrade)
-    // tells of its chip; without an image or a chip family its image stays empty or its size 0.
+    // The request for the upgrade of that row: its image and what the upgrade list (or a note) tells of its chip;
+    // without an image or a chip family its image stays empty or its size 0.
     UpgradeRequest upgradeRequestFor(const QString &hidPath, const QString &sn, const QString &hidName) const;
-    // Notes the request in the settings, or asks whether to go on without; false, with the upgrade cancelled in
-    // the dialog and the note as it was, when it is not to start.
+    static vuq::UpgradeNote noteOf(const UpgradeRequest &request);
+    // Notes the request in the settings beside the other notes, or asks whether to go on without; false, with the
+    // upgrade cancelled in the dialog and the notes as they were, when it is not to start.
     bool noteUpgrade(const UpgradeRequest &request);
-    static bool sameKeyboard(const UpgradeRequest &a, const UpgradeRequest &b);
-    // The upgrade ended leaving no keyboard of its own in a boot loader: its note goes, and the note it displaced
-    // (another keyboard's) comes back.
+    // The upgrade ended leaving its keyboard in no boot loader: its note goes (the others stay).
     void endNote();
 
     QList<HidFirmwareInfo> m_upgradeList;
@@ -260,14 +278,14 @@ private:
     QPointer<DUpdateFirmwareDia> m_upgradeDialog;
     bool m_upgradeRequested = false;
     UpgradeRequest m_upgradeRequest;
-    UpgradeRequest m_displacedNote;
-    // The boot loaders that cannot be the upgrading keyboard's own: on the bus before it was told to restart, or
-    // seen while it still answered.
-    QStringList m_excludedBootLoaders;
+    QList<vuq::UpgradeNote> m_notes;
     QTimer *m_bootLoaderArrivalTimer = nullptr;
     vuq::FirmwareTransfer *m_firmwareTransfer = nullptr;
     int m_upgradeOrigin = 0;
-    bool m_offerUpdateMode = false; // the window opens for a keyboard that waits in its boot loader
+    bool m_offerUpdateMode = false; // the window opens for keyboards that wait in their boot loaders
     int m_upgradeRestartCount = 0;
+    // The restart report went out at this tick; the keyboard's handshake answers are watched until it is gone.
+    quint32 m_restartSentAt = 0;
+    QMetaObject::Connection m_answerWatch;
     int m_testNum = 0;
 };

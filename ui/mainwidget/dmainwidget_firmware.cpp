@@ -9,10 +9,13 @@
 #include "hid/firmwaretransfer.h"
 #include "hid/fixedtext.h"
 #include "hid/mainhidinterface.h"
+#include "platform/tickclock.h"
+#include "platform/usbport.h"
 #include "ui/firmware/bootloadertarget.h"
 #include "ui/firmware/dupdatefirmwaredia.h"
 #include "ui/firmware/notedkeyboard.h"
 #include "ui/firmware/updatefirmwareinfoitem.h"
+#include "ui/firmware/upgradenotes.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/settings/dsettingsdia.h"
 
@@ -43,19 +46,6 @@ QString noUpdateModeText()
         "DMainWidget", "The keyboard did not restart in update mode. Press Upgrade to try again.");
 }
 
-// Why nothing is written to a boot loader: the window's one line for each case.
-QString otherKeyboardWaitsText()
-{
-    return QCoreApplication::translate(
-        "DMainWidget", "Another keyboard waits in update mode. Upgrade it or unplug it first.");
-}
-
-QString severalBootLoadersText()
-{
-    return QCoreApplication::translate(
-        "DMainWidget", "More than one keyboard is in update mode. Unplug the others, then press Upgrade.");
-}
-
 QString foreignBootLoaderText()
 {
     return QCoreApplication::translate("DMainWidget",
@@ -67,20 +57,61 @@ QString keyboardDisconnectedText()
     return QCoreApplication::translate("DMainWidget", "The keyboard was disconnected.");
 }
 
+// A USB port as the window names it.
+QString portName(const QString &port)
+{
+    return port.isEmpty() ? QCoreApplication::translate("DMainWidget", "(unknown)") : port;
+}
+
+QString otherPortText(const QString &bootLoaderPort, const QString &notedPort)
+{
+    return QCoreApplication::translate("DMainWidget",
+        "A keyboard waits in update mode on USB port %1; this keyboard was on port %2. Plug it back into port %2, "
+        "or press Upgrade if it is this keyboard.")
+        .arg(portName(bootLoaderPort), portName(notedPort));
+}
+
+QString severalOthersText(const QStringList &ports)
+{
+    QStringList names;
+    for (const QString &port : ports)
+        names.append(portName(port));
+    return QCoreApplication::translate("DMainWidget",
+        "Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.")
+        .arg(names.join(QStringLiteral(", ")));
+}
+
+QString portUnreadableText()
+{
+    return QCoreApplication::translate("DMainWidget",
+        "The keyboard's USB port cannot be read, so its update mode could not be told from another keyboard's. "
+        "Nothing was sent.");
+}
+
+QString ownNotArrivedUnknownPortText()
+{
+    return QCoreApplication::translate("DMainWidget",
+        "The keyboard did not show up in update mode on its USB port. A keyboard in update mode whose port cannot "
+        "be read was left alone.");
+}
+
+QString notedPortUnknownText()
+{
+    return QCoreApplication::translate(
+        "DMainWidget", "No keyboard waits in update mode. Plug this keyboard in, then press Upgrade.");
+}
+
+// The end of a serial number, as a row or a question names a keyboard beside another of its model.
+QString serialEnd(const QString &serial)
+{
+    constexpr int kShownChars = 6;
+    return serial.size() > kShownChars ? QStringLiteral("…") + serial.right(kShownChars) : serial;
+}
+
 // After a scan the upgrade window opens this much later, so that several scans in a row open it once.
 constexpr int kOpenAfterScanMs = 1300;
 // A device told to restart in its boot loader is given this long to show up as one.
 constexpr int kDefaultBootLoaderArrivalMs = 30000;
-
-// An upgrade whose transfer began and did not end well, kept in the user's INI: after a restart the keyboard
-// may still wait in its boot loader for the image.
-const QString kUnfinishedModel = QStringLiteral("UnfinishedFirmwareUpgrade/model");
-const QString kUnfinishedChip = QStringLiteral("UnfinishedFirmwareUpgrade/chip");
-const QString kUnfinishedPath = QStringLiteral("UnfinishedFirmwareUpgrade/path");
-const QString kUnfinishedSerial = QStringLiteral("UnfinishedFirmwareUpgrade/serial");
-const QString kUnfinishedVersion = QStringLiteral("UnfinishedFirmwareUpgrade/version");
-const QString kUnfinishedNewVersion = QStringLiteral("UnfinishedFirmwareUpgrade/newVersion");
-const QString kUnfinishedGroup = QStringLiteral("UnfinishedFirmwareUpgrade");
 
 std::function<int(QDialog *)> &firmwareDialogRunner()
 {
@@ -151,14 +182,16 @@ void DMainWidget::buildUpgradeList()
     }
     // A keyboard that waits in its boot loader for an upgrade that did not finish has no version to compare: it
     // is offered its image beside the others. A scan that has not yet seen it leave may still list it as it was.
-    m_offerUpdateMode = !m_upgradeRequested && rememberedUpgradeWaits() && firmwareTransfer()->bootLoaderPresent();
-    if (m_offerUpdateMode) {
-        auto stale = std::find_if(m_upgradeList.begin(), m_upgradeList.end(),
-            [this](const HidFirmwareInfo &entry) { return vuq::fixedText(entry.hidPath) == m_upgradeRequest.hidPath; });
+    const QList<vuq::UpgradeNote> offered = m_upgradeRequested ? QList<vuq::UpgradeNote>() : offeredNotes();
+    m_offerUpdateMode = !offered.isEmpty();
+    for (const vuq::UpgradeNote &note : offered) {
+        auto stale = std::find_if(m_upgradeList.begin(), m_upgradeList.end(), [&note](const HidFirmwareInfo &entry) {
+            return vuq::fixedText(entry.hidPath) == note.path && vuq::fixedText(entry.hidName) == note.model;
+        });
         if (stale != m_upgradeList.end())
-            *stale = rememberedEntry();
+            *stale = noteEntry(note);
         else
-            m_upgradeList.append(rememberedEntry());
+            m_upgradeList.append(noteEntry(note));
     }
 }
 
@@ -175,9 +208,8 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
 {
     if (m_upgradeDialog)
         return;
-    // A link may have read since the check that the noted keyboard answers in application mode: the boot loader on
-    // the bus is then another keyboard's, and is not offered.
-    if (m_offerUpdateMode && !rememberedUpgradeWaits())
+    // A link may have read since the check that a noted keyboard answers in application mode: its note went.
+    if (m_offerUpdateMode)
         buildUpgradeList();
     // The window opened after a scan opens later: a check since then may have found nothing left to upgrade (the
     // device left), and a window without rows offers nothing.
@@ -204,10 +236,13 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     auto *dialog = new DUpdateFirmwareDia(this);
     m_upgradeDialog = dialog;
     dialog->setUpgradeDeviceList(m_upgradeList, m_devicePage->getKeyboardLinkMap());
-    if (m_offerUpdateMode) {
-        m_offerUpdateMode = false;
-        dialog->offerUpgrade(m_upgradeRequest.hidPath, waitingInUpdateModeText());
+    for (const vuq::UpgradeNote &note : qAsConst(m_notes)) {
+        if (UpdateFirmwareInfoItem *row = dialog->noteRow(note.model, note.serial, note.path))
+            row->setNotedSerial(note.serial);
     }
+    // Also a window opened for a check from before a note was read offers the noted keyboards.
+    m_offerUpdateMode = false;
+    offerNotedRows();
     connect(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this, &DMainWidget::onUpdateFirmwareWindowClose);
     connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
     connect(dialog, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed, this, &DMainWidget::onUpgradeDialogFailed);
@@ -224,10 +259,11 @@ void DMainWidget::onUpdateFirmwareWindowClose()
         m_upgradeDialog->deleteLater(); // after its modal run has returned
     m_upgradeDialog = nullptr;
     if (m_upgradeRequested) {
-        // Closed while the keyboard was still awaited: nothing was written, the upgrade is cancelled. Should the
-        // keyboard show up in update mode all the same, it is offered the image.
+        // Closed while the keyboard was still awaited: nothing was written, the upgrade is cancelled. Its note
+        // stays until the keyboard answers in application mode: it may have restarted into its boot loader.
         qCDebug(lcUi) << "firmware upgrade cancelled before the boot loader showed up";
         m_upgradeRequested = false;
+        stopWatchingAnswers();
         if (m_bootLoaderArrivalTimer)
             m_bootLoaderArrivalTimer->stop();
         m_devicePage->setHidUpgradeInfo(false, QString(), QString());
@@ -248,58 +284,78 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
 {
     qCDebug(lcUi) << "----------------------------------------- strHidPath:" << strHidPath << " strSN:" << strSN
                   << " strHidName:" << strHidName;
-    // A row offered for a keyboard in its boot loader has no link to ask for the serial number.
-    if (strSN.isEmpty() && hasRememberedUpgrade() && m_upgradeRequest.hidPath == strHidPath)
-        strSN = m_upgradeRequest.sn;
-
-    const UpgradeRequest request = upgradeRequestFor(strHidPath, strSN, strHidName);
+    UpgradeRequest request = upgradeRequestFor(strHidPath, strSN, strHidName);
     if (request.image.isEmpty() || request.imageSize <= 0) {
         failUpgrade(tr("The firmware image could not be read."));
         return;
     }
-    // Which boot loader may take the image is settled before anything is noted or sent: the note of another
-    // keyboard that waits in its boot loader stays, and no keyboard is told to restart beside it.
-    const QStringList present = firmwareTransfer()->bootLoaderPaths();
     UpdateFirmwareInfoItem *row = m_upgradeDialog ? m_upgradeDialog->currentRow() : nullptr;
     QString target;
+    QString targetPort;
     const bool restart = !row || row->keyboardAnswers();
-    if (row && restart) {
-        if (!present.isEmpty()) {
-            qCWarning(lcUi) << "firmware upgrade of" << strHidName << "not started: boot loaders wait" << present;
-            cancelUpgrade(otherKeyboardWaitsText());
+    if (restart) {
+        // The port is read before anything is noted or sent: only a boot loader on it is the keyboard's own.
+        request.port = vuq::usbPortOf(strHidPath);
+        if (request.port.isEmpty()) {
+            qCWarning(lcUi) << "firmware upgrade of" << strHidName << "not started: the USB port of" << strHidPath
+                            << "cannot be read";
+            cancelUpgrade(portUnreadableText());
             return;
         }
-    } else if (row && row->isInUpdateMode()) {
-        if (!rememberedUpgradeWaits() || m_upgradeRequest.hidName != strHidName) {
+    } else if (row->isInUpdateMode()) {
+        rememberedUpgradeWaits();
+        const vuq::UpgradeNote *found = findNote(strHidName, strSN, strHidPath);
+        if (!found) {
             // Its note went since the row was offered: the keyboard answers in application mode elsewhere.
             qCWarning(lcUi) << "firmware upgrade of" << strHidName << "not started: it is not in update mode";
-            cancelUpgrade(present.isEmpty() ? noUpdateModeText() : otherKeyboardWaitsText());
+            cancelUpgrade(noUpdateModeText());
             return;
         }
-        const vuq::BootLoaderTarget waiting = vuq::waitingKeyboardTarget(present);
-        if (waiting.verdict == vuq::BootLoaderTarget::SeveralCandidates) {
-            qCWarning(lcUi) << "firmware upgrade of" << strHidName << "not started: which boot loader is it?"
-                            << present;
-            cancelUpgrade(severalBootLoadersText());
+        const vuq::UpgradeNote note = *found;
+        const vuq::NoteOffer offer = offerFor(note, portedBootLoaders());
+        switch (offer.kind) {
+        case vuq::NoteOffer::OwnPort:
+            break;
+        case vuq::NoteOffer::OtherPort:
+            if (!confirmOtherPort(note, offer)) {
+                qCInfo(lcUi) << "the boot loader on port" << offer.port << "is not taken for" << note.model;
+                cancelUpgrade(otherPortText(offer.port, note.port));
+                return;
+            }
+            break;
+        case vuq::NoteOffer::SeveralOthers:
+            qCWarning(lcUi) << "firmware upgrade of" << strHidName << "not started: boot loaders wait on ports"
+                            << offer.ports;
+            cancelUpgrade(severalOthersText(offer.ports));
             return;
+        case vuq::NoteOffer::None:
+            if (note.port.isEmpty()) {
+                cancelUpgrade(notedPortUnknownText());
+                return;
+            }
+            break; // its boot loader is awaited on its port
         }
-        target = waiting.path; // none: its boot loader is awaited
-    } else if (row) {
+        target = offer.kind == vuq::NoteOffer::None ? QString() : offer.path;
+        targetPort = offer.port;
+        request.sn = note.serial;
+        request.hidPath = note.path;
+        // Confirmed as this keyboard's: from now on it is noted on the port it is on.
+        request.port = offer.kind == vuq::NoteOffer::OtherPort && !offer.port.isEmpty() ? offer.port : note.port;
+    } else {
         qCWarning(lcUi) << "firmware upgrade of" << strHidName << "not started: the keyboard does not answer";
         cancelUpgrade(row->canStartUpgrade() ? noUpdateModeText() : keyboardDisconnectedText());
         return;
     }
-    m_excludedBootLoaders = present;
 
     m_hexFileName = QStringLiteral("%1.hex").arg(strHidName);
-    m_devicePage->setHidUpgradeInfo(true, strHidPath, strSN);
+    m_devicePage->setHidUpgradeInfo(true, strHidPath, request.sn);
     if (!noteUpgrade(request))
         return;
     m_upgradeRequested = true;
     if (target.isEmpty())
         awaitBootLoader(restart);
     else
-        startFirmwareTransfer(target);
+        startFirmwareTransfer(target, targetPort);
 }
 
 void DMainWidget::cancelUpgrade(const QString &reason)
@@ -329,10 +385,10 @@ DMainWidget::UpgradeRequest DMainWidget::upgradeRequestFor(
     }
     request.image = image.bytes;
     // A scan since the window opened may have emptied the upgrade list (the keyboard left for its boot loader):
-    // a retry takes the facts from the upgrade it repeats.
+    // a retry takes the facts from the upgrade it repeats, or from its note.
     QList<HidFirmwareInfo> candidates = m_upgradeList;
-    if (hasRememberedUpgrade())
-        candidates.append(rememberedEntry());
+    for (const vuq::UpgradeNote &note : m_notes)
+        candidates.append(noteEntry(note));
     for (const HidFirmwareInfo &entry : qAsConst(candidates)) {
         vuq::ChipFamily family;
         if (vuq::fixedText(entry.hidPath) != hidPath || vuq::fixedText(entry.hidName) != hidName
@@ -348,64 +404,85 @@ DMainWidget::UpgradeRequest DMainWidget::upgradeRequestFor(
     return request;
 }
 
+vuq::UpgradeNote DMainWidget::noteOf(const UpgradeRequest &request)
+{
+    vuq::UpgradeNote note;
+    note.model = request.hidName;
+    note.serial = request.sn;
+    note.port = request.port;
+    note.chip = request.chipName;
+    note.path = request.hidPath;
+    note.version = request.version;
+    note.newVersion = request.newVersion;
+    return note;
+}
+
 bool DMainWidget::noteUpgrade(const UpgradeRequest &request)
 {
     // The upgrade is noted before anything is written to the keyboard: should it be cut off, the keyboard waits in
-    // its boot loader, and only the note lets the next start offer it the image.
-    const UpgradeRequest previous = m_upgradeRequest;
-    m_upgradeRequest = request;
-    if (storeUnfinishedUpgrade() || confirmUpgradeWithoutRecord()) {
-        // Another keyboard's note comes back should this upgrade end without leaving its keyboard in a boot loader.
-        if (!previous.hidName.isEmpty() && !sameKeyboard(previous, request))
-            m_displacedNote = previous;
+    // its boot loader, and only the note lets the next start offer it the image. The other notes stay as they are.
+    const QList<vuq::UpgradeNote> notes = vuq::withNote(m_notes, noteOf(request));
+    if (storeNotes(notes) || confirmUpgradeWithoutRecord()) {
+        m_notes = notes;
+        m_upgradeRequest = request;
         return true;
     }
-    m_upgradeRequest = previous;
     m_devicePage->setHidUpgradeInfo(false, QString(), QString());
-    if (hasRememberedUpgrade())
-        storeUnfinishedUpgrade();
-    else
-        forgetUnfinishedUpgrade();
     if (m_upgradeDialog)
         m_upgradeDialog->cancelUpgrade(tr("The upgrade was not started: it could not be noted in the settings."));
     return false;
 }
 
-bool DMainWidget::sameKeyboard(const UpgradeRequest &a, const UpgradeRequest &b)
-{
-    if (a.hidName != b.hidName)
-        return false;
-    return a.sn.isEmpty() || b.sn.isEmpty() ? a.hidPath == b.hidPath : a.sn == b.sn;
-}
-
 void DMainWidget::endNote()
 {
-    const UpgradeRequest displaced = std::exchange(m_displacedNote, UpgradeRequest());
-    if (displaced.hidName.isEmpty()) {
-        forgetUnfinishedUpgrade();
-        return;
-    }
-    qCDebug(lcUi) << "the unfinished firmware upgrade of" << displaced.hidName << "is noted again";
-    m_upgradeRequest = displaced;
-    if (!storeUnfinishedUpgrade())
-        qCWarning(lcUi) << "it is kept until the program ends";
+    const QList<vuq::UpgradeNote> notes = vuq::withoutNote(m_notes, noteOf(m_upgradeRequest));
+    if (notes.size() != m_notes.size() && !storeNotes(notes))
+        qCWarning(lcUi) << "the note of" << m_upgradeRequest.hidName << "stays in" << m_userIniPath;
+    m_notes = notes;
 }
 
 void DMainWidget::awaitBootLoader(bool restart)
 {
-    // A keyboard in application mode is told to restart; its boot loader is the one that shows up after it left
-    // (see takeArrivedBootLoader). One that waits in its boot loader, which is not on the bus now, has its own
-    // awaited the same way.
-    if (restart && m_upgradeDialog && !m_upgradeDialog->enterBootLoader()) {
-        endNote();
-        failUpgrade(noUpdateModeText());
-        return;
+    // A keyboard in application mode is told to restart; its boot loader is the one that shows up on its port (see
+    // takeArrivedBootLoader). One that waits in its boot loader, which is not on the bus now, has its own awaited
+    // the same way.
+    stopWatchingAnswers();
+    if (restart && m_upgradeDialog) {
+        if (!m_upgradeDialog->enterBootLoader()) {
+            endNote();
+            failUpgrade(noUpdateModeText());
+            return;
+        }
+        m_restartSentAt = vuq::tickClock().tickCount();
+        if (MainHidInterFace *hid = m_upgradeDialog->getHidInterface())
+            m_answerWatch
+                = connect(hid, &MainHidInterFace::handshakeAnswered, this, &DMainWidget::onUpgradingKeyboardAnswered);
     }
     if (m_upgradeDialog)
         m_upgradeDialog->setStatusText(tr("Waiting for the keyboard to restart in update mode…"));
     if (!m_bootLoaderArrivalTimer)
         setBootLoaderArrivalTimeout(kDefaultBootLoaderArrivalMs);
     m_bootLoaderArrivalTimer->start();
+}
+
+void DMainWidget::onUpgradingKeyboardAnswered()
+{
+    if (!m_upgradeRequested || (m_firmwareTransfer && m_firmwareTransfer->isRunning()))
+        return;
+    const quint32 since = vuq::tickClock().tickCount() - m_restartSentAt;
+    if (since <= quint32(kRestartGraceMs))
+        return;
+    qCWarning(lcUi) << "the keyboard to upgrade still answers" << since << "ms after it was told to restart:"
+                    << "it did not restart";
+    endNote();
+    failUpgrade(noUpdateModeText());
+}
+
+void DMainWidget::stopWatchingAnswers()
+{
+    if (m_answerWatch)
+        disconnect(m_answerWatch);
+    m_answerWatch = QMetaObject::Connection();
 }
 
 void DMainWidget::failUpgrade(const QString &reason)
@@ -421,6 +498,7 @@ void DMainWidget::onUpgradeDialogFailed()
 {
     // The upgrade has ended: a boot loader that shows up later is offered the image, not flashed unasked.
     m_upgradeRequested = false;
+    stopWatchingAnswers();
     if (m_bootLoaderArrivalTimer)
         m_bootLoaderArrivalTimer->stop();
 }
@@ -430,12 +508,14 @@ void DMainWidget::onBootLoaderNeverArrived()
     if (!m_upgradeRequested)
         return;
     qCWarning(lcUi) << "Not find the upgrade device !"
-                    << "(no boot loader showed up)";
+                    << "(no boot loader showed up on USB port" << m_upgradeRequest.port << ")";
     const UpdateFirmwareInfoItem *row = m_upgradeDialog ? m_upgradeDialog->currentRow() : nullptr;
     if (upgradingKeyboardAnswers()) {
         // It never left application mode: no boot loader of its own waits anywhere.
         endNote();
         failUpgrade(noUpdateModeText());
+    } else if (vuq::anyPortUnknown(portedBootLoaders())) {
+        failUpgrade(ownNotArrivedUnknownPortText());
     } else if (row && !row->canStartUpgrade()) {
         failUpgrade(keyboardDisconnectedText());
     } else {
@@ -473,72 +553,114 @@ void DMainWidget::ontheHidIntoFirmwareUpgrade()
         takeArrivedBootLoader();
         return;
     }
-    if (rememberedUpgradeWaits()) {
+    if (!offeredNotes().isEmpty()) {
         offerRememberedUpgrade(0);
         return;
     }
     qCDebug(lcUi) << "no upgrade waits for a boot loader: left alone";
 }
 
-void DMainWidget::takeArrivedBootLoader()
+QList<vuq::PortedBootLoader> DMainWidget::portedBootLoaders()
 {
-    const QStringList present = firmwareTransfer()->bootLoaderPaths();
-    const vuq::BootLoaderTarget target
-        = vuq::restartedKeyboardTarget(m_excludedBootLoaders, present, !upgradingKeyboardAnswers());
-    switch (target.verdict) {
-    case vuq::BootLoaderTarget::Write:
-        startFirmwareTransfer(target.path);
-        break;
-    case vuq::BootLoaderTarget::Wait:
-        break;
-    case vuq::BootLoaderTarget::KeyboardAnswers:
-        qCWarning(lcUi) << "a boot loader showed up while the keyboard to upgrade still answers; left alone:"
-                        << present;
-        for (const QString &path : present) {
-            if (!m_excludedBootLoaders.contains(path))
-                m_excludedBootLoaders.append(path);
-        }
-        m_upgradeDialog->setStatusText(foreignBootLoaderText());
-        break;
-    case vuq::BootLoaderTarget::SeveralCandidates:
-        qCWarning(lcUi) << "more than one boot loader may be the keyboard's own; none is written:" << present;
-        failUpgrade(severalBootLoadersText());
-        // The keyboard left for one of them: its row writes it once the others are gone.
-        if (m_upgradeDialog)
-            m_upgradeDialog->keepCurrentRowInUpdateMode();
-        break;
-    }
+    QList<vuq::PortedBootLoader> present;
+    const QStringList paths = firmwareTransfer()->bootLoaderPaths();
+    for (const QString &path : paths)
+        present.append({ path, vuq::usbPortOf(path) });
+    return present;
 }
 
-void DMainWidget::startFirmwareTransfer(const QString &bootLoaderPath)
+void DMainWidget::takeArrivedBootLoader()
+{
+    const QList<vuq::PortedBootLoader> present = portedBootLoaders();
+    const QString own = vuq::ownBootLoader(m_upgradeRequest.port, present);
+    if (!own.isEmpty()) {
+        startFirmwareTransfer(own, m_upgradeRequest.port);
+        return;
+    }
+    QStringList others;
+    for (const vuq::PortedBootLoader &loader : present)
+        others.append(loader.path + QLatin1Char('@') + portName(loader.port));
+    qCWarning(lcUi) << "boot loaders not on USB port" << m_upgradeRequest.port << "are left alone:" << others;
+    if (!present.isEmpty() && m_upgradeDialog)
+        m_upgradeDialog->setStatusText(foreignBootLoaderText());
+}
+
+void DMainWidget::startFirmwareTransfer(const QString &bootLoaderPath, const QString &bootLoaderPort)
 {
     // The application-mode connection goes before the boot loader is opened.
     if (MainHidInterFace *hid = m_upgradeDialog ? m_upgradeDialog->getHidInterface() : nullptr) {
         if (hid->isHidOpen())
             hid->hidClose();
     }
+    stopWatchingAnswers();
     if (m_bootLoaderArrivalTimer)
         m_bootLoaderArrivalTimer->stop();
     auto job = std::make_shared<vuq::FirmwareJob>();
     job->image = m_upgradeRequest.image;
     job->imageSize = m_upgradeRequest.imageSize;
     job->bootLoaderPath = bootLoaderPath;
+    job->bootLoaderPort = bootLoaderPort;
     if (!firmwareTransfer()->start(std::move(job)))
         return; // one runs already
     if (m_upgradeDialog)
         m_upgradeDialog->showTransferStarted();
 }
 
+vuq::NoteOffer DMainWidget::offerFor(const vuq::UpgradeNote &note, const QList<vuq::PortedBootLoader> &present) const
+{
+    QStringList otherPorts;
+    for (const vuq::UpgradeNote &other : m_notes) {
+        if (!vuq::sameNotedKeyboard(other, note) && !other.port.isEmpty())
+            otherPorts.append(other.port);
+    }
+    return vuq::noteOffer(note.port, present, otherPorts);
+}
+
+QList<vuq::UpgradeNote> DMainWidget::offeredNotes()
+{
+    QList<vuq::UpgradeNote> offered;
+    if (!rememberedUpgradeWaits())
+        return offered;
+    const QList<vuq::PortedBootLoader> present = portedBootLoaders();
+    for (const vuq::UpgradeNote &note : qAsConst(m_notes)) {
+        vuq::ChipFamily family;
+        if (!vuq::chipFamily(note.chip, &family) || !QFile::exists(vuq::builtInImagePath(note.model)))
+            continue;
+        if (offerFor(note, present).kind != vuq::NoteOffer::None)
+            offered.append(note);
+    }
+    return offered;
+}
+
+void DMainWidget::offerNotedRows()
+{
+    if (!m_upgradeDialog)
+        return;
+    const QList<vuq::PortedBootLoader> present = portedBootLoaders();
+    for (const vuq::UpgradeNote &note : offeredNotes()) {
+        UpdateFirmwareInfoItem *row = m_upgradeDialog->noteRow(note.model, note.serial, note.path);
+        if (!row) // the open window may list other keyboards only (opened before this one showed up)
+            row = m_upgradeDialog->addUpgradeDevice(noteEntry(note), nullptr);
+        row->setNotedSerial(note.serial);
+        const vuq::NoteOffer offer = offerFor(note, present);
+        QString text = waitingInUpdateModeText();
+        if (offer.kind == vuq::NoteOffer::OtherPort)
+            text = otherPortText(offer.port, note.port);
+        else if (offer.kind == vuq::NoteOffer::SeveralOthers)
+            text = severalOthersText(offer.ports);
+        m_upgradeDialog->offerUpgrade(row, text);
+    }
+}
+
 void DMainWidget::offerRememberedUpgrade(int origin)
 {
     if (m_upgradeDialog) {
-        // The open window may list other keyboards only (opened after a scan, before this one showed up).
-        if (!m_upgradeDialog->hasRow(m_upgradeRequest.hidPath))
-            m_upgradeDialog->addUpgradeDevice(rememberedEntry(), nullptr);
-        m_upgradeDialog->offerUpgrade(m_upgradeRequest.hidPath, waitingInUpdateModeText());
+        offerNotedRows();
         return;
     }
-    m_upgradeList = { rememberedEntry() };
+    m_upgradeList.clear();
+    for (const vuq::UpgradeNote &note : offeredNotes())
+        m_upgradeList.append(noteEntry(note));
     m_upgradeOrigin = origin;
     m_offerUpdateMode = true;
     onUpdateFirmwareWindowOpen();
@@ -561,23 +683,31 @@ QList<vuq::ConnectedKeyboard> DMainWidget::connectedKeyboards() const
     return keyboards;
 }
 
-bool DMainWidget::isNotedKeyboardConnected() const
-{
-    const vuq::NotedKeyboard noted { m_upgradeRequest.hidPath, m_upgradeRequest.hidName, m_upgradeRequest.sn };
-    const QList<vuq::ConnectedKeyboard> keyboards = connectedKeyboards();
-    return std::any_of(keyboards.cbegin(), keyboards.cend(),
-        [&noted](const vuq::ConnectedKeyboard &keyboard) { return vuq::isNotedKeyboard(noted, keyboard); });
-}
-
 void DMainWidget::forgetUpgradeOfConnectedKeyboard()
 {
-    // While an upgrade is under way its keyboard is still seen until it restarts; the note stays.
-    const bool underWay = m_upgradeRequested || (m_firmwareTransfer && m_firmwareTransfer->isRunning());
-    if (!hasRememberedUpgrade() || underWay || !isNotedKeyboardConnected())
+    if (m_notes.isEmpty())
         return;
-    qCInfo(lcUi) << "the keyboard of the unfinished firmware upgrade of" << m_upgradeRequest.hidName
-                 << "answers in application mode: no boot loader is offered its image any more";
-    forgetUnfinishedUpgrade();
+    // While an upgrade is under way its keyboard is still seen until it restarts; its note stays.
+    const bool underWay = m_upgradeRequested || (m_firmwareTransfer && m_firmwareTransfer->isRunning());
+    const vuq::UpgradeNote running = noteOf(m_upgradeRequest);
+    const QList<vuq::ConnectedKeyboard> keyboards = connectedKeyboards();
+    QList<vuq::UpgradeNote> kept;
+    for (const vuq::UpgradeNote &note : qAsConst(m_notes)) {
+        const vuq::NotedKeyboard noted { note.path, note.model, note.serial };
+        const bool answers = std::any_of(keyboards.cbegin(), keyboards.cend(),
+            [&noted](const vuq::ConnectedKeyboard &keyboard) { return vuq::isNotedKeyboard(noted, keyboard); });
+        if (answers && !(underWay && vuq::sameNotedKeyboard(note, running))) {
+            qCInfo(lcUi) << "the keyboard of the unfinished firmware upgrade of" << note.model
+                         << "answers in application mode: its note goes";
+            continue;
+        }
+        kept.append(note);
+    }
+    if (kept.size() == m_notes.size())
+        return;
+    if (!storeNotes(kept))
+        qCWarning(lcUi) << "the notes of finished firmware upgrades could not be taken out of" << m_userIniPath;
+    m_notes = kept;
 }
 
 bool DMainWidget::rememberedUpgradeWaits()
@@ -586,32 +716,36 @@ bool DMainWidget::rememberedUpgradeWaits()
     return hasRememberedUpgrade();
 }
 
-HidFirmwareInfo DMainWidget::rememberedEntry() const
+HidFirmwareInfo DMainWidget::noteEntry(const vuq::UpgradeNote &note)
 {
     HidFirmwareInfo entry;
-    vuq::setFixedText(entry.chipName, m_upgradeRequest.chipName);
-    vuq::setFixedText(entry.hidName, m_upgradeRequest.hidName);
-    vuq::setFixedText(entry.version, m_upgradeRequest.version);
-    vuq::setFixedText(entry.hidPath, m_upgradeRequest.hidPath);
-    vuq::setFixedText(entry.newVersion, m_upgradeRequest.newVersion);
+    vuq::setFixedText(entry.chipName, note.chip);
+    vuq::setFixedText(entry.hidName, note.model);
+    vuq::setFixedText(entry.version, note.version);
+    vuq::setFixedText(entry.hidPath, note.path);
+    vuq::setFixedText(entry.newVersion, note.newVersion);
     return entry;
 }
 
-bool DMainWidget::storeUnfinishedUpgrade()
+const vuq::UpgradeNote *DMainWidget::findNote(const QString &model, const QString &serial, const QString &path) const
+{
+    vuq::UpgradeNote key;
+    key.model = model;
+    key.serial = serial;
+    key.path = path;
+    for (const vuq::UpgradeNote &note : m_notes) {
+        if (vuq::sameNotedKeyboard(note, key))
+            return &note;
+    }
+    return nullptr;
+}
+
+bool DMainWidget::storeNotes(const QList<vuq::UpgradeNote> &notes)
 {
     // A settings object of its own: the status of the shared one keeps the first error it ever met.
-    QSettings ini(vuq::userIniToOpen(m_userIniPath), QSettings::IniFormat);
-    ini.setValue(kUnfinishedModel, m_upgradeRequest.hidName);
-    ini.setValue(kUnfinishedChip, m_upgradeRequest.chipName);
-    ini.setValue(kUnfinishedPath, m_upgradeRequest.hidPath);
-    ini.setValue(kUnfinishedSerial, m_upgradeRequest.sn);
-    ini.setValue(kUnfinishedVersion, m_upgradeRequest.version);
-    ini.setValue(kUnfinishedNewVersion, m_upgradeRequest.newVersion);
-    ini.sync();
-    if (ini.status() == QSettings::NoError)
+    if (vuq::writeUpgradeNotes(vuq::userIniToOpen(m_userIniPath), notes))
         return true;
-    qCWarning(lcUi) << "the firmware upgrade of" << m_upgradeRequest.hidName << "could not be noted in"
-                    << m_userIniPath;
+    qCWarning(lcUi) << "the notes of unfinished firmware upgrades could not be written to" << m_userIniPath;
     return false;
 }
 
@@ -632,39 +766,41 @@ bool DMainWidget::confirmUpgradeWithoutRecord()
     return runFirmwareDialog(&question) == QMessageBox::Yes;
 }
 
-void DMainWidget::forgetUnfinishedUpgrade()
+bool DMainWidget::confirmOtherPort(const vuq::UpgradeNote &note, const vuq::NoteOffer &offer)
 {
-    m_upgradeRequest = UpgradeRequest();
-    QSettings ini(vuq::userIniToOpen(m_userIniPath), QSettings::IniFormat);
-    ini.remove(kUnfinishedGroup);
-    ini.sync();
-    if (ini.status() != QSettings::NoError)
-        qCWarning(lcUi) << "the finished firmware upgrade could not be taken out of" << m_userIniPath;
+    DDataManager *store = DDataManager::getInstance();
+    const QString likeName = store->getLikeNameMap().value(note.model, note.model);
+    const QString productName = store->getProductNameMap().value(note.model);
+    const QString name = productName.isEmpty() ? likeName : productName + QLatin1Char(' ') + likeName;
+    const QString keyboard = note.serial.isEmpty()
+        ? name
+        : QCoreApplication::translate("DDevicePage", "%1, serial number %2").arg(name, serialEnd(note.serial));
+    const QString text = tr("A keyboard waits in update mode on USB port %1. %2 was on USB port %3 when its upgrade "
+                            "was cut off. Is the keyboard in update mode this one?\n\nIf it is another keyboard, it "
+                            "would take the wrong firmware and may stop working. Write the firmware of %2 to it?")
+                             .arg(portName(offer.port), keyboard, portName(note.port));
+    QWidget *over = m_upgradeDialog ? static_cast<QWidget *>(m_upgradeDialog) : this;
+    QMessageBox question(QMessageBox::Warning, QCoreApplication::translate("DDevicePage", "Tip"), text,
+        QMessageBox::Yes | QMessageBox::No, over);
+    question.button(QMessageBox::Yes)->setText(QCoreApplication::translate("DDevicePage", "Yes"));
+    question.button(QMessageBox::No)->setText(QCoreApplication::translate("DDevicePage", "No"));
+    question.setDefaultButton(QMessageBox::No);
+    question.setEscapeButton(QMessageBox::No);
+    return runFirmwareDialog(&question) == QMessageBox::Yes;
 }
 
 void DMainWidget::restoreUnfinishedUpgrade()
 {
-    const QString model = m_userSettings->value(kUnfinishedModel).toString();
-    if (model.isEmpty())
+    QList<vuq::UpgradeNote> notes = vuq::readUpgradeNotes(vuq::userIniToOpen(m_userIniPath));
+    if (notes.isEmpty())
         return;
-    UpgradeRequest request;
-    request.hidName = model;
-    request.chipName = m_userSettings->value(kUnfinishedChip).toString();
-    request.hidPath = m_userSettings->value(kUnfinishedPath).toString();
-    request.sn = m_userSettings->value(kUnfinishedSerial).toString();
-    request.version = m_userSettings->value(kUnfinishedVersion).toString();
-    request.newVersion = m_userSettings->value(kUnfinishedNewVersion).toString();
-    vuq::ChipFamily family;
-    if (!vuq::chipFamily(request.chipName, &family) || !QFile::exists(vuq::builtInImagePath(model))) {
-        qCWarning(lcUi) << "the unfinished firmware upgrade of" << model << "has no image: forgotten";
-        forgetUnfinishedUpgrade();
-        return;
-    }
-    qCDebug(lcUi) << "a firmware upgrade of" << model << "did not finish";
-    m_upgradeRequest = request;
-    if (rememberedUpgradeWaits() && firmwareTransfer()->bootLoaderPresent())
+    for (const vuq::UpgradeNote &note : qAsConst(notes))
+        qCDebug(lcUi) << "a firmware upgrade of" << note.model << "did not finish; noted on USB port"
+                      << portName(note.port);
+    m_notes = notes;
+    if (!offeredNotes().isEmpty())
         QTimer::singleShot(kOpenAfterScanMs, this, [this] {
-            if (rememberedUpgradeWaits() && !m_upgradeDialog && firmwareTransfer()->bootLoaderPresent())
+            if (!m_upgradeDialog && !offeredNotes().isEmpty())
                 offerRememberedUpgrade(0);
         });
 }
