@@ -253,6 +253,7 @@ Device addDevice(DeviceConfig config)
     if (config.path.empty())
         config.path = b.freePath();
     auto dev = std::make_shared<SimDevice>(config);
+    dev->ownPort = b.freePort();
     dev->interfaces.push_back({ config.interfaceNumber, config.path, true });
     b.devices.push_back(dev); // before the other interfaces take their paths
     std::vector<int> others = config.otherInterfaces;
@@ -299,6 +300,16 @@ std::vector<std::string> deviceIds()
 std::string Device::path() const
 {
     return withDevice(m_id, [](SimDevice &d) { return d.state.config.path; });
+}
+
+std::string Device::port() const
+{
+    return withDevice(m_id, [](SimDevice &d) { return bus().portOf(d); });
+}
+
+void Device::setPort(std::string port)
+{
+    withDevice(m_id, [&](SimDevice &d) { d.state.config.port = std::move(port); });
 }
 
 void Device::unplug()

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,10 @@ struct DeviceConfig
     bool mute = false;
     // Boot loader: where the information text lies in the flash; the keyboard reports it when it comes back.
     int infoOffset = 0xFE1C;
+    // The USB port the device hangs on, as the kernel names the USB device there ("1-4.2"). Unset: a port of its
+    // own ("1-1", "1-2", ... in the order added), or for a boot loader a keyboard restarts into, that keyboard's.
+    // Empty: a port that cannot be read (the device tree has no USB device above its nodes).
+    std::optional<std::string> port;
 
     static DeviceConfig keyboard(const std::string &id = "kb1");
     static DeviceConfig mouse(const std::string &id = "m1");
@@ -90,6 +95,11 @@ public:
     }
     const std::string &id() const { return m_id; }
     std::string path() const;
+    // The USB port its interfaces hang on (see DeviceConfig::port); empty when it cannot be read.
+    std::string port() const;
+    // Sets the port, as if the device were moved to another one (empty: a port that cannot be read). Lookups made
+    // from now on see it.
+    void setPort(std::string port);
 
     // Leaves the enumeration; every call on a handle opened before fails from now on.
     void unplug();

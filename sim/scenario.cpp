@@ -143,6 +143,8 @@ DeviceConfig parseDevice(const cJSON *obj, const std::string &where)
             c.brightnessMax = integer(f, at, 0, 255);
         else if (key == "handshakeState")
             c.handshakeState = integer(f, at, 0, 255);
+        else if (key == "port")
+            c.port = text(f, at);
         else if (key == "bootLoader")
             c.bootLoaderId = text(f, at);
         else if (key == "forgetsSerialOnUpgrade") {

@@ -57,6 +57,7 @@ struct SimDevice
     DeviceState state;
     std::vector<SimInterface> interfaces; // in interface-number order
     bool plugged = false;
+    std::string ownPort; // the port given when it was added, unless its configuration sets one
     Faults faults;
     uint64_t stallsEnded = 0; // moved by clearFaults: writes stalled before it return at once
     std::set<hid_device *> handles;
@@ -93,6 +94,9 @@ struct Bus
     // The plugged device that has an interface on `path`.
     std::shared_ptr<SimDevice> pluggedAt(const std::string &path, const SimInterface **iface);
     std::string freePath() const;
+    // A port no device has yet ("1-N"), and the port a device's nodes hang on now (udevtree.cpp).
+    std::string freePort() const;
+    std::string portOf(const SimDevice &device);
     void openLogFile(const std::string &path);
     void record(const std::string &path, const uint8_t *data, size_t length);
     // Queues a report on every open handle of the device's vendor interface.

@@ -2,10 +2,13 @@
 //   hidsim_probe enumerate
 //   hidsim_probe environment
 //   hidsim_probe talk <path> <reads> <timeout ms> [<hex report> ...]
+//   hidsim_probe port <hidrawN> ...
 // "talk" opens the path, writes the reports, prints "ready" and then each of up
 // to <reads> reports read (blocking up to the timeout each) as "read <hex>",
-// or "read error" / "read none".
+// or "read error" / "read none". "port" prints, for each node, the name of the USB device above it in the udev
+// device tree, "none" when it has none, or "no node".
 #include <hidapi.h>
+#include <libudev.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -70,6 +73,25 @@ int talk(int argc, char **argv)
     return 0;
 }
 
+int ports(int argc, char **argv)
+{
+    udev *context = udev_new();
+    if (!context)
+        return 1;
+    for (int a = 2; a < argc; ++a) {
+        udev_device *node = udev_device_new_from_subsystem_sysname(context, "hidraw", argv[a]);
+        if (!node) {
+            std::printf("no node\n");
+            continue;
+        }
+        udev_device *usb = udev_device_get_parent_with_subsystem_devtype(node, "usb", "usb_device");
+        std::printf("%s\n", usb ? udev_device_get_sysname(usb) : "none");
+        udev_device_unref(node);
+    }
+    udev_unref(context);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -83,9 +105,12 @@ int main(int argc, char **argv)
         rc = std::printf("LD_PRELOAD=%s\n", std::getenv("LD_PRELOAD") ? std::getenv("LD_PRELOAD") : "") < 0;
     else if (argc >= 5 && std::string(argv[1]) == "talk")
         rc = talk(argc, argv);
+    else if (argc >= 2 && std::string(argv[1]) == "port")
+        rc = ports(argc, argv);
     else
-        std::fprintf(
-            stderr, "usage: hidsim_probe enumerate | environment | talk <path> <reads> <timeout ms> [<hex> ...]\n");
+        std::fprintf(stderr,
+            "usage: hidsim_probe enumerate | environment | talk <path> <reads> <timeout ms> [<hex> ...] | port "
+            "<hidrawN> ...\n");
     hid_exit();
     return rc;
 }

@@ -81,6 +81,7 @@ private Q_SLOTS:
     void childrenRunWithoutTheSimulator();
     void controlChannelFeedsAndUnplugs();
     void serialSurvivesARestart();
+    void nodesHangOnTheirPorts();
 };
 
 void TestPreload::enumeratesTheScenario()
@@ -182,6 +183,16 @@ void TestPreload::serialSurvivesARestart()
     QVERIFY2(answer.startsWith(QStringLiteral("read 011500000020")
                  + QString::fromStdString(hidsim::toHex(hidsim::Bytes(serial.begin(), serial.end())))),
         qPrintable(answer));
+}
+
+// The real libudev of the other process finds the USB device above each simulated node; a node the simulator lacks
+// is left to the real device tree, which has none on a test machine.
+void TestPreload::nodesHangOnTheirPorts()
+{
+    Probe probe(vuqtest::fixturePath(kKeyboardScenario));
+    const QStringList out = probe.run({ "port", "hidraw3", "hidraw0", "hidraw6", "hidraw99" });
+    QCOMPARE(probe.process.exitCode(), 0);
+    QCOMPARE(out, QStringList({ "1-1", "1-1", "1-2", "no node" }));
 }
 
 QTEST_GUILESS_MAIN(TestPreload)

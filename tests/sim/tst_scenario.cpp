@@ -136,6 +136,8 @@ void TestScenario::errorsAddNothing_data()
                                        << "interface: expected a whole";
     QTest::newRow("plugged not bool") << R"({"devices":[{"plugged":1}]})"
                                       << "expected true or false";
+    QTest::newRow("port not a text") << R"({"devices":[{"port":1}]})"
+                                     << "devices[0].port: expected a text";
     QTest::newRow("same id twice") << R"({"devices":[{"id":"a"},{"id":"a"}]})"
                                    << "the id \"a\" is taken";
     QTest::newRow("same path twice") << R"({"devices":[{"path":"/dev/hidraw3"},{"path":"/dev/hidraw3"}]})"

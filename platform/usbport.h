@@ -1,0 +1,18 @@
+// The physical USB port a HID node hangs on, which a device keeps across a restart (into its boot loader and back).
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace vuq {
+
+// The physical USB port a HID node hangs on, as the kernel names the USB device there ("1-4.2": the bus, then
+// the port path); empty when it cannot be read (no such node, not on USB, no device tree).
+// Callable from any thread.
+QString usbPortOf(const QString &hidPath);
+using UsbPortLookup = std::function<QString(const QString &hidPath)>;
+// Replaces the platform's lookup (tests); an empty function returns to it.
+void setUsbPortLookup(UsbPortLookup lookup);
+
+} // namespace vuq

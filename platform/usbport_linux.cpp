@@ -1,0 +1,106 @@
+// The USB port of a hidraw node from the udev device tree: the name of the USB device above the node.
+#include "platform/usbport.h"
+
+#include "base/logging.h"
+
+#include <libudev.h>
+
+#include <QRegularExpression>
+
+#include <mutex>
+
+namespace vuq {
+
+namespace {
+
+const char kHidrawSubsystem[] = "hidraw";
+const char kUsbSubsystem[] = "usb";
+const char kUsbDeviceType[] = "usb_device";
+
+std::mutex &lookupMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+// Guarded by lookupMutex().
+UsbPortLookup &replacementLookup()
+{
+    static UsbPortLookup lookup;
+    return lookup;
+}
+
+// A failure is logged once, not at every scan that asks again.
+void logFailure(const QString &hidPath, const char *reason)
+{
+    static QString lastLogged;
+    const QString entry = hidPath + QLatin1Char('\n') + QLatin1String(reason);
+    {
+        std::lock_guard<std::mutex> lock(lookupMutex());
+        if (entry == lastLogged)
+            return;
+        lastLogged = entry;
+    }
+    qCDebug(lcPlatform) << "no USB port for" << hidPath << ":" << reason;
+}
+
+// "hidrawN" of "/dev/hidrawN"; empty for any other path.
+QByteArray hidrawName(const QString &hidPath)
+{
+    static const QRegularExpression nodePath(QStringLiteral("^/dev/(hidraw[0-9]+)$"));
+    const QRegularExpressionMatch match = nodePath.match(hidPath);
+    return match.hasMatch() ? match.captured(1).toLatin1() : QByteArray();
+}
+
+QString platformUsbPortOf(const QString &hidPath)
+{
+    const QByteArray name = hidrawName(hidPath);
+    if (name.isEmpty()) {
+        logFailure(hidPath, "not a hidraw node");
+        return QString();
+    }
+    // A udev context is not to be shared between threads: each lookup has its own.
+    udev *context = udev_new();
+    if (!context) {
+        logFailure(hidPath, "no udev context");
+        return QString();
+    }
+    QString port;
+    const char *reason = nullptr;
+    if (udev_device *node = udev_device_new_from_subsystem_sysname(context, kHidrawSubsystem, name.constData())) {
+        // The parent belongs to the node and is freed with it.
+        udev_device *usb = udev_device_get_parent_with_subsystem_devtype(node, kUsbSubsystem, kUsbDeviceType);
+        const char *sysname = usb ? udev_device_get_sysname(usb) : nullptr;
+        if (sysname && *sysname)
+            port = QString::fromLatin1(sysname);
+        else
+            reason = "not on USB";
+        udev_device_unref(node);
+    } else {
+        reason = "no such node in the device tree";
+    }
+    udev_unref(context);
+    if (reason)
+        logFailure(hidPath, reason);
+    return port;
+}
+
+} // namespace
+
+QString usbPortOf(const QString &hidPath)
+{
+    UsbPortLookup replacement;
+    {
+        std::lock_guard<std::mutex> lock(lookupMutex());
+        replacement = replacementLookup();
+    }
+    return replacement ? replacement(hidPath) : platformUsbPortOf(hidPath);
+}
+
+void setUsbPortLookup(UsbPortLookup lookup)
+{
+    std::lock_guard<std::mutex> lock(lookupMutex());
+    replacementLookup() = std::move(lookup);
+}
+
+} // namespace vuq
