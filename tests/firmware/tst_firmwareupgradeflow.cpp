@@ -591,6 +591,92 @@ private Q_SLOTS:
         QVERIFY(hidsim::writesTo(kSecondLoaderPath).empty());
     }
 
+    // A keyboard waits in its boot loader, noted, while another keyboard's upgrade runs: both notes are in the
+    // settings file from the moment the second keyboard is told to restart (what a crash or kill leaves), and stay
+    // when the window is closed during the wait or the program quits. The first keyboard's boot loader back on its
+    // port is offered and written at the next start; the second keyboard's note stays.
+    void notesSurviveAnotherKeyboardsUpgrade_data()
+    {
+        QTest::addColumn<bool>("quit");
+        QTest::newRow("window closed") << false;
+        QTest::newRow("program quit") << true;
+    }
+    void notesSurviveAnotherKeyboardsUpgrade()
+    {
+        QFETCH(bool, quit);
+        hidsim::Device loader = hidsim::device("bl1");
+        cutUpgradeMidway(loader);
+        closeDialog();
+        connectSecondKeyboard();
+        QVERIFY(m_window->checkUpgradeableDevices(1));
+        m_dialog = m_window->upgradeDialog();
+        QCOMPARE(m_dialog->rows().size(), 1);
+        updateButton()->click();
+        QVERIFY(hidsim::waitForCommand(
+            kSecondKeyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
+        const QList<vuq::UpgradeNote> onDisk = vuq::readUpgradeNotes(userIniPath());
+        QCOMPARE(notedModels(), QStringList({ "Kbx054Q", "Kbx074QQQQ" }));
+        QCOMPARE(onDisk.at(0).port, QStringLiteral("1-1"));
+        QCOMPARE(onDisk.at(1).port, QStringLiteral("1-2"));
+        if (quit)
+            m_window.reset();
+        else
+            closeDialog();
+        QCOMPARE(notedModels(), QStringList({ "Kbx054Q", "Kbx074QQQQ" }));
+
+        m_window.reset();
+        hidsim::device("kb2").unplug();
+        loader.plug();
+        hidsim::clearWrites();
+        m_window = std::make_unique<DMainWidget>();
+        m_window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->upgradeDialog(), kWaitMs);
+        m_dialog = m_window->upgradeDialog();
+        QCOMPARE(m_dialog->rows().size(), 1); // the second keyboard's boot loader is not on the bus
+        updateButton()->click();
+        expectWholeImageAndSuccess();
+        QCOMPARE(m_questions.size(), 0);
+        QCOMPARE(notedModels(), QStringList({ "Kbx074QQQQ" }));
+    }
+
+    // The keyboard's USB port cannot be read: nothing is noted or sent, the line says why, the row can try again.
+    void unreadablePortSendsNothing()
+    {
+        setPort(kKeyboardPath, "");
+        updateButton()->click();
+        QVERIFY2(
+            m_dialog->statusText().contains(QStringLiteral("port cannot be read")), qPrintable(m_dialog->statusText()));
+        QVERIFY(vuqtest::flushReports(m_dialog->rows().first()->getHidInterface(), kKeyboardPath));
+        QCOMPARE(enterBootLoaderCount(), 0);
+        QCOMPARE(notedModels(), QStringList());
+        QVERIFY(updateButton()->isEnabled());
+        QVERIFY(m_dialog->canClose());
+    }
+
+    // Two keyboards of one model: their rows end with their serial numbers' ends, as a notice names such devices.
+    void rowsOfOneModelShowTheSerialEnd()
+    {
+        hidsim::DeviceConfig twin = hidsim::DeviceConfig::keyboard("kb3");
+        twin.path = "/dev/hidraw8";
+        twin.info = "M252,A1,B2,C3,Kbx054Q,V1.00.01";
+        twin.serial = "00000000000000000000000000ZZ9911";
+        hidsim::addDevice(twin);
+        closeDialog();
+        notifier()->arrive(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw8"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()->getKnownHidPaths().size(), 2, kWaitMs);
+        for (DDeviceKeyboardLink *link : m_window->devicePage()->getKeyboardLinkMap())
+            QTRY_VERIFY_WITH_TIMEOUT(!link->getDeviceSnInfo().isEmpty(), kWaitMs);
+        QVERIFY(m_window->checkUpgradeableDevices(1));
+        m_dialog = m_window->upgradeDialog();
+        QCOMPARE(m_dialog->rows().size(), 2);
+        QStringList names;
+        for (UpdateFirmwareInfoItem *row : m_dialog->rows())
+            names.append(row->displayedName());
+        names.sort();
+        QVERIFY2(names.at(0).endsWith(QStringLiteral("…ABCDEF")) && names.at(1).endsWith(QStringLiteral("…ZZ9911")),
+            qPrintable(names.join(QStringLiteral(" | "))));
+    }
+
     // An attempt that fails or does not start holds up no other row, and a row whose keyboard is gone says so in
     // place of its button: unplugged before Upgrade was pressed (its link has seen it go, the window not yet), or
     // while it was awaited in its boot loader. One that stays in application mode can start again.
