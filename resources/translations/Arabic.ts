@@ -1707,20 +1707,44 @@
         <translation>تعذّرت قراءة ملف التعريف الخاص بـ %1؛ تم الاحتفاظ به باسم %2 وإنشاء ملف جديد</translation>
     </message>
     <message>
-        <source>Another keyboard waits in update mode. Upgrade it or unplug it first.</source>
-        <translation>لوحة مفاتيح أخرى في انتظار وضع التحديث. قم بترقيتها أو افصلها أولاً.</translation>
-    </message>
-    <message>
-        <source>More than one keyboard is in update mode. Unplug the others, then press Upgrade.</source>
-        <translation>أكثر من لوحة مفاتيح في وضع التحديث. افصل الأخرى، ثم اضغط «ترقية».</translation>
-    </message>
-    <message>
         <source>Another keyboard showed up in update mode and is left alone. Waiting for this keyboard to restart…</source>
         <translation>ظهرت لوحة مفاتيح أخرى في وضع التحديث وتُركت دون تغيير. في انتظار إعادة تشغيل لوحة المفاتيح هذه…</translation>
     </message>
     <message>
         <source>The keyboard was disconnected.</source>
         <translation>تم فصل لوحة المفاتيح.</translation>
+    </message>
+    <message>
+        <source>(unknown)</source>
+        <translation>(غير معروف)</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1; this keyboard was on port %2. Plug it back into port %2, or press Upgrade if it is this keyboard.</source>
+        <translation>توجد لوحة مفاتيح تنتظر في وضع التحديث على منفذ USB %1؛ كانت هذه اللوحة على المنفذ %2. أعد توصيلها بالمنفذ %2، أو اضغط ترقية إذا كانت هي هذه اللوحة.</translation>
+    </message>
+    <message>
+        <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
+        <translation>توجد لوحات مفاتيح تنتظر في وضع التحديث على منافذ USB %1. افصل الجميع عدا هذه اللوحة، ثم اضغط ترقية.</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s USB port cannot be read, so its update mode could not be told from another keyboard&apos;s. Nothing was sent.</source>
+        <translation>تتعذر قراءة منفذ USB للوحة المفاتيح، لذا لا يمكن تمييز وضع التحديث الخاص بها عن لوحة أخرى. لم يُرسل شيء.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not show up in update mode on its USB port. A keyboard in update mode whose port cannot be read was left alone.</source>
+        <translation>لم تظهر لوحة المفاتيح في وضع التحديث على منفذ USB الخاص بها. تُركت لوحة مفاتيح في وضع التحديث يتعذر قراءة منفذها دون تغيير.</translation>
+    </message>
+    <message>
+        <source>No keyboard waits in update mode. Plug this keyboard in, then press Upgrade.</source>
+        <translation>لا توجد لوحة مفاتيح تنتظر في وضع التحديث. وصّل هذه اللوحة، ثم اضغط ترقية.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1. %2 was on USB port %3 when its upgrade was cut off. Is the keyboard in update mode this one?
+
+If it is another keyboard, it would take the wrong firmware and may stop working. Write the firmware of %2 to it?</source>
+        <translation>توجد لوحة مفاتيح تنتظر في وضع التحديث على منفذ USB %1. كانت %2 على منفذ USB %3 عندما انقطعت ترقيتها. هل لوحة المفاتيح في وضع التحديث هي هذه؟
+
+إذا كانت لوحة أخرى فستتلقى برنامجًا ثابتًا خاطئًا وقد تتوقف عن العمل. هل تريد كتابة البرنامج الثابت لـ %2 عليها؟</translation>
     </message>
 </context>
 <context>

@@ -1707,20 +1707,44 @@
         <translation>Le profil de %1 n&apos;a pas pu être lu ; il a été conservé sous %2 et un nouveau a été créé</translation>
     </message>
     <message>
-        <source>Another keyboard waits in update mode. Upgrade it or unplug it first.</source>
-        <translation>Un autre clavier attend en mode de mise à jour. Mettez-le à jour ou débranchez-le d&apos;abord.</translation>
-    </message>
-    <message>
-        <source>More than one keyboard is in update mode. Unplug the others, then press Upgrade.</source>
-        <translation>Plusieurs claviers sont en mode de mise à jour. Débranchez les autres, puis appuyez sur « Mettre à jour ».</translation>
-    </message>
-    <message>
         <source>Another keyboard showed up in update mode and is left alone. Waiting for this keyboard to restart…</source>
         <translation>Un autre clavier est apparu en mode de mise à jour ; il n&apos;est pas modifié. En attente du redémarrage de ce clavier…</translation>
     </message>
     <message>
         <source>The keyboard was disconnected.</source>
         <translation>Le clavier a été déconnecté.</translation>
+    </message>
+    <message>
+        <source>(unknown)</source>
+        <translation>(inconnu)</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1; this keyboard was on port %2. Plug it back into port %2, or press Upgrade if it is this keyboard.</source>
+        <translation>Un clavier attend en mode de mise à jour sur le port USB %1 ; ce clavier était sur le port %2. Rebranchez-le sur le port %2, ou appuyez sur Mettre à jour si c&apos;est ce clavier.</translation>
+    </message>
+    <message>
+        <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
+        <translation>Des claviers attendent en mode de mise à jour sur les ports USB %1. Débranchez tous les autres que ce clavier, puis appuyez sur Mettre à jour.</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s USB port cannot be read, so its update mode could not be told from another keyboard&apos;s. Nothing was sent.</source>
+        <translation>Le port USB du clavier est illisible : son mode de mise à jour ne pourrait pas être distingué de celui d&apos;un autre clavier. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not show up in update mode on its USB port. A keyboard in update mode whose port cannot be read was left alone.</source>
+        <translation>Le clavier n&apos;est pas apparu en mode de mise à jour sur son port USB. Un clavier en mode de mise à jour dont le port est illisible a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>No keyboard waits in update mode. Plug this keyboard in, then press Upgrade.</source>
+        <translation>Aucun clavier n&apos;attend en mode de mise à jour. Branchez ce clavier, puis appuyez sur Mettre à jour.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1. %2 was on USB port %3 when its upgrade was cut off. Is the keyboard in update mode this one?
+
+If it is another keyboard, it would take the wrong firmware and may stop working. Write the firmware of %2 to it?</source>
+        <translation>Un clavier attend en mode de mise à jour sur le port USB %1. %2 était sur le port USB %3 quand sa mise à jour a été interrompue. Le clavier en mode de mise à jour est-il celui-ci ?
+
+Si c&apos;est un autre clavier, il recevrait le mauvais firmware et pourrait cesser de fonctionner. Écrire le firmware de %2 dessus ?</translation>
     </message>
 </context>
 <context>

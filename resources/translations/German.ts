@@ -1707,20 +1707,44 @@
         <translation>Das Profil von %1 war nicht lesbar; es wurde als %2 aufbewahrt und neu angelegt</translation>
     </message>
     <message>
-        <source>Another keyboard waits in update mode. Upgrade it or unplug it first.</source>
-        <translation>Eine andere Tastatur wartet im Aktualisierungsmodus. Aktualisieren Sie sie zuerst oder trennen Sie sie.</translation>
-    </message>
-    <message>
-        <source>More than one keyboard is in update mode. Unplug the others, then press Upgrade.</source>
-        <translation>Mehr als eine Tastatur ist im Aktualisierungsmodus. Trennen Sie die anderen und drücken Sie dann „Aktualisieren“.</translation>
-    </message>
-    <message>
         <source>Another keyboard showed up in update mode and is left alone. Waiting for this keyboard to restart…</source>
         <translation>Eine andere Tastatur ist im Aktualisierungsmodus erschienen und bleibt unberührt. Warten, bis diese Tastatur neu startet…</translation>
     </message>
     <message>
         <source>The keyboard was disconnected.</source>
         <translation>Die Tastatur wurde getrennt.</translation>
+    </message>
+    <message>
+        <source>(unknown)</source>
+        <translation>(unbekannt)</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1; this keyboard was on port %2. Plug it back into port %2, or press Upgrade if it is this keyboard.</source>
+        <translation>Eine Tastatur wartet im Aktualisierungsmodus am USB-Anschluss %1; diese Tastatur war an Anschluss %2. Stecken Sie sie wieder an Anschluss %2 an, oder drücken Sie „Aktualisieren“, wenn es diese Tastatur ist.</translation>
+    </message>
+    <message>
+        <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
+        <translation>Tastaturen warten im Aktualisierungsmodus an den USB-Anschlüssen %1. Trennen Sie alle außer dieser Tastatur und drücken Sie dann „Aktualisieren“.</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s USB port cannot be read, so its update mode could not be told from another keyboard&apos;s. Nothing was sent.</source>
+        <translation>Der USB-Anschluss der Tastatur ist nicht lesbar; ihr Aktualisierungsmodus ließe sich nicht von dem einer anderen Tastatur unterscheiden. Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not show up in update mode on its USB port. A keyboard in update mode whose port cannot be read was left alone.</source>
+        <translation>Die Tastatur ist an ihrem USB-Anschluss nicht im Aktualisierungsmodus erschienen. Eine Tastatur im Aktualisierungsmodus, deren Anschluss nicht lesbar ist, blieb unberührt.</translation>
+    </message>
+    <message>
+        <source>No keyboard waits in update mode. Plug this keyboard in, then press Upgrade.</source>
+        <translation>Keine Tastatur wartet im Aktualisierungsmodus. Schließen Sie diese Tastatur an und drücken Sie dann „Aktualisieren“.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1. %2 was on USB port %3 when its upgrade was cut off. Is the keyboard in update mode this one?
+
+If it is another keyboard, it would take the wrong firmware and may stop working. Write the firmware of %2 to it?</source>
+        <translation>Eine Tastatur wartet im Aktualisierungsmodus am USB-Anschluss %1. %2 war an USB-Anschluss %3, als die Aktualisierung abbrach. Ist die Tastatur im Aktualisierungsmodus diese?
+
+Ist es eine andere Tastatur, erhielte sie die falsche Firmware und könnte unbrauchbar werden. Die Firmware von %2 darauf schreiben?</translation>
     </message>
 </context>
 <context>

@@ -1707,20 +1707,44 @@
         <translation>Non è stato possibile leggere il profilo di %1; è stato conservato come %2 e ne è stato creato uno nuovo</translation>
     </message>
     <message>
-        <source>Another keyboard waits in update mode. Upgrade it or unplug it first.</source>
-        <translation>Un&apos;altra tastiera attende in modalità di aggiornamento. Aggiornala o scollegala prima.</translation>
-    </message>
-    <message>
-        <source>More than one keyboard is in update mode. Unplug the others, then press Upgrade.</source>
-        <translation>Più di una tastiera è in modalità di aggiornamento. Scollega le altre, poi premi «Aggiorna».</translation>
-    </message>
-    <message>
         <source>Another keyboard showed up in update mode and is left alone. Waiting for this keyboard to restart…</source>
         <translation>Un&apos;altra tastiera è comparsa in modalità di aggiornamento e non viene toccata. In attesa che questa tastiera si riavvii…</translation>
     </message>
     <message>
         <source>The keyboard was disconnected.</source>
         <translation>La tastiera è stata scollegata.</translation>
+    </message>
+    <message>
+        <source>(unknown)</source>
+        <translation>(sconosciuta)</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1; this keyboard was on port %2. Plug it back into port %2, or press Upgrade if it is this keyboard.</source>
+        <translation>Una tastiera attende in modalità di aggiornamento sulla porta USB %1; questa tastiera era sulla porta %2. Ricollegala alla porta %2, oppure premi Aggiorna se è questa tastiera.</translation>
+    </message>
+    <message>
+        <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
+        <translation>Alcune tastiere attendono in modalità di aggiornamento sulle porte USB %1. Scollega tutte tranne questa tastiera, poi premi Aggiorna.</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s USB port cannot be read, so its update mode could not be told from another keyboard&apos;s. Nothing was sent.</source>
+        <translation>Impossibile leggere la porta USB della tastiera: la sua modalità di aggiornamento non si distinguerebbe da quella di un&apos;altra tastiera. Non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not show up in update mode on its USB port. A keyboard in update mode whose port cannot be read was left alone.</source>
+        <translation>La tastiera non è comparsa in modalità di aggiornamento sulla sua porta USB. Una tastiera in modalità di aggiornamento la cui porta non si può leggere è stata lasciata stare.</translation>
+    </message>
+    <message>
+        <source>No keyboard waits in update mode. Plug this keyboard in, then press Upgrade.</source>
+        <translation>Nessuna tastiera attende in modalità di aggiornamento. Collega questa tastiera, poi premi Aggiorna.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1. %2 was on USB port %3 when its upgrade was cut off. Is the keyboard in update mode this one?
+
+If it is another keyboard, it would take the wrong firmware and may stop working. Write the firmware of %2 to it?</source>
+        <translation>Una tastiera attende in modalità di aggiornamento sulla porta USB %1. %2 era sulla porta USB %3 quando il suo aggiornamento si è interrotto. La tastiera in modalità di aggiornamento è questa?
+
+Se è un&apos;altra tastiera, riceverebbe il firmware sbagliato e potrebbe smettere di funzionare. Scrivere su di essa il firmware di %2?</translation>
     </message>
 </context>
 <context>

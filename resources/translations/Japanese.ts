@@ -1707,20 +1707,44 @@
         <translation>%1 のプロファイルを読み込めませんでした。%2 として保管し、新しいプロファイルを作成しました</translation>
     </message>
     <message>
-        <source>Another keyboard waits in update mode. Upgrade it or unplug it first.</source>
-        <translation>別のキーボードが更新モードで待機しています。先にそのキーボードを更新するか、取り外してください。</translation>
-    </message>
-    <message>
-        <source>More than one keyboard is in update mode. Unplug the others, then press Upgrade.</source>
-        <translation>複数のキーボードが更新モードになっています。ほかのキーボードを取り外してから「更新」を押してください。</translation>
-    </message>
-    <message>
         <source>Another keyboard showed up in update mode and is left alone. Waiting for this keyboard to restart…</source>
         <translation>別のキーボードが更新モードで現れましたが、そのままにします。このキーボードが再起動するのを待っています…</translation>
     </message>
     <message>
         <source>The keyboard was disconnected.</source>
         <translation>キーボードが切断されました。</translation>
+    </message>
+    <message>
+        <source>(unknown)</source>
+        <translation>（不明）</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1; this keyboard was on port %2. Plug it back into port %2, or press Upgrade if it is this keyboard.</source>
+        <translation>USB ポート %1 でキーボードが更新モードで待機しています。このキーボードはポート %2 にありました。ポート %2 に挿し直すか、このキーボードであれば「アップグレード」を押してください。</translation>
+    </message>
+    <message>
+        <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
+        <translation>USB ポート %1 で複数のキーボードが更新モードで待機しています。このキーボード以外をすべて外してから「アップグレード」を押してください。</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s USB port cannot be read, so its update mode could not be told from another keyboard&apos;s. Nothing was sent.</source>
+        <translation>キーボードの USB ポートを読み取れないため、その更新モードを他のキーボードと区別できません。何も送信していません。</translation>
+    </message>
+    <message>
+        <source>The keyboard did not show up in update mode on its USB port. A keyboard in update mode whose port cannot be read was left alone.</source>
+        <translation>キーボードは自分の USB ポートに更新モードで現れませんでした。ポートを読み取れない更新モードのキーボードには手を加えていません。</translation>
+    </message>
+    <message>
+        <source>No keyboard waits in update mode. Plug this keyboard in, then press Upgrade.</source>
+        <translation>更新モードで待機しているキーボードはありません。このキーボードを接続してから「アップグレード」を押してください。</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1. %2 was on USB port %3 when its upgrade was cut off. Is the keyboard in update mode this one?
+
+If it is another keyboard, it would take the wrong firmware and may stop working. Write the firmware of %2 to it?</source>
+        <translation>USB ポート %1 でキーボードが更新モードで待機しています。%2 はアップグレードが中断されたとき USB ポート %3 にありました。更新モードのキーボードはこれですか？
+
+別のキーボードだった場合、誤ったファームウェアが書き込まれ、動作しなくなるおそれがあります。%2 のファームウェアを書き込みますか？</translation>
     </message>
 </context>
 <context>

@@ -1707,20 +1707,44 @@
         <translation>%1의 프로필을 읽을 수 없습니다. %2(으)로 보관하고 새 프로필을 만들었습니다</translation>
     </message>
     <message>
-        <source>Another keyboard waits in update mode. Upgrade it or unplug it first.</source>
-        <translation>다른 키보드가 업데이트 모드에서 대기 중입니다. 먼저 그 키보드를 업그레이드하거나 분리하세요.</translation>
-    </message>
-    <message>
-        <source>More than one keyboard is in update mode. Unplug the others, then press Upgrade.</source>
-        <translation>업데이트 모드인 키보드가 둘 이상입니다. 다른 키보드를 분리한 다음 &apos;업그레이드&apos;를 누르세요.</translation>
-    </message>
-    <message>
         <source>Another keyboard showed up in update mode and is left alone. Waiting for this keyboard to restart…</source>
         <translation>다른 키보드가 업데이트 모드로 나타났지만 그대로 둡니다. 이 키보드가 다시 시작되기를 기다리는 중…</translation>
     </message>
     <message>
         <source>The keyboard was disconnected.</source>
         <translation>키보드 연결이 끊겼습니다.</translation>
+    </message>
+    <message>
+        <source>(unknown)</source>
+        <translation>(알 수 없음)</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1; this keyboard was on port %2. Plug it back into port %2, or press Upgrade if it is this keyboard.</source>
+        <translation>USB 포트 %1에서 키보드가 업데이트 모드로 대기 중입니다. 이 키보드는 포트 %2에 있었습니다. 포트 %2에 다시 꽂거나, 이 키보드가 맞으면 업그레이드를 누르십시오.</translation>
+    </message>
+    <message>
+        <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
+        <translation>USB 포트 %1에서 여러 키보드가 업데이트 모드로 대기 중입니다. 이 키보드를 제외한 나머지를 모두 뽑은 다음 업그레이드를 누르십시오.</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s USB port cannot be read, so its update mode could not be told from another keyboard&apos;s. Nothing was sent.</source>
+        <translation>키보드의 USB 포트를 읽을 수 없어 업데이트 모드를 다른 키보드와 구별할 수 없습니다. 아무것도 보내지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not show up in update mode on its USB port. A keyboard in update mode whose port cannot be read was left alone.</source>
+        <translation>키보드가 자신의 USB 포트에 업데이트 모드로 나타나지 않았습니다. 포트를 읽을 수 없는 업데이트 모드 키보드는 그대로 두었습니다.</translation>
+    </message>
+    <message>
+        <source>No keyboard waits in update mode. Plug this keyboard in, then press Upgrade.</source>
+        <translation>업데이트 모드로 대기 중인 키보드가 없습니다. 이 키보드를 연결한 다음 업그레이드를 누르십시오.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1. %2 was on USB port %3 when its upgrade was cut off. Is the keyboard in update mode this one?
+
+If it is another keyboard, it would take the wrong firmware and may stop working. Write the firmware of %2 to it?</source>
+        <translation>USB 포트 %1에서 키보드가 업데이트 모드로 대기 중입니다. %2은(는) 업그레이드가 중단될 때 USB 포트 %3에 있었습니다. 업데이트 모드의 키보드가 이 키보드입니까?
+
+다른 키보드라면 잘못된 펌웨어를 받아 작동하지 않을 수 있습니다. %2의 펌웨어를 기록하시겠습니까?</translation>
     </message>
 </context>
 <context>

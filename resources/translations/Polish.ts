@@ -1707,20 +1707,44 @@
         <translation>Nie udało się odczytać profilu urządzenia %1; zachowano go jako %2 i utworzono nowy</translation>
     </message>
     <message>
-        <source>Another keyboard waits in update mode. Upgrade it or unplug it first.</source>
-        <translation>Inna klawiatura czeka w trybie aktualizacji. Najpierw ją zaktualizuj lub odłącz.</translation>
-    </message>
-    <message>
-        <source>More than one keyboard is in update mode. Unplug the others, then press Upgrade.</source>
-        <translation>Więcej niż jedna klawiatura jest w trybie aktualizacji. Odłącz pozostałe, a następnie naciśnij „Aktualizuj”.</translation>
-    </message>
-    <message>
         <source>Another keyboard showed up in update mode and is left alone. Waiting for this keyboard to restart…</source>
         <translation>Inna klawiatura pojawiła się w trybie aktualizacji i pozostaje nietknięta. Oczekiwanie na ponowne uruchomienie tej klawiatury…</translation>
     </message>
     <message>
         <source>The keyboard was disconnected.</source>
         <translation>Klawiatura została odłączona.</translation>
+    </message>
+    <message>
+        <source>(unknown)</source>
+        <translation>(nieznany)</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1; this keyboard was on port %2. Plug it back into port %2, or press Upgrade if it is this keyboard.</source>
+        <translation>Klawiatura czeka w trybie aktualizacji na porcie USB %1; ta klawiatura była na porcie %2. Podłącz ją z powrotem do portu %2 albo naciśnij Aktualizuj, jeśli to ta klawiatura.</translation>
+    </message>
+    <message>
+        <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
+        <translation>Klawiatury czekają w trybie aktualizacji na portach USB %1. Odłącz wszystkie poza tą klawiaturą, a potem naciśnij Aktualizuj.</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s USB port cannot be read, so its update mode could not be told from another keyboard&apos;s. Nothing was sent.</source>
+        <translation>Nie można odczytać portu USB klawiatury, więc jej trybu aktualizacji nie dałoby się odróżnić od trybu innej klawiatury. Nic nie wysłano.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not show up in update mode on its USB port. A keyboard in update mode whose port cannot be read was left alone.</source>
+        <translation>Klawiatura nie pojawiła się w trybie aktualizacji na swoim porcie USB. Klawiaturę w trybie aktualizacji, której portu nie można odczytać, pozostawiono bez zmian.</translation>
+    </message>
+    <message>
+        <source>No keyboard waits in update mode. Plug this keyboard in, then press Upgrade.</source>
+        <translation>Żadna klawiatura nie czeka w trybie aktualizacji. Podłącz tę klawiaturę, a potem naciśnij Aktualizuj.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1. %2 was on USB port %3 when its upgrade was cut off. Is the keyboard in update mode this one?
+
+If it is another keyboard, it would take the wrong firmware and may stop working. Write the firmware of %2 to it?</source>
+        <translation>Klawiatura czeka w trybie aktualizacji na porcie USB %1. %2 była na porcie USB %3, gdy jej aktualizacja została przerwana. Czy klawiatura w trybie aktualizacji to ta?
+
+Jeśli to inna klawiatura, otrzymałaby niewłaściwe oprogramowanie i mogłaby przestać działać. Zapisać na niej oprogramowanie %2?</translation>
     </message>
 </context>
 <context>

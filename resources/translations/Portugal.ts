@@ -1707,20 +1707,44 @@
         <translation>Não foi possível ler o perfil de %1; foi mantido como %2 e foi criado um novo</translation>
     </message>
     <message>
-        <source>Another keyboard waits in update mode. Upgrade it or unplug it first.</source>
-        <translation>Outro teclado aguarda no modo de atualização. Atualize-o ou desligue-o primeiro.</translation>
-    </message>
-    <message>
-        <source>More than one keyboard is in update mode. Unplug the others, then press Upgrade.</source>
-        <translation>Há mais de um teclado no modo de atualização. Desligue os outros e prima «Atualizar».</translation>
-    </message>
-    <message>
         <source>Another keyboard showed up in update mode and is left alone. Waiting for this keyboard to restart…</source>
         <translation>Outro teclado apareceu no modo de atualização e não é alterado. A aguardar que este teclado reinicie…</translation>
     </message>
     <message>
         <source>The keyboard was disconnected.</source>
         <translation>O teclado foi desligado.</translation>
+    </message>
+    <message>
+        <source>(unknown)</source>
+        <translation>(desconhecida)</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1; this keyboard was on port %2. Plug it back into port %2, or press Upgrade if it is this keyboard.</source>
+        <translation>Um teclado aguarda em modo de atualização na porta USB %1; este teclado estava na porta %2. Volte a ligá-lo à porta %2, ou prima Atualizar se for este teclado.</translation>
+    </message>
+    <message>
+        <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
+        <translation>Há teclados a aguardar em modo de atualização nas portas USB %1. Desligue todos exceto este teclado e prima Atualizar.</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s USB port cannot be read, so its update mode could not be told from another keyboard&apos;s. Nothing was sent.</source>
+        <translation>Não é possível ler a porta USB do teclado, pelo que o seu modo de atualização não se distinguiria do de outro teclado. Nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not show up in update mode on its USB port. A keyboard in update mode whose port cannot be read was left alone.</source>
+        <translation>O teclado não apareceu em modo de atualização na sua porta USB. Um teclado em modo de atualização cuja porta não pode ser lida foi deixado intacto.</translation>
+    </message>
+    <message>
+        <source>No keyboard waits in update mode. Plug this keyboard in, then press Upgrade.</source>
+        <translation>Nenhum teclado aguarda em modo de atualização. Ligue este teclado e prima Atualizar.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1. %2 was on USB port %3 when its upgrade was cut off. Is the keyboard in update mode this one?
+
+If it is another keyboard, it would take the wrong firmware and may stop working. Write the firmware of %2 to it?</source>
+        <translation>Um teclado aguarda em modo de atualização na porta USB %1. %2 estava na porta USB %3 quando a atualização foi interrompida. O teclado em modo de atualização é este?
+
+Se for outro teclado, receberia o firmware errado e poderia deixar de funcionar. Escrever nele o firmware de %2?</translation>
     </message>
 </context>
 <context>

@@ -1707,20 +1707,44 @@
         <translation>Не удалось прочитать профиль %1; он сохранён как %2, создан новый</translation>
     </message>
     <message>
-        <source>Another keyboard waits in update mode. Upgrade it or unplug it first.</source>
-        <translation>Другая клавиатура ожидает в режиме обновления. Сначала обновите или отключите её.</translation>
-    </message>
-    <message>
-        <source>More than one keyboard is in update mode. Unplug the others, then press Upgrade.</source>
-        <translation>В режиме обновления больше одной клавиатуры. Отключите остальные, затем нажмите «Обновить».</translation>
-    </message>
-    <message>
         <source>Another keyboard showed up in update mode and is left alone. Waiting for this keyboard to restart…</source>
         <translation>Другая клавиатура появилась в режиме обновления и оставлена без изменений. Ожидание перезапуска этой клавиатуры…</translation>
     </message>
     <message>
         <source>The keyboard was disconnected.</source>
         <translation>Клавиатура отключена.</translation>
+    </message>
+    <message>
+        <source>(unknown)</source>
+        <translation>(неизвестен)</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1; this keyboard was on port %2. Plug it back into port %2, or press Upgrade if it is this keyboard.</source>
+        <translation>Клавиатура ожидает в режиме обновления на USB-порту %1; эта клавиатура была на порту %2. Подключите её снова к порту %2 или нажмите «Обновить», если это она.</translation>
+    </message>
+    <message>
+        <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
+        <translation>Клавиатуры ожидают в режиме обновления на USB-портах %1. Отключите все, кроме этой клавиатуры, затем нажмите «Обновить».</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s USB port cannot be read, so its update mode could not be told from another keyboard&apos;s. Nothing was sent.</source>
+        <translation>USB-порт клавиатуры не удаётся прочитать, поэтому её режим обновления нельзя отличить от режима другой клавиатуры. Ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not show up in update mode on its USB port. A keyboard in update mode whose port cannot be read was left alone.</source>
+        <translation>Клавиатура не появилась в режиме обновления на своём USB-порту. Клавиатура в режиме обновления, порт которой не удаётся прочитать, оставлена без изменений.</translation>
+    </message>
+    <message>
+        <source>No keyboard waits in update mode. Plug this keyboard in, then press Upgrade.</source>
+        <translation>Ни одна клавиатура не ожидает в режиме обновления. Подключите эту клавиатуру, затем нажмите «Обновить».</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1. %2 was on USB port %3 when its upgrade was cut off. Is the keyboard in update mode this one?
+
+If it is another keyboard, it would take the wrong firmware and may stop working. Write the firmware of %2 to it?</source>
+        <translation>Клавиатура ожидает в режиме обновления на USB-порту %1. %2 была на USB-порту %3, когда её обновление прервалось. Это та клавиатура, что в режиме обновления?
+
+Если это другая клавиатура, она получит чужую прошивку и может перестать работать. Записать на неё прошивку %2?</translation>
     </message>
 </context>
 <context>

@@ -1707,20 +1707,44 @@
         <translation>No se ha podido leer el perfil de %1; se ha conservado como %2 y se ha creado uno nuevo</translation>
     </message>
     <message>
-        <source>Another keyboard waits in update mode. Upgrade it or unplug it first.</source>
-        <translation>Otro teclado espera en modo de actualización. Actualícelo o desconéctelo primero.</translation>
-    </message>
-    <message>
-        <source>More than one keyboard is in update mode. Unplug the others, then press Upgrade.</source>
-        <translation>Hay más de un teclado en modo de actualización. Desconecte los demás y pulse «Actualizar».</translation>
-    </message>
-    <message>
         <source>Another keyboard showed up in update mode and is left alone. Waiting for this keyboard to restart…</source>
         <translation>Otro teclado apareció en modo de actualización y no se modifica. Esperando a que este teclado se reinicie…</translation>
     </message>
     <message>
         <source>The keyboard was disconnected.</source>
         <translation>El teclado se desconectó.</translation>
+    </message>
+    <message>
+        <source>(unknown)</source>
+        <translation>(desconocido)</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1; this keyboard was on port %2. Plug it back into port %2, or press Upgrade if it is this keyboard.</source>
+        <translation>Un teclado espera en modo de actualización en el puerto USB %1; este teclado estaba en el puerto %2. Vuelva a conectarlo al puerto %2, o pulse Actualizar si es este teclado.</translation>
+    </message>
+    <message>
+        <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
+        <translation>Hay teclados esperando en modo de actualización en los puertos USB %1. Desconecte todos menos este teclado y pulse Actualizar.</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s USB port cannot be read, so its update mode could not be told from another keyboard&apos;s. Nothing was sent.</source>
+        <translation>No se puede leer el puerto USB del teclado, así que su modo de actualización no se distinguiría del de otro teclado. No se envió nada.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not show up in update mode on its USB port. A keyboard in update mode whose port cannot be read was left alone.</source>
+        <translation>El teclado no apareció en modo de actualización en su puerto USB. Se dejó intacto un teclado en modo de actualización cuyo puerto no se puede leer.</translation>
+    </message>
+    <message>
+        <source>No keyboard waits in update mode. Plug this keyboard in, then press Upgrade.</source>
+        <translation>Ningún teclado espera en modo de actualización. Conecte este teclado y pulse Actualizar.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1. %2 was on USB port %3 when its upgrade was cut off. Is the keyboard in update mode this one?
+
+If it is another keyboard, it would take the wrong firmware and may stop working. Write the firmware of %2 to it?</source>
+        <translation>Un teclado espera en modo de actualización en el puerto USB %1. %2 estaba en el puerto USB %3 cuando se interrumpió su actualización. ¿Es este el teclado en modo de actualización?
+
+Si es otro teclado, recibiría el firmware equivocado y podría dejar de funcionar. ¿Escribir en él el firmware de %2?</translation>
     </message>
 </context>
 <context>

@@ -1707,20 +1707,44 @@
         <translation>无法读取 %1 的配置文件；已保留为 %2 并新建了一个</translation>
     </message>
     <message>
-        <source>Another keyboard waits in update mode. Upgrade it or unplug it first.</source>
-        <translation>另一个键盘正在更新模式下等待。请先升级或拔下该键盘。</translation>
-    </message>
-    <message>
-        <source>More than one keyboard is in update mode. Unplug the others, then press Upgrade.</source>
-        <translation>有多个键盘处于更新模式。请拔下其他键盘，然后按“升级”。</translation>
-    </message>
-    <message>
         <source>Another keyboard showed up in update mode and is left alone. Waiting for this keyboard to restart…</source>
         <translation>另一个键盘以更新模式出现，不会对其进行任何操作。正在等待此键盘重新启动…</translation>
     </message>
     <message>
         <source>The keyboard was disconnected.</source>
         <translation>键盘已断开连接。</translation>
+    </message>
+    <message>
+        <source>(unknown)</source>
+        <translation>（未知）</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1; this keyboard was on port %2. Plug it back into port %2, or press Upgrade if it is this keyboard.</source>
+        <translation>有一个键盘在 USB 端口 %1 上处于更新模式；此键盘原先在端口 %2 上。请将它插回端口 %2，若正是此键盘，请按“升级”。</translation>
+    </message>
+    <message>
+        <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
+        <translation>有多个键盘在 USB 端口 %1 上处于更新模式。请只保留此键盘，拔下其余键盘，然后按“升级”。</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s USB port cannot be read, so its update mode could not be told from another keyboard&apos;s. Nothing was sent.</source>
+        <translation>无法读取键盘的 USB 端口，因此无法将它的更新模式与其他键盘区分开。未发送任何内容。</translation>
+    </message>
+    <message>
+        <source>The keyboard did not show up in update mode on its USB port. A keyboard in update mode whose port cannot be read was left alone.</source>
+        <translation>键盘未在其 USB 端口上以更新模式出现。一个无法读取端口的更新模式键盘未被改动。</translation>
+    </message>
+    <message>
+        <source>No keyboard waits in update mode. Plug this keyboard in, then press Upgrade.</source>
+        <translation>没有键盘处于更新模式。请插上此键盘，然后按“升级”。</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1. %2 was on USB port %3 when its upgrade was cut off. Is the keyboard in update mode this one?
+
+If it is another keyboard, it would take the wrong firmware and may stop working. Write the firmware of %2 to it?</source>
+        <translation>有一个键盘在 USB 端口 %1 上处于更新模式。%2 在升级中断时位于 USB 端口 %3。处于更新模式的键盘是它吗？
+
+如果是另一个键盘，它会得到错误的固件并可能无法使用。要把 %2 的固件写入它吗？</translation>
     </message>
 </context>
 <context>

@@ -1707,20 +1707,44 @@
         <translation>無法讀取 %1 的設定檔；已保留為 %2 並新建了一個</translation>
     </message>
     <message>
-        <source>Another keyboard waits in update mode. Upgrade it or unplug it first.</source>
-        <translation>另一個鍵盤正在更新模式下等待。請先升級或拔除該鍵盤。</translation>
-    </message>
-    <message>
-        <source>More than one keyboard is in update mode. Unplug the others, then press Upgrade.</source>
-        <translation>有多個鍵盤處於更新模式。請拔除其他鍵盤，然後按「升級」。</translation>
-    </message>
-    <message>
         <source>Another keyboard showed up in update mode and is left alone. Waiting for this keyboard to restart…</source>
         <translation>另一個鍵盤以更新模式出現，不會對其進行任何操作。正在等待此鍵盤重新啟動…</translation>
     </message>
     <message>
         <source>The keyboard was disconnected.</source>
         <translation>鍵盤已斷開連線。</translation>
+    </message>
+    <message>
+        <source>(unknown)</source>
+        <translation>（未知）</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1; this keyboard was on port %2. Plug it back into port %2, or press Upgrade if it is this keyboard.</source>
+        <translation>有一個鍵盤在 USB 連接埠 %1 上處於更新模式；此鍵盤原先在連接埠 %2 上。請將它插回連接埠 %2，若正是此鍵盤，請按「升級」。</translation>
+    </message>
+    <message>
+        <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
+        <translation>有多個鍵盤在 USB 連接埠 %1 上處於更新模式。請只保留此鍵盤，拔下其餘鍵盤，然後按「升級」。</translation>
+    </message>
+    <message>
+        <source>The keyboard&apos;s USB port cannot be read, so its update mode could not be told from another keyboard&apos;s. Nothing was sent.</source>
+        <translation>無法讀取鍵盤的 USB 連接埠，因此無法將它的更新模式與其他鍵盤區分開。未傳送任何內容。</translation>
+    </message>
+    <message>
+        <source>The keyboard did not show up in update mode on its USB port. A keyboard in update mode whose port cannot be read was left alone.</source>
+        <translation>鍵盤未在其 USB 連接埠上以更新模式出現。一個無法讀取連接埠的更新模式鍵盤未被改動。</translation>
+    </message>
+    <message>
+        <source>No keyboard waits in update mode. Plug this keyboard in, then press Upgrade.</source>
+        <translation>沒有鍵盤處於更新模式。請插上此鍵盤，然後按「升級」。</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1. %2 was on USB port %3 when its upgrade was cut off. Is the keyboard in update mode this one?
+
+If it is another keyboard, it would take the wrong firmware and may stop working. Write the firmware of %2 to it?</source>
+        <translation>有一個鍵盤在 USB 連接埠 %1 上處於更新模式。%2 在升級中斷時位於 USB 連接埠 %3。處於更新模式的鍵盤是它嗎？
+
+如果是另一個鍵盤，它會得到錯誤的韌體並可能無法使用。要把 %2 的韌體寫入它嗎？</translation>
     </message>
 </context>
 <context>
