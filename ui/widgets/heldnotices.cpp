@@ -27,14 +27,12 @@ HeldNotices::HeldNotices(QWidget *window)
 {
     m_toast->setObjectName(QStringLiteral("heldNotice"));
     m_toast->setTextPixelSize(kNoticePixelSize);
-    // The toast hides itself after it signals: the next notice comes from the event loop, after that.
-    connect(
-        m_toast, &CbNotice::sigFinished, this,
-        [this] {
-            m_running = false;
-            showNext();
-        },
-        Qt::QueuedConnection);
+    // The toast hides itself after it signals: the next notice comes from the event loop, after that. The run is
+    // over at once, so that a notice posted meanwhile waits its own turn rather than joining the one gone.
+    connect(m_toast, &CbNotice::sigFinished, this, [this] {
+        m_running = false;
+        QMetaObject::invokeMethod(this, &HeldNotices::showNext, Qt::QueuedConnection);
+    });
     connect(m_toast, &CbNotice::dismissed, this, &HeldNotices::onDismissed);
     // The native window may come later (at the first show), and a modal window may open over it at any time: the
     // application's events tell both.
