@@ -230,7 +230,7 @@ void DDataManager::openFoldersAndLog()
     // A fresh account may lack the XDG data folder itself, so the whole path is made.
     appDataPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     userConfigPath = QStringLiteral("%1/UserConfig").arg(appDataPath);
-    const QString logFolder = QStringLiteral("%1/LogCollect").arg(appDataPath);
+    const QString logFolder = appDataPath + QLatin1Char('/') + QLatin1String(LogCollectClass::FolderName);
     for (const QString &folder : { appDataPath, userConfigPath, logFolder })
         if (!makePrivateFolder(folder))
             qCWarning(lcApp) << "cannot create the folder" << folder << "; settings and profiles are not kept";

@@ -11,6 +11,7 @@
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/noticetheme.h"
 #include "ui/widgets/themetemplate.h"
+#include "ui/widgets/toastplacement.h"
 #include "ui_dsettingsdia.h"
 
 #include <QButtonGroup>
@@ -254,7 +255,8 @@ void DSettingsDia::showNoUpgradeableDevice()
 
 void DSettingsDia::showToast(const QString &text)
 {
-    m_notice->showNotice(text, rect().center());
+    // Centred, unless that would cover one of the dialog's buttons: the user may want to press it next.
+    m_notice->showNotice(text, vuq::toastCentreClearOfButtons(*this, m_notice->sizeFor(text), rect().center()));
 }
 
 void DSettingsDia::showConfigResult(bool ok)
