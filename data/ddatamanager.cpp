@@ -119,9 +119,72 @@ QString iniKeyName(const QByteArray &text)
     return name;
 }
 
-// A `key=value` line of an INI file as the settings reader bounds it: the key with its group, and the bytes of the
-// value. A double-quoted part runs over line ends, a backslash joins the next line, and a semicolon outside quotes
-// ends the value (the rest of the line is a comment).
+// One line of an INI file as the settings reader bounds it, from pos: the bytes from start to end, and the first
+// equals sign outside double quotes (-1 when none). A double-quoted part runs over line ends, a backslash joins the
+// next line, a semicolon outside quotes ends the line (the rest of it is a comment) and comment lines are skipped.
+// Nothing is left when end is not past start.
+struct IniSpan
+{
+    int start = 0;
+    int end = 0;
+    int equals = -1;
+};
+
+IniSpan nextIniSpan(const QByteArray &data, int pos)
+{
+    const int size = data.size();
+    IniSpan line;
+    line.start = pos;
+    while (line.start < size && isIniSpace(data.at(line.start)))
+        ++line.start;
+    int i = line.start;
+    bool quoted = false;
+    while (i < size) {
+        const char c = data.at(i++);
+        if (c == '=') {
+            if (!quoted && line.equals < 0)
+                line.equals = i - 1;
+        } else if (c == '\n' || c == '\r') {
+            if (i == line.start + 1)
+                ++line.start;
+            else if (!quoted)
+                return { line.start, i - 1, line.equals };
+        } else if (c == '\\') {
+            if (i < size) {
+                const char next = data.at(i++);
+                if (i < size && ((next == '\n' && data.at(i) == '\r') || (next == '\r' && data.at(i) == '\n')))
+                    ++i;
+            }
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ';') {
+            if (i == line.start + 1) {
+                while (i < size && data.at(i) != '\n' && data.at(i) != '\r')
+                    ++i;
+                while (i < size && isIniSpace(data.at(i)))
+                    ++i;
+                line.start = i;
+            } else if (!quoted) {
+                return { line.start, i - 1, line.equals };
+            }
+        }
+    }
+    line.end = i;
+    return line;
+}
+
+// The group of a `[name]` line ("" for General), ending in a slash unless empty.
+QString iniGroup(const QByteArray &name)
+{
+    if (name.compare("general", Qt::CaseInsensitive) == 0)
+        return QString();
+    if (name.compare("%general", Qt::CaseInsensitive) == 0)
+        return QString::fromLatin1(name.mid(1)) + QLatin1Char('/');
+    return iniKeyName(name) + QLatin1Char('/');
+}
+
+// A `key=value` line of an INI file as the settings reader reads it: the key with its group, and the bytes of the
+// value, in the order of the file.
 struct IniLine
 {
     QString key;
@@ -132,72 +195,25 @@ QList<IniLine> iniLines(const QByteArray &data)
 {
     QList<IniLine> lines;
     QString group;
-    const int size = data.size();
     int pos = data.startsWith("\xef\xbb\xbf") ? 3 : 0;
     for (;;) {
-        int start = pos;
-        while (start < size && isIniSpace(data.at(start)))
-            ++start;
-        int i = start;
-        int equals = -1;
-        bool quoted = false;
-        while (i < size) {
-            const char c = data.at(i++);
-            if (c == '=') {
-                if (!quoted && equals < 0)
-                    equals = i - 1;
-            } else if (c == '\n' || c == '\r') {
-                if (i == start + 1)
-                    ++start;
-                else if (!quoted) {
-                    --i;
-                    break;
-                }
-            } else if (c == '\\') {
-                if (i < size) {
-                    const char next = data.at(i++);
-                    if (i < size && ((next == '\n' && data.at(i) == '\r') || (next == '\r' && data.at(i) == '\n')))
-                        ++i;
-                }
-            } else if (c == '"') {
-                quoted = !quoted;
-            } else if (c == ';') {
-                if (i == start + 1) {
-                    // A comment line.
-                    while (i < size && data.at(i) != '\n' && data.at(i) != '\r')
-                        ++i;
-                    while (i < size && isIniSpace(data.at(i)))
-                        ++i;
-                    start = i;
-                } else if (!quoted) {
-                    --i;
-                    break;
-                }
-            }
-        }
-        pos = i;
-        if (i <= start)
+        const IniSpan line = nextIniSpan(data, pos);
+        pos = line.end;
+        if (line.end <= line.start)
             return lines;
-        if (data.at(start) == '[') {
-            const int close = data.indexOf(']', start);
-            const QByteArray name = (close < 0 || close >= i ? data.mid(start + 1, i - start - 1)
-                                                             : data.mid(start + 1, close - start - 1))
-                                        .trimmed();
-            if (name.compare("general", Qt::CaseInsensitive) == 0) {
-                group.clear();
-            } else {
-                group = name.compare("%general", Qt::CaseInsensitive) == 0 ? QString::fromLatin1(name.mid(1))
-                                                                           : iniKeyName(name);
-                group += QLatin1Char('/');
-            }
+        if (data.at(line.start) == '[') {
+            const int close = data.indexOf(']', line.start);
+            const int nameEnd = close < 0 || close >= line.end ? line.end : close;
+            group = iniGroup(data.mid(line.start + 1, nameEnd - line.start - 1).trimmed());
             continue;
         }
-        if (equals < 0)
+        if (line.equals < 0)
             continue;
-        int keyEnd = equals;
-        while (keyEnd > start && (data.at(keyEnd - 1) == ' ' || data.at(keyEnd - 1) == '\t'))
+        int keyEnd = line.equals;
+        while (keyEnd > line.start && (data.at(keyEnd - 1) == ' ' || data.at(keyEnd - 1) == '\t'))
             --keyEnd;
-        lines.append({ group + iniKeyName(data.mid(start, keyEnd - start)), data.mid(equals + 1, i - equals - 1) });
+        lines.append({ group + iniKeyName(data.mid(line.start, keyEnd - line.start)),
+            data.mid(line.equals + 1, line.end - line.equals - 1) });
     }
 }
 
