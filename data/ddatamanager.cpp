@@ -88,6 +88,7 @@ QString builtInFontFamily()
     return family;
 }
 
+// The blanks that the settings reader skips before a line.
 bool isIniSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
