@@ -39,8 +39,10 @@ class QThread;
 class QTimer;
 class QButtonGroup;
 class QMenu;
-class QSettings;
 class xmlInterface;
+namespace vuq {
+class UserSettings;
+}
 
 // Built once, without parent, by the application object. Its constructor sets the program up:
 // device lists, first-start settings, pages, and the first full device scan, whose result has
@@ -169,7 +171,7 @@ private:
     QAction *m_quitAction = nullptr;
     QString m_companyName;
     QString m_userIniPath;
-    QSettings *m_userSettings = nullptr;
+    vuq::UserSettings *m_userSettings = nullptr;
     DHomePage *m_homePage = nullptr;
     DDevicePage *m_devicePage = nullptr;
     DMacroPage *m_macroPage = nullptr;

@@ -4,6 +4,7 @@
 
 #include "base/logging.h"
 #include "data/ddatamanager.h"
+#include "data/usersettings.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/firmwareimage.h"
 #include "hid/firmwaretransfer.h"
@@ -600,7 +601,7 @@ HidFirmwareInfo DMainWidget::rememberedEntry() const
 bool DMainWidget::storeUnfinishedUpgrade()
 {
     // A settings object of its own: the status of the shared one keeps the first error it ever met.
-    QSettings ini(vuq::userIniToOpen(m_userIniPath), QSettings::IniFormat);
+    vuq::UserSettings ini(m_userIniPath);
     ini.setValue(kUnfinishedModel, m_upgradeRequest.hidName);
     ini.setValue(kUnfinishedChip, m_upgradeRequest.chipName);
     ini.setValue(kUnfinishedPath, m_upgradeRequest.hidPath);
@@ -635,7 +636,7 @@ bool DMainWidget::confirmUpgradeWithoutRecord()
 void DMainWidget::forgetUnfinishedUpgrade()
 {
     m_upgradeRequest = UpgradeRequest();
-    QSettings ini(vuq::userIniToOpen(m_userIniPath), QSettings::IniFormat);
+    vuq::UserSettings ini(m_userIniPath);
     ini.remove(kUnfinishedGroup);
     ini.sync();
     if (ini.status() != QSettings::NoError)
