@@ -13,8 +13,8 @@ namespace vuq {
 // The scheduler counts as scanning from the request until scanHandled().
 //
 // A device listed without answering its information query (busy at power-up) is asked again by an arrival scan
-// after a single-shot wait that doubles from 1 s to 30 s while such a device stays listed, and starts at 1 s again
-// once none is. No timer runs while every listed device has answered.
+// after a single-shot wait that doubles from kFirstAskAgainMs up to kLongestAskAgainMs while such a device stays
+// listed, and starts from the first again once none is. No timer runs while every listed device has answered.
 class HotPlugScheduler : public QObject
 {
     Q_OBJECT
