@@ -66,6 +66,7 @@ public:
     int upgradeWindowOpenings() const { return m_testNum; }
     // The device page; it joins the window when its tab is first shown.
     DDevicePage *devicePage() const { return m_devicePage; }
+    vuq::HotPlugScheduler *hotPlugScheduler() const { return m_hotPlug; }
     // The window's own notices (files set aside, saves that failed), held until the window is on screen.
     HeldNotices *notices() const { return m_notices; }
 
