@@ -37,6 +37,21 @@ constexpr double kLargeBoldPixels = 18.66;
 // A text's box is widened by this much (within its widget) so that its edge lies on the ground.
 constexpr int kPad = 2;
 
+// Buttons up to this size that show a picture and no text are the marks of controls.
+constexpr int kMarkSize = 24;
+
+// Whether the style sheet that reaches the widget (its own, else the nearest above it that has one) draws a
+// picture on it.
+bool showsPicture(QWidget *widget)
+{
+    for (QWidget *at = widget; at; at = at->parentWidget()) {
+        const QString sheet = at->styleSheet();
+        if (!sheet.isEmpty())
+            return sheet.contains(QLatin1String("image")) && sheet.contains(QLatin1String("url("));
+    }
+    return false;
+}
+
 // Texts of one glyph that mark what a control does ("+", "-", "×", "<", ">", "…").
 bool isMark(const QString &text)
 {
@@ -105,13 +120,14 @@ public:
 private:
     // A text shown in area (the widget's coordinates), read where the widget can be seen.
     void add(QWidget *widget, const QRect &area, const QString &text, const QFont &font, bool available = true,
-        QWidget *viewport = nullptr)
+        QWidget *viewport = nullptr, bool mark = false)
     {
         if (text.trimmed().isEmpty())
             return;
         QWidget *shownIn = viewport ? viewport : widget;
         const QPoint offset = shownIn->mapTo(m_top, QPoint());
-        QRect seen = (area.adjusted(-kPad, -kPad, kPad, kPad) & shownIn->rect()).translated(offset);
+        const int pad = mark ? 0 : kPad;
+        QRect seen = (area.adjusted(-pad, -pad, pad, pad) & shownIn->rect()).translated(offset);
         // Scroll areas and frames above cut off what lies outside them.
         for (QWidget *above = shownIn->parentWidget(); above && above != m_top; above = above->parentWidget())
             seen &= QRect(above->mapTo(m_top, QPoint()), above->size());
@@ -123,7 +139,7 @@ private:
         reading.widget = widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
                                                         : widget->objectName();
         reading.text = text.simplified();
-        const bool soft = !available || !widget->isEnabled() || isLargeText(font) || isMark(text);
+        const bool soft = mark || !available || !widget->isEnabled() || isLargeText(font) || isMark(text);
         reading.floor = soft ? vuq::kLargeTextContrast : vuq::kBodyTextContrast;
         texts << reading;
     }
@@ -143,6 +159,12 @@ private:
         // A button that paints its own caption (a key of the on-screen keyboard) is read whole.
         if (!qobject_cast<QPushButton *>(button) && !qobject_cast<QToolButton *>(button)) {
             add(button, button->rect(), button->text(), button->font());
+            return;
+        }
+        // A small button that shows only a picture of its style sheet is the mark of a control ("+", an arrow).
+        if (button->text().isEmpty()) {
+            if (button->width() <= kMarkSize && button->height() <= kMarkSize && showsPicture(button))
+                add(button, button->rect(), QStringLiteral("(picture)"), button->font(), true, nullptr, true);
             return;
         }
         // The text, with the icon beside it where there is one, stands in the middle of the button.
