@@ -25,7 +25,9 @@
 namespace {
 
 const char kKeyboardPath[] = "/dev/hidraw3";
-const char kSecondPath[] = "/dev/hidraw7";
+// A keyboard whose model has an onboard memory, with the firmware the program brings (no upgrade is offered).
+const char kOnboardPath[] = "/dev/hidraw7";
+const char kOnboardInfo[] = "M252,A1,B2,C3,Kbx054Q,V1.00.03";
 const char kMousePath[] = "/dev/hidraw9";
 constexpr int kOpenWaitMs = 10000;
 // The key whose assignment pages are shown.
@@ -78,6 +80,10 @@ void TestEveryTextReads::initTestCase()
     hometest::freshStore();
     hidsim::reset();
     hidsim::addDevice(device(hidsim::DeviceConfig::keyboard("kb1"), kKeyboardPath, "0123456789ABCDEF0123456789ABCDEF"));
+    hidsim::DeviceConfig onboard
+        = device(hidsim::DeviceConfig::keyboard("kb2"), kOnboardPath, "FEDCBA9876543210FEDCBA9876543210");
+    onboard.info = kOnboardInfo;
+    hidsim::addDevice(onboard);
     hidsim::addDevice(device(hidsim::DeviceConfig::mouse("m1"), kMousePath, "00112233445566778899AABBCCDDEEFF"));
     // The upgrade window the first scan may offer is not run: the test shows one of its own.
     DMainWidget::setFirmwareDialogRunner([](QDialog *) { return 0; });
@@ -169,6 +175,12 @@ void TestEveryTextReads::everyTextReads()
         look(m_window, QStringLiteral("keyboard ") + QString::fromLatin1(tool).mid(11));
     }
 
+    // The keyboard with an onboard memory, in its onboard mode.
+    QVERIFY(openDevice(kOnboardPath));
+    click("pushButton_OnboardMode");
+    look(m_window, QStringLiteral("onboard"));
+    click("pushButton_AppMode");
+
     // The mouse: its buttons, its DPI panel, its lighting and its performance.
     QVERIFY(openDevice(kMousePath));
     look(m_window, QStringLiteral("mouse"));
@@ -206,7 +218,7 @@ void TestEveryTextReads::everyTextReads()
         // Two keyboards of one model and one of another, one of them with its upgrade under way.
         DUpdateFirmwareDia upgrade(m_window);
         upgrade.setUpgradeDeviceList({ firmwareRow(kKeyboardPath, "Kbx027QQQQ", "V1.00.01", "V1.00.02"),
-                                         firmwareRow(kSecondPath, "Kbx054Q", "V1.00.01", "V1.00.02"),
+                                         firmwareRow(kOnboardPath, "Kbx054Q", "V1.00.01", "V1.00.02"),
                                          firmwareRow("/dev/hidraw11", "Kbx027QQQQ", "V1.00.01", "V1.00.02") },
             page->getKeyboardLinkMap());
         upgrade.rows().first()->setUpgradeProgress(40);

@@ -161,9 +161,11 @@ private:
             add(button, button->rect(), button->text(), button->font());
             return;
         }
-        // A small button that shows only a picture of its style sheet is the mark of a control ("+", an arrow).
+        // A small push button that shows only a picture of its style sheet is the mark of a control ("+", an
+        // arrow). (Tool buttons with pictures are coloured badges, read on their own colours by their own tests.)
         if (button->text().isEmpty()) {
-            if (button->width() <= kMarkSize && button->height() <= kMarkSize && showsPicture(button))
+            if (qobject_cast<QPushButton *>(button) && button->width() <= kMarkSize && button->height() <= kMarkSize
+                && showsPicture(button))
                 add(button, button->rect(), QStringLiteral("(picture)"), button->font(), true, nullptr, true);
             return;
         }
