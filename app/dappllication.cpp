@@ -5,6 +5,7 @@
 #include "app/qtlinguist.h"
 #include "base/logging.h"
 #include "data/ddatamanager.h"
+#include "data/usersettings.h"
 #include "platform/fontstandin.h"
 #include "platform/singleinstance.h"
 #include "ui/mainwidget/dmainwidget.h"
@@ -225,9 +226,8 @@ void DAppllication::onLoginFinished(bool bok)
     mainWidget->show();
     activeWidget = mainWidget;
 
-    const QSettings user(vuq::userIniToOpen(QStringLiteral("%1/%2").arg(
-                             DDataManager::getInstance()->getUserConfigPath(), QString::fromLatin1(vuq::UserIniName))),
-        QSettings::IniFormat);
+    const vuq::UserSettings user(QStringLiteral("%1/%2").arg(
+        DDataManager::getInstance()->getUserConfigPath(), QString::fromLatin1(vuq::UserIniName)));
     const bool autoStart = user.value(QLatin1String(vuq::UserIni::IsAutoStart), false).toBool();
     const QString commandLine = QCoreApplication::arguments().join(QLatin1Char(' '));
     if (autoStart && commandLine.contains(QLatin1String(kAutoUpArgument))) {

@@ -2,6 +2,7 @@
 
 #include "base/logging.h"
 #include "data/ddatamanager.h"
+#include "data/usersettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -87,7 +88,7 @@ int applyStartLanguage(QtLinguist &linguist, const QString &userConfigDir, const
     const QString userIni = QStringLiteral("%1/%2").arg(userConfigDir, QString::fromLatin1(UserIniName));
     // The first reader of the settings: one far larger than the program writes, or no regular file, is set aside
     // unread.
-    QSettings user(userIniToOpen(userIni), QSettings::IniFormat);
+    vuq::UserSettings user(userIni);
     int language = linguist.systemLanguage(systemLocale);
     if (QDir(userConfigDir).exists() && user.contains(key)) {
         const int stored = user.value(key).toInt();
@@ -101,7 +102,7 @@ int applyStartLanguage(QtLinguist &linguist, const QString &userConfigDir, const
         else
             qCWarning(lcApp) << "the language file" << file << "cannot be loaded; the texts stay English";
     }
-    user.setValue(key, language);
+    user.setValueIfChanged(key, language);
     user.sync();
     if (user.status() != QSettings::NoError)
         qCWarning(lcApp) << "the chosen language cannot be stored in" << user.fileName();

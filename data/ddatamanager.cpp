@@ -4,6 +4,7 @@
 #include "base/resourcefont.h"
 #include "data/brokenfile.h"
 #include "data/logcollectclass.h"
+#include "data/usersettings.h"
 #include "platform/fileidentity.h"
 #include "platform/fontstandin.h"
 
@@ -87,40 +88,174 @@ QString builtInFontFamily()
     return family;
 }
 
-// The settings reader takes double quotes, commas and semicolons for its own: a command line written by hand as
-// `touch "a b"` reaches the program as `touch a b`, and the next save of any setting stores it so. Such a line is
-// stored back, before any reader sees it, in the reader's own form (`touch \"a b\"`), which gives back the line as
-// it was written. What the reader writes itself (quotes escaped by backslashes, or the whole line in quotes when it
-// holds a comma, a semicolon or an equals sign) is left as it is; a semicolon outside quotes still begins a comment.
-// A quote left open is kept too, so that the line is refused as written rather than run without its quotes.
-bool isHandWrittenCommandLine(const QByteArray &value)
+// The blanks that the settings reader skips before a line.
+bool isIniSpace(char c)
 {
-    if (value.contains('\\'))
-        return false;
-    if (!value.contains('"'))
-        return value.contains(',');
-    if (value.count('"') == 2 && value.size() >= 2 && value.startsWith('"') && value.endsWith('"')) {
-        const QByteArray inner = value.mid(1, value.size() - 2);
-        const bool readerQuotes = inner.contains(';') || inner.contains(',') || inner.contains('=')
-            || inner.startsWith(' ') || inner.endsWith(' ');
-        return !readerQuotes;
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// A key or group name as the settings reader reads it: a backslash is a slash, %XX and %UXXXX a character.
+QString iniKeyName(const QByteArray &text)
+{
+    QString name;
+    for (int i = 0; i < text.size(); ++i) {
+        const char c = text.at(i);
+        if (c == '\\') {
+            name += QLatin1Char('/');
+            continue;
+        }
+        if (c == '%' && i + 1 < text.size()) {
+            const int first = text.at(i + 1) == 'U' ? i + 2 : i + 1;
+            const int digits = first == i + 2 ? 4 : 2;
+            bool ok = false;
+            const int code = first + digits <= text.size() ? text.mid(first, digits).toInt(&ok, 16) : 0;
+            if (ok) {
+                name += QChar(code);
+                i = first + digits - 1;
+                continue;
+            }
+        }
+        name += QLatin1Char(c);
+    }
+    return name;
+}
+
+// One line of an INI file as the settings reader bounds it, from pos: the bytes from start to end, and the first
+// equals sign outside double quotes (-1 when none). A double-quoted part runs over line ends, a backslash joins the
+// next line, a semicolon outside quotes ends the line (the rest of it is a comment) and comment lines are skipped.
+// Nothing is left when end is not past start.
+struct IniSpan
+{
+    int start = 0;
+    int end = 0;
+    int equals = -1;
+};
+
+IniSpan nextIniSpan(const QByteArray &data, int pos)
+{
+    const int size = data.size();
+    IniSpan line;
+    line.start = pos;
+    while (line.start < size && isIniSpace(data.at(line.start)))
+        ++line.start;
+    int i = line.start;
+    bool quoted = false;
+    while (i < size) {
+        const char c = data.at(i++);
+        if (c == '=') {
+            if (!quoted && line.equals < 0)
+                line.equals = i - 1;
+        } else if (c == '\n' || c == '\r') {
+            if (i == line.start + 1)
+                ++line.start;
+            else if (!quoted)
+                return { line.start, i - 1, line.equals };
+        } else if (c == '\\') {
+            if (i < size) {
+                const char next = data.at(i++);
+                if (i < size && ((next == '\n' && data.at(i) == '\r') || (next == '\r' && data.at(i) == '\n')))
+                    ++i;
+            }
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ';') {
+            if (i == line.start + 1) {
+                while (i < size && data.at(i) != '\n' && data.at(i) != '\r')
+                    ++i;
+                while (i < size && isIniSpace(data.at(i)))
+                    ++i;
+                line.start = i;
+            } else if (!quoted) {
+                return { line.start, i - 1, line.equals };
+            }
+        }
+    }
+    line.end = i;
+    return line;
+}
+
+// The group of a `[name]` line ("" for General), ending in a slash unless empty.
+QString iniGroup(const QByteArray &name)
+{
+    if (name.compare("general", Qt::CaseInsensitive) == 0)
+        return QString();
+    if (name.compare("%general", Qt::CaseInsensitive) == 0)
+        return QString::fromLatin1(name.mid(1)) + QLatin1Char('/');
+    return iniKeyName(name) + QLatin1Char('/');
+}
+
+// A `key=value` line of an INI file as the settings reader reads it: the key with its group, and the bytes of the
+// value, in the order of the file.
+struct IniLine
+{
+    QString key;
+    QByteArray value;
+};
+
+QList<IniLine> iniLines(const QByteArray &data)
+{
+    QList<IniLine> lines;
+    QString group;
+    int pos = data.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    for (;;) {
+        const IniSpan line = nextIniSpan(data, pos);
+        pos = line.end;
+        if (line.end <= line.start)
+            return lines;
+        if (data.at(line.start) == '[') {
+            const int close = data.indexOf(']', line.start);
+            const int nameEnd = close < 0 || close >= line.end ? line.end : close;
+            group = iniGroup(data.mid(line.start + 1, nameEnd - line.start - 1).trimmed());
+            continue;
+        }
+        if (line.equals < 0)
+            continue;
+        int keyEnd = line.equals;
+        while (keyEnd > line.start && (data.at(keyEnd - 1) == ' ' || data.at(keyEnd - 1) == '\t'))
+            --keyEnd;
+        lines.append({ group + iniKeyName(data.mid(line.start, keyEnd - line.start)),
+            data.mid(line.equals + 1, line.end - line.equals - 1) });
+    }
+}
+
+// Whether the settings reader gives back what a value means. A value quoted as a whole is the reader's quoted
+// string and means what the reader reads (commas inside and escapes included); so does one in the settings writer's
+// own form, without double quotes or commas and with no backslash but the writer's escapes (`touch \"a b\"`). Any
+// other value was written by hand as a shell would read it (`touch "a b"`, `xdg-open a,b`, `touch a\ b`), and the
+// reader would drop its quotes, read a list at its commas or drop its other backslashes.
+bool readerKeepsMeaning(const QByteArray &value)
+{
+    const int size = value.size();
+    int i = 0;
+    while (i < size && (value.at(i) == ' ' || value.at(i) == '\t'))
+        ++i;
+    if (i < size && value.at(i) == '"') {
+        int close = i + 1;
+        while (close < size && value.at(close) != '"')
+            close += value.at(close) == '\\' ? 2 : 1;
+        int rest = close + 1;
+        while (rest < size && (value.at(rest) == ' ' || value.at(rest) == '\t'))
+            ++rest;
+        if (close < size && rest >= size)
+            return true;
+    }
+    static const QByteArray writerEscapes = QByteArrayLiteral("0abfnrtv\"\\x");
+    for (i = 0; i < size; ++i) {
+        const char c = value.at(i);
+        if (c == '"' || c == ',')
+            return false;
+        if (c == '\\') {
+            if (i + 1 >= size || !writerEscapes.contains(value.at(i + 1)))
+                return false;
+            ++i;
+        }
     }
     return true;
 }
 
-// The value of an INI line as the reader bounds it: up to a semicolon outside double quotes, spaces trimmed.
-QByteArray iniLineValue(const QByteArray &text)
-{
-    bool quoted = false;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text.at(i) == '"')
-            quoted = !quoted;
-        else if (text.at(i) == ';' && !quoted)
-            return text.left(i).trimmed();
-    }
-    return text.trimmed();
-}
-
+// A command line whose meaning the settings reader would change is stored back in the reader's own form
+// (`touch \"a b\"`), which then gives back the line as it was written; the next save of any setting keeps it so.
+// Only the line of a key that the reader keeps is looked at: the last one.
 void keepHandWrittenCommandLines(const QString &path)
 {
     // The keyboard's and the mouse's settings command lines (see startDesktopSettings).
@@ -129,31 +264,23 @@ void keepHandWrittenCommandLines(const QString &path)
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return;
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QByteArray data = file.readAll();
     file.close();
-    QList<QPair<QString, QString>> handWritten;
-    QByteArray group;
-    for (const QByteArray &raw : lines) {
-        const QByteArray line = raw.trimmed();
-        if (line.startsWith('[') && line.contains(']')) {
-            group = line.mid(1, line.indexOf(']') - 1).trimmed();
-            continue;
-        }
-        const int equals = line.indexOf('=');
-        if (equals <= 0 || line.startsWith(';'))
-            continue;
-        const QByteArray key = group + '/' + line.left(equals).trimmed();
-        const QByteArray value = iniLineValue(line.mid(equals + 1));
+    QMap<QString, QByteArray> kept;
+    for (const IniLine &line : iniLines(data))
         for (const char *commandKey : commandKeys)
-            if (key == commandKey && isHandWrittenCommandLine(value))
-                // The reader takes bytes as Latin-1; the characters stay what they were.
-                handWritten << qMakePair(QString::fromLatin1(commandKey), QString::fromLatin1(value));
-    }
+            if (line.key == QLatin1String(commandKey))
+                kept.insert(line.key, line.value);
+    QMap<QString, QString> handWritten;
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+        if (!readerKeepsMeaning(it.value()))
+            handWritten.insert(it.key(), QString::fromUtf8(it.value().trimmed()));
     if (handWritten.isEmpty())
         return;
     QSettings ini(path, QSettings::IniFormat);
-    for (const auto &command : handWritten)
-        ini.setValue(command.first, command.second);
+    ini.setIniCodec(vuq::UserIniCodec);
+    for (auto it = handWritten.cbegin(); it != handWritten.cend(); ++it)
+        ini.setValue(it.key(), it.value());
     ini.sync();
     if (ini.status() != QSettings::NoError)
         qCWarning(lcApp) << "the command lines written by hand in" << path << "could not be stored back";
@@ -161,8 +288,8 @@ void keepHandWrittenCommandLines(const QString &path)
 
 } // namespace
 
-// A command line written by hand with quotes or commas that the settings reader would drop is first stored back the
-// way the reader keeps it.
+// A command line written by hand whose quotes, commas or backslashes the settings reader would drop is first stored
+// back the way the reader keeps it.
 QString vuq::userIniToOpen(const QString &path)
 {
     const QString toOpen = settingsFilePath(path, kMaxUserIniBytes);
@@ -197,7 +324,7 @@ DDataManager::DDataManager(const QString &builtInIniPath, const QString &program
     const QString userIni = QStringLiteral("%1/%2").arg(userConfigPath, QString::fromLatin1(vuq::UserIniName));
     // Reading settings holds the whole file; one far larger than the program writes is set aside unread, and so is
     // anything but a regular file (a FIFO would hold the start for ever).
-    QSettings user(vuq::userIniToOpen(userIni), QSettings::IniFormat);
+    vuq::UserSettings user(userIni);
     int theme = readOrWriteDefault(user, QLatin1String(vuq::UserIni::SelectThemeIndex), 0).toInt();
     bgImageIsUsing = readOrWriteDefault(user, QLatin1String(vuq::UserIni::BgImageIsUsing), false).toBool();
 
@@ -230,7 +357,7 @@ void DDataManager::openFoldersAndLog()
     // A fresh account may lack the XDG data folder itself, so the whole path is made.
     appDataPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     userConfigPath = QStringLiteral("%1/UserConfig").arg(appDataPath);
-    const QString logFolder = QStringLiteral("%1/LogCollect").arg(appDataPath);
+    const QString logFolder = appDataPath + QLatin1Char('/') + QLatin1String(LogCollectClass::FolderName);
     for (const QString &folder : { appDataPath, userConfigPath, logFolder })
         if (!makePrivateFolder(folder))
             qCWarning(lcApp) << "cannot create the folder" << folder << "; settings and profiles are not kept";

@@ -19,12 +19,15 @@ namespace vuq {
 
 // The per-user INI in DDataManager::getUserConfigPath().
 inline const char UserIniName[] = "DulvexConfig.ini";
+// The text codec of the user INI (see UserSettings in data/usersettings.h).
+inline const char UserIniCodec[] = "UTF-8";
 // The settings file holds a few dozen short keys (under 4 KB); one larger than this is set aside unread, since
 // reading settings holds the whole file.
 constexpr qint64 kMaxUserIniBytes = 256 * 1024;
 // The path to give QSettings for the user INI at path: the file is set aside first when it is not a regular file or
 // is larger than kMaxUserIniBytes, and QSettings never opens an entry that could not be set aside (see
-// settingsFilePath in data/brokenfile.h).
+// settingsFilePath in data/brokenfile.h). The file is opened through UserSettings (data/usersettings.h), which
+// calls this.
 QString userIniToOpen(const QString &path);
 // The read-only built-in INI.
 inline const char BuiltInIniPath[] = ":/images/configDir/DulvexDefaultConfig.ini";

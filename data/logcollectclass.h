@@ -18,6 +18,8 @@ class LogCollectClass : public QObject
     Q_OBJECT
 public:
     static constexpr int OpenFailed = 201;
+    // The daily logs' folder in the program's data folder.
+    static constexpr char FolderName[] = "LogCollect";
 
     explicit LogCollectClass(QObject *parent = nullptr);
     ~LogCollectClass() override;

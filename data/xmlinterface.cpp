@@ -20,12 +20,10 @@ using namespace vuq;
 
 namespace {
 
-constexpr std::size_t listTextField = 64; // index-list texts: 63 bytes and the terminator
-
 QString listText(const char *text)
 {
     const char *t = orEmpty(text);
-    return QString::fromUtf8(t, static_cast<int>(utf8PrefixLength(t, listTextField - 1)));
+    return QString::fromUtf8(t, static_cast<int>(utf8PrefixLength(t, xmlInterface::ListTextBytes)));
 }
 
 // The root's entries as (index, name), the first of equal index texts kept,

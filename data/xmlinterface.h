@@ -43,6 +43,8 @@ public:
     // (index text, name text) pairs of the root's entries, ordered by the
     // index's number; each text at most 63 bytes.
     using IndexNameList = QList<QPair<QString, QString>>;
+    // The most bytes of an index or a name that the lists keep.
+    static constexpr std::size_t ListTextBytes = 63;
 
     explicit xmlInterface(QObject *parent = nullptr);
     ~xmlInterface() override;

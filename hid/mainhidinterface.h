@@ -98,6 +98,9 @@ public:
     QList<hidStructInfo> getHidStructInfoList();
     QList<HidFirmwareInfo> getHidFirmwareInfoList();
     QMap<QString, QString> getFirmwareInfoMap();
+    // Whether the last scan listed a supported device that did not answer its information query: the next scan
+    // of any kind asks it again.
+    bool hasUnansweredDevices();
     bool isScanning();
 
 public Q_SLOTS:
@@ -151,10 +154,11 @@ private:
     };
     // One request and its answer; false when the answer was a build-date report and the request is repeated.
     bool informationExchange(hid_device_ *handle, const QString &path, QString *model);
-    void queryAndKeep(const QString &path);
+    // False when the device did not answer.
+    bool queryAndKeep(const QString &path);
     // Forgets every device, information entry and firmware record whose path is not among those listed.
     void dropUnlisted(const QStringList &listed);
-    void publishScanResults();
+    void publishScanResults(bool unansweredListed);
 
     hid_device_ *m_handle = nullptr; // the writer's
     hid_device_ *m_readHandle = nullptr;
@@ -169,6 +173,7 @@ private:
     QList<hidStructInfo> m_hidStructInfoList;
     QList<HidFirmwareInfo> m_hidFirmwareInfoList;
     QMap<QString, QString> m_firmwareInfoMap;
+    bool m_unansweredListed = false;
     QMap<QString, hidStructInfo> m_foundDevices;
     int m_queryCount = 0;
     QMap<QString, InformationEntry> m_informationEntries;

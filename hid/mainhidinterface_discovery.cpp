@@ -1,9 +1,9 @@
 // The discovery half of MainHidInterFace: enumeration, the information query and the scan results.
 #include "hid/mainhidinterface.h"
 
+#include "base/deviceids.h"
 #include "base/logging.h"
 #include "data/ddatamanager.h"
-#include "base/deviceids.h"
 #include "hid/deviceinformation.h"
 #include "hid/fixedtext.h"
 
@@ -107,31 +107,33 @@ void MainHidInterFace::getHidList(int kind)
 
     // Every new device is asked, so two devices plugged in together both get their model name, and one that
     // could not be asked before is asked again.
+    bool unansweredListed = false;
     for (const QString &path : qAsConst(newPaths))
-        queryAndKeep(path);
+        unansweredListed = !queryAndKeep(path) || unansweredListed;
     // And whatever the kind of scan, a device no longer listed is dropped with what it told.
     dropUnlisted(foundPaths);
 
-    publishScanResults();
+    publishScanResults(unansweredListed);
     emit sigGetHidListSuccessful();
     m_scanning = false;
     qCDebug(lcHid).noquote() << "\n\n---------------------------------------------------- ***** [ Main_thread Get hid "
                                 "list over ] ****** ----------------------------------------------------\n\n";
 }
 
-void MainHidInterFace::queryAndKeep(const QString &path)
+bool MainHidInterFace::queryAndKeep(const QString &path)
 {
     ++m_queryCount;
     const QString model = getHidDeviceInfo(path);
     auto device = m_foundDevices.find(path);
     if (device == m_foundDevices.end())
-        return;
+        return true;
     if (!m_hidNameList.contains(model)) {
         m_foundDevices.erase(device);
-        return;
+        return model != kNoAnswer;
     }
     setFixedText(device->hidName, model);
     setFixedText(device->chipName, chipNameFromKeyText(m_informationEntries.value(path).key));
+    return true;
 }
 
 void MainHidInterFace::dropUnlisted(const QStringList &listed)
@@ -145,7 +147,7 @@ void MainHidInterFace::dropUnlisted(const QStringList &listed)
     drop(m_firmwareInfos);
 }
 
-void MainHidInterFace::publishScanResults()
+void MainHidInterFace::publishScanResults(bool unansweredListed)
 {
     QMap<QString, QString> firmwareInfoMap;
     for (const InformationEntry &entry : qAsConst(m_informationEntries))
@@ -154,6 +156,7 @@ void MainHidInterFace::publishScanResults()
     m_hidStructInfoList = m_foundDevices.values();
     m_hidFirmwareInfoList = m_firmwareInfos.values();
     m_firmwareInfoMap = firmwareInfoMap;
+    m_unansweredListed = unansweredListed;
 }
 
 QString MainHidInterFace::getHidDeviceInfo(QString path)
@@ -232,6 +235,12 @@ QMap<QString, QString> MainHidInterFace::getFirmwareInfoMap()
 {
     QMutexLocker locker(&m_resultLock);
     return m_firmwareInfoMap;
+}
+
+bool MainHidInterFace::hasUnansweredDevices()
+{
+    QMutexLocker locker(&m_resultLock);
+    return m_unansweredListed;
 }
 
 bool MainHidInterFace::isScanning()

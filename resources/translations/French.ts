@@ -2215,6 +2215,17 @@ Si c&apos;est un autre clavier, il recevrait le mauvais firmware et pourrait ces
     </message>
 </context>
 <context>
+    <name>HeldNotices</name>
+    <message>
+        <source>%1 (×%2)</source>
+        <translation>%1 (×%2)</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. They are in the daily log %2</source>
+        <translation>Avis non affichés : %1. Ils figurent dans le journal du jour %2</translation>
+    </message>
+</context>
+<context>
     <name>SoftKeyboardButCustom</name>
     <message>
         <source>Chinese</source>

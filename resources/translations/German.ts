@@ -2215,6 +2215,17 @@ Ist es eine andere Tastatur, erhielte sie die falsche Firmware und könnte unbra
     </message>
 </context>
 <context>
+    <name>HeldNotices</name>
+    <message>
+        <source>%1 (×%2)</source>
+        <translation>%1 (×%2)</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. They are in the daily log %2</source>
+        <translation>Nicht angezeigte Hinweise: %1. Sie stehen im Tagesprotokoll %2</translation>
+    </message>
+</context>
+<context>
     <name>SoftKeyboardButCustom</name>
     <message>
         <source>Chinese</source>

@@ -2215,6 +2215,17 @@ Se è un&apos;altra tastiera, riceverebbe il firmware sbagliato e potrebbe smett
     </message>
 </context>
 <context>
+    <name>HeldNotices</name>
+    <message>
+        <source>%1 (×%2)</source>
+        <translation>%1 (×%2)</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. They are in the daily log %2</source>
+        <translation>Avvisi non mostrati: %1. Si trovano nel registro giornaliero %2</translation>
+    </message>
+</context>
+<context>
     <name>SoftKeyboardButCustom</name>
     <message>
         <source>Chinese</source>

@@ -2215,6 +2215,17 @@ Jeśli to inna klawiatura, otrzymałaby niewłaściwe oprogramowanie i mogłaby 
     </message>
 </context>
 <context>
+    <name>HeldNotices</name>
+    <message>
+        <source>%1 (×%2)</source>
+        <translation>%1 (×%2)</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. They are in the daily log %2</source>
+        <translation>Niepokazane komunikaty: %1. Są w dzienniku dziennym %2</translation>
+    </message>
+</context>
+<context>
     <name>SoftKeyboardButCustom</name>
     <message>
         <source>Chinese</source>

@@ -2215,6 +2215,17 @@ Se for outro teclado, receberia o firmware errado e poderia deixar de funcionar.
     </message>
 </context>
 <context>
+    <name>HeldNotices</name>
+    <message>
+        <source>%1 (×%2)</source>
+        <translation>%1 (×%2)</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. They are in the daily log %2</source>
+        <translation>Avisos não mostrados: %1. Estão no registo diário %2</translation>
+    </message>
+</context>
+<context>
     <name>SoftKeyboardButCustom</name>
     <message>
         <source>Chinese</source>

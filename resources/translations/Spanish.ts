@@ -2215,6 +2215,17 @@ Si es otro teclado, recibiría el firmware equivocado y podría dejar de funcion
     </message>
 </context>
 <context>
+    <name>HeldNotices</name>
+    <message>
+        <source>%1 (×%2)</source>
+        <translation>%1 (×%2)</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. They are in the daily log %2</source>
+        <translation>Avisos no mostrados: %1. Están en el registro diario %2</translation>
+    </message>
+</context>
+<context>
     <name>SoftKeyboardButCustom</name>
     <message>
         <source>Chinese</source>

@@ -315,19 +315,19 @@ void TestDDataManager::themeFiles_data()
     QTest::addColumn<QString>("checked");
     QTest::addColumn<QString>("mainBg");
 
-    QTest::newRow("0 dark") << 0 << "255,49,53"
+    QTest::newRow("0 dark") << 0 << "255,82,86"
                             << "30,30,30";
     QTest::newRow("1 light") << 1 << "180,20,25"
                              << "240,240,240";
-    QTest::newRow("2 blue") << 2 << "0,0,255"
-                            << "100,149,237";
-    QTest::newRow("3 pink") << 3 << "235,0,235"
-                            << "255,80,255";
-    QTest::newRow("4 other built in") << 4 << "0,128,255"
+    QTest::newRow("2 blue") << 2 << "210,210,255"
+                            << "55,85,138";
+    QTest::newRow("3 pink") << 3 << "255,200,255"
+                            << "142,40,142";
+    QTest::newRow("4 other built in") << 4 << "33,145,255"
                                       << "30,30,30";
-    QTest::newRow("7 is dark") << 7 << "255,49,53"
+    QTest::newRow("7 is dark") << 7 << "255,82,86"
                                << "30,30,30";
-    QTest::newRow("-1 is dark") << -1 << "255,49,53"
+    QTest::newRow("-1 is dark") << -1 << "255,82,86"
                                 << "30,30,30";
 }
 
@@ -474,7 +474,7 @@ void TestDDataManager::unwritableLogFolder()
     store.writeLog(QStringLiteral("dropped"));
     QCOMPARE(blocker.size(), 0);
     QVERIFY(QFile::exists(userIni()));
-    QCOMPARE(store.getThemeColors().TextCheckedColor, QStringLiteral("255,49,53"));
+    QCOMPARE(store.getThemeColors().TextCheckedColor, QStringLiteral("255,82,86"));
 }
 
 void TestDDataManager::dataFolderIsPrivate()

@@ -206,8 +206,8 @@ void TestDevicePageContrast::keyFunctionPagesRead()
         (*firstShown)->setChecked(true);
 
     const QImage drawn = picture();
-    const QList<Reading> readings
-        = readTexts(f->page(), drawn, shown) + readTexts(f->page(), drawn, f->widget<QStackedWidget>("stackedWidget_Tool"));
+    const QList<Reading> readings = readTexts(f->page(), drawn, shown)
+        + readTexts(f->page(), drawn, f->widget<QStackedWidget>("stackedWidget_Tool"));
     QVERIFY(!readings.isEmpty());
     const QString weak = vuqtest::weakReadings(readings);
     QVERIFY2(weak.isEmpty(), qPrintable(weak));
@@ -276,7 +276,6 @@ void TestDevicePageContrast::deviceTabsReadUnderThePointer()
         }
     }
 }
-
 
 void TestDevicePageContrast::noTextIsDrawnThin_data()
 {
@@ -505,8 +504,6 @@ void TestDevicePageContrast::chosenLightingEffectReads()
     QVERIFY(effect->getSelectStatus());
     const Reading reading
         = readArea(picture(), effect->captionRect().translated(effect->mapTo(f->page(), QPoint())), effect->caption());
-    QEXPECT_FAIL("blue", "the chosen effect in the blue theme still shows the list's own ground with white text",
-        Continue);
     QVERIFY2(reading.contrast >= vuq::kBodyTextContrast, qPrintable(reading.describe()));
 }
 

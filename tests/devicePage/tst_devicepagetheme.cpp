@@ -300,7 +300,7 @@ void tst_DevicePageTheme::namesOnTheRedBarAreReadable_data()
 
 void tst_DevicePageTheme::namesOnTheRedBarAreReadable()
 {
-    // The profile name and the device list's names stand on the bar: large bold text, 3:1 at least.
+    // The profile name and the device list's names stand on the bar: ordinary text, 4.5:1 at least.
     QFETCH(int, theme);
     QFETCH(bool, backgroundImage);
     QVERIFY(f->openKeyboard());
@@ -325,10 +325,12 @@ void tst_DevicePageTheme::namesOnTheRedBarAreReadable()
     const QColor deviceName = textColour(
         f->page()->getDeviceItems().first()->findChild<QWidget *>(QStringLiteral("frame_Device"))->styleSheet());
     QVERIFY(profileName.isValid() && deviceName.isValid());
-    QVERIFY2(vuq::contrastRatio(profileName, shown) >= 3.0, qPrintable(profileName.name() + " on " + shown.name()));
-    QVERIFY2(vuq::contrastRatio(deviceName, shown) >= 3.0, qPrintable(deviceName.name() + " on " + shown.name()));
+    QVERIFY2(vuq::contrastRatio(profileName, shown) >= vuq::kBodyTextContrast,
+        qPrintable(profileName.name() + " on " + shown.name()));
+    QVERIFY2(vuq::contrastRatio(deviceName, shown) >= vuq::kBodyTextContrast,
+        qPrintable(deviceName.name() + " on " + shown.name()));
     // Where the theme's text colour reads, it stays.
-    if (vuq::contrastRatio(vuq::themeColor(colors.TextDefaultColor, 255), shown) >= 3.0)
+    if (vuq::contrastRatio(vuq::themeColor(colors.TextDefaultColor, 255), shown) >= vuq::kBodyTextContrast)
         QCOMPARE(profileName, vuq::themeColor(colors.TextDefaultColor, 255));
 }
 

@@ -219,6 +219,7 @@ void TestDeviceDiscovery::unknownModelKeepsItsFirmwareData()
     hidsim::addDevice(keyboard("kb1", kKeyboardPath, "Kbx999"));
     scan(kScanFull);
     QVERIFY(m_scanner->getHidStructInfoList().isEmpty());
+    QVERIFY(!m_scanner->hasUnansweredDevices()); // it answered: nothing to ask again
     QCOMPARE(m_scanner->getHidFirmwareInfoList().size(), 1);
     QCOMPARE(fixedText(m_scanner->getHidFirmwareInfoList().at(0).hidName), QStringLiteral("Kbx999"));
     QCOMPARE(m_scanner->getFirmwareInfoMap().keys(), QStringList { QStringLiteral("1-M252A1B2C3,Kbx999") });
@@ -247,6 +248,7 @@ void TestDeviceDiscovery::unansweredQueryDropsTheDevice()
     QCOMPARE(m_scanner->getHidDeviceInfo(QString::fromLatin1(kKeyboardPath)), QStringLiteral("Keyboard Name"));
     scan(kScanFull);
     QVERIFY(m_scanner->getHidStructInfoList().isEmpty());
+    QVERIFY(m_scanner->hasUnansweredDevices());
     QVERIFY(m_scanner->getFirmwareInfoMap().isEmpty());
 
     // Without the build-date report the device is listed without a chip name or a map entry.
@@ -345,10 +347,12 @@ void TestDeviceDiscovery::everyScanFollowsTheListedDevices()
     hidsim::device("kb1").dropReplies(0x0D, 1);
     scan(kScanFull);
     QVERIFY(m_scanner->getHidStructInfoList().isEmpty());
+    QVERIFY(m_scanner->hasUnansweredDevices());
 
     // Unanswered once, asked again by the next scan, a removal scan too; then not again.
     scan(kScanRemoval);
     QCOMPARE(models(m_scanner->getHidStructInfoList()), QStringList { QStringLiteral("Kbx027QQQQ") });
+    QVERIFY(!m_scanner->hasUnansweredDevices());
     QCOMPARE(informationRequests(kKeyboardPath), 2);
     scan(kScanArrival);
     QCOMPARE(informationRequests(kKeyboardPath), 2);
@@ -357,6 +361,7 @@ void TestDeviceDiscovery::everyScanFollowsTheListedDevices()
     hidsim::device("kb1").unplug();
     hidsim::addDevice(mouse());
     scan(kScanArrival);
+    QVERIFY(!m_scanner->hasUnansweredDevices());
     QCOMPARE(paths(m_scanner->getHidStructInfoList()), QStringList { kMousePath });
     QCOMPARE(m_scanner->getHidFirmwareInfoList().size(), 1);
     QCOMPARE(m_scanner->getFirmwareInfoMap().keys(), QStringList { QStringLiteral("3-SNA1B2C3,Kq9") });
@@ -368,6 +373,17 @@ void TestDeviceDiscovery::everyScanFollowsTheListedDevices()
     QCOMPARE(paths(m_scanner->getHidStructInfoList()), QStringList { kKeyboardPath });
     QCOMPARE(informationRequests(kKeyboardPath), 3);
     QCOMPARE(m_scanner->getFirmwareInfoMap().keys(), QStringList { QStringLiteral("4-M252A1B2C3,Kbx027QQQQ") });
+
+    // Silent when it comes back, then gone: no longer a device to ask again.
+    hidsim::device("kb1").unplug();
+    scan(kScanRemoval);
+    hidsim::device("kb1").dropReplies(0x0D, 1);
+    hidsim::device("kb1").plug();
+    scan(kScanArrival);
+    QVERIFY(m_scanner->hasUnansweredDevices());
+    hidsim::device("kb1").unplug();
+    scan(kScanRemoval);
+    QVERIFY(!m_scanner->hasUnansweredDevices());
 }
 
 QTEST_MAIN(TestDeviceDiscovery)

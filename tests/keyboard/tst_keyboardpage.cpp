@@ -361,7 +361,7 @@ void TestKeyboardPage::tipNamesTheAssignment()
     enter(v.key(-10));
     tool = v.view->currentKeyTip()->findChild<keyboardKeyTool *>();
     QCOMPARE(tool->detailText().left(6), QStringLiteral("Cannot"));
-    QVERIFY(tool->findChildren<QLabel *>().first()->styleSheet().contains(QLatin1String("rgb(255,49,53)")));
+    QVERIFY(tool->findChildren<QLabel *>().first()->styleSheet().contains(QLatin1String("rgb(255,82,86)")));
 }
 
 void TestKeyboardPage::tipsAreDeletedWhenHiddenOrReplaced()

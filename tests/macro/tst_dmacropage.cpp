@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -506,6 +507,22 @@ void TestDMacroPage::importKeepsToTheEventLimit_data()
     QTest::newRow("1,000 events, unnamed")
         << 1000 << ""
         << "The macro \"Long.xml\" was not imported: it has 1,000 events, a macro holds at most 41";
+    // The name is the file's own text: its place markers stay as they are.
+    QTest::newRow("a name with %1")
+        << 1000 << "50%1 off"
+        << "The macro \"50%1 off\" was not imported: it has 1,000 events, a macro holds at most 41";
+    QTest::newRow("a name with %L3 and %2")
+        << 42 << "%L3 %2 %99"
+        << "The macro \"%L3 %2 %99\" was not imported: it has 42 events, a macro holds at most 41";
+    // The list keeps 63 bytes of a name; a name cut to them says so.
+    QTest::newRow("a name longer than the list keeps")
+        << 42 << QString(70, QLatin1Char('n'))
+        << QStringLiteral("The macro \"%1\" was not imported: it has 42 events, a macro holds at most 41")
+               .arg(QString(63, QLatin1Char('n')) + QChar(0x2026));
+    QTest::newRow("a name as long as the list keeps")
+        << 42 << QString(63, QLatin1Char('n'))
+        << QStringLiteral("The macro \"%1\" was not imported: it has 42 events, a macro holds at most 41")
+               .arg(QString(63, QLatin1Char('n')));
 }
 
 // A hand-made macro longer than the editor lets one grow is not taken into the library, which is sized for those;
@@ -534,6 +551,9 @@ void TestDMacroPage::importKeepsToTheEventLimit()
         QCOMPARE(m_f->events("2").size(), count);
     } else {
         QCOMPARE(m_f->toast(), refusal);
+        // Long enough to need more than the usual moment: it stays until it can be read.
+        const QPropertyAnimation *run = m_f->page->findChild<CbNotice *>()->findChild<QPropertyAnimation *>();
+        QCOMPARE(run->duration(), CbNotice::readingTime(refusal) + 1000);
         QCOMPARE(m_f->macroList(), QStringList { "1 Macro1" });
         QCOMPARE(vuqtest::readFile(QFile::decodeName(m_f->path)), before);
     }

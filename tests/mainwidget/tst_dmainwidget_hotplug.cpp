@@ -8,6 +8,7 @@
 #include "ui/mainwidget/dhomedevicelistitem.h"
 #include "ui/mainwidget/dhomedevicelistwidget.h"
 #include "ui/mainwidget/dhomepage.h"
+#include "ui/mainwidget/hotplugscheduler.h"
 
 #include "hidsim.h"
 
@@ -158,6 +159,30 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(tileCount(), 2, kWaitMs);
     }
 
+    // A keyboard too busy to answer when it arrives is asked again, with no other device change, until it
+    // answers; then it is followed as any arrival (entry, link, tile) and nobody asks it again.
+    void silentKeyboardIsAskedAgain()
+    {
+        startWindow();
+        m_window->hotPlugScheduler()->setSettleDelay(0);
+        m_window->hotPlugScheduler()->setAskAgainIntervals(20, 80);
+        hidsim::DeviceConfig config = keyboard("kb1", "/dev/hidraw3");
+        config.plugged = false;
+        hidsim::Device kb = hidsim::addDevice(config);
+        kb.mute(3); // the first three information requests
+        kb.plug();
+        notifier()->arrive(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw3"));
+        QTRY_COMPARE_WITH_TIMEOUT(devicePaths(), QStringList({ "/dev/hidraw3" }), kWaitMs);
+        QCOMPARE(informationRequests("/dev/hidraw3"), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(tileCount(), 1, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->devicePage()->getKeyboardLink(QStringLiteral("/dev/hidraw3")), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(kb.openHandles(), 2, kWaitMs);
+        QVERIFY(!m_window->hotPlugScheduler()->isAskAgainPending());
+        // Longer than the longest wait and a scan.
+        QTest::qWait(500);
+        QCOMPARE(informationRequests("/dev/hidraw3"), 4);
+    }
+
     void bootLoaderReachesTheFirmwareUpdate()
     {
         startWindow();
@@ -186,13 +211,14 @@ private:
         QVERIFY(notifier()->isStarted());
     }
 
-    static bool informationAsked(const std::string &path)
+    static bool informationAsked(const std::string &path) { return informationRequests(path) > 0; }
+
+    static int informationRequests(const std::string &path)
     {
-        for (const hidsim::WriteRecord &write : hidsim::writesTo(path)) {
-            if (write.command() == 0x0D)
-                return true;
-        }
-        return false;
+        int count = 0;
+        for (const hidsim::WriteRecord &write : hidsim::writesTo(path))
+            count += write.command() == 0x0D ? 1 : 0;
+        return count;
     }
 
     vuq::FakeDeviceNotifier *notifier() const { return m_source->latest(); }

@@ -1,5 +1,5 @@
 // Which device changes start scans, and when: supported and boot-loader IDs, the settle wait, one scan at a
-// time, follow-ups for changes during a scan.
+// time, follow-ups for changes during a scan, and the scans that ask a silent device again.
 #include "ui/mainwidget/devicechangefilter.h"
 #include "ui/mainwidget/hotplugscheduler.h"
 
@@ -139,6 +139,57 @@ private Q_SLOTS:
         QVERIFY(requested.wait());
         scheduler.scanHandled();
         QCOMPARE(kinds(requested), QList<int>({ kArrival, kRemoval }));
+    }
+
+    // A listed device that did not answer is asked again by an arrival scan after a wait that doubles up to the
+    // longest; once none is listed no timer runs, and the next silent device starts from the first wait.
+    void silentDeviceIsAskedAgainWithGrowingWaits()
+    {
+        HotPlugScheduler scheduler;
+        scheduler.setSettleDelay(0);
+        scheduler.setAskAgainIntervals(10, 40);
+        QSignalSpy requested(&scheduler, &HotPlugScheduler::scanRequested);
+        scheduler.unansweredDevicesListed(false);
+        QVERIFY(!scheduler.isAskAgainPending());
+
+        QList<int> waits;
+        for (int round = 0; round < 4; ++round) {
+            scheduler.unansweredDevicesListed(true);
+            QVERIFY(scheduler.isAskAgainPending());
+            waits.append(scheduler.askAgainWait());
+            QVERIFY(requested.wait());
+            QCOMPARE(requested.last().value(0).toInt(), kArrival);
+            scheduler.scanHandled();
+        }
+        QCOMPARE(waits, QList<int>({ 10, 20, 40, 40 }));
+
+        scheduler.unansweredDevicesListed(false);
+        QVERIFY(!scheduler.isAskAgainPending());
+        QVERIFY(!requested.wait(100));
+        QCOMPARE(requested.count(), 4);
+        scheduler.unansweredDevicesListed(true);
+        QCOMPARE(scheduler.askAgainWait(), 10);
+    }
+
+    // A scan for another change ends while the wait runs and the device is still silent: the wait goes on as
+    // it was, and one scan follows it.
+    void otherScanKeepsTheRunningWait()
+    {
+        HotPlugScheduler scheduler;
+        scheduler.setSettleDelay(0);
+        scheduler.setAskAgainIntervals(200, 400);
+        QSignalSpy requested(&scheduler, &HotPlugScheduler::scanRequested);
+        scheduler.unansweredDevicesListed(true);
+        scheduler.deviceChanged(kRemoval);
+        QVERIFY(requested.wait());
+        scheduler.unansweredDevicesListed(true);
+        scheduler.scanHandled();
+        QCOMPARE(scheduler.askAgainWait(), 200);
+        QVERIFY(requested.wait(2000));
+        QCOMPARE(kinds(requested), QList<int>({ kRemoval, kArrival }));
+        scheduler.unansweredDevicesListed(false);
+        scheduler.scanHandled();
+        QVERIFY(!scheduler.isAskAgainPending());
     }
 
     void handledWithoutScanChangesNothing()

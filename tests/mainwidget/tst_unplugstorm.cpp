@@ -1,12 +1,14 @@
 // A keyboard pulled out at many points of its opening (after the serial answer, during the effect lists, between
 // handshakes) and at once after it, then plugged back: the page drops the link every time, opens the keyboard
 // again after each re-plug, and the link it ends with is whole. And a keyboard that leaves and comes back between
-// and during the scans of any kind is listed whenever it is there, and linked again at the end.
+// and during the scans of any kind, alone or beside the mouse, is listed whenever it is there, and linked again
+// at the end with the scan's record.
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/fixedtext.h"
 #include "hid/mainhidinterface.h"
 #include "hidsim.h"
 #include "homedevices.h"
+#include "ui/mainwidget/devicePage/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
 #include <QPointer>
@@ -16,6 +18,7 @@ namespace {
 
 const char kSerial[] = "0123456789ABCDEF0123456789ABCDEF";
 const QString kPath = QStringLiteral("/dev/hidraw3");
+const QString kMousePath = QStringLiteral("/dev/hidraw5");
 
 } // namespace
 
@@ -138,31 +141,61 @@ void TestUnplugStorm::removalScanDuringTheFirstOpening()
 
 void TestUnplugStorm::scanSequences_data()
 {
-    // From a keyboard found by the first scan: '-' it leaves, '+' it comes back, 'a' an arrival scan, 'r' a
-    // removal scan. The window merges the notices of a quick blip into fewer scans, of either kind, in any order.
+    // From the devices found by the first scan: '-' the device leaves, '+' it comes back, 'a' an arrival scan,
+    // 'r' a removal scan. The window merges the notices of a quick blip into fewer scans, of either kind, in any
+    // order. The device that blips is alone, or another one stays plugged throughout.
     QTest::addColumn<QString>("steps");
-    QTest::newRow("unplugged, plugged back") << "-r+a";
-    QTest::newRow("removal scan finds it back") << "-r+r";
-    QTest::newRow("arrival scan finds it gone") << "-a+a";
-    QTest::newRow("arrival scan finds it gone, removal scan back") << "-a+r";
-    QTest::newRow("two blips within a second") << "-r+-a+ra";
-    QTest::newRow("back before the removal scan") << "-+ra";
-    QTest::newRow("back before the arrival scan") << "-+a";
-    QTest::newRow("gone and back twice between scans") << "-r+-+-+ar";
+    QTest::addColumn<bool>("mouseBlips"); // else the keyboard
+    QTest::addColumn<bool>("otherPlugged");
+    const QList<QPair<const char *, QString>> sequences {
+        { "unplugged, plugged back", QStringLiteral("-r+a") },
+        { "removal scan finds it back", QStringLiteral("-r+r") },
+        { "arrival scan finds it gone", QStringLiteral("-a+a") },
+        { "arrival scan finds it gone, removal scan back", QStringLiteral("-a+r") },
+        { "two blips within a second", QStringLiteral("-r+-a+ra") },
+        { "back before the removal scan", QStringLiteral("-+ra") },
+        { "back before the arrival scan", QStringLiteral("-+a") },
+        { "gone and back twice between scans", QStringLiteral("-r+-+-+ar") },
+    };
+    for (const auto &sequence : sequences) {
+        QTest::addRow("%s", sequence.first) << sequence.second << false << false;
+        QTest::addRow("%s, the mouse stays", sequence.first) << sequence.second << false << true;
+    }
+    // The mouse blips as a keyboard does.
+    QTest::newRow("mouse back before the arrival scan, the keyboard stays") << "-+a" << true << true;
+    QTest::newRow("mouse back before the removal scan, the keyboard stays") << "-+ra" << true << true;
 }
 
 void TestUnplugStorm::scanSequences()
 {
     QFETCH(QString, steps);
-    SupportHidInfo supported {};
-    qstrcpy(supported.Vid, "0416");
-    qstrcpy(supported.Pid, "C345");
-    DDataManager::getInstance()->setSupportHidList({ supported });
-    hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard("kb1");
-    config.path = kPath.toStdString();
-    hidsim::Device keyboard = hidsim::addDevice(config);
+    QFETCH(bool, mouseBlips);
+    QFETCH(bool, otherPlugged);
+    SupportHidInfo keyboardEntry {};
+    qstrcpy(keyboardEntry.Vid, "0416");
+    qstrcpy(keyboardEntry.Pid, "C345");
+    SupportHidInfo mouseEntry {};
+    qstrcpy(mouseEntry.Vid, "0C45");
+    qstrcpy(mouseEntry.Pid, "A21C");
+    mouseEntry.type = 1;
+    DDataManager::getInstance()->setSupportHidList({ keyboardEntry, mouseEntry });
+    hidsim::DeviceConfig keyboardConfig = hidsim::DeviceConfig::keyboard("kb1");
+    keyboardConfig.path = kPath.toStdString();
+    hidsim::DeviceConfig mouseConfig = hidsim::DeviceConfig::mouse("m1");
+    mouseConfig.path = kMousePath.toStdString();
+    const hidsim::DeviceConfig &blipConfig = mouseBlips ? mouseConfig : keyboardConfig;
+    const hidsim::DeviceConfig &otherConfig = mouseBlips ? keyboardConfig : mouseConfig;
+    hidsim::Device blipper = hidsim::addDevice(blipConfig);
+    const QString blipPath = QString::fromStdString(blipConfig.path);
+    QStringList stays;
+    if (otherPlugged) {
+        hidsim::addDevice(otherConfig);
+        stays.append(QString::fromStdString(otherConfig.path));
+    }
+    const auto modelOf
+        = [](const hidsim::DeviceConfig &config) { return QString::fromStdString(config.info).section(',', 4, 4); };
     MainHidInterFace scanner(0, QStringLiteral("mainThread"));
-    scanner.setHidNameList({ QString::fromStdString(config.info).section(QLatin1Char(','), 4, 4) });
+    scanner.setHidNameList({ modelOf(keyboardConfig), modelOf(mouseConfig) });
     DDevicePage page;
     // As the window hands every scan to the page.
     const auto scan = [&](int kind) {
@@ -175,38 +208,46 @@ void TestUnplugStorm::scanSequences()
             page.deviceHaveChanged(kind == vuq::kScanArrival, QStringLiteral("hidPath"));
         return paths;
     };
-    QCOMPARE(scan(vuq::kScanFull), QStringList { kPath });
+    const auto sorted = [](QStringList paths) {
+        paths.sort();
+        return paths;
+    };
+    QCOMPARE(scan(vuq::kScanFull), sorted(stays + QStringList { blipPath }));
     for (const QChar step : steps) {
         if (step == QLatin1Char('-') || step == QLatin1Char('+')) {
             if (step == QLatin1Char('+')) {
-                keyboard.plug();
+                blipper.plug();
                 continue;
             }
-            keyboard.unplug();
+            blipper.unplug();
             // The link's device thread finds out first, as it does long before the scan that follows the notice.
-            if (DDeviceKeyboardLink *link = page.getKeyboardLink(kPath))
+            if (DDeviceKeyboardLink *link = page.getKeyboardLink(blipPath))
                 QTRY_VERIFY(link->getHidInterface()->wasUnplugged());
             continue;
         }
-        const QStringList expected = keyboard.isPlugged() ? QStringList { kPath } : QStringList();
+        const QStringList expected = sorted(blipper.isPlugged() ? stays + QStringList { blipPath } : stays);
         QVERIFY2(scan(step == QLatin1Char('a') ? vuq::kScanArrival : vuq::kScanRemoval) == expected,
             qPrintable(QStringLiteral("scan %1 of %2").arg(step).arg(steps)));
-        QCOMPARE(page.getKnownHidPaths(), expected);
+        QCOMPARE(sorted(page.getKnownHidPaths()), expected);
     }
-    QVERIFY(keyboard.isPlugged());
+    QVERIFY(blipper.isPlugged());
 
-    // Linked: one link, whose device thread talks to the keyboard.
-    DDeviceKeyboardLink *link = page.getKeyboardLink(kPath);
-    QEXPECT_FAIL("back before the arrival scan", "an arrival scan does not yet relink a device back before it", Abort);
+    // Linked: one link, whose device thread talks to the device, opened with the scan's record.
+    DDeviceKeyboardLink *link = page.getKeyboardLink(blipPath);
     QVERIFY(link);
+    const QList<DDeviceListItem *> items = page.getDeviceItems();
+    const auto item = std::find_if(
+        items.cbegin(), items.cend(), [&blipPath](DDeviceListItem *entry) { return entry->getHidPath() == blipPath; });
+    QVERIFY(item != items.cend());
+    QCOMPARE((*item)->getHidName(), modelOf(blipConfig));
     QVERIFY(link->getHidInterface()->isHidOpen());
     QVERIFY(!link->getHidInterface()->wasUnplugged());
-    QTRY_COMPARE(keyboard.openHandles(), 2); // a link that was replaced closes once it is deleted
-    // Its handshakes reach the keyboard.
+    QTRY_COMPARE(blipper.openHandles(), 2); // a link that was replaced closes once it is deleted
+    // Its handshakes reach the device.
     hidsim::clearWrites();
-    const auto handshakes = [] {
+    const auto handshakes = [&blipPath] {
         int count = 0;
-        for (const hidsim::WriteRecord &write : hidsim::writesTo(kPath.toStdString()))
+        for (const hidsim::WriteRecord &write : hidsim::writesTo(blipPath.toStdString()))
             count += write.command() == 0x01 ? 1 : 0;
         return count;
     };

@@ -97,6 +97,7 @@ private Q_SLOTS:
     void unwritableSettingsShowTheFailure();
     void escapeLiftsTheOverlay();
     void titleLogoOpensTheFirmwarePanelOnceArmed();
+    void toastCoversNoButtonOfTheDialog();
 
 private:
     QTemporaryDir m_dir;
@@ -500,6 +501,26 @@ void TestDSettingsDia::titleLogoOpensTheFirmwarePanelOnceArmed()
         5000);
     QCOMPARE(rowsShown, QList<int> { 2 });
     DSettingsDia::setPanelRunner({});
+}
+
+// The answer to the firmware check leaves the button free to be pressed again, and every other button too.
+void TestDSettingsDia::toastCoversNoButtonOfTheDialog()
+{
+    DSettingsDia dialog;
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.showNoUpgradeableDevice();
+    auto *toast = dialog.findChild<CbNotice *>();
+    QVERIFY(toast->isVisible());
+    QCOMPARE(toast->text(), QStringLiteral("No upgradeable devices found"));
+    QVERIFY(dialog.rect().contains(toast->geometry()));
+    for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>()) {
+        if (!button->isVisible())
+            continue;
+        const QRect area(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+        QVERIFY2(!area.intersects(toast->geometry()), qPrintable(button->objectName()));
+    }
 }
 
 QTEST_MAIN(TestDSettingsDia)

@@ -153,15 +153,25 @@ void TestCbNotice::newFontShowsFromNextMessage()
 void TestCbNotice::opaqueThenFadesThenFinishes_data()
 {
     QTest::addColumn<int>("showTime"); // 0: the toast's own
+    QTest::addColumn<QString>("text");
     QTest::addColumn<int>("opaqueMs");
 
-    QTest::newRow("usual") << 0 << 1300;
-    QTest::newRow("a longer text's") << 8000 << 8000;
+    const QString shortText = QStringLiteral("Set config success");
+    // Read at about 17 characters a second after a second to see it: 1000 ms and 60 ms a character.
+    const QString refusal = QStringLiteral(
+        "The macro \"Long\" was not imported: it has 1,000 events, a macro holds at most 41"); // 80 characters
+    QTest::newRow("usual") << 0 << shortText << 1300;
+    QTest::newRow("set by the owner") << 8000 << shortText << 8000;
+    QTest::newRow("40 characters") << 0 << QString(40, QLatin1Char('x')) << 1300;
+    QTest::newRow("41 characters") << 0 << QString(41, QLatin1Char('x')) << 1000 + 60 * 41;
+    QTest::newRow("a refusal") << 0 << refusal << 1000 + 60 * 80;
+    QTest::newRow("owner's longer time") << 8000 << refusal << 8000;
 }
 
 void TestCbNotice::opaqueThenFadesThenFinishes()
 {
     QFETCH(int, showTime);
+    QFETCH(QString, text);
     QFETCH(int, opaqueMs);
 
     OwnedNotice owned;
@@ -171,7 +181,7 @@ void TestCbNotice::opaqueThenFadesThenFinishes()
 
     if (showTime)
         notice.setShowTime(showTime);
-    notice.showNotice(QStringLiteral("Set config success"), QPoint(200, 100));
+    notice.showNotice(text, QPoint(200, 100));
     QPropertyAnimation *animation = animationOf(notice);
     QVERIFY(animation);
     QCOMPARE(animation->duration(), opaqueMs + 1000);

@@ -1,8 +1,10 @@
-// The held notices: a long text stays readable for as long as it takes to read, and a notice waits while a modal
-// window covers its window, also one that was already on screen when the modal window came.
+// The held notices: a long text stays readable for as long as it takes to read, a notice waits while a modal
+// window covers its window, also one that was already on screen when the modal window came, notices of one text are
+// one with a count, the queue is bounded, and a click brings the next notice at once.
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/heldnotices.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
@@ -30,6 +32,19 @@ QString textOf(int characters)
     return sentence.repeated(characters / sentence.size() + 1).left(characters);
 }
 
+// A notice of a text posted count times.
+QString counted(const QString &text, int count)
+{
+    return QStringLiteral("%1 (%2%3)").arg(text, QChar(0x00d7), QString::number(count));
+}
+
+// Ends the notice on screen on the toast's own clock, as if its whole run had passed.
+void endRun(CbNotice *toast)
+{
+    QPropertyAnimation *animation = animationOf(toast);
+    animation->setCurrentTime(animation->duration());
+}
+
 } // namespace
 
 class TestHeldNotices : public QObject
@@ -41,6 +56,9 @@ private Q_SLOTS:
     void longTextStaysReadableUntilRead();
     void noticeWaitsWhileAModalWindowCovers();
     void noticeOnScreenPlaysAgainAfterAModalWindow();
+    void noticesOfOneTextAreOneWithACount();
+    void pastThreeWaitingOneNoticeCountsTheRest();
+    void clickBringsTheNextAtOnce();
 
 private:
     QWidget *m_window = nullptr;
@@ -132,6 +150,104 @@ void TestHeldNotices::noticeOnScreenPlaysAgainAfterAModalWindow()
     QCOMPARE(toast->text(), first);
     QVERIFY(animationOf(toast)->currentTime() < 1000);
     QCOMPARE(m_notices->waiting(), QStringList({ second }));
+}
+
+// A profile folder without rights: every change to the profile fails to save the same way.
+void TestHeldNotices::noticesOfOneTextAreOneWithACount()
+{
+    const QString denied = QStringLiteral("dulvexProFile.xml could not be saved: Permission denied");
+    const QString other = QStringLiteral("dulvexMacro.xml could not be saved: Permission denied");
+    CbNotice *toast = m_notices->toast();
+    QSignalSpy finished(toast, &CbNotice::sigFinished);
+    m_notices->post(denied);
+    QTRY_VERIFY(toast->isVisible());
+    QCOMPARE(toast->text(), denied);
+    animationOf(toast)->setCurrentTime(2000);
+    // One slider drag and 25 swatch clicks: the notice on screen counts them and reads again from its start, and a
+    // notice that waits counts its own.
+    for (int i = 0; i < 25; ++i) {
+        m_notices->post(denied);
+        if (i % 5 == 0)
+            m_notices->post(other);
+    }
+    QCOMPARE(toast->text(), counted(denied, 26));
+    QVERIFY(animationOf(toast)->currentTime() < 2000);
+    QCOMPARE(m_notices->waiting(), QStringList { counted(other, 5) });
+    QCOMPARE(finished.size(), 0);
+
+    endRun(toast);
+    QTRY_COMPARE(toast->text(), counted(other, 5));
+    endRun(toast);
+    QCOMPARE(finished.size(), 2);
+    QVERIFY(m_notices->waiting().isEmpty());
+    // Gone from the screen, the text starts a count of its own again.
+    m_notices->post(denied);
+    QTRY_COMPARE(toast->text(), denied);
+}
+
+// Ten files set aside at once: three wait their turn and one last notice counts the rest and names the log that
+// holds them.
+void TestHeldNotices::pastThreeWaitingOneNoticeCountsTheRest()
+{
+    constexpr int kFiles = 10;
+    CbNotice *toast = m_notices->toast();
+    QSignalSpy finished(toast, &CbNotice::sigFinished);
+    const auto notice = [](int file) {
+        return QStringLiteral("dulvexProFile.xml could not be read; it was kept as dulvexProFile.xml.broken-%1")
+            .arg(file);
+    };
+    for (int file = 0; file < kFiles; ++file) {
+        if (file > HeldNotices::kMostWaiting)
+            QTest::ignoreMessage(
+                QtWarningMsg, qPrintable(QStringLiteral("notice not shown on its own: ") + notice(file)));
+        m_notices->post(notice(file));
+    }
+    // A notice of a text that waits still joins it.
+    m_notices->post(notice(2));
+    const QString rest = QStringLiteral("Notices not shown: 6. They are in the daily log LogCollect/%1_Log.txt")
+                             .arg(QDate::currentDate().toString(QStringLiteral("yyyy-M-d")));
+    QCOMPARE(m_notices->waiting(), QStringList({ notice(1), counted(notice(2), 2), notice(3), rest }));
+
+    QStringList seen;
+    for (int run = 0; run < 5; ++run) {
+        QTRY_VERIFY(toast->isVisible());
+        seen << toast->text();
+        endRun(toast);
+        QTRY_COMPARE(finished.size(), run + 1);
+    }
+    QCOMPARE(seen.first(), notice(0));
+    QCOMPARE(seen.last(), rest);
+    QVERIFY(m_notices->waiting().isEmpty());
+    QCoreApplication::processEvents();
+    QVERIFY(!toast->isVisible());
+}
+
+void TestHeldNotices::clickBringsTheNextAtOnce()
+{
+    const QString first = QStringLiteral("dulvexProFile.xml could not be saved: Permission denied");
+    const QString second = QStringLiteral("dulvexMacro.xml could not be saved: Permission denied");
+    CbNotice *toast = m_notices->toast();
+    QSignalSpy finished(toast, &CbNotice::sigFinished);
+    m_notices->post(first);
+    m_notices->post(second);
+    QTRY_VERIFY(toast->isVisible());
+    QCOMPARE(toast->text(), first);
+
+    // The click hides the first; the second takes its place from the event loop, without waiting out the first's
+    // time.
+    QTest::mouseClick(toast, Qt::LeftButton, Qt::NoModifier, QPoint(20, toast->height() / 2));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(toast->isVisible());
+    QCOMPARE(toast->text(), second);
+    QVERIFY(animationOf(toast)->currentTime() < 1000);
+    QVERIFY(m_notices->waiting().isEmpty());
+    QCOMPARE(finished.size(), 0);
+
+    // The last one clicked away leaves the spot free.
+    QTest::mouseClick(toast, Qt::LeftButton, Qt::NoModifier, QPoint(20, toast->height() / 2));
+    QCoreApplication::processEvents();
+    QVERIFY(!toast->isVisible());
 }
 
 QTEST_MAIN(TestHeldNotices)

@@ -1,6 +1,6 @@
 #include "ui/firmware/upgradenotes.h"
 
-#include <QSettings>
+#include "data/usersettings.h"
 
 #include <algorithm>
 
@@ -62,7 +62,7 @@ QList<UpgradeNote> withoutNote(QList<UpgradeNote> notes, const UpgradeNote &note
 
 QList<UpgradeNote> readUpgradeNotes(const QString &iniPath)
 {
-    QSettings ini(iniPath, QSettings::IniFormat);
+    UserSettings ini(iniPath);
     QList<UpgradeNote> notes;
     const int size = ini.beginReadArray(kNotesArray);
     for (int i = 0; i < size; ++i) {
@@ -87,7 +87,7 @@ QList<UpgradeNote> readUpgradeNotes(const QString &iniPath)
 
 bool writeUpgradeNotes(const QString &iniPath, const QList<UpgradeNote> &notes)
 {
-    QSettings ini(iniPath, QSettings::IniFormat);
+    UserSettings ini(iniPath);
     ini.remove(kNotesArray);
     ini.remove(kEarlierGroup);
     if (!notes.isEmpty()) {

@@ -26,8 +26,8 @@ bool sameNotedKeyboard(const UpgradeNote &a, const UpgradeNote &b);
 QList<UpgradeNote> withNote(QList<UpgradeNote> notes, const UpgradeNote &note);
 QList<UpgradeNote> withoutNote(QList<UpgradeNote> notes, const UpgradeNote &note);
 
-// The notes in the INI at `iniPath`: the list, then a note of the earlier single form (read as a note without a
-// port) unless the list holds its keyboard already.
+// The notes in the user INI at `iniPath` (opened as every reader of it opens it): the list, then a note of the earlier
+// single form (read as a note without a port) unless the list holds its keyboard already.
 QList<UpgradeNote> readUpgradeNotes(const QString &iniPath);
 // Replaces the notes in the INI (the earlier single form goes, its note being in `notes`); false when the file
 // could not be written.

@@ -8,6 +8,7 @@
 #include "data/ddatamanager.h"
 #include "data/logcollectclass.h"
 #include "data/macronameinfo.h"
+#include "data/usersettings.h"
 #include "data/xmlinterface.h"
 #include "data/xmlsavenotice.h"
 #include "hid/mainhidinterface.h"
@@ -88,7 +89,7 @@ DMainWidget::DMainWidget(QWidget *parent)
 
     store->writeLog(vuq::milestoneText(QString::fromLatin1(vuq::MilestoneMainInitEnd)));
 
-    const QSettings userIni(vuq::userIniToOpen(m_userIniPath), QSettings::IniFormat);
+    const vuq::UserSettings userIni(m_userIniPath);
     onChangAppTheme(userIni.value(QLatin1String(vuq::UserIni::SelectThemeIndex), 0).toInt());
 
     std::printf("----------------------------------*** Dulvex Runing ***--------------------------------\n");
@@ -250,8 +251,8 @@ void DMainWidget::writeFirstStartSettings()
 {
     m_userIniPath = QStringLiteral("%1/%2").arg(
         DDataManager::getInstance()->getUserConfigPath(), QString::fromLatin1(vuq::UserIniName));
-    m_userSettings = new QSettings(vuq::userIniToOpen(m_userIniPath), QSettings::IniFormat, this);
-    const QSettings existing(vuq::userIniToOpen(m_userIniPath), QSettings::IniFormat);
+    m_userSettings = new vuq::UserSettings(m_userIniPath, this);
+    const vuq::UserSettings existing(m_userIniPath);
 
     if (!existing.contains(QLatin1String(vuq::UserIni::IsAutoStart))) {
         m_userSettings->setValue(QLatin1String(vuq::UserIni::IsAutoStart), true);
@@ -264,7 +265,7 @@ void DMainWidget::writeFirstStartSettings()
     if (!existing.contains(QLatin1String(vuq::UserIni::IsCloseToTray)))
         m_userSettings->setValue(QLatin1String(vuq::UserIni::IsCloseToTray), true);
     // Asking for the handle creates the native window.
-    m_userSettings->setValue(QLatin1String(vuq::UserIni::MainWinIdNum), qulonglong(winId()));
+    m_userSettings->setValueIfChanged(QLatin1String(vuq::UserIni::MainWinIdNum), qulonglong(winId()));
     // On disk now: a start that ends abnormally keeps its first-start settings.
     m_userSettings->sync();
     if (m_userSettings->status() != QSettings::NoError)

@@ -42,8 +42,10 @@ class QThread;
 class QTimer;
 class QButtonGroup;
 class QMenu;
-class QSettings;
 class xmlInterface;
+namespace vuq {
+class UserSettings;
+}
 
 // Built once, without parent, by the application object. Its constructor sets the program up:
 // device lists, first-start settings, pages, and the first full device scan, whose result has
@@ -67,6 +69,7 @@ public:
     int upgradeWindowOpenings() const { return m_testNum; }
     // The device page; it joins the window when its tab is first shown.
     DDevicePage *devicePage() const { return m_devicePage; }
+    vuq::HotPlugScheduler *hotPlugScheduler() const { return m_hotPlug; }
     // The window's own notices (files set aside, saves that failed), held until the window is on screen.
     HeldNotices *notices() const { return m_notices; }
 
@@ -177,7 +180,7 @@ private:
     QAction *m_quitAction = nullptr;
     QString m_companyName;
     QString m_userIniPath;
-    QSettings *m_userSettings = nullptr;
+    vuq::UserSettings *m_userSettings = nullptr;
     DHomePage *m_homePage = nullptr;
     DDevicePage *m_devicePage = nullptr;
     DMacroPage *m_macroPage = nullptr;

@@ -24,7 +24,6 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QTimer>
 
 #include <algorithm>
@@ -743,7 +742,7 @@ const vuq::UpgradeNote *DMainWidget::findNote(const QString &model, const QStrin
 bool DMainWidget::storeNotes(const QList<vuq::UpgradeNote> &notes)
 {
     // A settings object of its own: the status of the shared one keeps the first error it ever met.
-    if (vuq::writeUpgradeNotes(vuq::userIniToOpen(m_userIniPath), notes))
+    if (vuq::writeUpgradeNotes(m_userIniPath, notes))
         return true;
     qCWarning(lcUi) << "the notes of unfinished firmware upgrades could not be written to" << m_userIniPath;
     return false;
@@ -791,7 +790,7 @@ bool DMainWidget::confirmOtherPort(const vuq::UpgradeNote &note, const vuq::Note
 
 void DMainWidget::restoreUnfinishedUpgrade()
 {
-    QList<vuq::UpgradeNote> notes = vuq::readUpgradeNotes(vuq::userIniToOpen(m_userIniPath));
+    QList<vuq::UpgradeNote> notes = vuq::readUpgradeNotes(m_userIniPath);
     if (notes.isEmpty())
         return;
     for (const vuq::UpgradeNote &note : qAsConst(notes))

@@ -117,6 +117,8 @@ void DMainWidget::onGetHidListSuccessful()
     }
     if (DDataManager::getInstance()->getVersionChanged())
         checkUpgradeableDevices(0);
-    if (m_hotPlug)
+    if (m_hotPlug) {
+        m_hotPlug->unansweredDevicesListed(m_scanInterface->hasUnansweredDevices());
         m_hotPlug->scanHandled();
+    }
 }

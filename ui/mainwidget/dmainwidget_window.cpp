@@ -7,6 +7,7 @@
 #include "data/ddatamanager.h"
 #include "data/logcollectclass.h"
 #include "data/themecolors.h"
+#include "data/usersettings.h"
 #include "hid/mainhidinterface.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dhomepage.h"
@@ -99,7 +100,7 @@ void DMainWidget::onMinApp()
 void DMainWidget::on_pushButton_Min_clicked()
 {
     stopMacroRecording();
-    const QSettings user(vuq::userIniToOpen(m_userIniPath), QSettings::IniFormat);
+    const vuq::UserSettings user(m_userIniPath);
     if (m_trayIcon && user.value(QLatin1String(vuq::UserIni::IsMinimizeToTray), false).toBool()) {
         hide();
         return;
@@ -115,7 +116,7 @@ void DMainWidget::onCloseWindowForThis_Main()
 void DMainWidget::on_pushButton_Close_clicked()
 {
     stopMacroRecording();
-    const QSettings user(vuq::userIniToOpen(m_userIniPath), QSettings::IniFormat);
+    const vuq::UserSettings user(m_userIniPath);
     if (user.value(QLatin1String(vuq::UserIni::IsCloseToTray), false).toBool()) {
         // Without a tray a hidden window could not be brought back.
         if (m_trayIcon)

@@ -1,5 +1,8 @@
-// The wait before a hot-plug scan, and the follow-up scans of changes that came during one.
+// The wait before a hot-plug scan, the follow-up scans of changes that came during one, and the scans that ask a
+// silent device again.
 #include "ui/mainwidget/hotplugscheduler.h"
+
+#include "hid/mainhidinterface.h"
 
 namespace vuq {
 
@@ -11,6 +14,30 @@ HotPlugScheduler::HotPlugScheduler(QObject *parent)
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(kSettleDelayMs);
     connect(&m_timer, &QTimer::timeout, this, &HotPlugScheduler::settled);
+    m_askAgainTimer.setSingleShot(true);
+    // An arrival scan asks every listed device that has not answered yet.
+    connect(&m_askAgainTimer, &QTimer::timeout, this, [this] { deviceChanged(kScanArrival); });
+}
+
+void HotPlugScheduler::setAskAgainIntervals(int firstMs, int longestMs)
+{
+    m_firstAskAgainMs = firstMs;
+    m_longestAskAgainMs = longestMs;
+    m_nextAskAgainMs = firstMs;
+}
+
+void HotPlugScheduler::unansweredDevicesListed(bool listed)
+{
+    if (!listed) {
+        m_askAgainTimer.stop();
+        m_nextAskAgainMs = m_firstAskAgainMs;
+        return;
+    }
+    // A scan for another change meanwhile asked the device too; the wait that runs is kept.
+    if (m_askAgainTimer.isActive())
+        return;
+    m_askAgainTimer.start(m_nextAskAgainMs);
+    m_nextAskAgainMs = qMin(m_nextAskAgainMs * 2, m_longestAskAgainMs);
 }
 
 void HotPlugScheduler::deviceChanged(int scanKind)

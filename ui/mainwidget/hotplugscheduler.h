@@ -11,18 +11,28 @@ namespace vuq {
 // requested. Changes during the wait join it; a change during a scan is kept and scanned for after the scan
 // has been handled. Pending kinds are kept once each, so a burst of changes costs at most one scan per kind.
 // The scheduler counts as scanning from the request until scanHandled().
+//
+// A device listed without answering its information query (busy at power-up) is asked again by an arrival scan
+// after a single-shot wait that doubles from kFirstAskAgainMs up to kLongestAskAgainMs while such a device stays
+// listed, and starts from the first again once none is. No timer runs while every listed device has answered.
 class HotPlugScheduler : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int kSettleDelayMs = 300;
+    static constexpr int kFirstAskAgainMs = 1000;
+    static constexpr int kLongestAskAgainMs = 30000;
 
     explicit HotPlugScheduler(QObject *parent = nullptr);
 
     void setSettleDelay(int ms) { m_timer.setInterval(ms); }
+    void setAskAgainIntervals(int firstMs, int longestMs);
 
     // A supported device came (arrival scan kind) or went (removal scan kind).
     void deviceChanged(int scanKind);
+    // Whether the scan just completed (of any kind, also the first) listed a device that did not answer; call it
+    // before scanHandled().
+    void unansweredDevicesListed(bool listed);
     // The receiver of scanRequested has finished with the scan's results.
     void scanHandled();
 
@@ -30,6 +40,9 @@ public:
     // The kind of the scan requested last: while scanning, the one that runs or just completed.
     int scanKind() const { return m_scanKind; }
     bool hasPendingChanges() const { return !m_pending.isEmpty(); }
+    // Whether a scan that asks an unanswered device again waits, and how long that wait is.
+    bool isAskAgainPending() const { return m_askAgainTimer.isActive(); }
+    int askAgainWait() const { return m_askAgainTimer.interval(); }
 
 Q_SIGNALS:
     // Start a scan of this kind now; call scanHandled() when its results have been handled.
@@ -39,6 +52,10 @@ private:
     void settled();
 
     QTimer m_timer;
+    QTimer m_askAgainTimer;
+    int m_firstAskAgainMs = kFirstAskAgainMs;
+    int m_longestAskAgainMs = kLongestAskAgainMs;
+    int m_nextAskAgainMs = kFirstAskAgainMs;
     QList<int> m_pending;
     bool m_scanning = false;
     int m_scanKind = 0;

@@ -5,12 +5,14 @@
 #include "base/logging.h"
 #include "data/ddatamanager.h"
 #include "data/languages.h"
+#include "data/usersettings.h"
 #include "platform/autostart.h"
 #include "ui/firmware/dfirwareinfoshow.h"
 #include "ui/settings/aboutinfo.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/noticetheme.h"
 #include "ui/widgets/themetemplate.h"
+#include "ui/widgets/toastplacement.h"
 #include "ui_dsettingsdia.h"
 
 #include <QButtonGroup>
@@ -152,7 +154,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
 
     m_configFilePath = QStringLiteral("%1/%2").arg(
         DDataManager::getInstance()->getUserConfigPath(), QString::fromLatin1(vuq::UserIniName));
-    m_configSettings = new QSettings(vuq::userIniToOpen(m_configFilePath), QSettings::IniFormat, this);
+    m_configSettings = new vuq::UserSettings(m_configFilePath, this);
 
     hideUnusedControls();
 
@@ -254,7 +256,8 @@ void DSettingsDia::showNoUpgradeableDevice()
 
 void DSettingsDia::showToast(const QString &text)
 {
-    m_notice->showNotice(text, rect().center());
+    // Centred, unless that would cover one of the dialog's buttons: the user may want to press it next.
+    m_notice->showNotice(text, vuq::toastCentreClearOfButtons(*this, m_notice->sizeFor(text), rect().center()));
 }
 
 void DSettingsDia::showConfigResult(bool ok)
@@ -275,7 +278,7 @@ bool DSettingsDia::writeSetting(const char *key, const QVariant &value)
 void DSettingsDia::readCheckBoxes()
 {
     // A second reader, as the dialog's own writer must not touch the file at opening.
-    const QSettings stored(vuq::userIniToOpen(m_configFilePath), QSettings::IniFormat);
+    const vuq::UserSettings stored(m_configFilePath);
     ui->checkBox_AutoStart->setChecked(stored.value(QLatin1String(vuq::UserIni::IsAutoStart), false).toBool());
     ui->checkBox_Minimize->setChecked(stored.value(QLatin1String(vuq::UserIni::IsMinimizeToTray), false).toBool());
     ui->checkBox_Close->setChecked(stored.value(QLatin1String(vuq::UserIni::IsCloseToTray), false).toBool());

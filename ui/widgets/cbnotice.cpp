@@ -18,6 +18,10 @@ constexpr int kCornerRadius = 22;
 constexpr int kInitialPixelSize = 20;
 // A press this close to the left border is taken by the toast itself.
 constexpr int kConsumedPressWidth = 5;
+// Reading time: a moment to see the toast plus the pace of subtitles, about 17 characters a second; the fade is not
+// counted in it.
+constexpr int kReadingStartMs = 1000;
+constexpr int kReadingMsPerCharacter = 60;
 } // namespace
 
 CbNotice::CbNotice(QWidget *parent)
@@ -124,6 +128,16 @@ void CbNotice::setShowTime(int ms)
     m_showTime = qMax(0, ms);
 }
 
+QSize CbNotice::sizeFor(const QString &text) const
+{
+    return QSize(fontMetrics().horizontalAdvance(text) + kTextPadding, m_height);
+}
+
+int CbNotice::readingTime(const QString &text)
+{
+    return kReadingStartMs + kReadingMsPerCharacter * int(text.size());
+}
+
 void CbNotice::withdraw()
 {
     m_animation->stop();
@@ -145,7 +159,7 @@ void CbNotice::onActiveHideAnimation()
 // shows from the next message on.
 void CbNotice::fitToText()
 {
-    setFixedSize(fontMetrics().horizontalAdvance(m_text) + kTextPadding, m_height);
+    setFixedSize(sizeFor(m_text));
 }
 
 // The animation runs linearly over show time and fade time together, from the
@@ -154,6 +168,7 @@ void CbNotice::fitToText()
 // opaque for the show time and then fades linearly over the fade time.
 void CbNotice::startRun()
 {
+    const int opaqueMs = m_text.size() > kLongToastCharacters ? qMax(m_showTime, readingTime(m_text)) : m_showTime;
     // A stopped run does not count as finished: only the last message signals.
     if (m_animation->state() == QAbstractAnimation::Running)
         m_animation->stop();
@@ -161,8 +176,8 @@ void CbNotice::startRun()
     raise();
     activateWindow();
     m_effect->setOpacity(1.0);
-    m_animation->setStartValue(qreal(m_fadeTime + m_showTime) / qMax(1, m_fadeTime));
-    m_animation->setDuration(m_showTime + m_fadeTime);
+    m_animation->setStartValue(qreal(m_fadeTime + opaqueMs) / qMax(1, m_fadeTime));
+    m_animation->setDuration(opaqueMs + m_fadeTime);
     m_animation->setEndValue(0.0);
     m_animation->start(QAbstractAnimation::KeepWhenStopped);
     update();
@@ -181,7 +196,8 @@ void CbNotice::paintEvent(QPaintEvent *)
 }
 
 // A press outside the left strip still reaches the owner; either way the toast
-// goes at once, while its run ends unseen and still signals.
+// goes at once, while its run ends unseen and still signals. The owner hears of
+// the press, so that it may bring what comes next at once.
 void CbNotice::mousePressEvent(QMouseEvent *event)
 {
     if (event->x() > kConsumedPressWidth)
@@ -189,4 +205,5 @@ void CbNotice::mousePressEvent(QMouseEvent *event)
     else
         event->accept();
     hide();
+    emit dismissed();
 }

@@ -8,6 +8,8 @@
 
 // The text size of the pages' toasts.
 constexpr int kNoticePixelSize = 14;
+// A toast's text up to this length is read within the usual show time; a longer one stays for its reading time.
+constexpr int kLongToastCharacters = 40;
 
 class QGraphicsOpacityEffect;
 class QPropertyAnimation;
@@ -27,7 +29,8 @@ public:
     void setTextColor(QColor color);
     void setTextFont(QFont font);
     void setTextPixelSize(int pixelSize);
-    // How long the toast stays fully opaque from the next showing on; the fade follows it.
+    // How long the toast stays fully opaque from the next showing on; the fade follows it. A text longer than
+    // kLongToastCharacters stays at least its reading time.
     void setShowTime(int ms);
     int showTime() const { return m_showTime; }
     int fadeTime() const { return m_fadeTime; }
@@ -35,9 +38,16 @@ public:
     void withdraw();
     // The text shown last.
     QString text() const { return m_text; }
+    // The size of the box that shows this text in the current font.
+    QSize sizeFor(const QString &text) const;
+
+    // How long a text stays fully opaque to be read: a moment to see it and a reading pace per character.
+    static int readingTime(const QString &text);
 
 Q_SIGNALS:
     void sigFinished();
+    // A press on the toast hid it; its run goes on unseen.
+    void dismissed();
 
 public Q_SLOTS:
     void onHideAnimotionFinish();

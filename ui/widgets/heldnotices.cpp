@@ -1,23 +1,23 @@
 // Notices for a window that may not be on screen yet, shown one after another once it is.
 #include "ui/widgets/heldnotices.h"
 
+#include "base/logging.h"
+#include "data/logcollectclass.h"
 #include "data/themecolors.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/noticetheme.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QWidget>
 #include <QWindow>
 
 namespace {
 // A text wider than the window is cut at its end: the box (the text and 36 px) keeps this much room on each side.
 constexpr int kWindowRoom = 100;
-// A notice stays fully opaque for a moment to see it plus the pace of subtitles, about 17 characters a second; its
-// fade is not counted in this time.
-constexpr int kReadingStartMs = 1000;
-constexpr int kReadingMsPerCharacter = 60;
 } // namespace
 
 HeldNotices::HeldNotices(QWidget *window)
@@ -27,15 +27,13 @@ HeldNotices::HeldNotices(QWidget *window)
 {
     m_toast->setObjectName(QStringLiteral("heldNotice"));
     m_toast->setTextPixelSize(kNoticePixelSize);
-    // The toast hides itself after it signals: the next notice comes from the event loop, after that.
-    connect(
-        m_toast, &CbNotice::sigFinished, this,
-        [this] {
-            m_running = false;
-            m_current.clear();
-            showNext();
-        },
-        Qt::QueuedConnection);
+    // The toast hides itself after it signals: the next notice comes from the event loop, after that. The run is
+    // over at once, so that a notice posted meanwhile waits its own turn rather than joining the one gone.
+    connect(m_toast, &CbNotice::sigFinished, this, [this] {
+        m_running = false;
+        QMetaObject::invokeMethod(this, &HeldNotices::showNext, Qt::QueuedConnection);
+    });
+    connect(m_toast, &CbNotice::dismissed, this, &HeldNotices::onDismissed);
     // The native window may come later (at the first show), and a modal window may open over it at any time: the
     // application's events tell both.
     qApp->installEventFilter(this);
@@ -44,8 +42,52 @@ HeldNotices::HeldNotices(QWidget *window)
 
 void HeldNotices::post(const QString &text)
 {
-    m_waiting.append(text);
-    showNext();
+    if (m_running && !m_current.countsTheRest && m_current.text == text) {
+        // The notice on screen reads again from its start, with its new count.
+        ++m_current.count;
+        m_toast->withdraw();
+        m_running = false;
+        m_waiting.prepend(m_current);
+        showNext();
+        return;
+    }
+    for (Notice &waiting : m_waiting) {
+        if (waiting.text == text) {
+            ++waiting.count;
+            return;
+        }
+    }
+    if (m_waiting.size() < kMostWaiting && m_notShown == 0) {
+        m_waiting.append(Notice { text });
+        showNext();
+        return;
+    }
+    // The notice that counts it names the log, which has it whole.
+    qCWarning(lcUi).noquote() << "notice not shown on its own:" << text;
+    ++m_notShown;
+}
+
+QStringList HeldNotices::waiting() const
+{
+    QStringList texts;
+    for (const Notice &notice : m_waiting)
+        texts << shownText(notice);
+    if (m_notShown > 0)
+        texts << shownText(Notice { QString(), m_notShown, true });
+    return texts;
+}
+
+QString HeldNotices::shownText(const Notice &notice) const
+{
+    // The texts name files and devices: they are filled in at one pass, so that a "%1" of theirs stays as it is.
+    if (notice.countsTheRest)
+        return tr("Notices not shown: %1. They are in the daily log %2")
+            .arg(QLocale().toString(notice.count),
+                QLatin1String(LogCollectClass::FolderName) + QLatin1Char('/')
+                    + LogCollectClass::fileNameFor(QDate::currentDate()));
+    if (notice.count > 1)
+        return tr("%1 (×%2)").arg(notice.text, QLocale().toString(notice.count));
+    return notice.text;
 }
 
 void HeldNotices::setTheme(const ThemeColors &theme)
@@ -58,7 +100,17 @@ void HeldNotices::setTheme(const ThemeColors &theme)
 
 int HeldNotices::readingTime(const QString &text)
 {
-    return kReadingStartMs + kReadingMsPerCharacter * int(text.size());
+    return CbNotice::readingTime(text);
+}
+
+// The notice was clicked away: the next one takes its place at once, once the click has reached what lies beneath.
+void HeldNotices::onDismissed()
+{
+    if (!m_running)
+        return;
+    m_toast->withdraw();
+    m_running = false;
+    QMetaObject::invokeMethod(this, &HeldNotices::showNext, Qt::QueuedConnection);
 }
 
 bool HeldNotices::eventFilter(QObject *watched, QEvent *event)
@@ -109,20 +161,35 @@ void HeldNotices::onModalChanged()
     if (!m_running)
         return;
     m_toast->withdraw();
-    m_waiting.prepend(m_current);
-    m_current.clear();
+    if (m_current.countsTheRest)
+        m_notShown += m_current.count;
+    else
+        m_waiting.prepend(m_current);
     m_running = false;
 }
 
 void HeldNotices::showNext()
 {
-    if (m_running || m_waiting.isEmpty() || !windowExposed() || modalWindowCovers())
+    if (m_running || (m_waiting.isEmpty() && m_notShown == 0) || !windowExposed() || modalWindowCovers())
         return;
     m_running = true;
-    m_current = m_waiting.takeFirst();
-    // One line, as every toast; the end of a text too long for the window gives way, never its sides.
-    const QString shown
-        = m_toast->fontMetrics().elidedText(m_current, Qt::ElideRight, m_window->width() - kWindowRoom);
+    if (!m_waiting.isEmpty()) {
+        m_current = m_waiting.takeFirst();
+    } else {
+        m_current = Notice { QString(), m_notShown, true };
+        m_notShown = 0;
+    }
+    // One line, as every toast; the end of a text too long for the window gives way, never its sides nor its count.
+    const QFontMetrics metrics = m_toast->fontMetrics();
+    const int room = m_window->width() - kWindowRoom;
+    QString shown;
+    if (m_current.countsTheRest) {
+        shown = metrics.elidedText(shownText(m_current), Qt::ElideRight, room);
+    } else {
+        const int countWidth = metrics.horizontalAdvance(shownText(Notice { QString(), m_current.count }));
+        shown = shownText(
+            Notice { metrics.elidedText(m_current.text, Qt::ElideRight, room - countWidth), m_current.count });
+    }
     m_toast->setShowTime(readingTime(shown));
     m_toast->showNotice(shown);
 }

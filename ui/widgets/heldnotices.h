@@ -1,7 +1,10 @@
 // Notices for a window that may not be on screen yet: each waits until the window is exposed and no modal window
 // covers it, and then has a toast's whole run to itself, one after another, for as long as its text takes to read.
+// Notices of the same text are one notice with a count; past kMostWaiting waiting, one last notice counts the rest
+// and points to the daily log. A click on the notice brings the next at once.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -17,8 +20,11 @@ public:
     // The toast is a child of `window`, centred two thirds of the way down it.
     explicit HeldNotices(QWidget *window);
 
+    // At most this many different notices wait their turn; the ones after them are counted in one notice.
+    static constexpr int kMostWaiting = 3;
+
     // Shows the text now when the window is on screen, no modal window covers it and no other notice is running;
-    // else it waits its turn.
+    // else it waits its turn. A text that is on screen or waiting already adds to that notice's count instead.
     void post(const QString &text);
     // The theme's toast colours (the same for every toast of the program) and the theme's font.
     void setTheme(const ThemeColors &theme);
@@ -28,13 +34,23 @@ public:
     static int readingTime(const QString &text);
 
     CbNotice *toast() const { return m_toast; }
-    // The notices still waiting, the one on screen left out.
-    QStringList waiting() const { return m_waiting; }
+    // The notices still waiting as they will read, the one on screen left out.
+    QStringList waiting() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A notice and how many times it was posted; the notice that counts the rest has no text of its own.
+    struct Notice
+    {
+        QString text;
+        int count = 1;
+        bool countsTheRest = false;
+    };
+
+    QString shownText(const Notice &notice) const;
+    void onDismissed();
     void watchWindowHandle();
     bool windowExposed() const;
     bool modalWindowCovers() const;
@@ -44,8 +60,10 @@ private:
     QWidget *m_window;
     CbNotice *m_toast;
     QPointer<QWindow> m_watched;
-    QStringList m_waiting;
+    QList<Notice> m_waiting;
+    // The notices past kMostWaiting, not yet in the notice that counts them.
+    int m_notShown = 0;
     // The notice on screen, whole, while m_running.
-    QString m_current;
+    Notice m_current;
     bool m_running = false;
 };

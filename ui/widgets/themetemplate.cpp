@@ -135,7 +135,8 @@ QString readableTextEntry(const QString &background, const QString &under, const
 
 QString deviceBarTextColor(const ThemeColors &theme)
 {
-    return readableTextEntry(theme.DeviceListAreaDefaultBgColor, theme.MainWidgetBgColor, theme.TextDefaultColor);
+    return readableTextEntry(
+        theme.DeviceListAreaDefaultBgColor, theme.MainWidgetBgColor, theme.TextDefaultColor, kBodyTextContrast);
 }
 
 namespace {

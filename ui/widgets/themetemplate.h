@@ -57,7 +57,7 @@ QString readableTextEntry(
     const QString &background, const QString &under, const QString &text, double minContrast = kLargeTextContrast);
 
 // The names on the device page's red bar (the device list and the profile name): the theme's text colour, made
-// lighter or darker where it would not read there.
+// lighter or darker where it would not read there as ordinary text.
 QString deviceBarTextColor(const ThemeColors &theme);
 
 // A title-bar picture (":/images/mainpage/<name>"): the light strokes, or their dark twin where those read

@@ -277,6 +277,8 @@ private:
     DDeviceListItem *addDeviceItem(const hidStructInfo &info);
     void removeDeviceItem(const QString &hidPath);
     void closeDevicePanels();
+    // Builds the list, the links and the device area from a scan, for a page that holds no device.
+    void buildDeviceList(const QList<hidStructInfo> &list);
     void applyArrivals();
     void applyRemovals();
     // Drops the devices whose links found them unplugged, also those the scan lists again.

@@ -119,30 +119,37 @@ bool DDevicePage::loadHidList(QList<hidStructInfo> list)
             m_devices.scannedPaths.append(vuq::hidPathOf(info));
         }
     } else {
-        clearDeviceList();
-        m_devices.scannedPaths.clear();
-        for (const hidStructInfo &info : qAsConst(list)) {
-            const QString path = vuq::hidPathOf(info);
-            DDeviceListItem *item = addDeviceItem(info);
-            createKeyboardLink(info);
-            m_devices.itemMap.insert(path, item);
-            m_devices.infoMap.insert(path, info);
-            m_devices.scannedPaths.append(path);
-        }
-        if (!list.isEmpty()) {
-            m_devices.listLoaded = true;
-            m_devices.knownPaths = m_devices.scannedPaths;
-            m_devices.currentItem = m_devices.items.first();
-            m_devices.currentItem->changAppTheme();
-            buildFirstDeviceView();
-            const QString other = vuq::pathToOpenAfterFirstScan(list);
-            if (!other.isEmpty())
-                openDevice(other, FromHomeTile);
-        }
+        buildDeviceList(list);
         built = true;
     }
     emit sigHidDeviceListUpdate(list);
     return built;
+}
+
+void DDevicePage::buildDeviceList(const QList<hidStructInfo> &list)
+{
+    m_devices.scan = list;
+    m_devices.infoMap.clear();
+    clearDeviceList();
+    m_devices.scannedPaths.clear();
+    for (const hidStructInfo &info : list) {
+        const QString path = vuq::hidPathOf(info);
+        DDeviceListItem *item = addDeviceItem(info);
+        createKeyboardLink(info);
+        m_devices.itemMap.insert(path, item);
+        m_devices.infoMap.insert(path, info);
+        m_devices.scannedPaths.append(path);
+    }
+    if (list.isEmpty())
+        return;
+    m_devices.listLoaded = true;
+    m_devices.knownPaths = m_devices.scannedPaths;
+    m_devices.currentItem = m_devices.items.first();
+    m_devices.currentItem->changAppTheme();
+    buildFirstDeviceView();
+    const QString other = vuq::pathToOpenAfterFirstScan(list);
+    if (!other.isEmpty())
+        openDevice(other, FromHomeTile);
 }
 
 void DDevicePage::deviceHaveChanged(bool inserted, QString hidPath)
@@ -155,7 +162,15 @@ void DDevicePage::deviceHaveChanged(bool inserted, QString hidPath)
         return;
     }
     BusyScope busy(this);
+    const QList<hidStructInfo> scan = m_devices.scan;
+    const bool wasLoaded = m_devices.listLoaded;
     applyReturns();
+    if (wasLoaded && !m_devices.listLoaded) {
+        // Every device the page held came back: the list is built from this scan, as when a scan had seen
+        // them gone.
+        buildDeviceList(scan);
+        return;
+    }
     // Changes that arrive together are merged into one scan, which may show several devices that came and
     // several that went: each one is applied, those of the reported kind first.
     if (inserted) {
@@ -234,7 +249,9 @@ void DDevicePage::applyRemoval(const QString &removed)
     if (link)
         dropRemovedLink(link);
     removeDeviceItem(removed);
-    m_devices.infoMap.remove(removed);
+    // A device that came back is still listed: its record from the scan stays for its arrival.
+    if (!m_devices.scannedPaths.contains(removed))
+        m_devices.infoMap.remove(removed);
     if (m_devices.itemMap.isEmpty()) {
         m_devices.listLoaded = false;
         m_devices.viewLoaded = false;

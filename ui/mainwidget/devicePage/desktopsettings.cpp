@@ -3,9 +3,9 @@
 
 #include "base/logging.h"
 #include "data/ddatamanager.h"
+#include "data/usersettings.h"
 #include "platform/launcher.h"
 
-#include <QSettings>
 #include <QStringList>
 
 #include <optional>
@@ -67,9 +67,7 @@ std::optional<QStringList> shellWords(const QString &line)
 
 DesktopSettingsStart startDesktopSettings(const char *key, const char *defaultCommand)
 {
-    QSettings ini(
-        userIniToOpen(DDataManager::getInstance()->getUserConfigPath() + QLatin1Char('/') + QLatin1String(UserIniName)),
-        QSettings::IniFormat);
+    UserSettings ini(DDataManager::getInstance()->getUserConfigPath() + QLatin1Char('/') + QLatin1String(UserIniName));
     if (!ini.contains(QLatin1String(key)))
         ini.setValue(QLatin1String(key), QLatin1String(defaultCommand));
     const QString line = ini.value(QLatin1String(key)).toString();

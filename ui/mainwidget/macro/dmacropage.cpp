@@ -8,8 +8,8 @@
 #include "ui/mainwidget/macro/dcatchkeyandmouseitem.h"
 #include "ui/mainwidget/macro/dmacrolistitem.h"
 #include "ui/widgets/cbnotice.h"
-#include "ui/widgets/noticetheme.h"
 #include "ui/widgets/layoutrows.h"
+#include "ui/widgets/noticetheme.h"
 #include "ui/widgets/stylesheeturl.h"
 #include "ui/widgets/themetemplate.h"
 
@@ -47,6 +47,7 @@ const char kPanelTemplate[]
       "QRadioButton::indicator:checked{background-color: rgb(%3); border-radius: 6px; border: 2px solid white;}"
       "QRadioButton::indicator:unchecked{background-color: transparent; border-radius: 6px; border: 2px solid rgb(%2);}"
       "QLabel#label_11{color: rgb(%2); font: bold 11pt \"%4\";}"
+      "QLabel#label_9{font: bold 10pt \"%4\";}"
       "QLineEdit{color: rgb(%2); font: bold 8pt \"%4\"; background-color: rgb(%1); border: 1px solid rgb(%2);}"
       "QLineEdit:hover{border: 1px solid rgb(%3);}"
       "QLineEdit:pressed{border: 1px solid rgb(%3);}";

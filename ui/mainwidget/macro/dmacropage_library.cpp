@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 #include <climits>
@@ -33,6 +34,20 @@ template <std::size_t N> QString latin1Field(const char (&field)[N])
     return QString::fromLatin1(text.data(), int(text.size()));
 }
 
+// The macro list keeps the start of a long name; the name shown ends with an ellipsis when the file's own is longer.
+// The list finds a macro by its index text cut the same way, the first of equal ones.
+QString markedWhenCut(const QPair<QString, QString> &listed, const TiXmlDocument &doc)
+{
+    const TiXmlElement *root = doc.RootElement();
+    for (const TiXmlElement *e = root ? root->FirstChildElement() : nullptr; e; e = e->NextSiblingElement()) {
+        const char *index = vuq::orEmpty(e->Attribute("index"));
+        if (QString::fromUtf8(index, int(vuq::utf8PrefixLength(index, xmlInterface::ListTextBytes))) == listed.first) {
+            const QString whole = QString::fromUtf8(vuq::orEmpty(e->Attribute("name")));
+            return whole.size() > listed.second.size() ? listed.second + QChar(0x2026) : listed.second;
+        }
+    }
+    return listed.second;
+}
 } // namespace
 
 void DMacroPage::loadMacroList()
@@ -296,14 +311,15 @@ void DMacroPage::on_pushButton_Import_clicked()
     m_xmlInterface->getMacroItems(sourcePath.constData(), latin1(sourceMacros.last().first).constData(), events);
     // A hand-made file may hold a macro longer than any the editor makes; the library is sized for those only.
     if (events.size() > vuq::kLargestMacroEvents) {
-        const QString sourceName
-            = sourceMacros.last().second.isEmpty() ? QFileInfo(file).fileName() : sourceMacros.last().second;
+        const QString sourceName = sourceMacros.last().second.isEmpty()
+            ? QFileInfo(file).fileName()
+            : markedWhenCut(sourceMacros.last(), importSource.document());
         qCWarning(lcUi) << "macro import refused:" << sourceName << "has" << events.size() << "events, more than"
                         << vuq::kLargestMacroEvents << "- in" << file;
-        showNotice(tr("The macro \"%1\" was not imported: it has %L2 events, a macro holds at most %L3")
-                       .arg(sourceName)
-                       .arg(events.size())
-                       .arg(vuq::kLargestMacroEvents));
+        // The name is the file's own text: it is filled in at one pass with the numbers, so that a "%1" in it stays.
+        showNotice(
+            tr("The macro \"%1\" was not imported: it has %L2 events, a macro holds at most %L3")
+                .arg(sourceName, QLocale().toString(events.size()), QLocale().toString(vuq::kLargestMacroEvents)));
         return;
     }
 

@@ -1,0 +1,255 @@
+// Every page and window of the program, shown in each built-in theme: each text on screen reads against the ground
+// painted beneath it, at 4.5:1, or 3:1 for large text, for the marks of controls and for what cannot be chosen.
+// One run lists every text that does not, with its page, theme, widget and contrast.
+#include "contrastreading.h"
+#include "data/ddatamanager.h"
+#include "hid/fixedtext.h"
+#include "hid/hidfirmwareinfo.h"
+#include "hidsim.h"
+#include "homedevices.h"
+#include "screentexts.h"
+#include "ui/firmware/dupdatefirmwaredia.h"
+#include "ui/firmware/updatefirmwareinfoitem.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
+#include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
+#include "ui/mainwidget/dmainwidget.h"
+#include "ui/settings/dsettingsdia.h"
+#include "ui/widgets/custombutton.h"
+#include "ui/widgets/dtipinfodia.h"
+
+#include <QAbstractButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+namespace {
+
+const char kKeyboardPath[] = "/dev/hidraw3";
+// A keyboard whose model has an onboard memory, with the firmware the program brings (no upgrade is offered).
+const char kOnboardPath[] = "/dev/hidraw7";
+const char kOnboardInfo[] = "M252,A1,B2,C3,Kbx054Q,V1.00.03";
+const char kMousePath[] = "/dev/hidraw9";
+constexpr int kOpenWaitMs = 10000;
+// The key whose assignment pages are shown.
+constexpr int kUsageA = 4;
+
+hidsim::DeviceConfig device(hidsim::DeviceConfig config, const char *path, const char *serial)
+{
+    config.path = path;
+    config.serial = serial;
+    return config;
+}
+
+HidFirmwareInfo firmwareRow(const char *path, const char *model, const char *version, const char *newVersion)
+{
+    HidFirmwareInfo info;
+    vuq::setFixedText(info.hidPath, QString::fromLatin1(path));
+    vuq::setFixedText(info.hidName, QString::fromLatin1(model));
+    vuq::setFixedText(info.version, QString::fromLatin1(version));
+    vuq::setFixedText(info.newVersion, QString::fromLatin1(newVersion));
+    return info;
+}
+
+} // namespace
+
+class TestEveryTextReads : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void everyTextReads_data();
+    void everyTextReads();
+    void cleanupTestCase();
+
+private:
+    // Reads the texts of top as they are drawn now, under the name of the place.
+    void look(QWidget *top, const QString &place);
+    void showTab(const char *tab);
+    bool openDevice(const char *path);
+    template <typename T> T *own(const char *name) const { return m_window->findChild<T *>(QString::fromLatin1(name)); }
+    void click(const char *name);
+
+    DMainWidget *m_window = nullptr;
+    QString m_theme;
+    QStringList m_weak;
+    int m_read = 0;
+};
+
+void TestEveryTextReads::initTestCase()
+{
+    hometest::freshStore();
+    hidsim::reset();
+    hidsim::addDevice(device(hidsim::DeviceConfig::keyboard("kb1"), kKeyboardPath, "0123456789ABCDEF0123456789ABCDEF"));
+    hidsim::DeviceConfig onboard
+        = device(hidsim::DeviceConfig::keyboard("kb2"), kOnboardPath, "FEDCBA9876543210FEDCBA9876543210");
+    onboard.info = kOnboardInfo;
+    hidsim::addDevice(onboard);
+    hidsim::addDevice(device(hidsim::DeviceConfig::mouse("m1"), kMousePath, "00112233445566778899AABBCCDDEEFF"));
+    // The upgrade window the first scan may offer is not run: the test shows one of its own.
+    DMainWidget::setFirmwareDialogRunner([](QDialog *) { return 0; });
+    m_window = new DMainWidget();
+    m_window->devicePage()->setPromptRunner([](QDialog *) { return int(DTipInfoDia::AnswerDiscard); });
+    m_window->resize(1400, 860);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestEveryTextReads::look(QWidget *top, const QString &place)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QImage shot = top->grab().toImage();
+    const QList<vuqtest::ScreenText> texts
+        = vuqtest::readScreenTexts(top, shot, m_theme + QStringLiteral(", ") + place);
+    m_read += texts.size();
+    m_weak << vuqtest::weakScreenTexts(texts);
+}
+
+void TestEveryTextReads::showTab(const char *tab)
+{
+    own<QAbstractButton>(tab)->click();
+}
+
+bool TestEveryTextReads::openDevice(const char *path)
+{
+    const QString hidPath = QString::fromLatin1(path);
+    showTab("pushButton_Device");
+    DDevicePage *page = m_window->devicePage();
+    if (!QTest::qWaitFor([&] { return page->getKeyboardLink(hidPath) != nullptr; }, kOpenWaitMs))
+        return false;
+    page->onHomePageDeviceItemClicked(hidPath);
+    return QTest::qWaitFor([&] { return page->getCurrentHidPath() == hidPath; }, kOpenWaitMs);
+}
+
+void TestEveryTextReads::click(const char *name)
+{
+    auto *button = m_window->devicePage()->findChild<QAbstractButton *>(QString::fromLatin1(name));
+    QVERIFY2(button, name);
+    if (button->isVisible())
+        QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void TestEveryTextReads::everyTextReads_data()
+{
+    vuqtest::addAllThemeRows();
+}
+
+void TestEveryTextReads::everyTextReads()
+{
+    QFETCH(int, theme);
+    m_theme = QString::fromLatin1(vuqtest::themeName(theme));
+    m_weak.clear();
+    m_read = 0;
+    DDataManager::getInstance()->loadThemeConfig(theme);
+    m_window->onChangAppTheme(theme);
+
+    showTab("pushButton_Home");
+    look(m_window, QStringLiteral("home"));
+
+    // A keyboard: its page, the lighting editor with a chosen effect, each key function's page, the other
+    // sub-pages.
+    QVERIFY(openDevice(kKeyboardPath));
+    DDevicePage *page = m_window->devicePage();
+    look(m_window, QStringLiteral("keyboard"));
+    click("pushButton_Led");
+    auto *wave = page->findChild<CustomButton *>(QStringLiteral("toolButton_Wave"));
+    QVERIFY(wave);
+    QTest::mouseClick(wave, Qt::LeftButton);
+    look(m_window, QStringLiteral("keyboard lighting"));
+    click("pushButton_CloseLedCustom");
+    click("pushButton_Custom");
+    keyboardButCustom *key = page->getKeyboardView()->getKeyButtonMap().value(kUsageA);
+    QVERIFY(key);
+    QTest::mouseClick(key, Qt::LeftButton);
+    for (const char *function : { "toolButton_Default", "toolButton_Macro", "toolButton_RemapKey", "toolButton_Mouse",
+             "toolButton_Text", "toolButton_Disable", "toolButton_Multimedia", "toolButton_CombinationKey",
+             "toolButton_OpenApp", "toolButton_Shortcuts", "toolButton_SwitchProfile" }) {
+        auto *button = page->findChild<CustomButton *>(QString::fromLatin1(function));
+        QVERIFY2(button, function);
+        QTest::mouseClick(button, Qt::LeftButton);
+        look(m_window, QStringLiteral("key assignment ") + QString::fromLatin1(function).mid(11));
+    }
+    click("pushButton_CloseKeyCustom");
+    for (const char *tool : { "pushButton_PerformanceChang", "pushButton_Performance", "pushButton_CustomList",
+             "pushButton_SoftKeyboard" }) {
+        click(tool);
+        look(m_window, QStringLiteral("keyboard ") + QString::fromLatin1(tool).mid(11));
+    }
+
+    // The keyboard with an onboard memory, in its onboard mode.
+    QVERIFY(openDevice(kOnboardPath));
+    click("pushButton_OnboardMode");
+    look(m_window, QStringLiteral("onboard"));
+    click("pushButton_AppMode");
+
+    // The mouse: its buttons, its DPI panel, its lighting and its performance.
+    QVERIFY(openDevice(kMousePath));
+    look(m_window, QStringLiteral("mouse"));
+    for (const char *tool : { "pushButton_MouseDpiConfig", "pushButton_Led", "pushButton_MousePerformance" }) {
+        click(tool);
+        look(m_window, QStringLiteral("mouse ") + QString::fromLatin1(tool).mid(11));
+    }
+
+    showTab("pushButton_Macro");
+    look(m_window, QStringLiteral("macro"));
+    showTab("pushButton_Linkage");
+    look(m_window, QStringLiteral("linkage"));
+    showTab("pushButton_Home");
+
+    {
+        DSettingsDia settings(m_window);
+        settings.setFirmwareInfoMap(
+            { { QStringLiteral("M252,A1,B2,C3,Kbx027QQQQ,V1.00.01"), QStringLiteral("Jan 15 2022,08:00:00") } });
+        settings.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&settings));
+        look(&settings, QStringLiteral("settings"));
+        settings.findChild<QAbstractButton *>(QStringLiteral("pushButton_About"))->click();
+        look(&settings, QStringLiteral("settings about"));
+        DSettingsDia::setPanelRunner([this](QDialog &panel) {
+            panel.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&panel));
+            look(&panel, QStringLiteral("firmware information"));
+            panel.close();
+        });
+        settings.showFirmwareInfo();
+        DSettingsDia::setPanelRunner({});
+    }
+
+    {
+        // Two keyboards of one model and one of another, one of them with its upgrade under way.
+        DUpdateFirmwareDia upgrade(m_window);
+        upgrade.setUpgradeDeviceList({ firmwareRow(kKeyboardPath, "Kbx027QQQQ", "V1.00.01", "V1.00.02"),
+                                         firmwareRow(kOnboardPath, "Kbx054Q", "V1.00.01", "V1.00.02"),
+                                         firmwareRow("/dev/hidraw11", "Kbx027QQQQ", "V1.00.01", "V1.00.02") },
+            page->getKeyboardLinkMap());
+        upgrade.rows().first()->setUpgradeProgress(40);
+        upgrade.setStatusText(QStringLiteral("Upgrade progress: 40%"));
+        upgrade.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&upgrade));
+        look(&upgrade, QStringLiteral("firmware upgrade"));
+    }
+
+    {
+        DTipInfoDia prompt(m_window);
+        prompt.updateTheme();
+        prompt.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&prompt));
+        look(&prompt, QStringLiteral("save or discard"));
+    }
+
+    QVERIFY(m_read > 100);
+    // One line for each text that does not read (a test message would be cut short).
+    for (const QString &weak : qAsConst(m_weak))
+        qInfo().noquote() << "does not read:" << weak;
+    QVERIFY2(m_weak.isEmpty(), qPrintable(QStringLiteral("%1 texts do not read").arg(m_weak.size())));
+}
+
+void TestEveryTextReads::cleanupTestCase()
+{
+    DMainWidget::setFirmwareDialogRunner({});
+    DDataManager::getInstance()->loadThemeConfig(0);
+    QTimer::singleShot(0, m_window, &DMainWidget::onQuitApp);
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+QTEST_MAIN(TestEveryTextReads)
+#include "tst_everytextreads.moc"
