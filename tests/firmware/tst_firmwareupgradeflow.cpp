@@ -677,6 +677,40 @@ private Q_SLOTS:
             qPrintable(names.join(QStringLiteral(" | "))));
     }
 
+    // The noted keyboard's boot loader is not on its port and two others wait elsewhere: either may be it, so
+    // neither is offered; the line names their ports, and Upgrade writes nothing and asks nothing.
+    void severalBootLoadersOnOtherPortsAreNamed()
+    {
+        hidsim::Device loader = hidsim::device("bl1");
+        cutUpgradeMidway(loader);
+        m_window.reset();
+        addBootLoader("bl2", kSecondLoaderPath);
+        addBootLoader("bl3", kThirdLoaderPath);
+        hidsim::device("bl2").plug();
+        hidsim::device("bl3").plug();
+        hidsim::clearWrites();
+        m_window = std::make_unique<DMainWidget>();
+        m_window->show();
+        m_window->onFirmwareUpgradeCheck();
+        m_dialog = m_window->upgradeDialog();
+        QVERIFY(m_dialog);
+        QVERIFY2(
+            m_dialog->statusText().contains(QStringLiteral("USB ports 2-1, 2-2")), qPrintable(m_dialog->statusText()));
+        updateButton()->click();
+        QVERIFY2(m_dialog->statusText().contains(QStringLiteral("Unplug all but this keyboard")),
+            qPrintable(m_dialog->statusText()));
+        QCOMPARE(m_questions.size(), 0);
+        QVERIFY(hidsim::writesTo(kSecondLoaderPath).empty());
+        QVERIFY(hidsim::writesTo(kThirdLoaderPath).empty());
+        QCOMPARE(notedModels(), QStringList({ "Kbx054Q" }));
+
+        // Once the keyboard's own is back on its port, it is written without a question.
+        loader.plug();
+        updateButton()->click();
+        expectWholeImageAndSuccess();
+        QCOMPARE(m_questions.size(), 0);
+    }
+
     // An attempt that fails or does not start holds up no other row, and a row whose keyboard is gone says so in
     // place of its button: unplugged before Upgrade was pressed (its link has seen it go, the window not yet), or
     // while it was awaited in its boot loader. One that stays in application mode can start again.
