@@ -1723,6 +1723,10 @@
         <translation>توجد لوحة مفاتيح تنتظر في وضع التحديث على منفذ USB %1؛ كانت هذه اللوحة على المنفذ %2. أعد توصيلها بالمنفذ %2، أو اضغط ترقية إذا كانت هي هذه اللوحة.</translation>
     </message>
     <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
+        <translation>تم تسجيل ترقية لوحة مفاتيح أخرى على منفذ USB %1 أيضًا. اضغط ترقية فقط إذا كانت لوحة المفاتيح التي تنتظر هناك في وضع التحديث هي هذه اللوحة.</translation>
+    </message>
+    <message>
         <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
         <translation>توجد لوحات مفاتيح تنتظر في وضع التحديث على منافذ USB %1. افصل الجميع عدا هذه اللوحة، ثم اضغط ترقية.</translation>
     </message>

@@ -1723,6 +1723,10 @@
         <translation>A keyboard waits in update mode on USB port %1; this keyboard was on port %2. Plug it back into port %2, or press Upgrade if it is this keyboard.</translation>
     </message>
     <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
+        <translation>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</translation>
+    </message>
+    <message>
         <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
         <translation>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</translation>
     </message>

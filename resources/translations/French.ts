@@ -1723,6 +1723,10 @@
         <translation>Un clavier attend en mode de mise à jour sur le port USB %1 ; ce clavier était sur le port %2. Rebranchez-le sur le port %2, ou appuyez sur Mettre à jour si c&apos;est ce clavier.</translation>
     </message>
     <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
+        <translation>La mise à jour d&apos;un autre clavier a aussi été notée sur le port USB %1. N&apos;appuyez sur Mettre à jour que si le clavier qui y attend en mode de mise à jour est celui-ci.</translation>
+    </message>
+    <message>
         <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
         <translation>Des claviers attendent en mode de mise à jour sur les ports USB %1. Débranchez tous les autres que ce clavier, puis appuyez sur Mettre à jour.</translation>
     </message>

@@ -1723,6 +1723,10 @@
         <translation>Eine Tastatur wartet im Aktualisierungsmodus am USB-Anschluss %1; diese Tastatur war an Anschluss %2. Stecken Sie sie wieder an Anschluss %2 an, oder drücken Sie „Aktualisieren“, wenn es diese Tastatur ist.</translation>
     </message>
     <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
+        <translation>Auch die Aktualisierung einer anderen Tastatur wurde am USB-Anschluss %1 vermerkt. Drücken Sie „Aktualisieren“ nur, wenn die Tastatur, die dort im Aktualisierungsmodus wartet, diese ist.</translation>
+    </message>
+    <message>
         <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
         <translation>Tastaturen warten im Aktualisierungsmodus an den USB-Anschlüssen %1. Trennen Sie alle außer dieser Tastatur und drücken Sie dann „Aktualisieren“.</translation>
     </message>

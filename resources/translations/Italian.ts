@@ -1723,6 +1723,10 @@
         <translation>Una tastiera attende in modalità di aggiornamento sulla porta USB %1; questa tastiera era sulla porta %2. Ricollegala alla porta %2, oppure premi Aggiorna se è questa tastiera.</translation>
     </message>
     <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
+        <translation>Anche l&apos;aggiornamento di un&apos;altra tastiera è stato annotato sulla porta USB %1. Premi Aggiorna solo se la tastiera che vi attende in modalità di aggiornamento è questa.</translation>
+    </message>
+    <message>
         <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
         <translation>Alcune tastiere attendono in modalità di aggiornamento sulle porte USB %1. Scollega tutte tranne questa tastiera, poi premi Aggiorna.</translation>
     </message>

@@ -1723,6 +1723,10 @@
         <translation>USB ポート %1 でキーボードが更新モードで待機しています。このキーボードはポート %2 にありました。ポート %2 に挿し直すか、このキーボードであれば「アップグレード」を押してください。</translation>
     </message>
     <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
+        <translation>USB ポート %1 には別のキーボードのアップグレードも記録されています。そこで更新モードで待機しているキーボードがこのキーボードである場合にのみ「アップグレード」を押してください。</translation>
+    </message>
+    <message>
         <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
         <translation>USB ポート %1 で複数のキーボードが更新モードで待機しています。このキーボード以外をすべて外してから「アップグレード」を押してください。</translation>
     </message>

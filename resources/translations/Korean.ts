@@ -1723,6 +1723,10 @@
         <translation>USB 포트 %1에서 키보드가 업데이트 모드로 대기 중입니다. 이 키보드는 포트 %2에 있었습니다. 포트 %2에 다시 꽂거나, 이 키보드가 맞으면 업그레이드를 누르십시오.</translation>
     </message>
     <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
+        <translation>USB 포트 %1에는 다른 키보드의 업그레이드도 기록되어 있습니다. 그곳에서 업데이트 모드로 대기 중인 키보드가 이 키보드인 경우에만 업그레이드를 누르십시오.</translation>
+    </message>
+    <message>
         <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
         <translation>USB 포트 %1에서 여러 키보드가 업데이트 모드로 대기 중입니다. 이 키보드를 제외한 나머지를 모두 뽑은 다음 업그레이드를 누르십시오.</translation>
     </message>

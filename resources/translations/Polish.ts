@@ -1723,6 +1723,10 @@
         <translation>Klawiatura czeka w trybie aktualizacji na porcie USB %1; ta klawiatura była na porcie %2. Podłącz ją z powrotem do portu %2 albo naciśnij Aktualizuj, jeśli to ta klawiatura.</translation>
     </message>
     <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
+        <translation>Na porcie USB %1 zapisano też aktualizację innej klawiatury. Naciśnij Aktualizuj tylko wtedy, gdy czekająca tam w trybie aktualizacji klawiatura to ta.</translation>
+    </message>
+    <message>
         <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
         <translation>Klawiatury czekają w trybie aktualizacji na portach USB %1. Odłącz wszystkie poza tą klawiaturą, a potem naciśnij Aktualizuj.</translation>
     </message>

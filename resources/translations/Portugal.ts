@@ -1723,6 +1723,10 @@
         <translation>Um teclado aguarda em modo de atualização na porta USB %1; este teclado estava na porta %2. Volte a ligá-lo à porta %2, ou prima Atualizar se for este teclado.</translation>
     </message>
     <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
+        <translation>A atualização de outro teclado também foi registada na porta USB %1. Prima Atualizar apenas se o teclado que aí aguarda em modo de atualização for este.</translation>
+    </message>
+    <message>
         <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
         <translation>Há teclados a aguardar em modo de atualização nas portas USB %1. Desligue todos exceto este teclado e prima Atualizar.</translation>
     </message>

@@ -1723,6 +1723,10 @@
         <translation>Клавиатура ожидает в режиме обновления на USB-порту %1; эта клавиатура была на порту %2. Подключите её снова к порту %2 или нажмите «Обновить», если это она.</translation>
     </message>
     <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
+        <translation>На USB-порту %1 записано и обновление другой клавиатуры. Нажмите «Обновить», только если ожидающая там в режиме обновления клавиатура — эта.</translation>
+    </message>
+    <message>
         <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
         <translation>Клавиатуры ожидают в режиме обновления на USB-портах %1. Отключите все, кроме этой клавиатуры, затем нажмите «Обновить».</translation>
     </message>

@@ -1723,6 +1723,10 @@
         <translation>Un teclado espera en modo de actualización en el puerto USB %1; este teclado estaba en el puerto %2. Vuelva a conectarlo al puerto %2, o pulse Actualizar si es este teclado.</translation>
     </message>
     <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
+        <translation>La actualización de otro teclado también se anotó en el puerto USB %1. Pulse Actualizar solo si el teclado que espera allí en modo de actualización es este.</translation>
+    </message>
+    <message>
         <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
         <translation>Hay teclados esperando en modo de actualización en los puertos USB %1. Desconecte todos menos este teclado y pulse Actualizar.</translation>
     </message>

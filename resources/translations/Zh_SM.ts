@@ -1723,6 +1723,10 @@
         <translation>有一个键盘在 USB 端口 %1 上处于更新模式；此键盘原先在端口 %2 上。请将它插回端口 %2，若正是此键盘，请按“升级”。</translation>
     </message>
     <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
+        <translation>USB 端口 %1 上也记录了另一个键盘的升级。仅当在该端口处于更新模式的键盘正是此键盘时，才请按“升级”。</translation>
+    </message>
+    <message>
         <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
         <translation>有多个键盘在 USB 端口 %1 上处于更新模式。请只保留此键盘，拔下其余键盘，然后按“升级”。</translation>
     </message>

@@ -1723,6 +1723,10 @@
         <translation>有一個鍵盤在 USB 連接埠 %1 上處於更新模式；此鍵盤原先在連接埠 %2 上。請將它插回連接埠 %2，若正是此鍵盤，請按「升級」。</translation>
     </message>
     <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
+        <translation>USB 連接埠 %1 上也記錄了另一個鍵盤的升級。僅當在該連接埠處於更新模式的鍵盤正是此鍵盤時，才請按「升級」。</translation>
+    </message>
+    <message>
         <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
         <translation>有多個鍵盤在 USB 連接埠 %1 上處於更新模式。請只保留此鍵盤，拔下其餘鍵盤，然後按「升級」。</translation>
     </message>

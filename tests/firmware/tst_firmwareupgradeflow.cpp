@@ -711,6 +711,41 @@ private Q_SLOTS:
         QCOMPARE(m_questions.size(), 0);
     }
 
+    // Two notes name one port (a keyboard cut off there was unplugged, another upgraded there and cut off too):
+    // the boot loader on that port may be either keyboard's, so neither row writes it without the question.
+    void twoNotesOnOnePortAsk()
+    {
+        hidsim::Device loader = hidsim::device("bl1");
+        cutUpgradeMidway(loader); // Kbx054Q noted on port 1-1
+        m_window.reset();
+        QList<vuq::UpgradeNote> notes = vuq::readUpgradeNotes(userIniPath());
+        QCOMPARE(notes.size(), 1);
+        vuq::UpgradeNote other = notes.first();
+        other.model = QStringLiteral("Kbx074QQQQ");
+        other.serial = QStringLiteral("FEDCBA9876543210FEDCBA9876543210");
+        other.path = QString::fromStdString(kSecondKeyboardPath);
+        notes = vuq::withNote(notes, other);
+        QVERIFY(vuq::writeUpgradeNotes(userIniPath(), notes));
+        loader.plug(); // on port 1-1
+        hidsim::clearWrites();
+        m_window = std::make_unique<DMainWidget>();
+        m_window->show();
+        m_window->onFirmwareUpgradeCheck();
+        m_dialog = m_window->upgradeDialog();
+        QVERIFY(m_dialog);
+        QCOMPARE(m_dialog->rows().size(), 2);
+        for (UpdateFirmwareInfoItem *row : m_dialog->rows()) {
+            m_questions.clear();
+            row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"))->click();
+            QCOMPARE(m_questions.size(), 1);
+            QVERIFY2(m_questions.first().contains(QStringLiteral("port 1-1")), qPrintable(m_questions.first()));
+            QVERIFY2(m_dialog->statusText().contains(QStringLiteral("noted on USB port 1-1 too")),
+                qPrintable(m_dialog->statusText()));
+        }
+        QVERIFY(hidsim::writesTo(kLoaderPath).empty());
+        QCOMPARE(notes.size(), vuq::readUpgradeNotes(userIniPath()).size());
+    }
+
     // An attempt that fails or does not start holds up no other row, and a row whose keyboard is gone says so in
     // place of its button: unplugged before Upgrade was pressed (its link has seen it go, the window not yet), or
     // while it was awaited in its boot loader. One that stays in application mode can start again.

@@ -28,7 +28,9 @@ NoteOffer noteOffer(
     const QString &notedPort, const QList<PortedBootLoader> &present, const QStringList &otherNotesPorts)
 {
     NoteOffer offer;
-    const QString own = ownBootLoader(notedPort, present);
+    // A port another note names too is not surely this keyboard's: its boot loader is offered only with the
+    // question, like one on another port.
+    const QString own = otherNotesPorts.contains(notedPort) ? QString() : ownBootLoader(notedPort, present);
     if (!own.isEmpty()) {
         offer.kind = NoteOffer::OwnPort;
         offer.path = own;
@@ -37,7 +39,8 @@ NoteOffer noteOffer(
     }
     QList<PortedBootLoader> unclaimed;
     for (const PortedBootLoader &loader : present) {
-        const bool noted = !loader.port.isEmpty() && otherNotesPorts.contains(loader.port);
+        const bool noted
+            = !loader.port.isEmpty() && loader.port != notedPort && otherNotesPorts.contains(loader.port);
         const bool seen = std::any_of(unclaimed.cbegin(), unclaimed.cend(),
             [&loader](const PortedBootLoader &other) { return other.path == loader.path; });
         if (!noted && !seen)

@@ -70,6 +70,22 @@ QString otherPortText(const QString &bootLoaderPort, const QString &notedPort)
         .arg(portName(bootLoaderPort), portName(notedPort));
 }
 
+// Two notes name one port: the keyboard of either may be the one that waits there.
+QString sharedPortText(const QString &port)
+{
+    return QCoreApplication::translate("DMainWidget",
+        "Another keyboard's upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits "
+        "there in update mode is this one.")
+        .arg(portName(port));
+}
+
+// The line of a note whose boot loader is offered only with the question.
+QString askedPortText(const QString &bootLoaderPort, const QString &notedPort)
+{
+    return !notedPort.isEmpty() && bootLoaderPort == notedPort ? sharedPortText(notedPort)
+                                                               : otherPortText(bootLoaderPort, notedPort);
+}
+
 QString severalOthersText(const QStringList &ports)
 {
     QStringList names;
@@ -318,7 +334,7 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
         case vuq::NoteOffer::OtherPort:
             if (!confirmOtherPort(note, offer)) {
                 qCInfo(lcUi) << "the boot loader on port" << offer.port << "is not taken for" << note.model;
-                cancelUpgrade(otherPortText(offer.port, note.port));
+                cancelUpgrade(askedPortText(offer.port, note.port));
                 return;
             }
             break;
@@ -644,7 +660,7 @@ void DMainWidget::offerNotedRows()
         const vuq::NoteOffer offer = offerFor(note, present);
         QString text = waitingInUpdateModeText();
         if (offer.kind == vuq::NoteOffer::OtherPort)
-            text = otherPortText(offer.port, note.port);
+            text = askedPortText(offer.port, note.port);
         else if (offer.kind == vuq::NoteOffer::SeveralOthers)
             text = severalOthersText(offer.ports);
         m_upgradeDialog->offerUpgrade(row, text);
