@@ -108,7 +108,7 @@ void FirmwareTransfer::run(std::shared_ptr<const FirmwareJob> job)
             return;
         }
         emit attemptFailed(code);
-        if (!retryFirmwareUpgrade()) {
+        if (!job->restartable || !retryFirmwareUpgrade()) {
             m_running = false;
             emit failed();
             return;

@@ -183,6 +183,23 @@ private Q_SLOTS:
         QCOMPARE(outcome.codes, fiveTimes(code));
     }
 
+    // A boot loader whose port is not known is written once: a restart could reach another device that took its
+    // node meanwhile.
+    void transferOfUnknownPortDoesNotRestart()
+    {
+        hidsim::Device loader = hidsim::addDevice(bootLoader("bl1", kLoaderPath));
+        loader.setBootLoaderReply(1);
+        auto job = std::make_shared<vuq::FirmwareJob>(*builtInJob());
+        job->restartable = false;
+        vuq::FirmwareTransfer transfer;
+        Outcome outcome(&transfer);
+        QVERIFY(transfer.start(job));
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), kWaitMs);
+        QCOMPARE(outcome.failed, 1);
+        QCOMPARE(int(hidsim::writesTo(kLoaderPath).size()), 1);
+        QCOMPARE(transfer.restarts(), 0);
+    }
+
     // A reply of 3 to one block is no rejection; only 1 and 2 are.
     void otherStatusesAreAccepted()
     {

@@ -118,8 +118,8 @@ private Q_SLOTS:
             << kPortA << Loaders { { kLoaderB, kPortB }, { kLoaderC, kPortC } } << QStringList { kPortB }
             << int(Offer::OtherPort) << kLoaderC << QStringList();
         QTest::newRow("own port, which another note names too")
-            << kPortA << Loaders { { kLoaderA, kPortA } } << QStringList { kPortA } << int(Offer::OtherPort)
-            << kLoaderA << QStringList();
+            << kPortA << Loaders { { kLoaderA, kPortA } } << QStringList { kPortA } << int(Offer::OtherPort) << kLoaderA
+            << QStringList();
         QTest::newRow("two on other ports")
             << kPortA << Loaders { { kLoaderB, kPortB }, { kLoaderC, QString() } } << QStringList()
             << int(Offer::SeveralOthers) << QString() << QStringList { kPortB, QString() };

@@ -39,8 +39,7 @@ NoteOffer noteOffer(
     }
     QList<PortedBootLoader> unclaimed;
     for (const PortedBootLoader &loader : present) {
-        const bool noted
-            = !loader.port.isEmpty() && loader.port != notedPort && otherNotesPorts.contains(loader.port);
+        const bool noted = !loader.port.isEmpty() && loader.port != notedPort && otherNotesPorts.contains(loader.port);
         const bool seen = std::any_of(unclaimed.cbegin(), unclaimed.cend(),
             [&loader](const PortedBootLoader &other) { return other.path == loader.path; });
         if (!noted && !seen)

@@ -615,6 +615,7 @@ void DMainWidget::startFirmwareTransfer(const QString &bootLoaderPath, const QSt
     job->imageSize = m_upgradeRequest.imageSize;
     job->bootLoaderPath = bootLoaderPath;
     job->bootLoaderPort = bootLoaderPort;
+    job->restartable = !bootLoaderPort.isEmpty();
     if (!firmwareTransfer()->start(std::move(job)))
         return; // one runs already
     if (m_upgradeDialog)
