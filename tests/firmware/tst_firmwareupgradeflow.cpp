@@ -15,6 +15,7 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dhomedevicelistitem.h"
 #include "ui/mainwidget/dmainwidget.h"
+#include "ui/mainwidget/hotplugscheduler.h"
 #include "ui/widgets/cbnotice.h"
 
 #include "hidsim.h"
@@ -63,6 +64,7 @@ private Q_SLOTS:
                 m_enterBootLoaderAtQuestion.append(enterBootLoaderCount());
                 return int(m_answer);
             }
+            ++m_windowsShown;
             dialog->show();
             return 0;
         });
@@ -711,6 +713,44 @@ private Q_SLOTS:
         QCOMPARE(m_questions.size(), 0);
     }
 
+    // A silent keyboard is asked again by scans of their own; an upgrade window the user closed does not come back
+    // with them, only with a device that answers.
+    void askingASilentKeyboardAgainBringsNoWindowBack()
+    {
+        m_window = std::make_unique<DMainWidget>();
+        m_window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->upgradeDialog(), kWaitMs);
+        m_dialog = m_window->upgradeDialog();
+        closeDialog();
+        const int shown = m_windowsShown;
+        vuq::HotPlugScheduler *scheduler = m_window->hotPlugScheduler();
+        scheduler->setSettleDelay(0);
+        scheduler->setAskAgainIntervals(20, 40);
+        hidsim::DeviceConfig silent = hidsim::DeviceConfig::keyboard("kb3");
+        silent.path = "/dev/hidraw9";
+        silent.info = "M252,A1,B2,C3,Kbx027QQQQ,V1.00.01";
+        silent.plugged = false;
+        hidsim::Device kb3 = hidsim::addDevice(silent);
+        kb3.mute(-1);
+        kb3.plug();
+        notifier()->arrive(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw9"));
+        // The arrival's own scan may open the window again (a device came); the scans that ask again may not.
+        QTRY_VERIFY_WITH_TIMEOUT(scheduler->isAskAgainPending(), kWaitMs);
+        QTest::qWait(1500);
+        QVERIFY(m_windowsShown >= shown);
+        if (m_window->upgradeDialog()) {
+            m_dialog = m_window->upgradeDialog();
+            closeDialog();
+        }
+        const int afterArrival = m_windowsShown;
+        const int asked = informationRequestsTo("/dev/hidraw9");
+        // Several scans that ask again, each followed by the window's opening delay.
+        QTRY_VERIFY_WITH_TIMEOUT(informationRequestsTo("/dev/hidraw9") >= asked + 3, kWaitMs);
+        QTest::qWait(1500);
+        QCOMPARE(m_windowsShown, afterArrival);
+        QVERIFY(!m_window->upgradeDialog());
+    }
+
     // Two notes name one port (a keyboard cut off there was unplugged, another upgraded there and cut off too):
     // the boot loader on that port may be either keyboard's, so neither row writes it without the question.
     void twoNotesOnOnePortAsk()
@@ -890,6 +930,14 @@ private:
         return models;
     }
 
+    static int informationRequestsTo(const std::string &path)
+    {
+        int count = 0;
+        for (const hidsim::WriteRecord &w : hidsim::writesTo(path))
+            count += w.command() == vuq::cmd::Information;
+        return count;
+    }
+
     static int enterBootLoaderCount(const std::string &path = kKeyboardPath)
     {
         int count = 0;
@@ -928,6 +976,7 @@ private:
     QList<int> m_progress;
     QMessageBox::StandardButton m_answer = QMessageBox::No;
     QStringList m_questions;
+    int m_windowsShown = 0;
     QList<int> m_enterBootLoaderAtQuestion;
 };
 

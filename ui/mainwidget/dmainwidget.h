@@ -160,6 +160,7 @@ private:
 
     Ui::DMainWidget *ui;
     bool m_scanPending = false;
+    QStringList m_lastScanPaths; // the devices the last scan listed
     int m_scanKind = 10;
     QPoint m_dragOffset;
     bool m_dragging = false;

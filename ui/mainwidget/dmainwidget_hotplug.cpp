@@ -8,12 +8,15 @@
 #include "platform/devicenotifier.h"
 #include "ui/firmware/dupdatefirmwaredia.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/devicePage/devicelistrules.h"
 #include "ui/mainwidget/devicechangefilter.h"
 #include "ui/mainwidget/hotplugscheduler.h"
 
 #include <QCoreApplication>
 #include <QThread>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -98,6 +101,12 @@ void DMainWidget::waitForHotPlugScan()
 void DMainWidget::onGetHidListSuccessful()
 {
     const QList<hidStructInfo> devices = m_scanInterface->getHidStructInfoList();
+    QStringList paths;
+    for (const hidStructInfo &info : devices)
+        paths.append(vuq::hidPathOf(info));
+    const bool gained = std::any_of(
+        paths.cbegin(), paths.cend(), [this](const QString &path) { return !m_lastScanPaths.contains(path); });
+    m_lastScanPaths = paths;
     const bool builtFromScratch = m_devicePage->loadHidList(devices);
     if (!builtFromScratch && m_scanPending) {
         // m_scanKind is the completed scan's: no other scan starts before this handler has finished.
@@ -115,7 +124,10 @@ void DMainWidget::onGetHidListSuccessful()
         m_upgradeDialog->showReportedVersions(reported);
         m_upgradeDialog->followDeviceLinks(reported, m_devicePage->getKeyboardLinkMap());
     }
-    if (DDataManager::getInstance()->getVersionChanged())
+    // A scan that only asked a silent device again offers the upgrade only when a device answered: an upgrade
+    // window the user closed does not come back by itself.
+    const bool onlyAskedAgain = m_hotPlug && m_hotPlug->scanAsksAgain() && !gained;
+    if (DDataManager::getInstance()->getVersionChanged() && !onlyAskedAgain)
         checkUpgradeableDevices(0);
     if (m_hotPlug) {
         m_hotPlug->unansweredDevicesListed(m_scanInterface->hasUnansweredDevices());

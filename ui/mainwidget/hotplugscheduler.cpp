@@ -16,7 +16,10 @@ HotPlugScheduler::HotPlugScheduler(QObject *parent)
     connect(&m_timer, &QTimer::timeout, this, &HotPlugScheduler::settled);
     m_askAgainTimer.setSingleShot(true);
     // An arrival scan asks every listed device that has not answered yet.
-    connect(&m_askAgainTimer, &QTimer::timeout, this, [this] { deviceChanged(kScanArrival); });
+    connect(&m_askAgainTimer, &QTimer::timeout, this, [this] {
+        deviceChanged(kScanArrival);
+        m_askAgainDue = true;
+    });
 }
 
 void HotPlugScheduler::setAskAgainIntervals(int firstMs, int longestMs)
@@ -42,6 +45,7 @@ void HotPlugScheduler::unansweredDevicesListed(bool listed)
 
 void HotPlugScheduler::deviceChanged(int scanKind)
 {
+    m_askAgainDue = false;
     if (!m_pending.contains(scanKind))
         m_pending.append(scanKind);
     if (!m_scanning && !m_timer.isActive())
@@ -62,6 +66,8 @@ void HotPlugScheduler::settled()
     if (m_scanning || m_pending.isEmpty())
         return;
     m_scanKind = m_pending.takeFirst();
+    m_scanAsksAgain = m_askAgainDue && m_pending.isEmpty();
+    m_askAgainDue = false;
     m_scanning = true;
     emit scanRequested(m_scanKind);
 }

@@ -43,6 +43,8 @@ public:
     // Whether a scan that asks an unanswered device again waits, and how long that wait is.
     bool isAskAgainPending() const { return m_askAgainTimer.isActive(); }
     int askAgainWait() const { return m_askAgainTimer.interval(); }
+    // Whether the scan requested last was started only to ask a silent device again: no device came or went.
+    bool scanAsksAgain() const { return m_scanAsksAgain; }
 
 Q_SIGNALS:
     // Start a scan of this kind now; call scanHandled() when its results have been handled.
@@ -58,6 +60,8 @@ private:
     int m_nextAskAgainMs = kFirstAskAgainMs;
     QList<int> m_pending;
     bool m_scanning = false;
+    bool m_askAgainDue = false; // the wait that is settling was started by the ask-again timer alone
+    bool m_scanAsksAgain = false;
     int m_scanKind = 0;
 };
 
