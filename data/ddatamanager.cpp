@@ -239,7 +239,8 @@ bool readerKeepsMeaning(const QByteArray &value)
         if (close < size && rest >= size)
             return true;
     }
-    static const QByteArray writerEscapes = QByteArrayLiteral("0abfnrtv\"\\x");
+    // A backslash before a line end joins the next line to this one, in the reader as in a shell.
+    static const QByteArray writerEscapes = QByteArrayLiteral("0abfnrtv\"\\x\n\r");
     for (i = 0; i < size; ++i) {
         const char c = value.at(i);
         if (c == '"' || c == ',')

@@ -77,6 +77,8 @@ void TestDesktopSettings::handWrittenLinesAreSplitLikeAShell_data()
     QTest::newRow("quotes and backslashes")
         << mouse << m + "sh -c \"echo \\\"a b\\\"\"" << QStringList { "sh", "-c", "echo \"a b\"" };
     // The reader keeps the last line of a key.
+    QTest::newRow("line joined to the next")
+        << keyboard << k + "touch /tmp/a\\\nb" << QStringList { "touch", "/tmp/ab" };
     QTest::newRow("two lines, the first by hand")
         << mouse << m + "touch \"a b\"\n" + m + "touch c" << QStringList { "touch", "c" };
     QTest::newRow("two lines, the last by hand")
