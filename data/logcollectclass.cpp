@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QMutex>
 
 #include <cerrno>
 #include <cstring>
@@ -46,16 +47,40 @@ QByteArray LogCollectClass::stampFor(const QDateTime &when)
         .toLatin1();
 }
 
+namespace {
+
+QMutex &openedNameLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+// Guarded by openedNameLock().
+QString &openedName()
+{
+    static QString name;
+    return name;
+}
+
+} // namespace
+
+QString LogCollectClass::openedFileName()
+{
+    QMutexLocker locker(&openedNameLock());
+    return openedName();
+}
+
 int LogCollectClass::openLogFile(const char *folder, int enable)
 {
     if (enable == 1) {
         FILE *opened = nullptr;
+        const QString name = fileNameFor(m_clock().date());
         if (folder && *folder) {
-            const QByteArray path = QByteArray(folder) + '/' + QFile::encodeName(fileNameFor(m_clock().date()));
+            const QByteArray path = QByteArray(folder) + '/' + QFile::encodeName(name);
             // Only a regular file is appended to: a FIFO there would hold every line once its buffer is full.
-            const QString name = QFile::decodeName(path);
-            vuq::setAsideIfNotRegular(name, m_clock());
-            if (vuq::isRegularOrMissing(name))
+            const QString pathName = QFile::decodeName(path);
+            vuq::setAsideIfNotRegular(pathName, m_clock());
+            if (vuq::isRegularOrMissing(pathName))
                 opened = std::fopen(path.constData(), "ab+");
             // The log is the user's alone.
             if (opened)
@@ -69,6 +94,8 @@ int LogCollectClass::openLogFile(const char *folder, int enable)
         if (file)
             std::fclose(file);
         file = opened;
+        QMutexLocker locker(&openedNameLock());
+        openedName() = name;
     }
     enabled = enable;
     return 0;

@@ -35,6 +35,9 @@ public:
 
     // "<y>-<m>-<d>_Log.txt" for the given date.
     static QString fileNameFor(const QDate &date);
+    // The name of the file the program's log appends to (named after the day it was opened, which a program that
+    // runs past midnight has left); empty while none is open.
+    static QString openedFileName();
     // "<y>-<m>-<d> hh:mm:ss__" for the given time.
     static QByteArray stampFor(const QDateTime &when);
 
@@ -42,7 +45,7 @@ private:
     int enabled = 0;
     FILE *file = nullptr;
     std::function<QDateTime()> m_clock;
-    std::atomic<bool> m_writeFailed{false};
+    std::atomic<bool> m_writeFailed { false };
 };
 
 namespace vuq {

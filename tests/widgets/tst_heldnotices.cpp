@@ -1,6 +1,7 @@
 // The held notices: a long text stays readable for as long as it takes to read, a notice waits while a modal
 // window covers its window, also one that was already on screen when the modal window came, notices of one text are
 // one with a count, the queue is bounded, and a click brings the next notice at once.
+#include "data/logcollectclass.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/heldnotices.h"
 
@@ -8,6 +9,7 @@
 #include <QDialog>
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -59,6 +61,7 @@ private Q_SLOTS:
     void noticesOfOneTextAreOneWithACount();
     void pastThreeWaitingOneNoticeCountsTheRest();
     void clickBringsTheNextAtOnce();
+    void countingNoticeNamesTheLogInUse();
 
 private:
     QWidget *m_window = nullptr;
@@ -248,6 +251,24 @@ void TestHeldNotices::clickBringsTheNextAtOnce()
     QTest::mouseClick(toast, Qt::LeftButton, Qt::NoModifier, QPoint(20, toast->height() / 2));
     QCoreApplication::processEvents();
     QVERIFY(!toast->isVisible());
+}
+
+// A program that runs past midnight still writes to the log named after the day it was opened: the notice that
+// counts the rest names that one.
+void TestHeldNotices::countingNoticeNamesTheLogInUse()
+{
+    QTemporaryDir dir;
+    LogCollectClass log;
+    log.setClock([] { return QDateTime(QDate(2022, 1, 5), QTime(23, 59, 0)); });
+    QCOMPARE(log.openLogFile(QFile::encodeName(dir.path()).constData(), 1), 0);
+    for (int file = 0; file <= HeldNotices::kMostWaiting + 1; ++file) {
+        const QString text = QStringLiteral("notice %1").arg(file);
+        if (file > HeldNotices::kMostWaiting)
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("notice not shown on its own: ") + text));
+        m_notices->post(text);
+    }
+    QCOMPARE(m_notices->waiting().constLast(),
+        QStringLiteral("Notices not shown: 1. They are in the daily log LogCollect/2022-1-5_Log.txt"));
 }
 
 QTEST_MAIN(TestHeldNotices)

@@ -80,11 +80,14 @@ QStringList HeldNotices::waiting() const
 QString HeldNotices::shownText(const Notice &notice) const
 {
     // The texts name files and devices: they are filled in at one pass, so that a "%1" of theirs stays as it is.
-    if (notice.countsTheRest)
+    if (notice.countsTheRest) {
+        // The log the lines go to is named after the day it was opened.
+        QString log = LogCollectClass::openedFileName();
+        if (log.isEmpty())
+            log = LogCollectClass::fileNameFor(QDate::currentDate());
         return tr("Notices not shown: %1. They are in the daily log %2")
-            .arg(QLocale().toString(notice.count),
-                QLatin1String(LogCollectClass::FolderName) + QLatin1Char('/')
-                    + LogCollectClass::fileNameFor(QDate::currentDate()));
+            .arg(QLocale().toString(notice.count), QLatin1String(LogCollectClass::FolderName) + QLatin1Char('/') + log);
+    }
     if (notice.count > 1)
         return tr("%1 (×%2)").arg(notice.text, QLocale().toString(notice.count));
     return notice.text;
