@@ -239,6 +239,8 @@ private:
     bool storeNotes(const QList<vuq::UpgradeNote> &notes);
     // The request could not be noted: asks whether to upgrade all the same.
     bool confirmUpgradeWithoutRecord();
+    // A firmware question with Yes and No, through the dialog runner; true for Yes.
+    bool askYesOrNo(const QString &text);
     // A boot loader on another port than the one noted (or on none known) is offered: asks whether it is this
     // keyboard.
     bool confirmOtherPort(const vuq::UpgradeNote &note, const vuq::NoteOffer &offer);

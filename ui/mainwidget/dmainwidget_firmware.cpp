@@ -771,8 +771,13 @@ bool DMainWidget::confirmUpgradeWithoutRecord()
                             "If the upgrade is cut off, the keyboard stays in update mode, and after a restart the "
                             "program will not offer it the firmware again. Upgrade anyway?")
                              .arg(QDir::toNativeSeparators(m_userIniPath));
+    return askYesOrNo(text);
+}
+
+bool DMainWidget::askYesOrNo(const QString &text)
+{
     QWidget *over = m_upgradeDialog ? static_cast<QWidget *>(m_upgradeDialog) : this;
-    // The title and the answers are the device page's question texts.
+    // The title and the answers are the device page's question texts; No is the answer to a key press.
     QMessageBox question(QMessageBox::Warning, QCoreApplication::translate("DDevicePage", "Tip"), text,
         QMessageBox::Yes | QMessageBox::No, over);
     question.button(QMessageBox::Yes)->setText(QCoreApplication::translate("DDevicePage", "Yes"));
@@ -795,14 +800,7 @@ bool DMainWidget::confirmOtherPort(const vuq::UpgradeNote &note, const vuq::Note
                             "was cut off. Is the keyboard in update mode this one?\n\nIf it is another keyboard, it "
                             "would take the wrong firmware and may stop working. Write the firmware of %2 to it?")
                              .arg(portName(offer.port), keyboard, portName(note.port));
-    QWidget *over = m_upgradeDialog ? static_cast<QWidget *>(m_upgradeDialog) : this;
-    QMessageBox question(QMessageBox::Warning, QCoreApplication::translate("DDevicePage", "Tip"), text,
-        QMessageBox::Yes | QMessageBox::No, over);
-    question.button(QMessageBox::Yes)->setText(QCoreApplication::translate("DDevicePage", "Yes"));
-    question.button(QMessageBox::No)->setText(QCoreApplication::translate("DDevicePage", "No"));
-    question.setDefaultButton(QMessageBox::No);
-    question.setEscapeButton(QMessageBox::No);
-    return runFirmwareDialog(&question) == QMessageBox::Yes;
+    return askYesOrNo(text);
 }
 
 void DMainWidget::restoreUnfinishedUpgrade()
