@@ -74,19 +74,20 @@ void UpdateFirmwareInfoItem::setFirmwareInfo(HidFirmwareInfo info, MainHidInterF
     setUpgradeEnabled(true);
 }
 
-void UpdateFirmwareInfoItem::showName()
+QString UpdateFirmwareInfoItem::keyboardName(const QString &model, const QString &serial)
 {
     DDataManager *store = DDataManager::getInstance();
-    const QString likeName = store->getLikeNameMap().value(m_hidName);
-    const QString productName = store->getProductNameMap().value(m_hidName);
+    const QString likeName = store->getLikeNameMap().value(model);
+    const QString productName = store->getProductNameMap().value(model);
     const QString name = productName.isEmpty() ? likeName : productName + QLatin1Char(' ') + likeName;
-    // Named as the notices name a device beside another of its model, with only the serial number's end: the
-    // whole number does not fit the row.
     constexpr int kShownChars = 6;
-    const QString end = m_sn.size() > kShownChars ? QStringLiteral("…") + m_sn.right(kShownChars) : m_sn;
-    ui->label_HidLikeName->setText(m_showSerialEnd && !end.isEmpty()
-            ? QCoreApplication::translate("DDevicePage", "%1, serial number %2").arg(name, end)
-            : name);
+    const QString end = serial.size() > kShownChars ? QStringLiteral("…") + serial.right(kShownChars) : serial;
+    return end.isEmpty() ? name : QCoreApplication::translate("DDevicePage", "%1, serial number %2").arg(name, end);
+}
+
+void UpdateFirmwareInfoItem::showName()
+{
+    ui->label_HidLikeName->setText(keyboardName(m_hidName, m_showSerialEnd ? m_sn : QString()));
 }
 
 QString UpdateFirmwareInfoItem::displayedName() const

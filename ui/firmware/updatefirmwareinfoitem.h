@@ -42,6 +42,9 @@ public:
     // Whether the displayed name ends with the end of the serial number (another row shows the same model).
     void showSerialEnd(bool shown);
     QString displayedName() const;
+    // A keyboard as the window names it: its displayed model name and, when `serial` is not empty, the serial
+    // number's end, as the notices name a device beside another of its model (the whole number does not fit).
+    static QString keyboardName(const QString &model, const QString &serial);
     // The version the device reports now, shown as its current one.
     void setCurrentVersion(const QString &version);
     // The row's keyboard waits in its boot loader: "Upgrade" writes the firmware without a device link.
