@@ -726,6 +726,8 @@ private Q_SLOTS:
         vuq::HotPlugScheduler *scheduler = m_window->hotPlugScheduler();
         scheduler->setSettleDelay(0);
         scheduler->setAskAgainIntervals(20, 40);
+        // The window opens from the event loop right after the scan that decided so, before the next scan.
+        m_window->setOpenAfterScanDelay(0);
         hidsim::DeviceConfig silent = hidsim::DeviceConfig::keyboard("kb3");
         silent.path = "/dev/hidraw9";
         silent.info = "M252,A1,B2,C3,Kbx027QQQQ,V1.00.01";
@@ -736,7 +738,7 @@ private Q_SLOTS:
         notifier()->arrive(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw9"));
         // The arrival's own scan may open the window again (a device came); the scans that ask again may not.
         QTRY_VERIFY_WITH_TIMEOUT(scheduler->isAskAgainPending(), kWaitMs);
-        QTest::qWait(1500);
+        QCoreApplication::processEvents();
         QVERIFY(m_windowsShown >= shown);
         if (m_window->upgradeDialog()) {
             m_dialog = m_window->upgradeDialog();
@@ -744,9 +746,10 @@ private Q_SLOTS:
         }
         const int afterArrival = m_windowsShown;
         const int asked = informationRequestsTo("/dev/hidraw9");
-        // Several scans that ask again, each followed by the window's opening delay.
+        // Several scans that ask again, the last of them handled and its window decision run.
         QTRY_VERIFY_WITH_TIMEOUT(informationRequestsTo("/dev/hidraw9") >= asked + 3, kWaitMs);
-        QTest::qWait(1500);
+        QTRY_VERIFY_WITH_TIMEOUT(!scheduler->isScanning() && scheduler->isAskAgainPending(), kWaitMs);
+        QCoreApplication::processEvents();
         QCOMPARE(m_windowsShown, afterArrival);
         QVERIFY(!m_window->upgradeDialog());
     }

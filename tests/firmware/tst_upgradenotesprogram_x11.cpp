@@ -72,17 +72,17 @@ private Q_SLOTS:
         run.useSimulator(scenario, QString(), writeLog);
         run.useX11();
         run.start();
-        // The first start after an update opens the upgrade window by itself, with the second keyboard's row.
+        // The first start after an update opens the upgrade window by itself, with the second keyboard's row; once it
+        // is mapped, a click reaches it.
         QString window;
-        QVERIFY2(
-            QTest::qWaitFor(
-                [&] {
-                    window = xdotool({ "search", "--name", "DUpdateFirmwareDia" }).section(QLatin1Char('\n'), 0, 0);
-                    return !window.isEmpty();
-                },
-                kWaitMs),
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         window = xdotool({ "search", "--onlyvisible", "--name", "DUpdateFirmwareDia" })
+                                      .section(QLatin1Char('\n'), 0, 0);
+                         return !window.isEmpty();
+                     },
+                     kWaitMs),
             qPrintable(run.errorOutput().right(2000)));
-        QTest::qWait(500); // drawn and taking input
         const QString geometry = xdotool({ "getwindowgeometry", "--shell", window });
         const int x = geometry.section(QStringLiteral("X="), 1).section(QLatin1Char('\n'), 0, 0).toInt();
         const int y = geometry.section(QStringLiteral("Y="), 1).section(QLatin1Char('\n'), 0, 0).toInt();

@@ -177,9 +177,11 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(tileCount(), 1, kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(m_window->devicePage()->getKeyboardLink(QStringLiteral("/dev/hidraw3")), kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(kb.openHandles(), 2, kWaitMs);
-        QVERIFY(!m_window->hotPlugScheduler()->isAskAgainPending());
-        // Longer than the longest wait and a scan.
-        QTest::qWait(500);
+        // Nothing is left that could ask it again: no scan runs or waits, and no wait to ask again runs.
+        vuq::HotPlugScheduler *scheduler = m_window->hotPlugScheduler();
+        QTRY_VERIFY_WITH_TIMEOUT(!scheduler->isScanning(), kWaitMs);
+        QVERIFY(!scheduler->isAskAgainPending());
+        QVERIFY(!scheduler->hasPendingChanges());
         QCOMPARE(informationRequests("/dev/hidraw3"), 4);
     }
 

@@ -79,6 +79,8 @@ public:
     static void setFirmwareDialogRunner(std::function<int(QDialog *)> runner);
     // How long an upgrade waits for the device's boot loader to show up before it counts as failed.
     void setBootLoaderArrivalTimeout(int ms);
+    // How long after a scan the upgrade window opens (so that several scans in a row open it once).
+    void setOpenAfterScanDelay(int ms) { m_openAfterScanMs = ms; }
     // A keyboard told to restart into its boot loader that still answers the handshake this long after the report
     // did not restart: the attempt ends at once. Measured on the process-wide tick clock.
     static constexpr int kRestartGraceMs = 3000;
@@ -288,6 +290,7 @@ private:
     QTimer *m_bootLoaderArrivalTimer = nullptr;
     vuq::FirmwareTransfer *m_firmwareTransfer = nullptr;
     int m_upgradeOrigin = 0;
+    int m_openAfterScanMs = 1300;
     bool m_offerUpdateMode = false; // the window opens for keyboards that wait in their boot loaders
     int m_upgradeRestartCount = 0;
     // The restart report went out at this tick; the keyboard's handshake answers are watched until it is gone.

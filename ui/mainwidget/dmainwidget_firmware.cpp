@@ -116,15 +116,6 @@ QString notedPortUnknownText()
         "DMainWidget", "No keyboard waits in update mode. Plug this keyboard in, then press Upgrade.");
 }
 
-// The end of a serial number, as a row or a question names a keyboard beside another of its model.
-QString serialEnd(const QString &serial)
-{
-    constexpr int kShownChars = 6;
-    return serial.size() > kShownChars ? QStringLiteral("…") + serial.right(kShownChars) : serial;
-}
-
-// After a scan the upgrade window opens this much later, so that several scans in a row open it once.
-constexpr int kOpenAfterScanMs = 1300;
 // A device told to restart in its boot loader is given this long to show up as one.
 constexpr int kDefaultBootLoaderArrivalMs = 30000;
 
@@ -179,7 +170,7 @@ bool DMainWidget::checkUpgradeableDevices(int origin)
     if (origin != 0)
         onUpdateFirmwareWindowOpen();
     else
-        QTimer::singleShot(kOpenAfterScanMs, this, &DMainWidget::onUpdateFirmwareWindowOpen);
+        QTimer::singleShot(m_openAfterScanMs, this, &DMainWidget::onUpdateFirmwareWindowOpen);
     return true;
 }
 
@@ -789,13 +780,7 @@ bool DMainWidget::askYesOrNo(const QString &text)
 
 bool DMainWidget::confirmOtherPort(const vuq::UpgradeNote &note, const vuq::NoteOffer &offer)
 {
-    DDataManager *store = DDataManager::getInstance();
-    const QString likeName = store->getLikeNameMap().value(note.model, note.model);
-    const QString productName = store->getProductNameMap().value(note.model);
-    const QString name = productName.isEmpty() ? likeName : productName + QLatin1Char(' ') + likeName;
-    const QString keyboard = note.serial.isEmpty()
-        ? name
-        : QCoreApplication::translate("DDevicePage", "%1, serial number %2").arg(name, serialEnd(note.serial));
+    const QString keyboard = UpdateFirmwareInfoItem::keyboardName(note.model, note.serial);
     const QString text = tr("A keyboard waits in update mode on USB port %1. %2 was on USB port %3 when its upgrade "
                             "was cut off. Is the keyboard in update mode this one?\n\nIf it is another keyboard, it "
                             "would take the wrong firmware and may stop working. Write the firmware of %2 to it?")
@@ -813,7 +798,7 @@ void DMainWidget::restoreUnfinishedUpgrade()
                       << portName(note.port);
     m_notes = notes;
     if (!offeredNotes().isEmpty())
-        QTimer::singleShot(kOpenAfterScanMs, this, [this] {
+        QTimer::singleShot(m_openAfterScanMs, this, [this] {
             if (!m_upgradeDialog && !offeredNotes().isEmpty())
                 offerRememberedUpgrade(0);
         });
