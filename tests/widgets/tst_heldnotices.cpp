@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void pastThreeWaitingOneNoticeCountsTheRest();
     void clickBringsTheNextAtOnce();
     void countingNoticeNamesTheLogInUse();
+    void noticeCoversNoButton();
 
 private:
     QWidget *m_window = nullptr;
@@ -269,6 +271,21 @@ void TestHeldNotices::countingNoticeNamesTheLogInUse()
     }
     QCOMPARE(m_notices->waiting().constLast(),
         QStringLiteral("Notices not shown: 1. They are in the daily log LogCollect/2022-1-5_Log.txt"));
+}
+
+// A button where the notice would stand (the lighting editor's Cancel, say) stays free to press.
+void TestHeldNotices::noticeCoversNoButton()
+{
+    CbNotice *toast = m_notices->toast();
+    const QString text = QStringLiteral("dulvexProFile.xml could not be saved: Permission denied");
+    const QSize box = toast->sizeFor(text);
+    auto *button = new QPushButton(QStringLiteral("Cancel"), m_window);
+    button->setGeometry(QRect(toast->anchorPoint() - QPoint(box.width() / 2, 10), QSize(90, 30)));
+    button->show();
+    m_notices->post(text);
+    QTRY_VERIFY(toast->isVisible());
+    QVERIFY(!toast->geometry().intersects(button->geometry()));
+    QVERIFY(m_window->rect().contains(toast->geometry()));
 }
 
 QTEST_MAIN(TestHeldNotices)

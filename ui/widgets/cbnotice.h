@@ -40,6 +40,8 @@ public:
     QString text() const { return m_text; }
     // The size of the box that shows this text in the current font.
     QSize sizeFor(const QString &text) const;
+    // Where a notice is centred when no place is given: in the parent, as the owner set it.
+    QPoint anchorPoint() const;
 
     // How long a text stays fully opaque to be read: a moment to see it and a reading pace per character.
     static int readingTime(const QString &text);
@@ -58,7 +60,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    QPoint anchorPoint() const;
     void fitToText();
     void startRun();
 

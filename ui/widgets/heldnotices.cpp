@@ -6,6 +6,7 @@
 #include "data/themecolors.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/noticetheme.h"
+#include "ui/widgets/toastplacement.h"
 
 #include <QApplication>
 #include <QDate>
@@ -194,5 +195,7 @@ void HeldNotices::showNext()
             Notice { metrics.elidedText(m_current.text, Qt::ElideRight, room - countWidth), m_current.count });
     }
     m_toast->setShowTime(readingTime(shown));
-    m_toast->showNotice(shown);
+    // It covers none of the window's buttons where it can: the user may want to press one while it reads.
+    m_toast->showNotice(
+        shown, vuq::toastCentreClearOfButtons(*m_window, m_toast->sizeFor(shown), m_toast->anchorPoint()));
 }
