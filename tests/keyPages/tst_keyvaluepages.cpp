@@ -8,6 +8,7 @@
 #include "ui/widgets/themetemplate.h"
 
 #include "fakefilechooser.h"
+#include "filesizelimit.h"
 #include "keypagefixture.h"
 #include "xmlrecordformat.h"
 
@@ -22,9 +23,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
+using vuqtest::FileSizeLimit;
 using vuqtest::KeyPageFixture;
 using vuqtest::PageSignalLog;
 
@@ -59,34 +58,6 @@ QString makeProgram(KeyPageFixture &f, const QString &name)
     file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
     return path;
 }
-
-// Files of this process cannot grow past the given size while it lives: a disk that is all but full.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(qint64 bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limited = m_old;
-        limited.rlim_cur = rlim_t(bytes);
-        m_set = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        if (m_set)
-            ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-    bool isSet() const { return m_set; }
-
-private:
-    rlimit m_old {};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_set = false;
-};
 
 } // namespace
 
