@@ -5,9 +5,13 @@
 #include "data/ddatamanager.h"
 #include "data/recordtext.h"
 #include "data/xmlinterface.h"
+#include "data/xmlsavenotice.h"
 #include "devicepagefixture.h"
+#include "filesizelimit.h"
 #include "hid/hidreport.h"
+#include "testsupport.h"
 #include "ui/mainwidget/devicePage/dcustomlightlistitem.h"
+#include "ui/mainwidget/devicePage/keyboard/basiccolorarea.h"
 #include "ui/mainwidget/devicePage/keyboard/colorwheeltool.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
@@ -95,6 +99,7 @@ private Q_SLOTS:
     void okStoresThePaintedKeysAndSendsThem_data();
     void okStoresThePaintedKeysAndSendsThem();
     void okAfterUsingStoresTheEntryItShows();
+    void aFailedStoreOnOkIsToldAndKeepsThePaintedKeys();
     void aProfileLoadSendsTheShownEntry();
     void renamingShowsItsOutcome();
     void keysOutsideTheGridAreSkipped();
@@ -389,6 +394,53 @@ void tst_DevicePageCustomLight::okAfterUsingStoresTheEntryItShows()
     m_fixture->page()->findChild<ColorWheelTool *>()->triggerOk();
     QVERIFY(keysOf(m_fixture->xml(), "2").isEmpty());
     QCOMPARE(keysOf(m_fixture->xml(), "0").size(), 34);
+}
+
+// The painted keys are stored apart from the effect's record: a disk that refuses them makes OK say it failed, even
+// when the record itself needed no save, and the keys stay painted so that OK can store them again.
+void tst_DevicePageCustomLight::aFailedStoreOnOkIsToldAndKeepsThePaintedKeys()
+{
+    QVERIFY(m_fixture->openKeyboard());
+    DDevicePage *page = m_fixture->page();
+    m_fixture->widget<QAbstractButton>("pushButton_Led")->click();
+    m_fixture->widget<QAbstractButton>("toolButton_CustomLed")->click();
+    auto *editor = page->findChild<ColorWheelTool *>();
+    // Custom becomes the key area's effect, its record stored.
+    editor->triggerOk();
+    QCOMPARE(m_fixture->lastNotice(), QStringLiteral("Set light effect successfully"));
+
+    // Esc is painted with a swatch of the colour the record already holds: the record does not change.
+    keyboardButCustom *esc = page->getKeyboardView()->getKeyButtonMap().value(41);
+    QVERIFY(esc);
+    QTest::mouseClick(esc, Qt::LeftButton);
+    const colorInfoData record = editor->getColorInfoData();
+    const QColor painted(record.ledModeR, record.ledModeG, record.ledModeB);
+    QVERIFY(painted != QColor(Qt::black));
+    emit editor->findChild<BasicColorArea *>()->colorItemSelcSignal(painted);
+    QCOMPARE(esc->getLightColor().rgb(), painted.rgb());
+
+    const QString profile = DevicePageFixture::profileFile();
+    const QByteArray before = vuqtest::readFile(profile);
+    QSignalSpy failed(vuq::XmlSaveNotice::instance(), &vuq::XmlSaveNotice::saveFailed);
+    {
+        vuqtest::FileSizeLimit full(before.size() / 2);
+        QVERIFY(full.isSet());
+        editor->triggerOk();
+    }
+    QCOMPARE(m_fixture->lastNotice(), QStringLiteral("Set light effect failed"));
+    // The first store that failed ends the storing: one failure to tell, and the file as it was.
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(vuqtest::readFile(profile), before);
+    QCOMPARE(esc->getLightColor().rgb(), painted.rgb());
+
+    // OK again, with room on the disk: the painted key is stored.
+    editor->triggerOk();
+    QCOMPARE(m_fixture->lastNotice(), QStringLiteral("Set light effect successfully"));
+    QList<int> codes;
+    for (const CustomLightKeyInfo &item : keysOf(m_fixture->xml(), "0"))
+        codes << QByteArray(item.keyCode).toInt();
+    QVERIFY(codes.contains(41));
+    QCOMPARE(codes.size(), 35);
 }
 
 void tst_DevicePageCustomLight::aProfileLoadSendsTheShownEntry()

@@ -263,10 +263,11 @@ void CustomLightController::applyToSlot(const QString &customLightIndex, int slo
     blankKeys(opened.keyboardView);
     if (blankOnly == 0)
         showKeys(opened, customLightIndex, kSlotAlpha);
-    sendData(slot);
+    // A setting that could not be stored is told by sendData itself.
+    static_cast<void>(sendData(slot));
 }
 
-void CustomLightController::sendData(int slot)
+bool CustomLightController::sendData(int slot)
 {
     // A transfer still waiting for its effect report finishes first, so the keyboard gets both in order.
     if (m_pause && m_pause->isActive()) {
@@ -293,7 +294,8 @@ void CustomLightController::sendData(int slot)
     const colorInfoData setting = m_widgets.editor->getColorInfoData();
     qCDebug(lcUi) << "--------------------------------------- ************ colorData info [colorData.ledType]:"
                   << setting.ledType;
-    if (!m_widgets.editor->saveLightConfig())
+    const bool saved = m_widgets.editor->saveLightConfig();
+    if (!saved)
         m_page.notice(QCoreApplication::translate("DDevicePage", "Set light effect failed"));
     Q_EMIT keyEffectStored(setting.ledType);
 
@@ -308,6 +310,7 @@ void CustomLightController::sendData(int slot)
         connect(m_pause, &QTimer::timeout, this, &CustomLightController::writePendingEffect);
     }
     m_pause->start();
+    return saved;
 }
 
 void CustomLightController::writePendingEffect()
@@ -335,34 +338,39 @@ bool CustomLightController::sendPacket(MainHidInterFace *hid, int slot, int pack
     return false;
 }
 
-void CustomLightController::sendSetting()
+bool CustomLightController::sendSetting()
 {
     const Opened opened = m_source();
     // Without an entry nothing is sent; OK's toast then only tells whether a device is open.
     Q_EMIT reportsQueued(opened.hid && opened.hid->isHidOpen());
     if (!m_xml)
-        return;
+        return true;
     if (!opened.viewShown) {
         // A profile load outside the lighting view sends the stored picture of the entry it shows.
         loadList();
-        if (m_current)
-            sendData(m_current->getUsingFlagIndex());
-        return;
+        return !m_current || sendData(m_current->getUsingFlagIndex());
     }
     // A profile without entries has nothing to store into.
     if (!m_current)
-        return;
-    storePaintedKeys(opened);
-    sendData(m_current->getUsingStatus() == kUsing ? m_current->getUsingFlagIndex() : vuq::kCustomLightSpareSlot);
+        return true;
+    // The keyboard gets the painted keys either way; the toast tells whether the profile has them too.
+    const bool stored = storePaintedKeys(opened);
+    const int slot
+        = m_current->getUsingStatus() == kUsing ? m_current->getUsingFlagIndex() : vuq::kCustomLightSpareSlot;
+    return sendData(slot) && stored;
 }
 
-void CustomLightController::storePaintedKeys(const Opened &opened)
+bool CustomLightController::storePaintedKeys(const Opened &opened)
 {
     const QByteArray &file = opened.profilePath;
     const QByteArray profile = QByteArray::number(opened.profileIndex);
     const QByteArray index = m_current->getCustomLightIndex().toLatin1();
-    if (!m_xml->clearCustomLightItems(file.constData(), profile.constData(), index.constData()))
+    // Each store is a save of the whole file: after the first that failed the rest are not tried (a full disk or a
+    // folder without rights refuses them all), and keys added to keys that were not cleared would be doubled.
+    if (!m_xml->clearCustomLightItems(file.constData(), profile.constData(), index.constData())) {
         qCWarning(lcUi) << "could not clear the keys of custom light" << index << "in" << file;
+        return false;
+    }
     for (int row = 0; opened.keyboardView && row < vuq::kKeyGridRows; ++row) {
         for (int column = 0; column < vuq::kKeyGridColumns; ++column) {
             const keyboardButCustom *key = opened.keyboardView->keyButtons[row][column];
@@ -383,10 +391,13 @@ void CustomLightController::storePaintedKeys(const Opened &opened)
             item.colorG = colour.green();
             item.colorB = colour.blue();
             item.transparentNum = kTransparentNum;
-            if (!m_xml->addCustomLightItem(file.constData(), profile.constData(), index.constData(), item))
+            if (!m_xml->addCustomLightItem(file.constData(), profile.constData(), index.constData(), item)) {
                 qCWarning(lcUi) << "could not store key" << code << "of custom light" << index << "in" << file;
+                return false;
+            }
         }
     }
+    return true;
 }
 
 bool CustomLightController::createDefaults(int profileIndex)

@@ -69,8 +69,9 @@ public:
     void chooseRow(DCustomLightListItem *row, const QString &customLightIndex);
     // A row's "Using" box: the entry takes a free slot (or shows it has none), or leaves the slot it held.
     void setRowUsing(DCustomLightListItem *row, bool isUsing);
-    // OK while Custom is the key-area effect: stores the painted keys into the current entry and sends them.
-    void sendSetting();
+    // OK while Custom is the key-area effect: stores the painted keys into the current entry and sends them. False
+    // when a store failed: the painted keys then stay on screen, so that OK can store them again.
+    [[nodiscard]] bool sendSetting();
     // The rows follow the theme.
     void restyle();
 
@@ -84,14 +85,16 @@ private:
     void storeUsing(DCustomLightListItem *row, bool taken, int slot);
     int takeSlot();
     void applyToSlot(const QString &customLightIndex, int slot, int blankOnly);
-    void sendData(int slot);
+    // Sends the shown keys to a slot and stores the editor's setting; false when that setting could not be stored.
+    bool sendData(int slot);
     bool sendPacket(MainHidInterFace *hid, int slot, int packetIndex, const QByteArray &colours);
     void blankKeys(keyboardPage *view);
     void showKeys(const Opened &opened, const QString &customLightIndex, int alpha);
     // Shows the current entry's keys and hands them to the preview.
     void showCurrent();
     void writePendingEffect();
-    void storePaintedKeys(const Opened &opened);
+    // Replaces the current entry's keys in the profile with the painted ones; false at the first store that failed.
+    bool storePaintedKeys(const Opened &opened);
 
     OpenedSource m_source;
     Widgets m_widgets;

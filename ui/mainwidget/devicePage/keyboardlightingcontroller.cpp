@@ -393,8 +393,9 @@ void KeyboardLightingController::sendKeyEffect()
     m_keyLedType = setting.ledType;
     // Set again by the report that this OK sends.
     m_reportQueued = false;
+    m_keysStored = true;
     if (setting.ledType == vuq::effect::Custom) {
-        m_customLight->sendSetting();
+        m_keysStored = m_customLight->sendSetting();
         return;
     }
     if (m_viewShown)
@@ -414,12 +415,16 @@ void KeyboardLightingController::sendSideEffect()
     qCDebug(lcUi) << "------------------------ *** Side onSendSetSideColorData *** ------------------------";
     const colorInfoData setting = m_editor->getColorInfoData();
     m_sideLedType = setting.ledType;
+    m_keysStored = true;
     m_reportQueued = vuq::queueSettingReport(m_source().hid, vuq::buildSideEffectReport(setting), "Write Side Led",
         QStringLiteral(" ledType:%1").arg(setting.ledType));
 }
 
 void KeyboardLightingController::finishSave(bool stored)
 {
+    // The editor knows only its own record: the painted keys of a custom lighting are stored apart.
+    stored = stored && m_keysStored;
+    m_keysStored = true;
     if (!stored) {
         m_page.notice(m_reportQueued ? QCoreApplication::translate("DDevicePage", "Set light effect failed")
                                      : QCoreApplication::translate("DDevicePage", "Please open hid first!"));
@@ -610,6 +615,8 @@ void KeyboardLightingController::loadProfileLighting()
         sendSideEffect();
     }
     m_editor->clearCustomColors();
+    // No OK follows a profile load: what its sends stored is not told by the next OK's toast.
+    m_keysStored = true;
 }
 
 void KeyboardLightingController::loadKeyAreaLighting(const QByteArray &index)

@@ -179,6 +179,8 @@ private:
     bool m_viewShown = false;
     bool m_changed = false;
     bool m_reportQueued = false;
+    // Whether OK's send stored what it had to store beside the editor's record (a custom lighting's keys).
+    bool m_keysStored = true;
     int m_selectedKeyEffect = -1;
     int m_keyLedType = 2;
     int m_sideLedType = 2;
