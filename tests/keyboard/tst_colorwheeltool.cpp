@@ -4,6 +4,7 @@
 #include "data/ddatamanager.h"
 #include "data/xmlinterface.h"
 #include "data/xmlsavenotice.h"
+#include "filesizelimit.h"
 #include "testsupport.h"
 #include "ui/mainwidget/devicePage/keyboard/basiccolorarea.h"
 #include "ui/mainwidget/devicePage/keyboard/svcolorarea.h"
@@ -105,6 +106,8 @@ private slots:
     void rgbFields_data();
     void rgbFields();
     void swatches();
+    void oneColourActionSavesOnce_data();
+    void oneColourActionSavesOnce();
     void wheelMarkerFollowsSwatchesAndFields();
     void themeFillsTheTemplates();
 
@@ -816,6 +819,60 @@ void TestColorWheelTool::swatches()
     QList<CustomColorInfo> list;
     m_xml.getCustomColorList(m_pathBytes.constData(), "1", list);
     QCOMPARE(vuqtest::format(list), QStringLiteral("0,1,4,5,6,128;5,1,1,2,3,128"));
+}
+
+void TestColorWheelTool::oneColourActionSavesOnce_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("fullDisk");
+    for (const bool full : { false, true }) {
+        const char *disk = full ? "full disk" : "writable";
+        for (const char *action : { "swatch, one channel new", "swatch, three channels new", "a field typed" })
+            QTest::addRow("%s, %s", action, disk) << action << full;
+    }
+}
+
+// A swatch's colour passes through the three fields, each step reporting: the stored item is written once, at the
+// end of the click. On a full disk each click is one failed save, so that the user is told of it once.
+void TestColorWheelTool::oneColourActionSavesOnce()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, fullDisk);
+    openDevice(Keyboard, QStringLiteral("lighting/profile.xml"));
+    m_panel->setLedSelMode(0, 2, 0);
+    auto *area = m_panel->findChild<BasicColorArea *>();
+    auto *green = child<QLineEdit>("lineEdit_G");
+    QSignalSpy saved(vuq::XmlSaveNotice::instance(), &vuq::XmlSaveNotice::fileSaved);
+    QSignalSpy failed(vuq::XmlSaveNotice::instance(), &vuq::XmlSaveNotice::saveFailed);
+    const QByteArray before = vuqtest::readFile(m_path);
+    constexpr int kClicks = 5;
+    {
+        std::unique_ptr<vuqtest::FileSizeLimit> full;
+        if (fullDisk) {
+            full = std::make_unique<vuqtest::FileSizeLimit>(before.size() / 2);
+            QVERIFY(full->isSet());
+        }
+        m_log->lines.clear();
+        for (int click = 1; click <= kClicks; ++click) {
+            if (action.startsWith(QLatin1String("swatch, one")))
+                emit area->colorItemSelcSignal(QColor(10 + click, 20, 30));
+            else if (action.startsWith(QLatin1String("swatch, three")))
+                emit area->colorItemSelcSignal(QColor(10 + click, 20 + click, 30 + click));
+            else
+                green->setText(QString::number(20 + click));
+        }
+    }
+    QVERIFY(m_log->changes().size() >= kClicks);
+    if (fullDisk) {
+        QCOMPARE(failed.size(), kClicks);
+        QCOMPARE(saved.size(), 0);
+        QCOMPARE(vuqtest::readFile(m_path), before);
+    } else {
+        QCOMPARE(saved.size(), kClicks);
+        QCOMPARE(failed.size(), 0);
+        // The last click is what the file holds.
+        QCOMPARE(stored(0, 2), vuqtest::format(m_panel->getColorInfoData()));
+    }
 }
 
 void TestColorWheelTool::themeFillsTheTemplates()

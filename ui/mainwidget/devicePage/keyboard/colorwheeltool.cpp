@@ -361,6 +361,29 @@ void ColorWheelTool::onLightConfigChanged(vuq::LightConfigChange change)
 
     if (!m_xmlInterface || m_loadingStored)
         return;
+    if (m_colourActionDepth > 0) {
+        m_writePending = true;
+        return;
+    }
+    writeThrough();
+}
+
+ColorWheelTool::ColourAction::ColourAction(ColorWheelTool &tool)
+    : m_tool(tool)
+{
+    ++m_tool.m_colourActionDepth;
+}
+
+ColorWheelTool::ColourAction::~ColourAction()
+{
+    if (--m_tool.m_colourActionDepth > 0 || !m_tool.m_writePending)
+        return;
+    m_tool.m_writePending = false;
+    m_tool.writeThrough();
+}
+
+void ColorWheelTool::writeThrough()
+{
     const QByteArray profile = profileText();
     if (m_xmlInterface->isLightItemExist(m_profilePath.constData(), profile.constData(), m_ledSelMode, m_ledType)) {
         qCDebug(lcUi) << "------------------- isHave == true ------------------ m_ledSelMode" << m_ledSelMode

@@ -137,7 +137,22 @@ private:
     void setSliderTexts();
 
     // ---- reports and the store (colorwheeltool.cpp) ----
+    // One user action on the colour (a swatch, a field, the wheel). While one lives, reports write nothing; the
+    // outermost one, when it ends, writes the setting of the last report once.
+    class ColourAction
+    {
+    public:
+        explicit ColourAction(ColorWheelTool &tool);
+        ~ColourAction();
+        ColourAction(const ColourAction &) = delete;
+        ColourAction &operator=(const ColourAction &) = delete;
+
+    private:
+        ColorWheelTool &m_tool;
+    };
     void onLightConfigChanged(vuq::LightConfigChange change);
+    // Overwrites the target's stored item with the record, when the item exists.
+    void writeThrough();
     colorInfoData editedRecord() const;
     void readFullColorBox();
     QByteArray profileText() const;
@@ -213,5 +228,8 @@ private:
     bool m_reportChanges = false;
     // While the controls take a stored setting their reports reach the page but are not stored back.
     bool m_loadingStored = false;
+    // A colour passes through the three fields and reports at each step: one user action is one save.
+    int m_colourActionDepth = 0;
+    bool m_writePending = false;
     QString m_checkedColor;
 };

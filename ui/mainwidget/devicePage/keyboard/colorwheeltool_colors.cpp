@@ -61,6 +61,7 @@ void ColorWheelTool::onSVColorAreaMouseIsPress(bool isMousePress)
 
 void ColorWheelTool::onGetRGB(int r, int g, int b)
 {
+    const ColourAction action(*this);
     m_wheelColor[0] = r;
     m_wheelColor[1] = g;
     m_wheelColor[2] = b;
@@ -73,6 +74,7 @@ void ColorWheelTool::onMoveingStatus(int valueRotate, int)
 {
     if (valueRotate == 0)
         return;
+    const ColourAction action(*this);
     // The ring darkens the colour picked last, never one it darkened itself.
     const int value = int((RingMaximum - valueRotate) * RingValueStep);
     const QColor picked(m_wheelColor[0], m_wheelColor[1], m_wheelColor[2]);
@@ -83,6 +85,8 @@ void ColorWheelTool::onMoveingStatus(int valueRotate, int)
 
 void ColorWheelTool::onColorItemSelcSignal(QColor color)
 {
+    // The fields' handlers report each step of the colour, and this call its end: stored once, when all is done.
+    const ColourAction action(*this);
     const int r = color.red();
     const int g = color.green();
     const int b = color.blue();
@@ -91,7 +95,7 @@ void ColorWheelTool::onColorItemSelcSignal(QColor color)
         m_wheelColor[1] = g;
         m_wheelColor[2] = b;
     }
-    // The fields pass the colour through once more, one channel at a time; each step reports.
+    // The fields pass the colour through once more, one channel at a time; each step reports, none stores.
     setFieldTexts(r, g, b);
     const bool differed = m_beforeOrAfterColor == 0 ? (m_ledModeR != r || m_ledModeG != g || m_ledModeB != b)
                                                     : (m_ledBgR != r || m_ledBgG != g || m_ledBgB != b);
