@@ -11,8 +11,8 @@
 
 #include <QHash>
 #include <QSet>
-#include <QStringList>
 #include <QSocketNotifier>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstring>

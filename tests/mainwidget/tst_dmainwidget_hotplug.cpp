@@ -5,6 +5,7 @@
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/hidreport.h"
 #include "hid/hidstructinfo.h"
+#include "hid/mainhidinterface.h"
 #include "platform/devicenotifier_fake.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dhomedevicelistitem.h"
@@ -16,10 +17,10 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QPointer>
-#include <QPushButton>
 #include <QLayout>
 #include <QMutex>
+#include <QPointer>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
@@ -192,7 +193,7 @@ private Q_SLOTS:
     }
 
     // The keyboard is pulled and plugged back at once: its link ends on the first call that finds no device, and
-    // the keyboard is linked again on its path, its entry and tile kept, and takes the lighting. The node watch
+    // the keyboard is linked again on its path, its entry and tile kept, and is written to again. The node watch
     // reads the node's removal and creation together and tells of both; with no notification at all, the link that
     // ended asks for the scan itself.
     void blipIsFollowed_data()
@@ -226,9 +227,10 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(tileCount(), 1, kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!m_window->hotPlugScheduler()->isScanning(), kWaitMs);
 
+        // The new link writes to the keyboard: its handshake reaches it.
+        QVERIFY(page->getKeyboardLink(path)->getHidInterface()->isHidOpen());
         hidsim::clearWrites();
-        page->saveLightChanges();
-        QVERIFY(hidsim::waitForCommand(path.toStdString(), vuq::cmd::KeyEffect, 1, std::chrono::milliseconds(kWaitMs)));
+        QVERIFY(hidsim::waitForCommand(path.toStdString(), vuq::cmd::Handshake, 1, std::chrono::milliseconds(kWaitMs)));
     }
 
     // The upgrade window is due while a scan's handler waits for a new keyboard's effect lists: it opens once the

@@ -114,10 +114,13 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("leaves");
         QTest::addColumn<QStringList>("comes");
         QTest::newRow("keyboard") << QStringList({ "kb" }) << QStringList() << QStringList();
-        QTest::newRow("mouse beside a keyboard that stays") << QStringList({ "mouse" }) << QStringList() << QStringList();
+        QTest::newRow("mouse beside a keyboard that stays")
+            << QStringList({ "mouse" }) << QStringList() << QStringList();
         QTest::newRow("two devices at once") << QStringList({ "kb", "mouse" }) << QStringList() << QStringList();
-        QTest::newRow("one blips, another leaves") << QStringList({ "kb" }) << QStringList({ "mouse" }) << QStringList();
-        QTest::newRow("one blips, another comes") << QStringList({ "mouse" }) << QStringList() << QStringList({ "kb2" });
+        QTest::newRow("one blips, another leaves")
+            << QStringList({ "kb" }) << QStringList({ "mouse" }) << QStringList();
+        QTest::newRow("one blips, another comes")
+            << QStringList({ "mouse" }) << QStringList() << QStringList({ "kb2" });
     }
 
     void blipReadInOnePass()
