@@ -9,8 +9,10 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <QHash>
 #include <QSet>
 #include <QSocketNotifier>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstring>
@@ -30,18 +32,20 @@ DeviceNotifierFactory &replacementFactory()
     return factory;
 }
 
-// The HID interfaces hidapi enumerates, as path texts.
-QSet<QString> enumeratedInterfaces()
+// The HID interfaces hidapi enumerates: their path texts, each with the name of its node ("hidraw3").
+QHash<QString, QString> enumeratedInterfaces()
 {
-    QSet<QString> paths;
+    QHash<QString, QString> interfaces;
     hid_device_info *devices = hid_enumerate(0, 0);
     for (const hid_device_info *device = devices; device; device = device->next) {
-        if (device->path)
-            paths.insert(deviceInterfacePath(
-                kHidBus, device->vendor_id, device->product_id, QString::fromLocal8Bit(device->path)));
+        if (!device->path)
+            continue;
+        const QString node = QString::fromLocal8Bit(device->path);
+        interfaces.insert(deviceInterfacePath(kHidBus, device->vendor_id, device->product_id, node),
+            node.mid(node.lastIndexOf(QLatin1Char('/')) + 1));
     }
     hid_free_enumeration(devices);
-    return paths;
+    return interfaces;
 }
 
 class LinuxDeviceNotifier final : public DeviceNotifier
@@ -154,31 +158,53 @@ private:
         // Every pending event is taken; one comparison then covers a device's several nodes.
         alignas(inotify_event) char buffer[4096];
         bool hidraw = false;
+        bool eventsLost = false;
+        QSet<QString> removedNodes;
         for (;;) {
             const ssize_t length = ::read(m_inotify, buffer, sizeof buffer);
             if (length <= 0)
                 break;
             for (ssize_t at = 0; at + ssize_t(sizeof(inotify_event)) <= length;) {
                 const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
-                if ((event->mask & IN_Q_OVERFLOW)
-                    || (event->len > 0 && std::strncmp(event->name, kHidrawPrefix, sizeof kHidrawPrefix - 1) == 0))
+                if (event->mask & IN_Q_OVERFLOW) {
                     hidraw = true;
+                    eventsLost = true;
+                } else if (event->len > 0 && std::strncmp(event->name, kHidrawPrefix, sizeof kHidrawPrefix - 1) == 0) {
+                    hidraw = true;
+                    if (event->mask & (IN_DELETE | IN_MOVED_FROM))
+                        removedNodes.insert(QString::fromLocal8Bit(event->name));
+                }
                 at += ssize_t(sizeof(inotify_event)) + event->len;
             }
         }
         if (hidraw)
-            compareEnumeration();
+            compareEnumeration(removedNodes, eventsLost);
     }
 
-    void compareEnumeration()
+    // A node removed and created again before it was read (a device that was pulled and plugged back at once) is
+    // listed before and after: it went and came all the same, and every handle on it has ended. So has any, as far
+    // as can be told, when the kernel dropped events.
+    void compareEnumeration(const QSet<QString> &removedNodes, bool eventsLost)
     {
-        const QSet<QString> now = enumeratedInterfaces();
-        const QSet<QString> gone = m_known - now;
-        const QSet<QString> came = now - m_known;
+        const QHash<QString, QString> now = enumeratedInterfaces();
+        QStringList gone;
+        QStringList came;
+        for (auto known = m_known.cbegin(); known != m_known.cend(); ++known) {
+            if (!now.contains(known.key())) {
+                gone.append(known.key());
+            } else if (eventsLost || removedNodes.contains(known.value())) {
+                gone.append(known.key());
+                came.append(known.key());
+            }
+        }
+        for (auto listed = now.cbegin(); listed != now.cend(); ++listed) {
+            if (!m_known.contains(listed.key()))
+                came.append(listed.key());
+        }
         m_known = now;
-        for (const QString &path : gone)
+        for (const QString &path : qAsConst(gone))
             emit deviceRemoved(path);
-        for (const QString &path : came)
+        for (const QString &path : qAsConst(came))
             emit deviceArrived(path);
     }
 
@@ -186,7 +212,7 @@ private:
     udev_monitor *m_monitor = nullptr;
     QSocketNotifier *m_socketNotifier = nullptr;
     int m_inotify = -1;
-    QSet<QString> m_known;
+    QHash<QString, QString> m_known; // interface path text -> node name
 };
 
 } // namespace

@@ -2,7 +2,10 @@
 // page and the home page, a boot-loader arrival reaches the firmware update, changes during a scan are not lost.
 #include "ui/mainwidget/dmainwidget.h"
 
+#include "hid/ddevicekeyboardlink.h"
+#include "hid/hidreport.h"
 #include "hid/hidstructinfo.h"
+#include "hid/mainhidinterface.h"
 #include "platform/devicenotifier_fake.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dhomedevicelistitem.h"
@@ -13,8 +16,11 @@
 #include "hidsim.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLayout>
 #include <QMutex>
+#include <QPointer>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
@@ -80,6 +86,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        DMainWidget::setFirmwareDialogRunner({});
         m_window.reset();
         m_source.reset();
     }
@@ -185,6 +192,101 @@ private Q_SLOTS:
         QCOMPARE(informationRequests("/dev/hidraw3"), 4);
     }
 
+    // The keyboard is pulled and plugged back at once: its link ends on the first call that finds no device, and
+    // the keyboard is linked again on its path, its entry and tile kept, and is written to again. The node watch
+    // reads the node's removal and creation together and tells of both; with no notification at all, the link that
+    // ended asks for the scan itself.
+    void blipIsFollowed_data()
+    {
+        QTest::addColumn<bool>("nodeWatch");
+        QTest::newRow("removal and creation read in one pass") << true;
+        QTest::newRow("no notification") << false;
+    }
+
+    void blipIsFollowed()
+    {
+        QFETCH(bool, nodeWatch);
+        if (nodeWatch && QFileInfo::exists(QStringLiteral("/run/udev/control")))
+            QSKIP("a udev daemon runs here, so the node watch is not used");
+        const QString path = QStringLiteral("/dev/hidraw3");
+        hidsim::Device kb = hidsim::addDevice(keyboard("kb1", path.toStdString()));
+        startWindow(!nodeWatch);
+        m_window->hotPlugScheduler()->setSettleDelay(0);
+        DDevicePage *page = m_window->devicePage();
+        QTRY_COMPARE_WITH_TIMEOUT(kb.openHandles(), 2, kWaitMs);
+        QPointer<DDeviceKeyboardLink> before = page->getKeyboardLink(path);
+        QVERIFY(before);
+
+        kb.unplug();
+        kb.plug();
+        QTRY_VERIFY_WITH_TIMEOUT(!before && page->getKeyboardLink(path), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(kb.openHandles(), 2, kWaitMs);
+        QCOMPARE(devicePaths(), QStringList({ path }));
+        QCOMPARE(page->getKnownHidPaths(), QStringList({ path }));
+        QCOMPARE(page->getCurrentHidPath(), path);
+        QTRY_COMPARE_WITH_TIMEOUT(tileCount(), 1, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->hotPlugScheduler()->isScanning(), kWaitMs);
+
+        // The new link writes to the keyboard: its handshake reaches it.
+        QVERIFY(page->getKeyboardLink(path)->getHidInterface()->isHidOpen());
+        hidsim::clearWrites();
+        QVERIFY(hidsim::waitForCommand(path.toStdString(), vuq::cmd::Handshake, 1, std::chrono::milliseconds(kWaitMs)));
+    }
+
+    // The upgrade window is due while a scan's handler waits for a new keyboard's effect lists: it opens once the
+    // handler is over, and scans go on while it is open.
+    void upgradeWindowOpensBesideScans()
+    {
+        bool scanningAtOpening = true;
+        bool thirdSeenWhileOpen = false;
+        int openings = 0;
+        // The window's run lasts until the third keyboard was listed or the wait gave up, as a user closes it.
+        DMainWidget::setFirmwareDialogRunner([&](QDialog *dialog) {
+            ++openings;
+            scanningAtOpening = m_window->hotPlugScheduler()->isScanning();
+            dialog->show();
+            hidsim::addDevice(keyboard("kb3", "/dev/hidraw9"));
+            notifier()->arrive(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw9"));
+            thirdSeenWhileOpen = QTest::qWaitFor(
+                [&] { return m_window->devicePage()->getKnownHidPaths().contains(QStringLiteral("/dev/hidraw9")); },
+                kWaitMs);
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+            return 0;
+        });
+        // A keyboard the page holds already, so that the next is an arrival, which the page lists before it opens it.
+        hidsim::addDevice(keyboard("kb1", "/dev/hidraw3"));
+        startWindow();
+        m_window->hotPlugScheduler()->setSettleDelay(0);
+        // The scans' own openings stay out of the way; the one due inside the wait is made below.
+        m_window->setOpenAfterScanDelay(24 * 3600 * 1000);
+
+        // A keyboard with older firmware whose answers take a while: the handler waits for its effect lists.
+        hidsim::DeviceConfig older = keyboard("kb2", "/dev/hidraw7");
+        older.info = "M252,A1,B2,C3,Kbx054Q,V1.00.01";
+        hidsim::Device kb2 = hidsim::addDevice(older);
+        kb2.setReplyDelay(std::chrono::milliseconds(100));
+        DDevicePage *page = m_window->devicePage();
+        QMetaObject::Connection listed;
+        listed = connect(page, &DDevicePage::sigHidDeviceListUpdate, this, [&](const QList<hidStructInfo> &list) {
+            if (list.size() < 2)
+                return;
+            disconnect(listed);
+            // Runs inside the handler's wait for the keyboard's lists: the window's delay after a scan ends there.
+            QTimer::singleShot(0, m_window.get(), [&] {
+                m_window->setOpenAfterScanDelay(0);
+                QVERIFY(m_window->checkUpgradeableDevices(0));
+            });
+        });
+        notifier()->arrive(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw7"));
+        QTRY_COMPARE_WITH_TIMEOUT(openings, 1, kWaitMs);
+        DMainWidget::setFirmwareDialogRunner({});
+        QVERIFY(!scanningAtOpening);
+        QVERIFY(thirdSeenWhileOpen);
+        QCOMPARE(page->getKnownHidPaths(), QStringList({ "/dev/hidraw3", "/dev/hidraw7", "/dev/hidraw9" }));
+        QTRY_COMPARE_WITH_TIMEOUT(tileCount(), 3, kWaitMs);
+        QVERIFY(!m_window->upgradeDialog());
+    }
+
     void bootLoaderReachesTheFirmwareUpdate()
     {
         startWindow();
@@ -205,10 +307,14 @@ private Q_SLOTS:
     }
 
 private:
-    void startWindow()
+    // With the platform's own notifier, or the fake one that tests drive.
+    void startWindow(bool fakeNotifier = true)
     {
-        m_source = std::make_unique<vuq::FakeDeviceNotifierSource>();
+        if (fakeNotifier)
+            m_source = std::make_unique<vuq::FakeDeviceNotifierSource>();
         m_window = std::make_unique<DMainWidget>();
+        if (!fakeNotifier)
+            return;
         QVERIFY(notifier());
         QVERIFY(notifier()->isStarted());
     }

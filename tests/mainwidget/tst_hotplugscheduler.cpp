@@ -163,9 +163,12 @@ private Q_SLOTS:
         }
         QCOMPARE(waits, QList<int>({ 10, 20, 40, 40 }));
 
+        // No timer is left that could request a scan, and no request is on its way.
         scheduler.unansweredDevicesListed(false);
         QVERIFY(!scheduler.isAskAgainPending());
-        QVERIFY(!requested.wait(100));
+        QVERIFY(!scheduler.hasPendingChanges());
+        QVERIFY(!scheduler.isScanning());
+        QCoreApplication::processEvents();
         QCOMPARE(requested.count(), 4);
         scheduler.unansweredDevicesListed(true);
         QCOMPARE(scheduler.askAgainWait(), 10);

@@ -104,6 +104,91 @@ private Q_SLOTS:
             [&](const QList<QVariant> &args) { return args.value(0).toString() == vendorInterface; }));
         QCOMPARE(arrived.count(), 3);
     }
+
+    // Nodes removed and created again before the watch reads them (a device pulled and plugged back at once) leave
+    // the enumeration as it was; each such device is still reported gone, then back, beside what really left or
+    // came in the same read. Every change of a row is made before the event loop runs, so one read takes them all.
+    void blipReadInOnePass_data()
+    {
+        QTest::addColumn<QStringList>("blips");
+        QTest::addColumn<QStringList>("leaves");
+        QTest::addColumn<QStringList>("comes");
+        QTest::newRow("keyboard") << QStringList({ "kb" }) << QStringList() << QStringList();
+        QTest::newRow("mouse beside a keyboard that stays")
+            << QStringList({ "mouse" }) << QStringList() << QStringList();
+        QTest::newRow("two devices at once") << QStringList({ "kb", "mouse" }) << QStringList() << QStringList();
+        QTest::newRow("one blips, another leaves")
+            << QStringList({ "kb" }) << QStringList({ "mouse" }) << QStringList();
+        QTest::newRow("one blips, another comes")
+            << QStringList({ "mouse" }) << QStringList() << QStringList({ "kb2" });
+    }
+
+    void blipReadInOnePass()
+    {
+        if (QFileInfo::exists(QStringLiteral("/run/udev/control")))
+            QSKIP("a udev daemon runs here, so the enumeration fallback is not used");
+        QFETCH(QStringList, blips);
+        QFETCH(QStringList, leaves);
+        QFETCH(QStringList, comes);
+        const QMap<QString, QString> vendorNode { { "kb", "/dev/hidraw20" }, { "mouse", "/dev/hidraw21" },
+            { "kb2", "/dev/hidraw22" } };
+        const QMap<QString, QString> vendorPath {
+            { "kb", QStringLiteral("\\\\?\\HID#VID_0416&PID_C345#/dev/hidraw20") },
+            { "mouse", QStringLiteral("\\\\?\\HID#VID_0C45&PID_A21C#/dev/hidraw21") },
+            { "kb2", QStringLiteral("\\\\?\\HID#VID_0416&PID_C345#/dev/hidraw22") },
+        };
+        hidsim::DeviceConfig kb = hidsim::DeviceConfig::keyboard("kb");
+        kb.path = vendorNode["kb"].toStdString();
+        hidsim::addDevice(kb);
+        hidsim::DeviceConfig mouse = hidsim::DeviceConfig::mouse("mouse");
+        mouse.path = vendorNode["mouse"].toStdString();
+        hidsim::addDevice(mouse);
+        hidsim::DeviceConfig kb2 = hidsim::DeviceConfig::keyboard("kb2");
+        kb2.path = vendorNode["kb2"].toStdString();
+        kb2.plugged = false;
+        hidsim::addDevice(kb2);
+
+        std::unique_ptr<DeviceNotifier> notifier = createDeviceNotifier();
+        QStringList changes; // "-path" for a removal, "+path" for an arrival, in the order told
+        connect(notifier.get(), &DeviceNotifier::deviceRemoved, this,
+            [&changes](const QString &path) { changes.append(QLatin1Char('-') + path); });
+        connect(notifier.get(), &DeviceNotifier::deviceArrived, this,
+            [&changes](const QString &path) { changes.append(QLatin1Char('+') + path); });
+        QVERIFY(notifier->start());
+
+        for (const QString &id : blips) {
+            hidsim::device(id.toStdString()).unplug();
+            hidsim::device(id.toStdString()).plug();
+        }
+        for (const QString &id : leaves)
+            hidsim::device(id.toStdString()).unplug();
+        for (const QString &id : comes)
+            hidsim::device(id.toStdString()).plug();
+
+        QStringList expected;
+        for (const QString &id : blips + leaves)
+            expected.append(QLatin1Char('-') + vendorPath[id]);
+        for (const QString &id : blips + comes)
+            expected.append(QLatin1Char('+') + vendorPath[id]);
+        // The vendor interfaces: a device's others are told alike.
+        const auto vendorChanges = [&changes, &vendorPath] {
+            QStringList told;
+            for (const QString &change : changes) {
+                if (vendorPath.values().contains(change.mid(1)))
+                    told.append(change);
+            }
+            return told;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(vendorChanges().size(), expected.size(), 5000);
+        QStringList told = vendorChanges();
+        // Removals before arrivals, so that a device that blipped is gone, then back.
+        for (int i = 1; i < told.size(); ++i)
+            QVERIFY2(!(told[i - 1].startsWith(QLatin1Char('+')) && told[i].startsWith(QLatin1Char('-'))),
+                qPrintable(told.join(QLatin1Char(' '))));
+        told.sort();
+        expected.sort();
+        QCOMPARE(told, expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDeviceNotifier)

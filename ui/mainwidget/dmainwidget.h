@@ -156,6 +156,9 @@ private:
     // Hot plug: notifications in, scans on a short-lived worker thread.
     void onDeviceInterfaceArrived(const QString &interfacePath);
     void onDeviceInterfaceRemoved(const QString &interfacePath);
+    // A device link found its device gone: a removal scan settles whether it is back (a device pulled and plugged
+    // back at once may leave no other trace).
+    void onLinkedDeviceVanished();
     void startHotPlugScan(int scanKind);
     void runHotPlugScan();
     void waitForHotPlugScan();
@@ -292,6 +295,7 @@ private:
     int m_upgradeOrigin = 0;
     int m_openAfterScanMs = 1300;
     bool m_offerUpdateMode = false; // the window opens for keyboards that wait in their boot loaders
+    bool m_upgradeWindowDue = false; // the window opens once no scan handler or device wait holds the gate
     int m_upgradeRestartCount = 0;
     // The restart report went out at this tick; the keyboard's handshake answers are watched until it is gone.
     quint32 m_restartSentAt = 0;

@@ -17,6 +17,7 @@
 #include "ui/firmware/updatefirmwareinfoitem.h"
 #include "ui/firmware/upgradenotes.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/modalgate.h"
 #include "ui/settings/dsettingsdia.h"
 
 #include <QCoreApplication>
@@ -214,6 +215,18 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
 {
     if (m_upgradeDialog)
         return;
+    if (!vuq::ModalGate::isOpen()) {
+        // Due inside a scan's handler or a wait for a device (the delay after a scan, a noted upgrade's offer): the
+        // window's run would hold that handler, and every scan after it, until the window was closed.
+        if (!m_upgradeWindowDue) {
+            m_upgradeWindowDue = true;
+            vuq::ModalGate::whenOpen(this, [this] {
+                m_upgradeWindowDue = false;
+                onUpdateFirmwareWindowOpen();
+            });
+        }
+        return;
+    }
     // A link may have read since the check that a noted keyboard answers in application mode: its note went.
     if (m_offerUpdateMode)
         buildUpgradeList();

@@ -11,6 +11,7 @@
 #include "ui/mainwidget/devicePage/devicelistrules.h"
 #include "ui/mainwidget/devicechangefilter.h"
 #include "ui/mainwidget/hotplugscheduler.h"
+#include "ui/mainwidget/modalgate.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -78,6 +79,11 @@ void DMainWidget::onHidDeviceConnectChanging_Remove(QString hidPath)
     m_hotPlug->deviceChanged(vuq::kScanRemoval);
 }
 
+void DMainWidget::onLinkedDeviceVanished()
+{
+    m_hotPlug->deviceChanged(vuq::kScanRemoval);
+}
+
 void DMainWidget::startHotPlugScan(int scanKind)
 {
     m_scanKind = scanKind;
@@ -100,6 +106,8 @@ void DMainWidget::waitForHotPlugScan()
 
 void DMainWidget::onGetHidListSuccessful()
 {
+    // The page waits here for new devices' effect lists; an upgrade window due meanwhile opens after the handler.
+    vuq::ModalGate::Hold hold;
     const QList<hidStructInfo> devices = m_scanInterface->getHidStructInfoList();
     QStringList paths;
     for (const hidStructInfo &info : devices)

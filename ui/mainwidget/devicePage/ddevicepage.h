@@ -142,6 +142,8 @@ Q_SIGNALS:
     void sigMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     void sigHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
     void sigCloseWindowForThis_DevicePage();
+    // The link of a listed device ended because the device was gone; a scan tells whether it is back.
+    void linkedDeviceVanished(QString hidPath);
 
 public Q_SLOTS:
     // Opening a device.
@@ -291,8 +293,11 @@ private:
     void stopLightingOf(int deviceType);
     // A device stopped answering or answers again: a toast naming it, and its entry marked or not.
     void showDeviceAnswering(const QString &hidPath, bool answering);
-    // Waits, with events processed, until the link knows the device's effect lists or 1500 ms are over.
+    // Waits, with events processed (not the user's input), until the link knows the device's effect lists or
+    // 1500 ms are over.
     void waitForLightInfo(DDeviceKeyboardLink *link);
+    // linkedDeviceVanished follows when the link's transport ends because its device was gone.
+    void watchForVanishing(DDeviceKeyboardLink *link, const QString &path);
     // Where the device's profile file lies, by its model and serial number; empty when that would be outside
     // the user folder.
     static QString profilePathOf(const hidStructInfo &info, const DDeviceKeyboardLink *link);

@@ -18,12 +18,14 @@
 #include "ui/mainwidget/devicePage/mouse/mouselightdealmain.h"
 #include "ui/mainwidget/devicePage/mouselightingcontroller.h"
 #include "ui/mainwidget/devicetilemodel.h"
+#include "ui/mainwidget/modalgate.h"
 #include "ui/widgets/layoutrows.h"
 #include "ui_ddevicepage.h"
 
 #include <QDebug>
 #include <QEventLoop>
 #include <QFile>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -86,7 +88,10 @@ void DDevicePage::waitForLightInfo(DDeviceKeyboardLink *link)
     MainHidInterFace *transport = link->getHidInterface();
     if (!transport || !transport->isHidOpen())
         return;
-    // Events go on (the window stays responsive); scans and openings that come meanwhile wait in m_devices.deferred.
+    // Events go on (the window repaints); scans and openings that come meanwhile wait in m_devices.deferred. The
+    // user's input waits until the wait is over, and no modal window starts its run inside it: either would hold the
+    // wait, and the scan that may be waiting here, until that window was closed.
+    vuq::ModalGate::Hold hold;
     QEventLoop loop;
     QTimer timeout;
     timeout.setSingleShot(true);
@@ -97,7 +102,7 @@ void DDevicePage::waitForLightInfo(DDeviceKeyboardLink *link)
     connect(transport, &QThread::finished, &loop, &QEventLoop::quit);
     timeout.start(kLightInfoWaitMs);
     if (!transport->isFinished())
-        loop.exec();
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool DDevicePage::loadHidList(QList<hidStructInfo> list)
@@ -381,6 +386,7 @@ void DDevicePage::createKeyboardLink(hidStructInfo info)
     }
     m_devices.links.insert(path, link);
     link->connectHid(info);
+    watchForVanishing(link, path);
     waitForLightInfo(link);
 
     // The device may have left and its link gone meanwhile.
@@ -390,6 +396,24 @@ void DDevicePage::createKeyboardLink(hidStructInfo info)
     // A profile file that no longer parses is set aside; opening the device makes a fresh one.
     vuq::setAsideIfBroken(profile);
     link->setProfileXml(xml, QFile::encodeName(profile).constData());
+}
+
+void DDevicePage::watchForVanishing(DDeviceKeyboardLink *link, const QString &path)
+{
+    MainHidInterFace *transport = link->getHidInterface();
+    if (!transport)
+        return;
+    // The transport ends quietly when it finds its device gone, and the device may be back on its path before any
+    // notification told of it leaving.
+    // A dropped link may be deleted only after the page (at the program's end).
+    const auto ended = [page = QPointer<DDevicePage>(this), link, path] {
+        const MainHidInterFace *endedTransport = link->getHidInterface();
+        if (page && page->m_devices.links.value(path) == link && endedTransport && endedTransport->wasUnplugged())
+            emit page->linkedDeviceVanished(path);
+    };
+    connect(transport, &QThread::finished, link, ended);
+    if (transport->isFinished())
+        QTimer::singleShot(0, link, ended);
 }
 
 QString DDevicePage::profilePathOf(const hidStructInfo &info, const DDeviceKeyboardLink *link)
