@@ -664,7 +664,9 @@ void DMainWidget::noteLateBootLoader(const QList<vuq::PortedBootLoader> &present
     if (!m_restartAwaited || !(m_upgradeRequested || m_graceWatch) || m_upgradeRequest.askOnPort
         || vuq::ownBootLoader(m_upgradeRequest.port, present).isEmpty())
         return;
-    // Measured from the keyboard's last answer to the boot loader's arrival (when none was heard of, to now).
+    // Measured from the keyboard leaving the bus to the boot loader's arrival (when none was heard of, to now). The
+    // boot loader on its port is judged once: later arrivals elsewhere change nothing about it.
+    m_restartAwaited = false;
     const quint32 arrivedAt = arrived ? m_bootLoaderArrivedAt : vuq::tickClock().tickCount();
     const qint32 after = qint32(arrivedAt - m_keyboardLastSeenAt);
     if (after <= kBootLoaderWindowMs)
