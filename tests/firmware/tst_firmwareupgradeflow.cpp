@@ -843,7 +843,6 @@ private Q_SLOTS:
         }
     }
 
-
     // Routes on which a boot loader shows up that is not surely the keyboard's, or on which a keyboard may wait in
     // its boot loader: nothing is written unasked, the noted keyboard's row ends offered (not "Disconnected"), and
     // Upgrade asks first where the port proves nothing (declined here: nothing written, the note stays), or writes its
@@ -855,8 +854,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("asks");
         QTest::newRow("two notes name the port, during the wait")
             << int(TwoNotesOnePortLive) << QStringLiteral("noted on USB port 1-1 too") << true;
-        QTest::newRow("a boot loader on the keyboard's port, late") << int(LateOnOwnPort)
-                                                                   << QStringLiteral("long after") << true;
+        QTest::newRow("a boot loader on the keyboard's port, late")
+            << int(LateOnOwnPort) << QStringLiteral("long after") << true;
         QTest::newRow("after the wait, one on a port that cannot be read")
             << int(AfterWaitPortUnknown) << QStringLiteral("USB port (unknown)") << true;
         QTest::newRow("after the wait, one on another port")
@@ -952,10 +951,8 @@ private Q_SLOTS:
             notifier()->arrive(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw8"));
             QTRY_VERIFY_WITH_TIMEOUT(
                 m_window->devicePage()->getKeyboardLinkMap().value(QStringLiteral("/dev/hidraw8")), kWaitMs);
-            QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()
-                                          ->getKeyboardLinkMap()
-                                          .value(QStringLiteral("/dev/hidraw8"))
-                                          ->getDeviceSnInfo(),
+            QTRY_COMPARE_WITH_TIMEOUT(
+                m_window->devicePage()->getKeyboardLinkMap().value(QStringLiteral("/dev/hidraw8"))->getDeviceSnInfo(),
                 QString::fromStdString(kSerial), kWaitMs);
             hidsim::clearWrites();
             m_window->ontheHidIntoFirmwareUpgrade(); // looks at the notes again

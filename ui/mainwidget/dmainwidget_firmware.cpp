@@ -742,8 +742,7 @@ QString DMainWidget::questionOutdated(const vuq::UpgradeNote &note, const vuq::N
     }
     if (!why.isEmpty())
         qCWarning(lcUi) << "the boot loader" << offer.path << "that the question named on USB port"
-                        << portName(offer.port) << "is no longer there as it was: nothing is written for"
-                        << note.model;
+                        << portName(offer.port) << "is no longer there as it was: nothing is written for" << note.model;
     return why;
 }
 
@@ -865,8 +864,7 @@ void DMainWidget::forgetUpgradeOfConnectedKeyboard()
         return;
     // While an upgrade is under way its keyboard is still seen until it restarts; its note stays. So it does while
     // the wait runs on for a keyboard that answered past the grace.
-    const bool underWay
-        = m_upgradeRequested || m_graceWatch || (m_firmwareTransfer && m_firmwareTransfer->isRunning());
+    const bool underWay = m_upgradeRequested || m_graceWatch || (m_firmwareTransfer && m_firmwareTransfer->isRunning());
     const vuq::UpgradeNote running = noteOf(m_upgradeRequest);
     const QList<vuq::ConnectedKeyboard> keyboards = connectedKeyboards();
     QList<vuq::PortedBootLoader> present;
