@@ -138,7 +138,7 @@ int FirmwareTransfer::attempt(const FirmwareJob &job)
         qCWarning(lcHid) << "Not find the upgrade device !";
         return NoBootLoader;
     }
-    if (!job.bootLoaderPort.isEmpty() && usbPortOf(job.bootLoaderPath) != job.bootLoaderPort) {
+    if ((job.portChecked || !job.bootLoaderPort.isEmpty()) && usbPortOf(job.bootLoaderPath) != job.bootLoaderPort) {
         qCWarning(lcHid) << "Not find the upgrade device !" << job.bootLoaderPath << "is no longer on USB port"
                          << job.bootLoaderPort;
         return NoBootLoader;

@@ -27,6 +27,9 @@ struct FirmwareJob
     // The USB port it was found on (empty: not known). An attempt that finds another device on that path (the boot
     // loader left and another took its node) writes nothing.
     QString bootLoaderPort;
+    // Whether `bootLoaderPort` is checked at each attempt also when it is empty: the boot loader was taken on a port
+    // that cannot be read, and one on a port that can is another device.
+    bool portChecked = false;
     // Whether a cut transfer starts again by itself. Not for a boot loader whose port is not known: between attempts
     // another device could take its node, and nothing would tell.
     bool restartable = true;

@@ -1727,6 +1727,22 @@
         <translation>تم تسجيل ترقية لوحة مفاتيح أخرى على منفذ USB %1 أيضًا. اضغط ترقية فقط إذا كانت لوحة المفاتيح التي تنتظر هناك في وضع التحديث هي هذه اللوحة.</translation>
     </message>
     <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard. Press Upgrade only if it is this one.</source>
+        <translation>ظهرت لوحة مفاتيح في وضع التحديث على منفذ USB %1 بعد وقت طويل من مغادرة هذه اللوحة لذلك المنفذ، لذا قد تكون لوحة مفاتيح أخرى. اضغط ترقية فقط إذا كانت هي هذه اللوحة.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about has left. Nothing was sent.</source>
+        <translation>لوحة المفاتيح في وضع التحديث التي كان السؤال عنها قد فُصلت. لم يُرسل شيء.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about is no longer on USB port %1. Nothing was sent.</source>
+        <translation>لوحة المفاتيح في وضع التحديث التي كان السؤال عنها لم تعد على منفذ USB %1. لم يُرسل شيء.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about is on USB port %1 now, where another keyboard&apos;s upgrade was noted. Nothing was sent.</source>
+        <translation>لوحة المفاتيح في وضع التحديث التي كان السؤال عنها موجودة الآن على منفذ USB %1، حيث سُجّلت ترقية لوحة مفاتيح أخرى. لم يُرسل شيء.</translation>
+    </message>
+    <message>
         <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
         <translation>توجد لوحات مفاتيح تنتظر في وضع التحديث على منافذ USB %1. افصل الجميع عدا هذه اللوحة، ثم اضغط ترقية.</translation>
     </message>

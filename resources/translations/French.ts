@@ -1727,6 +1727,22 @@
         <translation>La mise à jour d&apos;un autre clavier a aussi été notée sur le port USB %1. N&apos;appuyez sur Mettre à jour que si le clavier qui y attend en mode de mise à jour est celui-ci.</translation>
     </message>
     <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard. Press Upgrade only if it is this one.</source>
+        <translation>Un clavier est apparu en mode de mise à jour sur le port USB %1 longtemps après que ce clavier a quitté ce port ; ce peut être un autre clavier. N&apos;appuyez sur Mettre à jour que s&apos;il s&apos;agit de celui-ci.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about has left. Nothing was sent.</source>
+        <translation>Le clavier en mode de mise à jour dont parlait la question est parti. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about is no longer on USB port %1. Nothing was sent.</source>
+        <translation>Le clavier en mode de mise à jour dont parlait la question n&apos;est plus sur le port USB %1. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about is on USB port %1 now, where another keyboard&apos;s upgrade was noted. Nothing was sent.</source>
+        <translation>Le clavier en mode de mise à jour dont parlait la question est maintenant sur le port USB %1, où la mise à jour d&apos;un autre clavier a été notée. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
         <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
         <translation>Des claviers attendent en mode de mise à jour sur les ports USB %1. Débranchez tous les autres que ce clavier, puis appuyez sur Mettre à jour.</translation>
     </message>

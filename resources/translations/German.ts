@@ -1727,6 +1727,22 @@
         <translation>Auch die Aktualisierung einer anderen Tastatur wurde am USB-Anschluss %1 vermerkt. Drücken Sie „Aktualisieren“ nur, wenn die Tastatur, die dort im Aktualisierungsmodus wartet, diese ist.</translation>
     </message>
     <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard. Press Upgrade only if it is this one.</source>
+        <translation>Auf USB-Anschluss %1 ist lange nachdem diese Tastatur ihn verlassen hat eine Tastatur im Aktualisierungsmodus erschienen; es kann eine andere Tastatur sein. Drücken Sie „Aktualisieren“ nur, wenn es diese ist.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about has left. Nothing was sent.</source>
+        <translation>Die Tastatur im Aktualisierungsmodus, um die es in der Frage ging, ist nicht mehr da. Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about is no longer on USB port %1. Nothing was sent.</source>
+        <translation>Die Tastatur im Aktualisierungsmodus, um die es in der Frage ging, ist nicht mehr an USB-Anschluss %1. Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about is on USB port %1 now, where another keyboard&apos;s upgrade was noted. Nothing was sent.</source>
+        <translation>Die Tastatur im Aktualisierungsmodus, um die es in der Frage ging, ist jetzt an USB-Anschluss %1, für den die Aktualisierung einer anderen Tastatur vermerkt ist. Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
         <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
         <translation>Tastaturen warten im Aktualisierungsmodus an den USB-Anschlüssen %1. Trennen Sie alle außer dieser Tastatur und drücken Sie dann „Aktualisieren“.</translation>
     </message>

@@ -1727,6 +1727,22 @@
         <translation>Anche l&apos;aggiornamento di un&apos;altra tastiera è stato annotato sulla porta USB %1. Premi Aggiorna solo se la tastiera che vi attende in modalità di aggiornamento è questa.</translation>
     </message>
     <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard. Press Upgrade only if it is this one.</source>
+        <translation>Una tastiera è comparsa in modalità di aggiornamento sulla porta USB %1 molto tempo dopo che questa tastiera ha lasciato quella porta, quindi potrebbe essere un&apos;altra tastiera. Premi Aggiorna solo se è questa.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about has left. Nothing was sent.</source>
+        <translation>La tastiera in modalità di aggiornamento di cui parlava la domanda è stata scollegata. Non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about is no longer on USB port %1. Nothing was sent.</source>
+        <translation>La tastiera in modalità di aggiornamento di cui parlava la domanda non è più sulla porta USB %1. Non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about is on USB port %1 now, where another keyboard&apos;s upgrade was noted. Nothing was sent.</source>
+        <translation>La tastiera in modalità di aggiornamento di cui parlava la domanda ora è sulla porta USB %1, dove è stato annotato l&apos;aggiornamento di un&apos;altra tastiera. Non è stato inviato nulla.</translation>
+    </message>
+    <message>
         <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
         <translation>Alcune tastiere attendono in modalità di aggiornamento sulle porte USB %1. Scollega tutte tranne questa tastiera, poi premi Aggiorna.</translation>
     </message>

@@ -1727,6 +1727,22 @@
         <translation>USB ポート %1 には別のキーボードのアップグレードも記録されています。そこで更新モードで待機しているキーボードがこのキーボードである場合にのみ「アップグレード」を押してください。</translation>
     </message>
     <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard. Press Upgrade only if it is this one.</source>
+        <translation>このキーボードが USB ポート %1 を離れてからかなり後に、そのポートに更新モードのキーボードが現れました。別のキーボードの可能性があります。このキーボードである場合のみ「アップグレード」を押してください。</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about has left. Nothing was sent.</source>
+        <translation>質問の対象だった更新モードのキーボードは取り外されました。何も送信されていません。</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about is no longer on USB port %1. Nothing was sent.</source>
+        <translation>質問の対象だった更新モードのキーボードは、もう USB ポート %1 にありません。何も送信されていません。</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about is on USB port %1 now, where another keyboard&apos;s upgrade was noted. Nothing was sent.</source>
+        <translation>質問の対象だった更新モードのキーボードは現在 USB ポート %1 にあり、そこには別のキーボードのアップグレードが記録されています。何も送信されていません。</translation>
+    </message>
+    <message>
         <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
         <translation>USB ポート %1 で複数のキーボードが更新モードで待機しています。このキーボード以外をすべて外してから「アップグレード」を押してください。</translation>
     </message>

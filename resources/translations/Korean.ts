@@ -1727,6 +1727,22 @@
         <translation>USB 포트 %1에는 다른 키보드의 업그레이드도 기록되어 있습니다. 그곳에서 업데이트 모드로 대기 중인 키보드가 이 키보드인 경우에만 업그레이드를 누르십시오.</translation>
     </message>
     <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard. Press Upgrade only if it is this one.</source>
+        <translation>이 키보드가 USB 포트 %1에서 빠진 지 한참 뒤에 그 포트에 업데이트 모드의 키보드가 나타났습니다. 다른 키보드일 수 있습니다. 이 키보드인 경우에만 업그레이드를 누르십시오.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about has left. Nothing was sent.</source>
+        <translation>질문에서 말한 업데이트 모드의 키보드가 분리되었습니다. 아무것도 보내지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about is no longer on USB port %1. Nothing was sent.</source>
+        <translation>질문에서 말한 업데이트 모드의 키보드가 더 이상 USB 포트 %1에 없습니다. 아무것도 보내지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about is on USB port %1 now, where another keyboard&apos;s upgrade was noted. Nothing was sent.</source>
+        <translation>질문에서 말한 업데이트 모드의 키보드가 이제 USB 포트 %1에 있으며, 그 포트에는 다른 키보드의 업그레이드가 기록되어 있습니다. 아무것도 보내지 않았습니다.</translation>
+    </message>
+    <message>
         <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
         <translation>USB 포트 %1에서 여러 키보드가 업데이트 모드로 대기 중입니다. 이 키보드를 제외한 나머지를 모두 뽑은 다음 업그레이드를 누르십시오.</translation>
     </message>

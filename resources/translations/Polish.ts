@@ -1727,6 +1727,22 @@
         <translation>Na porcie USB %1 zapisano też aktualizację innej klawiatury. Naciśnij Aktualizuj tylko wtedy, gdy czekająca tam w trybie aktualizacji klawiatura to ta.</translation>
     </message>
     <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard. Press Upgrade only if it is this one.</source>
+        <translation>Klawiatura w trybie aktualizacji pojawiła się na porcie USB %1 długo po tym, jak ta klawiatura opuściła ten port, więc może to być inna klawiatura. Naciśnij Aktualizuj tylko wtedy, gdy to ta.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about has left. Nothing was sent.</source>
+        <translation>Klawiatura w trybie aktualizacji, o którą chodziło w pytaniu, została odłączona. Nic nie wysłano.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about is no longer on USB port %1. Nothing was sent.</source>
+        <translation>Klawiatura w trybie aktualizacji, o którą chodziło w pytaniu, nie jest już na porcie USB %1. Nic nie wysłano.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about is on USB port %1 now, where another keyboard&apos;s upgrade was noted. Nothing was sent.</source>
+        <translation>Klawiatura w trybie aktualizacji, o którą chodziło w pytaniu, jest teraz na porcie USB %1, na którym zapisano aktualizację innej klawiatury. Nic nie wysłano.</translation>
+    </message>
+    <message>
         <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
         <translation>Klawiatury czekają w trybie aktualizacji na portach USB %1. Odłącz wszystkie poza tą klawiaturą, a potem naciśnij Aktualizuj.</translation>
     </message>

@@ -1727,6 +1727,22 @@
         <translation>A atualização de outro teclado também foi registada na porta USB %1. Prima Atualizar apenas se o teclado que aí aguarda em modo de atualização for este.</translation>
     </message>
     <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard. Press Upgrade only if it is this one.</source>
+        <translation>Um teclado apareceu em modo de atualização na porta USB %1 muito depois de este teclado ter saído dessa porta, por isso pode ser outro teclado. Prima Atualizar apenas se for este.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about has left. Nothing was sent.</source>
+        <translation>O teclado em modo de atualização de que a pergunta tratava foi desligado. Nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about is no longer on USB port %1. Nothing was sent.</source>
+        <translation>O teclado em modo de atualização de que a pergunta tratava já não está na porta USB %1. Nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about is on USB port %1 now, where another keyboard&apos;s upgrade was noted. Nothing was sent.</source>
+        <translation>O teclado em modo de atualização de que a pergunta tratava está agora na porta USB %1, onde foi registada a atualização de outro teclado. Nada foi enviado.</translation>
+    </message>
+    <message>
         <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
         <translation>Há teclados a aguardar em modo de atualização nas portas USB %1. Desligue todos exceto este teclado e prima Atualizar.</translation>
     </message>

@@ -1727,6 +1727,22 @@
         <translation>На USB-порту %1 записано и обновление другой клавиатуры. Нажмите «Обновить», только если ожидающая там в режиме обновления клавиатура — эта.</translation>
     </message>
     <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard. Press Upgrade only if it is this one.</source>
+        <translation>Клавиатура в режиме обновления появилась на USB-порту %1 спустя долгое время после того, как эта клавиатура покинула этот порт, поэтому это может быть другая клавиатура. Нажмите «Обновить», только если это она.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about has left. Nothing was sent.</source>
+        <translation>Клавиатура в режиме обновления, о которой был вопрос, отключена. Ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about is no longer on USB port %1. Nothing was sent.</source>
+        <translation>Клавиатура в режиме обновления, о которой был вопрос, больше не находится на USB-порту %1. Ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about is on USB port %1 now, where another keyboard&apos;s upgrade was noted. Nothing was sent.</source>
+        <translation>Клавиатура в режиме обновления, о которой был вопрос, теперь находится на USB-порту %1, где записано обновление другой клавиатуры. Ничего не отправлено.</translation>
+    </message>
+    <message>
         <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
         <translation>Клавиатуры ожидают в режиме обновления на USB-портах %1. Отключите все, кроме этой клавиатуры, затем нажмите «Обновить».</translation>
     </message>

@@ -1727,6 +1727,22 @@
         <translation>La actualización de otro teclado también se anotó en el puerto USB %1. Pulse Actualizar solo si el teclado que espera allí en modo de actualización es este.</translation>
     </message>
     <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard. Press Upgrade only if it is this one.</source>
+        <translation>Un teclado apareció en modo de actualización en el puerto USB %1 mucho después de que este teclado dejara ese puerto, así que puede ser otro teclado. Pulse Actualizar solo si es este.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about has left. Nothing was sent.</source>
+        <translation>El teclado en modo de actualización del que trataba la pregunta se ha desconectado. No se envió nada.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about is no longer on USB port %1. Nothing was sent.</source>
+        <translation>El teclado en modo de actualización del que trataba la pregunta ya no está en el puerto USB %1. No se envió nada.</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about is on USB port %1 now, where another keyboard&apos;s upgrade was noted. Nothing was sent.</source>
+        <translation>El teclado en modo de actualización del que trataba la pregunta está ahora en el puerto USB %1, donde se anotó la actualización de otro teclado. No se envió nada.</translation>
+    </message>
+    <message>
         <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
         <translation>Hay teclados esperando en modo de actualización en los puertos USB %1. Desconecte todos menos este teclado y pulse Actualizar.</translation>
     </message>

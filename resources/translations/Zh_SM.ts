@@ -1727,6 +1727,22 @@
         <translation>USB 端口 %1 上也记录了另一个键盘的升级。仅当在该端口处于更新模式的键盘正是此键盘时，才请按“升级”。</translation>
     </message>
     <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard. Press Upgrade only if it is this one.</source>
+        <translation>在此键盘离开 USB 端口 %1 很久之后，该端口上出现了一个处于更新模式的键盘，它可能是另一个键盘。仅当它就是此键盘时才按“升级”。</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about has left. Nothing was sent.</source>
+        <translation>问题所指的处于更新模式的键盘已断开。未发送任何内容。</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about is no longer on USB port %1. Nothing was sent.</source>
+        <translation>问题所指的处于更新模式的键盘已不在 USB 端口 %1 上。未发送任何内容。</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about is on USB port %1 now, where another keyboard&apos;s upgrade was noted. Nothing was sent.</source>
+        <translation>问题所指的处于更新模式的键盘现在位于 USB 端口 %1，该端口记录了另一个键盘的升级。未发送任何内容。</translation>
+    </message>
+    <message>
         <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
         <translation>有多个键盘在 USB 端口 %1 上处于更新模式。请只保留此键盘，拔下其余键盘，然后按“升级”。</translation>
     </message>

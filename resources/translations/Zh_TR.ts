@@ -1727,6 +1727,22 @@
         <translation>USB 連接埠 %1 上也記錄了另一個鍵盤的升級。僅當在該連接埠處於更新模式的鍵盤正是此鍵盤時，才請按「升級」。</translation>
     </message>
     <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard. Press Upgrade only if it is this one.</source>
+        <translation>在此鍵盤離開 USB 連接埠 %1 很久之後，該連接埠上出現了一個處於更新模式的鍵盤，它可能是另一個鍵盤。僅當它就是此鍵盤時才按「升級」。</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about has left. Nothing was sent.</source>
+        <translation>問題所指的處於更新模式的鍵盤已中斷連線。未傳送任何內容。</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about is no longer on USB port %1. Nothing was sent.</source>
+        <translation>問題所指的處於更新模式的鍵盤已不在 USB 連接埠 %1 上。未傳送任何內容。</translation>
+    </message>
+    <message>
+        <source>The keyboard in update mode that the question was about is on USB port %1 now, where another keyboard&apos;s upgrade was noted. Nothing was sent.</source>
+        <translation>問題所指的處於更新模式的鍵盤現在位於 USB 連接埠 %1，該連接埠記錄了另一個鍵盤的升級。未傳送任何內容。</translation>
+    </message>
+    <message>
         <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
         <translation>有多個鍵盤在 USB 連接埠 %1 上處於更新模式。請只保留此鍵盤，拔下其餘鍵盤，然後按「升級」。</translation>
     </message>

@@ -30,6 +30,7 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -50,6 +51,14 @@ const std::string kSerial = "0123456789ABCDEF0123456789ABCDEF";
 
 } // namespace
 
+// A helper's failed check ends only the helper: its caller stops with it.
+#define STOP_ON_FAILURE(call)                                                                                          \
+    do {                                                                                                               \
+        call;                                                                                                          \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
+    } while (false)
+
 class TestFirmwareUpgradeFlow : public QObject
 {
     Q_OBJECT
@@ -62,6 +71,8 @@ private Q_SLOTS:
             if (auto *question = qobject_cast<QMessageBox *>(dialog)) {
                 m_questions.append(question->text());
                 m_enterBootLoaderAtQuestion.append(enterBootLoaderCount());
+                if (m_atQuestion)
+                    m_atQuestion(); // what happens while the question is open
                 return int(m_answer);
             }
             ++m_windowsShown;
@@ -107,6 +118,7 @@ private Q_SLOTS:
         m_questions.clear();
         m_enterBootLoaderAtQuestion.clear();
         m_answer = QMessageBox::No;
+        m_atQuestion = nullptr;
 
         QVERIFY(vuq::writeUpgradeNotes(userIniPath(), {})); // an earlier test's notes are no part of this one
         m_source = std::make_unique<vuq::FakeDeviceNotifierSource>();
@@ -137,7 +149,7 @@ private Q_SLOTS:
     {
         hidsim::Device keyboard = hidsim::device("kb1");
         hidsim::Device loader = hidsim::device("bl1");
-        startUpgrade();
+        STOP_ON_FAILURE(startUpgrade());
         QCOMPARE(loader.blocksTaken(), 1366);
         QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade successful"), kWaitMs);
         QVERIFY(m_dialog->canClose());
@@ -167,7 +179,7 @@ private Q_SLOTS:
     void rejectedUpgradeFails()
     {
         hidsim::device("bl1").setBootLoaderReply(1);
-        startUpgrade();
+        STOP_ON_FAILURE(startUpgrade());
         QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade failed"), kWaitMs);
         QVERIFY(m_dialog->canClose());
         const std::vector<hidsim::WriteRecord> writes = hidsim::writesTo(kLoaderPath);
@@ -180,7 +192,7 @@ private Q_SLOTS:
     void unpluggedBootLoaderFails()
     {
         hidsim::device("bl1").unplugAfterWrites(300);
-        startUpgrade();
+        STOP_ON_FAILURE(startUpgrade());
         QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade failed"), kWaitMs);
         QVERIFY(m_dialog->canClose());
         QVERIFY(!m_window->firmwareTransfer()->isRunning());
@@ -192,7 +204,7 @@ private Q_SLOTS:
     void cutTransferCanBeRetried()
     {
         hidsim::Device loader = hidsim::device("bl1");
-        cutUpgradeMidway(loader);
+        STOP_ON_FAILURE(cutUpgradeMidway(loader));
         QVERIFY(m_dialog->statusText().contains(QStringLiteral("could not be written")));
         QVERIFY(updateButton()->isEnabled());
         QCOMPARE(progressText(), QStringLiteral("28%")); // how far the broken attempt got
@@ -206,7 +218,7 @@ private Q_SLOTS:
         QCOMPARE(progressText(), QStringLiteral("0%"));
         QCOMPARE(m_dialog->rows().first()->findChild<QProgressBar *>()->value(), 0);
         updateButton()->click();
-        expectWholeImageAndSuccess();
+        STOP_ON_FAILURE(expectWholeImageAndSuccess());
     }
 
     // The dialog was closed after the failure: the firmware check of the settings offers the keyboard that waits
@@ -214,8 +226,8 @@ private Q_SLOTS:
     void settingsCheckOffersAKeyboardLeftInUpdateMode()
     {
         hidsim::Device loader = hidsim::device("bl1");
-        cutUpgradeMidway(loader);
-        closeDialog();
+        STOP_ON_FAILURE(cutUpgradeMidway(loader));
+        STOP_ON_FAILURE(closeDialog());
 
         loader.plug();
         hidsim::clearWrites();
@@ -224,7 +236,7 @@ private Q_SLOTS:
         QVERIFY(m_dialog);
         QTRY_VERIFY_WITH_TIMEOUT(m_dialog->statusText().contains(QStringLiteral("waits in update mode")), kWaitMs);
         updateButton()->click();
-        expectWholeImageAndSuccess();
+        STOP_ON_FAILURE(expectWholeImageAndSuccess());
     }
 
     // As above, with a second keyboard of older firmware connected meanwhile: the check lists it, and beside it
@@ -232,10 +244,10 @@ private Q_SLOTS:
     void settingsCheckOffersTheWaitingKeyboardBesideAnother()
     {
         hidsim::Device loader = hidsim::device("bl1");
-        cutUpgradeMidway(loader);
-        closeDialog();
+        STOP_ON_FAILURE(cutUpgradeMidway(loader));
+        STOP_ON_FAILURE(closeDialog());
 
-        connectSecondKeyboard();
+        STOP_ON_FAILURE(connectSecondKeyboard());
         loader.plug();
         hidsim::clearWrites();
         m_window->onFirmwareUpgradeCheck();
@@ -248,9 +260,10 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(m_dialog->statusText().contains(QStringLiteral("waits in update mode")), kWaitMs);
 
         // The boot loader on another port holds nothing up: the other keyboard is told to restart, and nothing
-        // reaches the boot loader that waits. It still answers past the grace: it did not restart, and only its own
-        // note goes.
+        // reaches the boot loader that waits. It still answers past the grace: it did not restart, and at the end of
+        // the wait only its own note goes.
         vuq::FakeTickClock clock;
+        m_window->setBootLoaderArrivalTimeout(4000);
         updateButton()->click();
         QVERIFY(hidsim::waitForCommand(
             kSecondKeyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
@@ -258,13 +271,13 @@ private Q_SLOTS:
         clock.advance(DMainWidget::kRestartGraceMs + 1);
         QTRY_VERIFY_WITH_TIMEOUT(m_dialog->statusText().contains(QStringLiteral("did not restart")), kWaitMs);
         QVERIFY(hidsim::writesTo(kLoaderPath).empty());
-        QCOMPARE(notedModels(), QStringList({ "Kbx054Q" }));
         QVERIFY(updateButton()->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(notedModels(), QStringList({ "Kbx054Q" }), kWaitMs);
 
         QPushButton *waiting = m_dialog->rows().last()->findChild<QPushButton *>(QStringLiteral("pushButton_Update"));
         QVERIFY(waiting->isEnabled());
         waiting->click();
-        expectWholeImageAndSuccess();
+        STOP_ON_FAILURE(expectWholeImageAndSuccess());
     }
 
     // The window is open for the second keyboard when the first shows up in its boot loader: the window gains a
@@ -272,9 +285,9 @@ private Q_SLOTS:
     void openWindowGainsTheKeyboardThatShowsUpInUpdateMode()
     {
         hidsim::Device loader = hidsim::device("bl1");
-        cutUpgradeMidway(loader);
-        closeDialog();
-        connectSecondKeyboard();
+        STOP_ON_FAILURE(cutUpgradeMidway(loader));
+        STOP_ON_FAILURE(closeDialog());
+        STOP_ON_FAILURE(connectSecondKeyboard());
         QVERIFY(m_window->checkUpgradeableDevices(1));
         m_dialog = m_window->upgradeDialog();
         QCOMPARE(m_dialog->rows().size(), 1);
@@ -286,7 +299,7 @@ private Q_SLOTS:
         QCOMPARE(m_dialog->rows().size(), 2);
         QCOMPARE(m_dialog->rows().last()->getHidName(), QStringLiteral("Kbx054Q"));
         m_dialog->rows().last()->findChild<QPushButton *>(QStringLiteral("pushButton_Update"))->click();
-        expectWholeImageAndSuccess();
+        STOP_ON_FAILURE(expectWholeImageAndSuccess());
     }
 
     // The upgrade cannot be noted in the settings file (a folder stands in its place): pressing Upgrade asks
@@ -305,7 +318,7 @@ private Q_SLOTS:
         QVERIFY(vuqtest::writeFile(folder, QByteArray()));
         m_answer = goOn ? QMessageBox::Yes : QMessageBox::No;
         if (goOn) {
-            startUpgrade();
+            STOP_ON_FAILURE(startUpgrade());
             QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade successful"), kWaitMs);
             QCOMPARE(hidsim::device("bl1").blocksTaken(), 1366);
         } else {
@@ -332,7 +345,7 @@ private Q_SLOTS:
         QStringList statuses;
         connect(m_window->firmwareTransfer(), &vuq::FirmwareTransfer::restarted, this,
             [&statuses, this] { statuses.append(m_dialog ? m_dialog->statusText() : QString()); });
-        startUpgrade();
+        STOP_ON_FAILURE(startUpgrade());
         QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade failed"), kWaitMs);
         QVERIFY(hidsim::device("bl1").blocksTaken() > 300);
         QCOMPARE(statuses.size(), 4);
@@ -343,14 +356,14 @@ private Q_SLOTS:
         QCOMPARE(hidsim::applyControlLine("clearfaults bl1"), std::string());
         hidsim::clearWrites();
         updateButton()->click();
-        expectWholeImageAndSuccess();
+        STOP_ON_FAILURE(expectWholeImageAndSuccess());
     }
 
     // The program ends while the keyboard waits in its boot loader: the next start offers the upgrade again.
     void unfinishedUpgradeIsOfferedAfterARestart()
     {
         hidsim::Device loader = hidsim::device("bl1");
-        cutUpgradeMidway(loader);
+        STOP_ON_FAILURE(cutUpgradeMidway(loader));
         QCOMPARE(notedModels(), QStringList({ "Kbx054Q" }));
         m_window.reset();
 
@@ -363,7 +376,7 @@ private Q_SLOTS:
         QCOMPARE(m_dialog->rows().size(), 1);
         QCOMPARE(m_dialog->rows().first()->getHidName(), QStringLiteral("Kbx054Q"));
         updateButton()->click();
-        expectWholeImageAndSuccess();
+        STOP_ON_FAILURE(expectWholeImageAndSuccess());
         QCOMPARE(notedModels(), QStringList()); // nothing is left for the next start to offer
     }
 
@@ -373,7 +386,7 @@ private Q_SLOTS:
     void homePageShowsTheOtherKeyboardBehindTheOfferAfterARestart()
     {
         hidsim::Device loader = hidsim::device("bl1");
-        cutUpgradeMidway(loader);
+        STOP_ON_FAILURE(cutUpgradeMidway(loader));
         m_window.reset();
 
         loader.plug();
@@ -432,7 +445,7 @@ private Q_SLOTS:
                 QVERIFY2(m_questions.size() == 1, qPrintable(m_dialog->statusText()));
                 QVERIFY2(m_questions.first().contains(QStringLiteral("port 2-1")), qPrintable(m_questions.first()));
                 QVERIFY(hidsim::writesTo(kSecondLoaderPath).empty());
-                closeDialog();
+                STOP_ON_FAILURE(closeDialog());
                 QCOMPARE(notedModels(), QStringList({ "Kbx054Q" }));
             } else { // its link reads the noted serial number: the note goes
                 QTRY_COMPARE_WITH_TIMEOUT(notedModels(), QStringList(), kWaitMs);
@@ -448,7 +461,7 @@ private Q_SLOTS:
         QCOMPARE(m_dialog->rows().size(), notedSerial.isEmpty() && restart ? 2 : 1);
         hidsim::clearWrites();
         hidsim::device("kb1").clearFaults();
-        startUpgrade();
+        STOP_ON_FAILURE(startUpgrade());
         QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade successful"), kWaitMs);
         QVERIFY(hidsim::writesTo(kSecondLoaderPath).empty());
         QCOMPARE(hidsim::device("bl1").blocksTaken(), 1366);
@@ -487,7 +500,7 @@ private Q_SLOTS:
         addBootLoader("bl2", kSecondLoaderPath); // another keyboard's, on a port of its own
         addBootLoader("bl4", kFourthLoaderPath); // the second keyboard's own, on its port
         setPort(kFourthLoaderPath, "1-2");
-        openWithBothKeyboards();
+        STOP_ON_FAILURE(openWithBothKeyboards());
         vuq::FakeTickClock clock; // stands still: every answer comes within the grace
         const bool first = keyboard == KeyboardRestarts;
         const std::string keyboardPath = first ? kKeyboardPath : kSecondKeyboardPath;
@@ -607,9 +620,9 @@ private Q_SLOTS:
     {
         QFETCH(bool, quit);
         hidsim::Device loader = hidsim::device("bl1");
-        cutUpgradeMidway(loader);
-        closeDialog();
-        connectSecondKeyboard();
+        STOP_ON_FAILURE(cutUpgradeMidway(loader));
+        STOP_ON_FAILURE(closeDialog());
+        STOP_ON_FAILURE(connectSecondKeyboard());
         QVERIFY(m_window->checkUpgradeableDevices(1));
         m_dialog = m_window->upgradeDialog();
         QCOMPARE(m_dialog->rows().size(), 1);
@@ -623,7 +636,7 @@ private Q_SLOTS:
         if (quit)
             m_window.reset();
         else
-            closeDialog();
+            STOP_ON_FAILURE(closeDialog());
         QCOMPARE(notedModels(), QStringList({ "Kbx054Q", "Kbx074QQQQ" }));
 
         m_window.reset();
@@ -636,7 +649,7 @@ private Q_SLOTS:
         m_dialog = m_window->upgradeDialog();
         QCOMPARE(m_dialog->rows().size(), 1); // the second keyboard's boot loader is not on the bus
         updateButton()->click();
-        expectWholeImageAndSuccess();
+        STOP_ON_FAILURE(expectWholeImageAndSuccess());
         QCOMPARE(m_questions.size(), 0);
         QCOMPARE(notedModels(), QStringList({ "Kbx074QQQQ" }));
     }
@@ -663,7 +676,7 @@ private Q_SLOTS:
         twin.info = "M252,A1,B2,C3,Kbx054Q,V1.00.01";
         twin.serial = "00000000000000000000000000ZZ9911";
         hidsim::addDevice(twin);
-        closeDialog();
+        STOP_ON_FAILURE(closeDialog());
         notifier()->arrive(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw8"));
         QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()->getKnownHidPaths().size(), 2, kWaitMs);
         for (DDeviceKeyboardLink *link : m_window->devicePage()->getKeyboardLinkMap())
@@ -684,7 +697,7 @@ private Q_SLOTS:
     void severalBootLoadersOnOtherPortsAreNamed()
     {
         hidsim::Device loader = hidsim::device("bl1");
-        cutUpgradeMidway(loader);
+        STOP_ON_FAILURE(cutUpgradeMidway(loader));
         m_window.reset();
         addBootLoader("bl2", kSecondLoaderPath);
         addBootLoader("bl3", kThirdLoaderPath);
@@ -709,7 +722,7 @@ private Q_SLOTS:
         // Once the keyboard's own is back on its port, it is written without a question.
         loader.plug();
         updateButton()->click();
-        expectWholeImageAndSuccess();
+        STOP_ON_FAILURE(expectWholeImageAndSuccess());
         QCOMPARE(m_questions.size(), 0);
     }
 
@@ -721,7 +734,7 @@ private Q_SLOTS:
         m_window->show();
         QTRY_VERIFY_WITH_TIMEOUT(m_window->upgradeDialog(), kWaitMs);
         m_dialog = m_window->upgradeDialog();
-        closeDialog();
+        STOP_ON_FAILURE(closeDialog());
         const int shown = m_windowsShown;
         vuq::HotPlugScheduler *scheduler = m_window->hotPlugScheduler();
         scheduler->setSettleDelay(0);
@@ -736,14 +749,12 @@ private Q_SLOTS:
         kb3.mute(-1);
         kb3.plug();
         notifier()->arrive(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw9"));
-        // The arrival's own scan may open the window again (a device came); the scans that ask again may not.
+        // The arrival's own scan opens the window again (a device came); the scans that ask again may not.
         QTRY_VERIFY_WITH_TIMEOUT(scheduler->isAskAgainPending(), kWaitMs);
-        QCoreApplication::processEvents();
-        QVERIFY(m_windowsShown >= shown);
-        if (m_window->upgradeDialog()) {
-            m_dialog = m_window->upgradeDialog();
-            closeDialog();
-        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_windowsShown, shown + 1, kWaitMs);
+        QVERIFY(m_window->upgradeDialog());
+        m_dialog = m_window->upgradeDialog();
+        STOP_ON_FAILURE(closeDialog());
         const int afterArrival = m_windowsShown;
         const int asked = informationRequestsTo("/dev/hidraw9");
         // Several scans that ask again, the last of them handled and its window decision run.
@@ -759,7 +770,7 @@ private Q_SLOTS:
     void twoNotesOnOnePortAsk()
     {
         hidsim::Device loader = hidsim::device("bl1");
-        cutUpgradeMidway(loader); // Kbx054Q noted on port 1-1
+        STOP_ON_FAILURE(cutUpgradeMidway(loader)); // Kbx054Q noted on port 1-1
         m_window.reset();
         QList<vuq::UpgradeNote> notes = vuq::readUpgradeNotes(userIniPath());
         QCOMPARE(notes.size(), 1);
@@ -804,7 +815,7 @@ private Q_SLOTS:
     {
         QFETCH(int, unplugged);
         QFETCH(QString, status);
-        openWithBothKeyboards();
+        STOP_ON_FAILURE(openWithBothKeyboards());
         UpdateFirmwareInfoItem *second = m_dialog->rows().at(1);
         MainHidInterFace *hid = second->getHidInterface();
         m_window->setBootLoaderArrivalTimeout(unplugged == 2 ? 1000 : 50);
@@ -832,16 +843,315 @@ private Q_SLOTS:
         }
     }
 
+    // Routes on which a boot loader shows up that is not surely the keyboard's, or on which a keyboard may wait in
+    // its boot loader: nothing is written unasked, the noted keyboard's row ends offered (not "Disconnected"), and
+    // Upgrade asks first where the port proves nothing (declined here: nothing written, the note stays), or writes its
+    // own boot loader at once where it does.
+    void routesEndInTheNoteOffer_data()
+    {
+        QTest::addColumn<int>("route");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("two notes name the port, during the wait")
+            << int(TwoNotesOnePortLive) << QStringLiteral("noted on USB port 1-1 too") << true;
+        QTest::newRow("a boot loader on the keyboard's port, late")
+            << int(LateOnOwnPort) << QStringLiteral("long after") << true;
+        QTest::newRow("after the wait, one on a port that cannot be read")
+            << int(AfterWaitPortUnknown) << QStringLiteral("USB port (unknown)") << true;
+        QTest::newRow("after the wait, one on another port")
+            << int(AfterWaitOtherPort) << QStringLiteral("USB port 2-1") << true;
+        QTest::newRow("answers past the grace, then restarts into its port")
+            << int(PastGraceThenOwnPort) << QStringLiteral("waits in update mode") << false;
+        QTest::newRow("a second keyboard of its model and serial number")
+            << int(SameSerialTwin) << QStringLiteral("waits in update mode") << false;
+    }
+    void routesEndInTheNoteOffer()
+    {
+        QFETCH(int, route);
+        QFETCH(QString, line);
+        QFETCH(bool, asks);
+        vuq::FakeTickClock clock; // stands still unless a route moves it
+        QString model = QStringLiteral("Kbx074QQQQ");
+        std::string loaderPath = kFourthLoaderPath; // the second keyboard's own, on its port 1-2
+        addBootLoader("bl2", kSecondLoaderPath); // another keyboard's, on port 2-1
+        addBootLoader("bl4", kFourthLoaderPath);
+        setPort(kFourthLoaderPath, "1-2");
+        UpdateFirmwareInfoItem *row = nullptr;
+        switch (route) {
+        case TwoNotesOnePortLive: {
+            // The first keyboard is cut off in its boot loader on port 1-1, which is unplugged; the second is
+            // plugged into that port, upgraded, ignores the restart report and is pulled out; the first one's boot
+            // loader comes back on 1-1 during the wait.
+            hidsim::Device first = hidsim::device("bl1");
+            STOP_ON_FAILURE(cutUpgradeMidway(first));
+            STOP_ON_FAILURE(closeDialog());
+            setPort(kSecondKeyboardPath, "1-1");
+            STOP_ON_FAILURE(connectSecondKeyboard());
+            QVERIFY(m_window->checkUpgradeableDevices(1));
+            m_dialog = m_window->upgradeDialog();
+            row = m_dialog->rows().first();
+            QCOMPARE(row->getHidName(), model);
+            STOP_ON_FAILURE(restartAndPullOut(row));
+            hidsim::clearWrites();
+            first.plug();
+            m_window->ontheHidIntoFirmwareUpgrade();
+            loaderPath = kLoaderPath;
+            break;
+        }
+        case LateOnOwnPort:
+            STOP_ON_FAILURE(openWithBothKeyboards());
+            row = m_dialog->rows().at(1);
+            STOP_ON_FAILURE(restartAndPullOut(row));
+            clock.advance(DMainWidget::kBootLoaderWindowMs + 1);
+            hidsim::device("bl4").plug();
+            m_window->ontheHidIntoFirmwareUpgrade();
+            break;
+        case AfterWaitPortUnknown:
+        case AfterWaitOtherPort:
+            if (route == AfterWaitPortUnknown)
+                setPort(kSecondLoaderPath, "");
+            STOP_ON_FAILURE(openWithBothKeyboards());
+            row = m_dialog->rows().at(1);
+            STOP_ON_FAILURE(restartAndPullOut(row));
+            hidsim::device("bl2").plug();
+            m_window->ontheHidIntoFirmwareUpgrade(); // left alone during the wait
+            QVERIFY2(m_dialog->statusText().contains("is left alone"), qPrintable(m_dialog->statusText()));
+            m_window->setBootLoaderArrivalTimeout(0); // the wait ends now
+            QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->statusText().contains("is left alone"), kWaitMs);
+            loaderPath = kSecondLoaderPath;
+            break;
+        case PastGraceThenOwnPort: {
+            STOP_ON_FAILURE(openWithBothKeyboards());
+            row = m_dialog->rows().at(1);
+            upgradeButton(row)->click();
+            QVERIFY(hidsim::waitForCommand(
+                kSecondKeyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
+            clock.advance(DMainWidget::kRestartGraceMs + 1);
+            QTRY_VERIFY_WITH_TIMEOUT(m_dialog->statusText().contains(QStringLiteral("did not restart")), kWaitMs);
+            QCOMPARE(notedModels(), QStringList({ model })); // kept while the wait runs on
+            // It restarts into its boot loader on its own port after all.
+            hidsim::device("kb2").unplug();
+            notifier()->remove(kKeyboardVid, kKeyboardPid, QString::fromStdString(kSecondKeyboardPath));
+            QTRY_VERIFY_WITH_TIMEOUT(!row->keyboardAnswers(), kWaitMs);
+            hidsim::device("bl4").plug();
+            m_window->ontheHidIntoFirmwareUpgrade();
+            break;
+        }
+        case SameSerialTwin: {
+            // The first keyboard waits in its boot loader on port 1-1; a keyboard of its model and serial number
+            // (with the new firmware, so that it has no row of its own) answers elsewhere.
+            hidsim::Device first = hidsim::device("bl1");
+            STOP_ON_FAILURE(cutUpgradeMidway(first));
+            first.plug();
+            hidsim::DeviceConfig twin = hidsim::DeviceConfig::keyboard("kb3");
+            twin.path = "/dev/hidraw8";
+            twin.info = "M252,A1,B2,C3,Kbx054Q,V1.00.03";
+            twin.serial = kSerial;
+            hidsim::addDevice(twin);
+            notifier()->arrive(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw8"));
+            QTRY_VERIFY_WITH_TIMEOUT(
+                m_window->devicePage()->getKeyboardLinkMap().value(QStringLiteral("/dev/hidraw8")), kWaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                m_window->devicePage()->getKeyboardLinkMap().value(QStringLiteral("/dev/hidraw8"))->getDeviceSnInfo(),
+                QString::fromStdString(kSerial), kWaitMs);
+            hidsim::clearWrites();
+            m_window->ontheHidIntoFirmwareUpgrade(); // looks at the notes again
+            model = QStringLiteral("Kbx054Q");
+            loaderPath = kLoaderPath;
+            row = m_dialog->rows().first();
+            break;
+        }
+        }
+        QVERIFY(row && m_dialog);
+        QVERIFY2(notedModels().contains(model), qPrintable(notedModels().join(", ")));
+        for (const std::string &path : { kLoaderPath, kSecondLoaderPath, kFourthLoaderPath })
+            QVERIFY2(hidsim::writesTo(path).empty(), path.c_str());
+        QVERIFY(!row->isComplete());
+        QVERIFY(!row->findChild<QLabel *>(QStringLiteral("label_Disconnected"))->isVisible());
+        QVERIFY(upgradeButton(row)->isEnabled());
+        QVERIFY2(m_dialog->statusText().contains(line), qPrintable(m_dialog->statusText()));
+
+        m_questions.clear();
+        upgradeButton(row)->click();
+        if (asks) {
+            QCOMPARE(m_questions.size(), 1);
+            QVERIFY(hidsim::writesTo(loaderPath).empty());
+            QVERIFY(notedModels().contains(model));
+            QVERIFY(upgradeButton(row)->isEnabled()); // asks again on the next Upgrade
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade successful"), kWaitMs);
+            QCOMPARE(m_questions.size(), 0);
+            QCOMPARE(int(hidsim::writesTo(loaderPath).size()), 1367);
+            QVERIFY(!notedModels().contains(model));
+        }
+    }
+
+    // A late boot loader on the keyboard's port is marked in the note: after a restart of the program it is still
+    // written only after the question.
+    void lateBootLoaderIsAskedAboutAfterARestart()
+    {
+        vuq::FakeTickClock clock;
+        addBootLoader("bl4", kFourthLoaderPath);
+        setPort(kFourthLoaderPath, "1-2");
+        STOP_ON_FAILURE(openWithBothKeyboards());
+        STOP_ON_FAILURE(restartAndPullOut(m_dialog->rows().at(1)));
+        clock.advance(DMainWidget::kBootLoaderWindowMs + 1);
+        hidsim::device("bl4").plug();
+        m_window->ontheHidIntoFirmwareUpgrade();
+        m_window.reset();
+        const QList<vuq::UpgradeNote> notes = vuq::readUpgradeNotes(userIniPath());
+        QCOMPARE(notes.size(), 1);
+        QVERIFY(notes.first().askOnPort);
+
+        m_window = std::make_unique<DMainWidget>();
+        m_window->show();
+        m_window->onFirmwareUpgradeCheck();
+        m_dialog = m_window->upgradeDialog();
+        QVERIFY(m_dialog);
+        UpdateFirmwareInfoItem *noted = m_dialog->noteRow(
+            QStringLiteral("Kbx074QQQQ"), notes.first().serial, QString::fromStdString(kSecondKeyboardPath));
+        QVERIFY(noted);
+        m_answer = QMessageBox::Yes;
+        upgradeButton(noted)->click();
+        QCOMPARE(m_questions.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade successful"), kWaitMs);
+        QCOMPARE(int(hidsim::writesTo(kFourthLoaderPath).size()), 1367);
+        QCOMPARE(notedModels(), QStringList());
+    }
+
+    // The question about a boot loader on a port that cannot be read is answered Yes after that boot loader left,
+    // or after another device took its node on another port (another note's, or one no note names): nothing is
+    // written, the line says why, and the note stays where it was.
+    void yesWritesOnlyTheBootLoaderTheQuestionNamed_data()
+    {
+        QTest::addColumn<QString>("becomes"); // the node's port when the question is answered; "gone": unplugged
+        QTest::addColumn<QString>("line");
+        QTest::newRow("it left") << QStringLiteral("gone") << QStringLiteral("has left");
+        QTest::newRow("its node on another port") << QStringLiteral("2-2") << QStringLiteral("no longer on USB port");
+        QTest::newRow("its node on another note's port")
+            << QStringLiteral("1-2") << QStringLiteral("where another keyboard's upgrade was noted");
+    }
+    void yesWritesOnlyTheBootLoaderTheQuestionNamed()
+    {
+        QFETCH(QString, becomes);
+        QFETCH(QString, line);
+        hidsim::Device loader = hidsim::device("bl1");
+        STOP_ON_FAILURE(cutUpgradeMidway(loader)); // Kbx054Q noted on port 1-1
+        m_window.reset();
+        QList<vuq::UpgradeNote> notes = vuq::readUpgradeNotes(userIniPath());
+        vuq::UpgradeNote other = notes.first();
+        other.model = QStringLiteral("Kbx074QQQQ");
+        other.serial = QStringLiteral("FEDCBA9876543210FEDCBA9876543210");
+        other.path = QString::fromStdString(kSecondKeyboardPath);
+        other.port = QStringLiteral("1-2");
+        QVERIFY(vuq::writeUpgradeNotes(userIniPath(), vuq::withNote(notes, other)));
+        addBootLoader("bl2", kSecondLoaderPath);
+        setPort(kSecondLoaderPath, "");
+        hidsim::device("bl2").plug();
+        m_window = std::make_unique<DMainWidget>();
+        m_window->show();
+        m_window->onFirmwareUpgradeCheck();
+        m_dialog = m_window->upgradeDialog();
+        QVERIFY(m_dialog);
+        UpdateFirmwareInfoItem *noted
+            = m_dialog->noteRow(QStringLiteral("Kbx054Q"), QString::fromStdString(kSerial), QString());
+        QVERIFY(noted);
+        m_atQuestion = [this, becomes] {
+            if (becomes == QLatin1String("gone"))
+                hidsim::device("bl2").unplug();
+            else
+                setPort(kSecondLoaderPath, becomes.toStdString());
+        };
+        m_answer = QMessageBox::Yes;
+        hidsim::clearWrites();
+        upgradeButton(noted)->click();
+        QCOMPARE(m_questions.size(), 1);
+        QVERIFY2(m_questions.first().contains(QStringLiteral("(unknown)")), qPrintable(m_questions.first()));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->firmwareTransfer()->isRunning(), kWaitMs);
+        QVERIFY(hidsim::writesTo(kSecondLoaderPath).empty());
+        QVERIFY2(m_dialog->statusText().contains(line), qPrintable(m_dialog->statusText()));
+        QVERIFY(upgradeButton(noted)->isEnabled());
+        const QList<vuq::UpgradeNote> after = vuq::readUpgradeNotes(userIniPath());
+        QCOMPARE(after.size(), 2);
+        QCOMPARE(after.first().model, QStringLiteral("Kbx054Q"));
+        QCOMPARE(after.first().port, QStringLiteral("1-1"));
+    }
+
+    // The keyboard cut off in its boot loader is plugged into another port: the question names both ports; Yes
+    // writes that boot loader, and the note moves to its port, so that a transfer cut off there again is written
+    // without a question the next time.
+    void yesToTheOtherPortQuestionWritesThereAndMovesTheNote()
+    {
+        hidsim::Device loader = hidsim::device("bl1");
+        STOP_ON_FAILURE(cutUpgradeMidway(loader));
+        m_window.reset();
+        setPort(kLoaderPath, "2-1");
+        loader.plug();
+        loader.unplugAfterWrites(200);
+        m_window = std::make_unique<DMainWidget>();
+        m_window->show();
+        m_window->onFirmwareUpgradeCheck();
+        m_dialog = m_window->upgradeDialog();
+        QVERIFY(m_dialog);
+        QVERIFY2(m_dialog->statusText().contains(QStringLiteral("USB port 2-1")), qPrintable(m_dialog->statusText()));
+        m_answer = QMessageBox::Yes;
+        hidsim::clearWrites();
+        updateButton()->click();
+        QCOMPARE(m_questions.size(), 1);
+        QVERIFY2(m_questions.first().contains(QStringLiteral("2-1")) && m_questions.first().contains("1-1"),
+            qPrintable(m_questions.first()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade failed"), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->firmwareTransfer()->isRunning(), kWaitMs);
+        // Blocks from 0 on went to that boot loader and nowhere else; the note is on its port now.
+        const std::vector<hidsim::WriteRecord> writes = hidsim::writesTo(kLoaderPath);
+        QVERIFY(writes.size() >= 200);
+        QCOMPARE(int(writes.front().at(3) << 8 | writes.front().at(4)), 0);
+        QCOMPARE(enterBootLoaderCount(), 0);
+        const QList<vuq::UpgradeNote> notes = vuq::readUpgradeNotes(userIniPath());
+        QCOMPARE(notes.size(), 1);
+        QCOMPARE(notes.first().port, QStringLiteral("2-1"));
+        QVERIFY(!notes.first().askOnPort);
+
+        loader.plug();
+        hidsim::clearWrites();
+        updateButton()->click();
+        STOP_ON_FAILURE(expectWholeImageAndSuccess());
+        QCOMPARE(m_questions.size(), 1); // no second question
+        QCOMPARE(notedModels(), QStringList());
+    }
+
 private:
     enum { KeyboardRestarts, KeyboardAnswersThenUnplugged, KeyboardUnpluggedAtOnce };
     enum { NoOther, OtherWaitsBefore, OtherArrives };
     enum { NoRestart, RestartOwnPort, RestartOtherPort, RestartPortUnknown };
+    enum {
+        TwoNotesOnePortLive,
+        LateOnOwnPort,
+        AfterWaitPortUnknown,
+        AfterWaitOtherPort,
+        PastGraceThenOwnPort,
+        SameSerialTwin
+    };
+
+    // The row's keyboard is told to restart (its answers come within the grace) and is pulled out instead; the
+    // program has seen it go.
+    void restartAndPullOut(UpdateFirmwareInfoItem *row)
+    {
+        const QString path = row->getHidPath();
+        upgradeButton(row)->click();
+        QVERIFY(hidsim::waitForCommand(
+            path.toStdString(), vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
+        hidsim::device("kb2").unplug();
+        notifier()->remove(kKeyboardVid, kKeyboardPid, path);
+        QTRY_VERIFY_WITH_TIMEOUT(!row->keyboardAnswers(), kWaitMs);
+        QVERIFY2(m_dialog->statusText().contains(QStringLiteral("Waiting for")), qPrintable(m_dialog->statusText()));
+    }
 
     // The boot loader is pulled out after 390 writes of the upgrade started from the first keyboard's row.
     void cutUpgradeMidway(hidsim::Device &loader)
     {
         loader.unplugAfterWrites(390);
-        startUpgrade();
+        STOP_ON_FAILURE(startUpgrade());
         QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade failed"), kWaitMs);
     }
 
@@ -863,7 +1173,7 @@ private:
     // The window opens anew with a row for each keyboard, the second one connected beside the first.
     void openWithBothKeyboards()
     {
-        closeDialog();
+        STOP_ON_FAILURE(closeDialog());
         hidsim::device("kb2").plug();
         notifier()->arrive(kKeyboardVid, kKeyboardPid, QString::fromStdString(kSecondKeyboardPath));
         QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()->getKnownHidPaths().size(), 2, kWaitMs);
@@ -871,6 +1181,13 @@ private:
             = m_window->devicePage()->getKeyboardLinkMap().value(QString::fromStdString(kSecondKeyboardPath));
         QVERIFY(link);
         QTRY_VERIFY_WITH_TIMEOUT(!link->getDeviceSnInfo().isEmpty(), kWaitMs);
+        // A window that a scan's delayed opening brought meanwhile may list one keyboard: it goes, and so does one
+        // that opens while it closes. Nothing opens between the last look and the check, which opens its window at
+        // once; a delayed opening that comes later finds it open and does nothing.
+        while (m_window->upgradeDialog()) {
+            m_dialog = m_window->upgradeDialog();
+            STOP_ON_FAILURE(closeDialog());
+        }
         QVERIFY(m_window->checkUpgradeableDevices(1));
         m_dialog = m_window->upgradeDialog();
         QVERIFY(m_dialog);
@@ -981,6 +1298,7 @@ private:
     QStringList m_questions;
     int m_windowsShown = 0;
     QList<int> m_enterBootLoaderAtQuestion;
+    std::function<void()> m_atQuestion;
 };
 
 QTEST_MAIN(TestFirmwareUpgradeFlow)

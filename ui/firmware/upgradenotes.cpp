@@ -17,6 +17,7 @@ const QString kChip = QStringLiteral("chip");
 const QString kPath = QStringLiteral("path");
 const QString kVersion = QStringLiteral("version");
 const QString kNewVersion = QStringLiteral("newVersion");
+const QString kAskOnPort = QStringLiteral("askOnPort");
 
 UpgradeNote readNote(const QSettings &ini)
 {
@@ -28,6 +29,7 @@ UpgradeNote readNote(const QSettings &ini)
     note.path = ini.value(kPath).toString();
     note.version = ini.value(kVersion).toString();
     note.newVersion = ini.value(kNewVersion).toString();
+    note.askOnPort = ini.value(kAskOnPort, false).toBool();
     return note;
 }
 
@@ -102,6 +104,8 @@ bool writeUpgradeNotes(const QString &iniPath, const QList<UpgradeNote> &notes)
             ini.setValue(kPath, note.path);
             ini.setValue(kVersion, note.version);
             ini.setValue(kNewVersion, note.newVersion);
+            if (note.askOnPort)
+                ini.setValue(kAskOnPort, true);
         }
         ini.endArray();
     }

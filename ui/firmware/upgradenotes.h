@@ -17,6 +17,9 @@ struct UpgradeNote
     QString path; // the keyboard's HID path in application mode when noted
     QString version;
     QString newVersion;
+    // Its port proves nothing: a boot loader showed up there long after the keyboard left it. A boot loader on the
+    // port is then written only after the question, as one on another port.
+    bool askOnPort = false;
 };
 
 // Whether two notes are of one keyboard: its model and serial number, or, when either knows no serial number,

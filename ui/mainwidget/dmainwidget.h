@@ -84,6 +84,10 @@ public:
     // A keyboard told to restart into its boot loader that still answers the handshake this long after the report
     // did not restart: the attempt ends at once. Measured on the process-wide tick clock.
     static constexpr int kRestartGraceMs = 3000;
+    // A keyboard told to restart comes back as a boot loader on its port within a few seconds of leaving it. A boot
+    // loader that shows up there later than this after the keyboard's last answer (or the restart report) may be
+    // another keyboard's: it is written only after the question. Measured on the process-wide tick clock.
+    static constexpr int kBootLoaderWindowMs = 5000;
     // The notes of unfinished upgrades, as the INI holds them.
     QList<vuq::UpgradeNote> upgradeNotes() const { return m_notes; }
     // The transfer to the boot loader (made on first use).
@@ -212,6 +216,17 @@ private:
     void takeArrivedBootLoader();
     // The upgrade that was to start did not; nothing was noted or sent.
     void cancelUpgrade(const QString &reason);
+    // The wait for the keyboard's boot loader ends with nothing written; the rows of the notes take what the boot
+    // loaders on the bus offer them (the question on Upgrade for one not surely the keyboard's).
+    void leaveToNoteOffer(const QString &reason);
+    // A boot loader on the port of the keyboard told to restart that showed up past kBootLoaderWindowMs: the note's
+    // port no longer proves whose it is.
+    void noteLateBootLoader(const QList<vuq::PortedBootLoader> &present);
+    // Why the boot loader the question named may no longer be written (it left, moved, or is on another note's
+    // port now); empty when it still may.
+    QString questionOutdated(const vuq::UpgradeNote &note, const vuq::NoteOffer &offer);
+    // The noted keyboard answers in application mode through its link.
+    bool notedKeyboardAnswers(const vuq::UpgradeNote &note) const;
     // The keyboard of the upgrade that runs answers in application mode.
     bool upgradingKeyboardAnswers() const;
     // The upgrade just noted begins: its keyboard is told to restart in its boot loader (`restart`), whose arrival
@@ -219,6 +234,8 @@ private:
     void awaitBootLoader(bool restart);
     // The keyboard told to restart answered a handshake: past the grace it did not restart.
     void onUpgradingKeyboardAnswered();
+    // A device interface left: when it is the node of the keyboard told to restart, the keyboard left the bus now.
+    void noteUpgradingKeyboardLeft(const QString &interfacePath);
     void stopWatchingAnswers();
     bool hasRememberedUpgrade() const { return !m_notes.isEmpty(); }
     // The keyboards in application mode that the last scan found, with the serial numbers their links know.
@@ -265,6 +282,7 @@ private:
         QString sn;
         QString hidName;
         QString port; // the USB port its keyboard (or boot loader) is on
+        bool askOnPort = false; // see vuq::UpgradeNote
         QString chipName;
         QString version;
         QString newVersion;
@@ -299,6 +317,17 @@ private:
     int m_upgradeRestartCount = 0;
     // The restart report went out at this tick; the keyboard's handshake answers are watched until it is gone.
     quint32 m_restartSentAt = 0;
+    // The keyboard of the upgrade was told to restart (not awaited in a boot loader it was in already).
+    bool m_restartAwaited = false;
+    // It answered past the grace: the attempt ended, but the wait runs on with its note kept, in case it restarts
+    // into its port after all.
+    bool m_graceWatch = false;
+    // The tick of its last handshake answer or of its node's removal, whichever came later (at first, of the restart
+    // report): when it left the bus.
+    quint32 m_keyboardLastSeenAt = 0;
+    // The tick of the last boot loader's arrival, until it is looked at.
+    quint32 m_bootLoaderArrivedAt = 0;
+    bool m_bootLoaderArrivalNoticed = false;
     QMetaObject::Connection m_answerWatch;
     int m_testNum = 0;
 };

@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -80,11 +81,43 @@ QString sharedPortText(const QString &port)
         .arg(portName(port));
 }
 
-// The line of a note whose boot loader is offered only with the question.
-QString askedPortText(const QString &bootLoaderPort, const QString &notedPort)
+// A boot loader showed up on the keyboard's port long after the keyboard left it.
+QString lateOnPortText(const QString &port)
 {
-    return !notedPort.isEmpty() && bootLoaderPort == notedPort ? sharedPortText(notedPort)
-                                                               : otherPortText(bootLoaderPort, notedPort);
+    return QCoreApplication::translate("DMainWidget",
+        "A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be "
+        "another keyboard. Press Upgrade only if it is this one.")
+        .arg(portName(port));
+}
+
+// The line of a note whose boot loader is offered only with the question.
+QString askedPortText(const QString &bootLoaderPort, const vuq::UpgradeNote &note)
+{
+    if (note.port.isEmpty() || bootLoaderPort != note.port)
+        return otherPortText(bootLoaderPort, note.port);
+    return note.askOnPort ? lateOnPortText(note.port) : sharedPortText(note.port);
+}
+
+// The boot loader a question named, answered Yes, is no longer the one it named: nothing is written.
+QString questionedGoneText()
+{
+    return QCoreApplication::translate(
+        "DMainWidget", "The keyboard in update mode that the question was about has left. Nothing was sent.");
+}
+
+QString questionedMovedText(const QString &port)
+{
+    return QCoreApplication::translate("DMainWidget",
+        "The keyboard in update mode that the question was about is no longer on USB port %1. Nothing was sent.")
+        .arg(portName(port));
+}
+
+QString questionedOnNotedPortText(const QString &port)
+{
+    return QCoreApplication::translate("DMainWidget",
+        "The keyboard in update mode that the question was about is on USB port %1 now, where another keyboard's "
+        "upgrade was noted. Nothing was sent.")
+        .arg(portName(port));
 }
 
 QString severalOthersText(const QStringList &ports)
@@ -338,7 +371,17 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
         case vuq::NoteOffer::OtherPort:
             if (!confirmOtherPort(note, offer)) {
                 qCInfo(lcUi) << "the boot loader on port" << offer.port << "is not taken for" << note.model;
-                cancelUpgrade(askedPortText(offer.port, note.port));
+                cancelUpgrade(askedPortText(offer.port, note));
+                return;
+            }
+            // The world went on while the question was open: the Yes holds only for the boot loader it named.
+            if (!findNote(strHidName, strSN, strHidPath)) {
+                qCWarning(lcUi) << "firmware upgrade of" << strHidName << "not started: its note went meanwhile";
+                cancelUpgrade(noUpdateModeText());
+                return;
+            }
+            if (const QString outdated = questionOutdated(note, offer); !outdated.isEmpty()) {
+                cancelUpgrade(outdated);
                 return;
             }
             break;
@@ -358,8 +401,10 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
         targetPort = offer.port;
         request.sn = note.serial;
         request.hidPath = note.path;
-        // Confirmed as this keyboard's: from now on it is noted on the port it is on.
-        request.port = offer.kind == vuq::NoteOffer::OtherPort && !offer.port.isEmpty() ? offer.port : note.port;
+        // Confirmed as this keyboard's: from now on it is noted on the port it is on, which proves it again.
+        const bool confirmed = offer.kind == vuq::NoteOffer::OtherPort;
+        request.port = confirmed && !offer.port.isEmpty() ? offer.port : note.port;
+        request.askOnPort = note.askOnPort && !confirmed;
     } else {
         qCWarning(lcUi) << "firmware upgrade of" << strHidName << "not started: the keyboard does not answer";
         cancelUpgrade(row->canStartUpgrade() ? noUpdateModeText() : keyboardDisconnectedText());
@@ -370,6 +415,7 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
     m_devicePage->setHidUpgradeInfo(true, strHidPath, request.sn);
     if (!noteUpgrade(request))
         return;
+    m_graceWatch = false; // a keyboard watched past the grace keeps its note until one answers in its place
     m_upgradeRequested = true;
     if (target.isEmpty())
         awaitBootLoader(restart);
@@ -433,6 +479,7 @@ vuq::UpgradeNote DMainWidget::noteOf(const UpgradeRequest &request)
     note.path = request.hidPath;
     note.version = request.version;
     note.newVersion = request.newVersion;
+    note.askOnPort = request.askOnPort;
     return note;
 }
 
@@ -466,6 +513,7 @@ void DMainWidget::awaitBootLoader(bool restart)
     // takeArrivedBootLoader). One that waits in its boot loader, which is not on the bus now, has its own awaited
     // the same way.
     stopWatchingAnswers();
+    m_restartAwaited = false;
     if (restart && m_upgradeDialog) {
         if (!m_upgradeDialog->enterBootLoader()) {
             endNote();
@@ -473,6 +521,9 @@ void DMainWidget::awaitBootLoader(bool restart)
             return;
         }
         m_restartSentAt = vuq::tickClock().tickCount();
+        m_keyboardLastSeenAt = m_restartSentAt;
+        m_restartAwaited = true;
+        m_bootLoaderArrivalNoticed = false; // one that arrived before the report is no part of this restart
         if (MainHidInterFace *hid = m_upgradeDialog->getHidInterface())
             m_answerWatch
                 = connect(hid, &MainHidInterFace::handshakeAnswered, this, &DMainWidget::onUpgradingKeyboardAnswered);
@@ -486,15 +537,28 @@ void DMainWidget::awaitBootLoader(bool restart)
 
 void DMainWidget::onUpgradingKeyboardAnswered()
 {
+    m_keyboardLastSeenAt = vuq::tickClock().tickCount();
     if (!m_upgradeRequested || (m_firmwareTransfer && m_firmwareTransfer->isRunning()))
         return;
-    const quint32 since = vuq::tickClock().tickCount() - m_restartSentAt;
+    const quint32 since = m_keyboardLastSeenAt - m_restartSentAt;
     if (since <= quint32(kRestartGraceMs))
         return;
     qCWarning(lcUi) << "the keyboard to upgrade still answers" << since << "ms after it was told to restart:"
                     << "it did not restart";
-    endNote();
+    // The attempt ends at once, but the wait runs on with the note kept: should the keyboard restart into its port
+    // after all, its boot loader is offered the image. Its note goes at the wait's end if it still answers then.
+    m_graceWatch = true;
     failUpgrade(noUpdateModeText());
+}
+
+void DMainWidget::noteUpgradingKeyboardLeft(const QString &interfacePath)
+{
+    if (!m_restartAwaited || !(m_upgradeRequested || m_graceWatch))
+        return;
+    // A notice names the node last ("...#/sys/.../hidraw/hidraw3" or "...#/dev/hidraw3").
+    const QString node = QFileInfo(m_upgradeRequest.hidPath).fileName();
+    if (!node.isEmpty() && interfacePath.section(QLatin1Char('/'), -1) == node)
+        m_keyboardLastSeenAt = vuq::tickClock().tickCount();
 }
 
 void DMainWidget::stopWatchingAnswers()
@@ -517,6 +581,8 @@ void DMainWidget::onUpgradeDialogFailed()
 {
     // The upgrade has ended: a boot loader that shows up later is offered the image, not flashed unasked.
     m_upgradeRequested = false;
+    if (m_graceWatch)
+        return; // the wait runs on for the keyboard that answered past the grace
     stopWatchingAnswers();
     if (m_bootLoaderArrivalTimer)
         m_bootLoaderArrivalTimer->stop();
@@ -524,6 +590,17 @@ void DMainWidget::onUpgradeDialogFailed()
 
 void DMainWidget::onBootLoaderNeverArrived()
 {
+    if (m_graceWatch) {
+        // The wait after the keyboard answered past the grace is over.
+        m_graceWatch = false;
+        stopWatchingAnswers();
+        const vuq::UpgradeNote watched = noteOf(m_upgradeRequest);
+        if (notedKeyboardAnswers(watched)) {
+            qCInfo(lcUi) << "the keyboard" << watched.model << "still answers at the end of the wait: its note goes";
+            endNote();
+        }
+        return;
+    }
     if (!m_upgradeRequested)
         return;
     qCWarning(lcUi) << "Not find the upgrade device !"
@@ -533,13 +610,16 @@ void DMainWidget::onBootLoaderNeverArrived()
         // It never left application mode: no boot loader of its own waits anywhere.
         endNote();
         failUpgrade(noUpdateModeText());
-    } else if (vuq::anyPortUnknown(portedBootLoaders())) {
-        failUpgrade(ownNotArrivedUnknownPortText());
-    } else if (row && !row->canStartUpgrade()) {
-        failUpgrade(keyboardDisconnectedText());
-    } else {
-        failUpgrade(noUpdateModeText());
+        return;
     }
+    if (vuq::anyPortUnknown(portedBootLoaders()))
+        failUpgrade(ownNotArrivedUnknownPortText());
+    else if (row && !row->canStartUpgrade())
+        failUpgrade(keyboardDisconnectedText());
+    else
+        failUpgrade(noUpdateModeText());
+    // Its note stays: a boot loader elsewhere that may be its keyboard's is offered as the note offer says.
+    offerNotedRows();
 }
 
 vuq::FirmwareTransfer *DMainWidget::firmwareTransfer()
@@ -568,6 +648,7 @@ void DMainWidget::ontheHidIntoFirmwareUpgrade()
     transfer->resetRestarts(); // a boot loader arrived anew
     if (transfer->isRunning())
         return;
+    noteLateBootLoader(portedBootLoaders());
     if (m_upgradeRequested && m_upgradeDialog) {
         takeArrivedBootLoader();
         return;
@@ -588,12 +669,46 @@ QList<vuq::PortedBootLoader> DMainWidget::portedBootLoaders()
     return present;
 }
 
+void DMainWidget::noteLateBootLoader(const QList<vuq::PortedBootLoader> &present)
+{
+    const bool arrived = m_bootLoaderArrivalNoticed;
+    m_bootLoaderArrivalNoticed = false;
+    // Only for a keyboard told to restart, while its wait runs.
+    if (!m_restartAwaited || !(m_upgradeRequested || m_graceWatch) || m_upgradeRequest.askOnPort
+        || vuq::ownBootLoader(m_upgradeRequest.port, present).isEmpty())
+        return;
+    // Measured from the keyboard leaving the bus to the boot loader's arrival (when none was heard of, to now). The
+    // boot loader on its port is judged once: later arrivals elsewhere change nothing about it.
+    m_restartAwaited = false;
+    const quint32 arrivedAt = arrived ? m_bootLoaderArrivedAt : vuq::tickClock().tickCount();
+    const qint32 after = qint32(arrivedAt - m_keyboardLastSeenAt);
+    if (after <= kBootLoaderWindowMs)
+        return;
+    qCWarning(lcUi) << "a boot loader showed up on USB port" << m_upgradeRequest.port << after
+                    << "ms after the keyboard" << m_upgradeRequest.hidName
+                    << "last answered: it may be another keyboard's, and is written only after the question";
+    m_upgradeRequest.askOnPort = true;
+    const QList<vuq::UpgradeNote> notes = vuq::withNote(m_notes, noteOf(m_upgradeRequest));
+    if (!storeNotes(notes))
+        qCWarning(lcUi) << "the note of" << m_upgradeRequest.hidName << "keeps its port as proof in" << m_userIniPath;
+    m_notes = notes; // this run asks all the same
+}
+
 void DMainWidget::takeArrivedBootLoader()
 {
     const QList<vuq::PortedBootLoader> present = portedBootLoaders();
     const QString own = vuq::ownBootLoader(m_upgradeRequest.port, present);
     if (!own.isEmpty()) {
-        startFirmwareTransfer(own, m_upgradeRequest.port);
+        // The note offer's rule: the keyboard's port proves the boot loader on it to be its own only while no other
+        // note names that port and the boot loader came in time.
+        const vuq::NoteOffer offer = offerFor(noteOf(m_upgradeRequest), present);
+        if (offer.kind == vuq::NoteOffer::OwnPort && offer.path == own) {
+            startFirmwareTransfer(own, m_upgradeRequest.port);
+            return;
+        }
+        qCWarning(lcUi) << "the boot loader on USB port" << m_upgradeRequest.port << "may not be"
+                        << m_upgradeRequest.hidName << "'s: nothing is written without the question";
+        leaveToNoteOffer(askedPortText(m_upgradeRequest.port, noteOf(m_upgradeRequest)));
         return;
     }
     QStringList others;
@@ -604,8 +719,57 @@ void DMainWidget::takeArrivedBootLoader()
         m_upgradeDialog->setStatusText(foreignBootLoaderText());
 }
 
+void DMainWidget::leaveToNoteOffer(const QString &reason)
+{
+    onUpgradeDialogFailed();
+    if (!m_upgradeDialog)
+        return;
+    // The row's keyboard may be the one in update mode: it stays offered, no longer "Disconnected".
+    if (UpdateFirmwareInfoItem *row = m_upgradeDialog->currentRow())
+        row->setInUpdateMode(true);
+    cancelUpgrade(reason);
+    offerNotedRows();
+}
+
+QString DMainWidget::questionOutdated(const vuq::UpgradeNote &note, const vuq::NoteOffer &offer)
+{
+    const QList<vuq::PortedBootLoader> present = portedBootLoaders();
+    const auto named = std::find_if(present.cbegin(), present.cend(),
+        [&offer](const vuq::PortedBootLoader &loader) { return loader.path == offer.path; });
+    QString why;
+    if (named == present.cend()) {
+        why = questionedGoneText();
+    } else {
+        QStringList otherPorts;
+        for (const vuq::UpgradeNote &other : qAsConst(m_notes)) {
+            if (!vuq::sameNotedKeyboard(other, note) && !other.port.isEmpty())
+                otherPorts.append(other.port);
+        }
+        // The question named a port another note names only when that port is this note's too.
+        const bool otherNotesPort = !named->port.isEmpty() && otherPorts.contains(named->port)
+            && (named->port != offer.port || named->port != note.port);
+        if (otherNotesPort)
+            why = questionedOnNotedPortText(named->port);
+        else if (named->port != offer.port)
+            why = questionedMovedText(offer.port);
+    }
+    if (!why.isEmpty())
+        qCWarning(lcUi) << "the boot loader" << offer.path << "that the question named on USB port"
+                        << portName(offer.port) << "is no longer there as it was: nothing is written for" << note.model;
+    return why;
+}
+
+bool DMainWidget::notedKeyboardAnswers(const vuq::UpgradeNote &note) const
+{
+    const vuq::NotedKeyboard noted { note.path, note.model, note.serial };
+    const QList<vuq::ConnectedKeyboard> keyboards = connectedKeyboards();
+    return std::any_of(keyboards.cbegin(), keyboards.cend(),
+        [&noted](const vuq::ConnectedKeyboard &keyboard) { return vuq::isNotedKeyboard(noted, keyboard); });
+}
+
 void DMainWidget::startFirmwareTransfer(const QString &bootLoaderPath, const QString &bootLoaderPort)
 {
+    m_graceWatch = false;
     // The application-mode connection goes before the boot loader is opened.
     if (MainHidInterFace *hid = m_upgradeDialog ? m_upgradeDialog->getHidInterface() : nullptr) {
         if (hid->isHidOpen())
@@ -619,6 +783,7 @@ void DMainWidget::startFirmwareTransfer(const QString &bootLoaderPath, const QSt
     job->imageSize = m_upgradeRequest.imageSize;
     job->bootLoaderPath = bootLoaderPath;
     job->bootLoaderPort = bootLoaderPort;
+    job->portChecked = true; // also a port that cannot be read must still be so at each attempt
     job->restartable = !bootLoaderPort.isEmpty();
     if (!firmwareTransfer()->start(std::move(job)))
         return; // one runs already
@@ -633,6 +798,9 @@ vuq::NoteOffer DMainWidget::offerFor(const vuq::UpgradeNote &note, const QList<v
         if (!vuq::sameNotedKeyboard(other, note) && !other.port.isEmpty())
             otherPorts.append(other.port);
     }
+    // A port that proves nothing any more is one that another keyboard may be on, too.
+    if (note.askOnPort && !note.port.isEmpty())
+        otherPorts.append(note.port);
     return vuq::noteOffer(note.port, present, otherPorts);
 }
 
@@ -665,7 +833,7 @@ void DMainWidget::offerNotedRows()
         const vuq::NoteOffer offer = offerFor(note, present);
         QString text = waitingInUpdateModeText();
         if (offer.kind == vuq::NoteOffer::OtherPort)
-            text = askedPortText(offer.port, note.port);
+            text = askedPortText(offer.port, note);
         else if (offer.kind == vuq::NoteOffer::SeveralOthers)
             text = severalOthersText(offer.ports);
         m_upgradeDialog->offerUpgrade(row, text);
@@ -707,16 +875,29 @@ void DMainWidget::forgetUpgradeOfConnectedKeyboard()
 {
     if (m_notes.isEmpty())
         return;
-    // While an upgrade is under way its keyboard is still seen until it restarts; its note stays.
-    const bool underWay = m_upgradeRequested || (m_firmwareTransfer && m_firmwareTransfer->isRunning());
+    // While an upgrade is under way its keyboard is still seen until it restarts; its note stays. So it does while
+    // the wait runs on for a keyboard that answered past the grace.
+    const bool underWay = m_upgradeRequested || m_graceWatch || (m_firmwareTransfer && m_firmwareTransfer->isRunning());
     const vuq::UpgradeNote running = noteOf(m_upgradeRequest);
     const QList<vuq::ConnectedKeyboard> keyboards = connectedKeyboards();
+    QList<vuq::PortedBootLoader> present;
+    bool presentRead = false;
     QList<vuq::UpgradeNote> kept;
     for (const vuq::UpgradeNote &note : qAsConst(m_notes)) {
         const vuq::NotedKeyboard noted { note.path, note.model, note.serial };
         const bool answers = std::any_of(keyboards.cbegin(), keyboards.cend(),
             [&noted](const vuq::ConnectedKeyboard &keyboard) { return vuq::isNotedKeyboard(noted, keyboard); });
         if (answers && !(underWay && vuq::sameNotedKeyboard(note, running))) {
+            // A keyboard of its model and serial number answers, but one serial number may be on two keyboards:
+            // while a boot loader waits on the noted port, the noted one may be that boot loader.
+            if (!presentRead) {
+                present = portedBootLoaders();
+                presentRead = true;
+            }
+            if (!vuq::ownBootLoader(note.port, present).isEmpty()) {
+                kept.append(note);
+                continue;
+            }
             qCInfo(lcUi) << "the keyboard of the unfinished firmware upgrade of" << note.model
                          << "answers in application mode: its note goes";
             continue;
