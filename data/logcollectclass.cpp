@@ -108,7 +108,8 @@ void LogCollectClass::publishState(State state, const QString &path)
 {
     ProgramLog &log = programLog();
     std::lock_guard<std::mutex> guard(log.lock);
-    if (state == State::Full && log.owner != this)
+    // Only the log that was opened last is the program's; one opened now becomes it.
+    if (path.isEmpty() && log.owner != this)
         return;
     log.owner = this;
     log.state = state;
@@ -119,6 +120,8 @@ void LogCollectClass::publishState(State state, const QString &path)
 bool LogCollectClass::endsWithFullLine()
 {
     const QByteArray text = fullLineText(m_mostBytes) + '\n';
+    if (m_size < text.size())
+        return false;
     QByteArray tail(int(qMin<qint64>(m_size, kTailBytes)), '\0');
     const bool read = std::fseek(file, -long(tail.size()), SEEK_END) == 0
         && std::fread(tail.data(), 1, size_t(tail.size()), file) == size_t(tail.size());
@@ -156,8 +159,9 @@ int LogCollectClass::openLogFile(const char *folder, int enable)
         m_size = std::fseek(file, 0, SEEK_END) == 0 ? qMax<qint64>(0, std::ftell(file)) : 0;
         // A file that an earlier start of the day filled takes no more lines; one that it filled without saying so
         // (an older version) is told once.
-        m_full = m_size + kLongestStamp + fullLineText(m_mostBytes).size() + 1 > m_mostBytes;
-        if (m_full && !endsWithFullLine())
+        const bool toldFull = endsWithFullLine();
+        m_full = toldFull || m_size + kLongestStamp + fullLineText(m_mostBytes).size() + 1 > m_mostBytes;
+        if (m_full && !toldFull)
             writeFullLine();
         publishState(m_full ? State::Full : State::Writing, QFileInfo(QFile::decodeName(path)).absoluteFilePath());
     }

@@ -211,6 +211,7 @@ void TestLogCollectClass::fullFileOfAnEarlierStartTakesNoMore()
     QVERIFY(full.endsWith(LogCollectClass::fullLineText(kCap) + '\n'));
     {
         LogCollectClass log;
+        log.setClock([] { return FixedTime; });
         log.setMostBytes(kCap);
         QCOMPARE(log.openLogFile(QFile::encodeName(dir.path()).constData(), 1), 0);
         QCOMPARE(LogCollectClass::state(), LogCollectClass::State::Full);
