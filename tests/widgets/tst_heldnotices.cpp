@@ -286,7 +286,8 @@ void TestHeldNotices::countingNoticeSaysWhereTheNoticesAre()
     LogCollectClass logFile;
     logFile.setClock([] { return QDateTime(QDate(2022, 1, 5), QTime(23, 59, 0)); });
     logFile.setMostBytes(1024);
-    logFile.openLogFile(QFile::encodeName(folder).constData(), 1);
+    const bool opens = log != QLatin1String("not opened");
+    QCOMPARE(logFile.openLogFile(QFile::encodeName(folder).constData(), 1), opens ? 0 : LogCollectClass::OpenFailed);
     const auto fill = [&logFile] {
         for (int i = 0; i < 100; ++i)
             logFile.writeLogLine("a device that never answers");
