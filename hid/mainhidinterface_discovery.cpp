@@ -134,9 +134,11 @@ void MainHidInterFace::getHidList(int kind)
     if (changed) {
         for (const std::function<void()> &write : held)
             write();
-    } else {
+    } else if (unanswered > 0) {
         qCDebug(lcHid).noquote() << "device scan: nothing changed," << unanswered
                                  << "listed device(s) still not answering";
+    } else {
+        qCDebug(lcHid).noquote() << "device scan: nothing changed";
     }
 
     publishScanResults(unansweredListed);
