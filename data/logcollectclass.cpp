@@ -132,8 +132,8 @@ bool LogCollectClass::endsWithFullLine()
 
 int LogCollectClass::openLogFile(const char *folder, int enable)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
     if (enable == 1) {
+        // Setting a file aside logs it: that happens before the lock is taken, since the line may come back here.
         FILE *opened = nullptr;
         const QString name = fileNameFor(m_clock().date());
         QByteArray path;
@@ -153,6 +153,7 @@ int LogCollectClass::openLogFile(const char *folder, int enable)
             std::fflush(stdout);
             return OpenFailed;
         }
+        std::lock_guard<std::mutex> guard(m_lock);
         if (file)
             std::fclose(file);
         file = opened;
@@ -164,7 +165,10 @@ int LogCollectClass::openLogFile(const char *folder, int enable)
         if (m_full && !toldFull)
             writeFullLine();
         publishState(m_full ? State::Full : State::Writing, QFileInfo(QFile::decodeName(path)).absoluteFilePath());
+        enabled = enable;
+        return 0;
     }
+    std::lock_guard<std::mutex> guard(m_lock);
     enabled = enable;
     return 0;
 }
