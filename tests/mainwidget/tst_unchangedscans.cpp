@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <QtTest>
 
-#include <memory>
 #include <utility>
 
 namespace {
