@@ -5,11 +5,35 @@
 #include "data/brokenfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
-#include <QMutex>
 
 #include <cerrno>
 #include <cstring>
+
+namespace {
+
+// The longest time stamp: a four-digit year, two-digit month and day.
+constexpr int kLongestStamp = 21;
+// Read back from the end of a file to see whether it ends with the line of a full file.
+constexpr int kTailBytes = 256;
+
+// The program's log (the one opened last), for those that point the user to it.
+struct ProgramLog
+{
+    std::mutex lock;
+    const LogCollectClass *owner = nullptr;
+    QString path;
+    LogCollectClass::State state = LogCollectClass::State::NotOpened;
+};
+
+ProgramLog &programLog()
+{
+    static ProgramLog log;
+    return log;
+}
+
+} // namespace
 
 LogCollectClass::LogCollectClass(QObject *parent)
     : QObject(parent)
@@ -21,11 +45,24 @@ LogCollectClass::~LogCollectClass()
 {
     if (file)
         std::fclose(file);
+    ProgramLog &log = programLog();
+    std::lock_guard<std::mutex> guard(log.lock);
+    if (log.owner == this) {
+        log.owner = nullptr;
+        log.path.clear();
+        log.state = State::NotOpened;
+    }
 }
 
 void LogCollectClass::setClock(std::function<QDateTime()> clock)
 {
     m_clock = std::move(clock);
+}
+
+void LogCollectClass::setMostBytes(qint64 bytes)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_mostBytes = bytes;
 }
 
 QString LogCollectClass::fileNameFor(const QDate &date)
@@ -47,36 +84,61 @@ QByteArray LogCollectClass::stampFor(const QDateTime &when)
         .toLatin1();
 }
 
-namespace {
-
-QMutex &openedNameLock()
+QByteArray LogCollectClass::fullLineText(qint64 mostBytes)
 {
-    static QMutex lock;
-    return lock;
+    return "The daily log is full (" + QByteArray::number(mostBytes)
+        + " bytes): no more lines are written to this file";
 }
 
-// Guarded by openedNameLock().
-QString &openedName()
+QString LogCollectClass::openedFilePath()
 {
-    static QString name;
-    return name;
+    ProgramLog &log = programLog();
+    std::lock_guard<std::mutex> guard(log.lock);
+    return log.path;
 }
 
-} // namespace
-
-QString LogCollectClass::openedFileName()
+LogCollectClass::State LogCollectClass::state()
 {
-    QMutexLocker locker(&openedNameLock());
-    return openedName();
+    ProgramLog &log = programLog();
+    std::lock_guard<std::mutex> guard(log.lock);
+    return log.state;
+}
+
+void LogCollectClass::publishState(State state, const QString &path)
+{
+    ProgramLog &log = programLog();
+    std::lock_guard<std::mutex> guard(log.lock);
+    // Only the log that was opened last is the program's; one opened now becomes it.
+    if (path.isEmpty() && log.owner != this)
+        return;
+    log.owner = this;
+    log.state = state;
+    if (!path.isEmpty())
+        log.path = path;
+}
+
+bool LogCollectClass::endsWithFullLine()
+{
+    const QByteArray text = fullLineText(m_mostBytes) + '\n';
+    if (m_size < text.size())
+        return false;
+    QByteArray tail(int(qMin<qint64>(m_size, kTailBytes)), '\0');
+    const bool read = std::fseek(file, -long(tail.size()), SEEK_END) == 0
+        && std::fread(tail.data(), 1, size_t(tail.size()), file) == size_t(tail.size());
+    // A stream that was read from is positioned again before it is written to.
+    std::fseek(file, 0, SEEK_END);
+    return read && tail.endsWith(text);
 }
 
 int LogCollectClass::openLogFile(const char *folder, int enable)
 {
     if (enable == 1) {
+        // Setting a file aside logs it: that happens before the lock is taken, since the line may come back here.
         FILE *opened = nullptr;
         const QString name = fileNameFor(m_clock().date());
+        QByteArray path;
         if (folder && *folder) {
-            const QByteArray path = QByteArray(folder) + '/' + QFile::encodeName(name);
+            path = QByteArray(folder) + '/' + QFile::encodeName(name);
             // Only a regular file is appended to: a FIFO there would hold every line once its buffer is full.
             const QString pathName = QFile::decodeName(path);
             vuq::setAsideIfNotRegular(pathName, m_clock());
@@ -91,29 +153,66 @@ int LogCollectClass::openLogFile(const char *folder, int enable)
             std::fflush(stdout);
             return OpenFailed;
         }
+        std::lock_guard<std::mutex> guard(m_lock);
         if (file)
             std::fclose(file);
         file = opened;
-        QMutexLocker locker(&openedNameLock());
-        openedName() = name;
+        m_size = std::fseek(file, 0, SEEK_END) == 0 ? qMax<qint64>(0, std::ftell(file)) : 0;
+        // A file that an earlier start of the day filled takes no more lines; one that it filled without saying so
+        // (an older version) is told once.
+        const bool toldFull = endsWithFullLine();
+        m_full = toldFull || m_size + kLongestStamp + fullLineText(m_mostBytes).size() + 1 > m_mostBytes;
+        if (m_full && !toldFull)
+            writeFullLine();
+        publishState(m_full ? State::Full : State::Writing, QFileInfo(QFile::decodeName(path)).absoluteFilePath());
+        enabled = enable;
+        return 0;
     }
+    std::lock_guard<std::mutex> guard(m_lock);
     enabled = enable;
     return 0;
 }
 
+bool LogCollectClass::writeWhole(const QByteArray &line)
+{
+    const size_t written = std::fwrite(line.constData(), 1, size_t(line.size()), file);
+    m_size += qint64(written);
+    return written == size_t(line.size()) && std::fflush(file) == 0;
+}
+
+void LogCollectClass::writeFullLine()
+{
+    m_full = true;
+    writeWhole(stampFor(m_clock()) + fullLineText(m_mostBytes) + '\n');
+}
+
 void LogCollectClass::writeLogLine(const char *text)
 {
-    if (enabled == 0 || !file)
-        return;
-    QByteArray line = stampFor(m_clock());
-    line += text ? text : "";
-    line += '\n';
-    const bool written
-        = std::fwrite(line.constData(), 1, size_t(line.size()), file) == size_t(line.size()) && std::fflush(file) == 0;
-    // A full disk or a lost file would fail every line: said once, and again once lines are written again.
-    if (!written && !m_writeFailed)
-        qCWarning(lcApp) << "the daily log could not be written:" << std::strerror(errno);
-    m_writeFailed = !written;
+    bool failedNow = false;
+    int error = 0;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (enabled == 0 || !file || m_full)
+            return;
+        const QByteArray stamp = stampFor(m_clock());
+        QByteArray line = stamp;
+        line += text ? text : "";
+        line += '\n';
+        // Room is kept for the line that says the file is full, whatever the date it is written on.
+        const qint64 fullLineSize = kLongestStamp + fullLineText(m_mostBytes).size() + 1;
+        if (m_size + line.size() + fullLineSize > m_mostBytes) {
+            writeFullLine();
+            publishState(State::Full);
+            return;
+        }
+        const bool written = writeWhole(line);
+        // A full disk or a lost file would fail every line: said once, and again once lines are written again.
+        failedNow = !written && !m_writeFailed;
+        error = errno;
+        m_writeFailed = !written;
+    }
+    if (failedNow)
+        qCWarning(lcApp) << "the daily log could not be written:" << std::strerror(error);
 }
 
 namespace vuq {

@@ -5,14 +5,16 @@
 #include <QObject>
 #include <QString>
 
-#include <atomic>
 #include <cstdio>
 #include <functional>
+#include <mutex>
 
 // One append-only file per day of start, "<folder>/<y>-<m>-<d>_Log.txt" with the date
 // without leading zeros. Each line is "<y>-<m>-<d> hh:mm:ss__<text>\n" and is flushed at
-// once, so a crash loses nothing. Lines may come from several threads: each is handed to
-// the C stream in one call, whose own lock keeps it whole.
+// once, so a crash loses nothing. Lines may come from several threads; each is written whole.
+//
+// A file stops growing at kMostBytes: the line that would pass it is replaced by fullLineText(), and
+// every later line of the file is dropped, also those of a later start on the same day.
 class LogCollectClass : public QObject
 {
     Q_OBJECT
@@ -20,6 +22,16 @@ public:
     static constexpr int OpenFailed = 201;
     // The daily logs' folder in the program's data folder.
     static constexpr char FolderName[] = "LogCollect";
+    // The most one day's file holds, its last line included. A normal day writes far less (a few
+    // hundred KB with a device that never answers, asked again all day long).
+    static constexpr qint64 kMostBytes = 8 * 1024 * 1024;
+
+    // What became of the lines handed to the program's log (the one opened last).
+    enum class State {
+        NotOpened, // no file could be opened: lines are dropped
+        Writing, // lines are written to openedFilePath()
+        Full, // the file holds kMostBytes: lines are dropped
+    };
 
     explicit LogCollectClass(QObject *parent = nullptr);
     ~LogCollectClass() override;
@@ -32,20 +44,38 @@ public:
 
     // The local clock for file names and time stamps (the current time unless set).
     void setClock(std::function<QDateTime()> clock);
+    // The size at which the file stops growing, kMostBytes unless set; for tests. Set before opening.
+    void setMostBytes(qint64 bytes);
 
     // "<y>-<m>-<d>_Log.txt" for the given date.
     static QString fileNameFor(const QDate &date);
-    // The name of the file the program's log appends to (named after the day it was opened, which a program that
-    // runs past midnight has left); empty while none is open.
-    static QString openedFileName();
+    // The full path of the file the program's log appends to (named after the day it was opened, which a program
+    // that runs past midnight has left); empty while none is open.
+    static QString openedFilePath();
+    static State state();
     // "<y>-<m>-<d> hh:mm:ss__" for the given time.
     static QByteArray stampFor(const QDateTime &when);
+    // The text of a full file's last line, for a file of at most `mostBytes`.
+    static QByteArray fullLineText(qint64 mostBytes);
 
 private:
+    // Whether the file already ends with the line of a full file (one of an earlier start).
+    bool endsWithFullLine();
+    // Writes the line and counts what reached the file; whether all of it did.
+    bool writeWhole(const QByteArray &line);
+    // Ends the file with the line that says it is full; nothing is written to it after.
+    void writeFullLine();
+    void publishState(State state, const QString &path = QString());
+
     int enabled = 0;
     FILE *file = nullptr;
     std::function<QDateTime()> m_clock;
-    std::atomic<bool> m_writeFailed { false };
+    // Guards what follows, and the order of the lines in the file.
+    std::mutex m_lock;
+    qint64 m_mostBytes = kMostBytes;
+    qint64 m_size = 0;
+    bool m_full = false;
+    bool m_writeFailed = false;
 };
 
 namespace vuq {

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 
 class QTimer;
@@ -159,6 +160,9 @@ private:
     // Forgets every device, information entry and firmware record whose path is not among those listed.
     void dropUnlisted(const QStringList &listed);
     void publishScanResults(bool unansweredListed);
+    // Writes a scan's diagnostic line now, or keeps it while a scan runs: a scan that changed nothing writes one
+    // line in place of all it kept.
+    void scanLine(std::function<void()> write);
 
     hid_device_ *m_handle = nullptr; // the writer's
     hid_device_ *m_readHandle = nullptr;
@@ -180,6 +184,10 @@ private:
     QMap<QString, HidFirmwareInfo> m_firmwareInfos;
     QStringList m_hidNameList;
     std::atomic<bool> m_scanning { false };
+    // The paths the last scan listed, and the lines the running scan keeps (see scanLine).
+    QStringList m_listedPaths;
+    bool m_holdingLines = false;
+    QList<std::function<void()>> m_heldLines;
 
     const int m_threadIndex;
     const QString m_strHidName;

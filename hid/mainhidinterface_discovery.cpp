@@ -11,6 +11,8 @@
 
 #include <QElapsedTimer>
 
+#include <utility>
+
 using namespace vuq;
 
 namespace {
@@ -77,6 +79,8 @@ int readBefore(hid_device *handle, unsigned char *report, const QElapsedTimer &c
 void MainHidInterFace::getHidList(int kind)
 {
     m_scanning = true;
+    m_holdingLines = true;
+    m_heldLines.clear();
     if (kind == kScanFull) {
         m_foundDevices.clear();
         m_informationEntries.clear();
@@ -92,8 +96,10 @@ void MainHidInterFace::getHidList(int kind)
         const SupportHidInfo *entry = supportEntryFor(supported, *device);
         if (!entry)
             continue;
-        qCDebug(lcHid) << "-------------------------- ************** vidNum:" << device->vendor_id
-                       << " pidNum : " << device->product_id << "  nucName:" << entry->nucName;
+        scanLine([vid = device->vendor_id, pid = device->product_id, nucName = QString::fromLatin1(entry->nucName)] {
+            qCDebug(lcHid) << "-------------------------- ************** vidNum:" << vid << " pidNum : " << pid
+                           << "  nucName:" << nucName;
+        });
         const QString path = QString::fromLatin1(device->path);
         foundPaths.append(path);
         // Whatever the kind of scan, a listed device the scanner does not hold yet is new: a scan that saw the
@@ -108,16 +114,47 @@ void MainHidInterFace::getHidList(int kind)
     // Every new device is asked, so two devices plugged in together both get their model name, and one that
     // could not be asked before is asked again.
     bool unansweredListed = false;
-    for (const QString &path : qAsConst(newPaths))
-        unansweredListed = !queryAndKeep(path) || unansweredListed;
+    int unanswered = 0;
+    bool kept = false; // a new device answered and is listed
+    for (const QString &path : qAsConst(newPaths)) {
+        const bool answered = queryAndKeep(path);
+        unansweredListed = !answered || unansweredListed;
+        unanswered += answered ? 0 : 1;
+        kept = kept || m_foundDevices.contains(path);
+    }
     // And whatever the kind of scan, a device no longer listed is dropped with what it told.
     dropUnlisted(foundPaths);
+
+    // A scan that lists what the last one listed and keeps no new device (a silent device asked again, again
+    // without an answer) has nothing to tell but that.
+    const bool changed = kind == kScanFull || kept || foundPaths != m_listedPaths;
+    m_listedPaths = foundPaths;
+    m_holdingLines = false;
+    const QList<std::function<void()>> held = std::exchange(m_heldLines, {});
+    if (changed) {
+        for (const std::function<void()> &write : held)
+            write();
+    } else if (unanswered > 0) {
+        qCDebug(lcHid).noquote() << "device scan: nothing changed," << unanswered
+                                 << "listed device(s) still not answering";
+    } else {
+        qCDebug(lcHid).noquote() << "device scan: nothing changed";
+    }
 
     publishScanResults(unansweredListed);
     emit sigGetHidListSuccessful();
     m_scanning = false;
-    qCDebug(lcHid).noquote() << "\n\n---------------------------------------------------- ***** [ Main_thread Get hid "
-                                "list over ] ****** ----------------------------------------------------\n\n";
+    if (changed)
+        qCDebug(lcHid).noquote() << "\n\n---------------------------------------------------- ***** [ Main_thread Get "
+                                    "hid list over ] ****** ----------------------------------------------------\n\n";
+}
+
+void MainHidInterFace::scanLine(std::function<void()> write)
+{
+    if (m_holdingLines)
+        m_heldLines.append(std::move(write));
+    else
+        write();
 }
 
 bool MainHidInterFace::queryAndKeep(const QString &path)
@@ -166,9 +203,11 @@ QString MainHidInterFace::getHidDeviceInfo(QString path)
     for (int attempt = 0; attempt < kOpenAttempts && !handle; ++attempt)
         handle = hid_open_path(path.toLatin1().constData());
     if (!handle) {
-        qCDebug(lcHid) << "\nUnable to open Hid\n";
-        DDataManager::getInstance()->writeLog(
-            QStringLiteral("Get hid device info start: [Open_path - Unable to open Hid]"));
+        scanLine([] {
+            qCDebug(lcHid) << "\nUnable to open Hid\n";
+            DDataManager::getInstance()->writeLog(
+                QStringLiteral("Get hid device info start: [Open_path - Unable to open Hid]"));
+        });
         return kOpenError;
     }
     for (int exchange = 0; exchange < kInformationExchanges; ++exchange) {
@@ -184,11 +223,16 @@ bool MainHidInterFace::informationExchange(hid_device *handle, const QString &pa
     const Report request = buildInformationQueryReport();
     const int written = hid_write(handle, request.data(), kReportSize);
     if (written != kReportSize) {
-        qCWarning(lcHid) << "information request failed" << path << written << wideText(hid_error(handle));
+        scanLine([path, written, error = wideText(hid_error(handle))] {
+            qCWarning(lcHid) << "information request failed" << path << written << error;
+        });
         return true;
     }
-    if (hid_set_nonblocking(handle, 1) != 0)
-        qCWarning(lcHid) << "device" << path << "stays in blocking mode:" << wideText(hid_error(handle));
+    if (hid_set_nonblocking(handle, 1) != 0) {
+        scanLine([path, error = wideText(hid_error(handle))] {
+            qCWarning(lcHid) << "device" << path << "stays in blocking mode:" << error;
+        });
+    }
     QElapsedTimer clock;
     clock.start();
     unsigned char answer[kReportSize] = {};
@@ -197,8 +241,10 @@ bool MainHidInterFace::informationExchange(hid_device *handle, const QString &pa
     const QString text = QString::fromLatin1(reportText(answer, kOffsetPayload));
     const QString numbered = numberedInformationText(m_queryCount, text);
     if (!isInformationText(numbered)) {
-        DDataManager::getInstance()->writeLog(
-            QStringLiteral("Get hid device info start: [ReadFile 0x0d - Read_InfoError goto Loop]"));
+        scanLine([] {
+            DDataManager::getInstance()->writeLog(
+                QStringLiteral("Get hid device info start: [ReadFile 0x0d - Read_InfoError goto Loop]"));
+        });
         return false;
     }
     *model = informationModelName(numbered);
@@ -209,7 +255,9 @@ bool MainHidInterFace::informationExchange(hid_device *handle, const QString &pa
         return true;
     const QString date = firmwareBuildDate(QString::fromLatin1(reportText(buildDate, kOffsetPayload)));
     const InformationEntry entry { informationKeyText(numbered), informationValueText(numbered, date) };
-    qCDebug(lcHid) << "------------------------------- Key:" << entry.key << "  Value:" << entry.value;
+    scanLine([entry] {
+        qCDebug(lcHid) << "------------------------------- Key:" << entry.key << "  Value:" << entry.value;
+    });
     m_informationEntries.insert(path, entry);
     return true;
 }

@@ -2244,6 +2244,14 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <source>Notices not shown: %1. They are in the daily log %2</source>
         <translation>إشعارات لم تُعرض: %1. وهي في السجل اليومي %2</translation>
     </message>
+    <message>
+        <source>Notices not shown: %1. The daily log could not be opened, so they are not kept</source>
+        <translation>إشعارات لم تُعرض: %1. تعذّر فتح السجل اليومي، لذا لم تُحفظ</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. The daily log %2 is full and does not hold them all</source>
+        <translation>إشعارات لم تُعرض: %1. السجل اليومي %2 ممتلئ ولا يحتويها كلها</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2244,6 +2244,14 @@ Si c&apos;est un autre clavier, il recevrait le mauvais firmware et pourrait ces
         <source>Notices not shown: %1. They are in the daily log %2</source>
         <translation>Avis non affichés : %1. Ils figurent dans le journal du jour %2</translation>
     </message>
+    <message>
+        <source>Notices not shown: %1. The daily log could not be opened, so they are not kept</source>
+        <translation>Avis non affichés : %1. Le journal du jour n’a pas pu être ouvert, ils ne sont donc pas conservés</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. The daily log %2 is full and does not hold them all</source>
+        <translation>Avis non affichés : %1. Le journal du jour %2 est plein et ne les contient pas tous</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

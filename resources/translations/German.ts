@@ -2244,6 +2244,14 @@ Ist es eine andere Tastatur, erhielte sie die falsche Firmware und könnte unbra
         <source>Notices not shown: %1. They are in the daily log %2</source>
         <translation>Nicht angezeigte Hinweise: %1. Sie stehen im Tagesprotokoll %2</translation>
     </message>
+    <message>
+        <source>Notices not shown: %1. The daily log could not be opened, so they are not kept</source>
+        <translation>Nicht angezeigte Hinweise: %1. Das Tagesprotokoll konnte nicht geöffnet werden, sie sind nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. The daily log %2 is full and does not hold them all</source>
+        <translation>Nicht angezeigte Hinweise: %1. Das Tagesprotokoll %2 ist voll und enthält nicht alle</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2244,6 +2244,14 @@ Se è un&apos;altra tastiera, riceverebbe il firmware sbagliato e potrebbe smett
         <source>Notices not shown: %1. They are in the daily log %2</source>
         <translation>Avvisi non mostrati: %1. Si trovano nel registro giornaliero %2</translation>
     </message>
+    <message>
+        <source>Notices not shown: %1. The daily log could not be opened, so they are not kept</source>
+        <translation>Avvisi non mostrati: %1. Il registro giornaliero non è stato aperto, quindi non sono conservati</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. The daily log %2 is full and does not hold them all</source>
+        <translation>Avvisi non mostrati: %1. Il registro giornaliero %2 è pieno e non li contiene tutti</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2244,6 +2244,14 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <source>Notices not shown: %1. They are in the daily log %2</source>
         <translation>表示されなかった通知: %1 件。日別ログ %2 に記録されています</translation>
     </message>
+    <message>
+        <source>Notices not shown: %1. The daily log could not be opened, so they are not kept</source>
+        <translation>表示されなかった通知: %1 件。日別ログを開けなかったため、保存されていません</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. The daily log %2 is full and does not hold them all</source>
+        <translation>表示されなかった通知: %1 件。日別ログ %2 がいっぱいのため、すべては記録されていません</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2244,6 +2244,14 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <source>Notices not shown: %1. They are in the daily log %2</source>
         <translation>표시되지 않은 알림: %1개. 일일 로그 %2에 기록되어 있습니다</translation>
     </message>
+    <message>
+        <source>Notices not shown: %1. The daily log could not be opened, so they are not kept</source>
+        <translation>표시되지 않은 알림: %1개. 일일 로그를 열 수 없어 보관되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. The daily log %2 is full and does not hold them all</source>
+        <translation>표시되지 않은 알림: %1개. 일일 로그 %2이(가) 가득 차서 모두 기록되지는 않았습니다</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2244,6 +2244,14 @@ Jeśli to inna klawiatura, otrzymałaby niewłaściwe oprogramowanie i mogłaby 
         <source>Notices not shown: %1. They are in the daily log %2</source>
         <translation>Niepokazane komunikaty: %1. Są w dzienniku dziennym %2</translation>
     </message>
+    <message>
+        <source>Notices not shown: %1. The daily log could not be opened, so they are not kept</source>
+        <translation>Niepokazane komunikaty: %1. Nie udało się otworzyć dziennika dziennego, więc nie zostały zachowane</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. The daily log %2 is full and does not hold them all</source>
+        <translation>Niepokazane komunikaty: %1. Dziennik dzienny %2 jest pełny i nie zawiera ich wszystkich</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2244,6 +2244,14 @@ Se for outro teclado, receberia o firmware errado e poderia deixar de funcionar.
         <source>Notices not shown: %1. They are in the daily log %2</source>
         <translation>Avisos não mostrados: %1. Estão no registo diário %2</translation>
     </message>
+    <message>
+        <source>Notices not shown: %1. The daily log could not be opened, so they are not kept</source>
+        <translation>Avisos não mostrados: %1. Não foi possível abrir o registo diário, por isso não foram guardados</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. The daily log %2 is full and does not hold them all</source>
+        <translation>Avisos não mostrados: %1. O registo diário %2 está cheio e não os contém todos</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2244,6 +2244,14 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <source>Notices not shown: %1. They are in the daily log %2</source>
         <translation>Не показано уведомлений: %1. Они записаны в дневной журнал %2</translation>
     </message>
+    <message>
+        <source>Notices not shown: %1. The daily log could not be opened, so they are not kept</source>
+        <translation>Не показано уведомлений: %1. Дневной журнал не удалось открыть, поэтому они не сохранены</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. The daily log %2 is full and does not hold them all</source>
+        <translation>Не показано уведомлений: %1. Дневной журнал %2 заполнен и содержит не все из них</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

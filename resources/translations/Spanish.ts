@@ -2244,6 +2244,14 @@ Si es otro teclado, recibiría el firmware equivocado y podría dejar de funcion
         <source>Notices not shown: %1. They are in the daily log %2</source>
         <translation>Avisos no mostrados: %1. Están en el registro diario %2</translation>
     </message>
+    <message>
+        <source>Notices not shown: %1. The daily log could not be opened, so they are not kept</source>
+        <translation>Avisos no mostrados: %1. No se pudo abrir el registro diario, así que no se guardan</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. The daily log %2 is full and does not hold them all</source>
+        <translation>Avisos no mostrados: %1. El registro diario %2 está lleno y no los contiene todos</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

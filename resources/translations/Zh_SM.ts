@@ -2244,6 +2244,14 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <source>Notices not shown: %1. They are in the daily log %2</source>
         <translation>未显示的通知：%1 条。已记录在每日日志 %2 中</translation>
     </message>
+    <message>
+        <source>Notices not shown: %1. The daily log could not be opened, so they are not kept</source>
+        <translation>未显示的通知：%1 条。每日日志无法打开，因此未保存这些通知</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. The daily log %2 is full and does not hold them all</source>
+        <translation>未显示的通知：%1 条。每日日志 %2 已满，未能全部记录</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2244,6 +2244,14 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <source>Notices not shown: %1. They are in the daily log %2</source>
         <translation>未顯示的通知：%1 則。已記錄在每日日誌 %2 中</translation>
     </message>
+    <message>
+        <source>Notices not shown: %1. The daily log could not be opened, so they are not kept</source>
+        <translation>未顯示的通知：%1 則。每日日誌無法開啟，因此未保存這些通知</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. The daily log %2 is full and does not hold them all</source>
+        <translation>未顯示的通知：%1 則。每日日誌 %2 已滿，未能全部記錄</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -1,5 +1,6 @@
 // A start of the built program that changes no setting leaves the user settings file as it is: not written anew,
-// not replaced.
+// not replaced. It runs offscreen, where the main window gets the same id at every start; under X the id differs
+// from one start to the next, and the file is written once for it (MainWinID/MainWinIdNum).
 #include "platform/fileidentity.h"
 #include "programrun.h"
 

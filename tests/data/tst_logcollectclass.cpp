@@ -1,5 +1,5 @@
 // The daily log: file name, line format, appending, the enable flag, failures, what may stand in place of the
-// file, and milestones.
+// file, the size at which a file stops growing, and milestones.
 #include "data/brokenfile.h"
 #include "data/logcollectclass.h"
 #include "testsupport.h"
@@ -23,6 +23,8 @@ private Q_SLOTS:
     void longLineWrittenWhole();
     void onlyARegularFileIsTheLog_data();
     void onlyARegularFileIsTheLog();
+    void fileStopsGrowingAtItsCap();
+    void fullFileOfAnEarlierStartTakesNoMore();
     void milestoneLines_data();
     void milestoneLines();
 };
@@ -143,6 +145,90 @@ void TestLogCollectClass::onlyARegularFileIsTheLog()
         const QString moved = linked ? target : aside;
         QVERIFY(kind.endsWith(QLatin1String("fifo")) ? vuqtest::isFifo(moved) : vuqtest::isCharDevice(moved));
     }
+}
+
+// Lines of every length, from one thread and several, until far past the cap: the file ends at the cap with the line
+// that says so, and the program's log reports itself full.
+void TestLogCollectClass::fileStopsGrowingAtItsCap()
+{
+    constexpr qint64 kCap = 64 * 1024;
+    constexpr int kThreads = 4;
+    QTemporaryDir dir;
+    LogCollectClass log;
+    log.setClock([] { return FixedTime; });
+    log.setMostBytes(kCap);
+    QCOMPARE(log.openLogFile(QFile::encodeName(dir.path()).constData(), 1), 0);
+    const QString path = dir.filePath(QStringLiteral("2022-1-5_Log.txt"));
+    QCOMPARE(LogCollectClass::openedFilePath(), path);
+    QCOMPARE(LogCollectClass::state(), LogCollectClass::State::Writing);
+
+    QList<QThread *> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads << QThread::create([&log, t] {
+            for (int i = 0; i < 2000; ++i)
+                log.writeLogLine(QByteArray((i * 37 + t) % 300, char('a' + t)).constData());
+        });
+        threads.last()->start();
+    }
+    for (QThread *thread : qAsConst(threads)) {
+        QVERIFY(thread->wait(60000));
+        delete thread;
+    }
+    log.writeLogLine(QByteArray(10 * kCap, 'x').constData());
+
+    const QByteArray content = vuqtest::readFile(path);
+    QVERIFY2(content.size() <= kCap, QByteArray::number(content.size()));
+    QVERIFY2(content.size() > kCap - 400, QByteArray::number(content.size()));
+    const QList<QByteArray> lines = content.split('\n');
+    QCOMPARE(lines.last(), QByteArray());
+    QCOMPARE(lines.at(lines.size() - 2), "2022-1-5 09:05:07__" + LogCollectClass::fullLineText(kCap));
+    // Every line before it is whole: one writer's letter, as long as it was written.
+    for (int i = 0; i < lines.size() - 2; ++i) {
+        const QByteArray text = lines.at(i).mid(19);
+        QVERIFY(lines.at(i).startsWith("2022-1-5 09:05:07__"));
+        QVERIFY2(text.isEmpty() || text.count(text.at(0)) == text.size(), lines.at(i).constData());
+    }
+    QCOMPARE(LogCollectClass::state(), LogCollectClass::State::Full);
+    QCOMPARE(LogCollectClass::openedFilePath(), path);
+}
+
+// A later start of the same day finds the file full and writes nothing more; a file filled by an older version, which
+// did not say so, is told once.
+void TestLogCollectClass::fullFileOfAnEarlierStartTakesNoMore()
+{
+    constexpr qint64 kCap = 4096;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("2022-1-5_Log.txt"));
+    {
+        LogCollectClass log;
+        log.setClock([] { return FixedTime; });
+        log.setMostBytes(kCap);
+        QCOMPARE(log.openLogFile(QFile::encodeName(dir.path()).constData(), 1), 0);
+        for (int i = 0; i < 1000; ++i)
+            log.writeLogLine("a line of the first start");
+    }
+    const QByteArray full = vuqtest::readFile(path);
+    QVERIFY(full.endsWith(LogCollectClass::fullLineText(kCap) + '\n'));
+    {
+        LogCollectClass log;
+        log.setClock([] { return FixedTime; });
+        log.setMostBytes(kCap);
+        QCOMPARE(log.openLogFile(QFile::encodeName(dir.path()).constData(), 1), 0);
+        QCOMPARE(LogCollectClass::state(), LogCollectClass::State::Full);
+        log.writeLogLine("a line of the second start");
+    }
+    QCOMPARE(vuqtest::readFile(path), full);
+
+    const QByteArray older = QByteArray(kCap + 10, 'o') + '\n';
+    QVERIFY(vuqtest::writeFile(path, older));
+    for (int start = 0; start < 2; ++start) {
+        LogCollectClass log;
+        log.setClock([] { return FixedTime; });
+        log.setMostBytes(kCap);
+        QCOMPARE(log.openLogFile(QFile::encodeName(dir.path()).constData(), 1), 0);
+        log.writeLogLine("dropped");
+    }
+    QCOMPARE(vuqtest::readFile(path), older + "2022-1-5 09:05:07__" + LogCollectClass::fullLineText(kCap) + '\n');
 }
 
 void TestLogCollectClass::milestoneLines_data()

@@ -80,6 +80,7 @@ private Q_SLOTS:
     void arrangementByCount_data();
     void arrangementByCount();
     void tipPageThenNewList();
+    void sameListRebuildsNothing();
     void tileClickEmitsPath();
     void linkButtonsOpenAddresses_data();
     void linkButtonsOpenAddresses();
@@ -209,6 +210,24 @@ void TestDHomePage::tipPageThenNewList()
     const QList<DHomeDeviceListItem *> tiles = tilesOf(page);
     QCOMPARE(tiles.size(), 1);
     QCOMPARE(tiles.at(0)->findChild<QLabel *>(QStringLiteral("label_DeviceName"))->text(), QStringLiteral("K104 Pro"));
+}
+
+// A scan that finds what the tiles show (a silent device asked again) leaves them; a device that now tells its model
+// is a new tile.
+void TestDHomePage::sameListRebuildsNothing()
+{
+    DHomePage page(nullptr, QString::fromLatin1(ShippedIni));
+    emit page.sigHidDeviceListUpdateHome(devices(2));
+    const QPointer<DHomeDeviceListItem> first = tilesOf(page).at(0);
+    emit page.sigHidDeviceListUpdateHome(devices(2));
+    hometest::flushDeletes();
+    QVERIFY(first);
+    QCOMPARE(tilesOf(page).size(), 2);
+
+    emit page.sigHidDeviceListUpdateHome(devices(2, "Kbx060"));
+    hometest::flushDeletes();
+    QVERIFY(first.isNull());
+    QCOMPARE(tilesOf(page).size(), 2);
 }
 
 void TestDHomePage::tileClickEmitsPath()

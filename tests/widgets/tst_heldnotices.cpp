@@ -2,10 +2,10 @@
 // window covers its window, also one that was already on screen when the modal window came, notices of one text are
 // one with a count, the queue is bounded, and a click brings the next notice at once.
 #include "data/logcollectclass.h"
+#include "testsupport.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/heldnotices.h"
 
-#include <QDate>
 #include <QDialog>
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
@@ -62,7 +62,9 @@ private Q_SLOTS:
     void noticesOfOneTextAreOneWithACount();
     void pastThreeWaitingOneNoticeCountsTheRest();
     void clickBringsTheNextAtOnce();
-    void countingNoticeNamesTheLogInUse();
+    void countingNoticeSaysWhereTheNoticesAre_data();
+    void countingNoticeSaysWhereTheNoticesAre();
+    void oneNoticeNotShownIsShown();
     void noticeCoversNoButton();
 
 private:
@@ -209,8 +211,9 @@ void TestHeldNotices::pastThreeWaitingOneNoticeCountsTheRest()
     }
     // A notice of a text that waits still joins it.
     m_notices->post(notice(2));
-    const QString rest = QStringLiteral("Notices not shown: 6. They are in the daily log LogCollect/%1_Log.txt")
-                             .arg(QDate::currentDate().toString(QStringLiteral("yyyy-M-d")));
+    // No log was opened in this test.
+    const QString rest
+        = QStringLiteral("Notices not shown: 6. The daily log could not be opened, so they are not kept");
     QCOMPARE(m_notices->waiting(), QStringList({ notice(1), counted(notice(2), 2), notice(3), rest }));
 
     QStringList seen;
@@ -255,22 +258,72 @@ void TestHeldNotices::clickBringsTheNextAtOnce()
     QVERIFY(!toast->isVisible());
 }
 
-// A program that runs past midnight still writes to the log named after the day it was opened: the notice that
-// counts the rest names that one.
-void TestHeldNotices::countingNoticeNamesTheLogInUse()
+void TestHeldNotices::countingNoticeSaysWhereTheNoticesAre_data()
 {
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<QString>("counting");
+    // A program that runs past midnight still writes to the log named after the day it was opened: the notice
+    // names that file by its full path.
+    QTest::newRow("in use") << "in use"
+                            << "Notices not shown: 2. They are in the daily log %1/2022-1-5_Log.txt";
+    QTest::newRow("full before") << "full before"
+                                 << "Notices not shown: 2. The daily log %1/2022-1-5_Log.txt is full and does not "
+                                    "hold them all";
+    QTest::newRow("full after") << "full after"
+                                << "Notices not shown: 2. They are in the daily log %1/2022-1-5_Log.txt";
+    QTest::newRow("not opened") << "not opened"
+                                << "Notices not shown: 2. The daily log could not be opened, so they are not kept";
+}
+
+void TestHeldNotices::countingNoticeSaysWhereTheNoticesAre()
+{
+    QFETCH(QString, log);
+    QFETCH(QString, counting);
     QTemporaryDir dir;
-    LogCollectClass log;
-    log.setClock([] { return QDateTime(QDate(2022, 1, 5), QTime(23, 59, 0)); });
-    QCOMPARE(log.openLogFile(QFile::encodeName(dir.path()).constData(), 1), 0);
-    for (int file = 0; file <= HeldNotices::kMostWaiting + 1; ++file) {
+    // The folder is a file where the log cannot be opened.
+    const QString folder = log == QLatin1String("not opened") ? dir.filePath(QStringLiteral("file")) : dir.path();
+    QVERIFY(log != QLatin1String("not opened") || vuqtest::writeFile(folder, QByteArray()));
+    LogCollectClass logFile;
+    logFile.setClock([] { return QDateTime(QDate(2022, 1, 5), QTime(23, 59, 0)); });
+    logFile.setMostBytes(1024);
+    const bool opens = log != QLatin1String("not opened");
+    QCOMPARE(logFile.openLogFile(QFile::encodeName(folder).constData(), 1), opens ? 0 : LogCollectClass::OpenFailed);
+    const auto fill = [&logFile] {
+        for (int i = 0; i < 100; ++i)
+            logFile.writeLogLine("a device that never answers");
+    };
+    if (log == QLatin1String("full before"))
+        fill();
+    for (int file = 0; file <= HeldNotices::kMostWaiting + 2; ++file) {
         const QString text = QStringLiteral("notice %1").arg(file);
         if (file > HeldNotices::kMostWaiting)
             QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("notice not shown on its own: ") + text));
         m_notices->post(text);
     }
-    QCOMPARE(m_notices->waiting().constLast(),
-        QStringLiteral("Notices not shown: 1. They are in the daily log LogCollect/2022-1-5_Log.txt"));
+    if (log == QLatin1String("full after"))
+        fill();
+    QCOMPARE(m_notices->waiting().constLast(), counting.replace(QLatin1String("%1"), dir.path()));
+}
+
+// One notice past the three that wait is shown itself, with its count: there is nothing to count it with.
+void TestHeldNotices::oneNoticeNotShownIsShown()
+{
+    CbNotice *toast = m_notices->toast();
+    QStringList texts;
+    for (int file = 0; file <= HeldNotices::kMostWaiting + 1; ++file)
+        texts << QStringLiteral("dulvexProFile.xml of keyboard %1 could not be saved: Permission denied").arg(file);
+    const QString last = texts.constLast();
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("notice not shown on its own: ") + last));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("notice not shown on its own: ") + last));
+    for (const QString &text : qAsConst(texts))
+        m_notices->post(text);
+    m_notices->post(last);
+    QCOMPARE(m_notices->waiting(), QStringList({ texts[1], texts[2], texts[3], counted(last, 2) }));
+    for (int run = 0; run < HeldNotices::kMostWaiting + 1; ++run) {
+        QTRY_VERIFY(toast->isVisible());
+        endRun(toast);
+    }
+    QTRY_COMPARE(toast->text(), counted(last, 2));
 }
 
 // A button where the notice would stand (the lighting editor's Cancel, say) stays free to press.

@@ -102,7 +102,11 @@ void DHomePage::updateDeviceList(const QList<hidStructInfo> &hidStructInfoList)
 
 void DHomePage::onHidDeviceListUpdateHome(QList<hidStructInfo> hidStructInfoList)
 {
+    // A scan that found what the tiles show (a silent device asked again, say) rebuilds nothing.
+    if (m_listShown && vuq::sameTiles(hidStructInfoList, m_hidStructInfoList))
+        return;
     m_hidStructInfoList = hidStructInfoList;
+    m_listShown = true;
     updateDeviceList(hidStructInfoList);
 }
 
@@ -123,7 +127,7 @@ void DHomePage::changAppTheme()
     ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip { color:rgb(%1);}").arg(theme.TextCheckedColor));
 
     // New tiles take the new colours when they are built.
-    onHidDeviceListUpdateHome(m_hidStructInfoList);
+    updateDeviceList(m_hidStructInfoList);
 
     QFont tipFont = DDataManager::getInstance()->getFont(0);
     tipFont.setPointSize(TipFontPointSize);

@@ -34,7 +34,7 @@ public:
     void updataAllUI();
 
 signals:
-    // The input of device lists: remembered, then shown.
+    // The input of device lists: remembered, then shown unless the tiles show that list already.
     void sigHidDeviceListUpdateHome(QList<hidStructInfo> hidStructInfoList);
     // A tile was clicked; the argument is the device's HID path.
     void sigHomePage(QString hidPath);
@@ -61,6 +61,7 @@ private:
 
     Ui::DHomePage *ui;
     QList<hidStructInfo> m_hidStructInfoList;
+    bool m_listShown = false; // the page shows m_hidStructInfoList
     DHomeDeviceListWidget *m_deviceListWidget;
     vuq::BubbleSlot m_qrBubble;
     vuq::HomeLinks m_links;

@@ -5,6 +5,9 @@
 
 #include <QSettings>
 
+#include <algorithm>
+#include <cstring>
+
 namespace vuq {
 
 HomeArrangement homeArrangement(int deviceCount)
@@ -16,6 +19,18 @@ HomeArrangement homeArrangement(int deviceCount)
     arrangement.padTopBottom = deviceCount <= 2;
     arrangement.padLeftRight = deviceCount == 1;
     return arrangement;
+}
+
+bool sameTiles(const QList<hidStructInfo> &a, const QList<hidStructInfo> &b)
+{
+    const auto same = [](const hidStructInfo &x, const hidStructInfo &y) {
+        const auto sameText = [](const char *p, const char *q, size_t size) { return std::memcmp(p, q, size) == 0; };
+        return x.vid == y.vid && x.pid == y.pid && x.type == y.type && sameText(x.hidPath, y.hidPath, sizeof x.hidPath)
+            && sameText(x.manufacturer, y.manufacturer, sizeof x.manufacturer)
+            && sameText(x.product, y.product, sizeof x.product) && sameText(x.hidName, y.hidName, sizeof x.hidName)
+            && sameText(x.chipName, y.chipName, sizeof x.chipName);
+    };
+    return a.size() == b.size() && std::equal(a.cbegin(), a.cend(), b.cbegin(), same);
 }
 
 namespace {

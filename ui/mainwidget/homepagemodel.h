@@ -1,7 +1,10 @@
 // What the home page decides without widgets: its arrangement by device count, its links, its company line.
 #pragma once
 
+#include "hid/hidstructinfo.h"
+
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 
 namespace vuq {
@@ -16,6 +19,9 @@ struct HomeArrangement
 
 // 0 devices: the tip page; 1: padded on all four sides; 2: above and below; 3 or more: not at all.
 HomeArrangement homeArrangement(int deviceCount);
+
+// Whether two device lists show the same tiles: the same devices, records equal field by field, in the same order.
+bool sameTiles(const QList<hidStructInfo> &a, const QList<hidStructInfo> &b);
 
 // Addresses used while the built-in settings do not name their own.
 inline const char FallbackWebUrl[] = "https://www.example.com/";

@@ -9,7 +9,6 @@
 #include "ui/widgets/toastplacement.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLocale>
@@ -65,7 +64,20 @@ void HeldNotices::post(const QString &text)
     }
     // The notice that counts it names the log, which has it whole.
     qCWarning(lcUi).noquote() << "notice not shown on its own:" << text;
+    if (m_notShown == 0)
+        m_firstNotShown = text;
+    else if (text != m_firstNotShown)
+        m_notShownOneText = false;
     ++m_notShown;
+    if (LogCollectClass::state() != LogCollectClass::State::Writing)
+        ++m_notLogged;
+}
+
+HeldNotices::Notice HeldNotices::notShownNotice() const
+{
+    if (m_notShownOneText)
+        return Notice { m_firstNotShown, m_notShown };
+    return Notice { m_firstNotShown, m_notShown, true, m_notLogged };
 }
 
 QStringList HeldNotices::waiting() const
@@ -74,7 +86,7 @@ QStringList HeldNotices::waiting() const
     for (const Notice &notice : m_waiting)
         texts << shownText(notice);
     if (m_notShown > 0)
-        texts << shownText(Notice { QString(), m_notShown, true });
+        texts << shownText(notShownNotice());
     return texts;
 }
 
@@ -82,12 +94,15 @@ QString HeldNotices::shownText(const Notice &notice) const
 {
     // The texts name files and devices: they are filled in at one pass, so that a "%1" of theirs stays as it is.
     if (notice.countsTheRest) {
-        // The log the lines go to is named after the day it was opened.
-        QString log = LogCollectClass::openedFileName();
+        // The log the lines go to is named after the day it was opened; a log that is full or was never opened
+        // holds nothing that came after.
+        const QString count = QLocale().toString(notice.count);
+        const QString log = LogCollectClass::openedFilePath();
         if (log.isEmpty())
-            log = LogCollectClass::fileNameFor(QDate::currentDate());
-        return tr("Notices not shown: %1. They are in the daily log %2")
-            .arg(QLocale().toString(notice.count), QLatin1String(LogCollectClass::FolderName) + QLatin1Char('/') + log);
+            return tr("Notices not shown: %1. The daily log could not be opened, so they are not kept").arg(count);
+        if (notice.notLogged > 0)
+            return tr("Notices not shown: %1. The daily log %2 is full and does not hold them all").arg(count, log);
+        return tr("Notices not shown: %1. They are in the daily log %2").arg(count, log);
     }
     if (notice.count > 1)
         return tr("%1 (×%2)").arg(notice.text, QLocale().toString(notice.count));
@@ -165,10 +180,15 @@ void HeldNotices::onModalChanged()
     if (!m_running)
         return;
     m_toast->withdraw();
-    if (m_current.countsTheRest)
+    if (m_current.countsTheRest) {
+        // Those counted came before any counted since.
+        m_firstNotShown = m_current.text;
         m_notShown += m_current.count;
-    else
+        m_notShownOneText = false;
+        m_notLogged += m_current.notLogged;
+    } else {
         m_waiting.prepend(m_current);
+    }
     m_running = false;
 }
 
@@ -180,8 +200,11 @@ void HeldNotices::showNext()
     if (!m_waiting.isEmpty()) {
         m_current = m_waiting.takeFirst();
     } else {
-        m_current = Notice { QString(), m_notShown, true };
+        m_current = notShownNotice();
         m_notShown = 0;
+        m_firstNotShown.clear();
+        m_notShownOneText = true;
+        m_notLogged = 0;
     }
     // One line, as every toast; the end of a text too long for the window gives way, never its sides nor its count.
     const QFontMetrics metrics = m_toast->fontMetrics();

@@ -1,7 +1,8 @@
 // Notices for a window that may not be on screen yet: each waits until the window is exposed and no modal window
 // covers it, and then has a toast's whole run to itself, one after another, for as long as its text takes to read.
 // Notices of the same text are one notice with a count; past kMostWaiting waiting, one last notice counts the rest
-// and points to the daily log. A click on the notice brings the next at once.
+// and names the daily log that holds them (or says that it does not). The rest being one notice, it is shown itself.
+// A click on the notice brings the next at once.
 #pragma once
 
 #include <QList>
@@ -41,15 +42,19 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // A notice and how many times it was posted; the notice that counts the rest has no text of its own.
+    // A notice and how many times it was posted. The notice that counts the rest shows no text of its own; it keeps
+    // the first it counts and how many of those it counts the daily log did not take.
     struct Notice
     {
         QString text;
         int count = 1;
         bool countsTheRest = false;
+        int notLogged = 0;
     };
 
     QString shownText(const Notice &notice) const;
+    // The notices past kMostWaiting as one: the notice that counts them, or their own when they are of one text.
+    Notice notShownNotice() const;
     void onDismissed();
     void watchWindowHandle();
     bool windowExposed() const;
@@ -61,8 +66,12 @@ private:
     CbNotice *m_toast;
     QPointer<QWindow> m_watched;
     QList<Notice> m_waiting;
-    // The notices past kMostWaiting, not yet in the notice that counts them.
+    // The notices past kMostWaiting, not yet in the notice that counts them: how many, the first of them, whether
+    // they are all of its text, and how many the daily log did not take.
     int m_notShown = 0;
+    QString m_firstNotShown;
+    bool m_notShownOneText = true;
+    int m_notLogged = 0;
     // The notice on screen, whole, while m_running.
     Notice m_current;
     bool m_running = false;

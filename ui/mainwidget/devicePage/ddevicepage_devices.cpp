@@ -176,6 +176,10 @@ void DDevicePage::deviceHaveChanged(bool inserted, QString hidPath)
         buildDeviceList(scan);
         return;
     }
+    // A scan that asked a silent device again, still without an answer, shows no device that came or went.
+    if (vuq::firstMissingPath(m_devices.scannedPaths, m_devices.knownPaths).isEmpty()
+        && vuq::firstMissingPath(m_devices.knownPaths, m_devices.scannedPaths).isEmpty())
+        return;
     // Changes that arrive together are merged into one scan, which may show several devices that came and
     // several that went: each one is applied, those of the reported kind first.
     if (inserted) {
