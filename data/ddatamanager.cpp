@@ -20,6 +20,7 @@
 #include <QHash>
 #include <QLockFile>
 #include <QMutex>
+#include <QRecursiveMutex>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -216,8 +217,9 @@ struct LookedAt
 // aside unread, a command line written by hand is stored back, and whether the file reads as UTF-8 is noted.
 LookedAt lookAt(const QString &path)
 {
-    // Settings are opened often, from more than one thread.
-    static QMutex lock;
+    // Settings are opened often, from more than one thread; a file set aside is announced at once, and whoever hears
+    // it may open the settings again.
+    static QRecursiveMutex lock;
     static QHash<QString, LookedAt> looked;
     QMutexLocker locker(&lock);
     const vuq::FileIdentity before = vuq::fileIdentity(path);
