@@ -126,6 +126,12 @@ QString setAsideIfLarger(const QString &path, qint64 maxBytes, const QDateTime &
     return setAside(path, when);
 }
 
+QString setAsideUnread(const QString &path, const QString &reason, const QDateTime &when)
+{
+    qCWarning(lcXml).noquote() << "the file" << path << "is not read:" << reason;
+    return setAside(path, when);
+}
+
 QString settingsFilePath(const QString &path, qint64 maxBytes)
 {
     setAsideIfLarger(path, maxBytes);

@@ -54,6 +54,12 @@ QString setAsideIfBroken(const QString &path, const QDateTime &when = QDateTime:
 // unread and announced.
 QString setAsideIfLarger(const QString &path, qint64 maxBytes, const QDateTime &when = QDateTime::currentDateTime());
 
+// Sets aside the regular file at path unread (a settings file the reader must not read), logging why ("the file
+// <path> is not read: <reason>"), and announces it. Returns the new path, or an empty text when it could not be
+// renamed (logged).
+QString setAsideUnread(
+    const QString &path, const QString &reason, const QDateTime &when = QDateTime::currentDateTime());
+
 // The path to hand QSettings for one of the program's INI files, after setAsideIfLarger: the path itself when a
 // regular file or nothing lies there now. When an entry that may not be opened stays in place, the folder it lies
 // in instead: QSettings opens no folder as a file, so it reads nothing, fails every write (status AccessError) and

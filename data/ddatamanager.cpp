@@ -3,6 +3,9 @@
 #include "base/logging.h"
 #include "base/resourcefont.h"
 #include "data/brokenfile.h"
+#include "data/handwrittenlines.h"
+#include "data/inifilereader.h"
+#include "data/iniutf8codec.h"
 #include "data/logcollectclass.h"
 #include "data/usersettings.h"
 #include "platform/fileidentity.h"
@@ -15,9 +18,16 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHash>
+#include <QLockFile>
 #include <QMutex>
+#include <QRecursiveMutex>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QTextCodec>
+
+#include <optional>
 
 namespace {
 
@@ -88,224 +98,179 @@ QString builtInFontFamily()
     return family;
 }
 
-// The blanks that the settings reader skips before a line.
-bool isIniSpace(char c)
+// The keyboard's and the mouse's settings command lines (see startDesktopSettings).
+const QStringList &commandKeys()
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    static const QStringList keys = { QStringLiteral("ControlPanel/keyboardSettingsCommand"),
+        QStringLiteral("ControlPanel/mouseSettingsCommand") };
+    return keys;
 }
 
-// A key or group name as the settings reader reads it: a backslash is a slash, %XX and %UXXXX a character.
-QString iniKeyName(const QByteArray &text)
+// Whether a file of these bytes reads as UTF-8 without a character replaced.
+bool isUtf8(const QByteArray &data)
 {
-    QString name;
-    for (int i = 0; i < text.size(); ++i) {
-        const char c = text.at(i);
-        if (c == '\\') {
-            name += QLatin1Char('/');
-            continue;
-        }
-        if (c == '%' && i + 1 < text.size()) {
-            const int first = text.at(i + 1) == 'U' ? i + 2 : i + 1;
-            const int digits = first == i + 2 ? 4 : 2;
-            bool ok = false;
-            const int code = first + digits <= text.size() ? text.mid(first, digits).toInt(&ok, 16) : 0;
-            if (ok) {
-                name += QChar(code);
-                i = first + digits - 1;
-                continue;
-            }
-        }
-        name += QLatin1Char(c);
-    }
-    return name;
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForName(vuq::UserIniCodec)->toUnicode(data.constData(), data.size(), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0;
 }
 
-// One line of an INI file as the settings reader bounds it, from pos: the bytes from start to end, and the first
-// equals sign outside double quotes (-1 when none). A double-quoted part runs over line ends, a backslash joins the
-// next line, a semicolon outside quotes ends the line (the rest of it is a comment) and comment lines are skipped.
-// Nothing is left when end is not past start.
-struct IniSpan
+// What the settings reader reads from the bytes of a user INI, every group of it (through a temporary file beside
+// it: the reader takes only files).
+std::optional<QVariantMap> settingsRead(const QByteArray &data, const QString &folder)
 {
-    int start = 0;
-    int end = 0;
-    int equals = -1;
+    QTemporaryFile file(folder + QStringLiteral("/.storeback-XXXXXX"));
+    if (!file.open() || file.write(data) != data.size() || !file.flush())
+        return std::nullopt;
+    QSettings ini(file.fileName(), QSettings::IniFormat);
+    vuq::useUserIniCodec(ini, isUtf8(data));
+    QVariantMap values;
+    for (const QString &key : ini.allKeys())
+        values.insert(key, ini.value(key));
+    return values;
+}
+
+// The file's bytes with the kept line of key stored back in the settings writer's form, or nothing when the line
+// needs none. Nothing either, with the reason, when the line cannot be stored back without the settings reader
+// refusing the file or reading it otherwise than meant.
+struct StoreBack
+{
+    QByteArray data;
+    QString refusal;
 };
 
-IniSpan nextIniSpan(const QByteArray &data, int pos)
+StoreBack storedBack(const QByteArray &data, const QString &key, const QString &folder)
 {
-    const int size = data.size();
-    IniSpan line;
-    line.start = pos;
-    while (line.start < size && isIniSpace(data.at(line.start)))
-        ++line.start;
-    int i = line.start;
-    bool quoted = false;
-    while (i < size) {
-        const char c = data.at(i++);
-        if (c == '=') {
-            if (!quoted && line.equals < 0)
-                line.equals = i - 1;
-        } else if (c == '\n' || c == '\r') {
-            if (i == line.start + 1)
-                ++line.start;
-            else if (!quoted)
-                return { line.start, i - 1, line.equals };
-        } else if (c == '\\') {
-            if (i < size) {
-                const char next = data.at(i++);
-                if (i < size && ((next == '\n' && data.at(i) == '\r') || (next == '\r' && data.at(i) == '\n')))
-                    ++i;
-            }
-        } else if (c == '"') {
-            quoted = !quoted;
-        } else if (c == ';') {
-            if (i == line.start + 1) {
-                while (i < size && data.at(i) != '\n' && data.at(i) != '\r')
-                    ++i;
-                while (i < size && isIniSpace(data.at(i)))
-                    ++i;
-                line.start = i;
-            } else if (!quoted) {
-                return { line.start, i - 1, line.equals };
-            }
-        }
-    }
-    line.end = i;
-    return line;
+    const vuq::IniFileReader::Occurrence line = vuq::IniFileReader(data, { key }).kept(key);
+    if (!line.found())
+        return {};
+    const QByteArray value = data.mid(line.valueStart, line.valueEnd - line.valueStart);
+    if (vuq::readerKeepsMeaning(value))
+        return {};
+    const QByteArray meant = vuq::shellLine(value);
+    if (meant.contains('\0'))
+        return { {}, QStringLiteral("it holds a NUL byte, which no command line can pass on") };
+    QByteArray changed = data;
+    changed.replace(line.valueStart, line.valueEnd - line.valueStart, vuq::writerForm(meant));
+    if (changed.size() > vuq::kMaxUserIniBytes)
+        return { {}, QStringLiteral("stored back, the file would be larger than %1 bytes").arg(vuq::kMaxUserIniBytes) };
+    if (vuq::IniFileReader(changed, {}).readCost() > vuq::kMaxUserIniReadCost)
+        return { {}, QStringLiteral("stored back, the file would cost too much to read") };
+    // The settings reader is asked: every other value as before, and this one as meant.
+    const std::optional<QVariantMap> before = settingsRead(data, folder);
+    std::optional<QVariantMap> after = settingsRead(changed, folder);
+    if (!before || !after)
+        return { {}, QStringLiteral("no temporary file could be written beside it") };
+    const QString meantText = isUtf8(data) ? QString::fromUtf8(meant.constData(), meant.size())
+                                           : QString::fromLatin1(meant.constData(), meant.size());
+    const QVariant stored = after->take(key);
+    QVariantMap others = *before;
+    others.remove(key);
+    if (stored.userType() != QMetaType::QString || stored.toString() != meantText || *after != others)
+        return { {}, QStringLiteral("the settings reader would read it otherwise") };
+    return { changed, {} };
 }
 
-// The group of a `[name]` line ("" for General), ending in a slash unless empty.
-QString iniGroup(const QByteArray &name)
+// Writes data over the file the way the settings writer does (a whole new file, under the writer's lock).
+bool replaceFile(const QString &path, const QByteArray &data)
 {
-    if (name.compare("general", Qt::CaseInsensitive) == 0)
-        return QString();
-    if (name.compare("%general", Qt::CaseInsensitive) == 0)
-        return QString::fromLatin1(name.mid(1)) + QLatin1Char('/');
-    return iniKeyName(name) + QLatin1Char('/');
-}
-
-// A `key=value` line of an INI file as the settings reader reads it: the key with its group, and the bytes of the
-// value, in the order of the file.
-struct IniLine
-{
-    QString key;
-    QByteArray value;
-};
-
-QList<IniLine> iniLines(const QByteArray &data)
-{
-    QList<IniLine> lines;
-    QString group;
-    int pos = data.startsWith("\xef\xbb\xbf") ? 3 : 0;
-    for (;;) {
-        const IniSpan line = nextIniSpan(data, pos);
-        pos = line.end;
-        if (line.end <= line.start)
-            return lines;
-        if (data.at(line.start) == '[') {
-            const int close = data.indexOf(']', line.start);
-            const int nameEnd = close < 0 || close >= line.end ? line.end : close;
-            group = iniGroup(data.mid(line.start + 1, nameEnd - line.start - 1).trimmed());
-            continue;
-        }
-        if (line.equals < 0)
-            continue;
-        int keyEnd = line.equals;
-        while (keyEnd > line.start && (data.at(keyEnd - 1) == ' ' || data.at(keyEnd - 1) == '\t'))
-            --keyEnd;
-        lines.append({ group + iniKeyName(data.mid(line.start, keyEnd - line.start)),
-            data.mid(line.equals + 1, line.end - line.equals - 1) });
-    }
-}
-
-// Whether the settings reader gives back what a value means. A value quoted as a whole is the reader's quoted
-// string and means what the reader reads (commas inside and escapes included); so does one in the settings writer's
-// own form, without double quotes or commas and with no backslash but the writer's escapes (`touch \"a b\"`). Any
-// other value was written by hand as a shell would read it (`touch "a b"`, `xdg-open a,b`, `touch a\ b`), and the
-// reader would drop its quotes, read a list at its commas or drop its other backslashes.
-bool readerKeepsMeaning(const QByteArray &value)
-{
-    const int size = value.size();
-    int i = 0;
-    while (i < size && (value.at(i) == ' ' || value.at(i) == '\t'))
-        ++i;
-    if (i < size && value.at(i) == '"') {
-        int close = i + 1;
-        while (close < size && value.at(close) != '"')
-            close += value.at(close) == '\\' ? 2 : 1;
-        int rest = close + 1;
-        while (rest < size && (value.at(rest) == ' ' || value.at(rest) == '\t'))
-            ++rest;
-        if (close < size && rest >= size)
-            return true;
-    }
-    // A backslash before a line end joins the next line to this one, in the reader as in a shell.
-    static const QByteArray writerEscapes = QByteArrayLiteral("0abfnrtv\"\\x\n\r");
-    for (i = 0; i < size; ++i) {
-        const char c = value.at(i);
-        if (c == '"' || c == ',')
-            return false;
-        if (c == '\\') {
-            if (i + 1 >= size || !writerEscapes.contains(value.at(i + 1)))
-                return false;
-            ++i;
-        }
-    }
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.lock())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        return false;
+    QFile::setPermissions(path, kPrivateFile);
     return true;
 }
 
 // A command line whose meaning the settings reader would change is stored back in the reader's own form
 // (`touch \"a b\"`), which then gives back the line as it was written; the next save of any setting keeps it so.
-// Only the line of a key that the reader keeps is looked at: the last one.
-void keepHandWrittenCommandLines(const QString &path)
+// Only the line of a key that the reader keeps is looked at; the rest of the file stays byte for byte.
+void keepHandWrittenCommandLines(const QString &path, QByteArray data)
 {
-    // The keyboard's and the mouse's settings command lines (see startDesktopSettings).
-    static const char *const commandKeys[]
-        = { "ControlPanel/keyboardSettingsCommand", "ControlPanel/mouseSettingsCommand" };
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray data = file.readAll();
-    file.close();
-    QMap<QString, QByteArray> kept;
-    for (const IniLine &line : iniLines(data))
-        for (const char *commandKey : commandKeys)
-            if (line.key == QLatin1String(commandKey))
-                kept.insert(line.key, line.value);
-    QMap<QString, QString> handWritten;
-    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
-        if (!readerKeepsMeaning(it.value()))
-            handWritten.insert(it.key(), QString::fromUtf8(it.value().trimmed()));
-    if (handWritten.isEmpty())
-        return;
-    QSettings ini(path, QSettings::IniFormat);
-    ini.setIniCodec(vuq::UserIniCodec);
-    for (auto it = handWritten.cbegin(); it != handWritten.cend(); ++it)
-        ini.setValue(it.key(), it.value());
-    ini.sync();
-    if (ini.status() != QSettings::NoError)
+    const QString folder = QFileInfo(path).absolutePath();
+    bool changed = false;
+    for (const QString &key : commandKeys()) {
+        const StoreBack back = storedBack(data, key, folder);
+        if (!back.refusal.isEmpty())
+            qCWarning(lcApp).noquote() << "the command line under" << key << "in" << path
+                                       << "is left as it was written:" << back.refusal;
+        if (!back.data.isEmpty()) {
+            data = back.data;
+            changed = true;
+        }
+    }
+    if (changed && !replaceFile(path, data))
         qCWarning(lcApp) << "the command lines written by hand in" << path << "could not be stored back";
+}
+
+// What was found when the user INI was last looked at, and for which state of the file.
+struct LookedAt
+{
+    vuq::FileIdentity identity;
+    bool utf8 = true;
+    // False while a file that costs too much to read could not be set aside.
+    bool readable = true;
+};
+
+// Looks at the user INI once for each state of it: one that would cost the settings reader too much to read is set
+// aside unread, a command line written by hand is stored back, and whether the file reads as UTF-8 is noted.
+LookedAt lookAt(const QString &path)
+{
+    // Settings are opened often, from more than one thread; a file set aside is announced at once, and whoever hears
+    // it may open the settings again.
+    static QRecursiveMutex lock;
+    static QHash<QString, LookedAt> looked;
+    QMutexLocker locker(&lock);
+    const vuq::FileIdentity before = vuq::fileIdentity(path);
+    const auto known = looked.constFind(path);
+    if (known != looked.cend() && known->identity == before)
+        return *known;
+    const auto read = [&path] {
+        QFile file(path);
+        return vuq::fileIdentity(path).regular && file.open(QIODevice::ReadOnly) ? file.read(vuq::kMaxUserIniBytes + 1)
+                                                                                 : QByteArray();
+    };
+    QByteArray data = read();
+    LookedAt now;
+    const qint64 cost = vuq::IniFileReader(data, {}).readCost();
+    if (cost > vuq::kMaxUserIniReadCost) {
+        now.readable = !vuq::setAsideUnread(path,
+            QStringLiteral("reading it would walk %1 bytes, more than %2").arg(cost).arg(vuq::kMaxUserIniReadCost))
+                            .isEmpty();
+        data.clear();
+    } else if (!data.isEmpty()) {
+        keepHandWrittenCommandLines(path, data);
+        data = read();
+    }
+    now.identity = vuq::fileIdentity(path);
+    now.utf8 = isUtf8(data);
+    looked.insert(path, now);
+    return now;
 }
 
 } // namespace
 
-// A command line written by hand whose quotes, commas or backslashes the settings reader would drop is first stored
-// back the way the reader keeps it.
+// A file that would cost the settings reader too much is set aside, and a command line written by hand whose
+// quotes, commas or backslashes the settings reader would drop is first stored back the way the reader keeps it.
 QString vuq::userIniToOpen(const QString &path)
 {
     const QString toOpen = settingsFilePath(path, kMaxUserIniBytes);
-    // The file is read for this only when it changed since it was last looked at (settings are opened often).
-    static QMutex lock;
-    static QHash<QString, vuq::FileIdentity> looked;
-    if (toOpen == path) {
-        QMutexLocker locker(&lock);
-        const vuq::FileIdentity before = vuq::fileIdentity(path);
-        if (!looked.contains(path) || looked.value(path) != before) {
-            keepHandWrittenCommandLines(path);
-            looked.insert(path, vuq::fileIdentity(path));
-        }
-    }
+    if (toOpen == path && !lookAt(path).readable)
+        return QFileInfo(path).absolutePath();
     return toOpen;
+}
+
+bool vuq::userIniReadsAsUtf8(const QString &path)
+{
+    return lookAt(path).utf8;
+}
+
+void vuq::useUserIniCodec(QSettings &ini, bool utf8)
+{
+    // Without a codec the reader takes each byte for the character of that number and the writer escapes every
+    // character outside ASCII, so the bytes of a file in another encoding survive a write.
+    ini.setIniCodec(utf8 ? vuq::IniUtf8Codec::instance() : nullptr);
 }
 
 DDataManager *DDataManager::getInstance()

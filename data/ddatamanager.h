@@ -24,11 +24,22 @@ inline const char UserIniCodec[] = "UTF-8";
 // The settings file holds a few dozen short keys (under 4 KB); one larger than this is set aside unread, since
 // reading settings holds the whole file.
 constexpr qint64 kMaxUserIniBytes = 256 * 1024;
-// The path to give QSettings for the user INI at path: the file is set aside first when it is not a regular file or
-// is larger than kMaxUserIniBytes, and QSettings never opens an entry that could not be set aside (see
-// settingsFilePath in data/brokenfile.h). The file is opened through UserSettings (data/usersettings.h), which
-// calls this.
+// What reading the settings file may cost the settings reader (IniFileReader::readCost): a file the program writes
+// costs it a few times its size, while a few hundred KB of lines opening a group without closing it would hold the
+// start for many seconds (the reader looks for each group name's end up to the next `]` of the file).
+constexpr qint64 kMaxUserIniReadCost = 16 * kMaxUserIniBytes;
+// The path to give QSettings for the user INI at path: the file is set aside first when it is not a regular file,
+// is larger than kMaxUserIniBytes or would cost more than kMaxUserIniReadCost to read, and QSettings never opens an
+// entry that could not be set aside (see settingsFilePath in data/brokenfile.h). A command line written by hand is
+// stored back first (see readerKeepsMeaning in data/handwrittenlines.h). The file is opened through UserSettings
+// (data/usersettings.h), which calls this.
 QString userIniToOpen(const QString &path);
+// Whether the user INI at path is read as UTF-8: unless it holds bytes that are not UTF-8 (a file edited in
+// another encoding), which are then read one character per byte and written back as escapes of the same
+// characters.
+bool userIniReadsAsUtf8(const QString &path);
+// Sets the text codec of a settings object on the user INI (none when it is not read as UTF-8).
+void useUserIniCodec(QSettings &ini, bool utf8);
 // The read-only built-in INI.
 inline const char BuiltInIniPath[] = ":/images/configDir/DulvexDefaultConfig.ini";
 // The built-in font file whose family is the font of kind 0 until the first theme change.

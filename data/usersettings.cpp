@@ -7,7 +7,11 @@ namespace vuq {
 UserSettings::UserSettings(const QString &path, QObject *parent)
     : QSettings(userIniToOpen(path), QSettings::IniFormat, parent)
 {
-    setIniCodec(UserIniCodec);
+    useUserIniCodec(*this, userIniReadsAsUtf8(path));
+    // Qt reads a group of the file when a key of it is first asked for, and the general group only when a key
+    // without a group is; a key written both in its group and as a line of the general group would then read as
+    // one or the other by the order of the questions. Read as a whole, the file reads alike for every reader.
+    allKeys();
 }
 
 void UserSettings::setValueIfChanged(const QString &key, const QVariant &newValue)

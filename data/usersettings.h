@@ -7,10 +7,11 @@
 
 namespace vuq {
 
-// The user INI at path (vuq::userIniToOpen first sets aside a file that is not one to read), read as UTF-8. The
-// program's own writes were always ASCII (the settings writer wrote other characters as \x escapes), so they read
-// as before; a line written by hand in UTF-8 reads as written. Every opening of the file goes through here: Qt keeps
-// one parse of a file for all its settings objects, so all of them must read it alike.
+// The user INI at path (vuq::userIniToOpen first sets aside a file that is not one to read), read as UTF-8 unless it
+// holds bytes that are not (vuq::userIniReadsAsUtf8). The program's own writes were always ASCII (the settings writer
+// wrote other characters as \x escapes), so they read as before; a line written by hand in UTF-8 reads as written.
+// Every opening of the file goes through here: Qt keeps one parse of a file for all its settings objects, so all of
+// them must read it alike, and each reads every group of it at once.
 class UserSettings : public QSettings
 {
 public:

@@ -2,8 +2,13 @@
 // before reading as it did, and a value stored only when it differs from the one in the file.
 #include "data/usersettings.h"
 
+#include "data/brokenfile.h"
+#include "data/ddatamanager.h"
+#include "data/inifilereader.h"
 #include "platform/fileidentity.h"
+#include "ui/firmware/upgradenotes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -16,7 +21,55 @@ private Q_SLOTS:
     void oldAndNewWritesReadAlike();
     void onlyAChangedValueIsWritten_data();
     void onlyAChangedValueIsWritten();
+    void oddLinesAreLeftAsWritten_data();
+    void oddLinesAreLeftAsWritten();
+    void bytesOfAnotherEncodingSurvive_data();
+    void bytesOfAnotherEncodingSurvive();
+    void costlyFileIsSetAsideUnread();
+    void largestFileTheProgramWritesIsRead();
 };
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+// The warnings that contain a text, counted while the object lives.
+class WarningCount
+{
+public:
+    explicit WarningCount(const char *text)
+    {
+        s_text = text;
+        s_count = 0;
+        s_previous = qInstallMessageHandler(&WarningCount::handle);
+    }
+    ~WarningCount() { qInstallMessageHandler(s_previous); }
+    int count() const { return s_count; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtWarningMsg && message.contains(QLatin1String(s_text)))
+            ++s_count;
+        s_previous(type, context, message);
+    }
+    static inline const char *s_text = nullptr;
+    static inline int s_count = 0;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+} // namespace
 
 // The settings writer without a text codec (as the program wrote until now) escapes every character outside ASCII;
 // read as UTF-8 such a value is the same text, and so is one the program writes now.
@@ -78,6 +131,147 @@ void TestUserSettings::onlyAChangedValueIsWritten()
     }
     QCOMPARE(vuq::fileIdentity(path) != before, written);
     QCOMPARE(vuq::UserSettings(path).value(QStringLiteral("Group/n")).toString(), value.toString());
+}
+
+void TestUserSettings::oddLinesAreLeftAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("warnings");
+
+    // Qt's reader takes the mark for a part of the first key's name, so this is not the command line.
+    QTest::newRow("byte-order mark before the key")
+        << QByteArray("\xef\xbb\xbf"
+                      "ControlPanel\\keyboardSettingsCommand=touch \"a b\"\n[Theme]\nselectThemeIndex=2\n")
+        << 0;
+    QByteArray nul = "[Theme]\nselectThemeIndex=2\n[ControlPanel]\nkeyboardSettingsCommand=touch \"a";
+    nul += '\0';
+    QTest::newRow("NUL") << nul + "b\" c\n" << 1;
+    QByteArray quoted = "[Theme]\nselectThemeIndex=2\n[ControlPanel]\nmouseSettingsCommand=echo";
+    while (quoted.size() < vuq::kMaxUserIniBytes - 1024)
+        quoted += " \"a\"";
+    QTest::newRow("quoted line too long once stored back") << quoted + '\n' << 1;
+}
+
+// A command line that cannot be stored back so that the settings reader reads it as meant is left as written
+// (and said once in the log); the rest of the file is never touched.
+void TestUserSettings::oddLinesAreLeftAsWritten()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, warnings);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("DulvexConfig.ini"));
+    writeFile(path, text);
+    const WarningCount said("is left as it was written");
+    for (int opening = 0; opening < 2; ++opening) {
+        const vuq::UserSettings ini(path);
+        QCOMPARE(ini.value(QStringLiteral("Theme/selectThemeIndex")).toString(), QStringLiteral("2"));
+    }
+    QCOMPARE(said.count(), warnings);
+    QCOMPARE(fileBytes(path), text);
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("DulvexConfig.ini") });
+}
+
+void TestUserSettings::bytesOfAnotherEncodingSurvive_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("word");
+    QTest::addColumn<QString>("command");
+
+    QTest::newRow("Latin-1") << QByteArray("caf\xe9 cr\xe8me") << QString::fromLatin1("caf\xe9 cr\xe8me")
+                             << QByteArray("/tmp/caf\xe9 x") << QString::fromLatin1("touch \"/tmp/caf\xe9 x\"");
+    QTest::newRow("UTF-8 beyond U+FFFF") << QByteArray("caf\xc3\xa9 \xf0\x9f\x98\x80")
+                                         << QString::fromUtf8("caf\xc3\xa9 \xf0\x9f\x98\x80")
+                                         << QByteArray("/tmp/\xf0\x9f\x98\x80 x")
+                                         << QString::fromUtf8("touch \"/tmp/\xf0\x9f\x98\x80 x\"");
+}
+
+// A file written by hand in Latin-1 is read one character per byte, and what the settings writer writes back reads
+// as the same characters; a character beyond U+FFFF in a UTF-8 file is written back whole. Every value survives a
+// write, also one the program does not use, and so does the command line stored back.
+void TestUserSettings::bytesOfAnotherEncodingSurvive()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, word);
+    QFETCH(QString, command);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("DulvexConfig.ini"));
+    const QByteArray unused = "[Foo]\nbar=" + value + '\n';
+    writeFile(path, unused + "[ControlPanel]\nkeyboardSettingsCommand=touch \"" + word + "\"\n");
+    {
+        vuq::UserSettings ini(path);
+        // The command line stored back keeps its bytes, and so does the rest.
+        QCOMPARE(fileBytes(path), unused + "[ControlPanel]\nkeyboardSettingsCommand=touch \\\"" + word + "\\\"\n");
+        QCOMPARE(ini.value(QStringLiteral("Foo/bar")).toString(), text);
+        QCOMPARE(ini.value(QStringLiteral("ControlPanel/keyboardSettingsCommand")).toString(), command);
+        ini.setValue(QLatin1String(vuq::UserIni::MainWinIdNum), 42);
+    }
+    QVERIFY(!fileBytes(path).contains("\xef\xbf\xbd"));
+    for (int opening = 0; opening < 2; ++opening) {
+        vuq::UserSettings ini(path);
+        QCOMPARE(ini.value(QStringLiteral("Foo/bar")).toString(), text);
+        QCOMPARE(ini.value(QStringLiteral("ControlPanel/keyboardSettingsCommand")).toString(), command);
+        ini.setValue(QLatin1String(vuq::UserIni::MainWinIdNum), 43 + opening);
+    }
+}
+
+// A file of group headers without their `]` costs Qt's reader the square of its size (a 240 KB one holds the start
+// for many seconds): it is set aside unread, like one too large.
+void TestUserSettings::costlyFileIsSetAsideUnread()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("DulvexConfig.ini"));
+    QByteArray text = "[Theme]\nselectThemeIndex=2\n";
+    while (text.size() < 240 * 1024)
+        text += "[\n";
+    writeFile(path, text);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not read: reading it would walk")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("was set aside as")));
+    vuq::BrokenFileNotifier::instance()->takeUnheard();
+    QVERIFY(vuq::IniFileReader(text, {}).readCost() > vuq::kMaxUserIniReadCost);
+    {
+        const vuq::UserSettings ini(path);
+        QVERIFY(!ini.contains(QStringLiteral("Theme/selectThemeIndex")));
+    }
+    const QStringList aside = QDir(dir.path()).entryList({ QStringLiteral("DulvexConfig.ini.broken-*") });
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(fileBytes(dir.filePath(aside.first())), text);
+    QCOMPARE(vuq::BrokenFileNotifier::instance()->takeUnheard().size(), 1);
+}
+
+// The largest file the program's own writers make (as many firmware notes as fit beside a command line stored back)
+// is read as it is, however its size and its cost to read are limited.
+void TestUserSettings::largestFileTheProgramWritesIsRead()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("DulvexConfig.ini"));
+    writeFile(path, "[ControlPanel]\nkeyboardSettingsCommand=touch \"/tmp/a b\" c,d\n");
+    // Notes with the shortest values hold the most keys for their bytes.
+    const auto notes = [](int count) {
+        QList<vuq::UpgradeNote> list;
+        for (int i = 0; i < count; ++i)
+            list.append({ QStringLiteral("M"), QString::number(i), {}, {}, {}, {}, {} });
+        return list;
+    };
+    // The bytes of a note, from two counts that both number their notes with four digits.
+    QVERIFY(vuq::writeUpgradeNotes(path, notes(1000)));
+    const qint64 thousand = QFileInfo(path).size();
+    QVERIFY(vuq::writeUpgradeNotes(path, notes(2000)));
+    const qint64 perNote = (QFileInfo(path).size() - thousand) / 1000 + 1;
+    const int count = int(2000 + (vuq::kMaxUserIniBytes - QFileInfo(path).size()) / perNote);
+    QVERIFY(vuq::writeUpgradeNotes(path, notes(count)));
+    const QByteArray text = fileBytes(path);
+    QVERIFY(text.size() <= vuq::kMaxUserIniBytes);
+    QVERIFY(text.size() > vuq::kMaxUserIniBytes - 1024);
+    qInfo() << "largest file:" << text.size() << "bytes," << count << "notes; read cost"
+            << vuq::IniFileReader(text, {}).readCost() << "of" << vuq::kMaxUserIniReadCost;
+    QVERIFY(vuq::IniFileReader(text, {}).readCost() <= vuq::kMaxUserIniReadCost);
+    QCOMPARE(vuq::readUpgradeNotes(path).size(), count);
+    QCOMPARE(vuq::UserSettings(path).value(QStringLiteral("ControlPanel/keyboardSettingsCommand")).toString(),
+        QStringLiteral("touch \"/tmp/a b\" c,d"));
+    QCOMPARE(fileBytes(path), text);
 }
 
 QTEST_GUILESS_MAIN(TestUserSettings)

@@ -18,7 +18,7 @@ struct DesktopSettingsStart
 
 // The command line is the user INI's value under `key`, written with `defaultCommand` the first time it is needed;
 // it is split like a shell would split it (quotes and backslashes; nothing is expanded), but no shell runs it, and a
-// quote left open starts nothing. The program starts detached: nothing waits for it.
+// quote left open or a NUL starts nothing. The program starts detached: nothing waits for it.
 DesktopSettingsStart startDesktopSettings(const char *key, const char *defaultCommand);
 
 } // namespace vuq

@@ -1,0 +1,24 @@
+// Command lines written by hand in the user INI, and the settings writer's form that keeps what they mean.
+#pragma once
+
+#include <QByteArray>
+
+namespace vuq {
+
+// Whether the settings reader gives back what a value means. A value quoted as a whole is the reader's quoted
+// string and means what the reader reads (commas inside and escapes included); so does one in the settings writer's
+// own form, without double quotes or commas and with no backslash but the writer's escapes (`touch \"a b\"`). Any
+// other value was written by hand as a shell would read it (`touch "a b"`, `xdg-open a,b`, `touch a\ b`), and the
+// reader would drop its quotes, read a list at its commas or drop its other backslashes.
+bool readerKeepsMeaning(const QByteArray &value);
+
+// The line a shell reads from the bytes of a value written by hand: without the blanks around it, and without a
+// backslash before a line end (outside single quotes a shell joins the two lines).
+QByteArray shellLine(const QByteArray &value);
+
+// The bytes of a value that the settings reader reads as `text` (the settings writer's form): backslashes and
+// double quotes escaped, control characters as escapes, the whole quoted where a comma, semicolon, equals sign or a
+// blank at an end needs it. Other bytes are kept as they are, so they read as the rest of the file does.
+QByteArray writerForm(const QByteArray &text);
+
+} // namespace vuq
