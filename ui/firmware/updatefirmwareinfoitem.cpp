@@ -18,6 +18,8 @@ namespace {
 constexpr int kOpaque = 255;
 // The end of a serial number that tells two keyboards of one model apart.
 constexpr int kShownSerialChars = 6;
+// A model name shortened to fewer characters than this no longer says which model it is.
+constexpr int kLeastNameChars = 4;
 
 // The model as the window names it: its product name and "like name".
 QString modelName(const QString &model)
@@ -142,9 +144,7 @@ void UpdateFirmwareInfoItem::fitName()
     QLabel *label = ui->label_HidLikeName;
     label->ensurePolished();
     const QFontMetrics metrics = label->fontMetrics();
-    // The label may grow into the row's spacer: its room is its own width and the spacer's.
-    const int spare = ui->horizontalSpacer->geometry().width();
-    const int room = label->contentsRect().width() - 2 * label->margin() - qMax(0, label->indent()) + qMax(0, spare);
+    const int room = label->contentsRect().width() - 2 * label->margin() - qMax(0, label->indent());
     const QString whole = wholeName();
     QString shown = whole;
     if (label->isVisible() && metrics.horizontalAdvance(whole) > room) {
@@ -152,8 +152,17 @@ void UpdateFirmwareInfoItem::fitName()
         if (end.isEmpty()) {
             shown = metrics.elidedText(whole, Qt::ElideRight, qMax(0, room));
         } else {
+            // The model name gives way first; where the words around the serial's end leave it too little room
+            // (a row is narrow in most languages), the end follows the shortened name alone.
+            const QString name = modelName(m_hidName);
+            const int least = metrics.horizontalAdvance(name.left(kLeastNameChars) + QStringLiteral("…"));
             const int nameRoom = room - metrics.horizontalAdvance(nameWithSerialEnd(QString(), end));
-            shown = nameWithSerialEnd(metrics.elidedText(modelName(m_hidName), Qt::ElideRight, qMax(0, nameRoom)), end);
+            if (nameRoom >= least) {
+                shown = nameWithSerialEnd(metrics.elidedText(name, Qt::ElideRight, nameRoom), end);
+            } else {
+                const QString tail = QLatin1Char(' ') + vuq::leftToRightRun(end, name);
+                shown = metrics.elidedText(name, Qt::ElideRight, qMax(0, room - metrics.horizontalAdvance(tail))) + tail;
+            }
         }
     }
     if (label->text() != shown)

@@ -84,7 +84,7 @@ protected:
 private:
     void applyTheme();
     void showName();
-    // Fits the name into the room its label has and may take from the row's spacer; once the layout has settled.
+    // Fits the name into the room its label has; once the layout has settled.
     void fitNameLater();
     void fitName();
     // The link is gone, or found its keyboard unplugged.
