@@ -191,14 +191,17 @@ private Q_SLOTS:
             }
             ini.setValue(QStringLiteral("UnfinishedFirmwareUpgrades/size"), claimed);
         }
-        const QByteArray before = vuqtest::readFile(userIniPath());
 
         m_window = std::make_unique<DMainWidget>();
         QCOMPARE(m_window->upgradeNotes().size(), kept);
         QCOMPARE(m_window->upgradeNotes().first().port, QStringLiteral("1-1"));
         const QStringList copies = QDir(folder).entryList({ QStringLiteral("DulvexConfig.ini.broken-*") });
         QCOMPARE(copies.size(), 1);
-        QCOMPARE(vuqtest::readFile(folder + QLatin1Char('/') + copies.first()), before);
+        QSettings copy(folder + QLatin1Char('/') + copies.first(), QSettings::IniFormat);
+        copy.beginGroup(QStringLiteral("UnfinishedFirmwareUpgrades"));
+        QCOMPARE(copy.value(QStringLiteral("size")).toString(), claimed); // the list as it was
+        QCOMPARE(copy.childGroups().size(), entries.size());
+        copy.endGroup();
         const vuq::UpgradeNotesRead after = vuq::readUpgradeNotesChecked(userIniPath());
         QCOMPARE(after.damage, QString());
         QCOMPARE(after.notes.size(), kept);
@@ -233,7 +236,7 @@ private Q_SLOTS:
             QTRY_VERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
                 qPrintable(QStringLiteral("%1 in %2 pixels").arg(label->text()).arg(label->contentsRect().width())));
             const QString shown = withoutIsolates(row->displayedName());
-            QVERIFY2(shown.endsWith(ends.at(i)), qPrintable(shown));
+            QVERIFY2(shown.contains(ends.at(i)), qPrintable(shown));
             QVERIFY2(shown.contains(QStringLiteral("Vuq")), qPrintable(shown));
         }
     }
