@@ -37,7 +37,11 @@ static void BM_UpgradeWindowBuiltAtOnce(benchmark::State &state)
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_UpgradeWindowBuiltAtOnce)->Arg(10)->Arg(vuq::kMaxUpgradeNotes / 2)->Arg(vuq::kMaxUpgradeNotes)->Complexity();
+BENCHMARK(BM_UpgradeWindowBuiltAtOnce)
+    ->Arg(10)
+    ->Arg(vuq::kMaxUpgradeNotes / 2)
+    ->Arg(vuq::kMaxUpgradeNotes)
+    ->Complexity();
 
 static void BM_UpgradeWindowOfferedRowByRow(benchmark::State &state)
 {
@@ -53,6 +57,10 @@ static void BM_UpgradeWindowOfferedRowByRow(benchmark::State &state)
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_UpgradeWindowOfferedRowByRow)->Arg(10)->Arg(vuq::kMaxUpgradeNotes / 2)->Arg(vuq::kMaxUpgradeNotes)->Complexity();
+BENCHMARK(BM_UpgradeWindowOfferedRowByRow)
+    ->Arg(10)
+    ->Arg(vuq::kMaxUpgradeNotes / 2)
+    ->Arg(vuq::kMaxUpgradeNotes)
+    ->Complexity();
 
 VUQ_BENCHMARK_MAIN_WITH_WIDGETS()

@@ -43,12 +43,14 @@ constexpr QChar kPopIsolate(0x2069);
 
 QString userIniPath()
 {
-    return QStringLiteral("%1/%2").arg(DDataManager::getInstance()->getUserConfigPath(), QString::fromLatin1(vuq::UserIniName));
+    return QStringLiteral("%1/%2").arg(
+        DDataManager::getInstance()->getUserConfigPath(), QString::fromLatin1(vuq::UserIniName));
 }
 
 vuq::UpgradeNote note(const QString &model, const QString &serial, const QString &port, const QString &path)
 {
-    return { model, serial, port, QStringLiteral("M252"), path, QStringLiteral("V1.00.01"), QStringLiteral("V1.00.03") };
+    return { model, serial, port, QStringLiteral("M252"), path, QStringLiteral("V1.00.01"),
+        QStringLiteral("V1.00.03") };
 }
 
 HidFirmwareInfo entry(const QString &model, const QString &path)
@@ -143,8 +145,8 @@ private Q_SLOTS:
     {
         QList<vuq::UpgradeNote> notes;
         for (int i = 0; i < vuq::kMaxUpgradeNotes; ++i)
-            notes.append(note(kModel, QStringLiteral("%1").arg(i, 32, 10, QLatin1Char('0')), QStringLiteral("1-%1").arg(i),
-                QStringLiteral("/dev/hidraw%1").arg(i)));
+            notes.append(note(kModel, QStringLiteral("%1").arg(i, 32, 10, QLatin1Char('0')),
+                QStringLiteral("1-%1").arg(i), QStringLiteral("/dev/hidraw%1").arg(i)));
         QVERIFY(vuq::writeUpgradeNotes(userIniPath(), notes));
         const vuq::UpgradeNotesRead read = vuq::readUpgradeNotesChecked(userIniPath());
         QCOMPARE(read.damage, QString());
@@ -205,7 +207,10 @@ private Q_SLOTS:
         const vuq::UpgradeNotesRead after = vuq::readUpgradeNotesChecked(userIniPath());
         QCOMPARE(after.damage, QString());
         QCOMPARE(after.notes.size(), kept);
-        QCOMPARE(QSettings(userIniPath(), QSettings::IniFormat).value(QStringLiteral("Language/selectLanguageIndex")).toInt(), 3);
+        QCOMPARE(QSettings(userIniPath(), QSettings::IniFormat)
+                     .value(QStringLiteral("Language/selectLanguageIndex"))
+                     .toInt(),
+            3);
         m_window->show();
         QTRY_VERIFY_WITH_TIMEOUT(shownOrWaiting(m_window->notices()).contains(copies.first()), kWaitMs);
     }
@@ -224,7 +229,8 @@ private Q_SLOTS:
         QFETCH(QString, language);
         useLanguage(language);
         DUpdateFirmwareDia dialog;
-        dialog.setUpgradeDeviceList({ entry(kModel, QStringLiteral("/dev/hidraw3")), entry(kModel, QStringLiteral("/dev/hidraw7")) }, {});
+        dialog.setUpgradeDeviceList(
+            { entry(kModel, QStringLiteral("/dev/hidraw3")), entry(kModel, QStringLiteral("/dev/hidraw7")) }, {});
         dialog.rows().at(0)->setNotedSerial(kSerial);
         dialog.rows().at(1)->setNotedSerial(QStringLiteral("00000000000000000000000000ZZ9911"));
         dialog.show();
@@ -313,10 +319,13 @@ private Q_SLOTS:
         vuq::FirmwareTransfer *transfer = m_window->firmwareTransfer();
         int arrivals = 0;
         // Each failed attempt: a boot loader arrives before the transfer decides on its restart.
-        connect(transfer, &vuq::FirmwareTransfer::attemptFailed, this, [&] {
-            if (++arrivals <= 10)
-                m_window->ontheHidIntoFirmwareUpgrade();
-        }, Qt::BlockingQueuedConnection);
+        connect(
+            transfer, &vuq::FirmwareTransfer::attemptFailed, this,
+            [&] {
+                if (++arrivals <= 10)
+                    m_window->ontheHidIntoFirmwareUpgrade();
+            },
+            Qt::BlockingQueuedConnection);
         QSignalSpy failed(transfer, &vuq::FirmwareTransfer::failed);
         QVERIFY(transfer->start(job()));
         QVERIFY(failed.wait(kWaitMs));
@@ -344,7 +353,8 @@ private:
     {
         if (language == QLatin1String("English"))
             return;
-        QVERIFY2(m_translator.load(QStringLiteral(VUQ_BIN_DIR "/translation/%1.qm").arg(language)), qPrintable(language));
+        QVERIFY2(
+            m_translator.load(QStringLiteral(VUQ_BIN_DIR "/translation/%1.qm").arg(language)), qPrintable(language));
         QCoreApplication::installTranslator(&m_translator);
         m_translated = true;
     }

@@ -161,7 +161,8 @@ void UpdateFirmwareInfoItem::fitName()
                 shown = nameWithSerialEnd(metrics.elidedText(name, Qt::ElideRight, nameRoom), end);
             } else {
                 const QString tail = QLatin1Char(' ') + vuq::leftToRightRun(end, name);
-                shown = metrics.elidedText(name, Qt::ElideRight, qMax(0, room - metrics.horizontalAdvance(tail))) + tail;
+                shown
+                    = metrics.elidedText(name, Qt::ElideRight, qMax(0, room - metrics.horizontalAdvance(tail))) + tail;
             }
         }
     }

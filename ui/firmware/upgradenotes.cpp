@@ -76,8 +76,9 @@ ListedEntries listedEntries(QSettings &ini)
     else if (present > 0 && listed.numbers.last() != present)
         listed.damage = QStringLiteral("entries are missing between 1 and %1").arg(listed.numbers.last());
     else if (present > kMaxUpgradeNotes)
-        listed.damage
-            = QStringLiteral("it holds %1 entries, more than the %2 the program keeps").arg(present).arg(kMaxUpgradeNotes);
+        listed.damage = QStringLiteral("it holds %1 entries, more than the %2 the program keeps")
+                            .arg(present)
+                            .arg(kMaxUpgradeNotes);
     return listed;
 }
 
@@ -187,8 +188,8 @@ QString setAsideDamagedNotes(const QString &iniPath, const QList<UpgradeNote> &k
     for (int n = 2; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++n)
         copy = brokenFileName(iniPath, now) + QLatin1Char('-') + QString::number(n);
     if (!QFile::copy(iniPath, copy)) {
-        qCWarning(lcUi) << "the damaged list of unfinished firmware upgrades in" << iniPath
-                        << "could not be kept as" << copy << "; the file is left as it is";
+        qCWarning(lcUi) << "the damaged list of unfinished firmware upgrades in" << iniPath << "could not be kept as"
+                        << copy << "; the file is left as it is";
         return QString();
     }
     if (!writeUpgradeNotes(iniPath, kept)) {
