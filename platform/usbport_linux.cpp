@@ -6,6 +6,7 @@
 #include <libudev.h>
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <mutex>
 
@@ -30,18 +31,29 @@ UsbPortLookup &replacementLookup()
     return lookup;
 }
 
-// A failure is logged once, not at every scan that asks again.
+// The most different (path, reason) failures logged; past them one line says that no more are.
+constexpr int kMostLoggedFailures = 64;
+
+// A failure is logged once per path and reason, not at every scan that asks again, and only the first
+// kMostLoggedFailures of them: whatever asks, the log stays bounded.
 void logFailure(const QString &hidPath, const char *reason)
 {
-    static QString lastLogged;
+    static QSet<QString> logged;
+    static bool full = false;
     const QString entry = hidPath + QLatin1Char('\n') + QLatin1String(reason);
+    bool last = false;
     {
         std::lock_guard<std::mutex> lock(lookupMutex());
-        if (entry == lastLogged)
+        if (full || logged.contains(entry))
             return;
-        lastLogged = entry;
+        logged.insert(entry);
+        last = logged.size() == kMostLoggedFailures;
+        full = last;
     }
     qCDebug(lcPlatform) << "no USB port for" << hidPath << ":" << reason;
+    if (last)
+        qCDebug(lcPlatform) << "no USB port: further failures are not logged (" << kMostLoggedFailures
+                            << "different ones were)";
 }
 
 // "hidrawN" of "/dev/hidrawN"; empty for any other path.

@@ -1766,6 +1766,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
 
 إذا كانت لوحة أخرى فستتلقى برنامجًا ثابتًا خاطئًا وقد تتوقف عن العمل. هل تريد كتابة البرنامج الثابت لـ %2 عليها؟</translation>
     </message>
+    <message>
+        <source>The list of unfinished firmware upgrades in %1 was damaged; the file was kept as %2 and the readable notes stay</source>
+        <translation>كانت قائمة ترقيات البرنامج الثابت غير المكتملة في %1 تالفة؛ حُفظ الملف باسم %2 وبقيت الملاحظات المقروءة</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2193,6 +2197,11 @@ If it is another keyboard, it would take the wrong firmware and may stop working
     <message>
         <source>Upgrade failed</source>
         <translation>فشلت الترقية</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A keyboard&apos;s name, then what the line under the rows says about it.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -1766,6 +1766,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
 
 If it is another keyboard, it would take the wrong firmware and may stop working. Write the firmware of %2 to it?</translation>
     </message>
+    <message>
+        <source>The list of unfinished firmware upgrades in %1 was damaged; the file was kept as %2 and the readable notes stay</source>
+        <translation>The list of unfinished firmware upgrades in %1 was damaged; the file was kept as %2 and the readable notes stay</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2193,6 +2197,11 @@ If it is another keyboard, it would take the wrong firmware and may stop working
     <message>
         <source>Upgrade failed</source>
         <translation>Upgrade failed</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A keyboard&apos;s name, then what the line under the rows says about it.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -1766,6 +1766,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
 
 Si c&apos;est un autre clavier, il recevrait le mauvais firmware et pourrait cesser de fonctionner. Écrire le firmware de %2 dessus ?</translation>
     </message>
+    <message>
+        <source>The list of unfinished firmware upgrades in %1 was damaged; the file was kept as %2 and the readable notes stay</source>
+        <translation>La liste des mises à jour du firmware inachevées dans %1 était endommagée ; le fichier a été conservé sous %2 et les notes lisibles restent</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2193,6 +2197,11 @@ Si c&apos;est un autre clavier, il recevrait le mauvais firmware et pourrait ces
     <message>
         <source>Upgrade failed</source>
         <translation>Échec de la mise à jour</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A keyboard&apos;s name, then what the line under the rows says about it.</extracomment>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

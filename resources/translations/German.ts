@@ -1766,6 +1766,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
 
 Ist es eine andere Tastatur, erhielte sie die falsche Firmware und könnte unbrauchbar werden. Die Firmware von %2 darauf schreiben?</translation>
     </message>
+    <message>
+        <source>The list of unfinished firmware upgrades in %1 was damaged; the file was kept as %2 and the readable notes stay</source>
+        <translation>Die Liste unvollendeter Firmware-Aktualisierungen in %1 war beschädigt; die Datei wurde als %2 aufbewahrt, die lesbaren Vermerke bleiben</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2193,6 +2197,11 @@ Ist es eine andere Tastatur, erhielte sie die falsche Firmware und könnte unbra
     <message>
         <source>Upgrade failed</source>
         <translation>Aktualisierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A keyboard&apos;s name, then what the line under the rows says about it.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -1766,6 +1766,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
 
 Se è un&apos;altra tastiera, riceverebbe il firmware sbagliato e potrebbe smettere di funzionare. Scrivere su di essa il firmware di %2?</translation>
     </message>
+    <message>
+        <source>The list of unfinished firmware upgrades in %1 was damaged; the file was kept as %2 and the readable notes stay</source>
+        <translation>L&apos;elenco degli aggiornamenti firmware non completati in %1 era danneggiato; il file è stato conservato come %2 e le note leggibili restano</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2193,6 +2197,11 @@ Se è un&apos;altra tastiera, riceverebbe il firmware sbagliato e potrebbe smett
     <message>
         <source>Upgrade failed</source>
         <translation>Aggiornamento non riuscito</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A keyboard&apos;s name, then what the line under the rows says about it.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

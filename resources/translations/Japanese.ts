@@ -1766,6 +1766,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
 
 別のキーボードだった場合、誤ったファームウェアが書き込まれ、動作しなくなるおそれがあります。%2 のファームウェアを書き込みますか？</translation>
     </message>
+    <message>
+        <source>The list of unfinished firmware upgrades in %1 was damaged; the file was kept as %2 and the readable notes stay</source>
+        <translation>%1 内の未完了のファームウェア更新の一覧が破損していました。ファイルを %2 として保存し、読み取れた記録は残しました</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2193,6 +2197,11 @@ If it is another keyboard, it would take the wrong firmware and may stop working
     <message>
         <source>Upgrade failed</source>
         <translation>更新に失敗しました</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A keyboard&apos;s name, then what the line under the rows says about it.</extracomment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

@@ -1766,6 +1766,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
 
 다른 키보드라면 잘못된 펌웨어를 받아 작동하지 않을 수 있습니다. %2의 펌웨어를 기록하시겠습니까?</translation>
     </message>
+    <message>
+        <source>The list of unfinished firmware upgrades in %1 was damaged; the file was kept as %2 and the readable notes stay</source>
+        <translation>%1의 완료되지 않은 펌웨어 업그레이드 목록이 손상되었습니다. 파일을 %2(으)로 보관했으며 읽을 수 있는 기록은 유지됩니다</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2193,6 +2197,11 @@ If it is another keyboard, it would take the wrong firmware and may stop working
     <message>
         <source>Upgrade failed</source>
         <translation>업그레이드 실패</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A keyboard&apos;s name, then what the line under the rows says about it.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -1766,6 +1766,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
 
 Jeśli to inna klawiatura, otrzymałaby niewłaściwe oprogramowanie i mogłaby przestać działać. Zapisać na niej oprogramowanie %2?</translation>
     </message>
+    <message>
+        <source>The list of unfinished firmware upgrades in %1 was damaged; the file was kept as %2 and the readable notes stay</source>
+        <translation>Lista niedokończonych aktualizacji firmware w %1 była uszkodzona; plik zachowano jako %2, czytelne wpisy pozostają</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2193,6 +2197,11 @@ Jeśli to inna klawiatura, otrzymałaby niewłaściwe oprogramowanie i mogłaby 
     <message>
         <source>Upgrade failed</source>
         <translation>Aktualizacja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A keyboard&apos;s name, then what the line under the rows says about it.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -1766,6 +1766,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
 
 Se for outro teclado, receberia o firmware errado e poderia deixar de funcionar. Escrever nele o firmware de %2?</translation>
     </message>
+    <message>
+        <source>The list of unfinished firmware upgrades in %1 was damaged; the file was kept as %2 and the readable notes stay</source>
+        <translation>A lista de atualizações de firmware por concluir em %1 estava danificada; o ficheiro foi guardado como %2 e as notas legíveis mantêm-se</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2193,6 +2197,11 @@ Se for outro teclado, receberia o firmware errado e poderia deixar de funcionar.
     <message>
         <source>Upgrade failed</source>
         <translation>A atualização falhou</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A keyboard&apos;s name, then what the line under the rows says about it.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -1766,6 +1766,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
 
 Если это другая клавиатура, она получит чужую прошивку и может перестать работать. Записать на неё прошивку %2?</translation>
     </message>
+    <message>
+        <source>The list of unfinished firmware upgrades in %1 was damaged; the file was kept as %2 and the readable notes stay</source>
+        <translation>Список незавершённых обновлений прошивки в %1 был повреждён; файл сохранён как %2, читаемые записи оставлены</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2193,6 +2197,11 @@ If it is another keyboard, it would take the wrong firmware and may stop working
     <message>
         <source>Upgrade failed</source>
         <translation>Не удалось обновить</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A keyboard&apos;s name, then what the line under the rows says about it.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

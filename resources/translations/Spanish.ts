@@ -1766,6 +1766,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
 
 Si es otro teclado, recibiría el firmware equivocado y podría dejar de funcionar. ¿Escribir en él el firmware de %2?</translation>
     </message>
+    <message>
+        <source>The list of unfinished firmware upgrades in %1 was damaged; the file was kept as %2 and the readable notes stay</source>
+        <translation>La lista de actualizaciones de firmware sin terminar en %1 estaba dañada; el archivo se guardó como %2 y se conservan las notas legibles</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2193,6 +2197,11 @@ Si es otro teclado, recibiría el firmware equivocado y podría dejar de funcion
     <message>
         <source>Upgrade failed</source>
         <translation>La actualización falló</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A keyboard&apos;s name, then what the line under the rows says about it.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

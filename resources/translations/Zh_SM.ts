@@ -1766,6 +1766,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
 
 如果是另一个键盘，它会得到错误的固件并可能无法使用。要把 %2 的固件写入它吗？</translation>
     </message>
+    <message>
+        <source>The list of unfinished firmware upgrades in %1 was damaged; the file was kept as %2 and the readable notes stay</source>
+        <translation>%1 中未完成固件升级的列表已损坏；文件已保留为 %2，可读取的记录仍保留</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2193,6 +2197,11 @@ If it is another keyboard, it would take the wrong firmware and may stop working
     <message>
         <source>Upgrade failed</source>
         <translation>升级失败</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A keyboard&apos;s name, then what the line under the rows says about it.</extracomment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

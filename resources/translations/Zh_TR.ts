@@ -1766,6 +1766,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
 
 如果是另一個鍵盤，它會得到錯誤的韌體並可能無法使用。要把 %2 的韌體寫入它嗎？</translation>
     </message>
+    <message>
+        <source>The list of unfinished firmware upgrades in %1 was damaged; the file was kept as %2 and the readable notes stay</source>
+        <translation>%1 中未完成韌體升級的清單已損壞；檔案已保留為 %2，可讀取的記錄仍保留</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2193,6 +2197,11 @@ If it is another keyboard, it would take the wrong firmware and may stop working
     <message>
         <source>Upgrade failed</source>
         <translation>升級失敗</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A keyboard&apos;s name, then what the line under the rows says about it.</extracomment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,7 @@ void restartIntoBootLoader(const std::string &id)
 class TestUsbPort : public QObject
 {
     Q_OBJECT
+    static QStringList s_failureLines;
 private Q_SLOTS:
     void init()
     {
@@ -159,6 +160,35 @@ private Q_SLOTS:
         udev_unref(context);
     }
 
+    // A failed lookup is logged once per path and reason, also when lookups of other paths come between, and the
+    // log stays bounded whatever is asked.
+    void failuresAreLoggedOncePerPathAndBounded()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("app.platform.debug=true"));
+        s_failureLines.clear();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context,
+                                                                     const QString &message) {
+            if (QLatin1String(context.category) == QLatin1String("app.platform") && message.contains("USB port"))
+                s_failureLines.append(message);
+        });
+        for (int round = 0; round < 3; ++round) {
+            QCOMPARE(usbPortOf(QStringLiteral("/dev/once-a")), QString());
+            QCOMPARE(usbPortOf(QStringLiteral("/dev/once-b")), QString());
+        }
+        const int perPath = s_failureLines.size();
+        for (int i = 0; i < 1000; ++i)
+            usbPortOf(QStringLiteral("/dev/many-%1").arg(i));
+        const int afterMany = s_failureLines.size();
+        for (int i = 0; i < 1000; ++i)
+            usbPortOf(QStringLiteral("/dev/more-%1").arg(i));
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(perPath, 2);
+        QVERIFY2(afterMany < 100, qPrintable(QString::number(afterMany)));
+        QVERIFY(s_failureLines.last().contains(QStringLiteral("not logged")));
+        QCOMPARE(s_failureLines.size(), afterMany);
+    }
+
     void replacedLookupAndBack()
     {
         QStringList asked;
@@ -172,6 +202,8 @@ private Q_SLOTS:
         QCOMPARE(portOfDevice("kb1"), QStringLiteral("1-1"));
     }
 };
+
+QStringList TestUsbPort::s_failureLines;
 
 QTEST_GUILESS_MAIN(TestUsbPort)
 #include "tst_usbport.moc"

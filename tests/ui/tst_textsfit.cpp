@@ -8,10 +8,12 @@
 // To look at the pages: VUQ_TEXTS_SHOTS=<folder> saves a picture of each, VUQ_TEXTS_THEME=1 uses the light theme.
 #include "data/ddatamanager.h"
 #include "devicepagefixture.h"
+#include "hid/fixedtext.h"
 #include "platform/fontstandin.h"
 #include "textfit.h"
 #include "ui/firmware/dfirwareinfoshow.h"
 #include "ui/firmware/dupdatefirmwaredia.h"
+#include "ui/firmware/updatefirmwareinfoitem.h"
 #include "ui/mainwidget/devicePage/keyPages/dsoftkeyboardpage.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
@@ -141,6 +143,36 @@ template <typename Widget> void openWidget(const Inspect &inspect, const std::fu
     inspect(widget.get());
 }
 
+// Two keyboards of one model waiting in update mode, each with its line under the rows.
+void prepareTwinRows(DUpdateFirmwareDia &dialog)
+{
+    DDataManager *store = DDataManager::getInstance();
+    QMap<QString, QString> likeNames = store->getLikeNameMap();
+    likeNames.insert(QStringLiteral("Kbx054Q"), QStringLiteral("Vuq Strike 104 Pro"));
+    store->setLikeNameMap(likeNames);
+    QList<HidFirmwareInfo> rows;
+    for (const char *path : { "/dev/hidraw3", "/dev/hidraw7" }) {
+        HidFirmwareInfo info;
+        vuq::setFixedText(info.chipName, QStringLiteral("M252"));
+        vuq::setFixedText(info.hidName, QStringLiteral("Kbx054Q"));
+        vuq::setFixedText(info.hidPath, QString::fromLatin1(path));
+        vuq::setFixedText(info.version, QStringLiteral("V1.00.01"));
+        vuq::setFixedText(info.newVersion, QStringLiteral("V1.00.03"));
+        rows.append(info);
+    }
+    dialog.setUpgradeDeviceList(rows, {});
+    dialog.rows().at(0)->setNotedSerial(QStringLiteral("0123456789ABCDEF0123456789ABCDEF"));
+    dialog.rows().at(1)->setNotedSerial(QStringLiteral("00000000000000000000000000ZZ9911"));
+    dialog.offerUpgrade(dialog.rows().at(0),
+        QCoreApplication::translate(
+            "DMainWidget", "The keyboard waits in update mode. Press Upgrade to write the firmware."));
+    dialog.offerUpgrade(dialog.rows().at(1),
+        QCoreApplication::translate("DMainWidget",
+            "A keyboard waits in update mode on USB port %1; this keyboard was on port %2. Plug it back into port "
+            "%2, or press Upgrade if it is this keyboard.")
+            .arg(QStringLiteral("2-1"), QStringLiteral("1-2")));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Build)
@@ -249,6 +281,9 @@ void TestTextsFit::pages_data()
         });
     });
     QTest::newRow("firmware update") << Build([](const Inspect &inspect) { openWidget<DUpdateFirmwareDia>(inspect); });
+    QTest::newRow("firmware update, two keyboards of one model") << Build([](const Inspect &inspect) {
+        openWidget<DUpdateFirmwareDia>(inspect, prepareTwinRows);
+    });
     QTest::newRow("firmware list") << Build([](const Inspect &inspect) {
         openWidget<DFirwareInfoShow>(inspect, [](DFirwareInfoShow &panel) {
             panel.setFirmwareInfo({ { "1-Kbx027QQQQ", "V1.02" }, { "2-Kq9", "V2.10" } });

@@ -12,6 +12,7 @@
 #include "ui_dupdatefirmwaredia.h"
 
 #include <QCloseEvent>
+#include <QHash>
 
 #include <algorithm>
 
@@ -33,6 +34,8 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
         move((parent->width() - kWidth) / 2, (parent->height() - kHeight) / 2);
 
     m_notice = new CbNotice(this);
+    // The line names ports and serial numbers as devices give them: shown as they are, never read as markup.
+    ui->label_Status->setTextFormat(Qt::PlainText);
     applyTheme();
 
     ui->widget_Tip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
@@ -105,10 +108,18 @@ void DUpdateFirmwareDia::setUpgradeDeviceList(QList<HidFirmwareInfo> list, QMap<
 {
     clearRows();
     for (const HidFirmwareInfo &info : list)
-        addUpgradeDevice(info, linkMap.value(vuq::fixedText(info.hidPath)));
+        addRow(info, linkMap.value(vuq::fixedText(info.hidPath)));
+    nameRowsApart();
 }
 
 UpdateFirmwareInfoItem *DUpdateFirmwareDia::addUpgradeDevice(const HidFirmwareInfo &info, DDeviceKeyboardLink *link)
+{
+    UpdateFirmwareInfoItem *row = addRow(info, link);
+    nameRowsApart();
+    return row;
+}
+
+UpdateFirmwareInfoItem *DUpdateFirmwareDia::addRow(const HidFirmwareInfo &info, DDeviceKeyboardLink *link)
 {
     auto *row = new UpdateFirmwareInfoItem(ui->scrollAreaWidgetContents_2);
     row->setFirmwareInfo(info, link ? link->getHidInterface() : nullptr, link ? link->getDeviceSnInfo() : QString());
@@ -118,7 +129,6 @@ UpdateFirmwareInfoItem *DUpdateFirmwareDia::addUpgradeDevice(const HidFirmwareIn
     // A row added while another row's upgrade runs waits for its end like the others.
     if (!m_canClose)
         row->setUpgradeEnabled(false);
-    nameRowsApart();
     return row;
 }
 
@@ -137,21 +147,57 @@ UpdateFirmwareInfoItem *DUpdateFirmwareDia::noteRow(
 
 void DUpdateFirmwareDia::nameRowsApart()
 {
-    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
-        const auto sameModel = std::count_if(m_rows.cbegin(), m_rows.cend(),
-            [row](const UpdateFirmwareInfoItem *other) { return other->getHidName() == row->getHidName(); });
-        row->showSerialEnd(sameModel > 1);
-    }
+    QHash<QString, int> rowsOfModel;
+    for (const UpdateFirmwareInfoItem *row : qAsConst(m_rows))
+        ++rowsOfModel[row->getHidName()];
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
+        row->showSerialEnd(rowsOfModel.value(row->getHidName()) > 1);
+    showStatus(); // the line names its rows as they are named now
 }
 
 void DUpdateFirmwareDia::setStatusText(const QString &text)
 {
-    ui->label_Status->setText(text);
+    m_rowLines.clear();
+    m_statusText = text;
+    m_statusRow = m_currentRow;
+    showStatus();
 }
 
 QString DUpdateFirmwareDia::statusText() const
 {
     return ui->label_Status->text();
+}
+
+QString DUpdateFirmwareDia::rowLine(const UpdateFirmwareInfoItem *row, const QString &text, bool fullName) const
+{
+    if (!row || m_rows.size() < 2 || text.isEmpty())
+        return text;
+    //: A keyboard's name, then what the line under the rows says about it.
+    return tr("%1: %2").arg(fullName ? row->fullName() : row->wholeName(), text);
+}
+
+void DUpdateFirmwareDia::showStatus()
+{
+    // The line shows the first rows' lines; its tool tip has every row's, naming each with its whole serial number.
+    QStringList lines;
+    QStringList whole;
+    for (const auto &line : qAsConst(m_rowLines)) {
+        if (!line.first || !m_rows.contains(line.first))
+            continue;
+        if (lines.size() == kMostRowLines)
+            lines.append(QStringLiteral("…"));
+        else if (lines.size() < kMostRowLines)
+            lines.append(rowLine(line.first, line.second));
+        whole.append(rowLine(line.first, line.second, true));
+    }
+    if (lines.isEmpty()) {
+        lines.append(rowLine(m_statusRow, m_statusText));
+        whole.append(rowLine(m_statusRow, m_statusText, true));
+    }
+    const QString shown = lines.join(QLatin1Char('\n'));
+    const QString tip = whole.join(QLatin1Char('\n'));
+    ui->label_Status->setText(shown);
+    ui->label_Status->setToolTip(tip == shown ? QString() : tip);
 }
 
 bool DUpdateFirmwareDia::enterBootLoader()
@@ -184,7 +230,14 @@ void DUpdateFirmwareDia::offerUpgrade(UpdateFirmwareInfoItem *row, const QString
     if (m_canClose && !upgradeUnderWay()) {
         row->setUpgradeProgress(0); // what a broken attempt reached is no part of the new one
         row->setUpgradeEnabled(true);
-        setStatusText(text);
+        // Each row offered keeps its own line; an offer made anew replaces its row's.
+        auto kept = std::find_if(m_rowLines.begin(), m_rowLines.end(),
+            [row](const QPair<QPointer<UpdateFirmwareInfoItem>, QString> &line) { return line.first == row; });
+        if (kept != m_rowLines.end())
+            kept->second = text;
+        else
+            m_rowLines.append({ row, text });
+        showStatus();
     }
 }
 

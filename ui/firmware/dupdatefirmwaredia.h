@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QPointer>
 
 #include <atomic>
@@ -37,6 +38,8 @@ public:
     UpdateFirmwareInfoItem *noteRow(const QString &model, const QString &serial, const QString &hidPath) const;
     // Rows of one model show the end of their keyboards' serial numbers, so that they can be told apart.
     void nameRowsApart();
+    // At most this many rows have a line of their own under the rows at a time; "…" stands for the others.
+    static constexpr int kMostRowLines = 3;
 
     // The application-mode interface of the device being upgraded (null once it was deleted).
     MainHidInterFace *getHidInterface() const;
@@ -47,8 +50,10 @@ public:
     void emitUpgradeFirmwareSuc();
     void emitUpgradeFirmwareFailed();
 
-    // The line under the rows that says what the upgrade waits for or why it failed; it stays until replaced.
+    // The line under the rows that says what the upgrade waits for or why it failed; it stays until replaced. It
+    // speaks of the current row, which it names when the window has more than one.
     void setStatusText(const QString &text);
+    // What the line under the rows shows (one line per row that has something to say, see offerUpgrade).
     QString statusText() const;
     // The current row's keyboard is told to restart in its boot loader (see UpdateFirmwareInfoItem).
     bool enterBootLoader();
@@ -57,7 +62,8 @@ public:
     // The current row's keyboard is in its boot loader (its transfer began): the row can start the upgrade again
     // without a link, and keeps what the broken attempt reached until then.
     void keepCurrentRowInUpdateMode();
-    // The row's keyboard waits in update mode: the row can start the upgrade, from 0 %.
+    // The row's keyboard waits in update mode: the row can start the upgrade, from 0 %. `text` becomes the row's
+    // line under the rows, beside the lines of the other rows offered (each naming its row when there are several).
     void offerUpgrade(UpdateFirmwareInfoItem *row, const QString &text);
     // The upgrade that was to start did not, with nothing written: every row can start one (a row whose keyboard
     // is gone says so), the line says why.
@@ -98,10 +104,21 @@ private:
     void showCentredNotice(const QString &text);
     // A transfer runs, or a row's keyboard is told to restart and awaited: the other rows wait.
     bool upgradeUnderWay() const;
+    // Adds the row without naming the rows apart (see nameRowsApart).
+    UpdateFirmwareInfoItem *addRow(const HidFirmwareInfo &info, DDeviceKeyboardLink *link);
+    // The line under the rows from the rows' lines, or the current row's.
+    void showStatus();
+    // `text` as the line about `row`: with the row's name when the window has more than one row (its full name,
+    // with the whole serial number, for the line's tool tip).
+    QString rowLine(const UpdateFirmwareInfoItem *row, const QString &text, bool fullName = false) const;
 
     Ui::DUpdateFirmwareDia *ui;
     QList<UpdateFirmwareInfoItem *> m_rows;
     QPointer<UpdateFirmwareInfoItem> m_currentRow;
+    // The lines of the rows offered since the line was last set, in the order they were offered.
+    QList<QPair<QPointer<UpdateFirmwareInfoItem>, QString>> m_rowLines;
+    QString m_statusText; // set by setStatusText, about the row that was current then
+    QPointer<UpdateFirmwareInfoItem> m_statusRow;
     QPointer<MainHidInterFace> m_hidInterface;
     CbNotice *m_notice = nullptr;
     std::atomic<bool> m_canClose { true };

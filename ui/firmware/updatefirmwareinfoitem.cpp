@@ -5,14 +5,42 @@
 #include "hid/fixedtext.h"
 #include "hid/hidreport.h"
 #include "hid/mainhidinterface.h"
+#include "ui/widgets/lefttorightrun.h"
 #include "ui/widgets/themetemplate.h"
 #include "ui_updatefirmwareinfoitem.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
 
 namespace {
 
 constexpr int kOpaque = 255;
+// The end of a serial number that tells two keyboards of one model apart.
+constexpr int kShownSerialChars = 6;
+// A model name shortened to fewer characters than this no longer says which model it is.
+constexpr int kLeastNameChars = 4;
+
+// The model as the window names it: its product name and "like name".
+QString modelName(const QString &model)
+{
+    DDataManager *store = DDataManager::getInstance();
+    const QString likeName = store->getLikeNameMap().value(model);
+    const QString productName = store->getProductNameMap().value(model);
+    return productName.isEmpty() ? likeName : productName + QLatin1Char(' ') + likeName;
+}
+
+QString serialEnd(const QString &serial)
+{
+    return serial.size() > kShownSerialChars ? QStringLiteral("…") + serial.right(kShownSerialChars) : serial;
+}
+
+// A name and the end of its serial number, as one text.
+QString nameWithSerialEnd(const QString &name, const QString &end)
+{
+    const QString sentence = QCoreApplication::translate("DDevicePage", "%1, serial number %2");
+    return sentence.arg(name, vuq::leftToRightRun(end, sentence));
+}
 
 } // namespace
 
@@ -21,6 +49,10 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     , ui(new Ui::UpdateFirmwareInfoItem)
 {
     ui->setupUi(this);
+    // Texts a device gives (its serial number, its version) are shown as they are, never read as markup.
+    for (QLabel *label : { ui->label_HidLikeName, ui->label_OldVer, ui->label_NewVer })
+        label->setTextFormat(Qt::PlainText);
+    ui->label_HidLikeName->installEventFilter(this);
     ui->stackedWidget->setCurrentWidget(ui->page_1);
     ui->progressBar->setValue(0);
     ui->label_ProgressNum->setText(QStringLiteral("0%"));
@@ -76,18 +108,85 @@ void UpdateFirmwareInfoItem::setFirmwareInfo(HidFirmwareInfo info, MainHidInterF
 
 QString UpdateFirmwareInfoItem::keyboardName(const QString &model, const QString &serial)
 {
-    DDataManager *store = DDataManager::getInstance();
-    const QString likeName = store->getLikeNameMap().value(model);
-    const QString productName = store->getProductNameMap().value(model);
-    const QString name = productName.isEmpty() ? likeName : productName + QLatin1Char(' ') + likeName;
-    constexpr int kShownChars = 6;
-    const QString end = serial.size() > kShownChars ? QStringLiteral("…") + serial.right(kShownChars) : serial;
-    return end.isEmpty() ? name : QCoreApplication::translate("DDevicePage", "%1, serial number %2").arg(name, end);
+    const QString end = serialEnd(serial);
+    return end.isEmpty() ? modelName(model) : nameWithSerialEnd(modelName(model), end);
+}
+
+QString UpdateFirmwareInfoItem::wholeName() const
+{
+    return keyboardName(m_hidName, m_showSerialEnd ? m_sn : QString());
+}
+
+QString UpdateFirmwareInfoItem::fullName() const
+{
+    return m_showSerialEnd && !m_sn.isEmpty() ? nameWithSerialEnd(modelName(m_hidName), m_sn) : modelName(m_hidName);
 }
 
 void UpdateFirmwareInfoItem::showName()
 {
-    ui->label_HidLikeName->setText(keyboardName(m_hidName, m_showSerialEnd ? m_sn : QString()));
+    fitName();
+    fitNameLater(); // the layout may give the label other room for the new text
+}
+
+void UpdateFirmwareInfoItem::fitNameLater()
+{
+    if (m_fitQueued)
+        return;
+    m_fitQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_fitQueued = false;
+        fitName();
+    });
+}
+
+void UpdateFirmwareInfoItem::fitName()
+{
+    QLabel *label = ui->label_HidLikeName;
+    label->ensurePolished();
+    const QFontMetrics metrics = label->fontMetrics();
+    const int room = label->contentsRect().width() - 2 * label->margin() - qMax(0, label->indent());
+    const QString whole = wholeName();
+    QString shown = whole;
+    if (label->isVisible() && metrics.horizontalAdvance(whole) > room) {
+        const QString end = m_showSerialEnd ? serialEnd(m_sn) : QString();
+        if (end.isEmpty()) {
+            shown = metrics.elidedText(whole, Qt::ElideRight, qMax(0, room));
+        } else {
+            // The model name gives way first; where the words around the serial's end leave it too little room
+            // (a row is narrow in most languages), the end follows the shortened name alone.
+            const QString name = modelName(m_hidName);
+            const int least = metrics.horizontalAdvance(name.left(kLeastNameChars) + QStringLiteral("…"));
+            const int nameRoom = room - metrics.horizontalAdvance(nameWithSerialEnd(QString(), end));
+            if (nameRoom >= least) {
+                shown = nameWithSerialEnd(metrics.elidedText(name, Qt::ElideRight, nameRoom), end);
+            } else {
+                const QString tail = QLatin1Char(' ') + vuq::leftToRightRun(end, name);
+                shown
+                    = metrics.elidedText(name, Qt::ElideRight, qMax(0, room - metrics.horizontalAdvance(tail))) + tail;
+            }
+        }
+    }
+    if (label->text() != shown)
+        label->setText(shown);
+    const QString full = fullName();
+    label->setToolTip(shown == full ? QString() : full);
+}
+
+bool UpdateFirmwareInfoItem::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->label_HidLikeName) {
+        switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+            fitNameLater();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QString UpdateFirmwareInfoItem::displayedName() const
@@ -97,6 +196,8 @@ QString UpdateFirmwareInfoItem::displayedName() const
 
 void UpdateFirmwareInfoItem::showSerialEnd(bool shown)
 {
+    if (shown == m_showSerialEnd)
+        return;
     m_showSerialEnd = shown;
     showName();
 }

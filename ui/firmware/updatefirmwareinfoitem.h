@@ -41,7 +41,13 @@ public:
     void setNotedSerial(const QString &serial);
     // Whether the displayed name ends with the end of the serial number (another row shows the same model).
     void showSerialEnd(bool shown);
+    // The name as the row shows it: where the whole name does not fit, the model name is shortened, never the
+    // serial number's end that tells the row from another of its model.
     QString displayedName() const;
+    // The whole name of the row's keyboard (keyboardName), as the window's line names the row.
+    QString wholeName() const;
+    // The name with the whole serial number where the row shows its end: the tool tip of a name shown shortened.
+    QString fullName() const;
     // A keyboard as the window names it: its displayed model name and, when `serial` is not empty, the serial
     // number's end, as the notices name a device beside another of its model (the whole number does not fit).
     static QString keyboardName(const QString &model, const QString &serial);
@@ -72,9 +78,15 @@ Q_SIGNALS:
 public Q_SLOTS:
     void on_pushButton_Update_clicked();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void applyTheme();
     void showName();
+    // Fits the name into the room its label has; once the layout has settled.
+    void fitNameLater();
+    void fitName();
     // The link is gone, or found its keyboard unplugged.
     bool keyboardGone() const;
 
@@ -87,4 +99,5 @@ private:
     bool m_inUpdateMode = false;
     bool m_disconnected = false;
     bool m_showSerialEnd = false;
+    bool m_fitQueued = false;
 };

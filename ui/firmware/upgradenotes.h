@@ -29,11 +29,30 @@ bool sameNotedKeyboard(const UpgradeNote &a, const UpgradeNote &b);
 QList<UpgradeNote> withNote(QList<UpgradeNote> notes, const UpgradeNote &note);
 QList<UpgradeNote> withoutNote(QList<UpgradeNote> notes, const UpgradeNote &note);
 
+// The most notes the list holds: one per keyboard whose upgrade was cut off, far more keyboards than a person owns.
+// The program never writes more; a list in the file with more is damaged.
+constexpr int kMaxUpgradeNotes = 100;
+
+struct UpgradeNotesRead
+{
+    // The notes that could be read, at most kMaxUpgradeNotes.
+    QList<UpgradeNote> notes;
+    // Why the list in the file is not one the program wrote (its count lies, an entry is missing or unreadable, it
+    // holds too many); empty when it is sound.
+    QString damage;
+};
+
 // The notes in the user INI at `iniPath` (opened as every reader of it opens it): the list, then a note of the earlier
-// single form (read as a note without a port) unless the list holds its keyboard already.
+// single form (read as a note without a port) unless the list holds its keyboard already. Only the entries that are
+// in the file are read, whatever count the list claims, and no more than kMaxUpgradeNotes of them.
+UpgradeNotesRead readUpgradeNotesChecked(const QString &iniPath);
 QList<UpgradeNote> readUpgradeNotes(const QString &iniPath);
 // Replaces the notes in the INI (the earlier single form goes, its note being in `notes`); false when the file
-// could not be written.
+// could not be written or `notes` holds more than kMaxUpgradeNotes.
 bool writeUpgradeNotes(const QString &iniPath, const QList<UpgradeNote> &notes);
+// A damaged list: a copy of the settings file as it is now is kept beside it (brokenFileName), then the list is
+// written anew with `kept`, the other settings left as they are. Returns the copy's path; empty, with the file
+// left as it was, when no copy could be made.
+QString setAsideDamagedNotes(const QString &iniPath, const QList<UpgradeNote> &kept);
 
 } // namespace vuq

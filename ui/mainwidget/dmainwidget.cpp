@@ -87,6 +87,8 @@ DMainWidget::DMainWidget(QWidget *parent)
 
     // Whatever ends the event loop, no device thread outlives it.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &DMainWidget::closeDeviceLinks);
+    // Nor a firmware transfer's thread, running or ended: the window itself is never deleted.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &DMainWidget::endFirmwareTransfer);
 
     store->writeLog(vuq::milestoneText(QString::fromLatin1(vuq::MilestoneMainInitEnd)));
 

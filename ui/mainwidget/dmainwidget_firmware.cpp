@@ -19,6 +19,8 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/modalgate.h"
 #include "ui/settings/dsettingsdia.h"
+#include "ui/widgets/heldnotices.h"
+#include "ui/widgets/lefttorightrun.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,36 +60,37 @@ QString keyboardDisconnectedText()
     return QCoreApplication::translate("DMainWidget", "The keyboard was disconnected.");
 }
 
-// A USB port as the window names it.
-QString portName(const QString &port)
+// A USB port as the window names it, in the translated sentence it goes into.
+QString portName(const QString &port, const QString &sentence = QString())
 {
-    return port.isEmpty() ? QCoreApplication::translate("DMainWidget", "(unknown)") : port;
+    return port.isEmpty() ? QCoreApplication::translate("DMainWidget", "(unknown)")
+                          : vuq::leftToRightRun(port, sentence);
 }
 
 QString otherPortText(const QString &bootLoaderPort, const QString &notedPort)
 {
-    return QCoreApplication::translate("DMainWidget",
+    const QString sentence = QCoreApplication::translate("DMainWidget",
         "A keyboard waits in update mode on USB port %1; this keyboard was on port %2. Plug it back into port %2, "
-        "or press Upgrade if it is this keyboard.")
-        .arg(portName(bootLoaderPort), portName(notedPort));
+        "or press Upgrade if it is this keyboard.");
+    return sentence.arg(portName(bootLoaderPort, sentence), portName(notedPort, sentence));
 }
 
 // Two notes name one port: the keyboard of either may be the one that waits there.
 QString sharedPortText(const QString &port)
 {
-    return QCoreApplication::translate("DMainWidget",
+    const QString sentence = QCoreApplication::translate("DMainWidget",
         "Another keyboard's upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits "
-        "there in update mode is this one.")
-        .arg(portName(port));
+        "there in update mode is this one.");
+    return sentence.arg(portName(port, sentence));
 }
 
 // A boot loader showed up on the keyboard's port long after the keyboard left it.
 QString lateOnPortText(const QString &port)
 {
-    return QCoreApplication::translate("DMainWidget",
+    const QString sentence = QCoreApplication::translate("DMainWidget",
         "A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be "
-        "another keyboard. Press Upgrade only if it is this one.")
-        .arg(portName(port));
+        "another keyboard. Press Upgrade only if it is this one.");
+    return sentence.arg(portName(port, sentence));
 }
 
 // The line of a note whose boot loader is offered only with the question.
@@ -107,27 +110,27 @@ QString questionedGoneText()
 
 QString questionedMovedText(const QString &port)
 {
-    return QCoreApplication::translate("DMainWidget",
-        "The keyboard in update mode that the question was about is no longer on USB port %1. Nothing was sent.")
-        .arg(portName(port));
+    const QString sentence = QCoreApplication::translate("DMainWidget",
+        "The keyboard in update mode that the question was about is no longer on USB port %1. Nothing was sent.");
+    return sentence.arg(portName(port, sentence));
 }
 
 QString questionedOnNotedPortText(const QString &port)
 {
-    return QCoreApplication::translate("DMainWidget",
+    const QString sentence = QCoreApplication::translate("DMainWidget",
         "The keyboard in update mode that the question was about is on USB port %1 now, where another keyboard's "
-        "upgrade was noted. Nothing was sent.")
-        .arg(portName(port));
+        "upgrade was noted. Nothing was sent.");
+    return sentence.arg(portName(port, sentence));
 }
 
 QString severalOthersText(const QStringList &ports)
 {
+    const QString sentence = QCoreApplication::translate("DMainWidget",
+        "Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.");
     QStringList names;
     for (const QString &port : ports)
-        names.append(portName(port));
-    return QCoreApplication::translate("DMainWidget",
-        "Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.")
-        .arg(names.join(QStringLiteral(", ")));
+        names.append(portName(port, sentence));
+    return sentence.arg(names.join(QStringLiteral(", ")));
 }
 
 QString portUnreadableText()
@@ -645,9 +648,11 @@ void DMainWidget::ontheHidIntoFirmwareUpgrade()
     qCDebug(lcUi)
         << "-------------------------- ******** [ Hid into update firmware ] ******** --------------------------";
     vuq::FirmwareTransfer *transfer = firmwareTransfer();
-    transfer->resetRestarts(); // a boot loader arrived anew
+    // A boot loader that shows up while a transfer runs (its own node coming back between attempts, or another
+    // keyboard's) is no new arrival for it: its restarts go on counting.
     if (transfer->isRunning())
         return;
+    transfer->resetRestarts(); // a boot loader arrived anew
     noteLateBootLoader(portedBootLoaders());
     if (m_upgradeRequested && m_upgradeDialog) {
         takeArrivedBootLoader();
@@ -967,6 +972,8 @@ bool DMainWidget::askYesOrNo(const QString &text)
         QMessageBox::Yes | QMessageBox::No, over);
     question.button(QMessageBox::Yes)->setText(QCoreApplication::translate("DDevicePage", "Yes"));
     question.button(QMessageBox::No)->setText(QCoreApplication::translate("DDevicePage", "No"));
+    // The text names ports and serial numbers as devices give them: shown as they are, never read as markup.
+    question.setTextFormat(Qt::PlainText);
     question.setDefaultButton(QMessageBox::No);
     question.setEscapeButton(QMessageBox::No);
     return runFirmwareDialog(&question) == QMessageBox::Yes;
@@ -975,16 +982,27 @@ bool DMainWidget::askYesOrNo(const QString &text)
 bool DMainWidget::confirmOtherPort(const vuq::UpgradeNote &note, const vuq::NoteOffer &offer)
 {
     const QString keyboard = UpdateFirmwareInfoItem::keyboardName(note.model, note.serial);
-    const QString text = tr("A keyboard waits in update mode on USB port %1. %2 was on USB port %3 when its upgrade "
-                            "was cut off. Is the keyboard in update mode this one?\n\nIf it is another keyboard, it "
-                            "would take the wrong firmware and may stop working. Write the firmware of %2 to it?")
-                             .arg(portName(offer.port), keyboard, portName(note.port));
-    return askYesOrNo(text);
+    const QString sentence = tr("A keyboard waits in update mode on USB port %1. %2 was on USB port %3 when its "
+                                "upgrade was cut off. Is the keyboard in update mode this one?\n\nIf it is another "
+                                "keyboard, it would take the wrong firmware and may stop working. Write the firmware "
+                                "of %2 to it?");
+    return askYesOrNo(sentence.arg(portName(offer.port, sentence), keyboard, portName(note.port, sentence)));
 }
 
 void DMainWidget::restoreUnfinishedUpgrade()
 {
-    QList<vuq::UpgradeNote> notes = vuq::readUpgradeNotes(m_userIniPath);
+    const vuq::UpgradeNotesRead read = vuq::readUpgradeNotesChecked(m_userIniPath);
+    if (!read.damage.isEmpty()) {
+        qCWarning(lcUi) << "the list of unfinished firmware upgrades in" << m_userIniPath
+                        << "is damaged:" << read.damage;
+        // The notes that could be read stay, and so do the other settings; the file as it was is kept beside.
+        const QString keptAs = vuq::setAsideDamagedNotes(m_userIniPath, read.notes);
+        if (!keptAs.isEmpty())
+            m_notices->post(tr("The list of unfinished firmware upgrades in %1 was damaged; the file was kept as %2 "
+                               "and the readable notes stay")
+                                .arg(QFileInfo(m_userIniPath).fileName(), QFileInfo(keptAs).fileName()));
+    }
+    const QList<vuq::UpgradeNote> &notes = read.notes;
     if (notes.isEmpty())
         return;
     for (const vuq::UpgradeNote &note : qAsConst(notes))
