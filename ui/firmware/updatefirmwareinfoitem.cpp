@@ -13,6 +13,31 @@
 namespace {
 
 constexpr int kOpaque = 255;
+// A greyed caption stands this little above the floor for what cannot be chosen.
+constexpr double kGreyedMargin = 0.2;
+constexpr int kBlendSteps = 20;
+
+// The caption of a button that cannot be pressed: the text colour taken toward the button's face, as far as still
+// reads at the floor for what cannot be chosen. The face (an entry with its own alpha) lies on the window's ground.
+QString greyedTextEntry(const QString &text, const QString &face, const QString &ground)
+{
+    const QColor under = vuq::themeColor(ground, kOpaque);
+    const QColor faceColor = vuq::themeColorWithOwnAlpha(face);
+    const qreal alpha = faceColor.alphaF();
+    const QColor shownFace = QColor::fromRgbF(faceColor.redF() * alpha + under.redF() * (1 - alpha),
+        faceColor.greenF() * alpha + under.greenF() * (1 - alpha), faceColor.blueF() * alpha + under.blueF() * (1 - alpha));
+    const QColor ink = vuq::themeColor(text, kOpaque);
+    QColor greyed = ink;
+    for (int step = 1; step < kBlendSteps; ++step) {
+        const qreal t = qreal(step) / kBlendSteps; // share of the face
+        const QColor blend = QColor::fromRgbF(ink.redF() * (1 - t) + shownFace.redF() * t,
+            ink.greenF() * (1 - t) + shownFace.greenF() * t, ink.blueF() * (1 - t) + shownFace.blueF() * t);
+        if (vuq::contrastRatio(blend, shownFace) < vuq::kLargeTextContrast + kGreyedMargin)
+            break;
+        greyed = blend;
+    }
+    return QStringLiteral("%1,%2,%3").arg(greyed.red()).arg(greyed.green()).arg(greyed.blue());
+}
 
 } // namespace
 
@@ -54,9 +79,10 @@ void UpdateFirmwareInfoItem::applyTheme()
                        " color: rgb(%3); font: bold 10pt \"%4\";}"
                        "QPushButton:hover{background-color: rgba(%5,130); border: 1px solid rgb(%6);}"
                        "QPushButton:pressed{color: rgb(%6); background-color: rgb(%5); border: 1px solid rgb(%6);}"
-                       "QPushButton:disabled{color: rgba(%3,90); border: 1px solid rgba(%1,90);}")
+                       "QPushButton:disabled{color: rgb(%7); border: 1px solid rgba(%1,90);}")
             .arg(c.DeviceBorderColor, c.DeviceControlDefaultColor, c.TextDefaultColor, c.TextFont,
-                c.DeviceControlHoverColor, c.TextCheckedColor));
+                c.DeviceControlHoverColor, c.TextCheckedColor,
+                greyedTextEntry(c.TextDefaultColor, c.DeviceControlDefaultColor, c.UpgradeBgColor)));
 }
 
 void UpdateFirmwareInfoItem::setFirmwareInfo(HidFirmwareInfo info, MainHidInterFace *hidInterface, QString sn)
