@@ -94,7 +94,8 @@ void TestChosenCaptions::chosenStandsApart()
         QVERIFY2(distance(chosen, other) >= kLeastDistance,
             qPrintable(what + QStringLiteral(": apart by %1").arg(distance(chosen, other), 0, 'f', 1)));
         QVERIFY2(chroma(chosen) >= chroma(other) + kLeastMoreChroma,
-            qPrintable(what + QStringLiteral(": chroma %1 against %2").arg(chroma(chosen), 0, 'f', 1).arg(chroma(other), 0, 'f', 1)));
+            qPrintable(what
+                + QStringLiteral(": chroma %1 against %2").arg(chroma(chosen), 0, 'f', 1).arg(chroma(other), 0, 'f', 1)));
     }
 }
 

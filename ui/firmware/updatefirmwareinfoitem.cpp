@@ -21,17 +21,17 @@ constexpr int kBlendSteps = 20;
 // reads at the floor for what cannot be chosen. The face (an entry with its own alpha) lies on the window's ground.
 QString greyedTextEntry(const QString &text, const QString &face, const QString &ground)
 {
-    const QColor under = vuq::themeColor(ground, kOpaque);
+    // a taken toward b by the share t.
+    const auto mix = [](const QColor &a, const QColor &b, qreal t) {
+        return QColor::fromRgbF(a.redF() * (1 - t) + b.redF() * t, a.greenF() * (1 - t) + b.greenF() * t,
+            a.blueF() * (1 - t) + b.blueF() * t);
+    };
     const QColor faceColor = vuq::themeColorWithOwnAlpha(face);
-    const qreal alpha = faceColor.alphaF();
-    const QColor shownFace = QColor::fromRgbF(faceColor.redF() * alpha + under.redF() * (1 - alpha),
-        faceColor.greenF() * alpha + under.greenF() * (1 - alpha), faceColor.blueF() * alpha + under.blueF() * (1 - alpha));
+    const QColor shownFace = mix(vuq::themeColor(ground, kOpaque), vuq::themeColor(face, kOpaque), faceColor.alphaF());
     const QColor ink = vuq::themeColor(text, kOpaque);
     QColor greyed = ink;
     for (int step = 1; step < kBlendSteps; ++step) {
-        const qreal t = qreal(step) / kBlendSteps; // share of the face
-        const QColor blend = QColor::fromRgbF(ink.redF() * (1 - t) + shownFace.redF() * t,
-            ink.greenF() * (1 - t) + shownFace.greenF() * t, ink.blueF() * (1 - t) + shownFace.blueF() * t);
+        const QColor blend = mix(ink, shownFace, qreal(step) / kBlendSteps);
         if (vuq::contrastRatio(blend, shownFace) < vuq::kLargeTextContrast + kGreyedMargin)
             break;
         greyed = blend;

@@ -1,4 +1,4 @@
-// A toast: one line in a rounded box, opaque for a while, then fading out by itself.
+// A toast: a line (or, where its owner allows, a few) in a rounded box, opaque for a while, then fading out by itself.
 #pragma once
 
 #include "ui/widgets/cbnoticeinterface.h"
