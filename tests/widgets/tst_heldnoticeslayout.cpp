@@ -6,6 +6,7 @@
 #include "ui/widgets/toastplacement.h"
 
 #include <QLineEdit>
+#include <QPainter>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSlider>
@@ -27,18 +28,40 @@ public:
     }
 };
 
-// How many of the toast's pixels in each half differ from its box: where the text's ink lies.
-QPair<int, int> inkInHalves(CbNotice *toast)
+// The pixels of a picture that are the text's ink rather than the box: far from the box colour.
+QVector<bool> inkOf(const QImage &picture, QRgb box)
 {
-    const QImage picture = toast->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRgb box = picture.pixel(picture.width() / 2, 2);
-    int left = 0;
-    int right = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (picture.pixel(x, y) != box && qAbs(qRed(picture.pixel(x, y)) - qRed(box)) > 60)
-                (x < picture.width() / 2 ? left : right) += 1;
-    return { left, right };
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    QVector<bool> ink;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb pixel = rgb.pixel(x, y);
+            ink << (qAbs(qRed(pixel) - qRed(box)) + qAbs(qGreen(pixel) - qGreen(box)) > 120);
+        }
+    return ink;
+}
+
+// How many pixels the toast's ink differs from its text drawn in that direction, in its box and font.
+int differenceFrom(CbNotice *toast, Qt::LayoutDirection direction)
+{
+    const QImage shot = toast->grab().toImage();
+    const QRgb box = shot.pixel(shot.width() / 2, 2);
+    QImage drawn(shot.size(), QImage::Format_RGB32);
+    drawn.fill(box);
+    {
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::white);
+        painter.setFont(toast->font());
+        painter.setLayoutDirection(direction);
+        painter.drawText(drawn.rect(), Qt::AlignCenter | Qt::TextWordWrap, toast->text());
+    }
+    const QVector<bool> seen = inkOf(shot, box);
+    const QVector<bool> expected = inkOf(drawn, box);
+    int differing = 0;
+    for (int i = 0; i < seen.size(); ++i)
+        differing += seen.at(i) != expected.at(i);
+    return differing;
 }
 
 // The notice that a profile was set aside, with a long serial number: more than fits on one line of a small window.
@@ -97,13 +120,19 @@ void TestHeldNoticesLayout::noticeRunsInTheInterfaceDirection()
     RightToLeftLanguage language;
     if (rightToLeft)
         QVERIFY(QCoreApplication::installTranslator(&language));
-    m_notices->post(QStringLiteral("MMMMMMMMMMMMMMMMMMMM %1").arg(QString(3, QChar(0x0628))));
+    // A file name, then two words in Arabic letters.
+    const QString text
+        = QStringLiteral("dulvexMacro.xml %1 %2").arg(QString(6, QChar(0x0628)), QString(4, QChar(0x0644)));
+    m_notices->post(text);
     CbNotice *toast = m_notices->toast();
     QTRY_VERIFY(toast->isVisible());
-    const QPair<int, int> ink = inkInHalves(toast);
+    const int asWritten = differenceFrom(toast, rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const int otherWay = differenceFrom(toast, rightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
     QCoreApplication::removeTranslator(&language);
-    QVERIFY2(rightToLeft ? ink.second > ink.first : ink.first > ink.second,
-        qPrintable(QStringLiteral("ink left %1, right %2").arg(ink.first).arg(ink.second)));
+    QVERIFY2(asWritten < otherWay, qPrintable(QStringLiteral("%1 pixels off the text written in the interface's "
+                                                             "direction, %2 off the other way")
+                                                  .arg(asWritten)
+                                                  .arg(otherWay)));
 }
 
 void TestHeldNoticesLayout::longNoticeIsWholeOnMoreLines_data()
