@@ -1,11 +1,12 @@
 // The question the firmware upgrade asks (here: the upgrade could not be noted; upgrade anyway?) is drawn in the
 // upgrade window's theme, and every text of it reads, in every theme.
 #include "data/ddatamanager.h"
+#include "data/themecolors.h"
+#include "platform/devicenotifier_fake.h"
 #include "ui/firmware/dupdatefirmwaredia.h"
 #include "ui/firmware/updatefirmwareinfoitem.h"
 #include "ui/firmware/upgradenotes.h"
 #include "ui/mainwidget/dmainwidget.h"
-#include "platform/devicenotifier_fake.h"
 
 #include "contrastreading.h"
 #include "hidsim.h"
