@@ -2263,6 +2263,14 @@ Se è un&apos;altra tastiera, riceverebbe il firmware sbagliato e potrebbe smett
     </message>
 </context>
 <context>
+    <name>InterfaceDirection</name>
+    <message>
+        <source>LTR</source>
+        <comment>The direction in which this language is written: LTR (left to right) or RTL (right to left)</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>SoftKeyboardButCustom</name>
     <message>
         <source>Chinese</source>

@@ -319,10 +319,10 @@ void TestDDataManager::themeFiles_data()
                             << "30,30,30";
     QTest::newRow("1 light") << 1 << "180,20,25"
                              << "240,240,240";
-    QTest::newRow("2 blue") << 2 << "210,210,255"
-                            << "55,85,138";
-    QTest::newRow("3 pink") << 3 << "255,200,255"
-                            << "142,40,142";
+    QTest::newRow("2 blue") << 2 << "140,185,255"
+                            << "45,70,113";
+    QTest::newRow("3 pink") << 3 << "135,0,135"
+                            << "255,180,255";
     QTest::newRow("4 other built in") << 4 << "33,145,255"
                                       << "30,30,30";
     QTest::newRow("7 is dark") << 7 << "255,82,86"

@@ -551,8 +551,18 @@ void TestDMacroPage::importKeepsToTheEventLimit()
         QCOMPARE(m_f->events("2").size(), count);
     } else {
         QCOMPARE(m_f->toast(), refusal);
+        // Inside the page and clear of its buttons and fields: Insert stays free to press while it reads.
+        const CbNotice *notice = m_f->page->findChild<CbNotice *>();
+        QVERIFY(m_f->page->rect().contains(notice->geometry()));
+        for (const QWidget *control : m_f->page->findChildren<QWidget *>()) {
+            if ((qobject_cast<const QAbstractButton *>(control) || qobject_cast<const QLineEdit *>(control))
+                && control->isVisibleTo(m_f->page.get()))
+                QVERIFY2(!notice->geometry().intersects(
+                             QRect(control->mapTo(m_f->page.get(), QPoint()), control->size())),
+                    qPrintable(control->objectName()));
+        }
         // Long enough to need more than the usual moment: it stays until it can be read.
-        const QPropertyAnimation *run = m_f->page->findChild<CbNotice *>()->findChild<QPropertyAnimation *>();
+        const QPropertyAnimation *run = notice->findChild<QPropertyAnimation *>();
         QCOMPARE(run->duration(), CbNotice::readingTime(refusal) + 1000);
         QCOMPARE(m_f->macroList(), QStringList { "1 Macro1" });
         QCOMPARE(vuqtest::readFile(QFile::decodeName(m_f->path)), before);

@@ -120,12 +120,13 @@ bool TestEveryTextReads::openDevice(const char *path)
     return QTest::qWaitFor([&] { return page->getCurrentHidPath() == hidPath; }, kOpenWaitMs);
 }
 
+// A view that cannot be opened as the user opens it fails the test: it would not be read.
 void TestEveryTextReads::click(const char *name)
 {
-    auto *button = m_window->devicePage()->findChild<QAbstractButton *>(QString::fromLatin1(name));
-    QVERIFY2(button, name);
-    if (button->isVisible())
-        QTest::mouseClick(button, Qt::LeftButton);
+    QWidget *control = m_window->devicePage()->findChild<QWidget *>(QString::fromLatin1(name));
+    QVERIFY2(control, name);
+    QVERIFY2(control->isVisible(), qPrintable(m_theme + QStringLiteral(": cannot be clicked: ") + QLatin1String(name)));
+    QTest::mouseClick(control, Qt::LeftButton);
 }
 
 void TestEveryTextReads::everyTextReads_data()
@@ -169,10 +170,11 @@ void TestEveryTextReads::everyTextReads()
         look(m_window, QStringLiteral("key assignment ") + QString::fromLatin1(function).mid(11));
     }
     click("pushButton_CloseKeyCustom");
-    for (const char *tool : { "pushButton_PerformanceChang", "pushButton_Performance", "pushButton_CustomList",
+    // The profile area opens from the profile's name.
+    for (const char *tool : { "label_currentProfileName", "pushButton_Performance", "pushButton_CustomList",
              "pushButton_SoftKeyboard" }) {
         click(tool);
-        look(m_window, QStringLiteral("keyboard ") + QString::fromLatin1(tool).mid(11));
+        look(m_window, QStringLiteral("keyboard ") + QString::fromLatin1(tool).section(QLatin1Char('_'), 1));
     }
 
     // The keyboard with an onboard memory, in its onboard mode.
@@ -184,7 +186,8 @@ void TestEveryTextReads::everyTextReads()
     // The mouse: its buttons, its DPI panel, its lighting and its performance.
     QVERIFY(openDevice(kMousePath));
     look(m_window, QStringLiteral("mouse"));
-    for (const char *tool : { "pushButton_MouseDpiConfig", "pushButton_Led", "pushButton_MousePerformance" }) {
+    // The tool buttons give way to the lighting editor: the lighting comes last.
+    for (const char *tool : { "pushButton_MouseDpiConfig", "pushButton_MousePerformance", "pushButton_Led" }) {
         click(tool);
         look(m_window, QStringLiteral("mouse ") + QString::fromLatin1(tool).mid(11));
     }

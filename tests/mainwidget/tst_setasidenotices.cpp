@@ -168,8 +168,8 @@ void TestSetAsideNotices::longNoticeStaysInTheWindow()
     window->notices()->post(longest);
     QTRY_VERIFY(toast()->isVisible());
     QVERIFY(window->rect().contains(toast()->geometry()));
-    QVERIFY2(toast()->text().startsWith(longest.left(40)) && toast()->text().endsWith(QChar(0x2026)),
-        qPrintable(toast()->text()));
+    // Whole, on as many lines as it takes.
+    QCOMPARE(toast()->text(), longest);
 }
 
 void TestSetAsideNotices::cleanupTestCase()

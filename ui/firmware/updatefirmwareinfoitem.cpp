@@ -9,6 +9,7 @@
 #include "ui/widgets/themetemplate.h"
 #include "ui_updatefirmwareinfoitem.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -40,6 +41,32 @@ QString nameWithSerialEnd(const QString &name, const QString &end)
 {
     const QString sentence = QCoreApplication::translate("DDevicePage", "%1, serial number %2");
     return sentence.arg(name, vuq::leftToRightRun(end, sentence));
+}
+
+// A greyed caption stands this little above the floor for what cannot be chosen.
+constexpr double kGreyedMargin = 0.2;
+constexpr int kBlendSteps = 20;
+
+// The caption of a button that cannot be pressed: the text colour taken toward the button's face, as far as still
+// reads at the floor for what cannot be chosen. The face (an entry with its own alpha) lies on the window's ground.
+QString greyedTextEntry(const QString &text, const QString &face, const QString &ground)
+{
+    // a taken toward b by the share t.
+    const auto mix = [](const QColor &a, const QColor &b, qreal t) {
+        return QColor::fromRgbF(a.redF() * (1 - t) + b.redF() * t, a.greenF() * (1 - t) + b.greenF() * t,
+            a.blueF() * (1 - t) + b.blueF() * t);
+    };
+    const QColor faceColor = vuq::themeColorWithOwnAlpha(face);
+    const QColor shownFace = mix(vuq::themeColor(ground, kOpaque), vuq::themeColor(face, kOpaque), faceColor.alphaF());
+    const QColor ink = vuq::themeColor(text, kOpaque);
+    QColor greyed = ink;
+    for (int step = 1; step < kBlendSteps; ++step) {
+        const QColor blend = mix(ink, shownFace, qreal(step) / kBlendSteps);
+        if (vuq::contrastRatio(blend, shownFace) < vuq::kLargeTextContrast + kGreyedMargin)
+            break;
+        greyed = blend;
+    }
+    return QStringLiteral("%1,%2,%3").arg(greyed.red()).arg(greyed.green()).arg(greyed.blue());
 }
 
 } // namespace
@@ -86,9 +113,10 @@ void UpdateFirmwareInfoItem::applyTheme()
                        " color: rgb(%3); font: bold 10pt \"%4\";}"
                        "QPushButton:hover{background-color: rgba(%5,130); border: 1px solid rgb(%6);}"
                        "QPushButton:pressed{color: rgb(%6); background-color: rgb(%5); border: 1px solid rgb(%6);}"
-                       "QPushButton:disabled{color: rgba(%3,90); border: 1px solid rgba(%1,90);}")
+                       "QPushButton:disabled{color: rgb(%7); border: 1px solid rgba(%1,90);}")
             .arg(c.DeviceBorderColor, c.DeviceControlDefaultColor, c.TextDefaultColor, c.TextFont,
-                c.DeviceControlHoverColor, c.TextCheckedColor));
+                c.DeviceControlHoverColor, c.TextCheckedColor,
+                greyedTextEntry(c.TextDefaultColor, c.DeviceControlDefaultColor, c.UpgradeBgColor)));
 }
 
 void UpdateFirmwareInfoItem::setFirmwareInfo(HidFirmwareInfo info, MainHidInterFace *hidInterface, QString sn)

@@ -13,6 +13,7 @@
 #include "platform/usbport.h"
 #include "ui/firmware/bootloadertarget.h"
 #include "ui/firmware/dupdatefirmwaredia.h"
+#include "ui/firmware/firmwarequestion.h"
 #include "ui/firmware/notedkeyboard.h"
 #include "ui/firmware/updatefirmwareinfoitem.h"
 #include "ui/firmware/upgradenotes.h"
@@ -976,6 +977,7 @@ bool DMainWidget::askYesOrNo(const QString &text)
     question.setTextFormat(Qt::PlainText);
     question.setDefaultButton(QMessageBox::No);
     question.setEscapeButton(QMessageBox::No);
+    vuq::themeFirmwareQuestion(question, DDataManager::getInstance()->getThemeColors());
     return runFirmwareDialog(&question) == QMessageBox::Yes;
 }
 

@@ -257,7 +257,7 @@ void DSettingsDia::showNoUpgradeableDevice()
 void DSettingsDia::showToast(const QString &text)
 {
     // Centred, unless that would cover one of the dialog's buttons: the user may want to press it next.
-    m_notice->showNotice(text, vuq::toastCentreClearOfButtons(*this, m_notice->sizeFor(text), rect().center()));
+    m_notice->showNotice(text, vuq::toastCentreClearOfControls(*this, m_notice->sizeFor(text), rect().center()));
 }
 
 void DSettingsDia::showConfigResult(bool ok)

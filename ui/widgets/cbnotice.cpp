@@ -1,5 +1,7 @@
-// A toast: one line in a rounded box, opaque for a while, then fading out by itself.
+// A toast: a line (or, where its owner allows, a few) in a rounded box, opaque for a while, then fading out by itself.
 #include "ui/widgets/cbnotice.h"
+
+#include "ui/widgets/interfacedirection.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
@@ -7,6 +9,9 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QTextLayout>
+
+#include <cmath>
 
 namespace {
 constexpr int kBoxHeight = 40;
@@ -128,9 +133,43 @@ void CbNotice::setShowTime(int ms)
     m_showTime = qMax(0, ms);
 }
 
+void CbNotice::setWrapWidth(int pixels)
+{
+    m_wrapWidth = qMax(0, pixels);
+}
+
 QSize CbNotice::sizeFor(const QString &text) const
 {
-    return QSize(fontMetrics().horizontalAdvance(text) + kTextPadding, m_height);
+    const int oneLine = fontMetrics().horizontalAdvance(text);
+    if (m_wrapWidth == 0 || oneLine <= m_wrapWidth)
+        return QSize(oneLine + kTextPadding, m_height);
+    QTextLayout layout(text, font());
+    const qreal textHeight = layOut(layout);
+    qreal widest = 0;
+    for (int line = 0; line < layout.lineCount(); ++line)
+        widest = qMax(widest, layout.lineAt(line).naturalTextWidth());
+    // The lines keep the margin a single line has above and below it.
+    const int margin = m_height - fontMetrics().height();
+    return QSize(int(std::ceil(widest)) + kTextPadding, qMax(m_height, int(std::ceil(textHeight)) + margin));
+}
+
+qreal CbNotice::layOut(QTextLayout &layout) const
+{
+    QTextOption option(Qt::AlignHCenter);
+    // A word wider than a whole line (a long file name) is broken where it must be, never cut off.
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTextDirection(vuq::interfaceTextDirection());
+    layout.setTextOption(option);
+    layout.setFont(font());
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(m_wrapWidth);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return y;
 }
 
 int CbNotice::readingTime(const QString &text)
@@ -192,7 +231,17 @@ void CbNotice::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(QRect(0, 0, width(), height()), kCornerRadius, kCornerRadius, Qt::AbsoluteSize);
     painter.setPen(m_textColor);
     painter.setFont(font());
-    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, m_text);
+    // The text runs in the interface's direction: a sentence of a language written from right to left keeps the
+    // order of its words, also around names in Latin letters.
+    painter.setLayoutDirection(vuq::interfaceTextDirection());
+    if (m_wrapWidth == 0 || fontMetrics().horizontalAdvance(m_text) <= m_wrapWidth) {
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, m_text);
+        return;
+    }
+    QTextLayout layout(m_text, font());
+    const qreal textHeight = layOut(layout);
+    // Each line is centred in the wrap width, which is centred in the box.
+    layout.draw(&painter, QPointF((width() - m_wrapWidth) / 2.0, (height() - textHeight) / 2.0));
 }
 
 // A press outside the left strip still reaches the owner; either way the toast

@@ -1,4 +1,4 @@
-// A toast: one line in a rounded box, opaque for a while, then fading out by itself.
+// A toast: a line (or, where its owner allows, a few) in a rounded box, opaque for a while, then fading out by itself.
 #pragma once
 
 #include "ui/widgets/cbnoticeinterface.h"
@@ -12,6 +12,7 @@ constexpr int kNoticePixelSize = 14;
 constexpr int kLongToastCharacters = 40;
 
 class QGraphicsOpacityEffect;
+class QTextLayout;
 class QPropertyAnimation;
 
 class CbNotice : public QWidget, public CbNoticeInterface
@@ -34,6 +35,9 @@ public:
     void setShowTime(int ms);
     int showTime() const { return m_showTime; }
     int fadeTime() const { return m_fadeTime; }
+    // Lets a text wider than this many pixels take more lines, each at most that wide, in a box that grows to hold
+    // them all; 0 (the default) keeps every text on one line.
+    void setWrapWidth(int pixels);
     // Hides the toast and ends its run at once, without sigFinished.
     void withdraw();
     // The text shown last.
@@ -62,8 +66,11 @@ protected:
 private:
     void fitToText();
     void startRun();
+    // The text laid out in lines at most m_wrapWidth wide, in the interface's direction; its height.
+    qreal layOut(QTextLayout &layout) const;
 
     int m_height;
+    int m_wrapWidth = 0;
     int m_showTime;
     int m_fadeTime;
     QColor m_textColor;

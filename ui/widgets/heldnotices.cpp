@@ -10,14 +10,16 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QLocale>
 #include <QWidget>
 #include <QWindow>
 
 namespace {
-// A text wider than the window is cut at its end: the box (the text and 36 px) keeps this much room on each side.
-constexpr int kWindowRoom = 100;
+// A text wider than the window takes more lines: the box (the lines and their padding) leaves the window this much
+// room beside it.
+constexpr int kWindowRoom = 136;
+// The lines of a notice are never narrower than this, however narrow the window.
+constexpr int kShortestWrap = 200;
 } // namespace
 
 HeldNotices::HeldNotices(QWidget *window)
@@ -206,19 +208,12 @@ void HeldNotices::showNext()
         m_notShownOneText = true;
         m_notLogged = 0;
     }
-    // One line, as every toast; the end of a text too long for the window gives way, never its sides nor its count.
-    const QFontMetrics metrics = m_toast->fontMetrics();
-    const int room = m_window->width() - kWindowRoom;
-    QString shown;
-    if (m_current.countsTheRest) {
-        shown = metrics.elidedText(shownText(m_current), Qt::ElideRight, room);
-    } else {
-        const int countWidth = metrics.horizontalAdvance(shownText(Notice { QString(), m_current.count }));
-        shown = shownText(
-            Notice { metrics.elidedText(m_current.text, Qt::ElideRight, room - countWidth), m_current.count });
-    }
+    // A text too long for one line takes more, each as wide as the window leaves room for: every notice is read
+    // whole, its count too.
+    m_toast->setWrapWidth(qMax(kShortestWrap, m_window->width() - kWindowRoom));
+    const QString shown = shownText(m_current);
     m_toast->setShowTime(readingTime(shown));
-    // It covers none of the window's buttons where it can: the user may want to press one while it reads.
+    // It covers none of the window's controls where it can: the user may want to use one while it reads.
     m_toast->showNotice(
-        shown, vuq::toastCentreClearOfButtons(*m_window, m_toast->sizeFor(shown), m_toast->anchorPoint()));
+        shown, vuq::toastCentreClearOfControls(*m_window, m_toast->sizeFor(shown), m_toast->anchorPoint()));
 }

@@ -1,7 +1,11 @@
-// Where an owner's toast goes so that it covers none of the owner's buttons.
+// Where an owner's toast goes so that it covers none of the owner's controls.
 #include "ui/widgets/toastplacement.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QRect>
 #include <QVector>
 #include <QWidget>
@@ -9,17 +13,24 @@
 namespace vuq {
 
 namespace {
-// The space kept between the toast and a button it moves away from.
-constexpr int kButtonGap = 4;
+// The space kept between the toast and a control it moves away from.
+constexpr int kControlGap = 4;
+
+bool isControl(const QWidget *widget)
+{
+    return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QAbstractSlider *>(widget)
+        || qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget)
+        || qobject_cast<const QAbstractSpinBox *>(widget) || widget->property(kToastKeepsClearProperty).toBool();
+}
 } // namespace
 
-QPoint toastCentreClearOfButtons(const QWidget &owner, QSize box, QPoint preferred)
+QPoint toastCentreClearOfControls(const QWidget &owner, QSize box, QPoint preferred)
 {
-    QVector<QRect> buttons;
-    for (const QAbstractButton *button : owner.findChildren<QAbstractButton *>()) {
-        if (button->isVisibleTo(&owner))
-            buttons << QRect(button->mapTo(&owner, QPoint(0, 0)), button->size())
-                           .adjusted(-kButtonGap, -kButtonGap, kButtonGap, kButtonGap);
+    QVector<QRect> controls;
+    for (const QWidget *widget : owner.findChildren<QWidget *>()) {
+        if (isControl(widget) && widget->isVisibleTo(&owner))
+            controls << QRect(widget->mapTo(&owner, QPoint(0, 0)), widget->size())
+                            .adjusted(-kControlGap, -kControlGap, kControlGap, kControlGap);
     }
     const auto boxAt
         = [&](int centreY) { return QRect(QPoint(preferred.x() - box.width() / 2, centreY - box.height() / 2), box); };
@@ -27,8 +38,8 @@ QPoint toastCentreClearOfButtons(const QWidget &owner, QSize box, QPoint preferr
         const QRect candidate = boxAt(centreY);
         if (!owner.rect().contains(candidate))
             return false;
-        for (const QRect &button : qAsConst(buttons))
-            if (button.intersects(candidate))
+        for (const QRect &control : qAsConst(controls))
+            if (control.intersects(candidate))
                 return false;
         return true;
     };

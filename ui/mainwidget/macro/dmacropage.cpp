@@ -12,6 +12,7 @@
 #include "ui/widgets/noticetheme.h"
 #include "ui/widgets/stylesheeturl.h"
 #include "ui/widgets/themetemplate.h"
+#include "ui/widgets/toastplacement.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -28,6 +29,9 @@ constexpr int kScrollSheetDelayMs = 500;
 // Column widths, in tenths of the page's width.
 constexpr double kSideColumnShare = 2.8;
 constexpr double kCentreColumnShare = 4.4;
+// A toast's lines leave the page this much room beside them, and are never narrower than the second figure.
+constexpr int kNoticeRoom = 136;
+constexpr int kShortestNoticeWrap = 200;
 
 const char kScrollBarTemplate[]
     = "QScrollBar:vertical{ width: 3px; margin: 3px 0px 3px 0px; background: transparent; }"
@@ -399,7 +403,10 @@ void DMacroPage::emitMacroListHaveChanged()
 
 void DMacroPage::showNotice(const QString &text)
 {
-    m_notice->showNotice(text, rect().center());
+    // A long refusal (it names the macro) takes more lines rather than run past the page, and the toast stands
+    // clear of the buttons and fields the user may want next.
+    m_notice->setWrapWidth(qMax(kShortestNoticeWrap, width() - kNoticeRoom));
+    m_notice->showNotice(text, vuq::toastCentreClearOfControls(*this, m_notice->sizeFor(text), rect().center()));
 }
 
 // ---- texts and theme ----------------------------------------------------------

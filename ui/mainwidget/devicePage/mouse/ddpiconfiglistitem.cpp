@@ -6,6 +6,7 @@
 #include "hid/mousesettingsreports.h"
 #include "ui/widgets/readableonground.h"
 #include "ui/widgets/themetemplate.h"
+#include "ui/widgets/toastplacement.h"
 
 #include <QMouseEvent>
 
@@ -30,6 +31,8 @@ DDpiConfigListItem::DDpiConfigListItem(int stage, QWidget *parent)
     , m_stageNumber(stage)
 {
     ui->setupUi(this);
+    // A click on the row chooses its stage: a notice keeps clear of it as of a button.
+    setProperty(vuq::kToastKeepsClearProperty, true);
     ui->frame_3->hide();
     ui->checkBox_Select->setEnabled(true);
     ui->radioButton_hasSet->setEnabled(false);
