@@ -423,7 +423,8 @@ void tst_DevicePageCustomLight::aFailedStoreOnOkIsToldAndKeepsThePaintedKeys()
     const QByteArray before = vuqtest::readFile(profile);
     QSignalSpy failed(vuq::XmlSaveNotice::instance(), &vuq::XmlSaveNotice::saveFailed);
     {
-        vuqtest::FileSizeLimit full(before.size() / 2);
+        // Smaller than the file without the entry's keys: clearing them is refused too.
+        vuqtest::FileSizeLimit full(1024);
         QVERIFY(full.isSet());
         editor->triggerOk();
     }
