@@ -241,34 +241,33 @@ void TestUserSettings::costlyFileIsSetAsideUnread()
     QCOMPARE(vuq::BrokenFileNotifier::instance()->takeUnheard().size(), 1);
 }
 
-// The largest file the program's own writers make (as many firmware notes as fit beside a command line stored back)
-// is read as it is, however its size and its cost to read are limited.
+// The largest file the program's own writers make (the most firmware notes it keeps, each with the longest values a
+// device gives, beside a command line stored back) is read as it is, however its size and its cost to read are limited.
 void TestUserSettings::largestFileTheProgramWritesIsRead()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("DulvexConfig.ini"));
     writeFile(path, "[ControlPanel]\nkeyboardSettingsCommand=touch \"/tmp/a b\" c,d\n");
-    // Notes with the shortest values hold the most keys for their bytes.
-    const auto notes = [](int count) {
-        QList<vuq::UpgradeNote> list;
-        for (int i = 0; i < count; ++i)
-            list.append({ QStringLiteral("M"), QString::number(i), {}, {}, {}, {}, {} });
-        return list;
-    };
-    // The bytes of a note, from two counts that both number their notes with four digits.
-    QVERIFY(vuq::writeUpgradeNotes(path, notes(1000)));
-    const qint64 thousand = QFileInfo(path).size();
-    QVERIFY(vuq::writeUpgradeNotes(path, notes(2000)));
-    const qint64 perNote = (QFileInfo(path).size() - thousand) / 1000 + 1;
-    const int count = int(2000 + (vuq::kMaxUserIniBytes - QFileInfo(path).size()) / perNote);
-    QVERIFY(vuq::writeUpgradeNotes(path, notes(count)));
+    QList<vuq::UpgradeNote> notes;
+    for (int i = 0; i < vuq::kMaxUpgradeNotes; ++i) {
+        vuq::UpgradeNote note;
+        note.model = QString(128, QLatin1Char('M'));
+        note.serial = QString::number(i).rightJustified(32, QLatin1Char('0'));
+        note.port = QStringLiteral("1-1.2.3.4.5.6.7");
+        note.chip = QString(64, QLatin1Char('C'));
+        note.path = QString(256, QLatin1Char('p'));
+        note.version = QString(64, QLatin1Char('v'));
+        note.newVersion = QString(64, QLatin1Char('w'));
+        note.askOnPort = true;
+        notes.append(note);
+    }
+    QVERIFY(vuq::writeUpgradeNotes(path, notes));
     const QByteArray text = fileBytes(path);
     QVERIFY(text.size() <= vuq::kMaxUserIniBytes);
-    QVERIFY(text.size() > vuq::kMaxUserIniBytes - 1024);
-    qInfo() << "largest file:" << text.size() << "bytes," << count << "notes; read cost"
+    qInfo() << "largest file:" << text.size() << "bytes," << notes.size() << "notes; read cost"
             << vuq::IniFileReader(text, {}).readCost() << "of" << vuq::kMaxUserIniReadCost;
     QVERIFY(vuq::IniFileReader(text, {}).readCost() <= vuq::kMaxUserIniReadCost);
-    QCOMPARE(vuq::readUpgradeNotes(path).size(), count);
+    QCOMPARE(vuq::readUpgradeNotes(path).size(), notes.size());
     QCOMPARE(vuq::UserSettings(path).value(QStringLiteral("ControlPanel/keyboardSettingsCommand")).toString(),
         QStringLiteral("touch \"/tmp/a b\" c,d"));
     QCOMPARE(fileBytes(path), text);

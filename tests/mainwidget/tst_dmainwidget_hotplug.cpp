@@ -229,8 +229,9 @@ private Q_SLOTS:
 
         // The new link writes to the keyboard: its handshake reaches it.
         QVERIFY(page->getKeyboardLink(path)->getHidInterface()->isHidOpen());
+        // The handshake's timer runs on this thread: the events go on while the test waits for it.
         hidsim::clearWrites();
-        QVERIFY(hidsim::waitForCommand(path.toStdString(), vuq::cmd::Handshake, 1, std::chrono::milliseconds(kWaitMs)));
+        QTRY_VERIFY_WITH_TIMEOUT(handshakes(path.toStdString()) > 0, kWaitMs);
     }
 
     // The upgrade window is due while a scan's handler waits for a new keyboard's effect lists: it opens once the
@@ -275,6 +276,8 @@ private Q_SLOTS:
             QTimer::singleShot(0, m_window.get(), [&] {
                 m_window->setOpenAfterScanDelay(0);
                 QVERIFY(m_window->checkUpgradeableDevices(0));
+                // Later scans (the third keyboard's) keep out of the way again.
+                m_window->setOpenAfterScanDelay(24 * 3600 * 1000);
             });
         });
         notifier()->arrive(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw7"));
@@ -320,6 +323,14 @@ private:
     }
 
     static bool informationAsked(const std::string &path) { return informationRequests(path) > 0; }
+
+    static int handshakes(const std::string &path)
+    {
+        int count = 0;
+        for (const hidsim::WriteRecord &write : hidsim::writesTo(path))
+            count += write.command() == vuq::cmd::Handshake ? 1 : 0;
+        return count;
+    }
 
     static int informationRequests(const std::string &path)
     {

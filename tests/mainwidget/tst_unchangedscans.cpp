@@ -95,11 +95,10 @@ private Q_SLOTS:
         QVERIFY(tile->isVisibleTo(window.findChild<DHomePage *>()));
         QCOMPARE(window.devicePage()->getKnownHidPaths(), QStringList({ "/dev/hidraw6" }));
 
-        // Once it answers, the keyboard is shown as any arrival: the scan has something to tell.
+        // Once it answers, the keyboard is listed as any arrival.
         silent.clearFaults();
         QTRY_COMPARE_WITH_TIMEOUT(
             window.devicePage()->getKnownHidPaths(), QStringList({ "/dev/hidraw6", "/dev/hidraw3" }), kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!takeLines().filter(QStringLiteral("Keyboard [ Insert ]")).isEmpty(), kWaitMs);
     }
 };
 

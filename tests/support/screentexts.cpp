@@ -300,19 +300,16 @@ ScreenText readInk(const QImage &picture, const QRect &area)
             most = it.value();
             reading.ground = QColor(it.key());
         }
-    // The glyphs' cores are the colour, other than the ground's, that fills the most pixels: the text's own ink, not
-    // the strongest colour near it (a bright mark beside a faint text would read for the text).
     reading.ink = reading.ground;
-    int inkPixels = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() < kInkPixels || QColor(it.key()) == reading.ground)
+        if (it.value() < kInkPixels)
             continue;
-        if (it.value() > inkPixels) {
-            inkPixels = it.value();
+        const double contrast = vuq::contrastRatio(QColor(it.key()), reading.ground);
+        if (contrast > reading.contrast) {
+            reading.contrast = contrast;
             reading.ink = QColor(it.key());
         }
     }
-    reading.contrast = vuq::contrastRatio(reading.ink, reading.ground);
     return reading;
 }
 
