@@ -1,6 +1,10 @@
 // The mouse DPI view and its stage rows on a real profile file: loading, the DPI key's cycle, the sliders,
 // "Enable X/Y", the colour editors, and what each of them stores and announces.
+#include "contrastreading.h"
+#include "data/ddatamanager.h"
 #include "data/xmlinterface.h"
+#include "screentexts.h"
+#include "ui/mainwidget/devicePage/keyboard/basiccolorarea.h"
 #include "ui/mainwidget/devicePage/mouse/ddpiconfiglistitem.h"
 #include "ui/mainwidget/devicePage/mouse/dmouseconfigview.h"
 #include "ui/mainwidget/devicePage/profiledefaults.h"
@@ -8,6 +12,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
@@ -93,6 +98,8 @@ private Q_SLOTS:
     void ringDarkensThePickedColour();
     void wheelHeldStoresOnlyItsOwnReports();
     void userSwatches();
+    void addButtonsReadOnTheirFrame_data();
+    void addButtonsReadOnTheirFrame();
 };
 
 void TestDmouseConfigView::freshProfile()
@@ -409,6 +416,39 @@ void TestDmouseConfigView::userSwatches()
     QCOMPARE(list.at(1).transparentNum, 128);
     // Swatch changes announce nothing; only the reload did.
     QCOMPARE(v.changes->count() - before, 1);
+}
+
+void TestDmouseConfigView::addButtonsReadOnTheirFrame_data()
+{
+    vuqtest::addAllThemeRows();
+}
+
+// The "+" of an empty swatch slot is a picture drawn in light or dark strokes, whichever reads on the frame around
+// the swatches; it reads there at 3:1 in every theme.
+void TestDmouseConfigView::addButtonsReadOnTheirFrame()
+{
+    QFETCH(int, theme);
+    DDataManager::getInstance()->loadThemeConfig(theme);
+    LoadedView v;
+    QVERIFY(v.ok);
+    v.load();
+    v.view->changAppTheme();
+    v.view->resize(1000, 400);
+    v.view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(v.view.get()));
+    const QImage shot = v.view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int read = 0;
+    for (QPushButton *add : v.view->findChild<BasicColorArea *>()->findChildren<QPushButton *>()) {
+        if (!add->isVisible())
+            continue;
+        const QRect area(add->mapTo(v.view.get(), QPoint(0, 0)), add->size());
+        vuqtest::ScreenText reading = vuqtest::readInk(shot, area.adjusted(-2, -2, 2, 2));
+        reading.floor = 3;
+        QVERIFY2(reading.contrast >= reading.floor, qPrintable(reading.describe()));
+        ++read;
+    }
+    QVERIFY(read > 0);
+    DDataManager::getInstance()->loadThemeConfig(0);
 }
 
 QTEST_MAIN(TestDmouseConfigView)

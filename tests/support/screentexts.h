@@ -25,8 +25,9 @@ struct ScreenText
     QString describe() const;
 };
 
-// The colour most of the area's edge has (the ground) and, among the other colours, the one that fills the most
-// pixels (the glyphs' cores: the text's own ink, not a stronger mark beside it).
+// The colour most of the area's edge has (the ground) and, among the colours that fill at least a few of its pixels
+// (so that a stray pixel at an anti-aliased edge does not count), the one that stands out most from it (the
+// glyphs' cores).
 ScreenText readInk(const QImage &picture, const QRect &area);
 
 // Large text (24 px, or 18.66 px bold) only needs 3:1.

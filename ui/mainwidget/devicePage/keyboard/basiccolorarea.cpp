@@ -76,6 +76,9 @@ void BasicColorArea::setAreaType(int type)
     for (int slot = 0; slot < slotCount; ++slot) {
         auto *button = new QPushButton;
         button->setFixedSize(AddButtonSize, AddButtonSize);
+        // Each button carries the area's sheet itself: the pictures are then chosen for the ground on the button
+        // too (only inherited, the light "+" was still drawn on a light frame).
+        button->setStyleSheet(styleSheet());
         m_customRow->addWidget(button);
         connect(button, &QPushButton::clicked, this, addSlots[slot]);
         m_addButtons[slot] = button;
