@@ -172,7 +172,9 @@ void UpdateFirmwareInfoItem::fitName()
     QLabel *label = ui->label_HidLikeName;
     label->ensurePolished();
     const QFontMetrics metrics = label->fontMetrics();
-    const int room = label->contentsRect().width() - 2 * label->margin() - qMax(0, label->indent());
+    // A shortened name keeps a blank's width from the column beside it, which the form sets only 2 px away.
+    const int room = label->contentsRect().width() - 2 * label->margin() - qMax(0, label->indent())
+        - metrics.horizontalAdvance(QLatin1Char(' '));
     const QString whole = wholeName();
     QString shown = whole;
     if (label->isVisible() && metrics.horizontalAdvance(whole) > room) {
