@@ -239,6 +239,7 @@ void TestEveryTextReads::everyTextReads()
         look(&prompt, QStringLiteral("save or discard"));
     }
 
+    qInfo().noquote() << m_theme << "texts read:" << m_read;
     QVERIFY(m_read > 100);
     // One line for each text that does not read (a test message would be cut short).
     for (const QString &weak : qAsConst(m_weak))

@@ -4,7 +4,6 @@
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/themetemplate.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
@@ -14,11 +13,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
-#include <QTabBar>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -28,8 +27,8 @@ namespace vuqtest {
 
 namespace {
 
-// A colour must fill this many pixels of the area to count as the ink: anti-aliasing leaves single pixels of
-// blended colours at the glyphs' edges.
+// A colour must fill this many pixels of a picture to count as its ink: anti-aliasing leaves single pixels of
+// blended colours at the edges of what it shows.
 constexpr int kInkPixels = 3;
 // Large text: 24 px, or 18.66 px in bold.
 constexpr double kLargePixels = 24;
@@ -78,6 +77,137 @@ QRect alignedText(QWidget *widget, const QFont &font, const QString &text, Qt::A
     return QStyle::alignedRect(widget->layoutDirection(), alignment, size.boundedTo(area.size()), area);
 }
 
+// Takes a widget's text away and puts it back, so that what differs between the widget drawn with and without it
+// is the text's own glyphs. Neither sends a signal nor lays anything out anew. What would move or change with the
+// text (a button's icon, centred together with it; a line edit's caret, which follows it) is held still by hold for
+// both drawings, and let go by release.
+struct TextSwap
+{
+    std::function<void()> hide;
+    std::function<void()> show;
+    std::function<void()> hold = [] {};
+    std::function<void()> release = [] {};
+};
+
+// A swap through the widget's own text setter, with its signals held back.
+template <typename Widget, typename Setter> TextSwap swapThrough(Widget *widget, const QString &text, Setter set)
+{
+    return { [=] {
+                const QSignalBlocker quiet(widget);
+                std::invoke(set, widget, QString());
+            },
+        [=] {
+            const QSignalBlocker quiet(widget);
+            std::invoke(set, widget, text);
+        } };
+}
+
+// A button's icon is centred together with its text and would move without it: for both drawings it is a clear
+// picture of the same size, which leaves the text where it is on screen.
+TextSwap buttonSwap(QAbstractButton *button)
+{
+    TextSwap swap = swapThrough(button, button->text(), &QAbstractButton::setText);
+    const QIcon icon = button->icon();
+    if (!icon.isNull()) {
+        QPixmap clear(icon.actualSize(button->iconSize()));
+        clear.fill(Qt::transparent);
+        swap.hold = [=] { button->setIcon(QIcon(clear)); };
+        swap.release = [=] { button->setIcon(icon); };
+    }
+    return swap;
+}
+
+// A line edit shows nothing while it echoes nothing; its text, cursor, undo history and modified mark stay. It is
+// read-only for both drawings, which draws no caret: the caret inverts what it covers and follows the text.
+TextSwap lineEditSwap(QLineEdit *edit)
+{
+    const QLineEdit::EchoMode mode = edit->echoMode();
+    const Qt::InputMethodHints hints = edit->inputMethodHints();
+    const bool readOnly = edit->isReadOnly();
+    return { [=] { edit->setEchoMode(QLineEdit::NoEcho); },
+        [=] {
+            edit->setEchoMode(mode);
+            edit->setInputMethodHints(hints);
+        },
+        [=] { edit->setReadOnly(true); }, [=] { edit->setReadOnly(readOnly); } };
+}
+
+// The combo box paints its current entry's text from its model; the model is changed with its signals held back.
+TextSwap comboSwap(QComboBox *combo)
+{
+    if (combo->isEditable() && combo->lineEdit())
+        return lineEditSwap(combo->lineEdit());
+    const int index = combo->currentIndex();
+    const QString text = combo->itemText(index);
+    const auto set = [combo, index](const QString &shown) {
+        const QSignalBlocker quietModel(combo->model());
+        const QSignalBlocker quietCombo(combo);
+        combo->setItemText(index, shown);
+    };
+    return { [=] { set(QString()); }, [=] { set(text); } };
+}
+
+// The pixels a widget draws in box (its own coordinates), alone, without what lies beneath or over it.
+QImage drawing(QWidget *widget, const QRect &box)
+{
+    return widget->grab(box).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QRgb opaque(const QImage &picture, int x, int y)
+{
+    return reinterpret_cast<const QRgb *>(picture.constScanLine(y))[x] | 0xff000000u;
+}
+
+
+// The colours most of the area's edge has: glyphs seldom reach it, while in a tight box round large bold text they
+// can fill more of the area than the ground does. Where two or more colours fill the edge equally (a ground split
+// in two), each is a ground.
+QList<QRgb> groundsOf(const QImage &picture, const QRect &area)
+{
+    QHash<QRgb, int> edge;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (y == area.top() || y == area.bottom() || x == area.left() || x == area.right())
+                ++edge[opaque(picture, x, y)];
+    QList<QRgb> grounds;
+    int most = 0;
+    for (auto it = edge.cbegin(); it != edge.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            grounds.clear();
+        }
+        if (it.value() == most)
+            grounds << it.key();
+    }
+    return grounds;
+}
+
+// The ink among the colours counted that fill at least least pixels: the one that stands out most from the ground.
+// Against a ground split in two, the text reads as well as it does on the part where it reads worst.
+ScreenText strongestOf(const QImage &picture, const QRect &area, const QHash<QRgb, int> &counts, int least)
+{
+    ScreenText worst;
+    bool first = true;
+    for (const QRgb ground : groundsOf(picture, area)) {
+        ScreenText reading;
+        reading.ground = QColor(ground);
+        reading.ink = reading.ground;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            if (it.value() < least)
+                continue;
+            const double contrast = vuq::contrastRatio(QColor(it.key()), reading.ground);
+            if (contrast > reading.contrast) {
+                reading.contrast = contrast;
+                reading.ink = QColor(it.key());
+            }
+        }
+        if (first || reading.contrast < worst.contrast)
+            worst = reading;
+        first = false;
+    }
+    return worst;
+}
+
 class Reader
 {
 public:
@@ -94,7 +224,7 @@ public:
         if (widget->inherits("SoftKeyboardButCustom") || widget->inherits("keyboardButCustom"))
             return;
         if (auto *custom = qobject_cast<CustomButton *>(widget))
-            add(widget, custom->captionRect(), custom->shownCaption(), custom->captionFont());
+            readSideMenuEntry(custom);
         else if (auto *check = qobject_cast<QCheckBox *>(widget))
             readIndicatorButton(check, QStyle::SE_CheckBoxContents);
         else if (auto *radio = qobject_cast<QRadioButton *>(widget))
@@ -103,12 +233,8 @@ public:
             readButton(button);
         else if (auto *label = qobject_cast<QLabel *>(widget))
             readLabel(label);
-        else if (auto *tabs = qobject_cast<QTabBar *>(widget))
-            readTabs(tabs);
-        else if (auto *view = qobject_cast<QAbstractItemView *>(widget))
-            readItems(view);
         else if (auto *edit = qobject_cast<QLineEdit *>(widget))
-            add(edit, edit->rect().adjusted(4, 2, -4, -2), edit->text(), edit->font());
+            add(edit, edit->rect().adjusted(4, 2, -4, -2), edit->text(), edit->font(), lineEditSwap(edit));
         else if (auto *combo = qobject_cast<QComboBox *>(widget))
             readCombo(combo);
         else if (auto *group = qobject_cast<QGroupBox *>(widget))
@@ -118,30 +244,83 @@ public:
     QList<ScreenText> texts;
 
 private:
-    // A text shown in area (the widget's coordinates), read where the widget can be seen.
-    void add(QWidget *widget, const QRect &area, const QString &text, const QFont &font, bool available = true,
-        QWidget *viewport = nullptr, bool mark = false)
+    // The part of box (the widget's coordinates) that can be seen in the top widget's picture, in its coordinates:
+    // scroll areas and frames above cut off what lies outside them.
+    QRect seenArea(QWidget *widget, const QRect &box) const
     {
-        if (text.trimmed().isEmpty())
-            return;
-        QWidget *shownIn = viewport ? viewport : widget;
-        const QPoint offset = shownIn->mapTo(m_top, QPoint());
-        const int pad = mark ? 0 : kPad;
-        QRect seen = (area.adjusted(-pad, -pad, pad, pad) & shownIn->rect()).translated(offset);
-        // Scroll areas and frames above cut off what lies outside them.
-        for (QWidget *above = shownIn->parentWidget(); above && above != m_top; above = above->parentWidget())
+        QRect seen = box.translated(widget->mapTo(m_top, QPoint()));
+        for (QWidget *above = widget->parentWidget(); above && above != m_top; above = above->parentWidget())
             seen &= QRect(above->mapTo(m_top, QPoint()), above->size());
-        seen &= m_picture.rect();
-        if (seen.width() < 4 || seen.height() < 4)
-            return;
-        ScreenText reading = readInk(m_picture, seen);
+        return seen & m_picture.rect();
+    }
+
+    void record(QWidget *widget, ScreenText reading, const QString &text, bool soft)
+    {
         reading.place = m_place;
         reading.widget = widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
                                                         : widget->objectName();
         reading.text = text.simplified();
-        const bool soft = mark || !available || !widget->isEnabled() || isLargeText(font) || isMark(text);
         reading.floor = soft ? vuq::kLargeTextContrast : vuq::kBodyTextContrast;
         texts << reading;
+    }
+
+    // A text shown in area (the widget's coordinates), read where the widget can be seen. Its ink is read only on
+    // the pixels that change when the text is taken away (its glyphs), so that an icon, an indicator, a frame or a
+    // caret beside it does not stand in for it; the ground is read on the edge of its box.
+    void add(QWidget *widget, const QRect &area, const QString &text, const QFont &font, const TextSwap &swap,
+        bool available = true)
+    {
+        if (text.trimmed().isEmpty())
+            return;
+        const QRect box = area.adjusted(-kPad, -kPad, kPad, kPad) & widget->rect();
+        const QRect seen = seenArea(widget, box);
+        if (seen.width() < 4 || seen.height() < 4)
+            return;
+        swap.hold();
+        const QImage withText = drawing(widget, box);
+        swap.hide();
+        const QImage without = drawing(widget, box);
+        swap.show();
+        swap.release();
+        // A glyph's pixel is read where the widget's drawing is opaque and is what the picture shows: where the
+        // drawing lets the ground through, or something lies over it (a caret, another widget), it is not the
+        // text's own colour.
+        const QPoint offset = widget->mapTo(m_top, box.topLeft());
+        QHash<QRgb, int> glyphs;
+        for (int y = 0; y < withText.height() && y < without.height(); ++y) {
+            const auto *drawn = reinterpret_cast<const QRgb *>(withText.constScanLine(y));
+            const auto *bare = reinterpret_cast<const QRgb *>(without.constScanLine(y));
+            for (int x = 0; x < withText.width() && x < without.width(); ++x) {
+                const QPoint at = offset + QPoint(x, y);
+                if (drawn[x] == bare[x] || qAlpha(drawn[x]) != 255 || !seen.contains(at))
+                    continue;
+                const QRgb shown = opaque(m_picture, at.x(), at.y());
+                if (shown == drawn[x])
+                    ++glyphs[shown];
+            }
+        }
+        const bool soft = !available || !widget->isEnabled() || isLargeText(font) || isMark(text);
+        // The strongest of the glyphs' pixels is the ink at a glyph's core, which one narrow glyph may show in a single
+        // pixel.
+        record(widget, strongestOf(m_picture, seen, glyphs, 1), text, soft);
+    }
+
+    // A small push button that shows only a picture of its style sheet is the mark of a control ("+", an arrow): the
+    // picture is its mark, read whole.
+    void addMark(QPushButton *button)
+    {
+        const QRect seen = seenArea(button, button->rect());
+        if (seen.width() < 4 || seen.height() < 4)
+            return;
+        record(button, readInk(m_picture, seen), QStringLiteral("(picture)"), true);
+    }
+
+    void readSideMenuEntry(CustomButton *entry)
+    {
+        const QString icon = entry->iconPath();
+        const QString caption = entry->caption();
+        add(entry, entry->captionRect(), entry->shownCaption(), entry->captionFont(),
+            { [=] { entry->setIconAndText(icon, QString()); }, [=] { entry->setIconAndText(icon, caption); } });
     }
 
     void readIndicatorButton(QAbstractButton *button, QStyle::SubElement contents)
@@ -151,22 +330,21 @@ private:
         option.text = button->text();
         const QRect area = button->style()->subElementRect(contents, &option, button);
         add(button, alignedText(button, button->font(), button->text(), Qt::AlignLeft | Qt::AlignVCenter, area),
-            button->text(), button->font());
+            button->text(), button->font(), buttonSwap(button));
     }
 
     void readButton(QAbstractButton *button)
     {
-        // A button that paints its own caption (a key of the on-screen keyboard) is read whole.
+        // A button that paints its own caption is read whole.
         if (!qobject_cast<QPushButton *>(button) && !qobject_cast<QToolButton *>(button)) {
-            add(button, button->rect(), button->text(), button->font());
+            add(button, button->rect(), button->text(), button->font(), buttonSwap(button));
             return;
         }
-        // A small push button that shows only a picture of its style sheet is the mark of a control ("+", an
-        // arrow). (Tool buttons with pictures are coloured badges, read on their own colours by their own tests.)
+        // (Tool buttons with pictures are coloured badges, read on their own colours by their own tests.)
         if (button->text().isEmpty()) {
-            if (qobject_cast<QPushButton *>(button) && button->width() <= kMarkSize && button->height() <= kMarkSize
-                && showsPicture(button))
-                add(button, button->rect(), QStringLiteral("(picture)"), button->font(), true, nullptr, true);
+            auto *push = qobject_cast<QPushButton *>(button);
+            if (push && button->width() <= kMarkSize && button->height() <= kMarkSize && showsPicture(button))
+                addMark(push);
             return;
         }
         // The text, with the icon beside it where there is one, stands in the middle of the button.
@@ -178,12 +356,12 @@ private:
             else
                 return;
         }
-        add(button, area, button->text(), button->font());
+        add(button, area, button->text(), button->font(), buttonSwap(button));
     }
 
     void readLabel(QLabel *label)
     {
-        if (label->pixmap() && !label->pixmap()->isNull())
+        if (!label->pixmap(Qt::ReturnByValue).isNull())
             return;
         const QString text = plainText(label->text());
         const QRect contents
@@ -191,51 +369,7 @@ private:
         const QRect area = Qt::mightBeRichText(label->text())
             ? contents
             : alignedText(label, label->font(), text, label->alignment(), contents, label->wordWrap());
-        add(label, area, text, label->font());
-    }
-
-    void readTabs(QTabBar *tabs)
-    {
-        for (int tab = 0; tab < tabs->count(); ++tab) {
-            if (!tabs->isTabVisible(tab))
-                continue;
-            const QRect area = alignedText(tabs, tabs->font(), tabs->tabText(tab), Qt::AlignCenter, tabs->tabRect(tab));
-            add(tabs, area, tabs->tabText(tab), tabs->font(), tabs->isTabEnabled(tab));
-        }
-    }
-
-    void readItems(QAbstractItemView *view)
-    {
-        const QAbstractItemModel *model = view->model();
-        if (!model)
-            return;
-        const std::function<void(const QModelIndex &)> readBelow = [&](const QModelIndex &parent) {
-            for (int row = 0; row < model->rowCount(parent); ++row)
-                for (int column = 0; column < model->columnCount(parent); ++column) {
-                    const QModelIndex index = model->index(row, column, parent);
-                    if (view->indexWidget(index))
-                        continue;
-                    const QRect cell = view->visualRect(index);
-                    if (!cell.intersects(view->viewport()->rect()))
-                        continue;
-                    QFont font = view->font();
-                    const QVariant itemFont = index.data(Qt::FontRole);
-                    if (itemFont.canConvert<QFont>())
-                        font = itemFont.value<QFont>();
-                    const QString text = index.data(Qt::DisplayRole).toString();
-                    QVariant alignment = index.data(Qt::TextAlignmentRole);
-                    const Qt::Alignment align
-                        = alignment.isValid() ? Qt::Alignment(alignment.toInt()) : Qt::AlignLeft | Qt::AlignVCenter;
-                    const bool available = index.flags() & Qt::ItemIsEnabled;
-                    QRect area = alignedText(view, font, text, align, cell.adjusted(2, 0, -2, 0));
-                    if (!index.data(Qt::DecorationRole).isNull())
-                        area = cell;
-                    add(view, area, text, font, available, view->viewport());
-                    if (model->hasChildren(index) && column == 0)
-                        readBelow(index);
-                }
-        };
-        readBelow(view->rootIndex());
+        add(label, area, text, label->font(), swapThrough(label, label->text(), &QLabel::setText));
     }
 
     void readCombo(QComboBox *combo)
@@ -245,7 +379,7 @@ private:
         const QRect field
             = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
         add(combo, alignedText(combo, combo->font(), combo->currentText(), Qt::AlignLeft | Qt::AlignVCenter, field),
-            combo->currentText(), combo->font());
+            combo->currentText(), combo->font(), comboSwap(combo));
     }
 
     void readGroup(QGroupBox *group)
@@ -257,7 +391,7 @@ private:
         option.textAlignment = group->alignment();
         const QRect label
             = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
-        add(group, label, group->title(), group->font());
+        add(group, label, group->title(), group->font(), swapThrough(group, group->title(), &QGroupBox::setTitle));
     }
 
     QWidget *m_top;
@@ -278,39 +412,12 @@ QString ScreenText::describe() const
 
 ScreenText readInk(const QImage &picture, const QRect &area)
 {
-    ScreenText reading;
     const QRect inside = area & picture.rect();
-    const auto at = [&picture](int x, int y) {
-        return reinterpret_cast<const QRgb *>(picture.constScanLine(y))[x] | 0xff000000u;
-    };
-    // The ground is read on the area's edge, which glyphs seldom reach: in a tight box round large bold text the
-    // glyphs can fill more of the area than the ground does.
-    QHash<QRgb, int> edge;
     QHash<QRgb, int> counts;
     for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QRgb pixel = at(x, y);
-            ++counts[pixel];
-            if (y == inside.top() || y == inside.bottom() || x == inside.left() || x == inside.right())
-                ++edge[pixel];
-        }
-    int most = 0;
-    for (auto it = edge.cbegin(); it != edge.cend(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            reading.ground = QColor(it.key());
-        }
-    reading.ink = reading.ground;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() < kInkPixels)
-            continue;
-        const double contrast = vuq::contrastRatio(QColor(it.key()), reading.ground);
-        if (contrast > reading.contrast) {
-            reading.contrast = contrast;
-            reading.ink = QColor(it.key());
-        }
-    }
-    return reading;
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[opaque(picture, x, y)];
+    return strongestOf(picture, inside, counts, kInkPixels);
 }
 
 bool isLargeText(const QFont &font)

@@ -38,6 +38,7 @@ public:
     void setThemeColors(CustomButtonColors colors);
     CustomButtonColors themeColors() const;
 
+    QString iconPath() const { return m_iconPath; }
     QString caption() const { return m_caption; }
     // The caption as painted: shortened with "…" when it is wider than its area; the tool tip then holds it whole.
     QString shownCaption() const;
