@@ -48,6 +48,8 @@ const std::string kSecondLoaderPath = "/dev/hidraw13";
 const std::string kThirdLoaderPath = "/dev/hidraw14";
 const std::string kFourthLoaderPath = "/dev/hidraw15";
 const std::string kSerial = "0123456789ABCDEF0123456789ABCDEF";
+// A keyboard of the first one's model and serial number.
+const std::string kTwinPath = "/dev/hidraw8";
 
 } // namespace
 
@@ -672,12 +674,12 @@ private Q_SLOTS:
     void rowsOfOneModelShowTheSerialEnd()
     {
         hidsim::DeviceConfig twin = hidsim::DeviceConfig::keyboard("kb3");
-        twin.path = "/dev/hidraw8";
+        twin.path = kTwinPath;
         twin.info = "M252,A1,B2,C3,Kbx054Q,V1.00.01";
         twin.serial = "00000000000000000000000000ZZ9911";
         hidsim::addDevice(twin);
         STOP_ON_FAILURE(closeDialog());
-        notifier()->arrive(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw8"));
+        notifier()->arrive(kKeyboardVid, kKeyboardPid, QString::fromStdString(kTwinPath));
         QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()->getKnownHidPaths().size(), 2, kWaitMs);
         for (DDeviceKeyboardLink *link : m_window->devicePage()->getKeyboardLinkMap())
             QTRY_VERIFY_WITH_TIMEOUT(!link->getDeviceSnInfo().isEmpty(), kWaitMs);
@@ -864,6 +866,8 @@ private Q_SLOTS:
             << int(PastGraceThenOwnPort) << QStringLiteral("waits in update mode") << false;
         QTest::newRow("a second keyboard of its model and serial number")
             << int(SameSerialTwin) << QStringLiteral("waits in update mode") << false;
+        QTest::newRow("a second, upgradeable keyboard of its model and serial number")
+            << int(SameSerialUpgradeableTwin) << QStringLiteral("waits in update mode") << false;
     }
     void routesEndInTheNoteOffer()
     {
@@ -937,28 +941,44 @@ private Q_SLOTS:
             m_window->ontheHidIntoFirmwareUpgrade();
             break;
         }
-        case SameSerialTwin: {
+        case SameSerialTwin:
+        case SameSerialUpgradeableTwin: {
             // The first keyboard waits in its boot loader on port 1-1; a keyboard of its model and serial number
-            // (with the new firmware, so that it has no row of its own) answers elsewhere.
+            // answers elsewhere: with the new firmware, so that it has no row of its own, or with the old one, so
+            // that the window opened anew lists it beside the note.
+            const bool upgradeable = route == SameSerialUpgradeableTwin;
             hidsim::Device first = hidsim::device("bl1");
             STOP_ON_FAILURE(cutUpgradeMidway(first));
+            if (upgradeable)
+                STOP_ON_FAILURE(closeDialog());
             first.plug();
             hidsim::DeviceConfig twin = hidsim::DeviceConfig::keyboard("kb3");
-            twin.path = "/dev/hidraw8";
-            twin.info = "M252,A1,B2,C3,Kbx054Q,V1.00.03";
+            twin.path = kTwinPath;
+            twin.info = upgradeable ? "M252,A1,B2,C3,Kbx054Q,V1.00.01" : "M252,A1,B2,C3,Kbx054Q,V1.00.03";
             twin.serial = kSerial;
             hidsim::addDevice(twin);
-            notifier()->arrive(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw8"));
-            QTRY_VERIFY_WITH_TIMEOUT(
-                m_window->devicePage()->getKeyboardLinkMap().value(QStringLiteral("/dev/hidraw8")), kWaitMs);
-            QTRY_COMPARE_WITH_TIMEOUT(
-                m_window->devicePage()->getKeyboardLinkMap().value(QStringLiteral("/dev/hidraw8"))->getDeviceSnInfo(),
+            notifier()->arrive(kKeyboardVid, kKeyboardPid, QString::fromStdString(kTwinPath));
+            const QString twinPath = QString::fromStdString(kTwinPath);
+            QTRY_VERIFY_WITH_TIMEOUT(m_window->devicePage()->getKeyboardLinkMap().value(twinPath), kWaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()->getKeyboardLinkMap().value(twinPath)->getDeviceSnInfo(),
                 QString::fromStdString(kSerial), kWaitMs);
             hidsim::clearWrites();
-            m_window->ontheHidIntoFirmwareUpgrade(); // looks at the notes again
             model = QStringLiteral("Kbx054Q");
             loaderPath = kLoaderPath;
-            row = m_dialog->rows().first();
+            if (!upgradeable) {
+                m_window->ontheHidIntoFirmwareUpgrade(); // looks at the notes again
+                row = m_dialog->rows().first();
+                break;
+            }
+            QVERIFY(m_window->checkUpgradeableDevices(1));
+            m_dialog = m_window->upgradeDialog();
+            // The twin's own row, which answers, and the note's, which Upgrade writes to the boot loader.
+            QCOMPARE(m_dialog->rows().size(), 2);
+            for (UpdateFirmwareInfoItem *each : m_dialog->rows())
+                if (!each->keyboardAnswers())
+                    row = each;
+            QVERIFY(row);
+            QCOMPARE(row->getHidName(), model);
             break;
         }
         }
@@ -983,6 +1003,7 @@ private Q_SLOTS:
             QCOMPARE(m_questions.size(), 0);
             QCOMPARE(int(hidsim::writesTo(loaderPath).size()), 1367);
             QVERIFY(!notedModels().contains(model));
+            QCOMPARE(enterBootLoaderCount(kTwinPath), 0);
         }
     }
 
@@ -1130,7 +1151,8 @@ private:
         AfterWaitPortUnknown,
         AfterWaitOtherPort,
         PastGraceThenOwnPort,
-        SameSerialTwin
+        SameSerialTwin,
+        SameSerialUpgradeableTwin
     };
 
     // The row's keyboard is told to restart (its answers come within the grace) and is pulled out instead; the

@@ -133,10 +133,10 @@ UpdateFirmwareInfoItem *DUpdateFirmwareDia::addRow(const HidFirmwareInfo &info, 
 }
 
 UpdateFirmwareInfoItem *DUpdateFirmwareDia::noteRow(
-    const QString &model, const QString &serial, const QString &hidPath) const
+    const QString &model, const QString &serial, const QString &hidPath, bool answering) const
 {
     for (UpdateFirmwareInfoItem *row : m_rows) {
-        if (row->getHidName() != model)
+        if (row->getHidName() != model || (!answering && row->keyboardAnswers()))
             continue;
         const bool serialKnown = !serial.isEmpty() && !row->getSn().isEmpty();
         if (serialKnown ? row->getSn() == serial : row->getHidPath() == hidPath)

@@ -35,7 +35,10 @@ public:
     // One more row after the others (see setUpgradeDeviceList), for a keyboard the open window did not list.
     UpdateFirmwareInfoItem *addUpgradeDevice(const HidFirmwareInfo &info, DDeviceKeyboardLink *link);
     // The row of a noted keyboard: its model and serial number, or, when either is not known, its model and path.
-    UpdateFirmwareInfoItem *noteRow(const QString &model, const QString &serial, const QString &hidPath) const;
+    // Without `answering`, a row whose keyboard answers in application mode is not it: one serial number may be on
+    // two keyboards, and the noted one waits in its boot loader.
+    UpdateFirmwareInfoItem *noteRow(
+        const QString &model, const QString &serial, const QString &hidPath, bool answering = true) const;
     // Rows of one model show the end of their keyboards' serial numbers, so that they can be told apart.
     void nameRowsApart();
     // At most this many rows have a line of their own under the rows at a time; "…" stands for the others.

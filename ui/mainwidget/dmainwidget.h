@@ -240,6 +240,9 @@ private:
     bool hasRememberedUpgrade() const { return !m_notes.isEmpty(); }
     // The keyboards in application mode that the last scan found, with the serial numbers their links know.
     QList<vuq::ConnectedKeyboard> connectedKeyboards() const;
+    // An upgrade's keyboard is told to restart, or its image is being written, or the wait for it runs on past
+    // the grace.
+    bool upgradeUnderWay() const;
     // Notes whose keyboard answers in application mode are forgotten (not the one of an upgrade under way): the
     // keyboard is not in its boot loader.
     void forgetUpgradeOfConnectedKeyboard();

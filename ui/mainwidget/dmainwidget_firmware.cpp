@@ -831,8 +831,12 @@ void DMainWidget::offerNotedRows()
     if (!m_upgradeDialog)
         return;
     const QList<vuq::PortedBootLoader> present = portedBootLoaders();
+    const vuq::UpgradeNote running = noteOf(m_upgradeRequest);
     for (const vuq::UpgradeNote &note : offeredNotes()) {
-        UpdateFirmwareInfoItem *row = m_upgradeDialog->noteRow(note.model, note.serial, note.path);
+        // A note is kept beside a keyboard of its model and serial number that answers only for a boot loader on its
+        // port: that keyboard's row is another keyboard's, unless it is the one whose upgrade is under way.
+        const bool answering = upgradeUnderWay() && vuq::sameNotedKeyboard(note, running);
+        UpdateFirmwareInfoItem *row = m_upgradeDialog->noteRow(note.model, note.serial, note.path, answering);
         if (!row) // the open window may list other keyboards only (opened before this one showed up)
             row = m_upgradeDialog->addUpgradeDevice(noteEntry(note), nullptr);
         row->setNotedSerial(note.serial);
@@ -877,13 +881,18 @@ QList<vuq::ConnectedKeyboard> DMainWidget::connectedKeyboards() const
     return keyboards;
 }
 
+bool DMainWidget::upgradeUnderWay() const
+{
+    return m_upgradeRequested || m_graceWatch || (m_firmwareTransfer && m_firmwareTransfer->isRunning());
+}
+
 void DMainWidget::forgetUpgradeOfConnectedKeyboard()
 {
     if (m_notes.isEmpty())
         return;
     // While an upgrade is under way its keyboard is still seen until it restarts; its note stays. So it does while
     // the wait runs on for a keyboard that answered past the grace.
-    const bool underWay = m_upgradeRequested || m_graceWatch || (m_firmwareTransfer && m_firmwareTransfer->isRunning());
+    const bool underWay = upgradeUnderWay();
     const vuq::UpgradeNote running = noteOf(m_upgradeRequest);
     const QList<vuq::ConnectedKeyboard> keyboards = connectedKeyboards();
     QList<vuq::PortedBootLoader> present;
