@@ -1770,6 +1770,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <source>The list of unfinished firmware upgrades in %1 was damaged; the file was kept as %2 and the readable notes stay</source>
         <translation>كانت قائمة ترقيات البرنامج الثابت غير المكتملة في %1 تالفة؛ حُفظ الملف باسم %2 وبقيت الملاحظات المقروءة</translation>
     </message>
+    <message>
+        <source>The upgrade could not be noted in %1: it already holds %2 notes of upgrades that were cut off, the most it keeps. If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
+        <translation>تعذر تسجيل الترقية في %1: فهو يحتوي بالفعل على %2 ملاحظة لترقيات انقطعت، وهو أقصى ما يحتفظ به. إذا انقطعت الترقية، تبقى لوحة المفاتيح في وضع التحديث، وبعد إعادة التشغيل لن يعرض البرنامج عليها البرنامج الثابت مرة أخرى. هل تريد الترقية على أي حال؟</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

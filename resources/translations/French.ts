@@ -1770,6 +1770,10 @@ Si c&apos;est un autre clavier, il recevrait le mauvais firmware et pourrait ces
         <source>The list of unfinished firmware upgrades in %1 was damaged; the file was kept as %2 and the readable notes stay</source>
         <translation>La liste des mises à jour du firmware inachevées dans %1 était endommagée ; le fichier a été conservé sous %2 et les notes lisibles restent</translation>
     </message>
+    <message>
+        <source>The upgrade could not be noted in %1: it already holds %2 notes of upgrades that were cut off, the most it keeps. If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
+        <translation>La mise à niveau n&apos;a pas pu être notée dans %1 : il contient déjà %2 notes de mises à niveau interrompues, le maximum qu&apos;il conserve. Si la mise à niveau est interrompue, le clavier reste en mode de mise à jour et, après un redémarrage, le programme ne lui proposera plus le micrologiciel. Mettre à niveau quand même ?</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

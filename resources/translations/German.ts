@@ -1770,6 +1770,10 @@ Ist es eine andere Tastatur, erhielte sie die falsche Firmware und könnte unbra
         <source>The list of unfinished firmware upgrades in %1 was damaged; the file was kept as %2 and the readable notes stay</source>
         <translation>Die Liste unvollendeter Firmware-Aktualisierungen in %1 war beschädigt; die Datei wurde als %2 aufbewahrt, die lesbaren Vermerke bleiben</translation>
     </message>
+    <message>
+        <source>The upgrade could not be noted in %1: it already holds %2 notes of upgrades that were cut off, the most it keeps. If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
+        <translation>Die Aktualisierung konnte nicht in %1 vermerkt werden: Die Datei enthält bereits %2 Vermerke abgebrochener Aktualisierungen, mehr behält sie nicht. Bricht die Aktualisierung ab, bleibt die Tastatur im Aktualisierungsmodus, und nach einem Neustart bietet ihr das Programm die Firmware nicht erneut an. Trotzdem aktualisieren?</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1770,6 +1770,10 @@ Se è un&apos;altra tastiera, riceverebbe il firmware sbagliato e potrebbe smett
         <source>The list of unfinished firmware upgrades in %1 was damaged; the file was kept as %2 and the readable notes stay</source>
         <translation>L&apos;elenco degli aggiornamenti firmware non completati in %1 era danneggiato; il file è stato conservato come %2 e le note leggibili restano</translation>
     </message>
+    <message>
+        <source>The upgrade could not be noted in %1: it already holds %2 notes of upgrades that were cut off, the most it keeps. If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
+        <translation>Non è stato possibile annotare l&apos;aggiornamento in %1: contiene già %2 note di aggiornamenti interrotti, il massimo che conserva. Se l&apos;aggiornamento si interrompe, la tastiera resta in modalità di aggiornamento e, dopo un riavvio, il programma non le offrirà di nuovo il firmware. Aggiornare comunque?</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

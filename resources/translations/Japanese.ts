@@ -1770,6 +1770,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <source>The list of unfinished firmware upgrades in %1 was damaged; the file was kept as %2 and the readable notes stay</source>
         <translation>%1 内の未完了のファームウェア更新の一覧が破損していました。ファイルを %2 として保存し、読み取れた記録は残しました</translation>
     </message>
+    <message>
+        <source>The upgrade could not be noted in %1: it already holds %2 notes of upgrades that were cut off, the most it keeps. If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
+        <translation>アップグレードを %1 に記録できませんでした（中断されたアップグレードの記録が、保存できる上限の %2 件に達しています）。アップグレードが中断されると、キーボードは更新モードのままとなり、再起動後にプログラムはファームウェアを再び提供しません。それでもアップグレードしますか？</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1770,6 +1770,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <source>The list of unfinished firmware upgrades in %1 was damaged; the file was kept as %2 and the readable notes stay</source>
         <translation>%1의 완료되지 않은 펌웨어 업그레이드 목록이 손상되었습니다. 파일을 %2(으)로 보관했으며 읽을 수 있는 기록은 유지됩니다</translation>
     </message>
+    <message>
+        <source>The upgrade could not be noted in %1: it already holds %2 notes of upgrades that were cut off, the most it keeps. If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
+        <translation>업그레이드를 %1에 기록할 수 없습니다(중단된 업그레이드 기록이 이미 보관할 수 있는 최대치인 %2개입니다). 업그레이드가 중단되면 키보드는 업데이트 모드에 머무르며, 다시 시작한 후에는 프로그램이 펌웨어를 다시 제공하지 않습니다. 그래도 업그레이드하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1770,6 +1770,10 @@ Jeśli to inna klawiatura, otrzymałaby niewłaściwe oprogramowanie i mogłaby 
         <source>The list of unfinished firmware upgrades in %1 was damaged; the file was kept as %2 and the readable notes stay</source>
         <translation>Lista niedokończonych aktualizacji firmware w %1 była uszkodzona; plik zachowano jako %2, czytelne wpisy pozostają</translation>
     </message>
+    <message>
+        <source>The upgrade could not be noted in %1: it already holds %2 notes of upgrades that were cut off, the most it keeps. If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
+        <translation>Nie można było zapisać aktualizacji w %1: plik zawiera już %2 zapisów przerwanych aktualizacji, najwięcej, ile przechowuje. Jeśli aktualizacja zostanie przerwana, klawiatura pozostanie w trybie aktualizacji, a po ponownym uruchomieniu program nie zaproponuje jej ponownie oprogramowania. Czy mimo to zaktualizować?</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

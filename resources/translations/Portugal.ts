@@ -1770,6 +1770,10 @@ Se for outro teclado, receberia o firmware errado e poderia deixar de funcionar.
         <source>The list of unfinished firmware upgrades in %1 was damaged; the file was kept as %2 and the readable notes stay</source>
         <translation>A lista de atualizações de firmware por concluir em %1 estava danificada; o ficheiro foi guardado como %2 e as notas legíveis mantêm-se</translation>
     </message>
+    <message>
+        <source>The upgrade could not be noted in %1: it already holds %2 notes of upgrades that were cut off, the most it keeps. If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
+        <translation>Não foi possível registar a atualização em %1: já contém %2 registos de atualizações interrompidas, o máximo que guarda. Se a atualização for interrompida, o teclado fica no modo de atualização e, após um reinício, o programa não lhe voltará a oferecer o firmware. Atualizar mesmo assim?</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

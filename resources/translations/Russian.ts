@@ -1770,6 +1770,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <source>The list of unfinished firmware upgrades in %1 was damaged; the file was kept as %2 and the readable notes stay</source>
         <translation>Список незавершённых обновлений прошивки в %1 был повреждён; файл сохранён как %2, читаемые записи оставлены</translation>
     </message>
+    <message>
+        <source>The upgrade could not be noted in %1: it already holds %2 notes of upgrades that were cut off, the most it keeps. If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
+        <translation>Не удалось записать обновление в %1: в нём уже %2 записей о прерванных обновлениях, больше он не хранит. Если обновление прервётся, клавиатура останется в режиме обновления, а после перезапуска программа не предложит ей прошивку снова. Всё равно обновить?</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1770,6 +1770,10 @@ Si es otro teclado, recibiría el firmware equivocado y podría dejar de funcion
         <source>The list of unfinished firmware upgrades in %1 was damaged; the file was kept as %2 and the readable notes stay</source>
         <translation>La lista de actualizaciones de firmware sin terminar en %1 estaba dañada; el archivo se guardó como %2 y se conservan las notas legibles</translation>
     </message>
+    <message>
+        <source>The upgrade could not be noted in %1: it already holds %2 notes of upgrades that were cut off, the most it keeps. If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
+        <translation>No se pudo anotar la actualización en %1: ya contiene %2 notas de actualizaciones interrumpidas, el máximo que guarda. Si la actualización se interrumpe, el teclado permanece en modo de actualización y, tras un reinicio, el programa no volverá a ofrecerle el firmware. ¿Actualizar de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1770,6 +1770,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <source>The list of unfinished firmware upgrades in %1 was damaged; the file was kept as %2 and the readable notes stay</source>
         <translation>%1 中未完成固件升级的列表已损坏；文件已保留为 %2，可读取的记录仍保留</translation>
     </message>
+    <message>
+        <source>The upgrade could not be noted in %1: it already holds %2 notes of upgrades that were cut off, the most it keeps. If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
+        <translation>无法在 %1 中记录此次升级：其中已有 %2 条中断升级的记录，已达保存上限。如果升级中断，键盘将停留在更新模式，重启后程序将不会再次为其提供固件。仍要升级吗？</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

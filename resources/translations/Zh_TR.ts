@@ -1770,6 +1770,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <source>The list of unfinished firmware upgrades in %1 was damaged; the file was kept as %2 and the readable notes stay</source>
         <translation>%1 中未完成韌體升級的清單已損壞；檔案已保留為 %2，可讀取的記錄仍保留</translation>
     </message>
+    <message>
+        <source>The upgrade could not be noted in %1: it already holds %2 notes of upgrades that were cut off, the most it keeps. If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
+        <translation>無法在 %1 中記錄此次升級：其中已有 %2 筆中斷升級的記錄，已達保存上限。如果升級中斷，鍵盤將停留在更新模式，重新啟動後程式將不會再次為其提供韌體。仍要升級嗎？</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -304,20 +304,49 @@ private Q_SLOTS:
         STOP_ON_FAILURE(expectWholeImageAndSuccess());
     }
 
-    // The upgrade cannot be noted in the settings file (a folder stands in its place): pressing Upgrade asks
-    // before the keyboard is told anything. No leaves the keyboard alone and the row ready; Yes upgrades it.
+    // The upgrade cannot be noted in the settings file (a folder stands in its place, or the notes list holds the
+    // most it keeps): pressing Upgrade asks before the keyboard is told anything, and says why. No leaves the
+    // keyboard alone and the row ready; Yes upgrades it.
     void unnotedUpgradeAsksFirst_data()
     {
+        QTest::addColumn<bool>("full");
         QTest::addColumn<bool>("goOn");
-        QTest::newRow("declined") << false;
-        QTest::newRow("accepted") << true;
+        QTest::addColumn<QString>("why");
+        const QString unwritable = QStringLiteral("the disk may be full");
+        const QString full = QStringLiteral("it already holds %1 notes").arg(vuq::kMaxUpgradeNotes);
+        QTest::newRow("file cannot be written, declined") << false << false << unwritable;
+        QTest::newRow("file cannot be written, accepted") << false << true << unwritable;
+        QTest::newRow("notes list full, declined") << true << false << full;
+        QTest::newRow("notes list full, accepted") << true << true << full;
     }
     void unnotedUpgradeAsksFirst()
     {
+        QFETCH(bool, full);
         QFETCH(bool, goOn);
-        const QString folder = QFileInfo(userIniPath()).path();
-        QVERIFY(QDir().rename(folder, folder + QStringLiteral(".kept")));
-        QVERIFY(vuqtest::writeFile(folder, QByteArray()));
+        QFETCH(QString, why);
+        if (full) {
+            // Other keyboards' upgrades were cut off, as many as the list keeps; the program starts with them.
+            m_window.reset();
+            QList<vuq::UpgradeNote> notes;
+            for (int i = 0; i < vuq::kMaxUpgradeNotes; ++i) {
+                vuq::UpgradeNote other;
+                other.model = QStringLiteral("Kbx074QQQQ");
+                other.serial = QStringLiteral("%1").arg(i, 32, 10, QLatin1Char('0'));
+                other.port = QStringLiteral("3-%1").arg(i);
+                other.path = QStringLiteral("/dev/hidraw%1").arg(100 + i);
+                notes.append(other);
+            }
+            QVERIFY(vuq::writeUpgradeNotes(userIniPath(), notes));
+            m_window = std::make_unique<DMainWidget>();
+            m_window->show();
+            QVERIFY(m_window->checkUpgradeableDevices(1));
+            m_dialog = m_window->upgradeDialog();
+            QVERIFY(m_dialog);
+        } else {
+            const QString folder = QFileInfo(userIniPath()).path();
+            QVERIFY(QDir().rename(folder, folder + QStringLiteral(".kept")));
+            QVERIFY(vuqtest::writeFile(folder, QByteArray()));
+        }
         m_answer = goOn ? QMessageBox::Yes : QMessageBox::No;
         if (goOn) {
             STOP_ON_FAILURE(startUpgrade());
@@ -335,6 +364,7 @@ private Q_SLOTS:
         }
         QCOMPARE(m_questions.size(), 1);
         QVERIFY2(m_questions.first().contains(QStringLiteral("could not be noted")), qPrintable(m_questions.first()));
+        QVERIFY2(m_questions.first().contains(why), qPrintable(m_questions.first()));
         QCOMPARE(m_enterBootLoaderAtQuestion, QList<int>({ 0 }));
     }
 

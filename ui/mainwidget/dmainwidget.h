@@ -262,8 +262,9 @@ private:
     const vuq::UpgradeNote *findNote(const QString &model, const QString &serial, const QString &path) const;
     // Writes the notes to the settings; false, with the settings as they were, when they could not be written.
     bool storeNotes(const QList<vuq::UpgradeNote> &notes);
-    // The request could not be noted: asks whether to upgrade all the same.
-    bool confirmUpgradeWithoutRecord();
+    // The request could not be noted (the file could not be written, or the notes list holds the most it keeps):
+    // asks whether to upgrade all the same.
+    bool confirmUpgradeWithoutRecord(bool listFull);
     // A firmware question with Yes and No, through the dialog runner; true for Yes.
     bool askYesOrNo(const QString &text);
     // A boot loader on another port than the one noted (or on none known) is offered: asks whether it is this

@@ -492,7 +492,7 @@ bool DMainWidget::noteUpgrade(const UpgradeRequest &request)
     // The upgrade is noted before anything is written to the keyboard: should it be cut off, the keyboard waits in
     // its boot loader, and only the note lets the next start offer it the image. The other notes stay as they are.
     const QList<vuq::UpgradeNote> notes = vuq::withNote(m_notes, noteOf(request));
-    if (storeNotes(notes) || confirmUpgradeWithoutRecord()) {
+    if (storeNotes(notes) || confirmUpgradeWithoutRecord(notes.size() > vuq::kMaxUpgradeNotes)) {
         m_notes = notes;
         m_upgradeRequest = request;
         return true;
@@ -965,13 +965,19 @@ bool DMainWidget::storeNotes(const QList<vuq::UpgradeNote> &notes)
     return false;
 }
 
-bool DMainWidget::confirmUpgradeWithoutRecord()
+bool DMainWidget::confirmUpgradeWithoutRecord(bool listFull)
 {
-    const QString text = tr("The upgrade could not be noted in %1 (the disk may be full or the file write-protected). "
-                            "If the upgrade is cut off, the keyboard stays in update mode, and after a restart the "
-                            "program will not offer it the firmware again. Upgrade anyway?")
-                             .arg(QDir::toNativeSeparators(m_userIniPath));
-    return askYesOrNo(text);
+    const QString file = QDir::toNativeSeparators(m_userIniPath);
+    if (listFull)
+        return askYesOrNo(tr("The upgrade could not be noted in %1: it already holds %2 notes of upgrades that were "
+                             "cut off, the most it keeps. If the upgrade is cut off, the keyboard stays in update mode, "
+                             "and after a restart the program will not offer it the firmware again. Upgrade anyway?")
+                              .arg(file)
+                              .arg(vuq::kMaxUpgradeNotes));
+    return askYesOrNo(tr("The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If "
+                         "the upgrade is cut off, the keyboard stays in update mode, and after a restart the program "
+                         "will not offer it the firmware again. Upgrade anyway?")
+                          .arg(file));
 }
 
 bool DMainWidget::askYesOrNo(const QString &text)
