@@ -43,15 +43,20 @@ QString brokenFileName(const QString &path, const QDateTime &when)
     return path + QStringLiteral(".broken-") + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
 }
 
-namespace {
-
-// Renames the file to brokenFileName (never deletes it) and announces it.
-QString setAside(const QString &path, const QDateTime &when)
+QString freeBrokenFileName(const QString &path, const QDateTime &when)
 {
     QString target = brokenFileName(path, when);
-    // Two breakages within one second keep both files (a link to nothing counts as taken too).
     for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
         target = brokenFileName(path, when) + QLatin1Char('-') + QString::number(n);
+    return target;
+}
+
+namespace {
+
+// Renames the file to a free brokenFileName (never deletes it) and announces it.
+QString setAside(const QString &path, const QDateTime &when)
+{
+    const QString target = freeBrokenFileName(path, when);
     // Only the entry itself moves (a link, never its target); QFile::rename would copy what it cannot rename.
     if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0) {
         qCWarning(lcXml).noquote() << "the broken file" << path << "could not be set aside as" << target;
@@ -121,9 +126,8 @@ QString setAsideIfLarger(const QString &path, qint64 maxBytes, const QDateTime &
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile() || info.size() <= maxBytes)
         return QString();
-    qCWarning(lcXml).noquote() << "the file" << path << "is not read: it is larger than" << maxBytes << "bytes ("
-                               << info.size() << ")";
-    return setAside(path, when);
+    return setAsideUnread(
+        path, QStringLiteral("it is larger than %1 bytes (%2)").arg(maxBytes).arg(info.size()), when);
 }
 
 QString setAsideUnread(const QString &path, const QString &reason, const QDateTime &when)

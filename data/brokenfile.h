@@ -34,6 +34,9 @@ private:
 
 // "<path>.broken-<yyyyMMdd-HHmmss>" for the given time.
 QString brokenFileName(const QString &path, const QDateTime &when);
+// brokenFileName, or with "-2", "-3", ... after it when that name is taken (a link to nothing counts as taken too),
+// so that two breakages within one second keep both files.
+QString freeBrokenFileName(const QString &path, const QDateTime &when);
 
 // When something other than a regular file lies at `path` (see fileKind: a folder, a FIFO, a socket, a device node,
 // a link to one of them, or a link to nothing), the program must not open it. The entry itself is renamed to

@@ -170,25 +170,36 @@ StoreBack storedBack(const QByteArray &data, const QString &key, const QString &
     return { changed, {} };
 }
 
-// Writes data over the file the way the settings writer does (a whole new file, under the writer's lock).
-bool replaceFile(const QString &path, const QByteArray &data)
+// Writes data over the file the way the settings writer does (a whole new file, under the writer's lock), when the
+// file still holds what was read: a file saved meanwhile keeps what was saved.
+enum class Replaced { Written, ChangedMeanwhile, Failed };
+Replaced replaceFile(const QString &path, const QByteArray &read, const QByteArray &data)
 {
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.lock())
-        return false;
+        return Replaced::Failed;
+    QFile now(path);
+    if (!now.open(QIODevice::ReadOnly) || now.read(vuq::kMaxUserIniBytes + 1) != read)
+        return Replaced::ChangedMeanwhile;
+    now.close();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        return false;
+        return Replaced::Failed;
     QFile::setPermissions(path, kPrivateFile);
-    return true;
+    return Replaced::Written;
 }
 
 // A command line whose meaning the settings reader would change is stored back in the reader's own form
 // (`touch \"a b\"`), which then gives back the line as it was written; the next save of any setting keeps it so.
-// Only the line of a key that the reader keeps is looked at; the rest of the file stays byte for byte.
-void keepHandWrittenCommandLines(const QString &path, QByteArray data)
+// Only the line of a key that the reader keeps is looked at; the rest of the file stays byte for byte. True when the
+// file was written.
+bool keepHandWrittenCommandLines(const QString &path, const QByteArray &read)
 {
+    // A file that grew past what the program reads since its size was checked is not written from its start.
+    if (read.size() > vuq::kMaxUserIniBytes)
+        return false;
     const QString folder = QFileInfo(path).absolutePath();
+    QByteArray data = read;
     bool changed = false;
     for (const QString &key : commandKeys()) {
         const StoreBack back = storedBack(data, key, folder);
@@ -200,8 +211,20 @@ void keepHandWrittenCommandLines(const QString &path, QByteArray data)
             changed = true;
         }
     }
-    if (changed && !replaceFile(path, data))
-        qCWarning(lcApp) << "the command lines written by hand in" << path << "could not be stored back";
+    if (!changed)
+        return false;
+    switch (replaceFile(path, read, data)) {
+    case Replaced::Written:
+        return true;
+    case Replaced::ChangedMeanwhile:
+        qCInfo(lcApp) << "the command lines written by hand in" << path
+                      << "are not stored back now: the file was saved meanwhile";
+        return false;
+    case Replaced::Failed:
+        break;
+    }
+    qCWarning(lcApp) << "the command lines written by hand in" << path << "could not be stored back";
+    return false;
 }
 
 // What was found when the user INI was last looked at, and for which state of the file.
@@ -239,11 +262,14 @@ LookedAt lookAt(const QString &path)
             QStringLiteral("reading it would walk %1 bytes, more than %2").arg(cost).arg(vuq::kMaxUserIniReadCost))
                             .isEmpty();
         data.clear();
-    } else if (!data.isEmpty()) {
-        keepHandWrittenCommandLines(path, data);
-        data = read();
     }
-    now.identity = vuq::fileIdentity(path);
+    // The state looked at: the file as read, or as the store-back wrote it. One saved meanwhile by someone else is
+    // another state, looked at the next time.
+    now.identity = before;
+    if (cost <= vuq::kMaxUserIniReadCost && !data.isEmpty() && keepHandWrittenCommandLines(path, data)) {
+        data = read();
+        now.identity = vuq::fileIdentity(path);
+    }
     now.utf8 = isUtf8(data);
     looked.insert(path, now);
     return now;

@@ -113,12 +113,10 @@ void MainHidInterFace::getHidList(int kind)
 
     // Every new device is asked, so two devices plugged in together both get their model name, and one that
     // could not be asked before is asked again.
-    bool unansweredListed = false;
     int unanswered = 0;
     bool kept = false; // a new device answered and is listed
     for (const QString &path : qAsConst(newPaths)) {
         const bool answered = queryAndKeep(path);
-        unansweredListed = !answered || unansweredListed;
         unanswered += answered ? 0 : 1;
         kept = kept || m_foundDevices.contains(path);
     }
@@ -141,7 +139,7 @@ void MainHidInterFace::getHidList(int kind)
         qCDebug(lcHid).noquote() << "device scan: nothing changed";
     }
 
-    publishScanResults(unansweredListed);
+    publishScanResults(unanswered > 0);
     emit sigGetHidListSuccessful();
     m_scanning = false;
     if (changed)

@@ -39,16 +39,14 @@ constexpr int kMostLoggedFailures = 64;
 void logFailure(const QString &hidPath, const char *reason)
 {
     static QSet<QString> logged;
-    static bool full = false;
     const QString entry = hidPath + QLatin1Char('\n') + QLatin1String(reason);
     bool last = false;
     {
         std::lock_guard<std::mutex> lock(lookupMutex());
-        if (full || logged.contains(entry))
+        if (logged.size() >= kMostLoggedFailures || logged.contains(entry))
             return;
         logged.insert(entry);
         last = logged.size() == kMostLoggedFailures;
-        full = last;
     }
     qCDebug(lcPlatform) << "no USB port for" << hidPath << ":" << reason;
     if (last)

@@ -898,6 +898,8 @@ private Q_SLOTS:
             << int(SameSerialTwin) << QStringLiteral("waits in update mode") << false;
         QTest::newRow("a second, upgradeable keyboard of its model and serial number")
             << int(SameSerialUpgradeableTwin) << QStringLiteral("waits in update mode") << false;
+        QTest::newRow("the same, given the noted keyboard's path")
+            << int(SameSerialTwinOnNotedPath) << QStringLiteral("waits in update mode") << false;
     }
     void routesEndInTheNoteOffer()
     {
@@ -972,25 +974,28 @@ private Q_SLOTS:
             break;
         }
         case SameSerialTwin:
-        case SameSerialUpgradeableTwin: {
+        case SameSerialUpgradeableTwin:
+        case SameSerialTwinOnNotedPath: {
             // The first keyboard waits in its boot loader on port 1-1; a keyboard of its model and serial number
             // answers elsewhere: with the new firmware, so that it has no row of its own, or with the old one, so
             // that the window opened anew lists it beside the note.
-            const bool upgradeable = route == SameSerialUpgradeableTwin;
+            const bool upgradeable = route != SameSerialTwin;
+            // The system may give the twin the path the noted keyboard had.
+            const std::string twinPath = route == SameSerialTwinOnNotedPath ? kKeyboardPath : kTwinPath;
             hidsim::Device first = hidsim::device("bl1");
             STOP_ON_FAILURE(cutUpgradeMidway(first));
             if (upgradeable)
                 STOP_ON_FAILURE(closeDialog());
             first.plug();
             hidsim::DeviceConfig twin = hidsim::DeviceConfig::keyboard("kb3");
-            twin.path = kTwinPath;
+            twin.path = twinPath;
             twin.info = upgradeable ? "M252,A1,B2,C3,Kbx054Q,V1.00.01" : "M252,A1,B2,C3,Kbx054Q,V1.00.03";
             twin.serial = kSerial;
             hidsim::addDevice(twin);
-            notifier()->arrive(kKeyboardVid, kKeyboardPid, QString::fromStdString(kTwinPath));
-            const QString twinPath = QString::fromStdString(kTwinPath);
-            QTRY_VERIFY_WITH_TIMEOUT(m_window->devicePage()->getKeyboardLinkMap().value(twinPath), kWaitMs);
-            QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()->getKeyboardLinkMap().value(twinPath)->getDeviceSnInfo(),
+            const QString twinNode = QString::fromStdString(twinPath);
+            notifier()->arrive(kKeyboardVid, kKeyboardPid, twinNode);
+            QTRY_VERIFY_WITH_TIMEOUT(m_window->devicePage()->getKeyboardLinkMap().value(twinNode), kWaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()->getKeyboardLinkMap().value(twinNode)->getDeviceSnInfo(),
                 QString::fromStdString(kSerial), kWaitMs);
             hidsim::clearWrites();
             model = QStringLiteral("Kbx054Q");
@@ -1034,6 +1039,8 @@ private Q_SLOTS:
             QCOMPARE(int(hidsim::writesTo(loaderPath).size()), 1367);
             QVERIFY(!notedModels().contains(model));
             QCOMPARE(enterBootLoaderCount(kTwinPath), 0);
+            if (route == SameSerialTwinOnNotedPath)
+                QCOMPARE(enterBootLoaderCount(kKeyboardPath), 0);
         }
     }
 
@@ -1182,7 +1189,8 @@ private:
         AfterWaitOtherPort,
         PastGraceThenOwnPort,
         SameSerialTwin,
-        SameSerialUpgradeableTwin
+        SameSerialUpgradeableTwin,
+        SameSerialTwinOnNotedPath
     };
 
     // The row's keyboard is told to restart (its answers come within the grace) and is pulled out instead; the

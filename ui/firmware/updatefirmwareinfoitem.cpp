@@ -6,6 +6,7 @@
 #include "hid/hidreport.h"
 #include "hid/mainhidinterface.h"
 #include "ui/widgets/lefttorightrun.h"
+#include "ui/widgets/readableonground.h"
 #include "ui/widgets/themetemplate.h"
 #include "ui_updatefirmwareinfoitem.h"
 
@@ -56,8 +57,7 @@ QString greyedTextEntry(const QString &text, const QString &face, const QString 
         return QColor::fromRgbF(a.redF() * (1 - t) + b.redF() * t, a.greenF() * (1 - t) + b.greenF() * t,
             a.blueF() * (1 - t) + b.blueF() * t);
     };
-    const QColor faceColor = vuq::themeColorWithOwnAlpha(face);
-    const QColor shownFace = mix(vuq::themeColor(ground, kOpaque), vuq::themeColor(face, kOpaque), faceColor.alphaF());
+    const QColor shownFace = vuq::shownColour(face, ground);
     const QColor ink = vuq::themeColor(text, kOpaque);
     QColor greyed = ink;
     for (int step = 1; step < kBlendSteps; ++step) {

@@ -187,10 +187,7 @@ bool writeUpgradeNotes(const QString &iniPath, const QList<UpgradeNote> &notes)
 
 QString setAsideDamagedNotes(const QString &iniPath, const QList<UpgradeNote> &kept)
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    QString copy = brokenFileName(iniPath, now);
-    for (int n = 2; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++n)
-        copy = brokenFileName(iniPath, now) + QLatin1Char('-') + QString::number(n);
+    const QString copy = freeBrokenFileName(iniPath, QDateTime::currentDateTime());
     if (!QFile::copy(iniPath, copy)) {
         qCWarning(lcUi) << "the damaged list of unfinished firmware upgrades in" << iniPath << "could not be kept as"
                         << copy << "; the file is left as it is";

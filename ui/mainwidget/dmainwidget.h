@@ -22,6 +22,7 @@ class DMainWidget;
 class DDevicePage;
 class DHomePage;
 class DUpdateFirmwareDia;
+class UpdateFirmwareInfoItem;
 class HeldNotices;
 class QDialog;
 class DLinkagePage;
@@ -213,7 +214,7 @@ private:
     // The boot loader at that path, found on that USB port, takes the request's image.
     void startFirmwareTransfer(const QString &bootLoaderPath, const QString &bootLoaderPort);
     // A boot loader arrived while an upgrade waits for its keyboard's: the one on the keyboard's port is written.
-    void takeArrivedBootLoader();
+    void takeArrivedBootLoader(const QList<vuq::PortedBootLoader> &present);
     // The upgrade that was to start did not; nothing was noted or sent.
     void cancelUpgrade(const QString &reason);
     // The wait for the keyboard's boot loader ends with nothing written; the rows of the notes take what the boot
@@ -227,6 +228,7 @@ private:
     QString questionOutdated(const vuq::UpgradeNote &note, const vuq::NoteOffer &offer);
     // The noted keyboard answers in application mode through its link.
     bool notedKeyboardAnswers(const vuq::UpgradeNote &note) const;
+    static bool answersAmong(const vuq::UpgradeNote &note, const QList<vuq::ConnectedKeyboard> &keyboards);
     // The keyboard of the upgrade that runs answers in application mode.
     bool upgradingKeyboardAnswers() const;
     // The upgrade just noted begins: its keyboard is told to restart in its boot loader (`restart`), whose arrival
@@ -252,11 +254,16 @@ private:
     QList<vuq::PortedBootLoader> portedBootLoaders();
     // What the boot loaders on the bus offer that note's keyboard.
     vuq::NoteOffer offerFor(const vuq::UpgradeNote &note, const QList<vuq::PortedBootLoader> &present) const;
-    // The notes that a boot loader on the bus may be offered to: rows in update mode in the window.
+    // The notes that a boot loader on the bus (present, or as read now) may be offered to: rows in update mode in
+    // the window.
     QList<vuq::UpgradeNote> offeredNotes();
-    void offerRememberedUpgrade(int origin);
+    QList<vuq::UpgradeNote> offeredNotes(const QList<vuq::PortedBootLoader> &present);
+    void offerRememberedUpgrade(int origin, const QList<vuq::PortedBootLoader> &present);
     // Offers the noted keyboards' rows in the open window, adding rows it lacks.
     void offerNotedRows();
+    void offerNotedRows(const QList<vuq::PortedBootLoader> &present);
+    // The open window's row of a note (see DUpdateFirmwareDia::noteRow).
+    UpdateFirmwareInfoItem *noteRowOf(const vuq::UpgradeNote &note) const;
     static HidFirmwareInfo noteEntry(const vuq::UpgradeNote &note);
     // The note of a row in update mode (model and serial number, or model and path); null when it went.
     const vuq::UpgradeNote *findNote(const QString &model, const QString &serial, const QString &path) const;

@@ -293,7 +293,7 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     m_upgradeDialog = dialog;
     dialog->setUpgradeDeviceList(m_upgradeList, m_devicePage->getKeyboardLinkMap());
     for (const vuq::UpgradeNote &note : qAsConst(m_notes)) {
-        if (UpdateFirmwareInfoItem *row = dialog->noteRow(note.model, note.serial, note.path))
+        if (UpdateFirmwareInfoItem *row = noteRowOf(note))
             row->setNotedSerial(note.serial);
     }
     // Also a window opened for a check from before a note was read offers the noted keyboards.
@@ -654,13 +654,14 @@ void DMainWidget::ontheHidIntoFirmwareUpgrade()
     if (transfer->isRunning())
         return;
     transfer->resetRestarts(); // a boot loader arrived anew
-    noteLateBootLoader(portedBootLoaders());
+    const QList<vuq::PortedBootLoader> present = portedBootLoaders();
+    noteLateBootLoader(present);
     if (m_upgradeRequested && m_upgradeDialog) {
-        takeArrivedBootLoader();
+        takeArrivedBootLoader(present);
         return;
     }
-    if (!offeredNotes().isEmpty()) {
-        offerRememberedUpgrade(0);
+    if (!offeredNotes(present).isEmpty()) {
+        offerRememberedUpgrade(0, present);
         return;
     }
     qCDebug(lcUi) << "no upgrade waits for a boot loader: left alone";
@@ -700,9 +701,8 @@ void DMainWidget::noteLateBootLoader(const QList<vuq::PortedBootLoader> &present
     m_notes = notes; // this run asks all the same
 }
 
-void DMainWidget::takeArrivedBootLoader()
+void DMainWidget::takeArrivedBootLoader(const QList<vuq::PortedBootLoader> &present)
 {
-    const QList<vuq::PortedBootLoader> present = portedBootLoaders();
     const QString own = vuq::ownBootLoader(m_upgradeRequest.port, present);
     if (!own.isEmpty()) {
         // The note offer's rule: the keyboard's port proves the boot loader on it to be its own only while no other
@@ -767,8 +767,12 @@ QString DMainWidget::questionOutdated(const vuq::UpgradeNote &note, const vuq::N
 
 bool DMainWidget::notedKeyboardAnswers(const vuq::UpgradeNote &note) const
 {
+    return answersAmong(note, connectedKeyboards());
+}
+
+bool DMainWidget::answersAmong(const vuq::UpgradeNote &note, const QList<vuq::ConnectedKeyboard> &keyboards)
+{
     const vuq::NotedKeyboard noted { note.path, note.model, note.serial };
-    const QList<vuq::ConnectedKeyboard> keyboards = connectedKeyboards();
     return std::any_of(keyboards.cbegin(), keyboards.cend(),
         [&noted](const vuq::ConnectedKeyboard &keyboard) { return vuq::isNotedKeyboard(noted, keyboard); });
 }
@@ -812,10 +816,15 @@ vuq::NoteOffer DMainWidget::offerFor(const vuq::UpgradeNote &note, const QList<v
 
 QList<vuq::UpgradeNote> DMainWidget::offeredNotes()
 {
+    // The bus is read only while a note waits.
+    return rememberedUpgradeWaits() ? offeredNotes(portedBootLoaders()) : QList<vuq::UpgradeNote>();
+}
+
+QList<vuq::UpgradeNote> DMainWidget::offeredNotes(const QList<vuq::PortedBootLoader> &present)
+{
     QList<vuq::UpgradeNote> offered;
     if (!rememberedUpgradeWaits())
         return offered;
-    const QList<vuq::PortedBootLoader> present = portedBootLoaders();
     for (const vuq::UpgradeNote &note : qAsConst(m_notes)) {
         vuq::ChipFamily family;
         if (!vuq::chipFamily(note.chip, &family) || !QFile::exists(vuq::builtInImagePath(note.model)))
@@ -828,15 +837,24 @@ QList<vuq::UpgradeNote> DMainWidget::offeredNotes()
 
 void DMainWidget::offerNotedRows()
 {
+    if (m_upgradeDialog)
+        offerNotedRows(portedBootLoaders());
+}
+
+UpdateFirmwareInfoItem *DMainWidget::noteRowOf(const vuq::UpgradeNote &note) const
+{
+    // A note is kept beside a keyboard of its model and serial number that answers only for a boot loader on its
+    // port: that keyboard's row is another keyboard's, unless it is the one whose upgrade is under way.
+    const bool answering = upgradeUnderWay() && vuq::sameNotedKeyboard(note, noteOf(m_upgradeRequest));
+    return m_upgradeDialog->noteRow(note.model, note.serial, note.path, answering);
+}
+
+void DMainWidget::offerNotedRows(const QList<vuq::PortedBootLoader> &present)
+{
     if (!m_upgradeDialog)
         return;
-    const QList<vuq::PortedBootLoader> present = portedBootLoaders();
-    const vuq::UpgradeNote running = noteOf(m_upgradeRequest);
-    for (const vuq::UpgradeNote &note : offeredNotes()) {
-        // A note is kept beside a keyboard of its model and serial number that answers only for a boot loader on its
-        // port: that keyboard's row is another keyboard's, unless it is the one whose upgrade is under way.
-        const bool answering = upgradeUnderWay() && vuq::sameNotedKeyboard(note, running);
-        UpdateFirmwareInfoItem *row = m_upgradeDialog->noteRow(note.model, note.serial, note.path, answering);
+    for (const vuq::UpgradeNote &note : offeredNotes(present)) {
+        UpdateFirmwareInfoItem *row = noteRowOf(note);
         if (!row) // the open window may list other keyboards only (opened before this one showed up)
             row = m_upgradeDialog->addUpgradeDevice(noteEntry(note), nullptr);
         row->setNotedSerial(note.serial);
@@ -850,14 +868,14 @@ void DMainWidget::offerNotedRows()
     }
 }
 
-void DMainWidget::offerRememberedUpgrade(int origin)
+void DMainWidget::offerRememberedUpgrade(int origin, const QList<vuq::PortedBootLoader> &present)
 {
     if (m_upgradeDialog) {
-        offerNotedRows();
+        offerNotedRows(present);
         return;
     }
     m_upgradeList.clear();
-    for (const vuq::UpgradeNote &note : offeredNotes())
+    for (const vuq::UpgradeNote &note : offeredNotes(present))
         m_upgradeList.append(noteEntry(note));
     m_upgradeOrigin = origin;
     m_offerUpdateMode = true;
@@ -899,10 +917,7 @@ void DMainWidget::forgetUpgradeOfConnectedKeyboard()
     bool presentRead = false;
     QList<vuq::UpgradeNote> kept;
     for (const vuq::UpgradeNote &note : qAsConst(m_notes)) {
-        const vuq::NotedKeyboard noted { note.path, note.model, note.serial };
-        const bool answers = std::any_of(keyboards.cbegin(), keyboards.cend(),
-            [&noted](const vuq::ConnectedKeyboard &keyboard) { return vuq::isNotedKeyboard(noted, keyboard); });
-        if (answers && !(underWay && vuq::sameNotedKeyboard(note, running))) {
+        if (answersAmong(note, keyboards) && !(underWay && vuq::sameNotedKeyboard(note, running))) {
             // A keyboard of its model and serial number answers, but one serial number may be on two keyboards:
             // while a boot loader waits on the noted port, the noted one may be that boot loader.
             if (!presentRead) {
@@ -1028,8 +1043,11 @@ void DMainWidget::restoreUnfinishedUpgrade()
     m_notes = notes;
     if (!offeredNotes().isEmpty())
         QTimer::singleShot(m_openAfterScanMs, this, [this] {
-            if (!m_upgradeDialog && !offeredNotes().isEmpty())
-                offerRememberedUpgrade(0);
+            if (m_upgradeDialog || !rememberedUpgradeWaits())
+                return;
+            const QList<vuq::PortedBootLoader> present = portedBootLoaders();
+            if (!offeredNotes(present).isEmpty())
+                offerRememberedUpgrade(0, present);
         });
 }
 

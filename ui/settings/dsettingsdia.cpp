@@ -12,7 +12,6 @@
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/noticetheme.h"
 #include "ui/widgets/themetemplate.h"
-#include "ui/widgets/toastplacement.h"
 #include "ui_dsettingsdia.h"
 
 #include <QButtonGroup>
@@ -257,7 +256,7 @@ void DSettingsDia::showNoUpgradeableDevice()
 void DSettingsDia::showToast(const QString &text)
 {
     // Centred, unless that would cover one of the dialog's buttons: the user may want to press it next.
-    m_notice->showNotice(text, vuq::toastCentreClearOfControls(*this, m_notice->sizeFor(text), rect().center()));
+    m_notice->showIn(*this, text, rect().center());
 }
 
 void DSettingsDia::showConfigResult(bool ok)

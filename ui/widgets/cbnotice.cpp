@@ -2,6 +2,7 @@
 #include "ui/widgets/cbnotice.h"
 
 #include "ui/widgets/interfacedirection.h"
+#include "ui/widgets/toastplacement.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
@@ -27,6 +28,10 @@ constexpr int kConsumedPressWidth = 5;
 // counted in it.
 constexpr int kReadingStartMs = 1000;
 constexpr int kReadingMsPerCharacter = 60;
+// A text wider than its owner takes more lines: the box (the lines and their padding) leaves the owner this much
+// room beside it, and the lines are never narrower than kShortestWrap, however narrow the owner.
+constexpr int kOwnerRoom = 136;
+constexpr int kShortestWrap = 200;
 } // namespace
 
 CbNotice::CbNotice(QWidget *parent)
@@ -131,6 +136,12 @@ void CbNotice::setTextPixelSize(int pixelSize)
 void CbNotice::setShowTime(int ms)
 {
     m_showTime = qMax(0, ms);
+}
+
+void CbNotice::showIn(const QWidget &owner, const QString &text, QPoint preferred)
+{
+    setWrapWidth(qMax(kShortestWrap, owner.width() - kOwnerRoom));
+    showNotice(text, vuq::toastCentreClearOfControls(owner, sizeFor(text), preferred));
 }
 
 void CbNotice::setWrapWidth(int pixels)

@@ -38,6 +38,9 @@ public:
     // Lets a text wider than this many pixels take more lines, each at most that wide, in a box that grows to hold
     // them all; 0 (the default) keeps every text on one line.
     void setWrapWidth(int pixels);
+    // Shows the text over `owner` (the window or page it speaks for): its lines as wide as the owner leaves room
+    // for, centred at `preferred`, or as near to it as keeps the owner's controls clear.
+    void showIn(const QWidget &owner, const QString &text, QPoint preferred);
     // Hides the toast and ends its run at once, without sigFinished.
     void withdraw();
     // The text shown last.

@@ -6,7 +6,6 @@
 #include "data/themecolors.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/noticetheme.h"
-#include "ui/widgets/toastplacement.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -14,13 +13,6 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace {
-// A text wider than the window takes more lines: the box (the lines and their padding) leaves the window this much
-// room beside it.
-constexpr int kWindowRoom = 136;
-// The lines of a notice are never narrower than this, however narrow the window.
-constexpr int kShortestWrap = 200;
-} // namespace
 
 HeldNotices::HeldNotices(QWidget *window)
     : QObject(window)
@@ -209,11 +201,9 @@ void HeldNotices::showNext()
         m_notLogged = 0;
     }
     // A text too long for one line takes more, each as wide as the window leaves room for: every notice is read
-    // whole, its count too.
-    m_toast->setWrapWidth(qMax(kShortestWrap, m_window->width() - kWindowRoom));
+    // whole, its count too. It covers none of the window's controls where it can: the user may want to use one
+    // while it reads.
     const QString shown = shownText(m_current);
     m_toast->setShowTime(readingTime(shown));
-    // It covers none of the window's controls where it can: the user may want to use one while it reads.
-    m_toast->showNotice(
-        shown, vuq::toastCentreClearOfControls(*m_window, m_toast->sizeFor(shown), m_toast->anchorPoint()));
+    m_toast->showIn(*m_window, shown, m_toast->anchorPoint());
 }

@@ -12,7 +12,6 @@
 #include "ui/widgets/noticetheme.h"
 #include "ui/widgets/stylesheeturl.h"
 #include "ui/widgets/themetemplate.h"
-#include "ui/widgets/toastplacement.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -29,9 +28,6 @@ constexpr int kScrollSheetDelayMs = 500;
 // Column widths, in tenths of the page's width.
 constexpr double kSideColumnShare = 2.8;
 constexpr double kCentreColumnShare = 4.4;
-// A toast's lines leave the page this much room beside them, and are never narrower than the second figure.
-constexpr int kNoticeRoom = 136;
-constexpr int kShortestNoticeWrap = 200;
 
 const char kScrollBarTemplate[]
     = "QScrollBar:vertical{ width: 3px; margin: 3px 0px 3px 0px; background: transparent; }"
@@ -405,8 +401,7 @@ void DMacroPage::showNotice(const QString &text)
 {
     // A long refusal (it names the macro) takes more lines rather than run past the page, and the toast stands
     // clear of the buttons and fields the user may want next.
-    m_notice->setWrapWidth(qMax(kShortestNoticeWrap, width() - kNoticeRoom));
-    m_notice->showNotice(text, vuq::toastCentreClearOfControls(*this, m_notice->sizeFor(text), rect().center()));
+    m_notice->showIn(*this, text, rect().center());
 }
 
 // ---- texts and theme ----------------------------------------------------------
