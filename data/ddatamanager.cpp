@@ -22,11 +22,13 @@
 #include <QMutex>
 #include <QRecursiveMutex>
 #include <QSaveFile>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTextCodec>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -78,7 +80,7 @@ const char *const ThemeFiles[] = {
 };
 
 // A key's value; a missing key is written with its default, which is then the value.
-QVariant readOrWriteDefault(QSettings &ini, const QString &key, const QVariant &defaultValue)
+QVariant readOrWriteDefault(vuq::UserSettings &ini, const QString &key, const QVariant &defaultValue)
 {
     if (ini.contains(key))
         return ini.value(key);
@@ -106,14 +108,6 @@ const QStringList &commandKeys()
     return keys;
 }
 
-// Whether a file of these bytes reads as UTF-8 without a character replaced.
-bool isUtf8(const QByteArray &data)
-{
-    QTextCodec::ConverterState state;
-    QTextCodec::codecForName(vuq::UserIniCodec)->toUnicode(data.constData(), data.size(), &state);
-    return state.invalidChars == 0 && state.remainingChars == 0;
-}
-
 // What the settings reader reads from the bytes of a user INI, every group of it (through a temporary file beside
 // it: the reader takes only files).
 std::optional<QVariantMap> settingsRead(const QByteArray &data, const QString &folder)
@@ -122,7 +116,7 @@ std::optional<QVariantMap> settingsRead(const QByteArray &data, const QString &f
     if (!file.open() || file.write(data) != data.size() || !file.flush())
         return std::nullopt;
     QSettings ini(file.fileName(), QSettings::IniFormat);
-    vuq::useUserIniCodec(ini, isUtf8(data));
+    vuq::useUserIniCodec(ini);
     QVariantMap values;
     for (const QString &key : ini.allKeys())
         values.insert(key, ini.value(key));
@@ -136,6 +130,7 @@ struct StoreBack
 {
     QByteArray data;
     QString refusal;
+    QByteArray value; // the value as written, when refused
 };
 
 StoreBack storedBack(const QByteArray &data, const QString &key, const QString &folder)
@@ -146,98 +141,118 @@ StoreBack storedBack(const QByteArray &data, const QString &key, const QString &
     const QByteArray value = data.mid(line.valueStart, line.valueEnd - line.valueStart);
     if (vuq::readerKeepsMeaning(value))
         return {};
+    const auto refused = [&value](const QString &reason) { return StoreBack { {}, reason, value }; };
     const QByteArray meant = vuq::shellLine(value);
     if (meant.contains('\0'))
-        return { {}, QStringLiteral("it holds a NUL byte, which no command line can pass on") };
+        return refused(QStringLiteral("it holds a NUL byte, which no command line can pass on"));
     QByteArray changed = data;
     changed.replace(line.valueStart, line.valueEnd - line.valueStart, vuq::writerForm(meant));
     if (changed.size() > vuq::kMaxUserIniBytes)
-        return { {}, QStringLiteral("stored back, the file would be larger than %1 bytes").arg(vuq::kMaxUserIniBytes) };
+        return refused(
+            QStringLiteral("stored back, the file would be larger than %1 bytes").arg(vuq::kMaxUserIniBytes));
     if (vuq::IniFileReader(changed, {}).readCost() > vuq::kMaxUserIniReadCost)
-        return { {}, QStringLiteral("stored back, the file would cost too much to read") };
+        return refused(QStringLiteral("stored back, the file would cost too much to read"));
     // The settings reader is asked: every other value as before, and this one as meant.
     const std::optional<QVariantMap> before = settingsRead(data, folder);
     std::optional<QVariantMap> after = settingsRead(changed, folder);
     if (!before || !after)
-        return { {}, QStringLiteral("no temporary file could be written beside it") };
-    const QString meantText = isUtf8(data) ? QString::fromUtf8(meant.constData(), meant.size())
-                                           : QString::fromLatin1(meant.constData(), meant.size());
+        return refused(QStringLiteral("no temporary file could be written beside it"));
+    const QString meantText = vuq::IniUtf8Codec::instance()->toUnicode(meant);
     const QVariant stored = after->take(key);
     QVariantMap others = *before;
     others.remove(key);
     if (stored.userType() != QMetaType::QString || stored.toString() != meantText || *after != others)
-        return { {}, QStringLiteral("the settings reader would read it otherwise") };
-    return { changed, {} };
+        return refused(QStringLiteral("the settings reader would read it otherwise"));
+    return { changed, {}, {} };
+}
+
+// Called after the store-back wrote the file and let go of the writer's lock (see setStoreBackWrittenHook).
+std::function<void()> &storeBackWrittenHook()
+{
+    static std::function<void()> hook;
+    return hook;
 }
 
 // Writes data over the file the way the settings writer does (a whole new file, under the writer's lock), when the
-// file still holds what was read: a file saved meanwhile keeps what was saved.
-enum class Replaced { Written, ChangedMeanwhile, Failed };
+// file still holds what was read: a file saved meanwhile keeps what was saved. The identity of the file written is
+// taken under the lock, so that a save that comes after it is another state of the file.
+struct Replaced
+{
+    enum Outcome { Written, ChangedMeanwhile, Failed } outcome = Failed;
+    vuq::FileIdentity identity;
+};
 Replaced replaceFile(const QString &path, const QByteArray &read, const QByteArray &data)
 {
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.lock())
-        return Replaced::Failed;
+        return {};
     QFile now(path);
     if (!now.open(QIODevice::ReadOnly) || now.read(vuq::kMaxUserIniBytes + 1) != read)
-        return Replaced::ChangedMeanwhile;
+        return { Replaced::ChangedMeanwhile, {} };
     now.close();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        return Replaced::Failed;
+        return {};
     QFile::setPermissions(path, kPrivateFile);
-    return Replaced::Written;
+    return { Replaced::Written, vuq::fileIdentity(path) };
 }
 
 // A command line whose meaning the settings reader would change is stored back in the reader's own form
 // (`touch \"a b\"`), which then gives back the line as it was written; the next save of any setting keeps it so.
-// Only the line of a key that the reader keeps is looked at; the rest of the file stays byte for byte. True when the
-// file was written.
-bool keepHandWrittenCommandLines(const QString &path, const QByteArray &read)
+// Only the line of a key that the reader keeps is looked at; the rest of the file stays byte for byte. The identity
+// of the file written, when it was.
+std::optional<vuq::FileIdentity> keepHandWrittenCommandLines(const QString &path, const QByteArray &read)
 {
     // A file that grew past what the program reads since its size was checked is not written from its start.
     if (read.size() > vuq::kMaxUserIniBytes)
-        return false;
+        return std::nullopt;
     const QString folder = QFileInfo(path).absolutePath();
     QByteArray data = read;
     bool changed = false;
+    // A line left as written stays so across the program's writes of the file: it is said once.
+    static QSet<QByteArray> said;
     for (const QString &key : commandKeys()) {
         const StoreBack back = storedBack(data, key, folder);
-        if (!back.refusal.isEmpty())
+        const QByteArray refusal = (path + key + back.refusal).toUtf8() + back.value;
+        if (!back.refusal.isEmpty() && !said.contains(refusal)) {
+            said.insert(refusal);
             qCWarning(lcApp).noquote() << "the command line under" << key << "in" << path
                                        << "is left as it was written:" << back.refusal;
+        }
         if (!back.data.isEmpty()) {
             data = back.data;
             changed = true;
         }
     }
     if (!changed)
-        return false;
-    switch (replaceFile(path, read, data)) {
+        return std::nullopt;
+    const Replaced replaced = replaceFile(path, read, data);
+    switch (replaced.outcome) {
     case Replaced::Written:
-        return true;
+        if (storeBackWrittenHook())
+            storeBackWrittenHook()();
+        return replaced.identity;
     case Replaced::ChangedMeanwhile:
         qCInfo(lcApp) << "the command lines written by hand in" << path
                       << "are not stored back now: the file was saved meanwhile";
-        return false;
+        return std::nullopt;
     case Replaced::Failed:
         break;
     }
     qCWarning(lcApp) << "the command lines written by hand in" << path << "could not be stored back";
-    return false;
+    return std::nullopt;
 }
 
 // What was found when the user INI was last looked at, and for which state of the file.
 struct LookedAt
 {
     vuq::FileIdentity identity;
-    bool utf8 = true;
     // False while a file that costs too much to read could not be set aside.
     bool readable = true;
 };
 
 // Looks at the user INI once for each state of it: one that would cost the settings reader too much to read is set
-// aside unread, a command line written by hand is stored back, and whether the file reads as UTF-8 is noted.
+// aside unread, and a command line written by hand is stored back.
 LookedAt lookAt(const QString &path)
 {
     // Settings are opened often, from more than one thread; a file set aside is announced at once, and whoever hears
@@ -266,11 +281,10 @@ LookedAt lookAt(const QString &path)
     // The state looked at: the file as read, or as the store-back wrote it. One saved meanwhile by someone else is
     // another state, looked at the next time.
     now.identity = before;
-    if (cost <= vuq::kMaxUserIniReadCost && !data.isEmpty() && keepHandWrittenCommandLines(path, data)) {
-        data = read();
-        now.identity = vuq::fileIdentity(path);
+    if (cost <= vuq::kMaxUserIniReadCost && !data.isEmpty()) {
+        if (const std::optional<vuq::FileIdentity> written = keepHandWrittenCommandLines(path, data))
+            now.identity = *written;
     }
-    now.utf8 = isUtf8(data);
     looked.insert(path, now);
     return now;
 }
@@ -287,16 +301,60 @@ QString vuq::userIniToOpen(const QString &path)
     return toOpen;
 }
 
-bool vuq::userIniReadsAsUtf8(const QString &path)
+bool vuq::keepLinesAsWritten(const QString &path, const QByteArray &before)
 {
-    return lookAt(path).utf8;
+    if (before.isEmpty() || before.size() > kMaxUserIniBytes)
+        return false;
+    QLockFile lock(path + QStringLiteral(".lock"));
+    QFile file(path);
+    if (!lock.lock() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray written = file.read(kMaxUserIniBytes + 1);
+    file.close();
+    if (written == before || written.size() > kMaxUserIniBytes)
+        return false;
+    const QString folder = QFileInfo(path).absolutePath();
+    const std::optional<QVariantMap> was = settingsRead(before, folder);
+    const std::optional<QVariantMap> is = settingsRead(written, folder);
+    if (!was || !is)
+        return false;
+    QStringList changed;
+    for (auto it = is->cbegin(); it != is->cend(); ++it) {
+        const auto old = was->constFind(it.key());
+        if (old == was->cend() || *old != it.value())
+            changed.append(it.key());
+    }
+    QStringList removed;
+    for (auto it = was->cbegin(); it != was->cend(); ++it) {
+        if (!is->contains(it.key()))
+            removed.append(it.key());
+    }
+    const std::optional<QByteArray> edited = withChanges(before, written, changed, removed);
+    if (!edited || *edited == written || edited->size() > kMaxUserIniBytes
+        || IniFileReader(*edited, {}).readCost() > kMaxUserIniReadCost)
+        return false;
+    // Only a file that the settings reader reads as the one written takes its place.
+    const std::optional<QVariantMap> reads = settingsRead(*edited, folder);
+    if (!reads || *reads != *is) {
+        qCDebug(lcApp) << "the settings file" << path << "stays as the settings writer wrote it:"
+                       << "with the lines written by hand kept it would read otherwise";
+        return false;
+    }
+    QSaveFile save(path);
+    if (!save.open(QIODevice::WriteOnly) || save.write(*edited) != edited->size() || !save.commit())
+        return false;
+    QFile::setPermissions(path, kPrivateFile);
+    return true;
 }
 
-void vuq::useUserIniCodec(QSettings &ini, bool utf8)
+void vuq::setStoreBackWrittenHook(std::function<void()> hook)
 {
-    // Without a codec the reader takes each byte for the character of that number and the writer escapes every
-    // character outside ASCII, so the bytes of a file in another encoding survive a write.
-    ini.setIniCodec(utf8 ? vuq::IniUtf8Codec::instance() : nullptr);
+    storeBackWrittenHook() = std::move(hook);
+}
+
+void vuq::useUserIniCodec(QSettings &ini)
+{
+    ini.setIniCodec(vuq::IniUtf8Codec::instance());
 }
 
 DDataManager *DDataManager::getInstance()
@@ -372,7 +430,7 @@ void DDataManager::setUpFonts()
     defaultFont.setFamily(QString::fromLatin1(vuq::DefaultFontFamily));
 }
 
-void DDataManager::noteVersion(QSettings &user, const QSettings &builtIn)
+void DDataManager::noteVersion(vuq::UserSettings &user, const QSettings &builtIn)
 {
     const QString version
         = builtIn.value(QLatin1String(vuq::BuiltInIni::Version), QString::fromLatin1(DefaultVersion)).toString();

@@ -12,15 +12,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class LogCollectClass;
 class QSettings;
 
 namespace vuq {
 
+class UserSettings;
+
 // The per-user INI in DDataManager::getUserConfigPath().
 inline const char UserIniName[] = "DulvexConfig.ini";
-// The text codec of the user INI (see UserSettings in data/usersettings.h).
-inline const char UserIniCodec[] = "UTF-8";
 // The settings file holds a few dozen short keys (under 4 KB); one larger than this is set aside unread, since
 // reading settings holds the whole file.
 constexpr qint64 kMaxUserIniBytes = 256 * 1024;
@@ -34,12 +36,18 @@ constexpr qint64 kMaxUserIniReadCost = 16 * kMaxUserIniBytes;
 // stored back first (see readerKeepsMeaning in data/handwrittenlines.h). The file is opened through UserSettings
 // (data/usersettings.h), which calls this.
 QString userIniToOpen(const QString &path);
-// Whether the user INI at path is read as UTF-8: unless it holds bytes that are not UTF-8 (a file edited in
-// another encoding), which are then read one character per byte and written back as escapes of the same
-// characters.
-bool userIniReadsAsUtf8(const QString &path);
-// Sets the text codec of a settings object on the user INI (none when it is not read as UTF-8).
-void useUserIniCodec(QSettings &ini, bool utf8);
+// After the settings writer wrote the user INI at path anew from what it read, with the program's changes: puts back
+// the bytes the file held before (`before`) wherever the changes leave them, so that a line written by hand that
+// the program did not change stays as written (the settings writer writes every line in its own form, drops
+// comments and would move a line that its reader takes for another group). Done only when the file then reads as
+// the one written, under the writer's lock. True when the file was written.
+bool keepLinesAsWritten(const QString &path, const QByteArray &before);
+// For tests: called after a command line written by hand was stored back and the file's writer lock let go, the
+// moment another writer's save can land.
+void setStoreBackWrittenHook(std::function<void()> hook);
+// Sets the text codec of a settings object on the user INI: UTF-8, with each byte that is not part of a UTF-8
+// character read as the character of that number (see IniUtf8Codec in data/iniutf8codec.h).
+void useUserIniCodec(QSettings &ini);
 // The read-only built-in INI.
 inline const char BuiltInIniPath[] = ":/images/configDir/DulvexDefaultConfig.ini";
 // The built-in font file whose family is the font of kind 0 until the first theme change.
@@ -144,7 +152,7 @@ private:
     QString themeFilePath(int theme) const;
     void openFoldersAndLog();
     void setUpFonts();
-    void noteVersion(QSettings &user, const QSettings &builtIn);
+    void noteVersion(vuq::UserSettings &user, const QSettings &builtIn);
 
     QString appDataPath;
     QString userConfigPath;

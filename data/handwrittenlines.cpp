@@ -1,5 +1,11 @@
 #include "data/handwrittenlines.h"
 
+#include "data/inifilereader.h"
+
+#include <QMap>
+
+#include <algorithm>
+
 namespace vuq {
 
 namespace {
@@ -144,6 +150,94 @@ QByteArray writerForm(const QByteArray &text)
         form += '"';
     }
     return form;
+}
+
+namespace {
+
+// The `[group]` line above the line at pos in a file the settings writer wrote (whose lines never run over a line
+// end), with its line end.
+QByteArray headerAbove(const QByteArray &written, int pos)
+{
+    int start = pos;
+    while (start > 0) {
+        start = written.lastIndexOf('\n', start - 1);
+        const int lineStart = start + 1;
+        if (lineStart < pos && written.at(lineStart) == '[') {
+            const int end = written.indexOf('\n', lineStart);
+            return written.mid(lineStart, end - lineStart) + '\n';
+        }
+        if (start < 0)
+            break;
+    }
+    return QByteArrayLiteral("[General]\n");
+}
+
+struct Edit
+{
+    int start = 0;
+    int end = 0;
+    QByteArray bytes;
+};
+
+} // namespace
+
+std::optional<QByteArray> withChanges(
+    const QByteArray &before, const QByteArray &written, const QStringList &changed, const QStringList &removed)
+{
+    const IniFileReader old(before, changed + removed);
+    const IniFileReader now(written, changed);
+    QList<Edit> edits;
+    // New groups, in the order their first key comes.
+    QList<QByteArray> newGroups;
+    QMap<QByteArray, QByteArray> newGroupLines;
+    for (const QString &key : changed) {
+        const IniFileReader::Occurrence line = now.kept(key);
+        if (!line.found())
+            return std::nullopt;
+        const QByteArray value = written.mid(line.valueStart, line.valueEnd - line.valueStart);
+        const IniFileReader::Occurrence kept = old.kept(key);
+        if (kept.found()) {
+            edits.append({ kept.valueStart, kept.valueEnd, value });
+            continue;
+        }
+        const QByteArray keyLine = written.mid(line.lineStart, line.valueEnd - line.lineStart) + '\n';
+        const int slash = key.indexOf(QLatin1Char('/'));
+        const int end = old.groupEnd(slash < 0 ? QString() : key.left(slash + 1));
+        if (end >= 0) {
+            const bool lineEnded = end == 0 || before.at(end - 1) == '\n' || before.at(end - 1) == '\r';
+            edits.append({ end, end, (lineEnded ? QByteArray() : QByteArray("\n")) + keyLine });
+            continue;
+        }
+        const QByteArray header = headerAbove(written, line.lineStart);
+        if (!newGroupLines.contains(header))
+            newGroups.append(header);
+        newGroupLines[header] += keyLine;
+    }
+    for (const QString &key : removed) {
+        for (const IniFileReader::Occurrence &line : old.all(key))
+            edits.append({ line.lineStart, line.lineEnd, {} });
+    }
+    std::stable_sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.start < b.start; });
+    QByteArray result;
+    result.reserve(before.size() + written.size());
+    int pos = 0;
+    for (const Edit &edit : qAsConst(edits)) {
+        if (edit.start < pos)
+            return std::nullopt;
+        result += before.mid(pos, edit.start - pos);
+        result += edit.bytes;
+        pos = edit.end;
+    }
+    result += before.mid(pos);
+    // As the settings writer writes groups: a blank line before each but the first.
+    for (const QByteArray &header : qAsConst(newGroups)) {
+        if (!result.isEmpty() && !result.endsWith('\n') && !result.endsWith('\r'))
+            result += '\n';
+        if (!result.isEmpty())
+            result += '\n';
+        result += header + newGroupLines.value(header);
+    }
+    return result;
 }
 
 } // namespace vuq

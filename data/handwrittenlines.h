@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringList>
+
+#include <optional>
 
 namespace vuq {
 
@@ -20,5 +23,13 @@ QByteArray shellLine(const QByteArray &value);
 // double quotes escaped, control characters as escapes, the whole quoted where a comma, semicolon, equals sign or a
 // blank at an end needs it. Other bytes are kept as they are, so they read as the rest of the file does.
 QByteArray writerForm(const QByteArray &text);
+
+// The bytes of a settings file as it was (`before`) with the changes that the settings writer made when it wrote it
+// anew (`written`): the line the reader keeps of each changed key takes the value's bytes from `written`, a key
+// `before` lacks is added at the end of its group (or in a new group at the end), and every line of a removed key
+// goes. Every other byte stays, so lines written by hand stay as written. Nothing when a changed key's line is not
+// found in `written`.
+std::optional<QByteArray> withChanges(
+    const QByteArray &before, const QByteArray &written, const QStringList &changed, const QStringList &removed);
 
 } // namespace vuq

@@ -92,6 +92,19 @@ IniSpan nextIniSpan(const QByteArray &data, int pos, int size)
     return line;
 }
 
+// Where the line that a span ending at end belongs to ends: past the comment after it and its line end.
+int lineEnd(const QByteArray &data, int end, int size)
+{
+    while (end < size && data.at(end) != '\n' && data.at(end) != '\r')
+        ++end;
+    if (end < size) {
+        const char first = data.at(end++);
+        if (end < size && (data.at(end) == '\n' || data.at(end) == '\r') && data.at(end) != first)
+            ++end;
+    }
+    return end;
+}
+
 // The group of a `[name]` line ("" for General), ending in a slash unless empty.
 QString iniGroup(const QByteArray &name)
 {
@@ -125,6 +138,16 @@ IniFileReader::Occurrence IniFileReader::kept(const QString &key) const
     return m_kept.value(key);
 }
 
+QList<IniFileReader::Occurrence> IniFileReader::all(const QString &key) const
+{
+    return m_all.value(key);
+}
+
+int IniFileReader::groupEnd(const QString &group) const
+{
+    return m_groupEnds.value(group, -1);
+}
+
 // The reader's first pass finds the group header lines, and each group's bytes lie between them. A byte-order mark
 // is skipped in this pass, but not when the general group's lines are read (it then begins the first key's name).
 void IniFileReader::readGroups(const QByteArray &data)
@@ -154,18 +177,22 @@ void IniFileReader::readGroups(const QByteArray &data)
             m_cost += nextBracket - line.start;
         }
         current.end = line.start;
-        readGroup(data, current);
+        const int lastLine = readGroup(data, current);
+        if (current.start > 0)
+            m_groupEnds.insert(current.name, lastLine);
         const int nameEnd = close < 0 ? line.end : close;
         current.name = iniGroup(data.mid(line.start + 1, nameEnd - line.start - 1).trimmed());
         current.start = line.end;
     }
     current.end = size;
-    readGroup(data, current);
+    const int lastLine = readGroup(data, current);
+    if (current.start > 0)
+        m_groupEnds.insert(current.name, lastLine);
 }
 
 // The reader's second pass over one group's bytes. Each key is held with its group's name, so a long name costs
-// once for every key under it.
-void IniFileReader::readGroup(const QByteArray &data, const Group &group)
+// once for every key under it. Returns where the group's last line ends (its header's when it has none).
+int IniFileReader::readGroup(const QByteArray &data, const Group &group)
 {
     int shortestKey = -1;
     for (const QString &key : qAsConst(m_keys)) {
@@ -173,11 +200,13 @@ void IniFileReader::readGroup(const QByteArray &data, const Group &group)
             shortestKey = key.size() - group.name.size();
     }
     int pos = group.start;
+    int lastLine = lineEnd(data, group.start, group.end);
     for (;;) {
         const IniSpan line = nextIniSpan(data, pos, group.end);
         pos = line.end;
         if (line.end <= line.start)
-            return;
+            return lastLine;
+        lastLine = lineEnd(data, line.end, group.end);
         if (line.equals < 0)
             continue;
         int keyEnd = line.equals;
@@ -190,12 +219,14 @@ void IniFileReader::readGroup(const QByteArray &data, const Group &group)
         const QString key = group.name + iniKeyName(data.constData() + line.start, keyEnd - line.start);
         if (!m_keys.contains(key))
             continue;
+        const Occurrence occurrence { line.start, line.equals + 1, line.end, lastLine };
+        m_all[key].append(occurrence);
         // The groups are read by name, so a later group of a name that sorts first does not replace the line.
         const auto keptGroup = m_keptGroup.constFind(key);
         if (keptGroup != m_keptGroup.cend() && group.name < *keptGroup)
             continue;
         m_keptGroup.insert(key, group.name);
-        m_kept.insert(key, { line.equals + 1, line.end });
+        m_kept.insert(key, occurrence);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -16,12 +17,14 @@ namespace vuq {
 class IniFileReader
 {
 public:
-    // The value of one `key=value` line: its bytes from after the equals sign to the line's end (a comment after it
-    // excluded).
+    // One `key=value` line: where its key begins, its value's bytes from after the equals sign to the line's end (a
+    // comment after it excluded), and where the next line begins.
     struct Occurrence
     {
+        int lineStart = -1;
         int valueStart = -1;
         int valueEnd = -1;
+        int lineEnd = -1;
 
         bool found() const { return valueStart >= 0; }
     };
@@ -31,6 +34,11 @@ public:
 
     // The line of the key whose value the settings reader keeps when it reads every group (UserSettings does).
     Occurrence kept(const QString &key) const;
+    // Every line of the key, in the order of the file.
+    QList<Occurrence> all(const QString &key) const;
+    // Where the last line of the last part of the file under a `[group]` header of that name ends (the group's
+    // name and a slash, "" for `[General]`), or -1 when no header names it.
+    int groupEnd(const QString &group) const;
 
     // The bytes and characters Qt's reader walks, copies and holds to read every group of the file. Its search for
     // the end of a group name runs past the line when the line has none (up to the next `]` of the file), and it
@@ -46,11 +54,13 @@ private:
     };
 
     void readGroups(const QByteArray &data);
-    void readGroup(const QByteArray &data, const Group &group);
+    int readGroup(const QByteArray &data, const Group &group);
 
     QStringList m_keys;
     QHash<QString, Occurrence> m_kept;
     QHash<QString, QString> m_keptGroup;
+    QHash<QString, QList<Occurrence>> m_all;
+    QHash<QString, int> m_groupEnds;
     qint64 m_cost = 0;
 };
 

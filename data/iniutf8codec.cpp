@@ -13,6 +13,41 @@ QTextCodec *utf8()
     return codec;
 }
 
+// The length of the well-formed UTF-8 sequence at the start of the bytes, with its code point; 0 when there is none
+// (a stray byte, a sequence cut short, a longer form of a smaller code point, a surrogate or one past U+10FFFF).
+int utf8Sequence(const uchar *bytes, int available, uint &code)
+{
+    const uchar lead = bytes[0];
+    int size = 0;
+    uint least = 0;
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    } else if (lead >= 0xc2 && lead <= 0xdf) {
+        size = 2;
+        code = lead & 0x1f;
+        least = 0x80;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        size = 3;
+        code = lead & 0x0f;
+        least = 0x800;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        size = 4;
+        code = lead & 0x07;
+        least = 0x10000;
+    }
+    if (size == 0 || size > available)
+        return 0;
+    for (int k = 1; k < size; ++k) {
+        if ((bytes[k] & 0xc0) != 0x80)
+            return 0;
+        code = (code << 6) | (bytes[k] & 0x3f);
+    }
+    if (code < least || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
+        return 0;
+    return size;
+}
+
 } // namespace
 
 QTextCodec *IniUtf8Codec::instance()
@@ -31,9 +66,27 @@ int IniUtf8Codec::mibEnum() const
     return kPrivateMib;
 }
 
-QString IniUtf8Codec::convertToUnicode(const char *in, int length, ConverterState *state) const
+QString IniUtf8Codec::convertToUnicode(const char *in, int length, ConverterState *) const
 {
-    return utf8()->toUnicode(in, length, state);
+    const auto *bytes = reinterpret_cast<const uchar *>(in);
+    QString text;
+    text.reserve(length);
+    int i = 0;
+    while (i < length) {
+        uint code = 0;
+        const int size = utf8Sequence(bytes + i, length - i, code);
+        if (size == 0) {
+            text += QChar(bytes[i]);
+            ++i;
+        } else if (QChar::requiresSurrogates(code)) {
+            text += QChar(QChar::highSurrogate(code));
+            text += QChar(QChar::lowSurrogate(code));
+        } else {
+            text += QChar(code);
+        }
+        i += size;
+    }
+    return text;
 }
 
 QByteArray IniUtf8Codec::convertFromUnicode(const QChar *in, int length, ConverterState *state) const

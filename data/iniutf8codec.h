@@ -1,13 +1,16 @@
-// UTF-8 for the settings writer, which encodes a value one UTF-16 unit at a time.
+// The text codec of the user settings file: UTF-8, with the bytes of another encoding kept one character per byte.
 #pragma once
 
 #include <QTextCodec>
 
 namespace vuq {
 
-// Qt's own UTF-8 codec drops a character beyond U+FFFF that the settings writer hands it half by half (an emoji in a
-// value vanishes at the next write of the file). This one keeps the first half of such a character until the
-// second comes (per thread, the writer's calls being one after the other), and is UTF-8 in every other way.
+// A settings file edited by hand can mix UTF-8 lines with bytes of another encoding (a Latin-1 comment or value).
+// This codec reads every well-formed UTF-8 sequence as UTF-8 and every other byte as the character of that number,
+// so both kinds of line read as written, and the settings writer writes both back as UTF-8 that reads the same.
+// Qt's own UTF-8 codec also drops a character beyond U+FFFF that the settings writer hands it half by half (an emoji
+// in a value would vanish at the next write of the file); this one keeps the first half of such a character until
+// the second comes (per thread, the writer's calls being one after the other).
 class IniUtf8Codec : public QTextCodec
 {
 public:

@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -26,6 +28,9 @@ private Q_SLOTS:
     void bytesOfAnotherEncodingSurvive_data();
     void bytesOfAnotherEncodingSurvive();
     void costlyFileIsSetAsideUnread();
+    void aSaveRightAfterTheStoreBackIsLookedAt();
+    void aStoreDuringAnOutsideRewriteKeepsEveryValue();
+    void aListWrittenAnewLeavesTheOtherLines();
     void largestFileTheProgramWritesIsRead();
 };
 
@@ -153,7 +158,7 @@ void TestUserSettings::oddLinesAreLeftAsWritten_data()
 }
 
 // A command line that cannot be stored back so that the settings reader reads it as meant is left as written
-// (and said once in the log); the rest of the file is never touched.
+// (and said once in the log); the rest of the file is never touched, also when the program stores a setting.
 void TestUserSettings::oddLinesAreLeftAsWritten()
 {
     QFETCH(QByteArray, text);
@@ -166,8 +171,15 @@ void TestUserSettings::oddLinesAreLeftAsWritten()
         const vuq::UserSettings ini(path);
         QCOMPARE(ini.value(QStringLiteral("Theme/selectThemeIndex")).toString(), QStringLiteral("2"));
     }
-    QCOMPARE(said.count(), warnings);
     QCOMPARE(fileBytes(path), text);
+    for (const int id : { 42, 43 }) {
+        vuq::UserSettings ini(path);
+        QCOMPARE(ini.value(QStringLiteral("Theme/selectThemeIndex")).toString(), QStringLiteral("2"));
+        ini.setValue(QLatin1String(vuq::UserIni::MainWinIdNum), id);
+        ini.sync();
+        QCOMPARE(fileBytes(path), text + "\n[MainWinID]\nMainWinIdNum=" + QByteArray::number(id) + '\n');
+    }
+    QCOMPARE(said.count(), warnings);
     QCOMPARE(
         QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("DulvexConfig.ini") });
 }
@@ -185,11 +197,17 @@ void TestUserSettings::bytesOfAnotherEncodingSurvive_data()
                                          << QString::fromUtf8("caf\xc3\xa9 \xf0\x9f\x98\x80")
                                          << QByteArray("/tmp/\xf0\x9f\x98\x80 x")
                                          << QString::fromUtf8("touch \"/tmp/\xf0\x9f\x98\x80 x\"");
+    QTest::newRow("UTF-8 beside Latin-1") << QByteArray("caf\xe9") << QString::fromLatin1("caf\xe9")
+                                          << QByteArray("/tmp/T\xc3\xa9l\xc3\xa9"
+                                                        "chargements/x")
+                                          << QString::fromUtf8("touch \"/tmp/T\xc3\xa9l\xc3\xa9"
+                                                               "chargements/x\"");
 }
 
-// A file written by hand in Latin-1 is read one character per byte, and what the settings writer writes back reads
-// as the same characters; a character beyond U+FFFF in a UTF-8 file is written back whole. Every value survives a
-// write, also one the program does not use, and so does the command line stored back.
+// The bytes of a file written by hand in Latin-1 are read one character per byte, and what the settings writer writes
+// back reads as the same characters; a character beyond U+FFFF in a UTF-8 file is written back whole; a file that
+// mixes both (a Latin-1 comment is enough) reads each line as written. Every value survives a write, also one the
+// program does not use, and so does the command line stored back.
 void TestUserSettings::bytesOfAnotherEncodingSurvive()
 {
     QFETCH(QByteArray, value);
@@ -198,7 +216,7 @@ void TestUserSettings::bytesOfAnotherEncodingSurvive()
     QFETCH(QString, command);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("DulvexConfig.ini"));
-    const QByteArray unused = "[Foo]\nbar=" + value + '\n';
+    const QByteArray unused = "; r\xe9glages \xe0 la main\n[Foo]\nbar=" + value + '\n';
     writeFile(path, unused + "[ControlPanel]\nkeyboardSettingsCommand=touch \"" + word + "\"\n");
     {
         vuq::UserSettings ini(path);
@@ -239,6 +257,80 @@ void TestUserSettings::costlyFileIsSetAsideUnread()
     QCOMPARE(aside.size(), 1);
     QCOMPARE(fileBytes(dir.filePath(aside.first())), text);
     QCOMPARE(vuq::BrokenFileNotifier::instance()->takeUnheard().size(), 1);
+}
+
+// Another writer's save that lands right after the store-back let go of the writer's lock is a state of the file not
+// yet looked at: its own hand-written line is stored back at the next opening.
+void TestUserSettings::aSaveRightAfterTheStoreBackIsLookedAt()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("DulvexConfig.ini"));
+    writeFile(path, "[ControlPanel]\nkeyboardSettingsCommand=touch \"a b\"\n");
+    const QByteArray saved = "[ControlPanel]\nkeyboardSettingsCommand=touch \"c d\"\n";
+    int saves = 0;
+    vuq::setStoreBackWrittenHook([&] {
+        if (saves++ > 0)
+            return;
+        QLockFile lock(path + QStringLiteral(".lock"));
+        QVERIFY(lock.lock());
+        QSaveFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(saved);
+        QVERIFY(file.commit());
+    });
+    {
+        const vuq::UserSettings ini(path);
+    }
+    QCOMPARE(fileBytes(path), saved);
+    {
+        const vuq::UserSettings ini(path);
+    }
+    vuq::setStoreBackWrittenHook({});
+    QCOMPARE(saves, 2);
+    QCOMPARE(fileBytes(path), QByteArray("[ControlPanel]\nkeyboardSettingsCommand=touch \\\"c d\\\"\n"));
+}
+
+// A store that comes while another program rewrites the file in place reads the file cut short; every value the
+// settings object held is written all the same, beside the one stored.
+void TestUserSettings::aStoreDuringAnOutsideRewriteKeepsEveryValue()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("DulvexConfig.ini"));
+    const QByteArray text
+        = "[Language]\nselectLanguageIndex=3\n[Theme]\nselectThemeIndex=2\n[oldVersion]\nVersionInfo=V_1.04.03\n";
+    writeFile(path, text);
+    vuq::UserSettings dialog(path);
+    // The other program has written the first part of the file anew.
+    writeFile(path, text.left(text.indexOf("[Theme]") + 4));
+    dialog.setValue(QLatin1String(vuq::UserIni::IsAutoStart), false);
+    dialog.sync();
+    const vuq::UserSettings stored(path);
+    QCOMPARE(stored.value(QLatin1String(vuq::UserIni::SelectLanguageIndex)).toString(), QStringLiteral("3"));
+    QCOMPARE(stored.value(QLatin1String(vuq::UserIni::SelectThemeIndex)).toString(), QStringLiteral("2"));
+    QCOMPARE(stored.value(QLatin1String(vuq::UserIni::VersionInfo)).toString(), QStringLiteral("V_1.04.03"));
+    QCOMPARE(stored.value(QLatin1String(vuq::UserIni::IsAutoStart)).toString(), QStringLiteral("false"));
+}
+
+// The program writes its list of notes anew: the lines of the old list change or go, and the lines written by hand
+// around it stay as written.
+void TestUserSettings::aListWrittenAnewLeavesTheOtherLines()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("DulvexConfig.ini"));
+    const QByteArray mine = "; r\xe9glages\n";
+    const QByteArray theme = "[Theme]\nselectThemeIndex = 2 ; dark\n";
+    writeFile(path, mine + "[UnfinishedFirmwareUpgrades]\n1\\model=K1\n1\\serial=S1\nsize=1\n" + theme);
+    vuq::UpgradeNote note;
+    note.model = QStringLiteral("K2");
+    note.serial = QStringLiteral("S2");
+    QVERIFY(vuq::writeUpgradeNotes(path, { note }));
+    QByteArray text = fileBytes(path);
+    QVERIFY2(text.startsWith(mine + "[UnfinishedFirmwareUpgrades]\n1\\model=K2\n1\\serial=S2\n"), text.constData());
+    QVERIFY2(text.endsWith(theme), text.constData());
+    QCOMPARE(vuq::readUpgradeNotes(path).size(), 1);
+    QCOMPARE(vuq::readUpgradeNotes(path).first().model, note.model);
+    QVERIFY(vuq::writeUpgradeNotes(path, {}));
+    QCOMPARE(fileBytes(path), mine + "[UnfinishedFirmwareUpgrades]\n" + theme);
 }
 
 // The largest file the program's own writers make (the most firmware notes it keeps, each with the longest values a

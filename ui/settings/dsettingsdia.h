@@ -11,7 +11,10 @@
 
 class CbNotice;
 class QButtonGroup;
-class QSettings;
+
+namespace vuq {
+class UserSettings;
+}
 
 namespace Ui {
 class DSettingsDia;
@@ -99,7 +102,7 @@ private:
 
     Ui::DSettingsDia *ui;
     QString m_configFilePath;
-    QSettings *m_configSettings = nullptr;
+    vuq::UserSettings *m_configSettings = nullptr;
     CbNotice *m_notice = nullptr;
     QButtonGroup *m_pageButtons = nullptr;
     QMap<QString, QString> m_firmwareInfoMap;
