@@ -1,5 +1,6 @@
-// The user settings file as every part of the program opens it: read as UTF-8, with what the settings writer wrote
-// before reading as it did, and a value stored only when it differs from the one in the file.
+// The user settings file as every part of the program opens it: read as UTF-8 beside the bytes of another encoding,
+// with what the settings writer wrote before reading as it did, a value stored only when it differs from the one in
+// the file, and a store that leaves the lines written by hand as they are and drops no value it held.
 #include "data/usersettings.h"
 
 #include "data/brokenfile.h"
