@@ -1,10 +1,9 @@
 #include "data/builtinfile.h"
 
-#include "base/logging.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace vuq {
 
@@ -29,15 +28,12 @@ BuiltInFile::BuiltInFile(const QString &name, bool fromConfigDir, const QString 
         m_path = QFile::encodeName(QDir(dir).filePath(QStringLiteral("configDir/") + name));
         return;
     }
-    m_dir = std::make_unique<QTemporaryDir>();
-    const QString copy = m_dir->filePath(name);
-    if (!m_dir->isValid() || !QFile::copy(QString::fromLatin1(BuiltInConfigDir) + name, copy)) {
-        qCWarning(lcXml) << "cannot copy the built-in file" << name << "to" << m_dir->path();
-        return;
-    }
-    m_path = QFile::encodeName(copy);
+    m_path = QFile::encodeName(QString::fromLatin1(BuiltInConfigDir) + name);
 }
 
-BuiltInFile::~BuiltInFile() = default;
+bool BuiltInFile::isValid() const
+{
+    return QFileInfo(QFile::decodeName(m_path)).isFile();
+}
 
 } // namespace vuq

@@ -1,11 +1,8 @@
-// A built-in file of ":/images/configDir/" made readable by path for the XML store.
+// A built-in file of ":/images/configDir/" named by a path the XML store reads.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
-#include <QTemporaryDir>
-
-#include <memory>
 
 namespace vuq {
 
@@ -17,22 +14,20 @@ inline const char BuiltInConfigDir[] = ":/images/configDir/";
 // display list included) the base file.
 QString customLightDefaultFileName(int keyNum);
 
-// The XML store opens files by path, so a resource is first copied into a
-// temporary folder that goes away with this object. With fromConfigDir the
-// file is instead the one in "configDir/" beside the executable (the built-in
-// setting MyselfConfig/userConfig), which users may edit.
+// The XML store reads a built-in resource where it lies, so no copy is made and a full or unusable temporary
+// folder takes nothing away. With fromConfigDir the file is instead the one in "configDir/" beside the executable
+// (the built-in setting MyselfConfig/userConfig), which users may edit.
 class BuiltInFile
 {
 public:
     explicit BuiltInFile(const QString &name, bool fromConfigDir = false, const QString &programDir = QString());
-    ~BuiltInFile();
 
-    // The file's path in the local 8-bit encoding; empty when the copy failed.
+    // The file's path in the local 8-bit encoding.
     QByteArray path() const { return m_path; }
-    bool isValid() const { return !m_path.isEmpty(); }
+    // Whether a file lies there.
+    bool isValid() const;
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
     QByteArray m_path;
 };
 

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <climits>
@@ -443,16 +442,11 @@ bool OnboardFiles::applyLayoutDefaults(xmlInterface *xml, int layer, int index, 
     if (!xml || !isValid())
         return false;
     const QString resource = onboardLayoutResourceName(model, layout);
-    // The store reads files by path: the built-in file is copied out first, under a fixed name (the model's text
-    // comes from the device and never names a file here).
-    QTemporaryDir dir;
-    const QString copy = dir.filePath(QStringLiteral("layout.xml"));
-    const QByteArray copyPath = QFile::encodeName(copy);
+    // The built-in file is read where it lies (the model's text comes from the device: it can name nothing but a
+    // built-in resource).
+    const QByteArray builtInPath = QFile::encodeName(QLatin1String(OnboardResourceDir) + resource);
     xmlInterface::IndexNameList found;
-    if (dir.isValid() && QFile::copy(QLatin1String(OnboardResourceDir) + resource, copy)) {
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        xml->getProfileList(copyPath.constData(), found);
-    }
+    xml->getProfileList(builtInPath.constData(), found);
     for (const auto &entry : qAsConst(found))
         qCDebug(lcXml).nospace() << " key:" << entry.first << " Value:" << entry.second;
     if (found.isEmpty()) {
@@ -464,7 +458,7 @@ bool OnboardFiles::applyLayoutDefaults(xmlInterface *xml, int layer, int index, 
     const QByteArray path = layerPath(layer);
     const QByteArray profile = number(index);
     if (!xml->copyProfileConfig(
-            path.constData(), index, copyPath.constData(), found.first().first.toUtf8().constData())) {
+            path.constData(), index, builtInPath.constData(), found.first().first.toUtf8().constData())) {
         qCWarning(lcXml) << "onboard layout" << resource << "not copied into" << path;
         return false;
     }

@@ -528,6 +528,24 @@ qint64 textBytes(const std::string &text)
     return text.size() > kTextInPlace ? 2 * qint64(text.size()) + kBlockBytes : 0;
 }
 
+// A built-in resource (":/..."), which the reader reads where it lies, as it reads any file.
+bool isResourcePath(const QString &path)
+{
+    return path.startsWith(QLatin1String(":/"));
+}
+
+// A built-in resource is part of the program and never changes while it runs: being there and its size tell it.
+FileIdentity resourceIdentity(const QString &path)
+{
+    FileIdentity identity;
+    const QFileInfo info(path);
+    if (info.isFile()) {
+        identity.regular = true;
+        identity.size = info.size();
+    }
+    return identity;
+}
+
 // Parsed files that readers share, keyed by path, the file's identity (device, inode, size, modification and change
 // time) and the program's own saves of the file. At most kSharedFiles parses of at most the bound's bytes together
 // are kept; a parse larger than the bound is handed to its reader only. The parses of files the user picked to
@@ -546,7 +564,7 @@ public:
     {
         Stamp result;
         result.generation = XmlSaveNotice::instance()->generation(path);
-        result.file = fileIdentity(path);
+        result.file = isResourcePath(path) ? resourceIdentity(path) : fileIdentity(path);
         return result;
     }
 

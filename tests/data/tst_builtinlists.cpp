@@ -48,6 +48,7 @@ private Q_SLOTS:
     void supportList();
     void unfamiliarNamesAndAttributeOrderReadTheSame();
     void missingFilesGiveEmptyLists();
+    void aFullTemporaryFolderTakesNothingAway();
     void defaultFileByKeyCount_data();
     void defaultFileByKeyCount();
     void letterRowsOfTheBaseFile();
@@ -136,6 +137,37 @@ void TestBuiltInLists::missingFilesGiveEmptyLists()
     m_xml.getDefaultCustomLightItems(defaults.path(), "7", keys);
     m_xml.getDefaultCustomLightItems(defaults.path(), "2", keys);
     QVERIFY(keys.isEmpty());
+}
+
+// The built-in files are read where they are: a temporary folder that is full or cannot be made takes no model,
+// supported ID or preset key away (every device would show as not connected).
+void TestBuiltInLists::aFullTemporaryFolderTakesNothingAway()
+{
+    const auto readAll = [this] {
+        QStringList read;
+        const vuq::BuiltInFile models(QStringLiteral("hidList.xml"));
+        const vuq::BuiltInFile ids(QStringLiteral("hidListSupport.xml"));
+        const vuq::BuiltInFile defaults(vuq::customLightDefaultFileName(84));
+        QList<HidListInfo> modelList;
+        m_xml.readHidList(models.path(), modelList);
+        QList<SupportHidInfo> idList;
+        m_xml.readSupportHidList(ids.path(), idList);
+        QList<CustomLightKeyInfo> keys;
+        if (defaults.isValid())
+            m_xml.getDefaultCustomLightItems(defaults.path(), "1", keys);
+        for (const HidListInfo &r : qAsConst(modelList))
+            read << format(r);
+        for (const SupportHidInfo &r : qAsConst(idList))
+            read << format(r);
+        read << captions(keys);
+        return read;
+    };
+    const QStringList usable = readAll();
+    QVERIFY(usable.size() > 10);
+
+    const vuqtest::UnusableTemporaryFolder full;
+    QVERIFY(full.isSet());
+    QCOMPARE(readAll(), usable);
 }
 
 void TestBuiltInLists::defaultFileByKeyCount_data()

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 using vuq::OnboardFiles;
 using IndexNameList = xmlInterface::IndexNameList;
 
@@ -55,6 +57,7 @@ private Q_SLOTS:
     void newConfigsGetTheModelsLayerKeys_data();
     void newConfigsGetTheModelsLayerKeys();
     void layoutDefaultsOfEveryModel();
+    void qwertyLayoutFillsTheLayer_data();
     void qwertyLayoutFillsTheLayer();
     void aLayoutTakesTheOtherLayersFn1KeysAway();
     void aMissingLayoutKeepsTheConfig();
@@ -215,10 +218,24 @@ void tst_OnboardFiles::layoutDefaultsOfEveryModel()
     }
 }
 
+void tst_OnboardFiles::qwertyLayoutFillsTheLayer_data()
+{
+    QTest::addColumn<bool>("temporaryFolderFull");
+    QTest::newRow("temporary folder usable") << false;
+    // The built-in layout is read where it is.
+    QTest::newRow("temporary folder full") << true;
+}
+
 void tst_OnboardFiles::qwertyLayoutFillsTheLayer()
 {
+    QFETCH(bool, temporaryFolderFull);
     QVERIFY(m_files.createFiles(&m_xml));
     QVERIFY(m_files.addConfigWithModelDefaults(&m_xml, 1, QStringLiteral("Kbx072Q")));
+    std::optional<vuqtest::UnusableTemporaryFolder> full;
+    if (temporaryFolderFull) {
+        full.emplace();
+        QVERIFY(full->isSet());
+    }
     QVERIFY(m_files.applyLayoutDefaults(&m_xml, vuq::OnboardDefaultLayer, 1, QStringLiteral("Kbx072Q"), 1));
     IndexNameList configs;
     m_xml.getProfileList(m_files.layerPath(vuq::OnboardDefaultLayer).constData(), configs);

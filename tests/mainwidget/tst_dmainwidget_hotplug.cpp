@@ -7,6 +7,7 @@
 #include "hid/hidstructinfo.h"
 #include "hid/mainhidinterface.h"
 #include "platform/devicenotifier_fake.h"
+#include "platform/tickclock_fake.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dhomedevicelistitem.h"
 #include "ui/mainwidget/dhomedevicelistwidget.h"
@@ -232,6 +233,48 @@ private Q_SLOTS:
         // The handshake's timer runs on this thread: the events go on while the test waits for it.
         hidsim::clearWrites();
         QTRY_VERIFY_WITH_TIMEOUT(handshakes(path.toStdString()) > 0, kWaitMs);
+    }
+
+    // A storm of unplugs with no notification at all (a monitor that lost its events): each link that ends asks for
+    // a removal scan, which drops the device when it is still away; the device is then looked for again until it
+    // is back, so the keyboard and the mouse are linked again after every blip, quick or slow.
+    void stormWithoutNotificationsLosesNoDevice()
+    {
+        const vuq::FakeTickClock clock; // stands still: the looking does not run out while the storm lasts
+        const QString keyboardPath = QStringLiteral("/dev/hidraw3");
+        const QString mousePath = QStringLiteral("/dev/hidraw5");
+        hidsim::Device kb = hidsim::addDevice(keyboard("kb1", keyboardPath.toStdString()));
+        hidsim::DeviceConfig mouseConfig = hidsim::DeviceConfig::mouse("m1");
+        mouseConfig.path = mousePath.toStdString();
+        hidsim::Device mouse = hidsim::addDevice(mouseConfig);
+        startWindow();
+        vuq::HotPlugScheduler *scheduler = m_window->hotPlugScheduler();
+        scheduler->setSettleDelay(0);
+        scheduler->setLookAgainIntervals(20);
+        DDevicePage *page = m_window->devicePage();
+        QTRY_COMPARE_WITH_TIMEOUT(kb.openHandles() + mouse.openHandles(), 4, kWaitMs);
+
+        for (int round = 0; round < 12; ++round) {
+            const bool isMouse = round % 2 == 1;
+            const bool slow = round / 2 % 2 == 0; // else back before the removal scan could see it away
+            hidsim::Device &device = isMouse ? mouse : kb;
+            const QString path = isMouse ? mousePath : keyboardPath;
+            const QPointer<DDeviceKeyboardLink> before = page->getKeyboardLink(path);
+            QVERIFY(before);
+            device.unplug();
+            if (slow) {
+                QTRY_VERIFY_WITH_TIMEOUT(!page->getKnownHidPaths().contains(path), kWaitMs);
+                QTRY_VERIFY_WITH_TIMEOUT(!scheduler->isScanning(), kWaitMs);
+            }
+            device.plug();
+            QTRY_VERIFY2_WITH_TIMEOUT(!before && page->getKeyboardLink(path),
+                qPrintable(QStringLiteral("round %1: %2 not linked again").arg(round).arg(path)), kWaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(device.openHandles(), 2, kWaitMs);
+        }
+        QCOMPARE(page->getKnownHidPaths(), QStringList({ keyboardPath, mousePath }));
+        QTRY_COMPARE_WITH_TIMEOUT(tileCount(), 2, kWaitMs);
+        // Both are back: nothing looks for them any more.
+        QTRY_VERIFY_WITH_TIMEOUT(!scheduler->isScanning() && !scheduler->isLookAgainPending(), kWaitMs);
     }
 
     // The upgrade window is due while a scan's handler waits for a new keyboard's effect lists: it opens once the

@@ -1,7 +1,10 @@
 // Which device changes start scans, and when: supported and boot-loader IDs, the settle wait, one scan at a
-// time, follow-ups for changes during a scan, and the scans that ask a silent device again.
+// time, follow-ups for changes during a scan, the scans that ask a silent device again and those that look for a
+// device that left.
 #include "ui/mainwidget/devicechangefilter.h"
 #include "ui/mainwidget/hotplugscheduler.h"
+
+#include "platform/tickclock_fake.h"
 
 #include "testsupport.h"
 
@@ -193,6 +196,53 @@ private Q_SLOTS:
         scheduler.unansweredDevicesListed(false);
         scheduler.scanHandled();
         QVERIFY(!scheduler.isAskAgainPending());
+    }
+
+    // A device that a scan no longer lists is looked for by arrival scans after waits that double, for about 30 s
+    // from its leaving, or until a scan lists it again; a device that leaves later starts the looking afresh.
+    void aDeviceThatLeftIsLookedForAWhile()
+    {
+        FakeTickClock clock;
+        HotPlugScheduler scheduler;
+        scheduler.setSettleDelay(0);
+        scheduler.setLookAgainIntervals(10);
+        QSignalSpy requested(&scheduler, &HotPlugScheduler::scanRequested);
+        const auto scanned = [&](const QStringList &listed) {
+            QVERIFY(requested.wait());
+            QCOMPARE(requested.last().value(0).toInt(), kArrival);
+            QVERIFY(scheduler.scanAsksAgain()); // no device came or went: no upgrade is offered for it
+            scheduler.devicesListed(listed);
+            scheduler.scanHandled();
+        };
+        scheduler.devicesListed({ "kb", "mouse" });
+        QVERIFY(!scheduler.isLookAgainPending());
+
+        scheduler.devicesListed({ "mouse" }); // the keyboard left
+        QList<int> waits;
+        while (scheduler.isLookAgainPending() && waits.size() < 10) {
+            waits.append(scheduler.lookAgainWait());
+            if (waits.size() == 3)
+                clock.advance(HotPlugScheduler::kLookAgainForMs - 1);
+            if (waits.size() == 4)
+                clock.advance(1);
+            scanned({ "mouse" });
+        }
+        // The last look starts before the time is up and is the last one.
+        QCOMPARE(waits, QList<int>({ 10, 20, 40, 80 }));
+        QVERIFY(!scheduler.isScanning() && !scheduler.hasPendingChanges());
+        QVERIFY(!requested.wait(100));
+
+        // Both leave: both are looked for, from the first wait again, until the keyboard is back and then the mouse.
+        scheduler.devicesListed({ "kb", "mouse" });
+        QVERIFY(!scheduler.isLookAgainPending());
+        scheduler.devicesListed({});
+        QCOMPARE(scheduler.lookAgainWait(), 10);
+        scanned({ "kb" });
+        QVERIFY(scheduler.isLookAgainPending());
+        QCOMPARE(scheduler.lookAgainWait(), 20);
+        scanned({ "kb", "mouse" });
+        QVERIFY(!scheduler.isLookAgainPending());
+        QVERIFY(!requested.wait(100));
     }
 
     void handledWithoutScanChangesNothing()

@@ -104,6 +104,30 @@ SupportHidInfo supportEntry(const char *vid, const char *pid)
     return info;
 }
 
+UnusableTemporaryFolder::UnusableTemporaryFolder()
+    : m_oldValue(qgetenv("TMPDIR"))
+    , m_hadValue(qEnvironmentVariableIsSet("TMPDIR"))
+    , m_blocker(QDir(QDir::tempPath()).filePath(QStringLiteral("not-a-folder")))
+{
+    require(
+        writeFile(m_blocker, QByteArray("a file where a folder would be\n")), "the file below the temporary folder");
+    qputenv("TMPDIR", QFile::encodeName(m_blocker + QStringLiteral("/tmp")));
+}
+
+UnusableTemporaryFolder::~UnusableTemporaryFolder()
+{
+    if (m_hadValue)
+        qputenv("TMPDIR", m_oldValue);
+    else
+        qunsetenv("TMPDIR");
+    QFile::remove(m_blocker);
+}
+
+bool UnusableTemporaryFolder::isSet() const
+{
+    return !QTemporaryDir().isValid();
+}
+
 QColor colourOverWhite(const QString &objectName, const QString &styleSheet, bool scrollArea)
 {
     QWidget white;

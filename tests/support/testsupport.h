@@ -47,4 +47,23 @@ QColor colourOverWhite(const QString &objectName, const QString &styleSheet, boo
 // An entry of the supported-device list with only its vendor and product ID texts set.
 SupportHidInfo supportEntry(const char *vid, const char *pid);
 
+// A temporary folder that is full, for its lifetime: TMPDIR names a folder below a regular file, so that no
+// temporary file or folder can be made there, whoever runs the test (root writes into a read-only folder anyway).
+class UnusableTemporaryFolder
+{
+public:
+    UnusableTemporaryFolder();
+    ~UnusableTemporaryFolder();
+    UnusableTemporaryFolder(const UnusableTemporaryFolder &) = delete;
+    UnusableTemporaryFolder &operator=(const UnusableTemporaryFolder &) = delete;
+
+    // Whether a temporary folder can indeed not be made now.
+    bool isSet() const;
+
+private:
+    QByteArray m_oldValue;
+    bool m_hadValue = false;
+    QString m_blocker;
+};
+
 } // namespace vuqtest

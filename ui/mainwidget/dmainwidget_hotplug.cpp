@@ -143,6 +143,7 @@ void DMainWidget::onGetHidListSuccessful()
         checkUpgradeableDevices(0);
     if (m_hotPlug) {
         m_hotPlug->unansweredDevicesListed(m_scanInterface->hasUnansweredDevices());
+        m_hotPlug->devicesListed(paths);
         m_hotPlug->scanHandled();
     }
 }

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 
 namespace vuq {
@@ -15,6 +16,11 @@ namespace vuq {
 // A device listed without answering its information query (busy at power-up) is asked again by an arrival scan
 // after a single-shot wait that doubles from kFirstAskAgainMs up to kLongestAskAgainMs while such a device stays
 // listed, and starts from the first again once none is. No timer runs while every listed device has answered.
+//
+// A device that a completed scan no longer lists (gone at the scan its ended link or a notification asked for) is
+// looked for by an arrival scan after a single-shot wait that doubles from kFirstLookAgainMs, until a scan lists it
+// again or kLookAgainForMs have passed on the tick clock since it left: one that comes back unannounced (a device
+// monitor that lost its events) is found all the same. Another device leaving starts the waits afresh.
 class HotPlugScheduler : public QObject
 {
     Q_OBJECT
@@ -22,17 +28,22 @@ public:
     static constexpr int kSettleDelayMs = 300;
     static constexpr int kFirstAskAgainMs = 1000;
     static constexpr int kLongestAskAgainMs = 30000;
+    static constexpr int kFirstLookAgainMs = 1000;
+    static constexpr int kLookAgainForMs = 30000;
 
     explicit HotPlugScheduler(QObject *parent = nullptr);
 
     void setSettleDelay(int ms) { m_timer.setInterval(ms); }
     void setAskAgainIntervals(int firstMs, int longestMs);
+    void setLookAgainIntervals(int firstMs) { m_firstLookAgainMs = m_nextLookAgainMs = firstMs; }
 
     // A supported device came (arrival scan kind) or went (removal scan kind).
     void deviceChanged(int scanKind);
     // Whether the scan just completed (of any kind, also the first) listed a device that did not answer; call it
     // before scanHandled().
     void unansweredDevicesListed(bool listed);
+    // The paths the scan just completed (of any kind, also the first) listed; call it before scanHandled().
+    void devicesListed(const QStringList &paths);
     // The receiver of scanRequested has finished with the scan's results.
     void scanHandled();
 
@@ -43,7 +54,10 @@ public:
     // Whether a scan that asks an unanswered device again waits, and how long that wait is.
     bool isAskAgainPending() const { return m_askAgainTimer.isActive(); }
     int askAgainWait() const { return m_askAgainTimer.interval(); }
-    // Whether the scan requested last was started only to ask a silent device again: no device came or went.
+    bool isLookAgainPending() const { return m_lookAgainTimer.isActive(); }
+    int lookAgainWait() const { return m_lookAgainTimer.interval(); }
+    // Whether the scan requested last was started only to ask a silent device again or to look for one that left:
+    // no device change was told of.
     bool scanAsksAgain() const { return m_scanAsksAgain; }
 
 Q_SIGNALS:
@@ -52,15 +66,23 @@ Q_SIGNALS:
 
 private:
     void settled();
+    // A scan that only asks again or looks again, after the wait of its timer.
+    void scanAgain();
 
     QTimer m_timer;
     QTimer m_askAgainTimer;
+    QTimer m_lookAgainTimer;
+    int m_firstLookAgainMs = kFirstLookAgainMs;
+    int m_nextLookAgainMs = kFirstLookAgainMs;
+    quint32 m_lookingSince = 0; // tick count when the device looked for last left
+    QStringList m_listed; // by the last completed scan
+    QStringList m_missing; // left and not listed again since
     int m_firstAskAgainMs = kFirstAskAgainMs;
     int m_longestAskAgainMs = kLongestAskAgainMs;
     int m_nextAskAgainMs = kFirstAskAgainMs;
     QList<int> m_pending;
     bool m_scanning = false;
-    bool m_askAgainDue = false; // the wait that is settling was started by the ask-again timer alone
+    bool m_askAgainDue = false; // the wait that is settling was started by the ask-again or look-again timer alone
     bool m_scanAsksAgain = false;
     int m_scanKind = 0;
 };

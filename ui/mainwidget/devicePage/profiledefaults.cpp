@@ -95,15 +95,14 @@ colorInfoData defaultLightSetting(int target, int ledType)
 bool loadDefaultCustomLightItems(
     xmlInterface *xml, const QByteArray &profilePath, int profileIndex, int entry, int keyCount)
 {
-    // The XML store reads files by path, so the built-in file is copied out first; a failed copy adds nothing.
     const BuiltInFile defaults(customLightDefaultFileName(keyCount));
     if (!defaults.isValid()) {
-        qCWarning(lcUi) << "cannot copy the default per-key lighting" << customLightDefaultFileName(keyCount);
+        qCWarning(lcUi) << "no default per-key lighting" << customLightDefaultFileName(keyCount);
         return false;
     }
-    const QByteArray copied = defaults.path();
+    const QByteArray builtInPath = defaults.path();
     QList<CustomLightKeyInfo> items;
-    xml->getDefaultCustomLightItems(copied.constData(), number(entry).constData(), items);
+    xml->getDefaultCustomLightItems(builtInPath.constData(), number(entry).constData(), items);
     bool ok = true;
     for (int i = 0; ok && i < items.size(); ++i)
         ok = xml->addCustomLightItem(
