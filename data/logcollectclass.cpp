@@ -157,6 +157,7 @@ int LogCollectClass::openLogFile(const char *folder, int enable)
         if (file)
             std::fclose(file);
         file = opened;
+        m_writeFailed = false;
         m_size = std::fseek(file, 0, SEEK_END) == 0 ? qMax<qint64>(0, std::ftell(file)) : 0;
         // A file that an earlier start of the day filled takes no more lines; one that it filled without saying so
         // (an older version) is told once.
@@ -207,8 +208,10 @@ void LogCollectClass::writeLogLine(const char *text)
         }
         const bool written = writeWhole(line);
         // A full disk or a lost file would fail every line: said once, and again once lines are written again.
-        failedNow = !written && !m_writeFailed;
         error = errno;
+        failedNow = !written && !m_writeFailed;
+        if (written == m_writeFailed)
+            publishState(written ? State::Writing : State::Failing);
         m_writeFailed = !written;
     }
     if (failedNow)

@@ -31,6 +31,7 @@ public:
         NotOpened, // no file could be opened: lines are dropped
         Writing, // lines are written to openedFilePath()
         Full, // the file holds kMostBytes: lines are dropped
+        Failing, // the last line could not be written (a full disk): lines are lost until one is written again
     };
 
     explicit LogCollectClass(QObject *parent = nullptr);

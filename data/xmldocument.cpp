@@ -3,6 +3,7 @@
 #include "base/logging.h"
 #include "base/safepath.h"
 #include "data/xmlfilelimits.h"
+#include "data/xmlsavebatch.h"
 #include "data/xmlsavenotice.h"
 #include "platform/fileidentity.h"
 
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -449,6 +451,18 @@ QString systemReasonForUser(const QString &reason)
     return reason;
 }
 
+// Why a write of the file failed. A write that stopped part way (the disk filled up, the file reached the size the
+// system allows) leaves the file without a reason of its own ("Unknown error"): the system's reason for the call
+// that failed is taken then, as the file functions word it.
+QString writeFailureReason(const QFileDevice &file, int systemError)
+{
+    const QString own = file.errorString();
+    // A device without a reason of its own words it as a file without an error does.
+    if (systemError == 0 || (file.error() != QFileDevice::NoError && own != QFile().errorString()))
+        return own;
+    return QString::fromLocal8Bit(std::strerror(systemError));
+}
+
 // Logs a save that failed, with the reason in English, and tells the user in their language.
 void reportSaveFailure(const QString &path, const QString &logReason, const QString &userReason,
     const char *kept = "(the old file stays as it was):")
@@ -819,6 +833,16 @@ XmlDocument::XmlDocument(const char *path, Mode mode)
 {
     if (m_path.isEmpty())
         return;
+    // Inside a batch the file is what the batch's changes have made of it.
+    if (const XmlSaveBatch *batch = XmlSaveBatch::openFor(m_path)) {
+        if (std::shared_ptr<const TiXmlDocument> held = batch->document()) {
+            if (mode == Read)
+                m_shared = std::move(held);
+            else
+                m_doc = std::make_shared<TiXmlDocument>(*held);
+            return;
+        }
+    }
     if (mode == Read) {
         m_shared = SharedFiles::instance().get(m_path);
         return;
@@ -851,13 +875,26 @@ bool XmlDocument::save()
     }
     if (!m_doc || !m_doc->RootElement() || m_path.isEmpty())
         return false;
-    qint64 printed = -1;
-    if (!saveTo(*m_doc, QFile::encodeName(m_path).constData(), &printed))
+    // The saved document is what the file now holds (or, inside a batch, is to hold): readers share it from here
+    // on, and this document, now shared, is not changed again.
+    std::shared_ptr<const TiXmlDocument> saved = std::move(m_doc);
+    if (XmlSaveBatch *batch = XmlSaveBatch::openFor(m_path)) {
+        batch->take(saved);
+        m_shared = std::move(saved);
+        return true;
+    }
+    if (!saveShared(m_path, saved))
         return false;
-    // The saved document is what the file now holds: readers share it from here on, and this document, now
-    // shared, is not changed again.
-    m_shared = std::move(m_doc);
-    SharedFiles::instance().put(m_path, m_shared, printed);
+    m_shared = std::move(saved);
+    return true;
+}
+
+bool XmlDocument::saveShared(const QString &path, std::shared_ptr<const TiXmlDocument> doc)
+{
+    qint64 printed = -1;
+    if (!doc || !saveTo(*doc, QFile::encodeName(path).constData(), &printed))
+        return false;
+    SharedFiles::instance().put(path, std::move(doc), printed);
     return true;
 }
 
@@ -871,8 +908,12 @@ bool XmlDocument::saveTo(const TiXmlDocument &doc, const char *path, qint64 *pri
     doc.Accept(&printer);
     const std::string &text = printer.Str();
 
-    // A file the program would refuse to read back is not written: the old one stays and the user is told.
     const QString target = QFile::decodeName(path);
+    if (XmlSaveBatch *batch = XmlSaveBatch::openFor(target)) {
+        batch->take(std::make_shared<const TiXmlDocument>(doc));
+        return true;
+    }
+    // A file the program would refuse to read back is not written: the old one stays and the user is told.
     const QByteArray bytes = QByteArray::fromRawData(text.data(), int(text.size()));
     const XmlFileLimits limits = xmlFileLimits(target);
     const QString refusal = textRefusal(bytes, limits, Wording::Log);
@@ -903,14 +944,17 @@ bool XmlDocument::saveTo(const TiXmlDocument &doc, const char *path, qint64 *pri
     // Small writes stay in the buffer until commit, which would drop an error of that last write (a full disk)
     // and put an empty file in place of the old one: flush first and check.
     const qint64 size = static_cast<qint64>(text.size());
+    errno = 0;
     if (file.write(text.data(), size) != size || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString error = file.errorString();
+        const QString error = writeFailureReason(file, errno);
         file.cancelWriting();
         reportSaveFailure(file.fileName(), error, systemReasonForUser(error));
         return false;
     }
+    errno = 0;
     if (!file.commit()) {
-        reportSaveFailure(file.fileName(), file.errorString(), systemReasonForUser(file.errorString()));
+        const QString error = writeFailureReason(file, errno);
+        reportSaveFailure(file.fileName(), error, systemReasonForUser(error));
         return false;
     }
     if (printedSize)

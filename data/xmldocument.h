@@ -104,7 +104,11 @@ public:
     // in TinyXML's printed form: declaration line, four spaces of indentation
     // per level, empty elements closed with " />", LF line ends.
     // printedSize, when given, receives the size of the file written.
+    // Inside a batch of path's file (XmlSaveBatch) the document is handed to the batch instead.
     [[nodiscard]] static bool saveTo(const TiXmlDocument &doc, const char *path, qint64 *printedSize = nullptr);
+
+    // Writes doc to path as save() does, and makes it the shared parse of the file.
+    [[nodiscard]] static bool saveShared(const QString &path, std::shared_ptr<const TiXmlDocument> doc);
 
 private:
     QString m_path;

@@ -144,6 +144,9 @@ public:
     // Index of the first entry whose usingFlagIndex is 0 or 1; -1 when none.
     int getFirstFlaggedCustomLight(const char *path, const char *profile);
     [[nodiscard]] bool clearCustomLightItems(const char *path, const char *profile, const char *lightIndex);
+    // The entry's keys replaced by items, in one save: the file holds either the old keys or the new ones.
+    [[nodiscard]] bool replaceCustomLightItems(
+        const char *path, const char *profile, const char *lightIndex, const QList<CustomLightKeyInfo> &items);
 
     // ---- DPI stages ----
     [[nodiscard]] bool addDpiItem(const char *path, const char *profile, const DpiInfo &info);

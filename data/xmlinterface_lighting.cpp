@@ -266,6 +266,19 @@ bool xmlInterface::clearCustomLightItems(const char *path, const char *profile, 
     return doc.save();
 }
 
+bool xmlInterface::replaceCustomLightItems(
+    const char *path, const char *profile, const char *lightIndex, const QList<CustomLightKeyInfo> &items)
+{
+    XmlDocument doc(path);
+    TiXmlElement *entry = customLightEntry(doc, profile, lightIndex);
+    if (!entry)
+        return false;
+    entry->Clear();
+    for (const CustomLightKeyInfo &item : items)
+        appendRecordItem(*entry, item);
+    return doc.save();
+}
+
 // ---- DPI stages ------------------------------------------------------------
 
 bool xmlInterface::addDpiItem(const char *path, const char *profile, const DpiInfo &info)

@@ -1774,6 +1774,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <source>The upgrade could not be noted in %1: it already holds %2 notes of upgrades that were cut off, the most it keeps. If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
         <translation>تعذر تسجيل الترقية في %1: فهو يحتوي بالفعل على %2 ملاحظة لترقيات انقطعت، وهو أقصى ما يحتفظ به. إذا انقطعت الترقية، تبقى لوحة المفاتيح في وضع التحديث، وبعد إعادة التشغيل لن يعرض البرنامج عليها البرنامج الثابت مرة أخرى. هل تريد الترقية على أي حال؟</translation>
     </message>
+    <message>
+        <source>The profile of %1 could not be saved: %2</source>
+        <translation>تعذّر حفظ ملف التعريف الخاص بـ %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2264,6 +2268,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
     <message>
         <source>Notices not shown: %1. The daily log %2 is full and does not hold them all</source>
         <translation>إشعارات لم تُعرض: %1. السجل اليومي %2 ممتلئ ولا يحتويها كلها</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. The daily log %2 could not be written and does not hold them all</source>
+        <translation>إشعارات لم تُعرض: %1. تعذّرت الكتابة في السجل اليومي %2 ولا يحتويها كلها</translation>
     </message>
 </context>
 <context>

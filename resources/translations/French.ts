@@ -1774,6 +1774,10 @@ Si c&apos;est un autre clavier, il recevrait le mauvais firmware et pourrait ces
         <source>The upgrade could not be noted in %1: it already holds %2 notes of upgrades that were cut off, the most it keeps. If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
         <translation>La mise à niveau n&apos;a pas pu être notée dans %1 : il contient déjà %2 notes de mises à niveau interrompues, le maximum qu&apos;il conserve. Si la mise à niveau est interrompue, le clavier reste en mode de mise à jour et, après un redémarrage, le programme ne lui proposera plus le micrologiciel. Mettre à niveau quand même ?</translation>
     </message>
+    <message>
+        <source>The profile of %1 could not be saved: %2</source>
+        <translation>Impossible d&apos;enregistrer le profil de %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2264,6 +2268,10 @@ Si c&apos;est un autre clavier, il recevrait le mauvais firmware et pourrait ces
     <message>
         <source>Notices not shown: %1. The daily log %2 is full and does not hold them all</source>
         <translation>Avis non affichés : %1. Le journal du jour %2 est plein et ne les contient pas tous</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. The daily log %2 could not be written and does not hold them all</source>
+        <translation>Avis non affichés : %1. Le journal du jour %2 n&apos;a pas pu être écrit et ne les contient pas tous</translation>
     </message>
 </context>
 <context>

@@ -1774,6 +1774,10 @@ Ist es eine andere Tastatur, erhielte sie die falsche Firmware und könnte unbra
         <source>The upgrade could not be noted in %1: it already holds %2 notes of upgrades that were cut off, the most it keeps. If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
         <translation>Die Aktualisierung konnte nicht in %1 vermerkt werden: Die Datei enthält bereits %2 Vermerke abgebrochener Aktualisierungen, mehr behält sie nicht. Bricht die Aktualisierung ab, bleibt die Tastatur im Aktualisierungsmodus, und nach einem Neustart bietet ihr das Programm die Firmware nicht erneut an. Trotzdem aktualisieren?</translation>
     </message>
+    <message>
+        <source>The profile of %1 could not be saved: %2</source>
+        <translation>Das Profil von %1 konnte nicht gespeichert werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2264,6 +2268,10 @@ Ist es eine andere Tastatur, erhielte sie die falsche Firmware und könnte unbra
     <message>
         <source>Notices not shown: %1. The daily log %2 is full and does not hold them all</source>
         <translation>Nicht angezeigte Hinweise: %1. Das Tagesprotokoll %2 ist voll und enthält nicht alle</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. The daily log %2 could not be written and does not hold them all</source>
+        <translation>Nicht angezeigte Hinweise: %1. In das Tagesprotokoll %2 konnte nicht geschrieben werden, es enthält nicht alle</translation>
     </message>
 </context>
 <context>

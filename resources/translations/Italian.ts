@@ -1774,6 +1774,10 @@ Se è un&apos;altra tastiera, riceverebbe il firmware sbagliato e potrebbe smett
         <source>The upgrade could not be noted in %1: it already holds %2 notes of upgrades that were cut off, the most it keeps. If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
         <translation>Non è stato possibile annotare l&apos;aggiornamento in %1: contiene già %2 note di aggiornamenti interrotti, il massimo che conserva. Se l&apos;aggiornamento si interrompe, la tastiera resta in modalità di aggiornamento e, dopo un riavvio, il programma non le offrirà di nuovo il firmware. Aggiornare comunque?</translation>
     </message>
+    <message>
+        <source>The profile of %1 could not be saved: %2</source>
+        <translation>Impossibile salvare il profilo di %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2264,6 +2268,10 @@ Se è un&apos;altra tastiera, riceverebbe il firmware sbagliato e potrebbe smett
     <message>
         <source>Notices not shown: %1. The daily log %2 is full and does not hold them all</source>
         <translation>Avvisi non mostrati: %1. Il registro giornaliero %2 è pieno e non li contiene tutti</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. The daily log %2 could not be written and does not hold them all</source>
+        <translation>Avvisi non mostrati: %1. Non è stato possibile scrivere il registro giornaliero %2, che non li contiene tutti</translation>
     </message>
 </context>
 <context>

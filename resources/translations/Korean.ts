@@ -1774,6 +1774,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <source>The upgrade could not be noted in %1: it already holds %2 notes of upgrades that were cut off, the most it keeps. If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
         <translation>업그레이드를 %1에 기록할 수 없습니다(중단된 업그레이드 기록이 이미 보관할 수 있는 최대치인 %2개입니다). 업그레이드가 중단되면 키보드는 업데이트 모드에 머무르며, 다시 시작한 후에는 프로그램이 펌웨어를 다시 제공하지 않습니다. 그래도 업그레이드하시겠습니까?</translation>
     </message>
+    <message>
+        <source>The profile of %1 could not be saved: %2</source>
+        <translation>%1의 프로필을 저장할 수 없습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2264,6 +2268,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
     <message>
         <source>Notices not shown: %1. The daily log %2 is full and does not hold them all</source>
         <translation>표시되지 않은 알림: %1개. 일일 로그 %2이(가) 가득 차서 모두 기록되지는 않았습니다</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. The daily log %2 could not be written and does not hold them all</source>
+        <translation>표시되지 않은 알림: %1개. 일일 로그 %2에 쓸 수 없어 모두 기록되지는 않았습니다</translation>
     </message>
 </context>
 <context>

@@ -1774,6 +1774,10 @@ Jeśli to inna klawiatura, otrzymałaby niewłaściwe oprogramowanie i mogłaby 
         <source>The upgrade could not be noted in %1: it already holds %2 notes of upgrades that were cut off, the most it keeps. If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
         <translation>Nie można było zapisać aktualizacji w %1: plik zawiera już %2 zapisów przerwanych aktualizacji, najwięcej, ile przechowuje. Jeśli aktualizacja zostanie przerwana, klawiatura pozostanie w trybie aktualizacji, a po ponownym uruchomieniu program nie zaproponuje jej ponownie oprogramowania. Czy mimo to zaktualizować?</translation>
     </message>
+    <message>
+        <source>The profile of %1 could not be saved: %2</source>
+        <translation>Nie można zapisać profilu urządzenia %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2264,6 +2268,10 @@ Jeśli to inna klawiatura, otrzymałaby niewłaściwe oprogramowanie i mogłaby 
     <message>
         <source>Notices not shown: %1. The daily log %2 is full and does not hold them all</source>
         <translation>Niepokazane komunikaty: %1. Dziennik dzienny %2 jest pełny i nie zawiera ich wszystkich</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. The daily log %2 could not be written and does not hold them all</source>
+        <translation>Niepokazane komunikaty: %1. Nie udało się zapisać dziennika dziennego %2 i nie zawiera ich wszystkich</translation>
     </message>
 </context>
 <context>

@@ -1774,6 +1774,10 @@ Se for outro teclado, receberia o firmware errado e poderia deixar de funcionar.
         <source>The upgrade could not be noted in %1: it already holds %2 notes of upgrades that were cut off, the most it keeps. If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
         <translation>Não foi possível registar a atualização em %1: já contém %2 registos de atualizações interrompidas, o máximo que guarda. Se a atualização for interrompida, o teclado fica no modo de atualização e, após um reinício, o programa não lhe voltará a oferecer o firmware. Atualizar mesmo assim?</translation>
     </message>
+    <message>
+        <source>The profile of %1 could not be saved: %2</source>
+        <translation>Não foi possível guardar o perfil de %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2264,6 +2268,10 @@ Se for outro teclado, receberia o firmware errado e poderia deixar de funcionar.
     <message>
         <source>Notices not shown: %1. The daily log %2 is full and does not hold them all</source>
         <translation>Avisos não mostrados: %1. O registo diário %2 está cheio e não os contém todos</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. The daily log %2 could not be written and does not hold them all</source>
+        <translation>Avisos não mostrados: %1. Não foi possível escrever no registo diário %2, que não os contém todos</translation>
     </message>
 </context>
 <context>

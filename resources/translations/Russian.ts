@@ -1774,6 +1774,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <source>The upgrade could not be noted in %1: it already holds %2 notes of upgrades that were cut off, the most it keeps. If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
         <translation>Не удалось записать обновление в %1: в нём уже %2 записей о прерванных обновлениях, больше он не хранит. Если обновление прервётся, клавиатура останется в режиме обновления, а после перезапуска программа не предложит ей прошивку снова. Всё равно обновить?</translation>
     </message>
+    <message>
+        <source>The profile of %1 could not be saved: %2</source>
+        <translation>Не удалось сохранить профиль %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2264,6 +2268,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
     <message>
         <source>Notices not shown: %1. The daily log %2 is full and does not hold them all</source>
         <translation>Не показано уведомлений: %1. Дневной журнал %2 заполнен и содержит не все из них</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. The daily log %2 could not be written and does not hold them all</source>
+        <translation>Не показано уведомлений: %1. Не удалось записать дневной журнал %2, он содержит не все из них</translation>
     </message>
 </context>
 <context>

@@ -1774,6 +1774,10 @@ Si es otro teclado, recibiría el firmware equivocado y podría dejar de funcion
         <source>The upgrade could not be noted in %1: it already holds %2 notes of upgrades that were cut off, the most it keeps. If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
         <translation>No se pudo anotar la actualización en %1: ya contiene %2 notas de actualizaciones interrumpidas, el máximo que guarda. Si la actualización se interrumpe, el teclado permanece en modo de actualización y, tras un reinicio, el programa no volverá a ofrecerle el firmware. ¿Actualizar de todos modos?</translation>
     </message>
+    <message>
+        <source>The profile of %1 could not be saved: %2</source>
+        <translation>No se pudo guardar el perfil de %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2264,6 +2268,10 @@ Si es otro teclado, recibiría el firmware equivocado y podría dejar de funcion
     <message>
         <source>Notices not shown: %1. The daily log %2 is full and does not hold them all</source>
         <translation>Avisos no mostrados: %1. El registro diario %2 está lleno y no los contiene todos</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. The daily log %2 could not be written and does not hold them all</source>
+        <translation>Avisos no mostrados: %1. No se ha podido escribir en el registro diario %2 y no los contiene todos</translation>
     </message>
 </context>
 <context>

@@ -1774,6 +1774,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <source>The upgrade could not be noted in %1: it already holds %2 notes of upgrades that were cut off, the most it keeps. If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
         <translation>无法在 %1 中记录此次升级：其中已有 %2 条中断升级的记录，已达保存上限。如果升级中断，键盘将停留在更新模式，重启后程序将不会再次为其提供固件。仍要升级吗？</translation>
     </message>
+    <message>
+        <source>The profile of %1 could not be saved: %2</source>
+        <translation>无法保存 %1 的配置文件：%2</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2264,6 +2268,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
     <message>
         <source>Notices not shown: %1. The daily log %2 is full and does not hold them all</source>
         <translation>未显示的通知：%1 条。每日日志 %2 已满，未能全部记录</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. The daily log %2 could not be written and does not hold them all</source>
+        <translation>未显示的通知：%1 条。无法写入每日日志 %2，未能全部记录</translation>
     </message>
 </context>
 <context>

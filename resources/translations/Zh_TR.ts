@@ -1774,6 +1774,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <source>The upgrade could not be noted in %1: it already holds %2 notes of upgrades that were cut off, the most it keeps. If the upgrade is cut off, the keyboard stays in update mode, and after a restart the program will not offer it the firmware again. Upgrade anyway?</source>
         <translation>無法在 %1 中記錄此次升級：其中已有 %2 筆中斷升級的記錄，已達保存上限。如果升級中斷，鍵盤將停留在更新模式，重新啟動後程式將不會再次為其提供韌體。仍要升級嗎？</translation>
     </message>
+    <message>
+        <source>The profile of %1 could not be saved: %2</source>
+        <translation>無法儲存 %1 的設定檔：%2</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2264,6 +2268,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
     <message>
         <source>Notices not shown: %1. The daily log %2 is full and does not hold them all</source>
         <translation>未顯示的通知：%1 則。每日日誌 %2 已滿，未能全部記錄</translation>
+    </message>
+    <message>
+        <source>Notices not shown: %1. The daily log %2 could not be written and does not hold them all</source>
+        <translation>未顯示的通知：%1 則。無法寫入每日日誌 %2，未能全部記錄</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,12 @@ public:
     FullDisk(const FullDisk &) = delete;
     FullDisk &operator=(const FullDisk &) = delete;
 
+    // The system's reason for a write that finds no room: a full disk, or a file at the size limit.
+    QString reason() const
+    {
+        return m_mounted ? QStringLiteral("No space left on device") : QStringLiteral("File too large");
+    }
+
     bool fill()
     {
         if (m_mounted) {
@@ -179,7 +185,8 @@ void TestHostileFiles::fullDiskKeepsTheOldFile()
     QVERIFY(!save(path));
     QCOMPARE(failed.size(), 1);
     QCOMPARE(failed.first().at(0).toString(), path);
-    QVERIFY(!failed.first().at(1).toString().isEmpty());
+    // The reason is the system's, not a stand-in ("Unknown error").
+    QCOMPARE(failed.first().at(1).toString(), disk.reason());
     // The old file is whole (or, for a new one, not there at all) and no temporary file is left behind.
     QCOMPARE(disk.files(), before);
     if (!fixture.isEmpty())
@@ -283,14 +290,12 @@ void TestHostileFiles::deepOrHugeFileIsSetAside_data()
     // One byte over the profile file's limit of bytes.
     const vuq::XmlFileLimits limits = vuq::kProfileFileLimits;
     const char entry[] = "    <config index=\"1\" name=\"Profile\" />\n";
-    QTest::newRow("over the byte limit")
-        << root + repeated(entry, int(limits.bytes / (sizeof(entry) - 1))) + "</Parameters>\n"
-        << QStringLiteral("larger than %1 KB").arg(limits.bytes / 1024);
+    QTest::newRow("over the byte limit") << root + repeated(entry, int(limits.bytes / (sizeof(entry) - 1)))
+            + "</Parameters>\n" << QStringLiteral("larger than %1 KB").arg(limits.bytes / 1024);
     // A few MB, but more elements than the limit of items allows: held by the parser, they would take 90 times
     // their size.
-    QTest::newRow("too many elements")
-        << root + repeated("<c/>", int(limits.items / vuq::kElementItems) + 1) + "</Parameters>\n"
-        << QStringLiteral("made of more than %1 items").arg(limits.items);
+    QTest::newRow("too many elements") << root + repeated("<c/>", int(limits.items / vuq::kElementItems) + 1)
+            + "</Parameters>\n" << QStringLiteral("made of more than %1 items").arg(limits.items);
     // 5.25 MB of markup the program never writes, in the root of a profile: a text run and an unknown tag every
     // three bytes (3.5 million nodes), or an empty comment every seven (0.8 million).
     const int size = 5376 * 1024;
@@ -301,9 +306,8 @@ void TestHostileFiles::deepOrHugeFileIsSetAside_data()
     // Markup that only looks hidden in a comment: a declaration whose quoted value holds "<!--", and a lead byte
     // that takes the "<" of "<!--" into its character. The parser reads the elements after either.
     const QByteArray elements = repeated("<c/>", size / 4);
-    QTest::newRow("after a declaration with a quoted '<!--'")
-        << root + "<?xml version=\"><!--\" ?>" + elements + "<!-- -->\n</Parameters>\n"
-        << QStringLiteral("made of more than %1 items").arg(limits.items);
+    QTest::newRow("after a declaration with a quoted '<!--'") << root + "<?xml version=\"><!--\" ?>" + elements
+            + "<!-- -->\n</Parameters>\n" << QStringLiteral("made of more than %1 items").arg(limits.items);
     QTest::newRow("after a lead byte before '<!--'") << root + "\xF0<!--" + elements + "-->\n</Parameters>\n"
                                                      << QStringLiteral("made of more than %1 items").arg(limits.items);
 }
@@ -408,8 +412,8 @@ void TestHostileFiles::unquotedAttributesAreItems()
     };
     QVERIFY(vuq::xmlTextRefusal(file("k=1 m=x", 198), limits).isEmpty());
     QVERIFY(vuq::xmlTextRefusal(file("k=1 m=x", 199), limits).startsWith(QStringLiteral("made of more than 1000")));
-    QCOMPARE(vuq::xmlTextRefusal(file("k=1 m=x", 199), limits),
-        vuq::xmlTextRefusal(file("k=\"1\" m='x'", 199), limits));
+    QCOMPARE(
+        vuq::xmlTextRefusal(file("k=1 m=x", 199), limits), vuq::xmlTextRefusal(file("k=\"1\" m='x'", 199), limits));
 }
 
 void TestHostileFiles::everyNodeIsCounted_data()
@@ -447,8 +451,8 @@ void TestHostileFiles::everyNodeIsCounted_data()
     // The parser stops: what it built before that counts all the same.
     QTest::newRow("a lead byte at the end") << declaration + "<P><a/>x\xF0" << false;
     QTest::newRow("a lead byte at the end of a value") << declaration + "<P><a/><b k=\"\xE2" << false;
-    QTest::newRow("a zero byte ends the text") << declaration + "<P><a/>\xF0" + QByteArray(1, '\0') + "<b/><b/></P>"
-                                               << false;
+    QTest::newRow("a zero byte ends the text")
+        << declaration + "<P><a/>\xF0" + QByteArray(1, '\0') + "<b/><b/></P>" << false;
     QTest::newRow("a character reference that is none") << declaration + "<P><a/>&#x1g;<b/></P>" << false;
     QTest::newRow("text after the root") << declaration + "<P/>x<a/><b/>" << true;
 }
@@ -483,8 +487,8 @@ void TestHostileFiles::parsingStaysInsideTheText()
     QFETCH(QByteArray, text);
     // The text and a zero byte after it end right before a page that may not be read: a read past them faults.
     const auto page = size_t(::sysconf(_SC_PAGESIZE));
-    auto *pages = static_cast<char *>(
-        ::mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    auto *pages
+        = static_cast<char *>(::mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
     QVERIFY(pages != MAP_FAILED);
     QCOMPARE(::mprotect(pages + page, page, PROT_NONE), 0);
     char *start = pages + page - size_t(text.size()) - 1;

@@ -2,7 +2,9 @@
 #include "data/recordtext.h"
 #include "data/xmldocument.h"
 #include "data/xmlinterface.h"
+#include "data/xmlsavebatch.h"
 #include "data/xmlsavenotice.h"
+#include "filesizelimit.h"
 #include "testsupport.h"
 #include "xmlrecordformat.h"
 
@@ -115,6 +117,7 @@ private Q_SLOTS:
     void storingTheStoredValueWritesNothing_data();
     void storingTheStoredValueWritesNothing();
     void readsAfterASaveSeeTheFile();
+    void batchWritesItsChangesInOneSave();
 
 private:
     QByteArray path(const QString &name) const { return QFile::encodeName(m_dir->filePath(name)); }
@@ -559,17 +562,29 @@ void TestXmlInterface::changes_data()
     }) << true << led2
                                          << QByteArray(led2).replace(
                                                 "\"UnUsing\" usingFlagIndex=\"-1\"", "\"Using\" usingFlagIndex=\"1\"");
+    // Entry 0 with its two keys, and without them.
+    const QByteArray led0Keys
+        = "                <item keyCode=\"20\" codeName=\"Q\" indexX=\"2\" indexY=\"1\" colorR=\"0\" "
+          "colorG=\"0\" colorB=\"255\" transparentNum=\"128\" />\n"
+          "                <item keyCode=\"26\" codeName=\"W\" indexX=\"2\" indexY=\"2\" colorR=\"0\" "
+          "colorG=\"0\" colorB=\"255\" transparentNum=\"128\" />\n";
+    const QByteArray led0 = "usingFlagIndex=\"0\">\n" + led0Keys + "            </customLed>";
+    const QByteArray led0Empty = "usingFlagIndex=\"0\" />";
     QTest::newRow("clearCustomLightItems")
         << XmlChange([](xmlInterface &x, const char *p) { return x.clearCustomLightItems(p, "1", "0"); }) << true
-        << QByteArray("usingFlagIndex=\"0\">\n"
-                      "                <item keyCode=\"20\" codeName=\"Q\" indexX=\"2\" "
-                      "indexY=\"1\" colorR=\"0\" colorG=\"0\" colorB=\"255\" "
-                      "transparentNum=\"128\" />\n"
-                      "                <item keyCode=\"26\" codeName=\"W\" indexX=\"2\" "
-                      "indexY=\"2\" colorR=\"0\" colorG=\"0\" colorB=\"255\" "
-                      "transparentNum=\"128\" />\n"
-                      "            </customLed>")
-        << QByteArray("usingFlagIndex=\"0\" />");
+        << led0 << led0Empty;
+    QTest::newRow("replaceCustomLightItems") << XmlChange([](xmlInterface &x, const char *p) {
+        return x.replaceCustomLightItems(p, "1", "0", { CustomLightKeyInfo { "4", "A", 3, 2, 255, 0, 0, 128 } });
+    }) << true << led0Keys
+                                             << QByteArray("                <item keyCode=\"4\" codeName=\"A\" "
+                                                           "indexX=\"3\" indexY=\"2\" colorR=\"255\" colorG=\"0\" "
+                                                           "colorB=\"0\" transparentNum=\"128\" />\n");
+    QTest::newRow("replaceCustomLightItems with none")
+        << XmlChange([](xmlInterface &x, const char *p) { return x.replaceCustomLightItems(p, "1", "0", {}); }) << true
+        << led0 << led0Empty;
+    unchanged("replaceCustomLightItems of a missing lighting", [](xmlInterface &x, const char *p) {
+        return x.replaceCustomLightItems(p, "1", "4", { CustomLightKeyInfo {} });
+    });
 
     // DPI stages
     QTest::newRow("addDpiItem") << XmlChange([](xmlInterface &x, const char *p) {
@@ -1087,6 +1102,60 @@ void TestXmlInterface::readsAfterASaveSeeTheFile()
     writeText(m_profiles, other);
     QCOMPARE(m_xml.getSynchronizeStatus(m_profiles, "1"), 0);
     QCOMPARE(m_xml.getLightUsingIndex(m_profiles, "1", 0), 5);
+}
+
+// A batch holds its changes in memory, where its own reads see them, and writes them in one save on commit; one
+// that ends without commit, or whose save fails, leaves the file as it was.
+void TestXmlInterface::batchWritesItsChangesInOneSave()
+{
+    const auto change = [this](const char *file) {
+        return m_xml.setSynchronizeStatus(file, "1", 1) && m_xml.setLightUsingIndex(file, "1", 0, 5)
+            && m_xml.addCustomLight(file, "1", "3", "Custom 4", "UnUsing", -1);
+    };
+    const QByteArray apart = path(QStringLiteral("apart.xml"));
+    writeText(apart, m_original);
+    QVERIFY(change(apart.constData()));
+    const QByteArray changed = vuqtest::readFile(QFile::decodeName(apart));
+
+    QSignalSpy saved(vuq::XmlSaveNotice::instance(), &vuq::XmlSaveNotice::fileSaved);
+    {
+        vuq::XmlSaveBatch dropped(m_profiles);
+        QVERIFY(change(m_profiles.constData()));
+    }
+    QCOMPARE(saved.size(), 0);
+    QCOMPARE(vuqtest::readFile(QFile::decodeName(m_profiles)), m_original);
+
+    {
+        vuq::XmlSaveBatch batch(m_profiles);
+        QVERIFY(m_xml.setSynchronizeStatus(m_profiles, "1", 1));
+        {
+            // A batch of the same file inside it commits into it.
+            vuq::XmlSaveBatch inner(m_profiles);
+            QVERIFY(m_xml.setLightUsingIndex(m_profiles, "1", 0, 5) && inner.commit());
+        }
+        QVERIFY(m_xml.addCustomLight(m_profiles, "1", "3", "Custom 4", "UnUsing", -1));
+        QCOMPARE(m_xml.getSynchronizeStatus(m_profiles, "1"), 1);
+        QCOMPARE(m_xml.getLightUsingIndex(m_profiles, "1", 0), 5);
+        QCOMPARE(saved.size(), 0);
+        QCOMPARE(vuqtest::readFile(QFile::decodeName(m_profiles)), m_original);
+        {
+            // The commit finds no room: the file stays as it was.
+            vuqtest::FileSizeLimit full(m_original.size());
+            QVERIFY(full.isSet());
+            QTest::ignoreMessage(
+                QtWarningMsg, QRegularExpression(QStringLiteral("^could not save .*: File too large")));
+            QVERIFY(!batch.commit());
+        }
+    }
+    QCOMPARE(vuqtest::readFile(QFile::decodeName(m_profiles)), m_original);
+
+    {
+        vuq::XmlSaveBatch batch(m_profiles);
+        QVERIFY(change(m_profiles.constData()));
+        QVERIFY(batch.commit());
+    }
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(vuqtest::readFile(QFile::decodeName(m_profiles)), changed);
 }
 
 QTEST_GUILESS_MAIN(TestXmlInterface)

@@ -99,6 +99,7 @@ private Q_SLOTS:
     void okStoresThePaintedKeysAndSendsThem_data();
     void okStoresThePaintedKeysAndSendsThem();
     void okAfterUsingStoresTheEntryItShows();
+    void aFailedStoreOnOkIsToldAndKeepsThePaintedKeys_data();
     void aFailedStoreOnOkIsToldAndKeepsThePaintedKeys();
     void aProfileLoadSendsTheShownEntry();
     void renamingShowsItsOutcome();
@@ -396,10 +397,20 @@ void tst_DevicePageCustomLight::okAfterUsingStoresTheEntryItShows()
     QCOMPARE(keysOf(m_fixture->xml(), "0").size(), 34);
 }
 
+void tst_DevicePageCustomLight::aFailedStoreOnOkIsToldAndKeepsThePaintedKeys_data()
+{
+    // The disk's room: -1 as much as the file holds now (room for the entry without its keys, not for one key more).
+    QTest::addColumn<qint64>("room");
+    QTest::newRow("less than the file without the entry's keys") << qint64(1024);
+    QTest::newRow("the file's size") << qint64(-1);
+}
+
 // The painted keys are stored apart from the effect's record: a disk that refuses them makes OK say it failed, even
-// when the record itself needed no save, and the keys stay painted so that OK can store them again.
+// when the record itself needed no save, and the keys stay painted so that OK can store them again. The entry is
+// stored whole or not at all.
 void tst_DevicePageCustomLight::aFailedStoreOnOkIsToldAndKeepsThePaintedKeys()
 {
+    QFETCH(qint64, room);
     QVERIFY(m_fixture->openKeyboard());
     DDevicePage *page = m_fixture->page();
     m_fixture->widget<QAbstractButton>("pushButton_Led")->click();
@@ -423,14 +434,14 @@ void tst_DevicePageCustomLight::aFailedStoreOnOkIsToldAndKeepsThePaintedKeys()
     const QByteArray before = vuqtest::readFile(profile);
     QSignalSpy failed(vuq::XmlSaveNotice::instance(), &vuq::XmlSaveNotice::saveFailed);
     {
-        // Smaller than the file without the entry's keys: clearing them is refused too.
-        vuqtest::FileSizeLimit full(1024);
+        vuqtest::FileSizeLimit full(room < 0 ? before.size() : room);
         QVERIFY(full.isSet());
         editor->triggerOk();
     }
     QCOMPARE(m_fixture->lastNotice(), QStringLiteral("Set light effect failed"));
-    // The first store that failed ends the storing: one failure to tell, and the file as it was.
+    // One failure to tell, with the system's reason, and the file as it was: the entry keeps its keys.
     QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().at(1).toString(), QStringLiteral("File too large"));
     QCOMPARE(vuqtest::readFile(profile), before);
     QCOMPARE(esc->getLightColor().rgb(), painted.rgb());
 

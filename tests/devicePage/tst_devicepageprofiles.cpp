@@ -4,8 +4,10 @@
 #include "data/recordtext.h"
 #include "data/xmlfilelimits.h"
 #include "data/xmlinterface.h"
+#include "data/xmlsavenotice.h"
 #include "devicepagefixture.h"
 #include "fakefilechooser.h"
+#include "filesizelimit.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/hidreport.h"
 #include "hid/keyassignment.h"
@@ -76,6 +78,8 @@ private Q_SLOTS:
     void withoutDeviceTheLanguageChangeShowsNoProfileName();
     void linkedProgramMustBeExecutable();
     void resetRewritesTheProfileAndTellsTheKeyboard();
+    void aResetOrAddTheDiskRefusesLeavesTheFileAsItWas_data();
+    void aResetOrAddTheDiskRefusesLeavesTheFileAsItWas();
     void deviceLeavingDuringAQuestionTouchesNoOtherProfile_data();
     void deviceLeavingDuringAQuestionTouchesNoOtherProfile();
     void mouseLeavingDuringTheResetQuestionResetsNothing();
@@ -570,6 +574,48 @@ void tst_DevicePageProfiles::resetRewritesTheProfileAndTellsTheKeyboard()
     QCOMPARE(reset.size(), 64);
     QCOMPARE(reset.left(7), QByteArray::fromHex("01140000000101"));
     QCOMPARE(reset.mid(7), QByteArray(57, '\0'));
+}
+
+void tst_DevicePageProfiles::aResetOrAddTheDiskRefusesLeavesTheFileAsItWas_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("failed");
+    QTest::newRow("reset") << "reset"
+                           << "Reset the current profile failed";
+    QTest::newRow("add") << "add"
+                         << "Add profile failed";
+}
+
+// A reset and an add write a profile with all its defaults. On a disk with room for every step but the last (the
+// profile taken out, then each default put in) the file holds the old profiles whole, not a profile half made.
+void tst_DevicePageProfiles::aResetOrAddTheDiskRefusesLeavesTheFileAsItWas()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, failed);
+    QVERIFY(xml()->addCustomKey(profilePath().constData(), "1", "4", "A", "5", "1", "1", "0"));
+    page()->setPromptRunner([](QDialog *) { return int(QMessageBox::Yes); });
+    const QString file = QFile::decodeName(profilePath());
+    const QByteArray before = vuqtest::readFile(file);
+    const auto run = [&] {
+        if (operation == QLatin1String("reset"))
+            page()->onResetoreCurrentProfile();
+        else
+            click("pushButton_Add");
+    };
+    // The size of the file the operation writes, when it has room.
+    run();
+    const qint64 written = vuqtest::readFile(file).size();
+    QVERIFY(vuqtest::writeFile(file, before));
+
+    QSignalSpy refused(vuq::XmlSaveNotice::instance(), &vuq::XmlSaveNotice::saveFailed);
+    {
+        vuqtest::FileSizeLimit almostFull(written - 1);
+        QVERIFY(almostFull.isSet());
+        run();
+    }
+    QCOMPARE(toast(), failed);
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(vuqtest::readFile(file), before);
 }
 
 void tst_DevicePageProfiles::deviceLeavingDuringAQuestionTouchesNoOtherProfile_data()

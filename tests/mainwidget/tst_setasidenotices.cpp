@@ -4,6 +4,7 @@
 #include "data/ddatamanager.h"
 #include "data/deviceprofilepath.h"
 #include "data/macronameinfo.h"
+#include "data/xmlsavenotice.h"
 #include "hidsim.h"
 #include "homedevices.h"
 #include "ui/mainwidget/dmainwidget.h"
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void noticeReadsInTheTheme_data();
     void noticeReadsInTheTheme();
     void longNoticeStaysInTheWindow();
+    void failedSavesNameTheDevice();
     void cleanupTestCase();
 
 private:
@@ -112,9 +114,8 @@ void TestSetAsideNotices::eachNoticeHasItsTurnAndNamesTheDevice()
         }
         return seen.size() == 3 && finished.size() == 3;
     };
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        shown(), qPrintable(seen.join(QLatin1Char('|')) + QStringLiteral(" finished %1").arg(finished.size())),
-        kThreeRunsMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(shown(),
+        qPrintable(seen.join(QLatin1Char('|')) + QStringLiteral(" finished %1").arg(finished.size())), kThreeRunsMs);
     QVERIFY(window->notices()->waiting().isEmpty());
 
     // The macro library comes first: it is looked at before any device is.
@@ -131,6 +132,29 @@ void TestSetAsideNotices::eachNoticeHasItsTurnAndNamesTheDevice()
         = profile.arg(QStringLiteral("Vuq Glide M9"), keptAs(QStringLiteral("dulvexProFile.xml")));
     QCOMPARE(seen.filter(QRegularExpression(keyboardNotice)).size(), 1);
     QCOMPARE(seen.filter(QRegularExpression(mouseNotice)).size(), 1);
+}
+
+// The keyboard's and the mouse's profiles have the same file name: a failed save of each names its device and the
+// system's reason, and the two are two notices, not one counted twice.
+void TestSetAsideNotices::failedSavesNameTheDevice()
+{
+    const QString user = DDataManager::getInstance()->getUserConfigPath();
+    const QString reason = QStringLiteral("File too large");
+    vuq::XmlSaveNotice::instance()->announceFailed(vuq::deviceProfilePath(user, kKeyboardModel, kSerial1), reason);
+    vuq::XmlSaveNotice::instance()->announceFailed(vuq::deviceProfilePath(user, kMouseModel, kMouseSerial), reason);
+    vuq::XmlSaveNotice::instance()->announceFailed(
+        user + QLatin1Char('/') + QLatin1String(vuq::MacroLibraryFileName), reason);
+
+    QStringList texts = window->notices()->waiting();
+    if (toast()->isVisible())
+        texts.prepend(toast()->text());
+    const QStringList expected = {
+        QStringLiteral("The profile of Vuq Strike 104, serial number %1 could not be saved: File too large")
+            .arg(kSerial1),
+        QStringLiteral("The profile of Vuq Glide M9 could not be saved: File too large"),
+        QStringLiteral("dulvexMacro.xml could not be saved: File too large"),
+    };
+    QCOMPARE(texts.mid(texts.size() - 3), expected);
 }
 
 void TestSetAsideNotices::noticeReadsInTheTheme_data()

@@ -441,8 +441,21 @@ void TestDSettingsDia::unwritableSettingsShowTheFailure()
     {
         DSettingsDia dialog;
         dialog.show();
-        child<QCheckBox>(dialog, "checkBox_Close")->click();
+        // Each control shows again what is stored (nothing: the defaults), not the value that was refused.
+        for (const char *name : { "checkBox_Close", "checkBox_AutoStart" }) {
+            auto *box = child<QCheckBox>(dialog, name);
+            QVERIFY(!box->isChecked());
+            box->click();
+            QCOMPARE(toastText(dialog), QStringLiteral("Set config failed"));
+            QVERIFY2(!box->isChecked(), name);
+        }
+        // The autostart entry follows the setting that was not stored.
+        QVERIFY(!QFile::exists(vuq::autoStartEntryPath(QCoreApplication::applicationName())));
+        auto *themes = child<QComboBox>(dialog, "comboBox_Theme");
+        const QString shown = themes->currentText();
+        themes->setCurrentIndex(themes->findText(QStringLiteral("Light")));
         QCOMPARE(toastText(dialog), QStringLiteral("Set config failed"));
+        QCOMPARE(themes->currentText(), shown);
     }
     QVERIFY(QFile::remove(folder));
     QVERIFY(QDir().rename(kept, folder));

@@ -2,6 +2,7 @@
 // window covers its window, also one that was already on screen when the modal window came, notices of one text are
 // one with a count, the queue is bounded, and a click brings the next notice at once.
 #include "data/logcollectclass.h"
+#include "filesizelimit.h"
 #include "testsupport.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/heldnotices.h"
@@ -11,7 +12,11 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextLayout>
+#include <QTranslator>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -48,6 +53,20 @@ void endRun(CbNotice *toast)
     animation->setCurrentTime(animation->duration());
 }
 
+// The counting notice as a right-to-left language words it, the log's path after a word of the language.
+class RightToLeftTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char * = nullptr, int = -1) const override
+    {
+        if (QLatin1String(sourceText) == QLatin1String("Notices not shown: %1. They are in the daily log %2"))
+            return QString::fromUtf8(
+                "\u0625\u0634\u0639\u0627\u0631\u0627\u062a: %1. \u0627\u0644\u0633\u062c\u0644 %2");
+        return QString();
+    }
+};
+
 } // namespace
 
 class TestHeldNotices : public QObject
@@ -64,6 +83,7 @@ private Q_SLOTS:
     void clickBringsTheNextAtOnce();
     void countingNoticeSaysWhereTheNoticesAre_data();
     void countingNoticeSaysWhereTheNoticesAre();
+    void logPathReadsLeftToRightInARightToLeftSentence();
     void oneNoticeNotShownIsShown();
     void noticeCoversNoButton();
 
@@ -273,6 +293,10 @@ void TestHeldNotices::countingNoticeSaysWhereTheNoticesAre_data()
                                 << "Notices not shown: 2. They are in the daily log %1/2022-1-5_Log.txt";
     QTest::newRow("not opened") << "not opened"
                                 << "Notices not shown: 2. The daily log could not be opened, so they are not kept";
+    // Opened on a full disk: the file is there, but no line reaches it.
+    QTest::newRow("not written") << "not written"
+                                 << "Notices not shown: 2. The daily log %1/2022-1-5_Log.txt could not be written "
+                                    "and does not hold them all";
 }
 
 void TestHeldNotices::countingNoticeSaysWhereTheNoticesAre()
@@ -294,6 +318,14 @@ void TestHeldNotices::countingNoticeSaysWhereTheNoticesAre()
     };
     if (log == QLatin1String("full before"))
         fill();
+    // The disk has no room left for the file's first line.
+    std::unique_ptr<vuqtest::FileSizeLimit> noRoom;
+    if (log == QLatin1String("not written")) {
+        noRoom = std::make_unique<vuqtest::FileSizeLimit>(0);
+        QVERIFY(noRoom->isSet());
+        QTest::ignoreMessage(QtWarningMsg, "the daily log could not be written: File too large");
+        logFile.writeLogLine("Start collect log:");
+    }
     for (int file = 0; file <= HeldNotices::kMostWaiting + 2; ++file) {
         const QString text = QStringLiteral("notice %1").arg(file);
         if (file > HeldNotices::kMostWaiting)
@@ -302,7 +334,45 @@ void TestHeldNotices::countingNoticeSaysWhereTheNoticesAre()
     }
     if (log == QLatin1String("full after"))
         fill();
+    noRoom.reset();
     QCOMPARE(m_notices->waiting().constLast(), counting.replace(QLatin1String("%1"), dir.path()));
+}
+
+// In a right-to-left sentence the log's path is one left-to-right run: read from its left end it is the path, its
+// leading "/" first, wherever the sentence puts it.
+void TestHeldNotices::logPathReadsLeftToRightInARightToLeftSentence()
+{
+    RightToLeftTranslator arabic;
+    QCoreApplication::installTranslator(&arabic);
+    QTemporaryDir dir;
+    LogCollectClass logFile;
+    logFile.setClock([] { return QDateTime(QDate(2022, 1, 5), QTime(23, 59, 0)); });
+    QCOMPARE(logFile.openLogFile(QFile::encodeName(dir.path()).constData(), 1), 0);
+    for (int file = 0; file <= HeldNotices::kMostWaiting + 2; ++file) {
+        const QString text = QStringLiteral("notice %1").arg(file);
+        if (file > HeldNotices::kMostWaiting)
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("notice not shown on its own: ") + text));
+        m_notices->post(text);
+    }
+    const QString counting = m_notices->waiting().constLast();
+    QCoreApplication::removeTranslator(&arabic);
+    const QString path = LogCollectClass::openedFilePath();
+    QVERIFY(path.startsWith(QLatin1Char('/')));
+    const int start = counting.indexOf(path);
+    QVERIFY2(start > 0, qPrintable(counting));
+
+    QTextLayout layout(counting);
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100000);
+    layout.endLayout();
+    // Each character of the path stands to the right of the one before it.
+    for (int i = start; i < start + path.size() - 1; ++i)
+        QVERIFY2(line.cursorToX(i) < line.cursorToX(i + 1),
+            qPrintable(QStringLiteral("at %1 of %2").arg(i - start).arg(path)));
 }
 
 // One notice past the three that wait is shown itself, with its count: there is nothing to count it with.

@@ -156,10 +156,7 @@ void DMainWidget::openMacroLibrary()
     for (const auto &file : vuq::BrokenFileNotifier::instance()->takeUnheard())
         tellFileSetAside(file.first, file.second);
     // A save that failed (a full disk, a folder without rights) left the old file as it was: the user is told.
-    connect(vuq::XmlSaveNotice::instance(), &vuq::XmlSaveNotice::saveFailed, this,
-        [this](const QString &path, const QString &error) {
-            m_notices->post(tr("%1 could not be saved: %2").arg(QFileInfo(path).fileName(), error));
-        });
+    connect(vuq::XmlSaveNotice::instance(), &vuq::XmlSaveNotice::saveFailed, this, &DMainWidget::tellSaveFailed);
     vuq::setAsideIfBroken(QFile::decodeName(macroPath));
     if (!QFileInfo(QFile::decodeName(macroPath)).isFile() && !m_xml->createXmlFile(m_macroFilePath))
         qCWarning(lcXml) << "the macro library could not be created:" << QFile::decodeName(macroPath);
@@ -174,6 +171,14 @@ void DMainWidget::tellFileSetAside(const QString &original, const QString &setAs
             ? tr("%1 could not be read; it was kept as %2 and a new one was made")
                   .arg(QFileInfo(original).fileName(), keptAs)
             : tr("The profile of %1 could not be read; it was kept as %2 and a new one was made").arg(device, keptAs));
+}
+
+void DMainWidget::tellSaveFailed(const QString &path, const QString &error)
+{
+    // Every device's profile has the same file name: the device tells whose it is.
+    const QString device = m_devicePage ? m_devicePage->deviceOfProfile(path) : QString();
+    m_notices->post(device.isEmpty() ? tr("%1 could not be saved: %2").arg(QFileInfo(path).fileName(), error)
+                                     : tr("The profile of %1 could not be saved: %2").arg(device, error));
 }
 
 void DMainWidget::createTabs()

@@ -142,6 +142,8 @@ private:
     void openMacroLibrary();
     // `original` did not parse and was kept as `setAside`: the user is told, naming the device for a profile.
     void tellFileSetAside(const QString &original, const QString &setAside);
+    // A save of the file at path failed for the reason `error`: the user is told, naming the device for a profile.
+    void tellSaveFailed(const QString &path, const QString &error);
     void createTabs();
     void startFirstScan();
     void createPages();

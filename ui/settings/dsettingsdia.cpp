@@ -266,12 +266,25 @@ void DSettingsDia::showConfigResult(bool ok)
 
 bool DSettingsDia::writeSetting(const char *key, const QVariant &value)
 {
-    m_configSettings->setValue(QLatin1String(key), value);
+    const QString name = QLatin1String(key);
+    const QVariant stored = m_configSettings->value(name);
+    m_configSettings->setValue(name, value);
     m_configSettings->sync();
     if (m_configSettings->status() == QSettings::NoError)
         return true;
     qCWarning(lcUi) << "settings not written:" << m_configFilePath << key;
+    // The value is taken back, so that no later write of another key stores it after all: the file and the
+    // dialog keep what was stored.
+    if (stored.isValid())
+        m_configSettings->setValue(name, stored);
+    else
+        m_configSettings->remove(name);
     return false;
+}
+
+void DSettingsDia::showStoredBox(QCheckBox *box, const char *key)
+{
+    box->setChecked(m_configSettings->value(QLatin1String(key), false).toBool());
 }
 
 void DSettingsDia::readCheckBoxes()
@@ -454,31 +467,50 @@ void DSettingsDia::on_pushButton_Close_clicked()
 void DSettingsDia::on_checkBox_AutoStart_clicked()
 {
     const bool on = ui->checkBox_AutoStart->isChecked();
-    bool ok = writeSetting(vuq::UserIni::IsAutoStart, on);
     const QString name = QCoreApplication::applicationName();
-    if (on)
-        ok = vuq::writeAutoStartEntry(name, QCoreApplication::applicationFilePath(), QLatin1String(kAutoUpArgument))
-            && ok;
-    else
-        ok = vuq::removeAutoStartEntry(name) && ok;
+    const auto setEntry = [&name](bool present) {
+        return present
+            ? vuq::writeAutoStartEntry(name, QCoreApplication::applicationFilePath(), QLatin1String(kAutoUpArgument))
+            : vuq::removeAutoStartEntry(name);
+    };
+    // The entry and the setting change together: a setting not stored takes the entry back.
+    bool ok = setEntry(on);
+    if (ok && !writeSetting(vuq::UserIni::IsAutoStart, on)) {
+        ok = false;
+        if (!setEntry(!on))
+            qCWarning(lcUi) << "the autostart entry could not be taken back";
+    }
+    if (!ok)
+        showStoredBox(ui->checkBox_AutoStart, vuq::UserIni::IsAutoStart);
     showConfigResult(ok);
 }
 
 void DSettingsDia::on_checkBox_Minimize_clicked()
 {
-    showConfigResult(writeSetting(vuq::UserIni::IsMinimizeToTray, ui->checkBox_Minimize->isChecked()));
+    storeBox(ui->checkBox_Minimize, vuq::UserIni::IsMinimizeToTray);
 }
 
 void DSettingsDia::on_checkBox_Close_clicked()
 {
-    showConfigResult(writeSetting(vuq::UserIni::IsCloseToTray, ui->checkBox_Close->isChecked()));
+    storeBox(ui->checkBox_Close, vuq::UserIni::IsCloseToTray);
+}
+
+void DSettingsDia::storeBox(QCheckBox *box, const char *key)
+{
+    const bool ok = writeSetting(key, box->isChecked());
+    if (!ok)
+        showStoredBox(box, key);
+    showConfigResult(ok);
 }
 
 void DSettingsDia::on_checkBox_UsingBgImage_clicked()
 {
     const bool on = ui->checkBox_UsingBgImage->isChecked();
-    if (!writeSetting(vuq::UserIni::BgImageIsUsing, on))
+    if (!writeSetting(vuq::UserIni::BgImageIsUsing, on)) {
+        showStoredBox(ui->checkBox_UsingBgImage, vuq::UserIni::BgImageIsUsing);
         showConfigResult(false);
+        return;
+    }
     DDataManager *store = DDataManager::getInstance();
     store->setBgImageIsUsing(on);
     store->loadThemeConfig(m_themeIndex);
@@ -535,9 +567,16 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(const QString &text)
         showToast(tr("This language cannot be loaded"));
         return;
     }
-    m_languageRow = ui->comboBox_Language->currentIndex();
-    if (!writeSetting(vuq::UserIni::SelectLanguageIndex, language))
+    if (!writeSetting(vuq::UserIni::SelectLanguageIndex, language)) {
+        // Not stored: the interface goes back to the language in use, which the next start reads too.
+        if (!installLanguage(languageOfRow(m_languageRow)))
+            qCWarning(lcUi) << "the language in use could not be loaded again";
+        const QSignalBlocker blockLanguages(ui->comboBox_Language);
+        ui->comboBox_Language->setCurrentIndex(m_languageRow);
         showConfigResult(false);
+        return;
+    }
+    m_languageRow = ui->comboBox_Language->currentIndex();
     const QSignalBlocker blockThemes(ui->comboBox_Theme);
     ui->retranslateUi(this);
     fillThemeList();
@@ -548,8 +587,13 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(const QString &text)
 void DSettingsDia::on_comboBox_Theme_currentIndexChanged(const QString &text)
 {
     const int theme = themeNumber(text);
-    if (!writeSetting(vuq::UserIni::SelectThemeIndex, theme))
+    if (!writeSetting(vuq::UserIni::SelectThemeIndex, theme)) {
+        // Not stored: the list shows the theme in use again, which the next start reads too.
+        const QSignalBlocker blockThemes(ui->comboBox_Theme);
+        selectTheme(m_themeIndex);
         showConfigResult(false);
+        return;
+    }
     m_themeIndex = theme;
     DDataManager::getInstance()->loadThemeConfig(theme);
     applyTheme();

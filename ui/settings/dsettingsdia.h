@@ -11,6 +11,8 @@
 
 class CbNotice;
 class QButtonGroup;
+class QCheckBox;
+class QSettings;
 
 namespace vuq {
 class UserSettings;
@@ -86,8 +88,12 @@ private Q_SLOTS:
     void on_pushButton_UpgradeCheck_clicked();
 
 private:
-    // One key of the user INI, written and flushed; false (and logged) when the file refused it.
+    // One key of the user INI, written and flushed; false (and logged) when the file refused it, and the key then
+    // holds what it held before.
     bool writeSetting(const char *key, const QVariant &value);
+    // A check box's state stored under key; the box shows what is stored when the file refused it.
+    void storeBox(QCheckBox *box, const char *key);
+    void showStoredBox(QCheckBox *box, const char *key);
     // The toast of the three check boxes: success only when the write (and its effect) went through.
     void showConfigResult(bool ok);
     void showToast(const QString &text);

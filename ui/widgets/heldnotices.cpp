@@ -5,6 +5,7 @@
 #include "data/logcollectclass.h"
 #include "data/themecolors.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/lefttorightrun.h"
 #include "ui/widgets/noticetheme.h"
 
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QLocale>
 #include <QWidget>
 #include <QWindow>
-
 
 HeldNotices::HeldNotices(QWidget *window)
     : QObject(window)
@@ -94,9 +94,15 @@ QString HeldNotices::shownText(const Notice &notice) const
         const QString log = LogCollectClass::openedFilePath();
         if (log.isEmpty())
             return tr("Notices not shown: %1. The daily log could not be opened, so they are not kept").arg(count);
-        if (notice.notLogged > 0)
-            return tr("Notices not shown: %1. The daily log %2 is full and does not hold them all").arg(count, log);
-        return tr("Notices not shown: %1. They are in the daily log %2").arg(count, log);
+        QString sentence;
+        if (notice.notLogged == 0)
+            sentence = tr("Notices not shown: %1. They are in the daily log %2");
+        else if (LogCollectClass::state() == LogCollectClass::State::Full)
+            sentence = tr("Notices not shown: %1. The daily log %2 is full and does not hold them all");
+        else
+            sentence = tr("Notices not shown: %1. The daily log %2 could not be written and does not hold them all");
+        // The path keeps its left-to-right order in a right-to-left sentence, its leading "/" included.
+        return sentence.arg(count, vuq::leftToRightRun(log, sentence));
     }
     if (notice.count > 1)
         return tr("%1 (×%2)").arg(notice.text, QLocale().toString(notice.count));

@@ -1,7 +1,8 @@
 // Notices for a window that may not be on screen yet: each waits until the window is exposed and no modal window
 // covers it, and then has a toast's whole run to itself, one after another, for as long as its text takes to read.
 // Notices of the same text are one notice with a count; past kMostWaiting waiting, one last notice counts the rest
-// and names the daily log that holds them (or says that it does not). The rest being one notice, it is shown itself.
+// and names the daily log that holds them (or says that it does not: it could not be opened, is full or could not be
+// written). The rest being one notice, it is shown itself.
 // A click on the notice brings the next at once.
 #pragma once
 

@@ -362,15 +362,9 @@ bool CustomLightController::sendSetting()
 
 bool CustomLightController::storePaintedKeys(const Opened &opened)
 {
-    const QByteArray &file = opened.profilePath;
     const QByteArray profile = QByteArray::number(opened.profileIndex);
     const QByteArray index = m_current->getCustomLightIndex().toLatin1();
-    // Each store is a save of the whole file: after the first that failed the rest are not tried (a full disk or a
-    // folder without rights refuses them all), and keys added to keys that were not cleared would be doubled.
-    if (!m_xml->clearCustomLightItems(file.constData(), profile.constData(), index.constData())) {
-        qCWarning(lcUi) << "could not clear the keys of custom light" << index << "in" << file;
-        return false;
-    }
+    QList<CustomLightKeyInfo> items;
     for (int row = 0; opened.keyboardView && row < vuq::kKeyGridRows; ++row) {
         for (int column = 0; column < vuq::kKeyGridColumns; ++column) {
             const keyboardButCustom *key = opened.keyboardView->keyButtons[row][column];
@@ -391,11 +385,14 @@ bool CustomLightController::storePaintedKeys(const Opened &opened)
             item.colorG = colour.green();
             item.colorB = colour.blue();
             item.transparentNum = kTransparentNum;
-            if (!m_xml->addCustomLightItem(file.constData(), profile.constData(), index.constData(), item)) {
-                qCWarning(lcUi) << "could not store key" << code << "of custom light" << index << "in" << file;
-                return false;
-            }
+            items << item;
         }
+    }
+    // One save for the whole entry: a disk that refuses it leaves the old keys whole.
+    if (!m_xml->replaceCustomLightItems(
+            opened.profilePath.constData(), profile.constData(), index.constData(), items)) {
+        qCWarning(lcUi) << "could not store the keys of custom light" << index << "in" << opened.profilePath;
+        return false;
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 
 #include "data/devicefacts.h"
+#include "data/xmlsavebatch.h"
 #include "ui/mainwidget/devicePage/mouse/dmousepage.h"
 #include "ui/mainwidget/devicePage/mousesettingscontroller.h"
 #include "ui/mainwidget/devicePage/profiledefaults.h"
@@ -33,9 +34,18 @@ void DDevicePage::onResetoreMouseCurrentProfile()
     if (!m_mouseSettings->isOpen() || !confirmProfileReset())
         return;
     const int profile = m_profiles.currentIndex;
-    // The profile is made anew under its index and name, without its linked program, at the end of the file.
-    const bool rewritten
-        = m_profileList->rewriteCurrent(vuq::kDeviceTypeMouse) && m_profileList->writeMouseDefaults(profile);
+    bool rewritten = false;
+    {
+        // The profile is made anew under its index and name, without its linked program, at the end of the file, in
+        // one save: a disk that refuses it leaves the old profile whole.
+        vuq::XmlSaveBatch batch(m_profiles.filePath);
+        rewritten = m_profileList->rewriteCurrent(vuq::kDeviceTypeMouse) && m_profileList->writeMouseDefaults(profile)
+            && batch.commit();
+    }
+    if (!rewritten) {
+        showNotice(tr("Reset the current profile failed"));
+        return;
+    }
     loadMouseProfile(profile);
     // The fresh profile links no zone to the ring: the light page, the engine and the mouse follow it.
     followMouseLightProfile(profile);
@@ -43,7 +53,7 @@ void DDevicePage::onResetoreMouseCurrentProfile()
     if (m_mouseSettings->buttonPage())
         m_mouseSettings->buttonPage()->resetAllButtonText();
     const bool sent = m_mouseSettings->sendProfileReset();
-    showNotice(rewritten && sent ? tr("Reset the current profile successful") : tr("Reset the current profile failed"));
+    showNotice(sent ? tr("Reset the current profile successful") : tr("Reset the current profile failed"));
 }
 
 void DDevicePage::onRuningMouse0x47Cmd()

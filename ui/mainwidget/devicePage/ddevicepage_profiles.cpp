@@ -9,6 +9,7 @@
 #include "data/profileinfo.h"
 #include "data/xmldocument.h"
 #include "data/xmlinterface.h"
+#include "data/xmlsavebatch.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/fixedtext.h"
 #include "hid/hidreport.h"
@@ -311,14 +312,20 @@ void DDevicePage::on_pushButton_Add_clicked()
         return;
     }
     const int number = highest + 1;
-    if (!xml->addProfileConfig(m_profiles.filePath.constData(), QByteArray::number(number).constData(),
-            QStringLiteral("Profile%1").arg(number).toUtf8().constData(), "", "", m_devices.currentInfo.type)) {
+    bool added = false;
+    {
+        // The profile and its defaults go into the file in one save, or nothing does.
+        vuq::XmlSaveBatch batch(m_profiles.filePath);
+        added = xml->addProfileConfig(m_profiles.filePath.constData(), QByteArray::number(number).constData(),
+                    QStringLiteral("Profile%1").arg(number).toUtf8().constData(), "", "", m_devices.currentInfo.type)
+            && writeNewProfileDefaults(number) && batch.commit();
+    }
+    if (!added) {
         showNotice(tr("Add profile failed"));
         return;
     }
-    const bool defaults = writeNewProfileDefaults(number);
     loadProfileList(2);
-    showNotice(defaults ? tr("Add profile successful") : tr("Add profile failed"));
+    showNotice(tr("Add profile successful"));
 }
 
 bool DDevicePage::writeNewProfileDefaults(int number)
@@ -498,12 +505,19 @@ void DDevicePage::onResetoreCurrentProfile()
         return;
 
     qCDebug(lcUi) << "--------------------------- Reset Profile ----------------------------";
-    if (!m_profileList->rewriteCurrent(vuq::kDeviceTypeKeyboard)) {
+    const int profile = m_profiles.currentIndex;
+    bool stored = false;
+    {
+        // The profile is made anew in one save: a disk that refuses it leaves the old profile whole.
+        vuq::XmlSaveBatch batch(m_profiles.filePath);
+        stored = m_profileList->rewriteCurrent(vuq::kDeviceTypeKeyboard)
+            && m_profileList->writeKeyboardLightDefaults(profile) && createDefaultCustomLights(profile)
+            && batch.commit();
+    }
+    if (!stored) {
         showNotice(tr("Reset the current profile failed"));
         return;
     }
-    const int profile = m_profiles.currentIndex;
-    const bool defaults = m_profileList->writeKeyboardLightDefaults(profile) && createDefaultCustomLights(profile);
     loadKeyboardProfile(profile);
     onCurIndexChanged_Key(vuq::kKeyFunctionDefault);
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
@@ -512,7 +526,7 @@ void DDevicePage::onResetoreCurrentProfile()
     const bool sent = m_devices.currentHid && m_devices.currentHid->writeCmdData(report.data()) >= 0;
     if (!sent)
         qCWarning(lcUi) << "the reset report could not be queued";
-    showNotice(defaults && sent ? tr("Reset the current profile successful") : tr("Reset the current profile failed"));
+    showNotice(sent ? tr("Reset the current profile successful") : tr("Reset the current profile failed"));
 }
 
 bool DDevicePage::confirmProfileReset()

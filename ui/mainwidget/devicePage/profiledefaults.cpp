@@ -8,6 +8,7 @@
 #include "data/dpiinfo.h"
 #include "data/keyboardmodels.h"
 #include "data/xmlinterface.h"
+#include "data/xmlsavebatch.h"
 
 #include <QList>
 
@@ -164,6 +165,9 @@ bool writeMouseProfileDefaults(xmlInterface *xml, const QByteArray &profilePath,
 bool createProfileFile(xmlInterface *xml, const QByteArray &profilePath, int deviceType, const QString &model,
     int keyCount, bool lightSynchronize)
 {
+    // The file is written once, whole: a disk that refuses it leaves no file half made, and the next opening makes
+    // it again.
+    XmlSaveBatch batch(profilePath);
     if (!xml || !xml->createXmlFile(profilePath.constData()))
         return false;
     const QByteArray profile = number(1);
@@ -173,8 +177,8 @@ bool createProfileFile(xmlInterface *xml, const QByteArray &profilePath, int dev
     const bool defaults = type == vuq::kDeviceTypeMouse ? writeMouseProfileDefaults(xml, profilePath, 1)
                                                         : writeKeyboardLightDefaults(xml, profilePath, 1, model)
             && createDefaultCustomLights(xml, profilePath, 1, keyCount);
-    return defaults
-        && (!lightSynchronize || xml->setSynchronizeStatus(profilePath.constData(), profile.constData(), 1));
+    return defaults && (!lightSynchronize || xml->setSynchronizeStatus(profilePath.constData(), profile.constData(), 1))
+        && batch.commit();
 }
 
 } // namespace vuq
