@@ -62,7 +62,7 @@ public:
     void readGroup(QButtonGroup *group)
     {
         QAbstractButton *chosen = group->checkedButton();
-        if (!chosen || !isMark(chosen))
+        if (!group->exclusive() || !chosen || !isMark(chosen))
             return;
         const QRect chosenArea = seen(chosen, chosen->rect());
         for (QAbstractButton *other : group->buttons()) {
