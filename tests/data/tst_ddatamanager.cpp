@@ -319,9 +319,9 @@ void TestDDataManager::themeFiles_data()
                             << "30,30,30";
     QTest::newRow("1 light") << 1 << "180,20,25"
                              << "240,240,240";
-    QTest::newRow("2 blue") << 2 << "140,185,255"
+    QTest::newRow("2 blue") << 2 << "255,200,60"
                             << "45,70,113";
-    QTest::newRow("3 pink") << 3 << "135,0,135"
+    QTest::newRow("3 pink") << 3 << "90,0,90"
                             << "255,180,255";
     QTest::newRow("4 other built in") << 4 << "33,145,255"
                                       << "30,30,30";

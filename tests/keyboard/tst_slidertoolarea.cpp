@@ -2,6 +2,7 @@
 #include "ui/mainwidget/devicePage/keyboard/slidertoolarea.h"
 
 #include "data/ddatamanager.h"
+#include "data/themecolors.h"
 
 #include <QSlider>
 #include <QtTest>
@@ -106,8 +107,10 @@ void TestSliderToolArea::followsTheTheme()
     QVERIFY2(
         sheet.contains("add-page:Horizontal{\tbackground-color: rgb(" + theme.DeviceColorToolSliderTopColor + ");"),
         qPrintable(sheet));
-    QVERIFY(
-        sheet.contains("sub-page:Horizontal{\tbackground-color: rgb(" + theme.DeviceColorToolSliderBottomColor + ");"));
+    // The filled part also outlines the rest of the track, in the theme's colour made to stand out from the panel.
+    const QString filled = SliderToolArea::filledColorOnPanel(theme);
+    QVERIFY(sheet.contains("sub-page:Horizontal{\tbackground-color: rgb(" + filled + ");"));
+    QVERIFY(sheet.contains("border: 1px solid rgb(" + filled + ");"));
     QVERIFY(sheet.contains(QLatin1String("border-image: url(:/images/deviceLed/sliderDef.png);")));
     QVERIFY(!QPixmap(QStringLiteral(":/images/deviceLed/sliderDef.png")).isNull());
 

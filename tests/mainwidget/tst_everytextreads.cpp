@@ -1,12 +1,15 @@
 // Every page and window of the program, shown in each built-in theme: each text on screen reads against the ground
-// painted beneath it, at 4.5:1, or 3:1 for large text, for the marks of controls and for what cannot be chosen.
-// One run lists every text that does not, with its page, theme, widget and contrast.
+// painted beneath it, at 4.5:1, or 3:1 for large text, for the marks of controls and for what cannot be chosen; and
+// the controls (slider tracks and handles, progress bars, the chosen one among picture buttons, the opened device's
+// bar, the logo) read at 3:1 against what lies beside them. One run lists every text and control that does not,
+// with its page, theme, widget and contrast. VUQ_TEXTS_SHOTS=<folder> saves a picture of each page it reads.
 #include "contrastreading.h"
 #include "data/ddatamanager.h"
 #include "hid/fixedtext.h"
 #include "hid/hidfirmwareinfo.h"
 #include "hidsim.h"
 #include "homedevices.h"
+#include "screencontrols.h"
 #include "screentexts.h"
 #include "ui/firmware/dupdatefirmwaredia.h"
 #include "ui/firmware/updatefirmwareinfoitem.h"
@@ -73,6 +76,7 @@ private:
     QString m_theme;
     QStringList m_weak;
     int m_read = 0;
+    int m_controls = 0;
 };
 
 void TestEveryTextReads::initTestCase()
@@ -98,10 +102,17 @@ void TestEveryTextReads::look(QWidget *top, const QString &place)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QImage shot = top->grab().toImage();
+    const QString shots = qEnvironmentVariable("VUQ_TEXTS_SHOTS");
+    if (!shots.isEmpty())
+        shot.save(QStringLiteral("%1/%2 %3.png").arg(shots, m_theme, place));
     const QList<vuqtest::ScreenText> texts
         = vuqtest::readScreenTexts(top, shot, m_theme + QStringLiteral(", ") + place);
     m_read += texts.size();
     m_weak << vuqtest::weakScreenTexts(texts);
+    const QList<vuqtest::ScreenText> controls
+        = vuqtest::readScreenControls(top, shot, m_theme + QStringLiteral(", ") + place);
+    m_controls += controls.size();
+    m_weak << vuqtest::weakScreenTexts(controls);
 }
 
 void TestEveryTextReads::showTab(const char *tab)
@@ -140,6 +151,7 @@ void TestEveryTextReads::everyTextReads()
     m_theme = QString::fromLatin1(vuqtest::themeName(theme));
     m_weak.clear();
     m_read = 0;
+    m_controls = 0;
     DDataManager::getInstance()->loadThemeConfig(theme);
     m_window->onChangAppTheme(theme);
 
@@ -171,8 +183,8 @@ void TestEveryTextReads::everyTextReads()
     }
     click("pushButton_CloseKeyCustom");
     // The profile area opens from the profile's name.
-    for (const char *tool : { "label_currentProfileName", "pushButton_Performance", "pushButton_CustomList",
-             "pushButton_SoftKeyboard" }) {
+    for (const char *tool :
+        { "label_currentProfileName", "pushButton_Performance", "pushButton_CustomList", "pushButton_SoftKeyboard" }) {
         click(tool);
         look(m_window, QStringLiteral("keyboard ") + QString::fromLatin1(tool).section(QLatin1Char('_'), 1));
     }
@@ -239,12 +251,13 @@ void TestEveryTextReads::everyTextReads()
         look(&prompt, QStringLiteral("save or discard"));
     }
 
-    qInfo().noquote() << m_theme << "texts read:" << m_read;
+    qInfo().noquote() << m_theme << "texts read:" << m_read << "controls read:" << m_controls;
     QVERIFY(m_read > 100);
+    QVERIFY(m_controls > 10);
     // One line for each text that does not read (a test message would be cut short).
     for (const QString &weak : qAsConst(m_weak))
         qInfo().noquote() << "does not read:" << weak;
-    QVERIFY2(m_weak.isEmpty(), qPrintable(QStringLiteral("%1 texts do not read").arg(m_weak.size())));
+    QVERIFY2(m_weak.isEmpty(), qPrintable(QStringLiteral("%1 texts and controls do not read").arg(m_weak.size())));
 }
 
 void TestEveryTextReads::cleanupTestCase()

@@ -1,6 +1,8 @@
 // In every theme the chosen tab and side-menu caption is plainly the chosen one: it stands apart from the others by
-// its colour, never paler than they are (that both read on their ground the every-text test sees on screen); and
-// each theme's ground keeps the hue of its first design (the pink one its lightness too, so that it reads as pink).
+// its colour, never paler than they are, and where it has its ground's own hue, so that only its lightness sets it
+// off, it reads there at least as strongly as they do (that both read on their ground the every-text test sees on
+// screen); and each theme's ground keeps the hue of its first design (the pink one its lightness too, so that it
+// reads as pink).
 #include "contrastreading.h"
 #include "data/ddatamanager.h"
 #include "data/themecolors.h"
@@ -19,6 +21,10 @@ namespace {
 // much more colourful (CIE chroma): a hue of its own, not a paler shade of theirs.
 constexpr double kLeastDistance = 45;
 constexpr double kLeastMoreChroma = 30;
+// A caption whose hue lies this many degrees or more from its ground's, or on a ground of hardly any hue (HSL
+// saturation of 255), is set off by its hue.
+constexpr int kHueApart = 60;
+constexpr int kColouredGround = 60;
 // The theme's ground stays within this many degrees of the hue it was first drawn in.
 constexpr int kHueTolerance = 12;
 
@@ -81,10 +87,13 @@ void TestChosenCaptions::chosenStandsApart()
     {
         const char *name;
         QString other, chosen;
+        QStringList grounds;
     };
     const Pair pairs[] = {
-        { "main window tabs", c.TextDefaultColor, c.TextCheckedColor },
-        { "device page side menu", c.DeviceLeftAreaItemTextDefaultColor, c.DeviceLeftAreaItemTextSelectedColor },
+        { "main window tabs", c.TextDefaultColor, c.TextCheckedColor,
+            { c.MainWidgetTitleColorStart, c.MainWidgetTitleColorStop } },
+        { "device page side menu", c.DeviceLeftAreaItemTextDefaultColor, c.DeviceLeftAreaItemTextSelectedColor,
+            { c.DeviceLeftBgColor, c.DeviceLeftAreaItemSelectedColor, c.DeviceLeftAreaItemHoverColor } },
     };
     for (const Pair &pair : pairs) {
         const QColor other = opaque(pair.other);
@@ -95,7 +104,24 @@ void TestChosenCaptions::chosenStandsApart()
             qPrintable(what + QStringLiteral(": apart by %1").arg(distance(chosen, other), 0, 'f', 1)));
         QVERIFY2(chroma(chosen) >= chroma(other) + kLeastMoreChroma,
             qPrintable(what
-                + QStringLiteral(": chroma %1 against %2").arg(chroma(chosen), 0, 'f', 1).arg(chroma(other), 0, 'f', 1)));
+                + QStringLiteral(": chroma %1 against %2")
+                      .arg(chroma(chosen), 0, 'f', 1)
+                      .arg(chroma(other), 0, 'f', 1)));
+        for (const QString &entry : pair.grounds) {
+            const QColor ground = opaque(entry);
+            const int apart = qAbs(ground.hslHue() - chosen.hslHue());
+            if (ground.hslHue() < 0 || ground.hslSaturation() < kColouredGround
+                || qMin(apart, 360 - apart) >= kHueApart)
+                continue;
+            const double chosenReads = vuq::contrastRatio(chosen, ground);
+            const double otherReads = vuq::contrastRatio(other, ground);
+            QVERIFY2(chosenReads >= otherReads,
+                qPrintable(what
+                    + QStringLiteral(" on %1: reads %2, the others %3")
+                          .arg(ground.name())
+                          .arg(chosenReads, 0, 'f', 2)
+                          .arg(otherReads, 0, 'f', 2)));
+        }
     }
 }
 

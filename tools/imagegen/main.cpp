@@ -9,7 +9,7 @@
 //   icon      rounded tile with the label's initials
 //   bg        soft diagonal gradient, for backgrounds
 //   glyph:<g> a drawn symbol: close min max restore left right up down check
-//             plus minus menu tray search arrow dot logo qr, and the indicators
+//             plus minus menu tray search arrow dot logo qr knob, and the indicators
 //             box (an empty square), boxcheck (a filled square with a tick),
 //             ring (an empty circle), ringdot (a circle round a filled dot)
 //   darkglyph:<g> the same symbol in dark strokes, for light and mid-tone backgrounds
@@ -48,6 +48,8 @@ const QColor kIndicatorOn(0, 120, 215);
 // chooses between the sets by these colours).
 const QColor kLightMarks(255, 255, 255);
 const QColor kDarkMarks(30, 30, 35);
+// The face of a slider's handle, inside its dark ring.
+const QColor kKnobFace(245, 245, 248);
 
 bool isIndicator(const QString &glyph)
 {
@@ -184,18 +186,32 @@ void drawGlyph(QPainter &p, const QString &glyph, const QRectF &r, const QColor 
             p.drawEllipse(r.center(), radius / 2, radius / 2);
         }
     } else if (glyph == QLatin1String("tray") || glyph == QLatin1String("logo")) {
-        // A small keyboard: the program's own mark.
+        // A small keyboard: the program's own mark. The logo stands on every theme's title bar, light or dark: its
+        // light strokes lie on a dark outline.
         const QRectF body = g.adjusted(-g.width() * 0.2, g.height() * 0.1, g.width() * 0.2, -g.height() * 0.1);
-        p.drawRoundedRect(body, 2, 2);
-        pen.setWidthF(pen.widthF() * 0.6);
-        p.setPen(pen);
-        for (int row = 1; row < 3; ++row) {
-            const qreal y = body.top() + body.height() * row / 3.0;
-            for (int col = 1; col < 5; ++col) {
-                const qreal x = body.left() + body.width() * col / 5.0;
-                p.drawPoint(QPointF(x, y));
+        const auto drawKeyboard = [&](const QColor &colour, qreal widen) {
+            QPen stroke(colour, pen.widthF() + widen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+            p.setPen(stroke);
+            p.drawRoundedRect(body, 2, 2);
+            stroke.setWidthF(pen.widthF() * 0.6 + widen);
+            p.setPen(stroke);
+            for (int row = 1; row < 3; ++row) {
+                const qreal y = body.top() + body.height() * row / 3.0;
+                for (int col = 1; col < 5; ++col) {
+                    const qreal x = body.left() + body.width() * col / 5.0;
+                    p.drawPoint(QPointF(x, y));
+                }
             }
-        }
+        };
+        if (glyph == QLatin1String("logo"))
+            drawKeyboard(kDarkMarks, pen.widthF());
+        drawKeyboard(fg, 0);
+    } else if (glyph == QLatin1String("knob")) {
+        // A slider's handle: a light disc in a dark ring, which shows on light and dark grounds alike.
+        const qreal ring = qMax(1.5, r.width() / 10.0);
+        p.setPen(QPen(kDarkMarks, ring));
+        p.setBrush(kKnobFace);
+        p.drawEllipse(r.adjusted(ring / 2, ring / 2, -ring / 2, -ring / 2));
     } else if (glyph == QLatin1String("qr")) {
         // A recognisable but meaningless code pattern.
         p.setPen(Qt::NoPen);

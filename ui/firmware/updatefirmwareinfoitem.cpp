@@ -103,11 +103,15 @@ void UpdateFirmwareInfoItem::applyTheme()
                                   vuq::themeColor(c.UpgradeBgColor, kOpaque))
         > vuq::contrastRatio(
             vuq::themeColor(c.UpgradeProgressBarBottomColor, kOpaque), vuq::themeColor(c.UpgradeBgColor, kOpaque));
-    const QString fill = topStandsOut ? c.UpgradeProgressBarTopColor : c.UpgradeProgressBarBottomColor;
+    // The fill is made lighter or darker where it would not stand out from the row, and outlines the track, so
+    // that an empty bar shows where it lies.
+    const QString fill = vuq::readableTextEntry(c.UpgradeBgColor, c.UpgradeBgColor,
+        topStandsOut ? c.UpgradeProgressBarTopColor : c.UpgradeProgressBarBottomColor, vuq::kControlContrast);
     const QString track = topStandsOut ? c.UpgradeProgressBarBottomColor : c.UpgradeProgressBarTopColor;
-    ui->progressBar->setStyleSheet(QStringLiteral("QProgressBar{background-color: rgb(%1); border-radius: 6px;}"
-                                                  "QProgressBar::chunk{background-color: rgb(%2); border-radius: 6px;}")
-                                       .arg(track, fill));
+    ui->progressBar->setStyleSheet(
+        QStringLiteral("QProgressBar{background-color: rgb(%1); border: 1px solid rgb(%2); border-radius: 6px;}"
+                       "QProgressBar::chunk{background-color: rgb(%2); border-radius: 5px;}")
+            .arg(track, fill));
     ui->pushButton_Update->setStyleSheet(
         QStringLiteral("QPushButton{border-radius: 8px; border: 1px solid rgb(%1); background-color: rgb(%2);"
                        " color: rgb(%3); font: bold 10pt \"%4\";}"

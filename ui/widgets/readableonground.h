@@ -9,6 +9,10 @@
 
 namespace vuq {
 
+// The floor for the parts of a control (a slider's track and handle, a progress bar's track) and the mark of what is
+// chosen, against what lies beside them.
+constexpr double kControlContrast = 3.0;
+
 // A text that stands on several grounds (a list's rows at rest, under the pointer and chosen), theme entries: the
 // text entry where it reads at minContrast on every one of them (an entry with an alpha laid over `under`), else
 // the same hue made lighter or darker until it does (see readableTextEntry).

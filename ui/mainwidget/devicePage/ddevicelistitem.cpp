@@ -5,6 +5,7 @@
 #include "data/ddatamanager.h"
 #include "data/devicefacts.h"
 #include "data/themecolors.h"
+#include "ui/widgets/readableonground.h"
 #include "ui/widgets/themetemplate.h"
 #include "ui_ddevicelistitem.h"
 
@@ -126,8 +127,12 @@ bool DDeviceListItem::productNameShown() const
 void DDeviceListItem::changAppTheme()
 {
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
+    // The bar under the opened device stands out from the list's strip as plainly as the mark of the main window's
+    // open tab does from the title bar: the theme's colour, made lighter or darker where it would not.
     ui->frame->setStyleSheet(
-        QStringLiteral("QFrame#frame{ background-color: rgb(%1); }").arg(theme.DeviceListItemHorizontalBgColor));
+        QStringLiteral("QFrame#frame{ background-color: rgb(%1); }")
+            .arg(vuq::readableTextEntry(theme.DeviceListAreaDefaultBgColor, theme.MainWidgetBgColor,
+                theme.DeviceListItemHorizontalBgColor, vuq::kControlContrast)));
     ui->frame_Device->setStyleSheet(
         vuq::withRgbaForAlpha(QStringLiteral("\t\tQFrame#frame_Device:hover{\t\t\tbackground-color: rgb(%1);"
                                              "\t\t}\t\tQLabel{\t\t\tcolor: rgb(%2);\t\t}\t")

@@ -8,11 +8,14 @@
 #include "ui/mainwidget/devicePage/keyboard/keyboardviewrules.h"
 #include "ui/mainwidget/devicePage/keyboard/slidertoolarea.h"
 #include "ui/mainwidget/devicePage/keyboard/svcolorarea.h"
+#include "ui/widgets/readableonground.h"
 #include "ui/widgets/themetemplate.h"
 #include "ui_colorwheeltool.h"
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QRegularExpression>
+#include <QVariant>
 
 namespace {
 
@@ -41,6 +44,24 @@ const char OkCancelStyle[] = "QPushButton{\tborder-radius:8px;\tborder: 1px soli
                              "\tQPushButton:hover{\tbackground-color: rgb(%3, 130);\tborder: 1px solid rgb(%5);}"
                              "\tQPushButton:pressed{\tcolor: rgb(%5);\tbackground-color: rgb(%3);"
                              "\tborder: 1px solid rgb(%5);}";
+
+// The dynamic property in which a direction button keeps the style sheet its form gave it; each theme starts from it.
+constexpr char FormStyleProperty[] = "vuqFormStyle";
+
+// A direction button's style sheet: its form's pictures for the panel, and the chosen direction on a tile of the
+// accent that stands out from the panel, with the picture at rest in the strokes that read on the tile.
+QString directionButtonStyle(const QString &formStyle, const QString &panel, const QString &tile)
+{
+    static const QRegularExpression formChosen(QStringLiteral("QPushButton::?checked\\s*\\{[^}]*\\}"));
+    static const QRegularExpression chosenPicture(QStringLiteral("url\\((:/images/[^)]*)Sel\\.png\\)"));
+    const QString stem = chosenPicture.match(formStyle).captured(1);
+    QString rest = formStyle;
+    rest.remove(formChosen);
+    const QString chosen = QStringLiteral(
+        "QPushButton:checked{background-color: rgb(%1); border-radius: 4px; border-image: url(%2Def.png);}")
+                               .arg(tile, stem);
+    return vuq::withRgbaForAlpha(vuq::picturesOnGround(rest, panel) + vuq::picturesOnGround(chosen, tile));
+}
 
 } // namespace
 
@@ -137,8 +158,10 @@ void ColorWheelTool::createButtonGroups()
         { ui->pushButton_CW, vuq::DirectionClockwise },
         { ui->pushButton_UnCW, vuq::DirectionAnticlockwise },
     };
-    for (const auto &[button, id] : directions)
+    for (const auto &[button, id] : directions) {
         m_directionGroup->addButton(button, id);
+        button->setProperty(FormStyleProperty, button->styleSheet());
+    }
     connect(m_directionGroup, &QButtonGroup::idClicked, this, &ColorWheelTool::onCurIndexChanged_LedDirection);
     // Only the look: the edited direction stays 0 until a setting is loaded.
     ui->pushButton_Left->setChecked(true);
@@ -294,14 +317,17 @@ void ColorWheelTool::updateTheme()
             .arg(theme.DeviceBorderColor, theme.DeviceControlDefaultColor, theme.DeviceControlHoverColor,
                 theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont)));
     // The direction and add-colour buttons are pictures: dark strokes where the panel is light.
+    const QString chosenTile = vuq::readableTextEntry(
+        theme.DeviceRightBgColor, theme.MainWidgetBgColor, theme.TextCheckedColor, vuq::kControlContrast);
     for (QAbstractButton *button : m_directionGroup->buttons())
-        button->setStyleSheet(vuq::picturesOnGround(button->styleSheet(), theme.DeviceRightBgColor));
+        button->setStyleSheet(
+            directionButtonStyle(button->property(FormStyleProperty).toString(), theme.DeviceRightBgColor, chosenTile));
     ui->widget_BasicColor->setStyleSheet(
         vuq::picturesOnGround(ui->widget_BasicColor->styleSheet(), theme.DeviceRightBgColor));
     const QColor sliderText = vuq::opaqueThemeColor(theme.DeviceColorToolSliderTextColor);
     for (SliderToolArea *slider : { m_brightnessSlider, m_speedSlider })
         slider->setThemeColors(sliderText.red(), sliderText.green(), sliderText.blue(),
-            theme.DeviceColorToolSliderTopColor, theme.DeviceColorToolSliderBottomColor, theme.TextFont);
+            theme.DeviceColorToolSliderTopColor, SliderToolArea::filledColorOnPanel(theme), theme.TextFont);
 }
 
 // ---- reports, saving, OK and Cancel -------------------------------------------------------------

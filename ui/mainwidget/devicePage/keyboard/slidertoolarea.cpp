@@ -3,6 +3,8 @@
 
 #include "data/ddatamanager.h"
 #include "ui/mainwidget/devicePage/keyboard/colortoolgeometry.h"
+#include "ui/widgets/readableonground.h"
+#include "ui/widgets/themetemplate.h"
 
 #include <QPainter>
 #include <QSlider>
@@ -16,9 +18,11 @@ constexpr int TickBottom = 55;
 constexpr int TitlePointSize = 11;
 const QRect TitleRect(0, 0, 80, 25);
 
-// %1 the part right of the handle, %2 the filled part left of it.
+// %1 the part right of the handle, %2 the filled part left of it. The part right of the handle is outlined in the
+// filled part's colour, so that the whole track shows where the theme's light colour hardly stands out from the
+// panel.
 const char SliderStyleTemplate[] = "QSlider::add-page:Horizontal{\tbackground-color: rgb(%1);\theight:8px;\t"
-                                   "border-radius:4px;}\t"
+                                   "border-radius:4px;\tborder: 1px solid rgb(%2);}\t"
                                    "QSlider::sub-page:Horizontal{\tbackground-color: rgb(%2);\theight:8px;\t"
                                    "border-radius:4px;}\t"
                                    "QSlider::groove:Horizontal{\tbackground:transparent;\theight:8px;\t"
@@ -45,7 +49,13 @@ SliderToolArea::SliderToolArea(QWidget *parent)
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     const QStringList text = theme.DeviceColorToolSliderTextColor.split(QLatin1Char(','));
     setThemeColors(colourField(text, 0), colourField(text, 1), colourField(text, 2),
-        theme.DeviceColorToolSliderTopColor, theme.DeviceColorToolSliderBottomColor, theme.TextFont);
+        theme.DeviceColorToolSliderTopColor, filledColorOnPanel(theme), theme.TextFont);
+}
+
+QString SliderToolArea::filledColorOnPanel(const ThemeColors &theme)
+{
+    return vuq::readableTextEntry(theme.DeviceRightBgColor, theme.MainWidgetBgColor,
+        theme.DeviceColorToolSliderBottomColor, vuq::kControlContrast);
 }
 
 void SliderToolArea::setMaximum(int n)

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QSlider;
+struct ThemeColors;
 
 // The value lives in the slider; every change of it is relayed as sigValueChanged.
 class SliderToolArea : public QWidget
@@ -21,6 +22,9 @@ public:
     // Top and bottom colours are theme colour texts "r,g,b[,a]".
     void setThemeColors(
         int red, int green, int blue, const QString &topColor, const QString &bottomColor, const QString &fontFamily);
+    // The theme's colour of the filled part, made lighter or darker where it would not stand out from the lighting
+    // editor's panel: it also outlines the rest of the track.
+    static QString filledColorOnPanel(const ThemeColors &theme);
 
 signals:
     void sigValueChanged(int value);

@@ -160,8 +160,11 @@ void DmouseConfigView::changAppTheme()
     ui->checkBox_EnableXY->setStyleSheet(vuq::indicatorsOnGrounds(ui->checkBox_EnableXY->styleSheet(), panel));
     ui->frame_9->setStyleSheet(fill(
         kEntryStyle, { theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont, theme.DeviceRightBgColor }));
-    ui->frame_BottomRight->setStyleSheet(
-        fill(kSliderStyle, { theme.DeviceColorToolSliderBottomColor, theme.TextCheckedColor }));
+    // The sliders' track and filled part stand out from the panel too.
+    ui->frame_BottomRight->setStyleSheet(fill(kSliderStyle,
+        { vuq::readableTextEntry(theme.DeviceBottomBgColor, theme.MainWidgetBgColor,
+              theme.DeviceColorToolSliderBottomColor, vuq::kControlContrast),
+            accent }));
     ui->frame_XYnum->setStyleSheet(fill(kRangeStyle, { theme.TextDefaultColor, theme.TextFont }));
     showRangeLabels();
     loadCustomColors();

@@ -5,6 +5,7 @@
 #include "data/ddatamanager.h"
 #include "data/themecolors.h"
 #include "ui/mainwidget/devicePage/desktopsettings.h"
+#include "ui/widgets/readableonground.h"
 #include "ui/widgets/stylesheeturl.h"
 #include "ui/widgets/themetemplate.h"
 
@@ -17,8 +18,10 @@ constexpr char kViewStyle[] = "QFrame{border: none;}QLabel{color: rgb(%1); font:
 constexpr char kFrameStyle[]
     = "QFrame#frame{border-radius: 8px; border: 0px solid rgb(%1); background-color: rgb(%2);}";
 constexpr char kColumnStyle[] = "QFrame#frame_4{border: none; border-right: 1px solid rgb(%1);}";
+// The part right of the handle is outlined in the filled part's colour (%2), which stands out from the panel.
 constexpr char kSliderStyle[]
-    = "QSlider::add-page:Horizontal{background-color: rgb(%1); height: 8px; border-radius: 4px;}"
+    = "QSlider::add-page:Horizontal{background-color: rgb(%1); height: 8px; border-radius: 4px;"
+      " border: 1px solid rgb(%2);}"
       "QSlider::sub-page:Horizontal{background-color: rgb(%2); height: 8px; border-radius: 4px;}"
       "QSlider::groove:Horizontal{background: transparent; height: 8px; border-radius: 4px;}"
       "QSlider::handle:Horizontal{width: 20px; height: 16px; margin: -8px 0px; border-image: %3;}";
@@ -76,7 +79,9 @@ void DMousePerformanceView::changAppTheme()
     ui->frame_4->setStyleSheet(
         vuq::fillThemeTemplate(QLatin1String(kColumnStyle), { theme.DeviceControlDefaultColor }));
     ui->frame_RateReturn->setStyleSheet(vuq::fillThemeTemplate(QLatin1String(kSliderStyle),
-        { theme.DeviceColorToolSliderTopColor, theme.DeviceColorToolSliderBottomColor,
+        { theme.DeviceColorToolSliderTopColor,
+            vuq::readableTextEntry(theme.DeviceBottomBgColor, theme.MainWidgetBgColor,
+                theme.DeviceColorToolSliderBottomColor, vuq::kControlContrast),
             vuq::styleSheetUrl(QStringLiteral(":/images/deviceLed/sliderDef.png")) }));
     ui->frame_5->setStyleSheet(vuq::fillThemeTemplate(QLatin1String(vuq::kRoundedButtonStyle),
         { theme.DeviceBorderColor, theme.DeviceControlDefaultColor, theme.DeviceControlHoverColor,
