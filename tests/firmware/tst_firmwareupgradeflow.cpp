@@ -751,11 +751,9 @@ private Q_SLOTS:
         QVERIFY(hidsim::writesTo(kThirdLoaderPath).empty());
         QCOMPARE(notedModels(), QStringList({ "Kbx054Q" }));
 
-        // The keyboard's own back on its port, plugged after the program started, may be any keyboard's too: with the
-        // others out, it is written after the question.
+        // The keyboard's own back on its port, plugged after the program started, may be another keyboard's too: it is
+        // asked about, before the others, and written after the question.
         loader.plug();
-        hidsim::device("bl2").unplug();
-        hidsim::device("bl3").unplug();
         m_answer = QMessageBox::Yes;
         updateButton()->click();
         STOP_ON_FAILURE(expectWholeImageAndSuccess());

@@ -190,8 +190,9 @@ bool BootLoaderArrivals::hasLeft(const UpgradeNote &note) const
 
 void BootLoaderArrivals::transferCut(const UpgradeNote &note, const QString &port)
 {
-    if (!port.isEmpty())
-        m_cuts.append(noteKey(note) + QLatin1Char('\n') + port);
+    const QString cut = noteKey(note) + QLatin1Char('\n') + port;
+    if (!port.isEmpty() && !m_cuts.contains(cut))
+        m_cuts.append(cut);
 }
 
 ArrivalFacts BootLoaderArrivals::factsFor(

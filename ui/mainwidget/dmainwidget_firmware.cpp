@@ -773,12 +773,19 @@ void DMainWidget::startFirmwareTransfer(const QString &bootLoaderPath, const QSt
 
 vuq::NoteOffer DMainWidget::offerFor(const vuq::UpgradeNote &note, const QList<vuq::PortedBootLoader> &present)
 {
-    QStringList otherPorts = otherNotesPorts(note);
-    // The one rule: a boot loader on the noted port that it does not write unasked is offered as one that another
-    // keyboard may be, with the question.
+    const QStringList otherPorts = otherNotesPorts(note);
+    // The one rule: a boot loader on the noted port that it does not write unasked is offered with the question, as
+    // one that another keyboard may be; before any on other ports.
     const QString own = vuq::ownBootLoader(note.port, present);
-    if (!own.isEmpty() && !m_arrivals.writeUnasked(note, m_arrivals.arrival(own), otherPorts))
-        otherPorts.append(note.port);
+    const vuq::BootLoaderArrival arrival = m_arrivals.arrival(own);
+    if (!own.isEmpty() && !m_arrivals.writeUnasked(note, arrival, otherPorts)) {
+        vuq::NoteOffer asked;
+        asked.kind = vuq::NoteOffer::OtherPort;
+        asked.path = own;
+        asked.port = note.port;
+        asked.number = arrival.number;
+        return asked;
+    }
     return vuq::noteOffer(note.port, present, otherPorts);
 }
 
