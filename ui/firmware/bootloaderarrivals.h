@@ -29,8 +29,8 @@ struct ArrivalFacts
 {
     QString port; // the boot loader's USB port; empty when it cannot be read
     bool atStart = false;
-    // This run told the noted keyboard to restart and saw it leave before the boot loader came, and the keyboard did
-    // not answer again since: sinceLeavingMs is from that leaving to the boot loader's arrival.
+    // This run told the noted keyboard to restart, the boot loader came after that, and the keyboard did not answer
+    // again after it left: sinceLeavingMs is from its leaving to the boot loader's arrival.
     bool leftThisRun = false;
     qint64 sinceLeavingMs = 0;
     // A transfer of this note's image to a boot loader on this port was cut off in this run.
