@@ -751,11 +751,13 @@ private Q_SLOTS:
         QVERIFY(hidsim::writesTo(kThirdLoaderPath).empty());
         QCOMPARE(notedModels(), QStringList({ "Kbx054Q" }));
 
-        // Once the keyboard's own is back on its port, it is written without a question.
+        // The keyboard's own back on its port, plugged after the program started, may be another keyboard's too: it is
+        // asked about, before the others, and written after the question.
         loader.plug();
+        m_answer = QMessageBox::Yes;
         updateButton()->click();
         STOP_ON_FAILURE(expectWholeImageAndSuccess());
-        QCOMPARE(m_questions.size(), 0);
+        QCOMPARE(m_questions.size(), 1);
     }
 
     // A silent keyboard is asked again by scans of their own; an upgrade window the user closed does not come back
@@ -900,6 +902,23 @@ private Q_SLOTS:
             << int(SameSerialUpgradeableTwin) << QStringLiteral("waits in update mode") << false;
         QTest::newRow("the same, given the noted keyboard's path")
             << int(SameSerialTwinOnNotedPath) << QStringLiteral("waits in update mode") << false;
+        QTest::newRow("its node taken and left by another keyboard's boot loader, then late")
+            << int(BorrowedNodeBootLoader) << QStringLiteral("long after") << true;
+        QTest::newRow("its node taken and left by a mouse, then late")
+            << int(BorrowedNodeMouse) << QStringLiteral("long after") << true;
+        QTest::newRow("comes back in application mode during its wait, then in time")
+            << int(BackDuringWait) << QStringLiteral("long after") << true;
+        QTest::newRow("late, after the wait") << int(LateAfterWait) << QStringLiteral("long after") << true;
+        QTest::newRow("late, the window closed during the wait")
+            << int(LateWindowClosed) << QStringLiteral("long after") << true;
+        QTest::newRow("late, the program killed before looking at it")
+            << int(LateKilled) << QStringLiteral("long after") << true;
+        QTest::newRow("a keyboard of its model and serial number upgraded first")
+            << int(SameSerialTwinUpgradedFirst) << QStringLiteral("waits in update mode") << false;
+        QTest::newRow("an up-to-date keyboard of its model and serial number on the noted path")
+            << int(SameSerialUpToDateOnNotedPath) << QStringLiteral("waits in update mode") << false;
+        QTest::newRow("a keyboard of its model and serial number plugged while its boot loader is out")
+            << int(SameSerialWhileUnplugged) << QStringLiteral("waits in update mode") << false;
     }
     void routesEndInTheNoteOffer()
     {
@@ -973,6 +992,135 @@ private Q_SLOTS:
             m_window->ontheHidIntoFirmwareUpgrade();
             break;
         }
+        case BorrowedNodeBootLoader:
+        case BorrowedNodeMouse: {
+            // The system hands the freed node name to the next device: 6 s after the keyboard left, a device on
+            // another port takes it and leaves 3 s later; 11 s after the keyboard left a boot loader comes on its port.
+            STOP_ON_FAILURE(openWithBothKeyboards());
+            row = m_dialog->rows().at(1);
+            STOP_ON_FAILURE(restartAndPullOut(row));
+            const bool mouse = route == BorrowedNodeMouse;
+            const QString node = QString::fromStdString(kSecondKeyboardPath);
+            clock.advance(6000);
+            setPort(kSecondKeyboardPath, "1-5");
+            notifier()->arrive(mouse ? 0x0C45 : kKeyboardVid, mouse ? 0xA21C : kLoaderPid, node);
+            clock.advance(3000);
+            notifier()->remove(mouse ? 0x0C45 : kKeyboardVid, mouse ? 0xA21C : kLoaderPid, node);
+            clock.advance(2000);
+            STOP_ON_FAILURE(bootLoaderArrives("bl4", kFourthLoaderPath));
+            break;
+        }
+        case BackDuringWait: {
+            // Back on its port 1 s after it left, pulled again; its own boot loader's port takes a boot loader 1 s
+            // later, within 5 s of its leaving but after it answered again.
+            STOP_ON_FAILURE(openWithBothKeyboards());
+            row = m_dialog->rows().at(1);
+            STOP_ON_FAILURE(restartAndPullOut(row));
+            clock.advance(1000);
+            hidsim::device("kb2").plug();
+            notifier()->arrive(kKeyboardVid, kKeyboardPid, QString::fromStdString(kSecondKeyboardPath));
+            QTRY_VERIFY_WITH_TIMEOUT(m_dialog->statusText().contains(QStringLiteral("did not restart")), kWaitMs);
+            hidsim::device("kb2").unplug();
+            notifier()->remove(kKeyboardVid, kKeyboardPid, QString::fromStdString(kSecondKeyboardPath));
+            clock.advance(1000);
+            STOP_ON_FAILURE(bootLoaderArrives("bl4", kFourthLoaderPath));
+            break;
+        }
+        case LateAfterWait:
+        case LateWindowClosed:
+        case LateKilled:
+            STOP_ON_FAILURE(openWithBothKeyboards());
+            row = m_dialog->rows().at(1);
+            STOP_ON_FAILURE(restartAndPullOut(row));
+            if (route == LateAfterWait) {
+                m_window->setBootLoaderArrivalTimeout(0); // the wait ends now
+                QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->statusText().contains(QStringLiteral("Waiting for")), kWaitMs);
+            } else if (route == LateWindowClosed) {
+                STOP_ON_FAILURE(closeDialog());
+            }
+            clock.advance(route == LateAfterWait ? 32000 : 13000);
+            hidsim::device("bl4").plug();
+            notifier()->arrive(kKeyboardVid, kLoaderPid, QString::fromStdString(kFourthLoaderPath));
+            if (route == LateKilled) {
+                // Ended before the arrival's second is up; the next start finds the boot loader there.
+                m_window.reset();
+                m_window = std::make_unique<DMainWidget>();
+                m_window->show();
+                QTRY_VERIFY_WITH_TIMEOUT(m_window->upgradeDialog(), kWaitMs);
+            } else {
+                m_window->ontheHidIntoFirmwareUpgrade();
+            }
+            m_dialog = m_window->upgradeDialog();
+            QVERIFY(m_dialog);
+            row = m_dialog->noteRow(model, QStringLiteral("FEDCBA9876543210FEDCBA9876543210"),
+                QString::fromStdString(kSecondKeyboardPath), false);
+            break;
+        case SameSerialTwinUpgradedFirst:
+        case SameSerialUpToDateOnNotedPath:
+        case SameSerialWhileUnplugged: {
+            // The first keyboard is cut off in its boot loader on port 1-1. A keyboard of its model and serial
+            // number: with old firmware on port 1-3, upgraded first into its own boot loader; up to date on the
+            // path the first one had; or plugged into port 1-3 while the first one's boot loader is out.
+            hidsim::Device first = hidsim::device("bl1");
+            STOP_ON_FAILURE(cutUpgradeMidway(first));
+            if (route != SameSerialWhileUnplugged) {
+                STOP_ON_FAILURE(closeDialog());
+                first.plug();
+            }
+            const std::string twinPath = route == SameSerialUpToDateOnNotedPath ? kKeyboardPath : kTwinPath;
+            setPort(kTwinPath, "1-3");
+            setPort(kThirdLoaderPath, "1-3");
+            hidsim::DeviceConfig twin = hidsim::DeviceConfig::keyboard("kb3");
+            twin.path = twinPath;
+            twin.info = route == SameSerialTwinUpgradedFirst ? "M252,A1,B2,C3,Kbx054Q,V1.00.01"
+                                                             : "M252,A1,B2,C3,Kbx054Q,V1.00.03";
+            twin.serial = kSerial;
+            twin.bootLoaderId = "bl3";
+            hidsim::addDevice(twin);
+            addBootLoader("bl3", kThirdLoaderPath);
+            const QString twinNode = QString::fromStdString(twinPath);
+            notifier()->arrive(kKeyboardVid, kKeyboardPid, twinNode);
+            QTRY_VERIFY_WITH_TIMEOUT(m_window->devicePage()->getKeyboardLinkMap().value(twinNode), kWaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()->getKeyboardLinkMap().value(twinNode)->getDeviceSnInfo(),
+                QString::fromStdString(kSerial), kWaitMs);
+            model = QStringLiteral("Kbx054Q");
+            loaderPath = kLoaderPath;
+            if (route == SameSerialWhileUnplugged) {
+                m_window->checkUpgradeableDevices(1); // looks at the notes while the boot loader is out
+                first.plug();
+                m_window->ontheHidIntoFirmwareUpgrade();
+                row = m_dialog->rows().first();
+                hidsim::clearWrites();
+                break;
+            }
+            if (route == SameSerialTwinUpgradedFirst) {
+                QVERIFY(m_window->checkUpgradeableDevices(1));
+                m_dialog = m_window->upgradeDialog();
+                QCOMPARE(m_dialog->rows().size(), 2);
+                UpdateFirmwareInfoItem *twinRow = m_dialog->rows().first();
+                QVERIFY(twinRow->keyboardAnswers());
+                upgradeButton(twinRow)->click();
+                QVERIFY(hidsim::waitForCommand(
+                    kTwinPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
+                QTRY_VERIFY_WITH_TIMEOUT(hidsim::device("bl3").isPlugged(), kWaitMs);
+                notifier()->remove(kKeyboardVid, kKeyboardPid, twinNode);
+                notifier()->arrive(kKeyboardVid, kLoaderPid, QString::fromStdString(kThirdLoaderPath));
+                QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade successful"), kWaitMs);
+                QTRY_VERIFY_WITH_TIMEOUT(!m_window->firmwareTransfer()->isRunning(), kWaitMs);
+                QVERIFY(twinRow->isComplete());
+                m_dialog->notice()->showNotice(QStringLiteral(" ")); // the next outcome is told anew
+                m_window->ontheHidIntoFirmwareUpgrade(); // looks at the notes again
+                row = m_dialog->rows().last();
+            } else {
+                m_window->onFirmwareUpgradeCheck();
+                m_dialog = m_window->upgradeDialog();
+                QVERIFY(m_dialog);
+                QCOMPARE(m_dialog->rows().size(), 1);
+                row = m_dialog->rows().first();
+            }
+            hidsim::clearWrites();
+            break;
+        }
         case SameSerialTwin:
         case SameSerialUpgradeableTwin:
         case SameSerialTwinOnNotedPath: {
@@ -1039,7 +1187,7 @@ private Q_SLOTS:
             QCOMPARE(int(hidsim::writesTo(loaderPath).size()), 1367);
             QVERIFY(!notedModels().contains(model));
             QCOMPARE(enterBootLoaderCount(kTwinPath), 0);
-            if (route == SameSerialTwinOnNotedPath)
+            if (route == SameSerialTwinOnNotedPath || route == SameSerialUpToDateOnNotedPath)
                 QCOMPARE(enterBootLoaderCount(kKeyboardPath), 0);
         }
     }
@@ -1078,8 +1226,8 @@ private Q_SLOTS:
     }
 
     // The question about a boot loader on a port that cannot be read is answered Yes after that boot loader left,
-    // or after another device took its node on another port (another note's, or one no note names): nothing is
-    // written, the line says why, and the note stays where it was.
+    // after another device took its node on another port (another note's, or one no note names), or on its own:
+    // nothing is written, the line says why, and the note stays where it was.
     void yesWritesOnlyTheBootLoaderTheQuestionNamed_data()
     {
         QTest::addColumn<QString>("becomes"); // the node's port when the question is answered; "gone": unplugged
@@ -1088,6 +1236,7 @@ private Q_SLOTS:
         QTest::newRow("its node on another port") << QStringLiteral("2-2") << QStringLiteral("no longer on USB port");
         QTest::newRow("its node on another note's port")
             << QStringLiteral("1-2") << QStringLiteral("where another keyboard's upgrade was noted");
+        QTest::newRow("another one on its node and port") << QStringLiteral("replaced") << QStringLiteral("has left");
     }
     void yesWritesOnlyTheBootLoaderTheQuestionNamed()
     {
@@ -1115,10 +1264,16 @@ private Q_SLOTS:
             = m_dialog->noteRow(QStringLiteral("Kbx054Q"), QString::fromStdString(kSerial), QString());
         QVERIFY(noted);
         m_atQuestion = [this, becomes] {
-            if (becomes == QLatin1String("gone"))
+            if (becomes == QLatin1String("gone") || becomes == QLatin1String("replaced")) {
                 hidsim::device("bl2").unplug();
-            else
+                notifier()->remove(kKeyboardVid, kLoaderPid, QString::fromStdString(kSecondLoaderPath));
+            }
+            if (becomes == QLatin1String("replaced")) {
+                hidsim::device("bl2").plug();
+                notifier()->arrive(kKeyboardVid, kLoaderPid, QString::fromStdString(kSecondLoaderPath));
+            } else if (becomes != QLatin1String("gone")) {
                 setPort(kSecondLoaderPath, becomes.toStdString());
+            }
         };
         m_answer = QMessageBox::Yes;
         hidsim::clearWrites();
@@ -1190,8 +1345,25 @@ private:
         PastGraceThenOwnPort,
         SameSerialTwin,
         SameSerialUpgradeableTwin,
-        SameSerialTwinOnNotedPath
+        SameSerialTwinOnNotedPath,
+        BorrowedNodeBootLoader,
+        BorrowedNodeMouse,
+        BackDuringWait,
+        LateAfterWait,
+        LateWindowClosed,
+        LateKilled,
+        SameSerialTwinUpgradedFirst,
+        SameSerialUpToDateOnNotedPath,
+        SameSerialWhileUnplugged
     };
+
+    // A boot loader is plugged and the program hears it arrive and looks at it.
+    void bootLoaderArrives(const std::string &id, const std::string &path)
+    {
+        hidsim::device(id).plug();
+        notifier()->arrive(kKeyboardVid, kLoaderPid, QString::fromStdString(path));
+        m_window->ontheHidIntoFirmwareUpgrade();
+    }
 
     // The row's keyboard is told to restart (its answers come within the grace) and is pulled out instead; the
     // program has seen it go.

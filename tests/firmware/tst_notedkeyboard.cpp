@@ -1,5 +1,6 @@
 // Which keyboard in application mode is the one an unfinished firmware upgrade was noted for, which boot loader
 // an upgrade or a note may write, and the notes in the INI.
+#include "ui/firmware/bootloaderarrivals.h"
 #include "ui/firmware/bootloadertarget.h"
 #include "ui/firmware/notedkeyboard.h"
 #include "ui/firmware/upgradenotes.h"
@@ -60,6 +61,112 @@ private Q_SLOTS:
         QFETCH(bool, noted);
         const vuq::NotedKeyboard note { kPath, kModel, notedSerial };
         QCOMPARE(vuq::isNotedKeyboard(note, { path, model, serial }), noted);
+    }
+
+    // The one rule for every road to a boot loader: written unasked only on the noted port that no other note names,
+    // seen arriving within 5 s of the keyboard's own leaving, after a cut transfer there, or there at the start.
+    void writeUnasked_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<bool>("askOnPort");
+        QTest::addColumn<bool>("atStart");
+        QTest::addColumn<int>("sinceLeaving"); // -1: this run did not see the keyboard leave
+        QTest::addColumn<bool>("afterCut");
+        QTest::addColumn<QStringList>("otherNotes");
+        QTest::addColumn<bool>("unasked");
+        const QStringList none;
+        QTest::newRow("seen arriving 4.5 s after its leaving")
+            << kPortA << false << false << 4500 << false << none << true;
+        QTest::newRow("5 s after") << kPortA << false << false << 5000 << false << none << true;
+        QTest::newRow("5.001 s after") << kPortA << false << false << 5001 << false << none << false;
+        QTest::newRow("in time, another note names the port")
+            << kPortA << false << false << 1000 << false << QStringList({ kPortA }) << false;
+        QTest::newRow("in time, on another port") << kPortB << false << false << 1000 << false << none << false;
+        QTest::newRow("in time, port unreadable") << QString() << false << false << 1000 << false << none << false;
+        QTest::newRow("after a cut transfer there") << kPortA << true << false << -1 << true << none << true;
+        QTest::newRow("after a cut, another note names the port")
+            << kPortA << false << false << -1 << true << QStringList({ kPortA }) << false;
+        QTest::newRow("there at the start") << kPortA << false << true << -1 << false << none << true;
+        QTest::newRow("there at the start, note marked to ask")
+            << kPortA << true << true << -1 << false << none << false;
+        QTest::newRow("there at the start, another note names the port")
+            << kPortA << false << true << -1 << false << QStringList({ kPortA }) << false;
+        QTest::newRow("arrived in a run that did not see it leave")
+            << kPortA << false << false << -1 << false << none << false;
+    }
+    void writeUnasked()
+    {
+        QFETCH(QString, port);
+        QFETCH(bool, askOnPort);
+        QFETCH(bool, atStart);
+        QFETCH(int, sinceLeaving);
+        QFETCH(bool, afterCut);
+        QFETCH(QStringList, otherNotes);
+        QFETCH(bool, unasked);
+        vuq::ArrivalFacts facts;
+        facts.port = port;
+        facts.atStart = atStart;
+        facts.leftThisRun = sinceLeaving >= 0;
+        facts.sinceLeavingMs = sinceLeaving;
+        facts.afterCut = afterCut;
+        facts.otherNotesPorts = otherNotes;
+        QCOMPARE(vuq::writeUnasked(kPortA, askOnPort, facts), unasked);
+        QVERIFY(!vuq::writeUnasked(QString(), askOnPort, facts)); // a note that knows no port proves nothing
+    }
+
+    // The keyboard leaves once, by its own removal (its IDs on its node) or its link finding it gone; a device that
+    // takes its node name later moves nothing, and one that answers again after it left proves nothing by timing.
+    void leavingIsTheKeyboardsOwn()
+    {
+        vuq::UpgradeNote note { kModel, kSerial, kPortA, QStringLiteral("M252"), kPath, QString(), QString() };
+        const QString node = QStringLiteral("\\\\?\\HID#VID_%1&PID_%2#") + kPath;
+        vuq::BootLoaderArrivals arrivals;
+        arrivals.restartSent(note, kPath, QStringLiteral("VID_0416&PID_C345"), 1000);
+        arrivals.deviceRemoved(
+            node.arg(QStringLiteral("0416"), QStringLiteral("C345")).replace(kPath, kOtherPath), 1500);
+        QVERIFY(!arrivals.hasLeft(note)); // another node
+        arrivals.deviceRemoved(node.arg(QStringLiteral("0416"), QStringLiteral("C345")), 2000);
+        QVERIFY(arrivals.hasLeft(note));
+        arrivals.deviceRemoved(node.arg(QStringLiteral("0416"), QStringLiteral("3F00")), 9000); // its node, reused
+        arrivals.linkLost(kPath, 9500);
+        const vuq::BootLoaderArrival late = arrivals.arrived(kLoaderA, kPortA, 10000);
+        QCOMPARE(arrivals.factsFor(note, late, {}).sinceLeavingMs, qint64(8000));
+        QVERIFY(!arrivals.writeUnasked(note, late, {}));
+        const vuq::BootLoaderArrival soon = arrivals.arrived(kLoaderB, kPortA, 6000);
+        QVERIFY(arrivals.writeUnasked(note, soon, {}));
+        arrivals.keyboardCameBack(note);
+        QVERIFY(!arrivals.writeUnasked(note, soon, {}));
+
+        // Not heard leaving: it left at its last answer, once a boot loader is on its port.
+        vuq::BootLoaderArrivals unheard;
+        unheard.restartSent(note, kPath, QStringLiteral("VID_0416&PID_C345"), 1000);
+        unheard.keyboardAnswered(note, 1700);
+        const vuq::BootLoaderArrival loader = unheard.arrived(kLoaderA, kPortA, 6800);
+        QCOMPARE(unheard.factsFor(note, loader, {}).sinceLeavingMs, qint64(5100));
+        unheard.deviceRemoved(node.arg(QStringLiteral("0416"), QStringLiteral("C345")), 6500);
+        QCOMPARE(unheard.factsFor(note, loader, {}).sinceLeavingMs, qint64(5100));
+    }
+
+    // Every arrival has a number of its own: a boot loader replaced on its node and port is another arrival; one the
+    // program did not hear arrive counts from when it is first seen; one on the bus at the start is marked so.
+    void arrivalsAreNumbered()
+    {
+        vuq::BootLoaderArrivals arrivals;
+        arrivals.recordStart({ { kLoaderA, kPortA } });
+        const Loaders first = arrivals.follow({ { kLoaderA, kPortA } }, 100);
+        QVERIFY(arrivals.arrival(kLoaderA).atStart);
+        arrivals.left(QStringLiteral("\\\\?\\HID#VID_0416&PID_3F00#") + kLoaderA);
+        QCOMPARE(arrivals.arrival(kLoaderA).number, 0);
+        const int again = arrivals.arrived(kLoaderA, kPortA, 200).number;
+        QVERIFY(again != first.first().number);
+        const Loaders now = arrivals.follow({ { kLoaderA, kPortA }, { kLoaderB, kPortB } }, 300);
+        QCOMPARE(now.at(0).number, again);
+        QVERIFY(now.at(1).number > again);
+        QCOMPARE(arrivals.arrival(kLoaderB).at, quint32(300));
+        QVERIFY(!arrivals.arrival(kLoaderB).atStart);
+        // The same node on another port is another device.
+        QVERIFY(arrivals.follow({ { kLoaderB, kPortC } }, 400).first().number != now.at(1).number);
+        QCOMPARE(arrivals.arrival(kLoaderA).number, 0); // no longer on the bus
     }
 
     // The boot loader of a keyboard told to restart is the one on its USB port, whatever else waits or arrives.

@@ -31,11 +31,14 @@ NoteOffer noteOffer(
     // A port another note names too is not surely this keyboard's: its boot loader is offered only with the
     // question, like one on another port.
     const QString own = otherNotesPorts.contains(notedPort) ? QString() : ownBootLoader(notedPort, present);
-    if (!own.isEmpty()) {
-        offer.kind = NoteOffer::OwnPort;
-        offer.path = own;
-        offer.port = notedPort;
-        return offer;
+    for (const PortedBootLoader &loader : present) {
+        if (!own.isEmpty() && loader.path == own) {
+            offer.kind = NoteOffer::OwnPort;
+            offer.path = own;
+            offer.port = notedPort;
+            offer.number = loader.number;
+            return offer;
+        }
     }
     QList<PortedBootLoader> unclaimed;
     for (const PortedBootLoader &loader : present) {
@@ -49,6 +52,7 @@ NoteOffer noteOffer(
         offer.kind = NoteOffer::OtherPort;
         offer.path = unclaimed.first().path;
         offer.port = unclaimed.first().port;
+        offer.number = unclaimed.first().number;
     } else if (unclaimed.size() > 1) {
         offer.kind = NoteOffer::SeveralOthers;
         for (const PortedBootLoader &loader : qAsConst(unclaimed))

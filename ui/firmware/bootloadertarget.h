@@ -10,11 +10,13 @@
 
 namespace vuq {
 
-// A boot loader on the bus and its USB port (empty when the port cannot be read).
+// A boot loader on the bus, its USB port (empty when the port cannot be read) and the number of its arrival (see
+// BootLoaderArrivals; 0 when not known).
 struct PortedBootLoader
 {
     QString path;
     QString port;
+    int number = 0;
 };
 
 // A keyboard told to restart into its boot loader on `keyboardPort` (never empty): its boot loader is the one on
@@ -36,6 +38,7 @@ struct NoteOffer
     Kind kind = None;
     QString path;
     QString port;
+    int number = 0; // the arrival of the boot loader at `path`
     QStringList ports;
 };
 

@@ -135,14 +135,20 @@ UpdateFirmwareInfoItem *DUpdateFirmwareDia::addRow(const HidFirmwareInfo &info, 
 UpdateFirmwareInfoItem *DUpdateFirmwareDia::noteRow(
     const QString &model, const QString &serial, const QString &hidPath, bool answering) const
 {
+    // Two keyboards of one serial number may both be noted: the row on the noted path is the note's.
+    UpdateFirmwareInfoItem *found = nullptr;
     for (UpdateFirmwareInfoItem *row : m_rows) {
         if (row->getHidName() != model || (!answering && row->keyboardAnswers()))
             continue;
         const bool serialKnown = !serial.isEmpty() && !row->getSn().isEmpty();
-        if (serialKnown ? row->getSn() == serial : row->getHidPath() == hidPath)
+        if (serialKnown ? row->getSn() != serial : row->getHidPath() != hidPath)
+            continue;
+        if (row->getHidPath() == hidPath)
             return row;
+        if (!found)
+            found = row;
     }
-    return nullptr;
+    return found;
 }
 
 void DUpdateFirmwareDia::nameRowsApart()

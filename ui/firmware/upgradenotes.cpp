@@ -3,6 +3,7 @@
 #include "base/logging.h"
 #include "data/brokenfile.h"
 #include "data/usersettings.h"
+#include "hid/fixedtext.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -86,11 +87,27 @@ ListedEntries listedEntries(QSettings &ini)
 
 } // namespace
 
-bool sameNotedKeyboard(const UpgradeNote &a, const UpgradeNote &b)
+bool sameKeyboard(const UpgradeNote &a, const UpgradeNote &b)
 {
     if (a.model != b.model)
         return false;
     return a.serial.isEmpty() || b.serial.isEmpty() ? a.path == b.path : a.serial == b.serial;
+}
+
+bool sameNotedKeyboard(const UpgradeNote &a, const UpgradeNote &b)
+{
+    return sameKeyboard(a, b) && (a.port == b.port || a.port.isEmpty() || b.port.isEmpty());
+}
+
+HidFirmwareInfo noteEntry(const UpgradeNote &note)
+{
+    HidFirmwareInfo entry;
+    setFixedText(entry.chipName, note.chip);
+    setFixedText(entry.hidName, note.model);
+    setFixedText(entry.version, note.version);
+    setFixedText(entry.hidPath, note.path);
+    setFixedText(entry.newVersion, note.newVersion);
+    return entry;
 }
 
 QList<UpgradeNote> withNote(QList<UpgradeNote> notes, const UpgradeNote &note)

@@ -3,6 +3,8 @@
 // offered its image again only through its note, also after the program was ended or killed.
 #pragma once
 
+#include "hid/hidfirmwareinfo.h"
+
 #include <QList>
 #include <QString>
 
@@ -22,9 +24,14 @@ struct UpgradeNote
     bool askOnPort = false;
 };
 
-// Whether two notes are of one keyboard: its model and serial number, or, when either knows no serial number,
+// Whether two notes may be of one keyboard: its model and serial number, or, when either knows no serial number,
 // its model and path.
+bool sameKeyboard(const UpgradeNote &a, const UpgradeNote &b);
+// Whether two notes are of one keyboard: one serial number may be on two keyboards, so also on one port (a note of
+// the earlier form, which knew no port, is of every port).
 bool sameNotedKeyboard(const UpgradeNote &a, const UpgradeNote &b);
+// The upgrade list's entry of a noted keyboard: its chip, model, versions and path as noted.
+HidFirmwareInfo noteEntry(const UpgradeNote &note);
 // `notes` with `note` in place of the one of its keyboard, or added after the others.
 QList<UpgradeNote> withNote(QList<UpgradeNote> notes, const UpgradeNote &note);
 QList<UpgradeNote> withoutNote(QList<UpgradeNote> notes, const UpgradeNote &note);

@@ -80,6 +80,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     createPages();
     m_devicePage->setMainWidget(this);
     connect(m_devicePage, &DDevicePage::linkedDeviceVanished, this, &DMainWidget::onLinkedDeviceVanished);
+    connect(m_devicePage, &DDevicePage::linkedDeviceVanished, this, &DMainWidget::noteLinkLost);
 
     startFirstScan();
     // A keyboard left in its boot loader by an upgrade that did not finish is offered its image again.

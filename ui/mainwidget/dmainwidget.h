@@ -2,6 +2,7 @@
 #pragma once
 
 #include "hid/hidfirmwareinfo.h"
+#include "ui/firmware/bootloaderarrivals.h"
 #include "ui/firmware/upgradenotes.h"
 
 #include <QList>
@@ -87,14 +88,16 @@ public:
     // A keyboard told to restart into its boot loader that still answers the handshake this long after the report
     // did not restart: the attempt ends at once. Measured on the process-wide tick clock.
     static constexpr int kRestartGraceMs = 3000;
-    // A keyboard told to restart comes back as a boot loader on its port within a few seconds of leaving it. A boot
-    // loader that shows up there later than this after the keyboard's last answer (or the restart report) may be
-    // another keyboard's: it is written only after the question. Measured on the process-wide tick clock.
-    static constexpr int kBootLoaderWindowMs = 5000;
+    // See vuq::writeUnasked; measured on the process-wide tick clock.
+    static constexpr int kBootLoaderWindowMs = vuq::kBootLoaderWindowMs;
     // The notes of unfinished upgrades, as the INI holds them.
     QList<vuq::UpgradeNote> upgradeNotes() const { return m_notes; }
     // The transfer to the boot loader (made on first use).
     vuq::FirmwareTransfer *firmwareTransfer();
+    // The boot loaders this run met and the keyboards it told to restart (read only: for checks from outside).
+    const vuq::BootLoaderArrivals &bootLoaderArrivals() const { return m_arrivals; }
+    // The arrival (see vuq::BootLoaderArrival) that the last question about a boot loader named; 0 before any.
+    int questionedArrival() const { return m_questionedArrival; }
 
 Q_SIGNALS:
     void sigHidDeviceConnectChanging_Into(QString hidPath);
@@ -222,15 +225,26 @@ private:
     // The wait for the keyboard's boot loader ends with nothing written; the rows of the notes take what the boot
     // loaders on the bus offer them (the question on Upgrade for one not surely the keyboard's).
     void leaveToNoteOffer(const QString &reason);
-    // A boot loader on the port of the keyboard told to restart that showed up past kBootLoaderWindowMs: the note's
-    // port no longer proves whose it is.
-    void noteLateBootLoader(const QList<vuq::PortedBootLoader> &present);
+    // A boot loader arrived (heard from the system): noted before anything else, so that a question it calls for
+    // stays also when the program ends before looking at it.
+    void noteBootLoaderArrival(const QString &interfacePath);
+    // A device left: a boot loader's arrival ends, a keyboard told to restart left (see BootLoaderArrivals).
+    void noteDeviceRemoved(const QString &interfacePath);
+    // A link found its device gone: a keyboard told to restart left.
+    void noteLinkLost(const QString &hidPath);
+    // Notes on whose port a boot loader came that the rule does not write unasked are marked to ask, in the file.
+    void markAskedNotes(const QList<vuq::PortedBootLoader> &present);
+    // The ports the notes of other keyboards name.
+    QStringList otherNotesPorts(const vuq::UpgradeNote &note) const;
     // Why the boot loader the question named may no longer be written (it left, moved, or is on another note's
     // port now); empty when it still may.
     QString questionOutdated(const vuq::UpgradeNote &note, const vuq::NoteOffer &offer);
-    // The noted keyboard answers in application mode through its link.
+    // The noted keyboard answers in application mode through a link, on the noted port (any, for a note of the
+    // earlier form).
     bool notedKeyboardAnswers(const vuq::UpgradeNote &note) const;
     static bool answersAmong(const vuq::UpgradeNote &note, const QList<vuq::ConnectedKeyboard> &keyboards);
+    // The keyboard told to restart answers again after it left: it did not restart (as past the grace).
+    void noticeKeyboardBack(const QList<vuq::ConnectedKeyboard> &keyboards);
     // The keyboard of the upgrade that runs answers in application mode.
     bool upgradingKeyboardAnswers() const;
     // The upgrade just noted begins: its keyboard is told to restart in its boot loader (`restart`), whose arrival
@@ -238,8 +252,6 @@ private:
     void awaitBootLoader(bool restart);
     // The keyboard told to restart answered a handshake: past the grace it did not restart.
     void onUpgradingKeyboardAnswered();
-    // A device interface left: when it is the node of the keyboard told to restart, the keyboard left the bus now.
-    void noteUpgradingKeyboardLeft(const QString &interfacePath);
     void stopWatchingAnswers();
     bool hasRememberedUpgrade() const { return !m_notes.isEmpty(); }
     // The keyboards in application mode that the last scan found, with the serial numbers their links know.
@@ -252,10 +264,11 @@ private:
     void forgetUpgradeOfConnectedKeyboard();
     // Whether a note is left (after forgetting those whose keyboards answer).
     bool rememberedUpgradeWaits();
-    // The boot loaders on the bus and their USB ports.
-    QList<vuq::PortedBootLoader> portedBootLoaders();
+    // The boot loaders on the bus, their USB ports and their arrivals' numbers (notes marked as the rule asks);
+    // `atStart` at the program's start, when none was seen arriving.
+    QList<vuq::PortedBootLoader> portedBootLoaders(bool atStart = false);
     // What the boot loaders on the bus offer that note's keyboard.
-    vuq::NoteOffer offerFor(const vuq::UpgradeNote &note, const QList<vuq::PortedBootLoader> &present) const;
+    vuq::NoteOffer offerFor(const vuq::UpgradeNote &note, const QList<vuq::PortedBootLoader> &present);
     // The notes that a boot loader on the bus (present, or as read now) may be offered to: rows in update mode in
     // the window.
     QList<vuq::UpgradeNote> offeredNotes();
@@ -266,7 +279,6 @@ private:
     void offerNotedRows(const QList<vuq::PortedBootLoader> &present);
     // The open window's row of a note (see DUpdateFirmwareDia::noteRow).
     UpdateFirmwareInfoItem *noteRowOf(const vuq::UpgradeNote &note) const;
-    static HidFirmwareInfo noteEntry(const vuq::UpgradeNote &note);
     // The note of a row in update mode (model and serial number, or model and path); null when it went.
     const vuq::UpgradeNote *findNote(const QString &model, const QString &serial, const QString &path) const;
     // Writes the notes to the settings; false, with the settings as they were, when they could not be written.
@@ -295,6 +307,8 @@ private:
         QString sn;
         QString hidName;
         QString port; // the USB port its keyboard (or boot loader) is on
+        QString ids; // its keyboard's IDs as a device change names them (empty for a keyboard in its boot loader)
+        QString bootLoaderPort; // the port of the boot loader its image goes to, once the transfer began
         bool askOnPort = false; // see vuq::UpgradeNote
         QString chipName;
         QString version;
@@ -307,13 +321,21 @@ private:
     // without an image or a chip family its image stays empty or its size 0.
     UpgradeRequest upgradeRequestFor(const QString &hidPath, const QString &sn, const QString &hidName) const;
     static vuq::UpgradeNote noteOf(const UpgradeRequest &request);
-    // Notes the request in the settings beside the other notes, or asks whether to go on without; false, with the
-    // upgrade cancelled in the dialog and the notes as they were, when it is not to start.
-    bool noteUpgrade(const UpgradeRequest &request);
+    // Reads the port (and the IDs) of the keyboard to restart; false, with the upgrade cancelled, when the port
+    // cannot be read.
+    bool readKeyboardPort(UpgradeRequest &request);
+    // The Upgrade of a row in update mode: what the boot loaders on the bus offer its note (asking where the rule
+    // asks); false, with the upgrade cancelled and the line saying why, when nothing is to be written.
+    bool takeNoteOffer(UpgradeRequest &request, vuq::UpgradeNote *noted, vuq::NoteOffer *offer);
+    // Notes the request in the settings beside the other notes (in place of `replacing`, the note it upgrades), or
+    // asks whether to go on without; false, with the upgrade cancelled in the dialog and the notes as they were, when
+    // it is not to start.
+    bool noteUpgrade(const UpgradeRequest &request, const vuq::UpgradeNote *replacing = nullptr);
     // The upgrade ended leaving its keyboard in no boot loader: its note goes (the others stay).
     void endNote();
 
     QList<HidFirmwareInfo> m_upgradeList;
+    int m_notedEntries = 0; // the entries at the end of the upgrade list that are notes: their rows get no link
     QString m_newVersion;
     int m_imageSize = 0;
     QString m_hexFileName;
@@ -327,20 +349,13 @@ private:
     int m_openAfterScanMs = 1300;
     bool m_offerUpdateMode = false; // the window opens for keyboards that wait in their boot loaders
     bool m_upgradeWindowDue = false; // the window opens once no scan handler or device wait holds the gate
-    int m_upgradeRestartCount = 0;
     // The restart report went out at this tick; the keyboard's handshake answers are watched until it is gone.
     quint32 m_restartSentAt = 0;
-    // The keyboard of the upgrade was told to restart (not awaited in a boot loader it was in already).
-    bool m_restartAwaited = false;
     // It answered past the grace: the attempt ended, but the wait runs on with its note kept, in case it restarts
     // into its port after all.
     bool m_graceWatch = false;
-    // The tick of its last handshake answer or of its node's removal, whichever came later (at first, of the restart
-    // report): when it left the bus.
-    quint32 m_keyboardLastSeenAt = 0;
-    // The tick of the last boot loader's arrival, until it is looked at.
-    quint32 m_bootLoaderArrivedAt = 0;
-    bool m_bootLoaderArrivalNoticed = false;
+    vuq::BootLoaderArrivals m_arrivals;
+    int m_questionedArrival = 0;
     QMetaObject::Connection m_answerWatch;
     int m_testNum = 0;
 };

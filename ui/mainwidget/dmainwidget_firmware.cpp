@@ -9,6 +9,7 @@
 #include "hid/firmwaretransfer.h"
 #include "hid/fixedtext.h"
 #include "hid/mainhidinterface.h"
+#include "platform/devicenotifier.h"
 #include "platform/tickclock.h"
 #include "platform/usbport.h"
 #include "ui/firmware/bootloadertarget.h"
@@ -16,12 +17,13 @@
 #include "ui/firmware/firmwarequestion.h"
 #include "ui/firmware/notedkeyboard.h"
 #include "ui/firmware/updatefirmwareinfoitem.h"
+#include "ui/firmware/upgradelines.h"
 #include "ui/firmware/upgradenotes.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/devicechangefilter.h"
 #include "ui/mainwidget/modalgate.h"
 #include "ui/settings/dsettingsdia.h"
 #include "ui/widgets/heldnotices.h"
-#include "ui/widgets/lefttorightrun.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,124 +37,9 @@
 #include <memory>
 #include <utility>
 
+using namespace vuq::upgradelines;
+
 namespace {
-
-// The firmware dialog's status texts that more than one step shows.
-QString waitingInUpdateModeText()
-{
-    return QCoreApplication::translate(
-        "DMainWidget", "The keyboard waits in update mode. Press Upgrade to write the firmware.");
-}
-
-QString noUpdateModeText()
-{
-    return QCoreApplication::translate(
-        "DMainWidget", "The keyboard did not restart in update mode. Press Upgrade to try again.");
-}
-
-QString foreignBootLoaderText()
-{
-    return QCoreApplication::translate("DMainWidget",
-        "Another keyboard showed up in update mode and is left alone. Waiting for this keyboard to restart…");
-}
-
-QString keyboardDisconnectedText()
-{
-    return QCoreApplication::translate("DMainWidget", "The keyboard was disconnected.");
-}
-
-// A USB port as the window names it, in the translated sentence it goes into.
-QString portName(const QString &port, const QString &sentence = QString())
-{
-    return port.isEmpty() ? QCoreApplication::translate("DMainWidget", "(unknown)")
-                          : vuq::leftToRightRun(port, sentence);
-}
-
-QString otherPortText(const QString &bootLoaderPort, const QString &notedPort)
-{
-    const QString sentence = QCoreApplication::translate("DMainWidget",
-        "A keyboard waits in update mode on USB port %1; this keyboard was on port %2. Plug it back into port %2, "
-        "or press Upgrade if it is this keyboard.");
-    return sentence.arg(portName(bootLoaderPort, sentence), portName(notedPort, sentence));
-}
-
-// Two notes name one port: the keyboard of either may be the one that waits there.
-QString sharedPortText(const QString &port)
-{
-    const QString sentence = QCoreApplication::translate("DMainWidget",
-        "Another keyboard's upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits "
-        "there in update mode is this one.");
-    return sentence.arg(portName(port, sentence));
-}
-
-// A boot loader showed up on the keyboard's port long after the keyboard left it.
-QString lateOnPortText(const QString &port)
-{
-    const QString sentence = QCoreApplication::translate("DMainWidget",
-        "A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be "
-        "another keyboard. Press Upgrade only if it is this one.");
-    return sentence.arg(portName(port, sentence));
-}
-
-// The line of a note whose boot loader is offered only with the question.
-QString askedPortText(const QString &bootLoaderPort, const vuq::UpgradeNote &note)
-{
-    if (note.port.isEmpty() || bootLoaderPort != note.port)
-        return otherPortText(bootLoaderPort, note.port);
-    return note.askOnPort ? lateOnPortText(note.port) : sharedPortText(note.port);
-}
-
-// The boot loader a question named, answered Yes, is no longer the one it named: nothing is written.
-QString questionedGoneText()
-{
-    return QCoreApplication::translate(
-        "DMainWidget", "The keyboard in update mode that the question was about has left. Nothing was sent.");
-}
-
-QString questionedMovedText(const QString &port)
-{
-    const QString sentence = QCoreApplication::translate("DMainWidget",
-        "The keyboard in update mode that the question was about is no longer on USB port %1. Nothing was sent.");
-    return sentence.arg(portName(port, sentence));
-}
-
-QString questionedOnNotedPortText(const QString &port)
-{
-    const QString sentence = QCoreApplication::translate("DMainWidget",
-        "The keyboard in update mode that the question was about is on USB port %1 now, where another keyboard's "
-        "upgrade was noted. Nothing was sent.");
-    return sentence.arg(portName(port, sentence));
-}
-
-QString severalOthersText(const QStringList &ports)
-{
-    const QString sentence = QCoreApplication::translate("DMainWidget",
-        "Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.");
-    QStringList names;
-    for (const QString &port : ports)
-        names.append(portName(port, sentence));
-    return sentence.arg(names.join(QStringLiteral(", ")));
-}
-
-QString portUnreadableText()
-{
-    return QCoreApplication::translate("DMainWidget",
-        "The keyboard's USB port cannot be read, so its update mode could not be told from another keyboard's. "
-        "Nothing was sent.");
-}
-
-QString ownNotArrivedUnknownPortText()
-{
-    return QCoreApplication::translate("DMainWidget",
-        "The keyboard did not show up in update mode on its USB port. A keyboard in update mode whose port cannot "
-        "be read was left alone.");
-}
-
-QString notedPortUnknownText()
-{
-    return QCoreApplication::translate(
-        "DMainWidget", "No keyboard waits in update mode. Plug this keyboard in, then press Upgrade.");
-}
 
 // A device told to restart in its boot loader is given this long to show up as one.
 constexpr int kDefaultBootLoaderArrivalMs = 30000;
@@ -225,18 +112,27 @@ void DMainWidget::buildUpgradeList()
         }
     }
     // A keyboard that waits in its boot loader for an upgrade that did not finish has no version to compare: it
-    // is offered its image beside the others. A scan that has not yet seen it leave may still list it as it was.
+    // is offered its image after the others, in a row of its own that no keyboard's link answers in. A scan that
+    // has not yet seen it leave may still list it as it was.
     const QList<vuq::UpgradeNote> offered = m_upgradeRequested ? QList<vuq::UpgradeNote>() : offeredNotes();
     m_offerUpdateMode = !offered.isEmpty();
-    for (const vuq::UpgradeNote &note : offered) {
-        auto stale = std::find_if(m_upgradeList.begin(), m_upgradeList.end(), [&note](const HidFirmwareInfo &entry) {
-            return vuq::fixedText(entry.hidPath) == note.path && vuq::fixedText(entry.hidName) == note.model;
-        });
-        if (stale != m_upgradeList.end())
-            *stale = noteEntry(note);
-        else
-            m_upgradeList.append(noteEntry(note));
+    QStringList answering;
+    if (!offered.isEmpty()) {
+        for (const vuq::ConnectedKeyboard &keyboard : connectedKeyboards())
+            answering.append(keyboard.path);
     }
+    for (const vuq::UpgradeNote &note : offered) {
+        m_upgradeList.erase(std::remove_if(m_upgradeList.begin(), m_upgradeList.end(),
+                                [&](const HidFirmwareInfo &entry) {
+                                    const QString path = vuq::fixedText(entry.hidPath);
+                                    return path == note.path && vuq::fixedText(entry.hidName) == note.model
+                                        && !answering.contains(path);
+                                }),
+            m_upgradeList.end());
+    }
+    for (const vuq::UpgradeNote &note : offered)
+        m_upgradeList.append(vuq::noteEntry(note));
+    m_notedEntries = offered.size();
 }
 
 void DMainWidget::onFirmwareUpgradeCheck()
@@ -291,7 +187,11 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
 
     auto *dialog = new DUpdateFirmwareDia(this);
     m_upgradeDialog = dialog;
-    dialog->setUpgradeDeviceList(m_upgradeList, m_devicePage->getKeyboardLinkMap());
+    // A note's row never takes a link: the keyboard at the noted path now may be another one.
+    const int scanned = m_upgradeList.size() - m_notedEntries;
+    dialog->setUpgradeDeviceList(m_upgradeList.mid(0, scanned), m_devicePage->getKeyboardLinkMap());
+    for (const HidFirmwareInfo &entry : m_upgradeList.mid(scanned))
+        dialog->addUpgradeDevice(entry, nullptr);
     for (const vuq::UpgradeNote &note : qAsConst(m_notes)) {
         if (UpdateFirmwareInfoItem *row = noteRowOf(note))
             row->setNotedSerial(note.serial);
@@ -346,85 +246,103 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
         return;
     }
     UpdateFirmwareInfoItem *row = m_upgradeDialog ? m_upgradeDialog->currentRow() : nullptr;
-    QString target;
-    QString targetPort;
     const bool restart = !row || row->keyboardAnswers();
+    vuq::UpgradeNote noted;
+    vuq::NoteOffer offer;
     if (restart) {
-        // The port is read before anything is noted or sent: only a boot loader on it is the keyboard's own.
-        request.port = vuq::usbPortOf(strHidPath);
-        if (request.port.isEmpty()) {
-            qCWarning(lcUi) << "firmware upgrade of" << strHidName << "not started: the USB port of" << strHidPath
-                            << "cannot be read";
-            cancelUpgrade(portUnreadableText());
+        if (!readKeyboardPort(request))
             return;
-        }
-    } else if (row->isInUpdateMode()) {
-        rememberedUpgradeWaits();
-        const vuq::UpgradeNote *found = findNote(strHidName, strSN, strHidPath);
-        if (!found) {
-            // Its note went since the row was offered: the keyboard answers in application mode elsewhere.
-            qCWarning(lcUi) << "firmware upgrade of" << strHidName << "not started: it is not in update mode";
-            cancelUpgrade(noUpdateModeText());
-            return;
-        }
-        const vuq::UpgradeNote note = *found;
-        const vuq::NoteOffer offer = offerFor(note, portedBootLoaders());
-        switch (offer.kind) {
-        case vuq::NoteOffer::OwnPort:
-            break;
-        case vuq::NoteOffer::OtherPort:
-            if (!confirmOtherPort(note, offer)) {
-                qCInfo(lcUi) << "the boot loader on port" << offer.port << "is not taken for" << note.model;
-                cancelUpgrade(askedPortText(offer.port, note));
-                return;
-            }
-            // The world went on while the question was open: the Yes holds only for the boot loader it named.
-            if (!findNote(strHidName, strSN, strHidPath)) {
-                qCWarning(lcUi) << "firmware upgrade of" << strHidName << "not started: its note went meanwhile";
-                cancelUpgrade(noUpdateModeText());
-                return;
-            }
-            if (const QString outdated = questionOutdated(note, offer); !outdated.isEmpty()) {
-                cancelUpgrade(outdated);
-                return;
-            }
-            break;
-        case vuq::NoteOffer::SeveralOthers:
-            qCWarning(lcUi) << "firmware upgrade of" << strHidName << "not started: boot loaders wait on ports"
-                            << offer.ports;
-            cancelUpgrade(severalOthersText(offer.ports));
-            return;
-        case vuq::NoteOffer::None:
-            if (note.port.isEmpty()) {
-                cancelUpgrade(notedPortUnknownText());
-                return;
-            }
-            break; // its boot loader is awaited on its port
-        }
-        target = offer.kind == vuq::NoteOffer::None ? QString() : offer.path;
-        targetPort = offer.port;
-        request.sn = note.serial;
-        request.hidPath = note.path;
-        // Confirmed as this keyboard's: from now on it is noted on the port it is on, which proves it again.
-        const bool confirmed = offer.kind == vuq::NoteOffer::OtherPort;
-        request.port = confirmed && !offer.port.isEmpty() ? offer.port : note.port;
-        request.askOnPort = note.askOnPort && !confirmed;
-    } else {
+    } else if (!row->isInUpdateMode()) {
         qCWarning(lcUi) << "firmware upgrade of" << strHidName << "not started: the keyboard does not answer";
         cancelUpgrade(row->canStartUpgrade() ? noUpdateModeText() : keyboardDisconnectedText());
         return;
+    } else if (!takeNoteOffer(request, &noted, &offer)) {
+        return;
     }
-
     m_hexFileName = QStringLiteral("%1.hex").arg(strHidName);
     m_devicePage->setHidUpgradeInfo(true, strHidPath, request.sn);
-    if (!noteUpgrade(request))
+    if (!noteUpgrade(request, restart ? nullptr : &noted))
         return;
     m_graceWatch = false; // a keyboard watched past the grace keeps its note until one answers in its place
     m_upgradeRequested = true;
-    if (target.isEmpty())
+    if (offer.kind == vuq::NoteOffer::None)
         awaitBootLoader(restart);
     else
-        startFirmwareTransfer(target, targetPort);
+        startFirmwareTransfer(offer.path, offer.port);
+}
+
+bool DMainWidget::readKeyboardPort(UpgradeRequest &request)
+{
+    // The port is read before anything is noted or sent: only a boot loader on it is the keyboard's own.
+    request.port = vuq::usbPortOf(request.hidPath);
+    if (request.port.isEmpty()) {
+        qCWarning(lcUi) << "firmware upgrade of" << request.hidName << "not started: the USB port of" << request.hidPath
+                        << "cannot be read";
+        cancelUpgrade(portUnreadableText());
+        return false;
+    }
+    // Its IDs tell its own removal from that of a device that takes its node name after it.
+    const QList<hidStructInfo> devices = m_scanInterface->getHidStructInfoList();
+    for (const hidStructInfo &device : devices) {
+        if (vuq::fixedText(device.hidPath) == request.hidPath)
+            request.ids = vuq::deviceInterfacePath(QString(), device.vid, device.pid, QString())
+                              .section(QLatin1Char('#'), 1, 1);
+    }
+    return true;
+}
+
+bool DMainWidget::takeNoteOffer(UpgradeRequest &request, vuq::UpgradeNote *noted, vuq::NoteOffer *offer)
+{
+    rememberedUpgradeWaits();
+    const vuq::UpgradeNote *found = findNote(request.hidName, request.sn, request.hidPath);
+    if (!found) {
+        // Its note went since the row was offered: the keyboard answers in application mode elsewhere.
+        qCWarning(lcUi) << "firmware upgrade of" << request.hidName << "not started: it is not in update mode";
+        cancelUpgrade(noUpdateModeText());
+        return false;
+    }
+    const vuq::UpgradeNote note = *found;
+    *noted = note;
+    *offer = offerFor(note, portedBootLoaders());
+    switch (offer->kind) {
+    case vuq::NoteOffer::OwnPort:
+        break;
+    case vuq::NoteOffer::OtherPort: {
+        m_questionedArrival = offer->number;
+        if (!confirmOtherPort(note, *offer)) {
+            qCInfo(lcUi) << "the boot loader on port" << offer->port << "is not taken for" << note.model;
+            cancelUpgrade(askedPortText(offer->port, note, otherNotesPorts(note)));
+            return false;
+        }
+        // The world went on while the question was open: the Yes holds only for the arrival it named.
+        const QString outdated = findNote(request.hidName, request.sn, request.hidPath) ? questionOutdated(note, *offer)
+                                                                                        : noUpdateModeText();
+        if (!outdated.isEmpty()) {
+            qCWarning(lcUi) << "firmware upgrade of" << request.hidName << "not started after the Yes:" << outdated;
+            cancelUpgrade(outdated);
+            return false;
+        }
+        break;
+    }
+    case vuq::NoteOffer::SeveralOthers:
+        qCWarning(lcUi) << "firmware upgrade of" << request.hidName << "not started: boot loaders wait on ports"
+                        << offer->ports;
+        cancelUpgrade(severalOthersText(offer->ports));
+        return false;
+    case vuq::NoteOffer::None:
+        if (note.port.isEmpty()) {
+            cancelUpgrade(notedPortUnknownText());
+            return false;
+        }
+        break; // its boot loader is awaited on its port
+    }
+    request.sn = note.serial;
+    request.hidPath = note.path;
+    // Confirmed as this keyboard's: from now on it is noted on the port it is on, which proves it again.
+    const bool confirmed = offer->kind == vuq::NoteOffer::OtherPort;
+    request.port = confirmed && !offer->port.isEmpty() ? offer->port : note.port;
+    request.askOnPort = note.askOnPort && !confirmed;
+    return true;
 }
 
 void DMainWidget::cancelUpgrade(const QString &reason)
@@ -457,7 +375,7 @@ DMainWidget::UpgradeRequest DMainWidget::upgradeRequestFor(
     // a retry takes the facts from the upgrade it repeats, or from its note.
     QList<HidFirmwareInfo> candidates = m_upgradeList;
     for (const vuq::UpgradeNote &note : m_notes)
-        candidates.append(noteEntry(note));
+        candidates.append(vuq::noteEntry(note));
     for (const HidFirmwareInfo &entry : qAsConst(candidates)) {
         vuq::ChipFamily family;
         if (vuq::fixedText(entry.hidPath) != hidPath || vuq::fixedText(entry.hidName) != hidName
@@ -487,11 +405,15 @@ vuq::UpgradeNote DMainWidget::noteOf(const UpgradeRequest &request)
     return note;
 }
 
-bool DMainWidget::noteUpgrade(const UpgradeRequest &request)
+bool DMainWidget::noteUpgrade(const UpgradeRequest &request, const vuq::UpgradeNote *replacing)
 {
     // The upgrade is noted before anything is written to the keyboard: should it be cut off, the keyboard waits in
-    // its boot loader, and only the note lets the next start offer it the image. The other notes stay as they are.
-    const QList<vuq::UpgradeNote> notes = vuq::withNote(m_notes, noteOf(request));
+    // its boot loader, and only the note lets the next start offer it the image. The other notes stay as they are,
+    // also those of keyboards of its model and serial number.
+    QList<vuq::UpgradeNote> notes = m_notes;
+    if (replacing)
+        notes = vuq::withoutNote(notes, *replacing);
+    notes = vuq::withNote(notes, noteOf(request));
     if (storeNotes(notes) || confirmUpgradeWithoutRecord(notes.size() > vuq::kMaxUpgradeNotes)) {
         m_notes = notes;
         m_upgradeRequest = request;
@@ -506,6 +428,7 @@ bool DMainWidget::noteUpgrade(const UpgradeRequest &request)
 void DMainWidget::endNote()
 {
     const QList<vuq::UpgradeNote> notes = vuq::withoutNote(m_notes, noteOf(m_upgradeRequest));
+    m_arrivals.forget(noteOf(m_upgradeRequest));
     if (notes.size() != m_notes.size() && !storeNotes(notes))
         qCWarning(lcUi) << "the note of" << m_upgradeRequest.hidName << "stays in" << m_userIniPath;
     m_notes = notes;
@@ -517,7 +440,6 @@ void DMainWidget::awaitBootLoader(bool restart)
     // takeArrivedBootLoader). One that waits in its boot loader, which is not on the bus now, has its own awaited
     // the same way.
     stopWatchingAnswers();
-    m_restartAwaited = false;
     if (restart && m_upgradeDialog) {
         if (!m_upgradeDialog->enterBootLoader()) {
             endNote();
@@ -525,9 +447,8 @@ void DMainWidget::awaitBootLoader(bool restart)
             return;
         }
         m_restartSentAt = vuq::tickClock().tickCount();
-        m_keyboardLastSeenAt = m_restartSentAt;
-        m_restartAwaited = true;
-        m_bootLoaderArrivalNoticed = false; // one that arrived before the report is no part of this restart
+        m_arrivals.restartSent(
+            noteOf(m_upgradeRequest), m_upgradeRequest.hidPath, m_upgradeRequest.ids, m_restartSentAt);
         if (MainHidInterFace *hid = m_upgradeDialog->getHidInterface())
             m_answerWatch
                 = connect(hid, &MainHidInterFace::handshakeAnswered, this, &DMainWidget::onUpgradingKeyboardAnswered);
@@ -541,10 +462,11 @@ void DMainWidget::awaitBootLoader(bool restart)
 
 void DMainWidget::onUpgradingKeyboardAnswered()
 {
-    m_keyboardLastSeenAt = vuq::tickClock().tickCount();
+    const quint32 now = vuq::tickClock().tickCount();
+    m_arrivals.keyboardAnswered(noteOf(m_upgradeRequest), now);
     if (!m_upgradeRequested || (m_firmwareTransfer && m_firmwareTransfer->isRunning()))
         return;
-    const quint32 since = m_keyboardLastSeenAt - m_restartSentAt;
+    const quint32 since = now - m_restartSentAt;
     if (since <= quint32(kRestartGraceMs))
         return;
     qCWarning(lcUi) << "the keyboard to upgrade still answers" << since << "ms after it was told to restart:"
@@ -553,16 +475,6 @@ void DMainWidget::onUpgradingKeyboardAnswered()
     // after all, its boot loader is offered the image. Its note goes at the wait's end if it still answers then.
     m_graceWatch = true;
     failUpgrade(noUpdateModeText());
-}
-
-void DMainWidget::noteUpgradingKeyboardLeft(const QString &interfacePath)
-{
-    if (!m_restartAwaited || !(m_upgradeRequested || m_graceWatch))
-        return;
-    // A notice names the node last ("...#/sys/.../hidraw/hidraw3" or "...#/dev/hidraw3").
-    const QString node = QFileInfo(m_upgradeRequest.hidPath).fileName();
-    if (!node.isEmpty() && interfacePath.section(QLatin1Char('/'), -1) == node)
-        m_keyboardLastSeenAt = vuq::tickClock().tickCount();
 }
 
 void DMainWidget::stopWatchingAnswers()
@@ -655,7 +567,6 @@ void DMainWidget::ontheHidIntoFirmwareUpgrade()
         return;
     transfer->resetRestarts(); // a boot loader arrived anew
     const QList<vuq::PortedBootLoader> present = portedBootLoaders();
-    noteLateBootLoader(present);
     if (m_upgradeRequested && m_upgradeDialog) {
         takeArrivedBootLoader(present);
         return;
@@ -667,38 +578,74 @@ void DMainWidget::ontheHidIntoFirmwareUpgrade()
     qCDebug(lcUi) << "no upgrade waits for a boot loader: left alone";
 }
 
-QList<vuq::PortedBootLoader> DMainWidget::portedBootLoaders()
+QList<vuq::PortedBootLoader> DMainWidget::portedBootLoaders(bool atStart)
 {
     QList<vuq::PortedBootLoader> present;
     const QStringList paths = firmwareTransfer()->bootLoaderPaths();
     for (const QString &path : paths)
         present.append({ path, vuq::usbPortOf(path) });
+    if (atStart)
+        m_arrivals.recordStart(present);
+    present = m_arrivals.follow(present, vuq::tickClock().tickCount());
+    markAskedNotes(present);
     return present;
 }
 
-void DMainWidget::noteLateBootLoader(const QList<vuq::PortedBootLoader> &present)
+void DMainWidget::noteBootLoaderArrival(const QString &interfacePath)
 {
-    const bool arrived = m_bootLoaderArrivalNoticed;
-    m_bootLoaderArrivalNoticed = false;
-    // Only for a keyboard told to restart, while its wait runs.
-    if (!m_restartAwaited || !(m_upgradeRequested || m_graceWatch) || m_upgradeRequest.askOnPort
-        || vuq::ownBootLoader(m_upgradeRequest.port, present).isEmpty())
+    // A boot loader shows up as a USB device and as a HID node; the node is the one written.
+    const QString node = interfacePath.section(QLatin1Char('/'), -1);
+    if (!node.startsWith(QLatin1String("hidraw")))
         return;
-    // Measured from the keyboard leaving the bus to the boot loader's arrival (when none was heard of, to now). The
-    // boot loader on its port is judged once: later arrivals elsewhere change nothing about it.
-    m_restartAwaited = false;
-    const quint32 arrivedAt = arrived ? m_bootLoaderArrivedAt : vuq::tickClock().tickCount();
-    const qint32 after = qint32(arrivedAt - m_keyboardLastSeenAt);
-    if (after <= kBootLoaderWindowMs)
+    const QString path = QStringLiteral("/dev/") + node;
+    const vuq::BootLoaderArrival arrival = m_arrivals.arrived(path, vuq::usbPortOf(path), vuq::tickClock().tickCount());
+    markAskedNotes({ { arrival.path, arrival.port, arrival.number } });
+}
+
+void DMainWidget::noteDeviceRemoved(const QString &interfacePath)
+{
+    m_arrivals.deviceRemoved(interfacePath, vuq::tickClock().tickCount());
+    if (vuq::isBootLoaderPath(interfacePath))
+        m_arrivals.left(interfacePath);
+}
+
+void DMainWidget::noteLinkLost(const QString &hidPath)
+{
+    m_arrivals.linkLost(hidPath, vuq::tickClock().tickCount());
+}
+
+void DMainWidget::markAskedNotes(const QList<vuq::PortedBootLoader> &present)
+{
+    QList<vuq::UpgradeNote> notes = m_notes;
+    bool marked = false;
+    for (vuq::UpgradeNote &note : notes) {
+        const QString own = vuq::ownBootLoader(note.port, present);
+        const vuq::BootLoaderArrival arrival = m_arrivals.arrival(own);
+        if (note.askOnPort || own.isEmpty() || arrival.atStart
+            || m_arrivals.writeUnasked(note, arrival, otherNotesPorts(note)))
+            continue;
+        qCWarning(lcUi) << "a boot loader on USB port" << note.port << "is not surely" << note.model
+                        << "'s: it is written only after the question, also after a restart of the program";
+        note.askOnPort = true;
+        marked = true;
+        if (vuq::sameNotedKeyboard(note, noteOf(m_upgradeRequest)))
+            m_upgradeRequest.askOnPort = true;
+    }
+    if (!marked)
         return;
-    qCWarning(lcUi) << "a boot loader showed up on USB port" << m_upgradeRequest.port << after
-                    << "ms after the keyboard" << m_upgradeRequest.hidName
-                    << "last answered: it may be another keyboard's, and is written only after the question";
-    m_upgradeRequest.askOnPort = true;
-    const QList<vuq::UpgradeNote> notes = vuq::withNote(m_notes, noteOf(m_upgradeRequest));
     if (!storeNotes(notes))
-        qCWarning(lcUi) << "the note of" << m_upgradeRequest.hidName << "keeps its port as proof in" << m_userIniPath;
+        qCWarning(lcUi) << "the notes keep their ports as proof in" << m_userIniPath;
     m_notes = notes; // this run asks all the same
+}
+
+QStringList DMainWidget::otherNotesPorts(const vuq::UpgradeNote &note) const
+{
+    QStringList ports;
+    for (const vuq::UpgradeNote &other : m_notes) {
+        if (!vuq::sameNotedKeyboard(other, note) && !other.port.isEmpty())
+            ports.append(other.port);
+    }
+    return ports;
 }
 
 void DMainWidget::takeArrivedBootLoader(const QList<vuq::PortedBootLoader> &present)
@@ -714,7 +661,8 @@ void DMainWidget::takeArrivedBootLoader(const QList<vuq::PortedBootLoader> &pres
         }
         qCWarning(lcUi) << "the boot loader on USB port" << m_upgradeRequest.port << "may not be"
                         << m_upgradeRequest.hidName << "'s: nothing is written without the question";
-        leaveToNoteOffer(askedPortText(m_upgradeRequest.port, noteOf(m_upgradeRequest)));
+        const vuq::UpgradeNote note = noteOf(m_upgradeRequest);
+        leaveToNoteOffer(askedPortText(note.port, note, otherNotesPorts(note)));
         return;
     }
     QStringList others;
@@ -746,18 +694,15 @@ QString DMainWidget::questionOutdated(const vuq::UpgradeNote &note, const vuq::N
     if (named == present.cend()) {
         why = questionedGoneText();
     } else {
-        QStringList otherPorts;
-        for (const vuq::UpgradeNote &other : qAsConst(m_notes)) {
-            if (!vuq::sameNotedKeyboard(other, note) && !other.port.isEmpty())
-                otherPorts.append(other.port);
-        }
         // The question named a port another note names only when that port is this note's too.
-        const bool otherNotesPort = !named->port.isEmpty() && otherPorts.contains(named->port)
+        const bool otherNotesPort = !named->port.isEmpty() && otherNotesPorts(note).contains(named->port)
             && (named->port != offer.port || named->port != note.port);
         if (otherNotesPort)
             why = questionedOnNotedPortText(named->port);
         else if (named->port != offer.port)
             why = questionedMovedText(offer.port);
+        else if (named->number != offer.number) // it left, and another came on its node and port
+            why = questionedGoneText();
     }
     if (!why.isEmpty())
         qCWarning(lcUi) << "the boot loader" << offer.path << "that the question named on USB port"
@@ -772,9 +717,33 @@ bool DMainWidget::notedKeyboardAnswers(const vuq::UpgradeNote &note) const
 
 bool DMainWidget::answersAmong(const vuq::UpgradeNote &note, const QList<vuq::ConnectedKeyboard> &keyboards)
 {
+    // One serial number may be on two keyboards: the other one answers elsewhere.
     const vuq::NotedKeyboard noted { note.path, note.model, note.serial };
-    return std::any_of(keyboards.cbegin(), keyboards.cend(),
-        [&noted](const vuq::ConnectedKeyboard &keyboard) { return vuq::isNotedKeyboard(noted, keyboard); });
+    return std::any_of(keyboards.cbegin(), keyboards.cend(), [&](const vuq::ConnectedKeyboard &keyboard) {
+        return vuq::isNotedKeyboard(noted, keyboard)
+            && (note.port.isEmpty() || vuq::usbPortOf(keyboard.path) == note.port);
+    });
+}
+
+void DMainWidget::noticeKeyboardBack(const QList<vuq::ConnectedKeyboard> &keyboards)
+{
+    const vuq::UpgradeNote running = noteOf(m_upgradeRequest);
+    if (!(m_upgradeRequested || m_graceWatch) || !m_arrivals.hasLeft(running))
+        return;
+    // Its link may not have read the serial number yet: a keyboard of its model on its port that does not tell
+    // another one is taken for it.
+    const bool back = std::any_of(keyboards.cbegin(), keyboards.cend(), [&](const vuq::ConnectedKeyboard &keyboard) {
+        return keyboard.model == running.model && (keyboard.serial.isEmpty() || keyboard.serial == running.serial)
+            && vuq::usbPortOf(keyboard.path) == running.port;
+    });
+    if (!back)
+        return;
+    m_arrivals.keyboardCameBack(running);
+    if (!m_upgradeRequested || (m_firmwareTransfer && m_firmwareTransfer->isRunning()))
+        return;
+    qCWarning(lcUi) << "the keyboard to upgrade answers again in application mode: it did not restart";
+    m_graceWatch = true;
+    failUpgrade(noUpdateModeText());
 }
 
 void DMainWidget::startFirmwareTransfer(const QString &bootLoaderPath, const QString &bootLoaderPort)
@@ -788,6 +757,7 @@ void DMainWidget::startFirmwareTransfer(const QString &bootLoaderPath, const QSt
     stopWatchingAnswers();
     if (m_bootLoaderArrivalTimer)
         m_bootLoaderArrivalTimer->stop();
+    m_upgradeRequest.bootLoaderPort = bootLoaderPort;
     auto job = std::make_shared<vuq::FirmwareJob>();
     job->image = m_upgradeRequest.image;
     job->imageSize = m_upgradeRequest.imageSize;
@@ -801,16 +771,21 @@ void DMainWidget::startFirmwareTransfer(const QString &bootLoaderPath, const QSt
         m_upgradeDialog->showTransferStarted();
 }
 
-vuq::NoteOffer DMainWidget::offerFor(const vuq::UpgradeNote &note, const QList<vuq::PortedBootLoader> &present) const
+vuq::NoteOffer DMainWidget::offerFor(const vuq::UpgradeNote &note, const QList<vuq::PortedBootLoader> &present)
 {
-    QStringList otherPorts;
-    for (const vuq::UpgradeNote &other : m_notes) {
-        if (!vuq::sameNotedKeyboard(other, note) && !other.port.isEmpty())
-            otherPorts.append(other.port);
+    const QStringList otherPorts = otherNotesPorts(note);
+    // The one rule: a boot loader on the noted port that it does not write unasked is offered with the question, as
+    // one that another keyboard may be; before any on other ports.
+    const QString own = vuq::ownBootLoader(note.port, present);
+    const vuq::BootLoaderArrival arrival = m_arrivals.arrival(own);
+    if (!own.isEmpty() && !m_arrivals.writeUnasked(note, arrival, otherPorts)) {
+        vuq::NoteOffer asked;
+        asked.kind = vuq::NoteOffer::OtherPort;
+        asked.path = own;
+        asked.port = note.port;
+        asked.number = arrival.number;
+        return asked;
     }
-    // A port that proves nothing any more is one that another keyboard may be on, too.
-    if (note.askOnPort && !note.port.isEmpty())
-        otherPorts.append(note.port);
     return vuq::noteOffer(note.port, present, otherPorts);
 }
 
@@ -856,12 +831,12 @@ void DMainWidget::offerNotedRows(const QList<vuq::PortedBootLoader> &present)
     for (const vuq::UpgradeNote &note : offeredNotes(present)) {
         UpdateFirmwareInfoItem *row = noteRowOf(note);
         if (!row) // the open window may list other keyboards only (opened before this one showed up)
-            row = m_upgradeDialog->addUpgradeDevice(noteEntry(note), nullptr);
+            row = m_upgradeDialog->addUpgradeDevice(vuq::noteEntry(note), nullptr);
         row->setNotedSerial(note.serial);
         const vuq::NoteOffer offer = offerFor(note, present);
         QString text = waitingInUpdateModeText();
         if (offer.kind == vuq::NoteOffer::OtherPort)
-            text = askedPortText(offer.port, note);
+            text = askedPortText(offer.port, note, otherNotesPorts(note));
         else if (offer.kind == vuq::NoteOffer::SeveralOthers)
             text = severalOthersText(offer.ports);
         m_upgradeDialog->offerUpgrade(row, text);
@@ -876,7 +851,8 @@ void DMainWidget::offerRememberedUpgrade(int origin, const QList<vuq::PortedBoot
     }
     m_upgradeList.clear();
     for (const vuq::UpgradeNote &note : offeredNotes(present))
-        m_upgradeList.append(noteEntry(note));
+        m_upgradeList.append(vuq::noteEntry(note));
+    m_notedEntries = m_upgradeList.size();
     m_upgradeOrigin = origin;
     m_offerUpdateMode = true;
     onUpdateFirmwareWindowOpen();
@@ -913,21 +889,18 @@ void DMainWidget::forgetUpgradeOfConnectedKeyboard()
     const bool underWay = upgradeUnderWay();
     const vuq::UpgradeNote running = noteOf(m_upgradeRequest);
     const QList<vuq::ConnectedKeyboard> keyboards = connectedKeyboards();
-    QList<vuq::PortedBootLoader> present;
-    bool presentRead = false;
+    noticeKeyboardBack(keyboards);
+    const auto answers = [&](const vuq::UpgradeNote &note) {
+        return answersAmong(note, keyboards) && !(underWay && vuq::sameNotedKeyboard(note, running));
+    };
+    if (std::none_of(m_notes.cbegin(), m_notes.cend(), answers))
+        return;
+    // A keyboard of its model and serial number answers on its port, but a port may hold a hub: while a boot loader
+    // waits on the noted port, the noted one may be that boot loader. (Reading the bus may mark notes to ask.)
+    const QList<vuq::PortedBootLoader> present = portedBootLoaders();
     QList<vuq::UpgradeNote> kept;
     for (const vuq::UpgradeNote &note : qAsConst(m_notes)) {
-        if (answersAmong(note, keyboards) && !(underWay && vuq::sameNotedKeyboard(note, running))) {
-            // A keyboard of its model and serial number answers, but one serial number may be on two keyboards:
-            // while a boot loader waits on the noted port, the noted one may be that boot loader.
-            if (!presentRead) {
-                present = portedBootLoaders();
-                presentRead = true;
-            }
-            if (!vuq::ownBootLoader(note.port, present).isEmpty()) {
-                kept.append(note);
-                continue;
-            }
+        if (answers(note) && vuq::ownBootLoader(note.port, present).isEmpty()) {
             qCInfo(lcUi) << "the keyboard of the unfinished firmware upgrade of" << note.model
                          << "answers in application mode: its note goes";
             continue;
@@ -947,28 +920,23 @@ bool DMainWidget::rememberedUpgradeWaits()
     return hasRememberedUpgrade();
 }
 
-HidFirmwareInfo DMainWidget::noteEntry(const vuq::UpgradeNote &note)
-{
-    HidFirmwareInfo entry;
-    vuq::setFixedText(entry.chipName, note.chip);
-    vuq::setFixedText(entry.hidName, note.model);
-    vuq::setFixedText(entry.version, note.version);
-    vuq::setFixedText(entry.hidPath, note.path);
-    vuq::setFixedText(entry.newVersion, note.newVersion);
-    return entry;
-}
-
 const vuq::UpgradeNote *DMainWidget::findNote(const QString &model, const QString &serial, const QString &path) const
 {
     vuq::UpgradeNote key;
     key.model = model;
     key.serial = serial;
     key.path = path;
+    // Two keyboards of one serial number may both be noted: the row's path tells their notes apart.
+    const vuq::UpgradeNote *found = nullptr;
     for (const vuq::UpgradeNote &note : m_notes) {
-        if (vuq::sameNotedKeyboard(note, key))
+        if (!vuq::sameKeyboard(note, key))
+            continue;
+        if (note.path == path)
             return &note;
+        if (!found)
+            found = &note;
     }
-    return nullptr;
+    return found;
 }
 
 bool DMainWidget::storeNotes(const QList<vuq::UpgradeNote> &notes)
@@ -984,11 +952,12 @@ bool DMainWidget::confirmUpgradeWithoutRecord(bool listFull)
 {
     const QString file = QDir::toNativeSeparators(m_userIniPath);
     if (listFull)
-        return askYesOrNo(tr("The upgrade could not be noted in %1: it already holds %2 notes of upgrades that were "
-                             "cut off, the most it keeps. If the upgrade is cut off, the keyboard stays in update mode, "
-                             "and after a restart the program will not offer it the firmware again. Upgrade anyway?")
-                              .arg(file)
-                              .arg(vuq::kMaxUpgradeNotes));
+        return askYesOrNo(
+            tr("The upgrade could not be noted in %1: it already holds %2 notes of upgrades that were "
+               "cut off, the most it keeps. If the upgrade is cut off, the keyboard stays in update mode, "
+               "and after a restart the program will not offer it the firmware again. Upgrade anyway?")
+                .arg(file)
+                .arg(vuq::kMaxUpgradeNotes));
     return askYesOrNo(tr("The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If "
                          "the upgrade is cut off, the keyboard stays in update mode, and after a restart the program "
                          "will not offer it the firmware again. Upgrade anyway?")
@@ -1041,7 +1010,8 @@ void DMainWidget::restoreUnfinishedUpgrade()
         qCDebug(lcUi) << "a firmware upgrade of" << note.model << "did not finish; noted on USB port"
                       << portName(note.port);
     m_notes = notes;
-    if (!offeredNotes().isEmpty())
+    // The boot loaders there now were not seen arriving: rule (3) of vuq::writeUnasked.
+    if (!offeredNotes(portedBootLoaders(true)).isEmpty())
         QTimer::singleShot(m_openAfterScanMs, this, [this] {
             if (m_upgradeDialog || !rememberedUpgradeWaits())
                 return;
@@ -1059,6 +1029,7 @@ void DMainWidget::onFirmwareProgress(int total, int done)
 
 void DMainWidget::onFirmwareRestarted(int attempt, int attempts)
 {
+    m_arrivals.transferCut(noteOf(m_upgradeRequest), m_upgradeRequest.bootLoaderPort);
     if (m_upgradeDialog)
         m_upgradeDialog->setStatusText(
             tr("The transfer broke off; starting again (attempt %1 of %2)…").arg(attempt).arg(attempts));
@@ -1076,6 +1047,7 @@ void DMainWidget::onFirmwareSucceeded()
 
 void DMainWidget::onFirmwareFailed()
 {
+    m_arrivals.transferCut(noteOf(m_upgradeRequest), m_upgradeRequest.bootLoaderPort);
     failUpgrade(tr("The firmware could not be written. The keyboard stays in update mode until it is upgraded: "
                    "check its cable, then press Upgrade to try again."));
     if (m_upgradeDialog)

@@ -6,7 +6,6 @@
 #include "data/ddatamanager.h"
 #include "hid/mainhidinterface.h"
 #include "platform/devicenotifier.h"
-#include "platform/tickclock.h"
 #include "ui/firmware/dupdatefirmwaredia.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/devicePage/devicelistrules.h"
@@ -61,9 +60,7 @@ void DMainWidget::onDeviceInterfaceArrived(const QString &interfacePath)
     if (vuq::supportedEntryIndex(interfacePath, DDataManager::getInstance()->getSupportHidList()) >= 0)
         emit sigHidDeviceConnectChanging_Into(interfacePath);
     if (vuq::isBootLoaderPath(interfacePath)) {
-        m_upgradeRestartCount = 0;
-        m_bootLoaderArrivedAt = vuq::tickClock().tickCount();
-        m_bootLoaderArrivalNoticed = true;
+        noteBootLoaderArrival(interfacePath);
         // One boot loader shows up as a USB device and as a HID node; it is looked for once.
         m_bootLoaderTimer->start();
     }
@@ -71,7 +68,7 @@ void DMainWidget::onDeviceInterfaceArrived(const QString &interfacePath)
 
 void DMainWidget::onDeviceInterfaceRemoved(const QString &interfacePath)
 {
-    noteUpgradingKeyboardLeft(interfacePath);
+    noteDeviceRemoved(interfacePath);
     if (vuq::supportedEntryIndex(interfacePath, DDataManager::getInstance()->getSupportHidList()) >= 0)
         emit sigHidDeviceConnectChanging_Remove(interfacePath);
 }
