@@ -1627,6 +1627,10 @@
         <source>The macro is no longer in the macro file; the recording could not be saved</source>
         <translation>لم يعد الماكرو موجودًا في ملف الماكرو؛ تعذّر حفظ التسجيل</translation>
     </message>
+    <message>
+        <source>Please add a macro first</source>
+        <translation>أضف ماكرو أولًا</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>

@@ -1627,6 +1627,10 @@
         <source>The macro is no longer in the macro file; the recording could not be saved</source>
         <translation>The macro is no longer in the macro file; the recording could not be saved</translation>
     </message>
+    <message>
+        <source>Please add a macro first</source>
+        <translation>Please add a macro first</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>

@@ -1627,6 +1627,10 @@
         <source>The macro is no longer in the macro file; the recording could not be saved</source>
         <translation>La macro ne figure plus dans le fichier des macros ; l&apos;enregistrement n&apos;a pas pu être sauvegardé</translation>
     </message>
+    <message>
+        <source>Please add a macro first</source>
+        <translation>Ajoutez d&apos;abord une macro</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>

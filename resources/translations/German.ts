@@ -1627,6 +1627,10 @@
         <source>The macro is no longer in the macro file; the recording could not be saved</source>
         <translation>Das Makro ist nicht mehr in der Makrodatei; die Aufnahme konnte nicht gespeichert werden</translation>
     </message>
+    <message>
+        <source>Please add a macro first</source>
+        <translation>Bitte zuerst ein Makro hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>

@@ -1627,6 +1627,10 @@
         <source>The macro is no longer in the macro file; the recording could not be saved</source>
         <translation>La macro non è più nel file delle macro; non è stato possibile salvare la registrazione</translation>
     </message>
+    <message>
+        <source>Please add a macro first</source>
+        <translation>Aggiungi prima una macro</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>

@@ -1627,6 +1627,10 @@
         <source>The macro is no longer in the macro file; the recording could not be saved</source>
         <translation>マクロはマクロファイルにありません。記録を保存できませんでした</translation>
     </message>
+    <message>
+        <source>Please add a macro first</source>
+        <translation>先にマクロを追加してください</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1720,15 +1724,15 @@
     </message>
     <message>
         <source>A keyboard waits in update mode on USB port %1; this keyboard was on port %2. Plug it back into port %2, or press Upgrade if it is this keyboard.</source>
-        <translation>USB ポート %1 でキーボードが更新モードで待機しています。このキーボードはポート %2 にありました。ポート %2 に挿し直すか、このキーボードであれば「アップグレード」を押してください。</translation>
+        <translation>USB ポート %1 でキーボードが更新モードで待機しています。このキーボードはポート %2 にありました。ポート %2 に挿し直すか、このキーボードであれば「更新」を押してください。</translation>
     </message>
     <message>
         <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
-        <translation>USB ポート %1 には別のキーボードのアップグレードも記録されています。そこで更新モードで待機しているキーボードがこのキーボードである場合にのみ「アップグレード」を押してください。</translation>
+        <translation>USB ポート %1 には別のキーボードのアップグレードも記録されています。そこで更新モードで待機しているキーボードがこのキーボードである場合にのみ「更新」を押してください。</translation>
     </message>
     <message>
         <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard. Press Upgrade only if it is this one.</source>
-        <translation>このキーボードが USB ポート %1 を離れてからかなり後に、そのポートに更新モードのキーボードが現れました。別のキーボードの可能性があります。このキーボードである場合のみ「アップグレード」を押してください。</translation>
+        <translation>このキーボードが USB ポート %1 を離れてからかなり後に、そのポートに更新モードのキーボードが現れました。別のキーボードの可能性があります。このキーボードである場合のみ「更新」を押してください。</translation>
     </message>
     <message>
         <source>The keyboard in update mode that the question was about has left. Nothing was sent.</source>
@@ -1744,7 +1748,7 @@
     </message>
     <message>
         <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
-        <translation>USB ポート %1 で複数のキーボードが更新モードで待機しています。このキーボード以外をすべて外してから「アップグレード」を押してください。</translation>
+        <translation>USB ポート %1 で複数のキーボードが更新モードで待機しています。このキーボード以外をすべて外してから「更新」を押してください。</translation>
     </message>
     <message>
         <source>The keyboard&apos;s USB port cannot be read, so its update mode could not be told from another keyboard&apos;s. Nothing was sent.</source>
@@ -1756,7 +1760,7 @@
     </message>
     <message>
         <source>No keyboard waits in update mode. Plug this keyboard in, then press Upgrade.</source>
-        <translation>更新モードで待機しているキーボードはありません。このキーボードを接続してから「アップグレード」を押してください。</translation>
+        <translation>更新モードで待機しているキーボードはありません。このキーボードを接続してから「更新」を押してください。</translation>
     </message>
     <message>
         <source>A keyboard waits in update mode on USB port %1. %2 was on USB port %3 when its upgrade was cut off. Is the keyboard in update mode this one?
@@ -2301,7 +2305,7 @@ If it is another keyboard, it would take the wrong firmware and may stop working
     </message>
     <message>
         <source>Current version:</source>
-        <translation>現在のバージョン：</translation>
+        <translation>現バージョン：</translation>
     </message>
     <message>
         <source>Upgrade progress:</source>
@@ -2309,7 +2313,7 @@ If it is another keyboard, it would take the wrong firmware and may stop working
     </message>
     <message>
         <source>New version:</source>
-        <translation>新しいバージョン：</translation>
+        <translation>新バージョン：</translation>
     </message>
     <message>
         <source>Upgrade</source>

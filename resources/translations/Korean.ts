@@ -1627,6 +1627,10 @@
         <source>The macro is no longer in the macro file; the recording could not be saved</source>
         <translation>매크로가 더 이상 매크로 파일에 없습니다. 녹화를 저장할 수 없습니다</translation>
     </message>
+    <message>
+        <source>Please add a macro first</source>
+        <translation>먼저 매크로를 추가하세요</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>

@@ -1627,6 +1627,10 @@
         <source>The macro is no longer in the macro file; the recording could not be saved</source>
         <translation>Makra nie ma już w pliku makr; nie udało się zapisać nagrania</translation>
     </message>
+    <message>
+        <source>Please add a macro first</source>
+        <translation>Najpierw dodaj makro</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>

@@ -1627,6 +1627,10 @@
         <source>The macro is no longer in the macro file; the recording could not be saved</source>
         <translation>A macro já não está no ficheiro de macros; não foi possível guardar a gravação</translation>
     </message>
+    <message>
+        <source>Please add a macro first</source>
+        <translation>Adicione primeiro uma macro</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>

@@ -1627,6 +1627,10 @@
         <source>The macro is no longer in the macro file; the recording could not be saved</source>
         <translation>Макроса больше нет в файле макросов; не удалось сохранить запись</translation>
     </message>
+    <message>
+        <source>Please add a macro first</source>
+        <translation>Сначала добавьте макрос</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>

@@ -1627,6 +1627,10 @@
         <source>The macro is no longer in the macro file; the recording could not be saved</source>
         <translation>La macro ya no está en el archivo de macros; no se ha podido guardar la grabación</translation>
     </message>
+    <message>
+        <source>Please add a macro first</source>
+        <translation>Añada primero una macro</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>

@@ -1627,6 +1627,10 @@
         <source>The macro is no longer in the macro file; the recording could not be saved</source>
         <translation>宏已不在宏文件中；无法保存录制内容</translation>
     </message>
+    <message>
+        <source>Please add a macro first</source>
+        <translation>请先添加一个宏</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>

@@ -1627,6 +1627,10 @@
         <source>The macro is no longer in the macro file; the recording could not be saved</source>
         <translation>巨集已不在巨集檔案中；無法儲存錄製內容</translation>
     </message>
+    <message>
+        <source>Please add a macro first</source>
+        <translation>請先新增一個巨集</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>

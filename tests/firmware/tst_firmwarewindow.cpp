@@ -272,7 +272,7 @@ private Q_SLOTS:
     }
 
     // Two noted keyboards are offered at once, one on its own port, one on another: the line says for each what
-    // it waits for, naming it; in Arabic the ports stay left to right.
+    // it waits for, naming it; in Arabic the lines run from the right, and the names and ports stay left to right.
     void severalRowsOfferedHaveALineEach_data()
     {
         QTest::addColumn<QString>("language");
@@ -306,6 +306,15 @@ private Q_SLOTS:
         for (const QString &port : { QStringLiteral("2-1"), QStringLiteral("1-2") }) {
             const QString run = isolated ? kIsolate + port + kPopIsolate : port;
             QVERIFY2(lines.at(1).contains(run), qPrintable(lines.at(1)));
+        }
+        // Each line runs in the interface's direction although it begins with a keyboard's Latin name, which keeps
+        // its own order: read from the right, each row's words stand beside its own ports.
+        for (int row = 0; row < lines.size(); ++row) {
+            QVERIFY2(lines.at(row).isRightToLeft() == isolated, qPrintable(lines.at(row)));
+            if (isolated) {
+                const QString name = kIsolate + dialog->rows().at(row)->wholeName() + kPopIsolate;
+                QVERIFY2(lines.at(row).contains(name), qPrintable(lines.at(row)));
+            }
         }
     }
 

@@ -1,6 +1,6 @@
 // Recording into a macro through the capture, with its delays and limits, and editing the recorded events.
-#include "macropagefixture.h"
 #include "data/xmlfilelimits.h"
+#include "macropagefixture.h"
 #include "ui/mainwidget/macro/macrolibraryrules.h"
 
 #include <QLabel>
@@ -277,12 +277,19 @@ void TestMacroRecording::exportDuringRecordingKeepsEvents()
     QCOMPARE(describe(m_f->events("3")), describe(m_f->events("2")));
 }
 
+// With no macro to record into, Record starts nothing and says what to do first.
 void TestMacroRecording::nothingWithoutMacro()
 {
     QVERIFY(m_f->open(library(QString())));
-    m_f->page->switchRecordStatus();
+    m_f->page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_f->page.get()));
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_f->child<QWidget>("frame_Record"), &release);
     QVERIFY(!m_f->page->isRecording());
     QVERIFY(!m_f->capture.isInstalled(vuq::InputCapture::Keyboard));
+    CbNotice *notice = m_f->page->findChild<CbNotice *>();
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), QStringLiteral("Please add a macro first"));
 }
 
 void TestMacroRecording::insertStopsAtLimit_data()

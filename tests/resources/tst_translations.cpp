@@ -115,6 +115,8 @@ private Q_SLOTS:
     void switchingLanguageRetranslatesThePages();
     void saveFailureReasonsAreTranslated_data();
     void saveFailureReasonsAreTranslated();
+    void sentencesQuoteTheButtonsOwnWord_data();
+    void sentencesQuoteTheButtonsOwnWord();
 
 private:
     // Every (context, source) lupdate finds in the program's code and forms.
@@ -283,8 +285,10 @@ void TestTranslations::saveFailureReasonsAreTranslated()
         QString english;
     } saves[] = {
         { small, fifo, QStringLiteral("it is not a regular file") },
-        { large, dir.filePath(QLatin1String(vuq::OnboardListFileName)), QStringLiteral("the file would be larger than") },
-        { small, dir.filePath(QStringLiteral("missing/dulvexProFile.xml")), QStringLiteral("No such file or directory") },
+        { large, dir.filePath(QLatin1String(vuq::OnboardListFileName)),
+            QStringLiteral("the file would be larger than") },
+        { small, dir.filePath(QStringLiteral("missing/dulvexProFile.xml")),
+            QStringLiteral("No such file or directory") },
     };
 
     QSignalSpy failed(vuq::XmlSaveNotice::instance(), &vuq::XmlSaveNotice::saveFailed);
@@ -295,6 +299,40 @@ void TestTranslations::saveFailureReasonsAreTranslated()
         const QString reason = failed.takeFirst().at(1).toString();
         QVERIFY2(reason.startsWith(save.english) == (language == QLatin1String("English")), qPrintable(reason));
     }
+}
+
+void TestTranslations::sentencesQuoteTheButtonsOwnWord_data()
+{
+    everyShownTextIsTranslated_data();
+}
+
+// A sentence that tells the user to press the upgrade window's button names it by the word the button shows, and
+// quotes no other word for it.
+void TestTranslations::sentencesQuoteTheButtonsOwnWord()
+{
+    QFETCH(QString, language);
+    QVERIFY(m_linguist.loadLanguage(kLanguageFiles.indexOf(language) + 1));
+    const QString button = QCoreApplication::translate("UpdateFirmwareInfoItem", "Upgrade");
+    static const QRegularExpression pressButton(
+        QStringLiteral("\\bpress Upgrade\\b"), QRegularExpression::CaseInsensitiveOption);
+    // The quotation marks of the languages, each pair around what it quotes.
+    static const QRegularExpression quoted(QStringLiteral("「(.*?)」|«\\s*(.*?)\\s*»|“(.*?)”|„(.*?)“|\"(.*?)\""));
+    int checked = 0;
+    for (const Message &text : qAsConst(m_programTexts)) {
+        if (!text.source.contains(pressButton))
+            continue;
+        ++checked;
+        const QString shown
+            = QCoreApplication::translate(text.context.toUtf8().constData(), text.source.toUtf8().constData());
+        QVERIFY2(shown.contains(button), qPrintable(button + QStringLiteral(" missing: ") + shown));
+        for (auto it = quoted.globalMatch(shown); it.hasNext();) {
+            // One pair matches: its group is the last that took anything.
+            const QRegularExpressionMatch match = it.next();
+            QVERIFY2(match.captured(match.lastCapturedIndex()) == button,
+                qPrintable(match.captured(0) + QStringLiteral(" in ") + shown));
+        }
+    }
+    QVERIFY(checked >= 8);
 }
 
 QTEST_MAIN(TestTranslations)

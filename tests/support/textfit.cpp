@@ -4,19 +4,20 @@
 #include "ui/widgets/custombutton.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QXmlStreamReader>
-#include <QRegularExpression>
-#include <QStyleOptionComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QXmlStreamReader>
 
 namespace vuqtest {
 
@@ -68,8 +69,7 @@ int buttonRoom(const QAbstractButton *button)
         return button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button).width()
             - iconRoom(button);
     if (qobject_cast<const QCheckBox *>(button))
-        return button->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, button).width()
-            - iconRoom(button);
+        return button->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, button).width() - iconRoom(button);
     if (qobject_cast<const QPushButton *>(button))
         return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width()
             - iconRoom(button);
@@ -91,13 +91,14 @@ void checkToldApart(const QWidget *widget, const QString &shown, const QWidget *
     if (!shown.contains(Ellipsis))
         return;
     if (!elidedWithWholeTip(shown, widget->toolTip())) {
-        misfits.append({ pathOf(widget, root), shown + QStringLiteral(" is shortened without its whole text as tool tip"),
-            -1, -1 });
+        misfits.append({ pathOf(widget, root),
+            shown + QStringLiteral(" is shortened without its whole text as tool tip"), -1, -1 });
         return;
     }
     if (!widget->parentWidget())
         return;
-    const QList<QWidget *> siblings = widget->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<QWidget *> siblings
+        = widget->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (const QWidget *sibling : siblings) {
         if (sibling == widget || sibling->metaObject() != widget->metaObject() || !sibling->isVisibleTo(root))
             continue;
@@ -105,8 +106,9 @@ void checkToldApart(const QWidget *widget, const QString &shown, const QWidget *
         const auto *button = qobject_cast<const QAbstractButton *>(sibling);
         const QString other = label ? label->text() : button ? shownText(button) : QString();
         if (other == shown) {
-            misfits.append({ pathOf(widget, root), shown + QStringLiteral(" (") + widget->toolTip()
-                                 + QStringLiteral(") reads as its neighbour ") + sibling->toolTip(),
+            misfits.append({ pathOf(widget, root),
+                shown + QStringLiteral(" (") + widget->toolTip() + QStringLiteral(") reads as its neighbour ")
+                    + sibling->toolTip(),
                 -1, -1 });
             return;
         }
@@ -129,7 +131,8 @@ void checkLabel(const QLabel *label, const QWidget *root, QList<TextMisfit> &mis
         checkToldApart(label, text, root, misfits);
         return;
     }
-    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    const QRect room
+        = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
     if (label->wordWrap()) {
         const int needed = label->heightForWidth(label->width());
         if (needed > label->height())
@@ -181,7 +184,8 @@ void checkComboBox(const QComboBox *combo, const QWidget *root, QList<TextMisfit
     option.initFrom(combo);
     option.editable = combo->isEditable();
     option.currentText = text;
-    const int room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+    const int room
+        = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
     const int needed = combo->fontMetrics().horizontalAdvance(text);
     if (needed > room)
         misfits.append({ pathOf(combo, root), text, needed, room });
@@ -201,8 +205,8 @@ bool needsNoTranslation(const QString &text)
     // Model names, versions and the default profile names: a word of letters and digits.
     static const QRegularExpression code(QStringLiteral("\\b(\\p{L}+\\d|\\d+\\p{L})\\w*"));
     static const QStringList names { QStringLiteral("VuqGamingKeyboard"), QStringLiteral("Vuq Gaming"),
-        QStringLiteral("Dvorak"), QStringLiteral("Mac"), QStringLiteral("Alt"),
-        QStringLiteral("Ctrl"), QStringLiteral("Shift"), QStringLiteral("Win"), QStringLiteral("Fn") };
+        QStringLiteral("Dvorak"), QStringLiteral("Mac"), QStringLiteral("Alt"), QStringLiteral("Ctrl"),
+        QStringLiteral("Shift"), QStringLiteral("Win"), QStringLiteral("Fn") };
     const QString trimmed = text.trimmed();
     // Web addresses and the maker's copyright line are the maker's own words.
     if (trimmed.contains(QLatin1String("://")) || trimmed.contains(QChar(0x00A9)))
@@ -286,6 +290,39 @@ bool isPlaceholderKey(const QWidget *widget)
     return key && key->getKeyDec() == 0;
 }
 
+// A widget with a text stands whole inside its window and the widgets around it: one that runs past their edge is
+// cut off where they end, its frame and text too. A scroll area lets its contents run past it in the directions it
+// scrolls.
+void checkInsideAncestors(const QWidget *widget, const QWidget *root, QList<TextMisfit> &misfits)
+{
+    const QRect whole(widget->mapTo(root, QPoint(0, 0)), widget->size());
+    QRect shown = whole;
+    for (const QWidget *around = widget->parentWidget(); around; around = around->parentWidget()) {
+        QRect room(around->mapTo(root, QPoint(0, 0)), around->size());
+        if (const auto *area = qobject_cast<const QAbstractScrollArea *>(around->parentWidget());
+            area && area->viewport() == around) {
+            if (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+                room.setLeft(shown.left());
+                room.setRight(shown.right());
+            }
+            if (area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+                room.setTop(shown.top());
+                room.setBottom(shown.bottom());
+            }
+        }
+        shown &= room;
+        if (shown.size() != whole.size()) {
+            misfits.append({ pathOf(widget, root),
+                QStringLiteral("is cut off by %1")
+                    .arg(around == root ? QStringLiteral("its window") : pathOf(around, root)),
+                whole.width(), shown.width() });
+            return;
+        }
+        if (around == root)
+            return;
+    }
+}
+
 QList<TextMisfit> textMisfits(const QWidget *root)
 {
     QList<TextMisfit> misfits;
@@ -293,6 +330,7 @@ QList<TextMisfit> textMisfits(const QWidget *root)
     for (const QWidget *widget : widgets) {
         if (!widget->isVisibleTo(root) || isPlaceholderKey(widget))
             continue;
+        const int before = misfits.size();
         if (const auto *entry = qobject_cast<const CustomButton *>(widget))
             checkSideMenuEntry(entry, root, misfits);
         else if (const auto *label = qobject_cast<const QLabel *>(widget))
@@ -301,6 +339,10 @@ QList<TextMisfit> textMisfits(const QWidget *root)
             checkButton(button, root, misfits);
         else if (const auto *combo = qobject_cast<const QComboBox *>(widget))
             checkComboBox(combo, root, misfits);
+        else
+            continue;
+        if (misfits.size() == before)
+            checkInsideAncestors(widget, root, misfits);
     }
     return misfits;
 }
@@ -313,9 +355,9 @@ QString describe(const QList<TextMisfit> &misfits)
             lines << QStringLiteral("%1 \"%2\"").arg(misfit.widget, misfit.text);
         else
             lines << QStringLiteral("%1 \"%2\": needs %3, has %4")
-                     .arg(misfit.widget, misfit.text)
-                     .arg(misfit.needed)
-                     .arg(misfit.room);
+                         .arg(misfit.widget, misfit.text)
+                         .arg(misfit.needed)
+                         .arg(misfit.room);
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -12,7 +12,8 @@ class QWidget;
 namespace vuqtest {
 
 // A visible text wider than the room its widget gives it (or, for a wrapped label, taller); a push button keeps a
-// few pixels clear on either side of its text.
+// few pixels clear on either side of its text. A widget with a text that its window or the widgets around it cut
+// off (a button run past the window's edge) is a misfit too, its width as needed and what is seen of it as room.
 struct TextMisfit
 {
     QString widget; // object name path below the root, or the class where a widget has no name

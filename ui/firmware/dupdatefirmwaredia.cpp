@@ -7,6 +7,8 @@
 #include "hid/mainhidinterface.h"
 #include "ui/firmware/updatefirmwareinfoitem.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/interfacedirection.h"
+#include "ui/widgets/lefttorightrun.h"
 #include "ui/widgets/noticetheme.h"
 #include "ui/widgets/themetemplate.h"
 #include "ui_dupdatefirmwaredia.h"
@@ -179,7 +181,9 @@ QString DUpdateFirmwareDia::rowLine(const UpdateFirmwareInfoItem *row, const QSt
     if (!row || m_rows.size() < 2 || text.isEmpty())
         return text;
     //: A keyboard's name, then what the line under the rows says about it.
-    return tr("%1: %2").arg(fullName ? row->fullName() : row->wholeName(), text);
+    const QString sentence = tr("%1: %2");
+    // The name keeps its own order inside a right-to-left line, and leaves the line's direction to the words.
+    return sentence.arg(vuq::leftToRightRun(fullName ? row->fullName() : row->wholeName(), sentence + text), text);
 }
 
 void DUpdateFirmwareDia::showStatus()
@@ -193,12 +197,12 @@ void DUpdateFirmwareDia::showStatus()
         if (lines.size() == kMostRowLines)
             lines.append(QStringLiteral("…"));
         else if (lines.size() < kMostRowLines)
-            lines.append(rowLine(line.first, line.second));
-        whole.append(rowLine(line.first, line.second, true));
+            lines.append(vuq::lineInInterfaceDirection(rowLine(line.first, line.second)));
+        whole.append(vuq::lineInInterfaceDirection(rowLine(line.first, line.second, true)));
     }
     if (lines.isEmpty()) {
-        lines.append(rowLine(m_statusRow, m_statusText));
-        whole.append(rowLine(m_statusRow, m_statusText, true));
+        lines.append(vuq::lineInInterfaceDirection(rowLine(m_statusRow, m_statusText)));
+        whole.append(vuq::lineInInterfaceDirection(rowLine(m_statusRow, m_statusText, true)));
     }
     const QString shown = lines.join(QLatin1Char('\n'));
     const QString tip = whole.join(QLatin1Char('\n'));

@@ -13,4 +13,12 @@ Qt::LayoutDirection interfaceTextDirection()
     return direction == QLatin1String("RTL") ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
+QString lineInInterfaceDirection(const QString &line)
+{
+    constexpr QChar kRightToLeftMark(0x200F);
+    if (line.isEmpty() || interfaceTextDirection() != Qt::RightToLeft)
+        return line;
+    return kRightToLeftMark + line;
+}
+
 } // namespace vuq

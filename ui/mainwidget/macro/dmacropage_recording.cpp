@@ -186,8 +186,12 @@ void DMacroPage::applyRecordLook(bool recording)
 
 void DMacroPage::startRecording()
 {
-    if (!m_currentMacroItem || m_currentMacroIndex.isEmpty())
+    if (!m_currentMacroItem || m_currentMacroIndex.isEmpty()) {
+        // A recording goes into the chosen macro, which the page chooses whenever the library holds one: say what
+        // to do first, as a key function asks for a key.
+        showNotice(tr("Please add a macro first"));
         return;
+    }
     if (m_hookInterface.startHook(WindowsHookInterface::MacroEditorRequester) == 0)
         return;
     ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
