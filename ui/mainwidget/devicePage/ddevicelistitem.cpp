@@ -36,6 +36,8 @@ DDeviceListItem::DDeviceListItem(QWidget *parent)
     setFixedSize(190, 30);
     ui->label_ProductName->setTextFormat(Qt::PlainText);
     ui->label_DeviceName->setTextFormat(Qt::PlainText);
+    // An entry made after the theme was applied (a device that arrives) takes it at once.
+    changAppTheme();
 }
 
 DDeviceListItem::~DDeviceListItem()
@@ -128,9 +130,10 @@ void DDeviceListItem::changAppTheme()
 {
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     // The bar under the opened device stands out from the list's strip as plainly as the mark of the main window's
-    // open tab does from the title bar: the theme's colour, made lighter or darker where it would not.
+    // open tab does from the title bar: the theme's colour, made lighter or darker where it would not, over its
+    // whole height (no panel edges of the frame's own).
     ui->frame->setStyleSheet(
-        QStringLiteral("QFrame#frame{ background-color: rgb(%1); }")
+        QStringLiteral("QFrame#frame{ background-color: rgb(%1); border: none; }")
             .arg(vuq::readableTextEntry(theme.DeviceListAreaDefaultBgColor, theme.MainWidgetBgColor,
                 theme.DeviceListItemHorizontalBgColor, vuq::kControlContrast)));
     ui->frame_Device->setStyleSheet(
