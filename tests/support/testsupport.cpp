@@ -111,7 +111,7 @@ UnusableTemporaryFolder::UnusableTemporaryFolder()
 {
     require(
         writeFile(m_blocker, QByteArray("a file where a folder would be\n")), "the file below the temporary folder");
-    qputenv("TMPDIR", QFile::encodeName(m_blocker + QStringLiteral("/tmp")));
+    qputenv("TMPDIR", QFile::encodeName(m_blocker));
 }
 
 UnusableTemporaryFolder::~UnusableTemporaryFolder()

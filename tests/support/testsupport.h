@@ -47,8 +47,9 @@ QColor colourOverWhite(const QString &objectName, const QString &styleSheet, boo
 // An entry of the supported-device list with only its vendor and product ID texts set.
 SupportHidInfo supportEntry(const char *vid, const char *pid);
 
-// A temporary folder that is full, for its lifetime: TMPDIR names a folder below a regular file, so that no
-// temporary file or folder can be made there, whoever runs the test (root writes into a read-only folder anyway).
+// A temporary folder that is full, for its lifetime: TMPDIR names a regular file, so that no temporary file or
+// folder can be made in it, whoever runs the test (root writes into a read-only folder anyway; a TMPDIR that does
+// not exist makes Qt's temporary files go to "/").
 class UnusableTemporaryFolder
 {
 public:
