@@ -290,17 +290,27 @@ bool isPlaceholderKey(const QWidget *widget)
     return key && key->getKeyDec() == 0;
 }
 
-// A widget with a text stands whole inside its window and the widgets around it: one that runs past their edge is
-// cut off where they end, its frame and text too. A scroll area lets its contents run past it in the directions it
-// scrolls.
+bool isScrollAreaViewport(const QWidget *widget)
+{
+    const auto *area = qobject_cast<const QAbstractScrollArea *>(widget->parentWidget());
+    return area && area->viewport() == widget;
+}
+
+// A widget with a text stands whole inside its window and the scroll areas around it: one that runs past their edge
+// is cut off where they end, its frame and text too. A scroll area lets its contents run past it in the directions
+// it scrolls.
 void checkInsideAncestors(const QWidget *widget, const QWidget *root, QList<TextMisfit> &misfits)
 {
     const QRect whole(widget->mapTo(root, QPoint(0, 0)), widget->size());
     QRect shown = whole;
     for (const QWidget *around = widget->parentWidget(); around; around = around->parentWidget()) {
+        // The window and the scroll areas are where a widget grown past its room is cut; inside a page a picture
+        // of a keyboard may hold keys past its own edge on purpose.
+        if (around != root && !isScrollAreaViewport(around))
+            continue;
         QRect room(around->mapTo(root, QPoint(0, 0)), around->size());
-        if (const auto *area = qobject_cast<const QAbstractScrollArea *>(around->parentWidget());
-            area && area->viewport() == around) {
+        if (isScrollAreaViewport(around)) {
+            const auto *area = static_cast<const QAbstractScrollArea *>(around->parentWidget());
             if (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
                 room.setLeft(shown.left());
                 room.setRight(shown.right());

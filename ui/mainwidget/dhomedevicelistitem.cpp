@@ -7,6 +7,7 @@
 #include "data/ddatamanager.h"
 #include "ui/mainwidget/devicetilemodel.h"
 #include "ui/widgets/themetemplate.h"
+#include "ui/widgets/toastplacement.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -22,6 +23,8 @@ DHomeDeviceListItem::DHomeDeviceListItem(QWidget *parent)
     , ui(new Ui::DHomeDeviceListItem)
 {
     ui->setupUi(this);
+    // A tile is used by clicking it: notices keep clear of it as of a button.
+    setProperty(vuq::kToastKeepsClearProperty, true);
     // Model names come from the device: never read as markup.
     ui->label_ProductName->setTextFormat(Qt::PlainText);
     ui->label_DeviceName->setTextFormat(Qt::PlainText);

@@ -22,15 +22,27 @@ bool isControl(const QWidget *widget)
         || qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget)
         || qobject_cast<const QAbstractSpinBox *>(widget) || widget->property(kToastKeepsClearProperty).toBool();
 }
+
+// The part of a widget that can be seen in the owner: a control that a scroll area shows in part (a tile of a long
+// list) keeps the toast off that part only, not off what lies past the area's edge.
+QRect seenPart(const QWidget &widget, const QWidget &owner)
+{
+    QRect seen(widget.mapTo(&owner, QPoint(0, 0)), widget.size());
+    for (const QWidget *around = widget.parentWidget(); around && around != &owner; around = around->parentWidget())
+        seen &= QRect(around->mapTo(&owner, QPoint(0, 0)), around->size());
+    return seen;
+}
 } // namespace
 
 QPoint toastCentreClearOfControls(const QWidget &owner, QSize box, QPoint preferred)
 {
     QVector<QRect> controls;
     for (const QWidget *widget : owner.findChildren<QWidget *>()) {
-        if (isControl(widget) && widget->isVisibleTo(&owner))
-            controls << QRect(widget->mapTo(&owner, QPoint(0, 0)), widget->size())
-                            .adjusted(-kControlGap, -kControlGap, kControlGap, kControlGap);
+        if (!isControl(widget) || !widget->isVisibleTo(&owner))
+            continue;
+        const QRect seen = seenPart(*widget, owner);
+        if (!seen.isEmpty())
+            controls << seen.adjusted(-kControlGap, -kControlGap, kControlGap, kControlGap);
     }
     const auto boxAt
         = [&](int centreY) { return QRect(QPoint(preferred.x() - box.width() / 2, centreY - box.height() / 2), box); };
