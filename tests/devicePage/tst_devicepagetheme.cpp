@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/mouse/dmouseperformanceview.h"
 #include "ui/mainwidget/devicePage/profilelistitem.h"
 #include "ui/widgets/custombutton.h"
+#include "ui/widgets/readableonground.h"
 #include "ui/widgets/themetemplate.h"
 #include "ui_ddevicepage.h"
 
@@ -280,8 +281,11 @@ void tst_DevicePageTheme::deviceListEntriesFollowTheTheme()
     const QList<DDeviceListItem *> items = f->page()->getDeviceItems();
     QCOMPARE(items.size(), 1);
     const auto *entryFrame = items.first()->findChild<QWidget *>(QStringLiteral("frame"));
-    QVERIFY(entryFrame->styleSheet().contains(
-        QStringLiteral("rgb(%1)").arg(DDataManager::getInstance()->getThemeColors().DeviceListItemHorizontalBgColor)));
+    // The bar takes the theme's colour, made to stand out from the strip where it would not.
+    const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
+    QVERIFY(entryFrame->styleSheet().contains(QStringLiteral("rgb(%1)").arg(vuq::readableTextEntry(
+        theme.DeviceListAreaDefaultBgColor, theme.MainWidgetBgColor, theme.DeviceListItemHorizontalBgColor,
+        vuq::kControlContrast))));
     // The strip behind the entries carries the theme's list colour, with its alpha even without the image.
     QCOMPARE(f->widget<QWidget>("scrollAreaWidgetContents")->styleSheet(),
         QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: rgba(171,172,173,174); }"));
