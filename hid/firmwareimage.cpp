@@ -4,6 +4,8 @@
 #include "hid/intelhex.h"
 
 #include <QFile>
+#include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 
 namespace vuq {
@@ -80,6 +82,16 @@ QString builtInImagePath(const QString &model)
 
 FirmwareImage loadFirmwareImage(const QString &hexPath)
 {
+    // A resource is part of the program: it is read once (every scan asks whether each keyboard's image is newer).
+    const bool resource = hexPath.startsWith(QLatin1String(":/"));
+    static QMutex readMutex;
+    static QHash<QString, FirmwareImage> resources;
+    if (resource) {
+        const QMutexLocker lock(&readMutex);
+        const auto read = resources.constFind(hexPath);
+        if (read != resources.cend())
+            return *read;
+    }
     FirmwareImage image;
     QFile file(hexPath);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -91,6 +103,10 @@ FirmwareImage loadFirmwareImage(const QString &hexPath)
         = readIntelHex(file.readAll(), reinterpret_cast<unsigned char *>(image.bytes.data()), image.bytes.size());
     if (!result.ok)
         image.error = QStringLiteral("%1: %2").arg(hexPath, result.error);
+    if (resource) {
+        const QMutexLocker lock(&readMutex);
+        resources.insert(hexPath, image);
+    }
     return image;
 }
 

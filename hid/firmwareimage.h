@@ -43,6 +43,7 @@ struct FirmwareImage
     QString error; // why it could not be read; empty when it was
     bool isValid() const { return error.isEmpty(); }
 };
+// A file is read at each call; a resource (":/...") once per run.
 FirmwareImage loadFirmwareImage(const QString &hexPath);
 
 struct UpgradeMatch

@@ -908,6 +908,8 @@ private Q_SLOTS:
             << int(BorrowedNodeMouse) << QStringLiteral("long after") << true;
         QTest::newRow("comes back in application mode during its wait, then in time")
             << int(BackDuringWait) << QStringLiteral("long after") << true;
+        QTest::newRow("comes back in application mode on another port during its wait, then in time")
+            << int(BackOnAnotherPortDuringWait) << QStringLiteral("long after") << true;
         QTest::newRow("late, after the wait") << int(LateAfterWait) << QStringLiteral("long after") << true;
         QTest::newRow("late, the window closed during the wait")
             << int(LateWindowClosed) << QStringLiteral("long after") << true;
@@ -1010,13 +1012,16 @@ private Q_SLOTS:
             STOP_ON_FAILURE(bootLoaderArrives("bl4", kFourthLoaderPath));
             break;
         }
-        case BackDuringWait: {
-            // Back on its port 1 s after it left, pulled again; its own boot loader's port takes a boot loader 1 s
-            // later, within 5 s of its leaving but after it answered again.
+        case BackDuringWait:
+        case BackOnAnotherPortDuringWait: {
+            // Back (on its port, or on another) 1 s after it left, pulled again; its own boot loader's port takes a
+            // boot loader 1 s later, within 5 s of its leaving but after it answered again.
             STOP_ON_FAILURE(openWithBothKeyboards());
             row = m_dialog->rows().at(1);
             STOP_ON_FAILURE(restartAndPullOut(row));
             clock.advance(1000);
+            if (route == BackOnAnotherPortDuringWait)
+                setPort(kSecondKeyboardPath, "1-3");
             hidsim::device("kb2").plug();
             notifier()->arrive(kKeyboardVid, kKeyboardPid, QString::fromStdString(kSecondKeyboardPath));
             QTRY_VERIFY_WITH_TIMEOUT(m_dialog->statusText().contains(QStringLiteral("did not restart")), kWaitMs);
@@ -1349,6 +1354,7 @@ private:
         BorrowedNodeBootLoader,
         BorrowedNodeMouse,
         BackDuringWait,
+        BackOnAnotherPortDuringWait,
         LateAfterWait,
         LateWindowClosed,
         LateKilled,

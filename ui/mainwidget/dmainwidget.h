@@ -83,6 +83,8 @@ public:
     void setBootLoaderArrivalTimeout(int ms);
     // How long after a scan the upgrade window opens (so that several scans in a row open it once).
     void setOpenAfterScanDelay(int ms) { m_openAfterScanMs = ms; }
+    // How long after a boot loader's arrival the firmware update looks at it (1000 ms).
+    void setBootLoaderStartDelay(int ms);
     // A keyboard told to restart into its boot loader that still answers the handshake this long after the report
     // did not restart: the attempt ends at once. Measured on the process-wide tick clock.
     static constexpr int kRestartGraceMs = 3000;

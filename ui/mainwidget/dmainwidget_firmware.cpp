@@ -730,11 +730,13 @@ void DMainWidget::noticeKeyboardBack(const QList<vuq::ConnectedKeyboard> &keyboa
     const vuq::UpgradeNote running = noteOf(m_upgradeRequest);
     if (!(m_upgradeRequested || m_graceWatch) || !m_arrivals.hasLeft(running))
         return;
-    // Its link may not have read the serial number yet: a keyboard of its model on its port that does not tell
-    // another one is taken for it.
+    // A keyboard of its model and serial number answers, on any port: whether it is this one moved or a twin, no
+    // boot loader that comes later is written unasked. Its link may not have read the serial number yet: a keyboard
+    // of its model on its port that does not tell another one is taken for it.
     const bool back = std::any_of(keyboards.cbegin(), keyboards.cend(), [&](const vuq::ConnectedKeyboard &keyboard) {
-        return keyboard.model == running.model && (keyboard.serial.isEmpty() || keyboard.serial == running.serial)
-            && vuq::usbPortOf(keyboard.path) == running.port;
+        return keyboard.model == running.model
+            && (keyboard.serial == running.serial
+                || (keyboard.serial.isEmpty() && vuq::usbPortOf(keyboard.path) == running.port));
     });
     if (!back)
         return;

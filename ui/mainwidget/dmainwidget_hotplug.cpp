@@ -49,6 +49,11 @@ void DMainWidget::registerDeviceNotify()
         qCWarning(lcPlatform) << "------------------------ Register device notification failed: no hot plug";
 }
 
+void DMainWidget::setBootLoaderStartDelay(int ms)
+{
+    m_bootLoaderTimer->setInterval(ms);
+}
+
 void DMainWidget::onDeviceInterfaceArrived(const QString &interfacePath)
 {
     qCDebug(lcUi) << "-------------------------- ******** Path:" << interfacePath;
