@@ -134,8 +134,23 @@ private Q_SLOTS:
         QVERIFY(!arrivals.writeUnasked(note, late, {}));
         const vuq::BootLoaderArrival soon = arrivals.arrived(kLoaderB, kPortA, 6000);
         QVERIFY(arrivals.writeUnasked(note, soon, {}));
-        arrivals.keyboardCameBack(note);
+        // A keyboard of its model and serial number that answers after it left, on any port, is back; one that
+        // answered all along proves nothing.
+        const auto portOf = [](const QString &path) { return path == kPath ? kPortA : QStringLiteral("1-9"); };
+        arrivals.keyboardsAnswer({ { kOtherPath, kModel, QStringLiteral("0000") } }, portOf);
+        QVERIFY(arrivals.writeUnasked(note, soon, {})); // another serial number
+        arrivals.keyboardsAnswer({ { kOtherPath, kModel, kSerial } }, portOf);
         QVERIFY(!arrivals.writeUnasked(note, soon, {}));
+        QVERIFY(arrivals.cameBack(note));
+
+        vuq::BootLoaderArrivals twin;
+        twin.restartSent(note, kPath, QStringLiteral("VID_0416&PID_C345"), 1000);
+        twin.keyboardsAnswer({ { kPath, kModel, kSerial }, { kOtherPath, kModel, kSerial } }, portOf);
+        twin.deviceRemoved(node.arg(QStringLiteral("0416"), QStringLiteral("C345")), 2000);
+        twin.keyboardsAnswer({ { kOtherPath, kModel, kSerial } }, portOf);
+        QVERIFY(!twin.cameBack(note)); // answering all along
+        twin.keyboardsAnswer({ { kPath, kModel, kSerial } }, portOf);
+        QVERIFY(twin.cameBack(note)); // on its own node, on a port again
 
         // Not heard leaving: it left at its last answer, once a boot loader is on its port.
         vuq::BootLoaderArrivals unheard;

@@ -124,6 +124,9 @@ void BootLoaderArrivals::restartSent(const UpgradeNote &note, const QString &hid
 {
     Restart restart;
     restart.key = noteKey(note);
+    restart.model = note.model;
+    restart.serial = note.serial;
+    restart.port = note.port;
     restart.node = nodeOf(hidPath);
     restart.ids = ids;
     restart.sentAt = at;
@@ -176,10 +179,34 @@ void BootLoaderArrivals::linkLost(const QString &hidPath, quint32 at)
     }
 }
 
-void BootLoaderArrivals::keyboardCameBack(const UpgradeNote &note)
+void BootLoaderArrivals::keyboardsAnswer(
+    const QList<ConnectedKeyboard> &keyboards, const std::function<QString(const QString &)> &usbPortOf)
 {
-    if (Restart *restart = restartOf(note); restart && restart->left)
-        restart->cameBack = true;
+    for (Restart &restart : m_restarts) {
+        for (const ConnectedKeyboard &keyboard : keyboards) {
+            if (keyboard.model != restart.model)
+                continue;
+            const QString node = nodeOf(keyboard.path);
+            // Its serial number not read yet: on the noted port. On the node it left: once that node is on a USB
+            // port again (a link may still list the node a moment after it went).
+            bool its = keyboard.serial.isEmpty() ? !restart.port.isEmpty() && usbPortOf(keyboard.path) == restart.port
+                                                 : keyboard.serial == restart.serial;
+            if (its && node == restart.node)
+                its = !usbPortOf(keyboard.path).isEmpty();
+            if (!its || restart.answering.contains(node))
+                continue;
+            if (restart.left)
+                restart.cameBack = true;
+            else if (node != restart.node)
+                restart.answering.append(node);
+        }
+    }
+}
+
+bool BootLoaderArrivals::cameBack(const UpgradeNote &note) const
+{
+    const Restart *restart = restartOf(note);
+    return restart && restart->cameBack;
 }
 
 bool BootLoaderArrivals::hasLeft(const UpgradeNote &note) const

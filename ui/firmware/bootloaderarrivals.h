@@ -5,11 +5,14 @@
 #pragma once
 
 #include "ui/firmware/bootloadertarget.h"
+#include "ui/firmware/notedkeyboard.h"
 #include "ui/firmware/upgradenotes.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace vuq {
 
@@ -72,9 +75,15 @@ public:
     void deviceRemoved(const QString &interfacePath, quint32 at);
     // The link of the keyboard at `hidPath` found it gone.
     void linkLost(const QString &hidPath, quint32 at);
-    // The keyboard of `note` answers again in application mode after it left: it did not restart, and no boot loader
-    // that comes later is its own by its timing.
-    void keyboardCameBack(const UpgradeNote &note);
+    // The keyboards that answer in application mode now; `usbPortOf` gives a node's USB port. One of a restarted
+    // keyboard's model and serial number (one whose serial number is not read yet: on the noted port) that did not
+    // answer before that keyboard left is back: the keyboard itself, moved, or a second one of its serial number.
+    // Either way the restarted keyboard did not restart as told, and no boot loader that comes later is its own by
+    // timing.
+    void keyboardsAnswer(
+        const QList<ConnectedKeyboard> &keyboards, const std::function<QString(const QString &)> &usbPortOf);
+    // Whether a keyboard of `note`'s came back after it left (see keyboardsAnswer).
+    bool cameBack(const UpgradeNote &note) const;
     // Whether the keyboard of `note` was told to restart in this run and has left since.
     bool hasLeft(const UpgradeNote &note) const;
     // A transfer of `note`'s image to the boot loader on `port` was cut off.
@@ -93,6 +102,9 @@ private:
     struct Restart
     {
         QString key; // the note's
+        QString model;
+        QString serial;
+        QString port;
         QString node;
         QString ids;
         quint32 sentAt = 0;
@@ -100,6 +112,7 @@ private:
         bool left = false;
         quint32 leftAt = 0;
         bool cameBack = false;
+        QStringList answering; // the nodes of other keyboards of its model and serial number, before it left
     };
     Restart *restartOf(const UpgradeNote &note);
     const Restart *restartOf(const UpgradeNote &note) const;

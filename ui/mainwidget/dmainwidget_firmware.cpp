@@ -449,6 +449,7 @@ void DMainWidget::awaitBootLoader(bool restart)
         m_restartSentAt = vuq::tickClock().tickCount();
         m_arrivals.restartSent(
             noteOf(m_upgradeRequest), m_upgradeRequest.hidPath, m_upgradeRequest.ids, m_restartSentAt);
+        m_arrivals.keyboardsAnswer(connectedKeyboards(), vuq::usbPortOf); // the others that answer now
         if (MainHidInterFace *hid = m_upgradeDialog->getHidInterface())
             m_answerWatch
                 = connect(hid, &MainHidInterFace::handshakeAnswered, this, &DMainWidget::onUpgradingKeyboardAnswered);
@@ -727,21 +728,9 @@ bool DMainWidget::answersAmong(const vuq::UpgradeNote &note, const QList<vuq::Co
 
 void DMainWidget::noticeKeyboardBack(const QList<vuq::ConnectedKeyboard> &keyboards)
 {
-    const vuq::UpgradeNote running = noteOf(m_upgradeRequest);
-    if (!(m_upgradeRequested || m_graceWatch) || !m_arrivals.hasLeft(running))
-        return;
-    // A keyboard of its model and serial number answers, on any port: whether it is this one moved or a twin, no
-    // boot loader that comes later is written unasked. Its link may not have read the serial number yet: a keyboard
-    // of its model on its port that does not tell another one is taken for it.
-    const bool back = std::any_of(keyboards.cbegin(), keyboards.cend(), [&](const vuq::ConnectedKeyboard &keyboard) {
-        return keyboard.model == running.model
-            && (keyboard.serial == running.serial
-                || (keyboard.serial.isEmpty() && vuq::usbPortOf(keyboard.path) == running.port));
-    });
-    if (!back)
-        return;
-    m_arrivals.keyboardCameBack(running);
-    if (!m_upgradeRequested || (m_firmwareTransfer && m_firmwareTransfer->isRunning()))
+    m_arrivals.keyboardsAnswer(keyboards, vuq::usbPortOf);
+    if (!m_upgradeRequested || !m_arrivals.cameBack(noteOf(m_upgradeRequest))
+        || (m_firmwareTransfer && m_firmwareTransfer->isRunning()))
         return;
     qCWarning(lcUi) << "the keyboard to upgrade answers again in application mode: it did not restart";
     m_graceWatch = true;
