@@ -2,7 +2,7 @@
 """Closes the firmware upgrade window of the real program, under the preload simulator, at one stage of an upgrade,
 many times over, and reports every run in which the program ended afterwards.
 
-    tools/close-upgrade-window.py --stage idle [--runs 200] [--jobs 4] [--bin build/bin] [--out DIR] [--shot]
+    tools/close-upgrade-window.py --stage idle [--runs 200] [--jobs 4] [--bin build/bin] [--out DIR] [--shot] [--tray]
 
 Each run starts the program on an X server of its own worker (Xvfb :<display>+worker, 1400x900) in a fresh
 temporary home (HOME, the XDG folders, TMPDIR and the simulator's state file, control channel and write log all
@@ -24,7 +24,8 @@ Stages (the program opens the window by itself: the first keyboard's firmware is
   complete    after the firmware was written
   failure     the boot loader pulled out mid-transfer, the window closed at a seeded point after
 
-The way of closing takes turns run by run: its close button, Escape, the window manager's close (WM_DELETE_WINDOW,
+With --tray the program starts as at login, its main window hidden in the tray, so that the upgrade window is the
+only one shown. The way of closing takes turns run by run: its close button, Escape, the window manager's close (WM_DELETE_WINDOW,
 sent as a window manager sends it; the X servers run without one). Every run is seeded by its number.
 Failed runs keep their folder under --out; the summary goes to stdout and <out>/<stage>.jsonl.
 """
@@ -213,7 +214,10 @@ class Run:
         with open(self.path("scenario.json"), "w") as f:
             json.dump(scenario(self.stage), f)
         self.stderr = open(self.path("stderr"), "wb")
-        self.proc = subprocess.Popen([os.path.join(self.args.bin, "run-simulated.sh"), self.path("scenario.json")],
+        program = [os.path.join(self.args.bin, "run-simulated.sh"), self.path("scenario.json")]
+        if self.args.tray:
+            program.append("AutoUp")  # started at login: the main window stays in the tray
+        self.proc = subprocess.Popen(program,
                                      env=env, stdout=subprocess.DEVNULL, stderr=self.stderr, start_new_session=True)
 
     def alive(self):
@@ -339,7 +343,7 @@ class Run:
             self.snap("before-close")
             if not self.alive():
                 raise Ended("ended before the close")
-            closed_at = None
+            closed_at = ended_at = None
             for attempt in range(10):
                 current = self.upgrade_window()
                 if current is None:
@@ -353,17 +357,23 @@ class Run:
                     self.notes.append("window went before the close")
                     continue
                 closed_at = time.monotonic()
-                time.sleep(2.0)
-                if not self.alive():
+                try:
+                    self.proc.wait(2.0)
+                    ended_at = time.monotonic()
                     break
+                except subprocess.TimeoutExpired:
+                    pass
             result["window_closed"] = self.upgrade_window() is None if self.alive() else None
             result["alive"] = self.alive()
             if not result["alive"]:
-                result["ended_after_close_s"] = round(time.monotonic() - closed_at, 2) if closed_at else None
+                result["ended_after_close_s"] = round(ended_at - closed_at, 2) if closed_at and ended_at else None
             self.snap("after-close")
         except Ended as e:
             result["alive"] = False
             result["error"] = str(e)
+            with open(self.path("stderr"), errors="replace") as f:
+                if "could not connect to display" in f.read():
+                    result["error"] = "no X server: " + result["error"]
         except (TimeoutError, subprocess.TimeoutExpired, OSError) as e:
             result["alive"] = self.alive()
             result["error"] = "stage not reached: %s" % e
@@ -390,7 +400,8 @@ class Run:
 
 def worker(index, queue, args, results, lock):
     display = ":%d" % (args.display + index)
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1400x900x24", "-nolisten", "tcp"],
+    # -noreset: the server would otherwise reset when a run's program ends, and refuse the next one meanwhile.
+    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1400x900x24", "-nolisten", "tcp", "-noreset"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(1.0)
     if xvfb.poll() is not None:
@@ -411,7 +422,9 @@ def worker(index, queue, args, results, lock):
                 results.append(result)
                 with open(os.path.join(args.out, args.stage + ".jsonl"), "a") as f:
                     f.write(json.dumps(result) + "\n")
-                state = "ok" if result["alive"] and "error" not in result else "FAIL" if not result["alive"] else "?"
+                state = "ok" if result["alive"] and "error" not in result else "?"
+                if not result["alive"] and not result.get("error", "").startswith("no X server"):
+                    state = "FAIL"
                 print("%s %4d %-7s %s %s" % (args.stage, number, result["method"], state,
                                              result.get("error", "") or " ".join(result["notes"])), flush=True)
     finally:
@@ -429,6 +442,8 @@ def main():
     parser.add_argument("--bin", default=os.path.join(SOURCE, "build", "bin"))
     parser.add_argument("--out", default=None)
     parser.add_argument("--shot", action="store_true", help="screenshots at each step, into --out")
+    parser.add_argument("--tray", action="store_true",
+                        help="start the program as at login (argument AutoUp): the main window stays in the tray")
     args = parser.parse_args()
     args.out = os.path.abspath(args.out or tempfile.mkdtemp(prefix="close-upgrade-window-"))
     os.makedirs(args.out, exist_ok=True)
@@ -442,8 +457,8 @@ def main():
     for t in threads:
         t.join()
     alive = sum(1 for r in results if r["alive"] and "error" not in r)
-    ended = [r for r in results if not r["alive"]]
-    unreached = [r for r in results if r["alive"] and "error" in r]
+    ended = [r for r in results if not r["alive"] and not r.get("error", "").startswith("no X server")]
+    unreached = [r for r in results if (r["alive"] and "error" in r) or r.get("error", "").startswith("no X server")]
     print("stage %s: %d runs, %d kept running after the close, %d ended, %d did not reach the stage (results in %s)"
           % (args.stage, len(results), alive, len(ended), len(unreached), args.out))
     for r in ended:
