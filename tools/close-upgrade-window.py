@@ -24,10 +24,10 @@ Stages (the program opens the window by itself: the first keyboard's firmware is
   complete    after the firmware was written
   failure     the boot loader pulled out mid-transfer, the window closed at a seeded point after
 
-With --tray the program starts as at login, its main window hidden in the tray, so that the upgrade window is the
-only one shown. The way of closing takes turns run by run: its close button, Escape, the window manager's close (WM_DELETE_WINDOW,
-sent as a window manager sends it; the X servers run without one). Every run is seeded by its number.
-Failed runs keep their folder under --out; the summary goes to stdout and <out>/<stage>.jsonl.
+The way of closing takes turns run by run: its close button, Escape, the window manager's close (WM_DELETE_WINDOW,
+sent as a window manager sends it; the X servers run without one). Every run is seeded by its number. With --tray
+the program starts as at login, its main window hidden in the tray, so that the upgrade window is the only one shown.
+Ended runs keep their folder under --out; the summary goes to stdout and <out>/<stage>.jsonl.
 """
 import argparse
 import ctypes
