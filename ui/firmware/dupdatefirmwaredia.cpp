@@ -32,6 +32,9 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(kWidth, kHeight);
+    // It opens by itself when a keyboard shows up, also while the main window waits in the tray: its close must
+    // not count as the last window's and end the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
     if (parent)
         move((parent->width() - kWidth) / 2, (parent->height() - kHeight) / 2);
 

@@ -139,6 +139,8 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_DeleteOnClose);
+    // The tray's Minimize may hide the main window while it is open: its close must not end the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
 
     ui->frame_CompanyLogo->installEventFilter(this);
     const QString logoRule = QString::fromLatin1(kLogoRule).arg(QLatin1String(kLogoPath));

@@ -27,6 +27,8 @@ DTipInfoDia::DTipInfoDia(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setFixedSize(kWidth, kHeight);
+    // The tray's Minimize may hide the main window while it is open: its close must not end the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
 }
 
 DTipInfoDia::~DTipInfoDia()
