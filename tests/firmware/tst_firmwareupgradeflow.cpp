@@ -90,6 +90,10 @@ private Q_SLOTS:
 
     void init()
     {
+        // The longest tables run in processes of their own (tests/firmware/CMakeLists.txt).
+        const QStringList elsewhere = qEnvironmentVariable("VUQ_FUNCTIONS_RUN_ELSEWHERE").split(QLatin1Char(','));
+        if (elsewhere.contains(QLatin1String(QTest::currentTestFunction())))
+            QSKIP("runs in a process of its own");
         hidsim::reset();
         // Each keyboard on a port of its own, its boot loader on the same; the other boot loaders elsewhere.
         m_ports = { { kKeyboardPath, "1-1" }, { kLoaderPath, "1-1" }, { kSecondKeyboardPath, "1-2" },
