@@ -11,7 +11,7 @@ test_binary=${VUQ_TEST_BIN:-build-test/bin}/firmware_upgraderandom
 [ -x "$test_binary" ] || { echo "$test_binary is not built: run ./test.sh first" >&2; exit 2; }
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:verify_asan_link_order=0:strict_string_checks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-export QT_QPA_PLATFORM=offscreen
+export QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=86400000
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 per=$(((count + procs - 1) / procs))

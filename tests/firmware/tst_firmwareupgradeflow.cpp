@@ -286,6 +286,39 @@ private Q_SLOTS:
         STOP_ON_FAILURE(expectWholeImageAndSuccess());
     }
 
+    // The first keyboard's boot loader comes back while the second keyboard's upgrade waits: it is left alone, and
+    // offered in the first one's row once that wait ends, also when the second keyboard never restarted.
+    void bootLoaderThatCameDuringAnotherWaitIsOfferedAfterIt()
+    {
+        hidsim::Device loader = hidsim::device("bl1");
+        STOP_ON_FAILURE(cutUpgradeMidway(loader));
+        STOP_ON_FAILURE(closeDialog());
+        STOP_ON_FAILURE(connectSecondKeyboard());
+        QVERIFY(m_window->checkUpgradeableDevices(1));
+        m_dialog = m_window->upgradeDialog();
+        QVERIFY(m_dialog);
+        UpdateFirmwareInfoItem *second = m_dialog->rows().first();
+        QCOMPARE(second->getHidName(), QStringLiteral("Kbx074QQQQ"));
+        vuq::FakeTickClock clock; // within the grace: the second keyboard's answers end nothing yet
+        upgradeButton(second)->click();
+        QVERIFY(hidsim::waitForCommand(
+            kSecondKeyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
+        hidsim::clearWrites();
+        STOP_ON_FAILURE(bootLoaderArrives("bl1", kLoaderPath));
+        QVERIFY(m_dialog->statusText().contains(QStringLiteral("Waiting for")));
+        m_window->setBootLoaderArrivalTimeout(0); // the wait ends now
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->canClose() && !second->isUpgradeStarted(), kWaitMs);
+        const QList<UpdateFirmwareInfoItem *> rows = m_dialog->rows();
+        const auto first = std::find_if(rows.cbegin(), rows.cend(),
+            [](UpdateFirmwareInfoItem *row) { return row->getHidName() == QLatin1String("Kbx054Q"); });
+        QVERIFY(first != rows.cend());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            upgradeButton(*first)->isEnabled() && upgradeButton(*first)->isVisibleTo(*first), kWaitMs);
+        QVERIFY(hidsim::writesTo(kLoaderPath).empty());
+        upgradeButton(*first)->click();
+        STOP_ON_FAILURE(expectWholeImageAndSuccess());
+    }
+
     // The window is open for the second keyboard when the first shows up in its boot loader: the window gains a
     // row for it, offered, and upgrading it finishes.
     void openWindowGainsTheKeyboardThatShowsUpInUpdateMode()

@@ -516,6 +516,7 @@ void DMainWidget::onBootLoaderNeverArrived()
             qCInfo(lcUi) << "the keyboard" << watched.model << "still answers at the end of the wait: its note goes";
             endNote();
         }
+        offerNotedRows(); // the other notes' boot loaders that came during the wait
         return;
     }
     if (!m_upgradeRequested)
@@ -527,15 +528,14 @@ void DMainWidget::onBootLoaderNeverArrived()
         // It never left application mode: no boot loader of its own waits anywhere.
         endNote();
         failUpgrade(noUpdateModeText());
-        return;
-    }
-    if (vuq::anyPortUnknown(portedBootLoaders()))
+    } else if (vuq::anyPortUnknown(portedBootLoaders()))
         failUpgrade(ownNotArrivedUnknownPortText());
     else if (row && !row->canStartUpgrade())
         failUpgrade(keyboardDisconnectedText());
     else
         failUpgrade(noUpdateModeText());
-    // Its note stays: a boot loader elsewhere that may be its keyboard's is offered as the note offer says.
+    // Its note stays, unless it never left: a boot loader elsewhere that may be its keyboard's, and those of other
+    // notes that came during the wait, are offered as the note offer says.
     offerNotedRows();
 }
 
