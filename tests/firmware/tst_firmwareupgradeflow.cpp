@@ -287,9 +287,17 @@ private Q_SLOTS:
     }
 
     // The first keyboard's boot loader comes back while the second keyboard's upgrade waits: it is left alone, and
-    // offered in the first one's row once that wait ends, also when the second keyboard never restarted.
+    // offered in the first one's row once that attempt ends, also when the second keyboard never restarted: when
+    // the wait ends, or as soon as the second keyboard answers past the grace.
+    void bootLoaderThatCameDuringAnotherWaitIsOfferedAfterIt_data()
+    {
+        QTest::addColumn<bool>("pastGrace");
+        QTest::newRow("the wait ends") << false;
+        QTest::newRow("answers past the grace") << true;
+    }
     void bootLoaderThatCameDuringAnotherWaitIsOfferedAfterIt()
     {
+        QFETCH(bool, pastGrace);
         hidsim::Device loader = hidsim::device("bl1");
         STOP_ON_FAILURE(cutUpgradeMidway(loader));
         STOP_ON_FAILURE(closeDialog());
@@ -306,7 +314,12 @@ private Q_SLOTS:
         hidsim::clearWrites();
         STOP_ON_FAILURE(bootLoaderArrives("bl1", kLoaderPath));
         QVERIFY(m_dialog->statusText().contains(QStringLiteral("Waiting for")));
-        m_window->setBootLoaderArrivalTimeout(0); // the wait ends now
+        if (pastGrace) {
+            clock.advance(DMainWidget::kRestartGraceMs + 1);
+            QTRY_VERIFY_WITH_TIMEOUT(m_dialog->statusText().contains(QStringLiteral("did not restart")), kWaitMs);
+        } else {
+            m_window->setBootLoaderArrivalTimeout(0); // the wait ends now
+        }
         QTRY_VERIFY_WITH_TIMEOUT(m_dialog->canClose() && !second->isUpgradeStarted(), kWaitMs);
         const QList<UpdateFirmwareInfoItem *> rows = m_dialog->rows();
         const auto first = std::find_if(rows.cbegin(), rows.cend(),

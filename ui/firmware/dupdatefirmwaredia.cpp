@@ -243,7 +243,10 @@ void DUpdateFirmwareDia::offerUpgrade(UpdateFirmwareInfoItem *row, const QString
     if (m_canClose && !upgradeUnderWay()) {
         row->setUpgradeProgress(0); // what a broken attempt reached is no part of the new one
         row->setUpgradeEnabled(true);
-        // Each row offered keeps its own line; an offer made anew replaces its row's.
+        // Each row offered keeps its own line; an offer made anew replaces its row's. What the last attempt ended
+        // with stays above them, as its row's line.
+        if (m_rowLines.isEmpty() && m_statusRow && m_statusRow != row && !m_statusText.isEmpty())
+            m_rowLines.append({ m_statusRow, m_statusText });
         auto kept = std::find_if(m_rowLines.begin(), m_rowLines.end(),
             [row](const QPair<QPointer<UpdateFirmwareInfoItem>, QString> &line) { return line.first == row; });
         if (kept != m_rowLines.end())

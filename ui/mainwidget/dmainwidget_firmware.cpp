@@ -476,6 +476,7 @@ void DMainWidget::onUpgradingKeyboardAnswered()
     // after all, its boot loader is offered the image. Its note goes at the wait's end if it still answers then.
     m_graceWatch = true;
     failUpgrade(noUpdateModeText());
+    offerNotedRows(); // the other notes' boot loaders that came during the wait
 }
 
 void DMainWidget::stopWatchingAnswers()
@@ -735,6 +736,7 @@ void DMainWidget::noticeKeyboardBack(const QList<vuq::ConnectedKeyboard> &keyboa
     qCWarning(lcUi) << "the keyboard to upgrade answers again in application mode: it did not restart";
     m_graceWatch = true;
     failUpgrade(noUpdateModeText());
+    offerNotedRows();
 }
 
 void DMainWidget::startFirmwareTransfer(const QString &bootLoaderPath, const QString &bootLoaderPort)
