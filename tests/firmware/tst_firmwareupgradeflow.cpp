@@ -299,12 +299,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, pastGrace);
         hidsim::Device loader = hidsim::device("bl1");
-        STOP_ON_FAILURE(cutUpgradeMidway(loader));
-        STOP_ON_FAILURE(closeDialog());
-        STOP_ON_FAILURE(connectSecondKeyboard());
-        QVERIFY(m_window->checkUpgradeableDevices(1));
-        m_dialog = m_window->upgradeDialog();
-        QVERIFY(m_dialog);
+        STOP_ON_FAILURE(cutFirstThenOpenForSecond(loader));
         UpdateFirmwareInfoItem *second = m_dialog->rows().first();
         QCOMPARE(second->getHidName(), QStringLiteral("Kbx074QQQQ"));
         vuq::FakeTickClock clock; // within the grace: the second keyboard's answers end nothing yet
@@ -337,11 +332,7 @@ private Q_SLOTS:
     void openWindowGainsTheKeyboardThatShowsUpInUpdateMode()
     {
         hidsim::Device loader = hidsim::device("bl1");
-        STOP_ON_FAILURE(cutUpgradeMidway(loader));
-        STOP_ON_FAILURE(closeDialog());
-        STOP_ON_FAILURE(connectSecondKeyboard());
-        QVERIFY(m_window->checkUpgradeableDevices(1));
-        m_dialog = m_window->upgradeDialog();
+        STOP_ON_FAILURE(cutFirstThenOpenForSecond(loader));
         QCOMPARE(m_dialog->rows().size(), 1);
 
         hidsim::clearWrites();
@@ -702,11 +693,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, quit);
         hidsim::Device loader = hidsim::device("bl1");
-        STOP_ON_FAILURE(cutUpgradeMidway(loader));
-        STOP_ON_FAILURE(closeDialog());
-        STOP_ON_FAILURE(connectSecondKeyboard());
-        QVERIFY(m_window->checkUpgradeableDevices(1));
-        m_dialog = m_window->upgradeDialog();
+        STOP_ON_FAILURE(cutFirstThenOpenForSecond(loader));
         QCOMPARE(m_dialog->rows().size(), 1);
         updateButton()->click();
         QVERIFY(hidsim::waitForCommand(
@@ -1436,6 +1423,18 @@ private:
     }
 
     // The boot loader is pulled out after 390 writes of the upgrade started from the first keyboard's row.
+    // The first keyboard is cut off in its boot loader, which is then pulled (`loader`); the second keyboard is
+    // connected and the window opened anew for it.
+    void cutFirstThenOpenForSecond(hidsim::Device &loader)
+    {
+        STOP_ON_FAILURE(cutUpgradeMidway(loader));
+        STOP_ON_FAILURE(closeDialog());
+        STOP_ON_FAILURE(connectSecondKeyboard());
+        QVERIFY(m_window->checkUpgradeableDevices(1));
+        m_dialog = m_window->upgradeDialog();
+        QVERIFY(m_dialog);
+    }
+
     void cutUpgradeMidway(hidsim::Device &loader)
     {
         loader.unplugAfterWrites(390);

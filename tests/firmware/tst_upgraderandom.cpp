@@ -322,6 +322,14 @@ private:
         m_source.reset();
         ++m_run;
         m_cutPorts.clear(); // a cut transfer proves a port only in its own run
+        if (m_run > 1 && pickInt(0, 2) == 0) {
+            // The bus changes while no program runs.
+            step(QStringLiteral("while the program is not running:"));
+            if (pickInt(0, 1) == 0)
+                plugSomeKeyboard(true);
+            else
+                unplugSomething();
+        }
         // A boot loader on a noted port when the program starts is finished without a question, unless its note
         // is marked to ask.
         for (Arrival &a : m_arrivals) {
@@ -613,7 +621,17 @@ private:
         const QStringList ports = freePorts();
         if (out.isEmpty() || ports.isEmpty())
             return;
-        plugKeyboard(out.at(pickInt(0, out.size() - 1)), ports.at(pickInt(0, ports.size() - 1)));
+        const int keyboard = out.at(pickInt(0, out.size() - 1));
+        // A keyboard in update mode often goes back into the port it was noted on.
+        const QStringList noted
+            = m_keyboards[keyboard].updateMode ? m_keyboards[keyboard].notedPorts.values() : QStringList();
+        for (const QString &port : noted) {
+            if (ports.contains(port) && pickInt(0, 2) != 0) {
+                plugKeyboard(keyboard, port);
+                return;
+            }
+        }
+        plugKeyboard(keyboard, ports.at(pickInt(0, ports.size() - 1)));
     }
 
     QList<int> pluggedArrivals(bool bootLoadersOnly = false) const
