@@ -33,6 +33,18 @@ const QString kResultStart = QStringLiteral("Download config ");
 constexpr const char *kFnModel = "Kbx054Q";
 constexpr int kLayerReports = 10;
 
+// The reports of one command the keyboard took, a packet sent again after a late confirmation counted once: on a
+// loaded machine the keyboard's confirmation may come after the 100 ms the download waits for it.
+QList<QByteArray> takenReports(uint8_t command)
+{
+    QList<QByteArray> reports;
+    for (const QByteArray &report : vuqtest::DevicePageFixture::reportsOf(command)) {
+        if (reports.isEmpty() || reports.last() != report)
+            reports.append(report);
+    }
+    return reports;
+}
+
 vuq::OnboardFiles filesOf(const char *model, const QString &serial = vuqtest::DevicePageFixture::kSerialA)
 {
     return vuq::OnboardFiles(vuq::OnboardFiles::deviceFolder(
@@ -87,7 +99,7 @@ private Q_SLOTS:
     {
         clickDownload();
         QTRY_COMPARE_WITH_TIMEOUT(m_fixture->lastNotice(), kSuccessful, kFinishMs);
-        QCOMPARE(vuqtest::DevicePageFixture::reportsOf(vuq::cmd::OnboardMacro).size(), 50);
+        QCOMPARE(takenReports(vuq::cmd::OnboardMacro).size(), 50);
     }
 
     // A click while a download runs is refused with a toast; the running one ends as usual.
@@ -97,7 +109,7 @@ private Q_SLOTS:
         clickDownload();
         QCOMPARE(m_fixture->lastNotice(), QStringLiteral("A download is running, please wait"));
         QTRY_COMPARE_WITH_TIMEOUT(m_fixture->lastNotice(), kSuccessful, kFinishMs);
-        QCOMPARE(vuqtest::DevicePageFixture::reportsOf(vuq::cmd::OnboardMacro).size(), 50);
+        QCOMPARE(takenReports(vuq::cmd::OnboardMacro).size(), 50);
     }
 
     void unconfirmedReportEndsInTheFailureToast()
@@ -114,7 +126,7 @@ private Q_SLOTS:
         m_fixture->device().unplugAfterWrites(10);
         clickDownload();
         QTRY_COMPARE_WITH_TIMEOUT(m_fixture->lastNotice(), kFailed, kFinishMs);
-        QVERIFY(vuqtest::DevicePageFixture::reportsOf(vuq::cmd::OnboardMacro).size() < 50);
+        QVERIFY(takenReports(vuq::cmd::OnboardMacro).size() < 50);
     }
 
     // In onboard mode the selected config's layers go down: a key remapped in the Default layer sends its new usage.
@@ -146,7 +158,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(m_fixture->lastNotice(), kSuccessful, kFinishMs);
         const int packet = position / vuq::kOnboardActionsPerReport;
         QByteArray action;
-        for (const QByteArray &report : vuqtest::DevicePageFixture::reportsOf(vuq::cmd::OnboardKeyTable)) {
+        for (const QByteArray &report : takenReports(vuq::cmd::OnboardKeyTable)) {
             if (report[vuq::kOffsetArea] == vuq::OnboardDefaultLayer && report[vuq::kOffsetIndex] == packet)
                 action = report.mid(
                     vuq::kOffsetPayload + (position % vuq::kOnboardActionsPerReport) * vuq::kOnboardActionSize,
@@ -215,14 +227,14 @@ private Q_SLOTS:
 
         clickDownload();
         QTRY_COMPARE_WITH_TIMEOUT(m_fixture->lastNotice(), kSuccessful, kFinishMs);
-        const QList<QByteArray> sent = vuqtest::DevicePageFixture::reportsOf(vuq::cmd::OnboardKeyTable);
+        const QList<QByteArray> sent = takenReports(vuq::cmd::OnboardKeyTable);
         const QList<QByteArray> expected
             = layerReports(vuq::OnboardDefaultLayer, defaultActions) + layerReports(vuq::OnboardFn1Layer, fn1Actions);
         QCOMPARE(sent.size(), expected.size());
         for (int i = 0; i < sent.size(); ++i)
             QCOMPARE(sent.at(i).toHex(' '), expected.at(i).toHex(' '));
         // The macro key's slot, then the nine slots no key uses, cleared.
-        QCOMPARE(vuqtest::DevicePageFixture::reportsOf(vuq::cmd::OnboardMacro).size(), 50);
+        QCOMPARE(takenReports(vuq::cmd::OnboardMacro).size(), 50);
     }
 
     // A key-table or macro report the keyboard never got fails the download, though the report was queued.
@@ -246,7 +258,7 @@ private Q_SLOTS:
         // Nothing more is sent once the failure is known: the slots are not cleared after a failed key table, and
         // a failed macro report is the last.
         const int macroReports = command == vuq::cmd::OnboardMacro ? skip : 0;
-        QCOMPARE(vuqtest::DevicePageFixture::reportsOf(vuq::cmd::OnboardMacro).size(), macroReports);
+        QCOMPARE(takenReports(vuq::cmd::OnboardMacro).size(), macroReports);
     }
 
     // Without its files or its config the download is refused, and nothing reaches the keyboard.
@@ -334,7 +346,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(m_fixture->lastNotice().startsWith(kResultStart), kFinishMs);
         QVERIFY2(
             namesKeyboardA(m_fixture->lastNotice(), QStringLiteral("successful")), qPrintable(m_fixture->lastNotice()));
-        QCOMPARE(vuqtest::DevicePageFixture::reportsOf(vuq::cmd::OnboardMacro).size(), 50);
+        QCOMPARE(takenReports(vuq::cmd::OnboardMacro).size(), 50);
     }
 
 private:
