@@ -443,7 +443,7 @@ void DDevicePage::updataAllUI()
     // The form puts its own texts back; the names the page shows are set again.
     if (m_devices.currentItem) {
         ui->label_ProductName->setText(m_devices.currentItem->getProductName());
-        ui->label_DeviceName->setText(m_devices.currentItem->getDeviceName());
+        ui->label_DeviceName->setText(m_devices.currentItem->titleName());
     }
     // Without an opened device no profile is current: the placeholder stays, not the name of a device that left.
     ui->label_currentProfileName->setText(m_devices.currentItem ? m_profiles.selectedName : tr("Profile 1"));
