@@ -40,6 +40,9 @@ public:
     void setSerialNumber(const QString &serial);
     // The device's name as the page's title shows it: with the end of its serial number where the entry shows it.
     QString titleName() const;
+    // The name in the entry: elided at kNameWidth, or whole with the serial number's end, the entry grown to it;
+    // again after a change of language.
+    void showName();
     // The texts shown, for checks.
     QString shownDeviceName() const;
     bool productNameShown() const;
@@ -55,9 +58,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    // The name in the entry: elided at kNameWidth, or whole with the serial number's end, the entry grown to it.
-    void showName();
-
     Ui::DDeviceListItem *ui;
     int vid = 0;
     int pid = 0;

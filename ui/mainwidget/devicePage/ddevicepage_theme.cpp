@@ -441,6 +441,8 @@ void DDevicePage::updataAllUI()
     fitBarButtons();
     initMenus();
     // The form puts its own texts back; the names the page shows are set again.
+    for (DDeviceListItem *item : qAsConst(m_devices.items))
+        item->showName();
     if (m_devices.currentItem) {
         ui->label_ProductName->setText(m_devices.currentItem->getProductName());
         ui->label_DeviceName->setText(m_devices.currentItem->titleName());
