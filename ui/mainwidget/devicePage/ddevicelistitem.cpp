@@ -113,11 +113,11 @@ void DDeviceListItem::showName()
     int width = kEntryWidth;
     if (!serialEnd.isEmpty()) {
         const int spacing = ui->horizontalLayout_2->spacing();
-        const int product = ui->label_ProductName->isHidden()
+        const int productWidth = ui->label_ProductName->isHidden()
             ? 0
             : QFontMetrics(ui->label_ProductName->font()).horizontalAdvance(productName) + spacing;
         width = qMax(width,
-            ui->pushButton_DeviceLogo->maximumWidth() + spacing + product
+            ui->pushButton_DeviceLogo->maximumWidth() + spacing + productWidth
                 + metrics.horizontalAdvance(QStringLiteral("\u26A0 ") + title) + 2 * metrics.averageCharWidth());
     }
     setFixedSize(width, kEntryHeight);
