@@ -23,6 +23,9 @@ namespace {
 constexpr int Keyboard = 0;
 constexpr int Mouse = 1;
 
+// Light targets and effect numbers, loaded one after the other.
+using Effects = QList<QPair<int, int>>;
+
 const char *const DirectionNames[] = { "Left", "Right", "Up", "Down", "Gather", "Dispersion", "CW", "UnCW" };
 
 // The device page's view of the panel: every signal it connects, one line each, in order.
@@ -487,13 +490,13 @@ void TestColorWheelTool::okAndCancelStayInPlace_data()
 {
     QTest::addColumn<int>("deviceType");
     QTest::addColumn<QString>("fixture");
-    // target, effect number: effects with and without a direction row, a speed slider and colours.
-    QTest::addColumn<QList<QPair<int, int>>>("effects");
+    // Effects with and without a direction row, a speed slider and colours.
+    QTest::addColumn<Effects>("effects");
     QTest::newRow("keyboard") << Keyboard << QStringLiteral("xml/new-keyboard-profile.xml")
-                              << QList<QPair<int, int>> { { 0, 2 }, { 0, 0 }, { 0, 4 }, { 0, 1 }, { 0, 12 },
+                              << Effects { { 0, 2 }, { 0, 0 }, { 0, 4 }, { 0, 1 }, { 0, 12 },
                                      { 0, 100 }, { 1, 0 }, { 1, 2 }, { 0, 13 } };
     QTest::newRow("mouse") << Mouse << QStringLiteral("xml/new-mouse-profile.xml")
-                           << QList<QPair<int, int>> { { 0, 1 }, { 0, 7 }, { 0, 0 }, { 0, 8 }, { 1, 3 }, { 2, 2 } };
+                           << Effects { { 0, 1 }, { 0, 7 }, { 0, 0 }, { 0, 8 }, { 1, 3 }, { 2, 2 } };
 }
 
 // Whatever rows the effect shows, OK and Cancel stand where they stood for the first one.
@@ -501,7 +504,7 @@ void TestColorWheelTool::okAndCancelStayInPlace()
 {
     QFETCH(int, deviceType);
     QFETCH(QString, fixture);
-    QFETCH(QList<QPair<int, int>>, effects);
+    QFETCH(Effects, effects);
     openDevice(deviceType, fixture);
     m_panel->resize(200, 854);
     m_panel->show();
@@ -523,11 +526,13 @@ void TestColorWheelTool::okAndCancelStayInPlace()
             cancel = place("pushButton_Cancel");
             continue;
         }
-        const QString effect = QStringLiteral("target %1, effect %2: OK at y %3, first at %4")
+        const auto text = [](const QRect &r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        const QString effect = QStringLiteral("target %1, effect %2: OK at %3, first at %4")
                                    .arg(target)
                                    .arg(ledType)
-                                   .arg(place("pushButton_OK").y())
-                                   .arg(ok.y());
+                                   .arg(text(place("pushButton_OK")), text(ok));
         QVERIFY2(place("pushButton_OK") == ok, qPrintable(effect));
         QVERIFY2(place("pushButton_Cancel") == cancel, qPrintable(effect));
     }
