@@ -95,9 +95,11 @@ void DCustomEventListItem::setCustomEventInfo(const QMap<int, QString> &keyNames
     // The key column is as wide as the keyboard's widest key name, so that a key's name shows whole and the
     // columns of all lines stand in line.
     ui->label_Key->ensurePolished();
+    ui->frame_Left->ensurePolished();
     const int keyWidth = keyTextWidth(ui->label_Key->font(), keyNames);
     const QMargins margins = ui->frame_Left->layout()->contentsMargins();
-    ui->frame_Left->setFixedWidth(qMax(kKeyColumnWidth, keyWidth + margins.left() + margins.right()));
+    ui->frame_Left->setFixedWidth(qMax(
+        kKeyColumnWidth, keyWidth + margins.left() + margins.right() + 2 * ui->frame_Left->frameWidth()));
     showElided(ui->label_Key, m_keyCharacter, keyWidth);
     m_isElided = false;
     showElided(ui->label_CustomEvent, describe(info, keyNames, m_profileName), kDescriptionWidth);
