@@ -97,7 +97,9 @@ public:
             }
             record(chosen, reading, QStringLiteral("chosen, against ") + other->objectName());
         }
-        record(chosen, readInk(m_picture, chosenArea), QStringLiteral("chosen one's picture on its tile"));
+        // Inside the tile's rounded corners, where the ground round it shows.
+        record(chosen, readInk(m_picture, chosenArea.adjusted(kMargin, kMargin, -kMargin, -kMargin)),
+            QStringLiteral("chosen one's picture on its tile"));
     }
 
     // The bar under the opened device against what another entry draws where its bar would lie (its own frame's
