@@ -73,6 +73,7 @@ private Q_SLOTS:
     void openingDevicesWithTheirProfilesWritesNothing();
     void firstScanOpensTheOtherType();
     void secondKeyboardIsOnlyAppended();
+    void keyboardsOfOneModelAreToldApart();
     void removingTheOpenedKeyboardOpensTheOther();
     void lastRemovalShowsNoDevice();
     void hostileSerialStaysInsideTheUserFolder();
@@ -203,6 +204,47 @@ void tst_DDevicePage::secondKeyboardIsOnlyAppended()
     QCOMPARE(m_page->getProfileFilePath(), openedFile);
     // Only opening a keyboard creates its file.
     QVERIFY(!QFile::exists(profileFile(kKeyboardModel, kSerialB)));
+}
+
+// Two keyboards of one model name the end of their serial numbers in their entries and in the page's title, as the
+// upgrade window's rows do; a device alone of its model shows its name alone.
+void tst_DDevicePage::keyboardsOfOneModelAreToldApart()
+{
+    const hidStructInfo first = addKeyboard("/dev/hidraw3", kSerialA);
+    const hidStructInfo mouse = addMouse("/dev/hidraw6", kSerialM);
+    QVERIFY(m_page->loadHidList({ first, mouse }));
+    QCOMPARE(m_page->getDeviceItems().first()->shownDeviceName(), QStringLiteral("K104 Pro"));
+    const hidStructInfo second = addKeyboard("/dev/hidraw8", kSerialB);
+    scan({ first, mouse, second }, 1);
+    QCOMPARE(m_page->getDeviceItems().size(), 3);
+
+    // The whole name of each entry is shown, not elided, and the ends told apart are the serial numbers' own.
+    const auto *title = f->widget<QLabel>("label_DeviceName");
+    QStringList titles;
+    for (const char *path : { "/dev/hidraw3", "/dev/hidraw8" }) {
+        const QString serial = QLatin1String(path) == QLatin1String("/dev/hidraw3") ? kSerialA : kSerialB;
+        DDeviceListItem *item = nullptr;
+        for (DDeviceListItem *entry : m_page->getDeviceItems())
+            if (entry->getHidPath() == QLatin1String(path))
+                item = entry;
+        QVERIFY(item);
+        QVERIFY2(item->shownDeviceName().startsWith(QStringLiteral("K104 Pro")), qPrintable(item->shownDeviceName()));
+        QVERIFY2(item->shownDeviceName().endsWith(serial.right(6)), qPrintable(item->shownDeviceName()));
+        QVERIFY(!item->isNameElided());
+        m_page->onHomePageDeviceItemClicked(QLatin1String(path));
+        QCOMPARE(m_page->getCurrentHidPath(), QLatin1String(path));
+        QCOMPARE(title->text(), item->shownDeviceName());
+        titles << title->text();
+    }
+    QVERIFY(titles.first() != titles.last());
+    QVERIFY(!m_page->getDeviceItems().at(1)->shownDeviceName().contains(kSerialM.right(6)));
+
+    // Alone of its model again, the keyboard left shows its name alone.
+    f->device("/dev/hidraw8").unplug();
+    scan({ first, mouse }, 0);
+    QCOMPARE(m_page->getCurrentHidPath(), QStringLiteral("/dev/hidraw3"));
+    QCOMPARE(m_page->getDeviceItems().first()->shownDeviceName(), QStringLiteral("K104 Pro"));
+    QCOMPARE(title->text(), QStringLiteral("K104 Pro"));
 }
 
 void tst_DDevicePage::removingTheOpenedKeyboardOpensTheOther()

@@ -1,5 +1,5 @@
 // The question the firmware upgrade asks (here: the upgrade could not be noted; upgrade anyway?) is drawn in the
-// upgrade window's theme, and every text of it reads, in every theme.
+// upgrade window's theme, every text of it reads and the answer Return gives is marked, in every theme.
 #include "data/ddatamanager.h"
 #include "data/themecolors.h"
 #include "platform/devicenotifier_fake.h"
@@ -54,6 +54,7 @@ void TestFirmwareQuestion::questionTakesTheWindowsTheme()
 
     QStringList weak;
     QColor ground;
+    bool defaultMarked = false;
     int asked = 0;
     DMainWidget::setFirmwareDialogRunner([&](QDialog *dialog) {
         auto *question = qobject_cast<QMessageBox *>(dialog);
@@ -80,6 +81,13 @@ void TestFirmwareQuestion::questionTakesTheWindowsTheme()
                 most = it.value();
                 ground = QColor(it.key());
             }
+        // No, the answer Return gives, is marked: its frame is not drawn as Yes's is, and it is the default.
+        const auto frameRows = [&](QAbstractButton *button) {
+            const QPoint top = button->mapTo(question, QPoint(button->width() / 2, 0));
+            return QList<QRgb> { rgb.pixel(top), rgb.pixel(top + QPoint(0, 1)) };
+        };
+        QAbstractButton *no = question->button(QMessageBox::No);
+        defaultMarked = question->defaultButton() == no && frameRows(no) != frameRows(question->button(QMessageBox::Yes));
         question->hide();
         return int(QMessageBox::No);
     });
@@ -110,6 +118,7 @@ void TestFirmwareQuestion::questionTakesTheWindowsTheme()
     for (const QString &line : qAsConst(weak))
         qInfo().noquote() << "does not read:" << line;
     QVERIFY(weak.isEmpty());
+    QVERIFY(defaultMarked);
 }
 
 QTEST_MAIN(TestFirmwareQuestion)

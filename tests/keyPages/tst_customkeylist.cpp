@@ -72,6 +72,7 @@ private slots:
     void missingFileOrStoreLeavesTheList();
     void tipAndListLetThePanelShow();
     void longTextsAreCutWithTooltip();
+    void keyNamesShowWhole();
     void clickSelectsTheKey();
 };
 
@@ -258,6 +259,30 @@ void TestCustomKeyList::longTextsAreCutWithTooltip()
     QVERIFY(key->toolTip().isEmpty());
     QCOMPARE(event->text(), QStringLiteral("Disable"));
     QVERIFY(event->toolTip().isEmpty());
+}
+
+// A key's name, however wide among the keyboard's key names, is shown whole, and every line's key column is as wide:
+// the lines stand in line.
+void TestCustomKeyList::keyNamesShowWhole()
+{
+    const QMap<int, QString> names = { { 4, QStringLiteral("A") }, { 57, QStringLiteral("Caps Lock") },
+        { 70, QStringLiteral("Print Screen") }, { 101, QStringLiteral("Context Menu") } };
+    QList<QPair<QString, int>> columns;
+    for (const auto &[code, name] : { qMakePair(QStringLiteral("57"), names.value(57)),
+             qMakePair(QStringLiteral("101"), names.value(101)), qMakePair(QStringLiteral("4"), names.value(4)) }) {
+        DCustomEventListItem item;
+        item.setCustomEventInfo(names, record(code, QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("-1"), name));
+        item.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&item));
+        auto *key = item.findChild<QLabel *>(QStringLiteral("label_Key"));
+        QCOMPARE(key->text(), name);
+        QVERIFY(key->toolTip().isEmpty());
+        QVERIFY2(QFontMetrics(key->font()).horizontalAdvance(name) <= key->contentsRect().width(),
+            qPrintable(QStringLiteral("%1 in %2 px").arg(name).arg(key->contentsRect().width())));
+        columns << qMakePair(name, item.findChild<QWidget *>(QStringLiteral("frame_Left"))->width());
+    }
+    for (const auto &column : qAsConst(columns))
+        QCOMPARE(column.second, columns.first().second);
 }
 
 void TestCustomKeyList::clickSelectsTheKey()

@@ -23,6 +23,9 @@ namespace {
 constexpr int Keyboard = 0;
 constexpr int Mouse = 1;
 
+// Light targets and effect numbers, loaded one after the other.
+using Effects = QList<QPair<int, int>>;
+
 const char *const DirectionNames[] = { "Left", "Right", "Up", "Down", "Gather", "Dispersion", "CW", "UnCW" };
 
 // The device page's view of the panel: every signal it connects, one line each, in order.
@@ -90,6 +93,8 @@ private slots:
     void keyboardControls();
     void mouseControls_data();
     void mouseControls();
+    void okAndCancelStayInPlace_data();
+    void okAndCancelStayInPlace();
     void missingSettingGivesTheDefaultLook_data();
     void missingSettingGivesTheDefaultLook();
     void reportGating_data();
@@ -479,6 +484,58 @@ void TestColorWheelTool::mouseControls()
     QVERIFY(!shown("frame_Direction"));
     QVERIFY(child<QPushButton>("pushButton_beforeColor")->isChecked());
     QCOMPARE(fields(), QStringLiteral("255,0,0"));
+}
+
+void TestColorWheelTool::okAndCancelStayInPlace_data()
+{
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<QString>("fixture");
+    // Effects with and without a direction row, a speed slider and colours.
+    QTest::addColumn<Effects>("effects");
+    QTest::newRow("keyboard") << Keyboard << QStringLiteral("xml/new-keyboard-profile.xml")
+                              << Effects { { 0, 2 }, { 0, 0 }, { 0, 4 }, { 0, 1 }, { 0, 12 },
+                                     { 0, 100 }, { 1, 0 }, { 1, 2 }, { 0, 13 } };
+    QTest::newRow("mouse") << Mouse << QStringLiteral("xml/new-mouse-profile.xml")
+                           << Effects { { 0, 1 }, { 0, 7 }, { 0, 0 }, { 0, 8 }, { 1, 3 }, { 2, 2 } };
+}
+
+// Whatever rows the effect shows, OK and Cancel stand where they stood for the first one.
+void TestColorWheelTool::okAndCancelStayInPlace()
+{
+    QFETCH(int, deviceType);
+    QFETCH(QString, fixture);
+    QFETCH(Effects, effects);
+    openDevice(deviceType, fixture);
+    m_panel->resize(200, 854);
+    m_panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_panel));
+    const auto place = [this](const char *name) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QWidget *button = child<QWidget>(name);
+        return QRect(button->mapTo(m_panel, QPoint()), button->size());
+    };
+    QRect ok;
+    QRect cancel;
+    for (const auto &[target, ledType] : effects) {
+        if (deviceType == Keyboard)
+            m_panel->setSideLightSelected(target == 1);
+        m_panel->setLedSelMode(target, ledType, 0);
+        m_panel->selectLightType(ledType, 0);
+        if (ok.isNull()) {
+            ok = place("pushButton_OK");
+            cancel = place("pushButton_Cancel");
+            continue;
+        }
+        const auto text = [](const QRect &r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        const QString effect = QStringLiteral("target %1, effect %2: OK at %3, first at %4")
+                                   .arg(target)
+                                   .arg(ledType)
+                                   .arg(text(place("pushButton_OK")), text(ok));
+        QVERIFY2(place("pushButton_OK") == ok, qPrintable(effect));
+        QVERIFY2(place("pushButton_Cancel") == cancel, qPrintable(effect));
+    }
 }
 
 void TestColorWheelTool::missingSettingGivesTheDefaultLook_data()

@@ -1,7 +1,8 @@
 // Every page and window of the program, shown in each built-in theme: each text on screen reads against the ground
 // painted beneath it, at 4.5:1, or 3:1 for large text, for the marks of controls and for what cannot be chosen; and
-// the controls (slider tracks and handles, progress bars, the chosen one among picture buttons, the opened device's
-// bar, the logo) read at 3:1 against what lies beside them. One run lists every text and control that does not,
+// the controls (slider tracks and handles, progress bars and their fill, the chosen one among picture buttons and its
+// picture, the opened device's bar, the logo, and in the upgrade window and its question the buttons' frames and the
+// box's border) read at 3:1 against what lies beside them. One run lists every text and control that does not,
 // with its page, theme, widget and contrast. VUQ_TEXTS_SHOTS=<folder> saves a picture of each page it reads.
 #include "contrastreading.h"
 #include "data/ddatamanager.h"
@@ -12,6 +13,7 @@
 #include "screencontrols.h"
 #include "screentexts.h"
 #include "ui/firmware/dupdatefirmwaredia.h"
+#include "ui/firmware/firmwarequestion.h"
 #include "ui/firmware/updatefirmwareinfoitem.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
@@ -22,6 +24,7 @@
 #include "ui/widgets/dtipinfodia.h"
 
 #include <QAbstractButton>
+#include <QMessageBox>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -66,7 +69,7 @@ private Q_SLOTS:
 
 private:
     // Reads the texts of top as they are drawn now, under the name of the place.
-    void look(QWidget *top, const QString &place);
+    void look(QWidget *top, const QString &place, vuqtest::Frames frames = vuqtest::Frames::Skip);
     void showTab(const char *tab);
     bool openDevice(const char *path);
     template <typename T> T *own(const char *name) const { return m_window->findChild<T *>(QString::fromLatin1(name)); }
@@ -98,7 +101,7 @@ void TestEveryTextReads::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
-void TestEveryTextReads::look(QWidget *top, const QString &place)
+void TestEveryTextReads::look(QWidget *top, const QString &place, vuqtest::Frames frames)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QImage shot = top->grab().toImage();
@@ -110,7 +113,7 @@ void TestEveryTextReads::look(QWidget *top, const QString &place)
     m_read += texts.size();
     m_weak << vuqtest::weakScreenTexts(texts);
     const QList<vuqtest::ScreenText> controls
-        = vuqtest::readScreenControls(top, shot, m_theme + QStringLiteral(", ") + place);
+        = vuqtest::readScreenControls(top, shot, m_theme + QStringLiteral(", ") + place, frames);
     m_controls += controls.size();
     m_weak << vuqtest::weakScreenTexts(controls);
 }
@@ -240,7 +243,17 @@ void TestEveryTextReads::everyTextReads()
         upgrade.setStatusText(QStringLiteral("Upgrade progress: 40%"));
         upgrade.show();
         QVERIFY(QTest::qWaitForWindowExposed(&upgrade));
-        look(&upgrade, QStringLiteral("firmware upgrade"));
+        look(&upgrade, QStringLiteral("firmware upgrade"), vuqtest::Frames::Read);
+
+        // The question the upgrade asks over its window, No the answer Return gives.
+        QMessageBox question(QMessageBox::Warning, QStringLiteral("Tip"),
+            QStringLiteral("The upgrade could not be noted. Upgrade anyway?"), QMessageBox::Yes | QMessageBox::No,
+            &upgrade);
+        question.setDefaultButton(QMessageBox::No);
+        vuq::themeFirmwareQuestion(question, DDataManager::getInstance()->getThemeColors());
+        question.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&question));
+        look(&question, QStringLiteral("firmware question"), vuqtest::Frames::Read);
     }
 
     {

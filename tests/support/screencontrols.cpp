@@ -9,9 +9,12 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
+
+#include <algorithm>
 
 namespace vuqtest {
 
@@ -25,6 +28,10 @@ constexpr int kTrackReach = 7;
 constexpr int kMarkSize = 24;
 // The bar under the opened device is read against this many rows above it.
 constexpr int kBandRows = 3;
+// A progress bar's fill and track are read this far from their ends and from the point where they meet.
+constexpr int kBarInset = 4;
+// A bar's fill and track are both read only while the value lies within this far of either end.
+constexpr int kLeastShare = 10;
 
 // The colour most of the area shows.
 QColor prevailing(const QImage &picture, const QRect &area)
@@ -40,10 +47,11 @@ bool showsPicture(QWidget *widget)
 class ControlReader
 {
 public:
-    ControlReader(QWidget *top, const QImage &picture, const QString &place)
+    ControlReader(QWidget *top, const QImage &picture, const QString &place, Frames frames)
         : m_top(top)
         , m_picture(picture)
         , m_place(place)
+        , m_frames(frames)
     {
     }
 
@@ -51,12 +59,15 @@ public:
     {
         if (auto *slider = qobject_cast<QSlider *>(widget))
             readSlider(slider);
-        else if (auto *bar = qobject_cast<QProgressBar *>(widget))
+        else if (auto *bar = qobject_cast<QProgressBar *>(widget)) {
             readAround(bar, bar->rect(), QStringLiteral("progress bar"));
-        else if (auto *entry = qobject_cast<DDeviceListItem *>(widget))
+            readFillOnTrack(bar);
+        } else if (auto *entry = qobject_cast<DDeviceListItem *>(widget))
             readOpenedEntry(entry);
         else if (widget->styleSheet().contains(QLatin1String("dulvexLogo")))
             readAround(widget, widget->rect(), QStringLiteral("logo"));
+        else if (auto *button = qobject_cast<QPushButton *>(widget); button && m_frames == Frames::Read)
+            readButtonFrame(button);
     }
 
     void readGroup(QButtonGroup *group)
@@ -86,6 +97,46 @@ public:
             }
             record(chosen, reading, QStringLiteral("chosen, against ") + other->objectName());
         }
+        // Inside the tile's rounded corners, where the ground round it shows.
+        record(chosen, readInk(m_picture, chosenArea.adjusted(kMargin, kMargin, -kMargin, -kMargin)),
+            QStringLiteral("chosen one's picture on its tile"));
+    }
+
+    // The bar under the opened device against what another entry draws where its bar would lie (its own frame's
+    // bottom edge, or the strip), so that no entry that is not opened looks like the opened one.
+    void readOtherEntries(const QList<DDeviceListItem *> &entries)
+    {
+        const auto opened = std::find_if(entries.cbegin(), entries.cend(), [this](DDeviceListItem *entry) {
+            auto *bar = entry->findChild<QFrame *>(QStringLiteral("frame"));
+            return entry->isSelected() && bar && bar->isVisibleTo(m_top);
+        });
+        if (opened == entries.cend())
+            return;
+        auto *bar = (*opened)->findChild<QFrame *>(QStringLiteral("frame"));
+        const QColor barColour = prevailing(m_picture, seen(bar, bar->rect()));
+        for (DDeviceListItem *entry : entries) {
+            if (entry == *opened || !entry->isVisibleTo(m_top))
+                continue;
+            const QPoint where = entry->mapTo(m_top, QPoint(entry->width() / 2, entry->height() - 1));
+            if (!m_picture.rect().contains(where))
+                continue;
+            ScreenText reading;
+            reading.ink = barColour;
+            reading.ground = m_picture.pixelColor(where);
+            reading.contrast = vuq::contrastRatio(reading.ink, reading.ground);
+            record(entry, reading, QStringLiteral("opened device's bar, against this entry's edge"));
+        }
+    }
+
+    // Top's own border, at the middle of its top edge, against the ground just inside.
+    void readBorder()
+    {
+        const int middle = m_top->width() / 2;
+        ScreenText reading;
+        reading.ink = m_picture.pixelColor(middle, 0);
+        reading.ground = prevailing(m_picture, QRect(middle - kMarkSize, kMargin, 2 * kMarkSize, kMargin));
+        reading.contrast = vuq::contrastRatio(reading.ink, reading.ground);
+        record(m_top, reading, QStringLiteral("border"));
     }
 
     QList<ScreenText> controls;
@@ -152,6 +203,45 @@ private:
         }
     }
 
+    // Where the bar shows both, its fill against its empty track, by the colour most of each shows.
+    void readFillOnTrack(QProgressBar *bar)
+    {
+        const int span = bar->maximum() - bar->minimum();
+        const int share = span > 0 ? (bar->value() - bar->minimum()) * 100 / span : 0;
+        if (share < kLeastShare || share > 100 - kLeastShare || bar->orientation() != Qt::Horizontal)
+            return;
+        const int meet = bar->width() * share / 100;
+        const int middle = bar->height() / 2;
+        const QRect fill = seen(bar, QRect(QPoint(kBarInset, middle - 1), QPoint(meet - kBarInset, middle + 1)));
+        const QRect track
+            = seen(bar, QRect(QPoint(meet + kBarInset, middle - 1), QPoint(bar->width() - kBarInset, middle + 1)));
+        if (fill.isEmpty() || track.isEmpty())
+            return;
+        ScreenText reading;
+        reading.ink = prevailing(m_picture, fill);
+        reading.ground = prevailing(m_picture, track);
+        reading.contrast = vuq::contrastRatio(reading.ink, reading.ground);
+        record(bar, reading, QStringLiteral("progress fill, against its empty track"));
+    }
+
+    // A push button's frame, at the middle of its top edge, against the ground just above the button.
+    void readButtonFrame(QPushButton *button)
+    {
+        // What cannot be pressed needs no frame that reads.
+        if (button->text().isEmpty() || !button->isEnabled() || !button->isVisibleTo(m_top) || showsPicture(button))
+            return;
+        const QPoint edge = button->mapTo(m_top, QPoint(button->width() / 2, 0));
+        const QRect above = QRect(edge.x() - button->width() / 4, edge.y() - kBandRows - 1, button->width() / 2, kBandRows)
+            & m_picture.rect();
+        if (above.isEmpty() || !m_picture.rect().contains(edge))
+            return;
+        ScreenText reading;
+        reading.ink = m_picture.pixelColor(edge);
+        reading.ground = prevailing(m_picture, above);
+        reading.contrast = vuq::contrastRatio(reading.ink, reading.ground);
+        record(button, reading, QStringLiteral("frame"));
+    }
+
     // The bar under the opened device against the strip just above it.
     void readOpenedEntry(DDeviceListItem *entry)
     {
@@ -170,19 +260,23 @@ private:
     QWidget *m_top;
     const QImage &m_picture;
     QString m_place;
+    Frames m_frames;
 };
 
 } // namespace
 
-QList<ScreenText> readScreenControls(QWidget *top, const QImage &picture, const QString &place)
+QList<ScreenText> readScreenControls(QWidget *top, const QImage &picture, const QString &place, Frames frames)
 {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    ControlReader reader(top, rgb, place);
+    ControlReader reader(top, rgb, place, frames);
+    if (frames == Frames::Read)
+        reader.readBorder();
     for (QWidget *widget : top->findChildren<QWidget *>())
         if (widget->isVisibleTo(top) && widget->window() == top->window())
             reader.read(widget);
     for (QButtonGroup *group : top->findChildren<QButtonGroup *>())
         reader.readGroup(group);
+    reader.readOtherEntries(top->findChildren<DDeviceListItem *>());
     return reader.controls;
 }
 

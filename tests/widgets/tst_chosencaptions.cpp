@@ -135,7 +135,8 @@ void TestChosenCaptions::groundKeepsItsHue_data()
     QTest::newRow("pink") << 3 << 300 << 0.6;
 }
 
-// The window's ground keeps its hue, and the pink one reads as pink, not plum.
+// The window's ground, and the settings' and the upgrade window's, keep its hue, and the pink one reads as pink,
+// not plum.
 void TestChosenCaptions::groundKeepsItsHue()
 {
     QFETCH(int, theme);
@@ -143,7 +144,8 @@ void TestChosenCaptions::groundKeepsItsHue()
     QFETCH(double, leastLightness);
     DDataManager::getInstance()->loadThemeConfig(theme);
     const ThemeColors c = DDataManager::getInstance()->getThemeColors();
-    for (const QString &entry : { c.MainWidgetBgColor, c.HomeBgColor, c.DeviceLeftBgColor, c.SettingsBgColor }) {
+    for (const QString &entry :
+        { c.MainWidgetBgColor, c.HomeBgColor, c.DeviceLeftBgColor, c.SettingsBgColor, c.UpgradeBgColor }) {
         const QColor ground = opaque(entry);
         const int off = qAbs(ground.hslHue() - hue);
         QVERIFY2(qMin(off, 360 - off) <= kHueTolerance, qPrintable(entry));

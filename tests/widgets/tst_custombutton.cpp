@@ -46,6 +46,7 @@ private Q_SLOTS:
     void paintsEachLook();
     void missingIconStillPaintsEntry();
     void themeColoursShowOnNextPaint();
+    void chosenCaptionToldByMoreThanColour();
 
 private:
     QTemporaryDir m_dir;
@@ -153,6 +154,23 @@ void TestCustomButton::themeColoursShowOnNextPaint()
     image = renderOf(button);
     QCOMPARE(image.pixelColor(2, 2), QColor(1, 2, 3));
     QVERIFY(holdsColour(image, QRect(48, 10, 130, 30), QColor(200, 10, 200)));
+}
+
+// A theme may give the chosen caption a colour of the others' lightness: with every colour of the chosen look the
+// same as the other look's, and without an icon, the chosen caption still draws differently.
+void TestCustomButton::chosenCaptionToldByMoreThanColour()
+{
+    CustomButton button;
+    button.resize(200, 40);
+    button.setIconAndText(QString(), QStringLiteral("Static"));
+    const QColor ground(255, 172, 255);
+    const QColor caption(90, 0, 90);
+    button.setThemeColors({ ground, ground, ground, caption, caption, QStringLiteral("Microsoft YaHei") });
+    const QImage other = renderOf(button);
+    button.setSelectStatus(true);
+    const QImage chosen = renderOf(button);
+    QVERIFY(holdsColour(chosen, QRect(48, 10, 130, 30), caption));
+    QVERIFY(chosen != other);
 }
 
 QTEST_MAIN(TestCustomButton)

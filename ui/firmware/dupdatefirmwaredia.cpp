@@ -5,6 +5,7 @@
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/fixedtext.h"
 #include "hid/mainhidinterface.h"
+#include "ui/firmware/firmwarequestion.h"
 #include "ui/firmware/updatefirmwareinfoitem.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/interfacedirection.h"
@@ -72,7 +73,7 @@ void DUpdateFirmwareDia::applyTheme()
 
     ui->frame_Bg->setStyleSheet(
         QStringLiteral("QFrame#frame_Bg{background-color: rgb(%1); border: none; border: 1px solid rgb(%2);}")
-            .arg(c.UpgradeBgColor, c.MainWidgetBorderColor));
+            .arg(c.UpgradeBgColor, vuq::upgradeFrameEntry(c.MainWidgetBorderColor, c.UpgradeBgColor)));
     ui->frame_Title->setStyleSheet(QStringLiteral("QFrame#frame_Title{background-color: rgb(%1); border: none;"
                                                   " border-bottom: 2px solid rgb(%2);}"
                                                   "QLabel#label_Title{color: rgb(%3); font: bold 13pt \"%4\";}")

@@ -5,6 +5,7 @@
 #include "hid/fixedtext.h"
 #include "hid/hidreport.h"
 #include "hid/mainhidinterface.h"
+#include "ui/firmware/firmwarequestion.h"
 #include "ui/widgets/lefttorightrun.h"
 #include "ui/widgets/readableonground.h"
 #include "ui/widgets/themetemplate.h"
@@ -103,11 +104,13 @@ void UpdateFirmwareInfoItem::applyTheme()
                                   vuq::themeColor(c.UpgradeBgColor, kOpaque))
         > vuq::contrastRatio(
             vuq::themeColor(c.UpgradeProgressBarBottomColor, kOpaque), vuq::themeColor(c.UpgradeBgColor, kOpaque));
-    // The fill is made lighter or darker where it would not stand out from the row, and outlines the track, so
-    // that an empty bar shows where it lies.
-    const QString fill = vuq::readableTextEntry(c.UpgradeBgColor, c.UpgradeBgColor,
-        topStandsOut ? c.UpgradeProgressBarTopColor : c.UpgradeProgressBarBottomColor, vuq::kControlContrast);
+    // The fill is made lighter or darker where it would not stand out from the row, then from the empty track, and
+    // outlines the track, so that an empty bar shows where it lies.
     const QString track = topStandsOut ? c.UpgradeProgressBarBottomColor : c.UpgradeProgressBarTopColor;
+    const QString fill = vuq::readableTextEntry(track, track,
+        vuq::readableTextEntry(c.UpgradeBgColor, c.UpgradeBgColor,
+            topStandsOut ? c.UpgradeProgressBarTopColor : c.UpgradeProgressBarBottomColor, vuq::kControlContrast),
+        vuq::kControlContrast);
     ui->progressBar->setStyleSheet(
         QStringLiteral("QProgressBar{background-color: rgb(%1); border: 1px solid rgb(%2); border-radius: 6px;}"
                        "QProgressBar::chunk{background-color: rgb(%2); border-radius: 5px;}")
@@ -118,7 +121,8 @@ void UpdateFirmwareInfoItem::applyTheme()
                        "QPushButton:hover{background-color: rgba(%5,130); border: 1px solid rgb(%6);}"
                        "QPushButton:pressed{color: rgb(%6); background-color: rgb(%5); border: 1px solid rgb(%6);}"
                        "QPushButton:disabled{color: rgb(%7); border: 1px solid rgba(%1,90);}")
-            .arg(c.DeviceBorderColor, c.DeviceControlDefaultColor, c.TextDefaultColor, c.TextFont,
+            .arg(vuq::upgradeFrameEntry(c.DeviceBorderColor, c.UpgradeBgColor), c.DeviceControlDefaultColor,
+                c.TextDefaultColor, c.TextFont,
                 c.DeviceControlHoverColor, c.TextCheckedColor,
                 greyedTextEntry(c.TextDefaultColor, c.DeviceControlDefaultColor, c.UpgradeBgColor)));
 }

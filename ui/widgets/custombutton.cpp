@@ -145,6 +145,10 @@ void CustomButton::paintEvent(QPaintEvent *)
     pen.setColor(m_selected ? m_selectedTextColor : m_normalTextColor);
     pen.setWidth(1);
     painter.setPen(pen);
-    painter.setFont(captionFont());
+    // The chosen caption is underlined too: a theme whose accent has the lightness of the other captions would
+    // tell it by its hue alone.
+    QFont font = captionFont();
+    font.setUnderline(m_selected);
+    painter.setFont(font);
     painter.drawText(captionRect(), Qt::AlignLeft, shownCaption());
 }

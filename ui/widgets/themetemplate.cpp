@@ -201,6 +201,8 @@ namespace {
 
 // The dynamic property in which a widget keeps the ground its pictures stand on.
 constexpr char kOwnGroundProperty[] = "vuqPictureGround";
+// The dynamic property that marks a widget whose pictures are chosen per state by the widget itself.
+constexpr char kPicturesPerStateProperty[] = "vuqPicturesPerState";
 
 // The ground of the nearest widget from widget up to root that stands on one of its own; fallback where none does.
 QString groundBelow(QWidget *widget, QWidget *root, const QString &fallback)
@@ -223,7 +225,7 @@ void usePicturesForGround(QWidget *root, const QString &ground)
     widgets.prepend(root);
     for (QWidget *widget : qAsConst(widgets)) {
         const QString style = widget->styleSheet();
-        if (!style.contains(QLatin1String(":/images/")))
+        if (!style.contains(QLatin1String(":/images/")) || widget->property(kPicturesPerStateProperty).toBool())
             continue;
         const QString chosen = picturesOnGround(style, groundBelow(widget, root, ground));
         if (chosen != style)
@@ -235,6 +237,11 @@ void usePicturesForOwnGround(QWidget *widget, const QString &ground)
 {
     widget->setProperty(kOwnGroundProperty, ground);
     usePicturesForGround(widget, ground);
+}
+
+void keepPicturesPerState(QWidget *widget)
+{
+    widget->setProperty(kPicturesPerStateProperty, true);
 }
 
 } // namespace vuq

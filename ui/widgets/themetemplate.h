@@ -75,5 +75,8 @@ void usePicturesForGround(QWidget *root, const QString &ground);
 // For a widget whose pictures stand on a ground other than the page's (a control's face, a swatch frame): takes
 // the set for that ground, now and whenever a page it lies on takes the set for its own ground.
 void usePicturesForOwnGround(QWidget *widget, const QString &ground);
+// For a widget whose style sheet already takes each picture for the ground it stands on in each state (a button
+// drawn on a tile of its own while chosen): a page that takes the set for its ground leaves its pictures alone.
+void keepPicturesPerState(QWidget *widget);
 
 } // namespace vuq

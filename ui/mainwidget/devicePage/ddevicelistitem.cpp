@@ -5,16 +5,22 @@
 #include "data/ddatamanager.h"
 #include "data/devicefacts.h"
 #include "data/themecolors.h"
+#include "ui/widgets/lefttorightrun.h"
 #include "ui/widgets/readableonground.h"
 #include "ui/widgets/themetemplate.h"
 #include "ui_ddevicelistitem.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
 
 namespace {
 
 constexpr int kFontPoints = 12;
+constexpr int kEntryWidth = 190;
+constexpr int kEntryHeight = 30;
+// The end of a serial number that tells two devices of one model apart, as the upgrade window shows it.
+constexpr int kShownSerialChars = 6;
 
 QFont fontOfKind(int kind)
 {
@@ -33,7 +39,7 @@ DDeviceListItem::DDeviceListItem(QWidget *parent)
     setFocusPolicy(Qt::ClickFocus);
     setContextMenuPolicy(Qt::CustomContextMenu);
     ui->frame->hide();
-    setFixedSize(190, 30);
+    setFixedSize(kEntryWidth, kEntryHeight);
     ui->label_ProductName->setTextFormat(Qt::PlainText);
     ui->label_DeviceName->setTextFormat(Qt::PlainText);
     // An entry made after the theme was applied (a device that arrives) takes it at once.
@@ -75,21 +81,54 @@ void DDeviceListItem::setDeviceInfo(int vidValue, int pidValue, QString path, QS
     if (deviceName.isEmpty())
         deviceName = hidName;
     ui->label_DeviceName->setFont(fontOfKind(1));
-    nameElided = false;
-    QString shown = deviceName;
+    showName();
+}
+
+void DDeviceListItem::setSerialNumber(const QString &serial)
+{
+    const QString end
+        = serial.size() > kShownSerialChars ? QStringLiteral("\u2026") + serial.right(kShownSerialChars) : serial;
+    if (end == serialEnd)
+        return;
+    serialEnd = end;
+    showName();
+}
+
+QString DDeviceListItem::titleName() const
+{
+    if (serialEnd.isEmpty())
+        return deviceName;
+    const QString sentence = QCoreApplication::translate("DDevicePage", "%1, serial number %2");
+    return sentence.arg(deviceName, vuq::leftToRightRun(serialEnd, sentence));
+}
+
+void DDeviceListItem::showName()
+{
     const QFontMetrics metrics(ui->label_DeviceName->font());
-    if (metrics.horizontalAdvance(deviceName) >= kNameWidth) {
-        nameElided = true;
-        shown = metrics.elidedText(deviceName, Qt::ElideRight, kNameWidth);
+    const QString title = titleName();
+    nameElided = serialEnd.isEmpty() && metrics.horizontalAdvance(title) >= kNameWidth;
+    shownName = nameElided ? metrics.elidedText(title, Qt::ElideRight, kNameWidth) : title;
+    // A name with its serial number's end is shown whole, beside the logo and the product name, the warning
+    // sign's room included.
+    int width = kEntryWidth;
+    if (!serialEnd.isEmpty()) {
+        const int spacing = ui->horizontalLayout_2->spacing();
+        const int productWidth = ui->label_ProductName->isHidden()
+            ? 0
+            : QFontMetrics(ui->label_ProductName->font()).horizontalAdvance(productName) + spacing;
+        width = qMax(width,
+            ui->pushButton_DeviceLogo->maximumWidth() + spacing + productWidth
+                + metrics.horizontalAdvance(QStringLiteral("\u26A0 ") + title) + 2 * metrics.averageCharWidth());
     }
-    shownName = shown;
+    setFixedSize(width, kEntryHeight);
     setAnswering(answering);
 }
 
 void DDeviceListItem::setAnswering(bool isAnswering)
 {
     answering = isAnswering;
-    QString tip = productName + QLatin1Char(' ') + deviceName;
+    const QString title = titleName();
+    QString tip = productName + QLatin1Char(' ') + title;
     if (answering) {
         ui->label_DeviceName->setText(shownName);
     } else {
@@ -98,8 +137,9 @@ void DDeviceListItem::setAnswering(bool isAnswering)
         const QFontMetrics metrics(ui->label_DeviceName->font());
         const int room = kNameWidth - metrics.horizontalAdvance(sign);
         ui->label_DeviceName->setText(sign
-            + (metrics.horizontalAdvance(deviceName) >= room ? metrics.elidedText(deviceName, Qt::ElideRight, room)
-                                                             : deviceName));
+            + (serialEnd.isEmpty() && metrics.horizontalAdvance(title) >= room
+                    ? metrics.elidedText(title, Qt::ElideRight, room)
+                    : title));
         tip += QLatin1Char('\n') + tr("Not answering: the program keeps trying to open it again.");
     }
     ui->label_ProductName->setToolTip(tip);
@@ -136,8 +176,10 @@ void DDeviceListItem::changAppTheme()
         QStringLiteral("QFrame#frame{ background-color: rgb(%1); border: none; }")
             .arg(vuq::readableTextEntry(theme.DeviceListAreaDefaultBgColor, theme.MainWidgetBgColor,
                 theme.DeviceListItemHorizontalBgColor, vuq::kControlContrast)));
+    // No entry draws a panel frame: a line round every entry would read like the opened one's bar.
     ui->frame_Device->setStyleSheet(
-        vuq::withRgbaForAlpha(QStringLiteral("\t\tQFrame#frame_Device:hover{\t\t\tbackground-color: rgb(%1);"
+        vuq::withRgbaForAlpha(QStringLiteral("\t\tQFrame#frame_Device{\t\t\tborder: none;\t\t}"
+                                             "\t\tQFrame#frame_Device:hover{\t\t\tbackground-color: rgb(%1);"
                                              "\t\t}\t\tQLabel{\t\t\tcolor: rgb(%2);\t\t}\t")
                                   .arg(theme.DeviceListItemHoverBgColor, vuq::deviceBarTextColor(theme))));
     ui->label_ProductName->setFont(fontOfKind(0));

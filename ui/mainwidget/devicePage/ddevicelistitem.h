@@ -35,6 +35,14 @@ public:
     // A device that stopped answering is marked (a warning sign before its name, and a tooltip) until it answers.
     void setAnswering(bool answering);
     bool isAnswering() const { return answering; }
+    // Beside another device of its model the entry names the end of its serial number (as the upgrade window's rows
+    // do), and grows to show it whole; an empty serial number shows the name alone.
+    void setSerialNumber(const QString &serial);
+    // The device's name as the page's title shows it: with the end of its serial number where the entry shows it.
+    QString titleName() const;
+    // The name in the entry: elided at kNameWidth, or whole with the serial number's end, the entry grown to it;
+    // again after a change of language.
+    void showName();
     // The texts shown, for checks.
     QString shownDeviceName() const;
     bool productNameShown() const;
@@ -64,4 +72,5 @@ private:
     bool nameElided = false;
     bool answering = true;
     QString shownName;
+    QString serialEnd;
 };

@@ -278,6 +278,9 @@ private:
     void clearDeviceList();
     DDeviceListItem *addDeviceItem(const hidStructInfo &info);
     void removeDeviceItem(const QString &hidPath);
+    // Devices of one model listed together are told apart by the end of their serial numbers, in their entries
+    // and in the page's title.
+    void nameDevicesOfOneModel();
     void closeDevicePanels();
     // Builds the list, the links and the device area from a scan, for a page that holds no device.
     void buildDeviceList(const QList<hidStructInfo> &list);

@@ -145,6 +145,7 @@ void DDevicePage::buildDeviceList(const QList<hidStructInfo> &list)
         m_devices.infoMap.insert(path, info);
         m_devices.scannedPaths.append(path);
     }
+    nameDevicesOfOneModel();
     if (list.isEmpty())
         return;
     m_devices.listLoaded = true;
@@ -209,6 +210,7 @@ void DDevicePage::applyArrivals()
         createKeyboardLink(info);
         m_devices.itemMap.insert(arrived, item);
         m_devices.infoMap.insert(arrived, info);
+        nameDevicesOfOneModel();
         // A second device of the opened device's kind is only added to the list. No device is open only when
         // the opened one left in the same burst; the new one is opened then.
         if (!m_devices.currentItem || m_devices.currentInfo.type != info.type)
@@ -340,6 +342,20 @@ void DDevicePage::removeDeviceItem(const QString &hidPath)
         m_devices.listLayout->removeWidget(item);
     item->setParent(nullptr);
     item->deleteLater();
+    nameDevicesOfOneModel();
+}
+
+void DDevicePage::nameDevicesOfOneModel()
+{
+    for (DDeviceListItem *item : qAsConst(m_devices.items)) {
+        const QString model = item->getHidName();
+        const auto sameModel = std::count_if(m_devices.items.cbegin(), m_devices.items.cend(),
+            [&model](const DDeviceListItem *other) { return other->getHidName() == model; });
+        const DDeviceKeyboardLink *link = m_devices.links.value(item->getHidPath());
+        item->setSerialNumber(sameModel > 1 && link ? link->getDeviceSnInfo() : QString());
+    }
+    if (m_devices.currentItem)
+        showDeviceNames(m_devices.currentItem);
 }
 
 void DDevicePage::clearDeviceList()
@@ -389,6 +405,8 @@ void DDevicePage::createKeyboardLink(hidStructInfo info)
         old->deleteLater();
     }
     m_devices.links.insert(path, link);
+    // A serial number read after the wait below names the entry beside another of its model then.
+    connect(link, &DDeviceKeyboardLink::sigLightInfoReady, this, &DDevicePage::nameDevicesOfOneModel);
     link->connectHid(info);
     watchForVanishing(link, path);
     waitForLightInfo(link);

@@ -302,7 +302,7 @@ void DDevicePage::deleteMouseViews()
 void DDevicePage::showDeviceNames(const DDeviceListItem *item)
 {
     ui->label_ProductName->setText(item->getProductName());
-    ui->label_DeviceName->setText(item->getDeviceName());
+    ui->label_DeviceName->setText(item->titleName());
 }
 
 void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)

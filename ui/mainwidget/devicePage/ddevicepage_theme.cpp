@@ -441,9 +441,11 @@ void DDevicePage::updataAllUI()
     fitBarButtons();
     initMenus();
     // The form puts its own texts back; the names the page shows are set again.
+    for (DDeviceListItem *item : qAsConst(m_devices.items))
+        item->showName();
     if (m_devices.currentItem) {
         ui->label_ProductName->setText(m_devices.currentItem->getProductName());
-        ui->label_DeviceName->setText(m_devices.currentItem->getDeviceName());
+        ui->label_DeviceName->setText(m_devices.currentItem->titleName());
     }
     // Without an opened device no profile is current: the placeholder stays, not the name of a device that left.
     ui->label_currentProfileName->setText(m_devices.currentItem ? m_profiles.selectedName : tr("Profile 1"));

@@ -18,6 +18,8 @@ const char kLeftFrameStyle[] = "#frame_Left{border:1px solid rgb(%1);}";
 const char kRightFrameStyle[] = "#frame_Right{border:1px solid rgb(%1);border-left:none;}"
                                 "#frame_Right:hover{border:1px solid rgb(%2);border-left:none;}";
 const char kLabelStyle[] = "color:rgb(%1);font:bold 10pt \"%2\";";
+// The form's width of the key column.
+constexpr int kKeyColumnWidth = 60;
 
 // Texts by the stored number; a number outside the table gives an empty text.
 QString fromTable(const char *const *texts, int count, int number)
@@ -90,9 +92,27 @@ void DCustomEventListItem::setCustomEventInfo(const QMap<int, QString> &keyNames
     m_customKeyInfo = info;
     m_codeNameMap = keyNames;
     m_isElided = false;
-    showElided(ui->label_Key, m_keyCharacter, kKeyTextWidth);
+    // The key column is as wide as the keyboard's widest key name, so that a key's name shows whole and the
+    // columns of all lines stand in line.
+    ui->label_Key->ensurePolished();
+    ui->frame_Left->ensurePolished();
+    const int keyWidth = keyTextWidth(ui->label_Key->font(), keyNames);
+    const QMargins margins = ui->frame_Left->layout()->contentsMargins();
+    ui->frame_Left->setFixedWidth(qMax(
+        kKeyColumnWidth, keyWidth + margins.left() + margins.right() + 2 * ui->frame_Left->frameWidth()));
+    showElided(ui->label_Key, m_keyCharacter, keyWidth);
     m_isElided = false;
     showElided(ui->label_CustomEvent, describe(info, keyNames, m_profileName), kDescriptionWidth);
+}
+
+int DCustomEventListItem::keyTextWidth(const QFont &font, const QMap<int, QString> &keyNames)
+{
+    const QFontMetrics metrics(font);
+    int widest = kKeyTextWidth;
+    // A name as wide as the room is elided (DDataManager::elidedText): the room is one more.
+    for (const QString &name : keyNames)
+        widest = qMax(widest, metrics.horizontalAdvance(name) + 1);
+    return widest;
 }
 
 QString DCustomEventListItem::describe(

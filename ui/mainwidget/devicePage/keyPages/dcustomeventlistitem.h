@@ -16,7 +16,8 @@ class DCustomEventListItem : public QWidget
 {
     Q_OBJECT
 public:
-    // The widths the caption and the description are cut to.
+    // The widths the caption and the description are cut to; the caption's grows to the keyboard's widest key
+    // name (keyTextWidth).
     static constexpr int kKeyTextWidth = 54;
     static constexpr int kDescriptionWidth = 130;
 
@@ -26,6 +27,9 @@ public:
     void setProfileName(const QString &name);
     // Keeps a copy of the record and the map and shows them; the line does not follow later changes.
     void setCustomEventInfo(const QMap<int, QString> &keyNames, const CustomKeyInfo &info);
+
+    // The room of the key's caption: kKeyTextWidth, or the width of the widest of the key names in font.
+    static int keyTextWidth(const QFont &font, const QMap<int, QString> &keyNames);
 
     int keyDec() const { return m_keyDec; }
     QString keyCharacter() const { return m_keyCharacter; }

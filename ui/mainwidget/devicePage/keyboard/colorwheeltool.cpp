@@ -72,6 +72,14 @@ ColorWheelTool::ColorWheelTool(QWidget *parent)
     ui->setupUi(this);
     createColourTools();
     createButtonGroups();
+    // A row that an effect does not offer keeps its room, so that OK and Cancel stay in place from one effect to
+    // the next.
+    for (QFrame *row :
+        { ui->frame_Color, ui->frame, ui->frame_4, ui->frame_2, ui->frame_SliderSpeed, ui->frame_Direction }) {
+        QSizePolicy policy = row->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        row->setSizePolicy(policy);
+    }
 
     ui->widget_BasicColor->setAreaType(1);
     connect(ui->widget_BasicColor, &BasicColorArea::colorItemSelcSignal, this, &ColorWheelTool::onColorItemSelcSignal);
@@ -319,9 +327,12 @@ void ColorWheelTool::updateTheme()
     // The direction and add-colour buttons are pictures: dark strokes where the panel is light.
     const QString chosenTile = vuq::readableTextEntry(
         theme.DeviceRightBgColor, theme.MainWidgetBgColor, theme.TextCheckedColor, vuq::kControlContrast);
-    for (QAbstractButton *button : m_directionGroup->buttons())
+    for (QAbstractButton *button : m_directionGroup->buttons()) {
         button->setStyleSheet(
             directionButtonStyle(button->property(FormStyleProperty).toString(), theme.DeviceRightBgColor, chosenTile));
+        // The chosen arrow keeps the strokes that read on its tile when the page takes the set for the panel.
+        vuq::keepPicturesPerState(button);
+    }
     ui->widget_BasicColor->setStyleSheet(
         vuq::picturesOnGround(ui->widget_BasicColor->styleSheet(), theme.DeviceRightBgColor));
     const QColor sliderText = vuq::opaqueThemeColor(theme.DeviceColorToolSliderTextColor);
