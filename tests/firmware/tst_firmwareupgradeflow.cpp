@@ -1269,8 +1269,9 @@ private Q_SLOTS:
             // answers elsewhere: with the new firmware, so that it has no row of its own, or with the old one, so
             // that the window opened anew lists it beside the note.
             const bool upgradeable = route != SameSerialTwin;
-            // The system may give the twin the path the noted keyboard had.
+            // The system may give the twin the path the noted keyboard had; it is on a port of its own.
             const std::string twinPath = route == SameSerialTwinOnNotedPath ? kKeyboardPath : kTwinPath;
+            setPort(twinPath, "1-3");
             hidsim::Device first = hidsim::device("bl1");
             STOP_ON_FAILURE(cutUpgradeMidway(first));
             if (upgradeable)

@@ -41,22 +41,23 @@ AskReason askReason(const QString &notedPort, const ArrivalFacts &facts)
         return AskReason::None; // the boot loader the cut transfer wrote, which never left
     if (facts.atStart)
         return AskReason::AtStart;
-    AskReason cut = AskReason::NotSeenLeaving;
-    if (facts.afterCut) {
-        if (facts.otherDeviceSinceCut)
-            cut = AskReason::OtherDevice;
-        else if (facts.sinceCutMs <= kBootLoaderWindowMs)
+    AskReason reason = AskReason::NotSeenLeaving;
+    if (facts.leftThisRun) {
+        if (facts.cameBack)
+            reason = AskReason::CameBack;
+        else if (facts.otherDeviceSinceLeaving)
+            reason = AskReason::OtherDevice;
+        else if (facts.sinceLeavingMs <= kBootLoaderWindowMs)
             return AskReason::None;
         else
-            cut = AskReason::LateAfterCut;
+            reason = AskReason::Late;
     }
-    if (!facts.leftThisRun)
-        return cut;
-    if (facts.cameBack)
-        return AskReason::CameBack;
-    if (facts.otherDeviceSinceLeaving)
+    if (!facts.afterCut)
+        return reason;
+    // A cut comes after its keyboard left: from then on the cut boot loader's leaving decides.
+    if (facts.otherDeviceSinceCut)
         return AskReason::OtherDevice;
-    return facts.sinceLeavingMs <= kBootLoaderWindowMs ? AskReason::None : AskReason::Late;
+    return facts.sinceCutMs <= kBootLoaderWindowMs ? AskReason::None : AskReason::LateAfterCut;
 }
 
 void BootLoaderArrivals::recordStart(const QList<PortedBootLoader> &present)
