@@ -149,17 +149,17 @@ private Q_SLOTS:
     void cutsAndOtherDevicesBoundTheTrust()
     {
         vuq::UpgradeNote note { kModel, kSerial, kPortA, QStringLiteral("M252"), kPath, QString(), QString() };
-        const QString removal = QStringLiteral("\\?\HID#VID_0416&PID_3F00#") + kLoaderA;
+        const QString removal = QStringLiteral("\\\\?\\HID#VID_0416&PID_3F00#") + kLoaderA;
         // The boot loader written from 1000 on is cut off at 2000; its removal is heard at 2500.
         const auto cutOff = [&](vuq::BootLoaderArrivals &arrivals) {
             const vuq::BootLoaderArrival written = arrivals.arrived(kLoaderA, kPortA, 1000);
             arrivals.transferCut(note, kPortA, written.number, 2000);
-            QCOMPARE(arrivals.askReason(note, written, {}), vuq::AskReason::None); // still there
+            const vuq::AskReason held = arrivals.askReason(note, written, {}); // still there
             arrivals.left(removal, 2500); // it left at the cut at the latest
-            return written.number;
+            return held == vuq::AskReason::None ? written.number : -1;
         };
         vuq::BootLoaderArrivals inTime;
-        cutOff(inTime);
+        QVERIFY(cutOff(inTime) > 0);
         QCOMPARE(inTime.askReason(note, inTime.arrived(kLoaderB, kPortA, 6900), {}), vuq::AskReason::None);
         vuq::BootLoaderArrivals late;
         const int number = cutOff(late);
