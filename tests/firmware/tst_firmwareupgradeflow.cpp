@@ -1271,9 +1271,9 @@ private Q_SLOTS:
             const bool upgradeable = route != SameSerialTwin;
             // The system may give the twin the path the noted keyboard had; it is on a port of its own.
             const std::string twinPath = route == SameSerialTwinOnNotedPath ? kKeyboardPath : kTwinPath;
-            setPort(twinPath, "1-3");
             hidsim::Device first = hidsim::device("bl1");
             STOP_ON_FAILURE(cutUpgradeMidway(first));
+            setPort(twinPath, "1-3");
             if (upgradeable)
                 STOP_ON_FAILURE(closeDialog());
             first.plug();
@@ -1391,17 +1391,21 @@ private Q_SLOTS:
                 setPort(kLoaderPath, "1-3");
                 hidsim::device("kb1").plug();
                 notifier()->arrive(kKeyboardVid, kKeyboardPid, QString::fromStdString(kKeyboardPath));
-                QTRY_VERIFY_WITH_TIMEOUT(
-                    m_window->devicePage()->getKeyboardLinkMap().value(QString::fromStdString(kKeyboardPath)), kWaitMs);
-                QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()
-                                              ->getKeyboardLinkMap()
-                                              .value(QString::fromStdString(kKeyboardPath))
-                                              ->getDeviceSnInfo(),
-                    QString::fromStdString(kSerial), kWaitMs);
+                const auto answers = [this] {
+                    const DDeviceKeyboardLink *link
+                        = m_window->devicePage()->getKeyboardLinkMap().value(QString::fromStdString(kKeyboardPath));
+                    MainHidInterFace *hid = link ? link->getHidInterface() : nullptr;
+                    return hid && hid->isHidOpen() && !hid->wasUnplugged()
+                        && link->getDeviceSnInfo() == QString::fromStdString(kSerial);
+                };
+                QTRY_VERIFY_WITH_TIMEOUT(answers(), kWaitMs);
                 QVERIFY(m_window->checkUpgradeableDevices(1));
                 m_dialog = m_window->upgradeDialog();
                 QVERIFY(m_dialog);
                 QCOMPARE(m_dialog->rows().size(), 1);
+                QTRY_VERIFY_WITH_TIMEOUT(updateButton()->isEnabled(), kWaitMs);
+                hidsim::clearWrites();
+                m_window->setBootLoaderArrivalTimeout(kWaitMs);
                 STOP_ON_FAILURE(startUpgrade());
                 QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade successful"), kWaitMs);
                 const QList<vuq::UpgradeNote> notes = vuq::readUpgradeNotes(userIniPath());
