@@ -1399,11 +1399,25 @@ private Q_SLOTS:
                         && link->getDeviceSnInfo() == QString::fromStdString(kSerial);
                 };
                 QTRY_VERIFY_WITH_TIMEOUT(answers(), kWaitMs);
+                QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()->getKnownHidPaths(),
+                    QStringList({ QString::fromStdString(kKeyboardPath) }), kWaitMs);
+                // A window that a scan's delayed opening brought meanwhile may hold the link from before: it goes.
+                while (m_window->upgradeDialog()) {
+                    m_dialog = m_window->upgradeDialog();
+                    STOP_ON_FAILURE(closeDialog());
+                }
                 QVERIFY(m_window->checkUpgradeableDevices(1));
                 m_dialog = m_window->upgradeDialog();
                 QVERIFY(m_dialog);
                 QCOMPARE(m_dialog->rows().size(), 1);
-                QTRY_VERIFY_WITH_TIMEOUT(updateButton()->isEnabled(), kWaitMs);
+                UpdateFirmwareInfoItem *live = m_dialog->rows().first();
+                QVERIFY2(updateButton()->isEnabled(),
+                    qPrintable(QStringLiteral("disconnected %1, answers %2, update mode %3, note %4, started %5")
+                                   .arg(live->isDisconnected())
+                                   .arg(live->keyboardAnswers())
+                                   .arg(live->isInUpdateMode())
+                                   .arg(live->isNoteRow())
+                                   .arg(live->isUpgradeStarted())));
                 hidsim::clearWrites();
                 m_window->setBootLoaderArrivalTimeout(kWaitMs);
                 STOP_ON_FAILURE(startUpgrade());
