@@ -1816,6 +1816,10 @@ Is the keyboard in update mode this one? If it is another keyboard, it would tak
 
 هل لوحة المفاتيح في وضع التحديث هي هذه؟ إذا كانت لوحة أخرى فستتلقى برنامجًا ثابتًا خاطئًا وقد تتوقف عن العمل. هل تريد كتابة البرنامج الثابت لـ %1 عليها؟</translation>
     </message>
+    <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
+        <translation>تم تسجيل ترقية لوحة مفاتيح أخرى على منفذ USB %1 أيضًا. اضغط ترقية فقط إذا كانت لوحة المفاتيح التي تنتظر هناك في وضع التحديث هي هذه اللوحة.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1816,6 +1816,10 @@ Is the keyboard in update mode this one? If it is another keyboard, it would tak
 
 Le clavier en mode de mise à jour est-il celui-ci ? Si c&apos;est un autre clavier, il recevrait le mauvais firmware et pourrait cesser de fonctionner. Écrire le firmware de %1 dessus ?</translation>
     </message>
+    <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
+        <translation>La mise à jour d&apos;un autre clavier a aussi été notée sur le port USB %1. N&apos;appuyez sur Mettre à jour que si le clavier qui y attend en mode de mise à jour est celui-ci.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1816,6 +1816,10 @@ Is the keyboard in update mode this one? If it is another keyboard, it would tak
 
 Ist die Tastatur im Aktualisierungsmodus diese? Ist es eine andere Tastatur, erhielte sie die falsche Firmware und könnte unbrauchbar werden. Die Firmware von %1 darauf schreiben?</translation>
     </message>
+    <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
+        <translation>Auch die Aktualisierung einer anderen Tastatur wurde am USB-Anschluss %1 vermerkt. Drücken Sie „Aktualisieren“ nur, wenn die Tastatur, die dort im Aktualisierungsmodus wartet, diese ist.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

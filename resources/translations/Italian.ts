@@ -1816,6 +1816,10 @@ Is the keyboard in update mode this one? If it is another keyboard, it would tak
 
 La tastiera in modalità di aggiornamento è questa? Se è un&apos;altra tastiera, riceverebbe il firmware sbagliato e potrebbe smettere di funzionare. Scrivere su di essa il firmware di %1?</translation>
     </message>
+    <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
+        <translation>Anche l&apos;aggiornamento di un&apos;altra tastiera è stato annotato sulla porta USB %1. Premi Aggiorna solo se la tastiera che vi attende in modalità di aggiornamento è questa.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1816,6 +1816,10 @@ Is the keyboard in update mode this one? If it is another keyboard, it would tak
 
 更新モードのキーボードはこれですか？別のキーボードだった場合、誤ったファームウェアが書き込まれ、動作しなくなるおそれがあります。%1 のファームウェアを書き込みますか？</translation>
     </message>
+    <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
+        <translation>USB ポート %1 には別のキーボードのアップグレードも記録されています。そこで更新モードで待機しているキーボードがこのキーボードである場合にのみ「更新」を押してください。</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

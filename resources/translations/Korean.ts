@@ -1816,6 +1816,10 @@ Is the keyboard in update mode this one? If it is another keyboard, it would tak
 
 업데이트 모드의 키보드가 이 키보드입니까? 다른 키보드라면 잘못된 펌웨어를 받아 작동하지 않을 수 있습니다. %1의 펌웨어를 기록하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
+        <translation>USB 포트 %1에는 다른 키보드의 업그레이드도 기록되어 있습니다. 그곳에서 업데이트 모드로 대기 중인 키보드가 이 키보드인 경우에만 업그레이드를 누르십시오.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1816,6 +1816,10 @@ Is the keyboard in update mode this one? If it is another keyboard, it would tak
 
 Czy klawiatura w trybie aktualizacji to ta? Jeśli to inna klawiatura, otrzymałaby niewłaściwe oprogramowanie i mogłaby przestać działać. Zapisać na niej oprogramowanie %1?</translation>
     </message>
+    <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
+        <translation>Na porcie USB %1 zapisano też aktualizację innej klawiatury. Naciśnij Aktualizuj tylko wtedy, gdy czekająca tam w trybie aktualizacji klawiatura to ta.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1816,6 +1816,10 @@ Is the keyboard in update mode this one? If it is another keyboard, it would tak
 
 O teclado em modo de atualização é este? Se for outro teclado, receberia o firmware errado e poderia deixar de funcionar. Escrever nele o firmware de %1?</translation>
     </message>
+    <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
+        <translation>A atualização de outro teclado também foi registada na porta USB %1. Prima Atualizar apenas se o teclado que aí aguarda em modo de atualização for este.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

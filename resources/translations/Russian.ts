@@ -1816,6 +1816,10 @@ Is the keyboard in update mode this one? If it is another keyboard, it would tak
 
 Это та клавиатура, что в режиме обновления? Если это другая клавиатура, она получит чужую прошивку и может перестать работать. Записать на неё прошивку %1?</translation>
     </message>
+    <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
+        <translation>На USB-порту %1 записано и обновление другой клавиатуры. Нажмите «Обновить», только если ожидающая там в режиме обновления клавиатура — эта.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

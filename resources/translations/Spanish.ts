@@ -1816,6 +1816,10 @@ Is the keyboard in update mode this one? If it is another keyboard, it would tak
 
 ¿Es este el teclado en modo de actualización? Si es otro teclado, recibiría el firmware equivocado y podría dejar de funcionar. ¿Escribir en él el firmware de %1?</translation>
     </message>
+    <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
+        <translation>La actualización de otro teclado también se anotó en el puerto USB %1. Pulse Actualizar solo si el teclado que espera allí en modo de actualización es este.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

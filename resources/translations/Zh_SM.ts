@@ -1816,6 +1816,10 @@ Is the keyboard in update mode this one? If it is another keyboard, it would tak
 
 处于更新模式的键盘是它吗？如果是另一个键盘，它会得到错误的固件并可能无法使用。要把 %1 的固件写入它吗？</translation>
     </message>
+    <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
+        <translation>USB 端口 %1 上也记录了另一个键盘的升级。仅当在该端口处于更新模式的键盘正是此键盘时，才请按“升级”。</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1816,6 +1816,10 @@ Is the keyboard in update mode this one? If it is another keyboard, it would tak
 
 處於更新模式的鍵盤是它嗎？如果是另一個鍵盤，它會得到錯誤的韌體並可能無法使用。要把 %1 的韌體寫入它嗎？</translation>
     </message>
+    <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
+        <translation>USB 連接埠 %1 上也記錄了另一個鍵盤的升級。僅當在該連接埠處於更新模式的鍵盤正是此鍵盤時，才請按「升級」。</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

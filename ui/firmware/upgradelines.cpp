@@ -94,6 +94,12 @@ QString askedPortText(const vuq::NoteOffer &offer, const vuq::UpgradeNote &note)
     const QString reason = askedReasonText(offer.reason, offer.port);
     if (offer.port != note.port || note.port.isEmpty() || reason.isEmpty())
         return otherPortText(offer.port, note.port);
+    if (offer.reason == vuq::AskReason::SharedPort) {
+        const QString sentence = QCoreApplication::translate("DMainWidget",
+            "Another keyboard's upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits "
+            "there in update mode is this one.");
+        return sentence.arg(portName(offer.port, sentence));
+    }
     //: Why the keyboard in update mode is asked about, then what to do.
     const QString line = QCoreApplication::translate("DMainWidget", "%1 Press Upgrade only if it is this one.");
     return line.arg(reason);
