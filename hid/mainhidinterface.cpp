@@ -67,6 +67,17 @@ bool isDeviceGone(int error, const QString &text)
     return error == ENODEV || text == QString::fromLocal8Bit(std::strerror(ENODEV));
 }
 
+// An open of a device that has left fails for want of its node ("No such file or directory"), or finds no device
+// behind it; the library ends its error text with the reason.
+bool isDeviceGoneAtOpen(int error, const QString &text)
+{
+    for (const int gone : { ENOENT, ENODEV }) {
+        if (error == gone || text.endsWith(QString::fromLocal8Bit(std::strerror(gone))))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 MainHidInterFace::MainHidInterFace(int threadIndex, QString strHidName, QObject *parent)
@@ -114,6 +125,9 @@ int MainHidInterFace::hidOpenPath(int vid, int pid, QString path)
     hid_device *handle = m_libraryHeld ? hid_open_path(latin1.constData()) : nullptr;
     hid_device *readHandle = handle ? hid_open_path(latin1.constData()) : nullptr;
     if (!readHandle) {
+        const int error = errno;
+        // A device that left before it could be opened is unplugged as much as one found gone later.
+        m_unplugged = m_libraryHeld && isDeviceGoneAtOpen(error, hidErrorText(nullptr));
         if (handle)
             hid_close(handle);
         qCDebug(lcHid) << "Unable to open device\n";

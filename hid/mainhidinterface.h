@@ -81,7 +81,8 @@ public:
     bool isHidOpen();
     // True once the device stopped answering or was found unplugged, until it is closed.
     bool hasStoppedAnswering() const;
-    // True once the device was found unplugged, until it is opened again: the removal scan will close the link.
+    // True once the device was found unplugged, or found gone by an open that failed, until it is opened again: the
+    // removal scan will close the link.
     bool wasUnplugged() const;
     void setDeviceType(int type);
     void setLightSendEnabled(bool enabled);

@@ -26,7 +26,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -47,13 +49,21 @@ hidsim::DeviceConfig keyboard(const std::string &id, const std::string &path)
 QMutex g_debugLock;
 QStringList g_debugLinesStore;
 QtMessageHandler g_previousHandler = nullptr;
+// Runs once, on the GUI thread, when the device page writes the line of a device that came, before it links the
+// device; set and taken under the lock.
+std::function<void()> g_onArrivalLine;
 
 void collectDebug(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    std::function<void()> onArrival;
     {
         QMutexLocker locker(&g_debugLock);
         g_debugLinesStore.append(message);
+        if (message.contains(QLatin1String("InsertHidPath")))
+            onArrival = std::exchange(g_onArrivalLine, {});
     }
+    if (onArrival)
+        onArrival();
     g_previousHandler(type, context, message);
 }
 
@@ -62,6 +72,12 @@ QStringList debugLines(const QString &text)
 {
     QMutexLocker locker(&g_debugLock);
     return g_debugLinesStore.filter(text);
+}
+
+void onArrivalLine(std::function<void()> call)
+{
+    QMutexLocker locker(&g_debugLock);
+    g_onArrivalLine = std::move(call);
 }
 
 void clearDebugLines()
@@ -87,6 +103,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        onArrivalLine({});
         DMainWidget::setFirmwareDialogRunner({});
         m_window.reset();
         m_source.reset();
@@ -277,6 +294,72 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!scheduler->isScanning() && !scheduler->isLookAgainPending(), kWaitMs);
     }
 
+    // With no notification at all, a keyboard that leaves while its new link is still opening it (before the link
+    // could open it, after the serial-number inquiry, during the effect lists) is looked for like one whose open
+    // link ended: once it is back it is linked again and its link talks to it.
+    void leavesWhileItsLinkOpens_data()
+    {
+        QTest::addColumn<int>("writes"); // the keyboard leaves after this many writes of the link; 0: before it opens
+        QTest::newRow("before the link opens it") << 0;
+        QTest::newRow("after the serial-number inquiry") << 1;
+        QTest::newRow("during the effect lists") << 2;
+    }
+
+    void leavesWhileItsLinkOpens()
+    {
+        QFETCH(int, writes);
+        const vuq::FakeTickClock clock; // stands still: the looking does not run out
+        const QString path = QStringLiteral("/dev/hidraw3");
+        hidsim::DeviceConfig mouseConfig = hidsim::DeviceConfig::mouse("m1");
+        mouseConfig.path = "/dev/hidraw5";
+        hidsim::addDevice(mouseConfig); // so that the keyboard's coming is an arrival
+        startWindow();
+        vuq::HotPlugScheduler *scheduler = m_window->hotPlugScheduler();
+        scheduler->setSettleDelay(0);
+        scheduler->setLookAgainIntervals(20);
+
+        hidsim::DeviceConfig config = keyboard("kb1", path.toStdString());
+        config.plugged = false;
+        hidsim::Device kb = hidsim::addDevice(config);
+        bool left = false;
+        onArrivalLine([&] {
+            left = true;
+            if (writes == 0)
+                kb.unplug();
+            else
+                kb.unplugAfterWrites(writes);
+        });
+        kb.plug();
+        // The one notification of this test: the keyboard's coming. Its leaving and its return are told by none.
+        notifier()->arrive(kKeyboardVid, kKeyboardPid, path);
+        QTRY_VERIFY_WITH_TIMEOUT(left && !kb.isPlugged(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!scheduler->isScanning(), kWaitMs);
+        kb.clearFaults();
+        kb.plug();
+        verifyLinkedAgain(kb, path, 2);
+    }
+
+    // A burst of short blips that no notification tells of: whichever of them cuts a link's opening short, the
+    // keyboard is linked again once it stays.
+    void burstOfBlipsLosesNoKeyboard()
+    {
+        const vuq::FakeTickClock clock;
+        const QString path = QStringLiteral("/dev/hidraw3");
+        hidsim::Device kb = hidsim::addDevice(keyboard("kb1", path.toStdString()));
+        startWindow();
+        vuq::HotPlugScheduler *scheduler = m_window->hotPlugScheduler();
+        scheduler->setSettleDelay(0);
+        scheduler->setLookAgainIntervals(20);
+        QTRY_COMPARE_WITH_TIMEOUT(kb.openHandles(), 2, kWaitMs);
+        for (int blip = 0; blip < 100; ++blip) {
+            kb.unplug();
+            QTest::qWait(50);
+            kb.plug();
+            QTest::qWait(50);
+        }
+        verifyLinkedAgain(kb, path, 1);
+    }
+
     // The upgrade window is due while a scan's handler waits for a new keyboard's effect lists: it opens once the
     // handler is over, and scans go on while it is open.
     void upgradeWindowOpensBesideScans()
@@ -363,6 +446,21 @@ private:
             return;
         QVERIFY(notifier());
         QVERIFY(notifier()->isStarted());
+    }
+
+    // The keyboard, back on its path, has one open link again that talks to it, its entry and its tile.
+    void verifyLinkedAgain(hidsim::Device &kb, const QString &path, int devices)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(kb.openHandles(), 2, kWaitMs); // the link's writer and reader hold one each
+        DDevicePage *page = m_window->devicePage();
+        DDeviceKeyboardLink *link = page->getKeyboardLink(path);
+        QVERIFY(link);
+        QVERIFY(link->getHidInterface()->isHidOpen());
+        QVERIFY(page->getKnownHidPaths().contains(path));
+        QCOMPARE(page->getKnownHidPaths().size(), devices);
+        QTRY_COMPARE_WITH_TIMEOUT(tileCount(), devices, kWaitMs);
+        hidsim::clearWrites();
+        QTRY_VERIFY_WITH_TIMEOUT(handshakes(path.toStdString()) > 0, kWaitMs);
     }
 
     static bool informationAsked(const std::string &path) { return informationRequests(path) > 0; }

@@ -434,7 +434,8 @@ void DDevicePage::watchForVanishing(DDeviceKeyboardLink *link, const QString &pa
             emit page->linkedDeviceVanished(path);
     };
     connect(transport, &QThread::finished, link, ended);
-    if (transport->isFinished())
+    // A device gone before the link could open it starts no thread that could end.
+    if (transport->isFinished() || (!transport->isRunning() && transport->wasUnplugged()))
         QTimer::singleShot(0, link, ended);
 }
 
