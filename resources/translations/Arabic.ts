@@ -1782,6 +1782,18 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <source>The profile of %1 could not be saved: %2</source>
         <translation>تعذّر حفظ ملف التعريف الخاص بـ %1: %2</translation>
     </message>
+    <message>
+        <source>Settings, profiles and the log are not kept: the folder %1 could not be made</source>
+        <translation>لا يتم الاحتفاظ بالإعدادات وملفات التعريف والسجل: تعذّر إنشاء المجلد %1</translation>
+    </message>
+    <message>
+        <source>Settings and profiles are not kept: the folder %1 could not be made</source>
+        <translation>لا يتم الاحتفاظ بالإعدادات وملفات التعريف: تعذّر إنشاء المجلد %1</translation>
+    </message>
+    <message>
+        <source>The log is not kept: the folder %1 could not be made</source>
+        <translation>لا يتم الاحتفاظ بالسجل: تعذّر إنشاء المجلد %1</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1782,6 +1782,18 @@ Si c&apos;est un autre clavier, il recevrait le mauvais firmware et pourrait ces
         <source>The profile of %1 could not be saved: %2</source>
         <translation>Impossible d&apos;enregistrer le profil de %1 : %2</translation>
     </message>
+    <message>
+        <source>Settings, profiles and the log are not kept: the folder %1 could not be made</source>
+        <translation>Les réglages, les profils et le journal ne sont pas conservés : impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>Settings and profiles are not kept: the folder %1 could not be made</source>
+        <translation>Les réglages et les profils ne sont pas conservés : impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>The log is not kept: the folder %1 could not be made</source>
+        <translation>Le journal n&apos;est pas conservé : impossible de créer le dossier %1</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

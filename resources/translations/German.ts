@@ -1782,6 +1782,18 @@ Ist es eine andere Tastatur, erhielte sie die falsche Firmware und könnte unbra
         <source>The profile of %1 could not be saved: %2</source>
         <translation>Das Profil von %1 konnte nicht gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>Settings, profiles and the log are not kept: the folder %1 could not be made</source>
+        <translation>Einstellungen, Profile und das Protokoll werden nicht gespeichert: Der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Settings and profiles are not kept: the folder %1 could not be made</source>
+        <translation>Einstellungen und Profile werden nicht gespeichert: Der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The log is not kept: the folder %1 could not be made</source>
+        <translation>Das Protokoll wird nicht gespeichert: Der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

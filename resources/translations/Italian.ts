@@ -1782,6 +1782,18 @@ Se è un&apos;altra tastiera, riceverebbe il firmware sbagliato e potrebbe smett
         <source>The profile of %1 could not be saved: %2</source>
         <translation>Impossibile salvare il profilo di %1: %2</translation>
     </message>
+    <message>
+        <source>Settings, profiles and the log are not kept: the folder %1 could not be made</source>
+        <translation>Impostazioni, profili e registro non vengono conservati: impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>Settings and profiles are not kept: the folder %1 could not be made</source>
+        <translation>Impostazioni e profili non vengono conservati: impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>The log is not kept: the folder %1 could not be made</source>
+        <translation>Il registro non viene conservato: impossibile creare la cartella %1</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1782,6 +1782,18 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <source>The profile of %1 could not be saved: %2</source>
         <translation>%1 のプロファイルを保存できませんでした：%2</translation>
     </message>
+    <message>
+        <source>Settings, profiles and the log are not kept: the folder %1 could not be made</source>
+        <translation>設定、プロファイル、ログは保存されません：フォルダー %1 を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Settings and profiles are not kept: the folder %1 could not be made</source>
+        <translation>設定とプロファイルは保存されません：フォルダー %1 を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>The log is not kept: the folder %1 could not be made</source>
+        <translation>ログは保存されません：フォルダー %1 を作成できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1782,6 +1782,18 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <source>The profile of %1 could not be saved: %2</source>
         <translation>%1의 프로필을 저장할 수 없습니다: %2</translation>
     </message>
+    <message>
+        <source>Settings, profiles and the log are not kept: the folder %1 could not be made</source>
+        <translation>설정, 프로필 및 로그가 저장되지 않습니다: 폴더 %1을(를) 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Settings and profiles are not kept: the folder %1 could not be made</source>
+        <translation>설정 및 프로필이 저장되지 않습니다: 폴더 %1을(를) 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The log is not kept: the folder %1 could not be made</source>
+        <translation>로그가 저장되지 않습니다: 폴더 %1을(를) 만들 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1782,6 +1782,18 @@ Jeśli to inna klawiatura, otrzymałaby niewłaściwe oprogramowanie i mogłaby 
         <source>The profile of %1 could not be saved: %2</source>
         <translation>Nie można zapisać profilu urządzenia %1: %2</translation>
     </message>
+    <message>
+        <source>Settings, profiles and the log are not kept: the folder %1 could not be made</source>
+        <translation>Ustawienia, profile i dziennik nie są zachowywane: nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>Settings and profiles are not kept: the folder %1 could not be made</source>
+        <translation>Ustawienia i profile nie są zachowywane: nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>The log is not kept: the folder %1 could not be made</source>
+        <translation>Dziennik nie jest zachowywany: nie można utworzyć folderu %1</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

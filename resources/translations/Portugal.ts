@@ -1782,6 +1782,18 @@ Se for outro teclado, receberia o firmware errado e poderia deixar de funcionar.
         <source>The profile of %1 could not be saved: %2</source>
         <translation>Não foi possível guardar o perfil de %1: %2</translation>
     </message>
+    <message>
+        <source>Settings, profiles and the log are not kept: the folder %1 could not be made</source>
+        <translation>As definições, os perfis e o registo não são guardados: não foi possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>Settings and profiles are not kept: the folder %1 could not be made</source>
+        <translation>As definições e os perfis não são guardados: não foi possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>The log is not kept: the folder %1 could not be made</source>
+        <translation>O registo não é guardado: não foi possível criar a pasta %1</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

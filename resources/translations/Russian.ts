@@ -1782,6 +1782,18 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <source>The profile of %1 could not be saved: %2</source>
         <translation>Не удалось сохранить профиль %1: %2</translation>
     </message>
+    <message>
+        <source>Settings, profiles and the log are not kept: the folder %1 could not be made</source>
+        <translation>Настройки, профили и журнал не сохраняются: не удалось создать папку %1</translation>
+    </message>
+    <message>
+        <source>Settings and profiles are not kept: the folder %1 could not be made</source>
+        <translation>Настройки и профили не сохраняются: не удалось создать папку %1</translation>
+    </message>
+    <message>
+        <source>The log is not kept: the folder %1 could not be made</source>
+        <translation>Журнал не сохраняется: не удалось создать папку %1</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

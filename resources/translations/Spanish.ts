@@ -1782,6 +1782,18 @@ Si es otro teclado, recibiría el firmware equivocado y podría dejar de funcion
         <source>The profile of %1 could not be saved: %2</source>
         <translation>No se pudo guardar el perfil de %1: %2</translation>
     </message>
+    <message>
+        <source>Settings, profiles and the log are not kept: the folder %1 could not be made</source>
+        <translation>La configuración, los perfiles y el registro no se conservan: no se pudo crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Settings and profiles are not kept: the folder %1 could not be made</source>
+        <translation>La configuración y los perfiles no se conservan: no se pudo crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>The log is not kept: the folder %1 could not be made</source>
+        <translation>El registro no se conserva: no se pudo crear la carpeta %1</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1782,6 +1782,18 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <source>The profile of %1 could not be saved: %2</source>
         <translation>无法保存 %1 的配置文件：%2</translation>
     </message>
+    <message>
+        <source>Settings, profiles and the log are not kept: the folder %1 could not be made</source>
+        <translation>设置、配置文件和日志不会被保存：无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>Settings and profiles are not kept: the folder %1 could not be made</source>
+        <translation>设置和配置文件不会被保存：无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>The log is not kept: the folder %1 could not be made</source>
+        <translation>日志不会被保存：无法创建文件夹 %1</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1782,6 +1782,18 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <source>The profile of %1 could not be saved: %2</source>
         <translation>無法儲存 %1 的設定檔：%2</translation>
     </message>
+    <message>
+        <source>Settings, profiles and the log are not kept: the folder %1 could not be made</source>
+        <translation>設定、設定檔和日誌不會被保存：無法建立資料夾 %1</translation>
+    </message>
+    <message>
+        <source>Settings and profiles are not kept: the folder %1 could not be made</source>
+        <translation>設定和設定檔不會被保存：無法建立資料夾 %1</translation>
+    </message>
+    <message>
+        <source>The log is not kept: the folder %1 could not be made</source>
+        <translation>日誌不會被保存：無法建立資料夾 %1</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
