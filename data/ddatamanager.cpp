@@ -348,6 +348,26 @@ bool vuq::keepLinesAsWritten(const QString &path, const QByteArray &before)
     return true;
 }
 
+namespace {
+
+QStringList &notMadeFolders()
+{
+    static QStringList folders;
+    return folders;
+}
+
+} // namespace
+
+QStringList vuq::foldersNotMade()
+{
+    return notMadeFolders();
+}
+
+void vuq::noteFolderNotMade(const QString &folder)
+{
+    notMadeFolders().append(folder);
+}
+
 void vuq::setStoreBackWrittenHook(std::function<void()> hook)
 {
     storeBackWrittenHook() = std::move(hook);

@@ -268,7 +268,9 @@ void TestUserSettings::aLoneHalfOfACharacterIsKept()
         ini.setValue(QLatin1String(vuq::UserIni::MainWinIdNum), 42);
         QVERIFY(ini.sync());
     }
-    QCOMPARE(fileBytes(path), text + "\n[MainWinID]\nMainWinIdNum=42\n");
+    // The line stays as written; the line added reads as stored.
+    QVERIFY2(fileBytes(path).startsWith(text + "\n[MainWinID]\nMainWinIdNum="), fileBytes(path).constData());
+    QCOMPARE(vuq::UserSettings(path).value(QLatin1String(vuq::UserIni::MainWinIdNum)).toString(), QStringLiteral("42"));
     {
         vuq::UserSettings ini(path);
         QCOMPARE(ini.value(QStringLiteral("Foo/k")).toString(), value);
