@@ -103,8 +103,7 @@ int applyStartLanguage(QtLinguist &linguist, const QString &userConfigDir, const
             qCWarning(lcApp) << "the language file" << file << "cannot be loaded; the texts stay English";
     }
     user.setValueIfChanged(key, language);
-    user.sync();
-    if (user.status() != QSettings::NoError)
+    if (!user.sync())
         qCWarning(lcApp) << "the chosen language cannot be stored in" << user.fileName();
     return language;
 }

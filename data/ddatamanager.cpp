@@ -3,6 +3,7 @@
 #include "base/logging.h"
 #include "base/resourcefont.h"
 #include "data/brokenfile.h"
+#include "data/datafolders.h"
 #include "data/handwrittenlines.h"
 #include "data/inifilereader.h"
 #include "data/iniutf8codec.h"
@@ -347,6 +348,26 @@ bool vuq::keepLinesAsWritten(const QString &path, const QByteArray &before)
     return true;
 }
 
+namespace {
+
+QStringList &notMadeFolders()
+{
+    static QStringList folders;
+    return folders;
+}
+
+} // namespace
+
+QStringList vuq::foldersNotMade()
+{
+    return notMadeFolders();
+}
+
+void vuq::noteFolderNotMade(const QString &folder)
+{
+    notMadeFolders().append(folder);
+}
+
 void vuq::setStoreBackWrittenHook(std::function<void()> hook)
 {
     storeBackWrittenHook() = std::move(hook);
@@ -396,8 +417,7 @@ DDataManager::DDataManager(const QString &builtInIniPath, const QString &program
     lightSynchronize = builtIn.value(QLatin1String(vuq::BuiltInIni::IsSynchronize), false).toBool();
     currentAppIndexNum = builtIn.value(QLatin1String(vuq::BuiltInIni::CurrentAppIndexNum), 0).toInt();
 
-    user.sync();
-    if (user.status() != QSettings::NoError)
+    if (!user.sync())
         qCWarning(lcApp) << "the user settings" << user.fileName() << "cannot be written";
     tightenFolder(appDataPath);
 }
@@ -408,9 +428,12 @@ void DDataManager::openFoldersAndLog()
     appDataPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     userConfigPath = QStringLiteral("%1/UserConfig").arg(appDataPath);
     const QString logFolder = appDataPath + QLatin1Char('/') + QLatin1String(LogCollectClass::FolderName);
-    for (const QString &folder : { appDataPath, userConfigPath, logFolder })
-        if (!makePrivateFolder(folder))
+    for (const QString &folder : { appDataPath, userConfigPath, logFolder }) {
+        if (!makePrivateFolder(folder)) {
             qCWarning(lcApp) << "cannot create the folder" << folder << "; settings and profiles are not kept";
+            vuq::noteFolderNotMade(folder);
+        }
+    }
     logCollect = new LogCollectClass();
     if (logCollect->openLogFile(QFile::encodeName(logFolder).constData(), 1) != 0)
         qCWarning(lcApp) << "the daily log cannot be opened in" << logFolder;

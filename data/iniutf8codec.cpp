@@ -1,5 +1,7 @@
 #include "data/iniutf8codec.h"
 
+#include <cctype>
+
 namespace vuq {
 
 namespace {
@@ -91,21 +93,33 @@ QString IniUtf8Codec::convertToUnicode(const char *in, int length, ConverterStat
 
 QByteArray IniUtf8Codec::convertFromUnicode(const QChar *in, int length, ConverterState *state) const
 {
-    // The first half of a character whose second half the next call brings.
-    thread_local QChar pendingHigh;
-    QString text;
-    text.reserve(length + 1);
-    if (!pendingHigh.isNull()) {
-        if (length > 0 && in[0].isLowSurrogate())
-            text += pendingHigh;
-        pendingHigh = QChar();
+    // The settings writer hands a value over one character at a time. After an escape of ours it does not know of,
+    // a hexadecimal digit would read as part of the escape: it is an escape itself (per thread, the writer's calls
+    // being one after the other).
+    thread_local bool afterEscape = false;
+    const auto escaped = [](ushort code) { return QByteArrayLiteral("\\x") + QByteArray::number(code, 16); };
+    QByteArray bytes;
+    bytes.reserve(length * 3);
+    for (int i = 0; i < length; ++i) {
+        const QChar c = in[i];
+        if (afterEscape && c.unicode() < 0x80 && std::isxdigit(c.unicode())) {
+            bytes += escaped(c.unicode());
+            continue;
+        }
+        afterEscape = false;
+        if (c.isHighSurrogate() && i + 1 < length && in[i + 1].isLowSurrogate()) {
+            bytes += utf8()->fromUnicode(in + i, 2, state);
+            ++i;
+        } else if (c.isSurrogate()) {
+            // Half a character, alone (written by hand as an escape) or handed over apart from its other half: the
+            // reader's escape gives back this very half, where UTF-8 has no form for it.
+            bytes += escaped(c.unicode());
+            afterEscape = true;
+        } else {
+            bytes += utf8()->fromUnicode(&c, 1, state);
+        }
     }
-    text.append(in, length);
-    if (!state && !text.isEmpty() && text.at(text.size() - 1).isHighSurrogate()) {
-        pendingHigh = text.at(text.size() - 1);
-        text.chop(1);
-    }
-    return utf8()->fromUnicode(text.constData(), text.size(), state);
+    return bytes;
 }
 
 } // namespace vuq

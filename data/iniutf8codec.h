@@ -8,9 +8,10 @@ namespace vuq {
 // A settings file edited by hand can mix UTF-8 lines with bytes of another encoding (a Latin-1 comment or value).
 // This codec reads every well-formed UTF-8 sequence as UTF-8 and every other byte as the character of that number,
 // so both kinds of line read as written, and the settings writer writes both back as UTF-8 that reads the same.
-// Qt's own UTF-8 codec also drops a character beyond U+FFFF that the settings writer hands it half by half (an emoji
-// in a value would vanish at the next write of the file); this one keeps the first half of such a character until
-// the second comes (per thread, the writer's calls being one after the other).
+// Qt's own UTF-8 codec drops a lone half of a character beyond U+FFFF (a surrogate): one written by hand as an
+// escape (`\xdc00`) would vanish at the next write of the file, and so would a character beyond U+FFFF, which the
+// settings writer hands over half by half. This one writes such a half as the reader's escape, which reads back as
+// that very half (an emoji the program stores is two escapes in the file). It is made for the settings writer only.
 class IniUtf8Codec : public QTextCodec
 {
 public:

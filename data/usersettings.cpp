@@ -2,8 +2,11 @@
 
 #include "base/logging.h"
 #include "data/ddatamanager.h"
+#include "platform/fileidentity.h"
 
 #include <QFile>
+
+#include <algorithm>
 
 namespace vuq {
 
@@ -31,7 +34,12 @@ void UserSettings::setValue(const QString &key, const QVariant &value)
 
 void UserSettings::remove(const QString &key)
 {
-    m_changed = true;
+    // Removing what the object does not hold writes nothing (an empty key stands for every key of the group).
+    const QString below = key.isEmpty() ? QString() : key + QLatin1Char('/');
+    const QStringList keys = allKeys();
+    const auto holds = [&below](const QString &held) { return held.startsWith(below); };
+    if (contains(key) || std::any_of(keys.cbegin(), keys.cend(), holds))
+        m_changed = true;
     QSettings::remove(key);
 }
 
@@ -49,12 +57,15 @@ void UserSettings::setValueIfChanged(const QString &key, const QVariant &newValu
     setValue(key, newValue);
 }
 
-void UserSettings::sync()
+bool UserSettings::sync()
 {
+    // A write lands as a new file in the place of the old one (or a first file): the file is another one after it.
+    const auto written = [this](const FileIdentity &before) { return fileIdentity(fileName()) != before; };
     // Only a store writes, and only outside groups are the keys whole.
     if (!m_changed || !group().isEmpty()) {
+        const FileIdentity before = fileIdentity(fileName());
         QSettings::sync();
-        return;
+        return !m_changed || written(before);
     }
     m_changed = false;
     const QByteArray before = [this] {
@@ -64,9 +75,13 @@ void UserSettings::sync()
     QVariantMap held;
     for (const QString &key : allKeys())
         held.insert(key, value(key));
+    const FileIdentity identity = fileIdentity(fileName());
     QSettings::sync();
-    if (status() == QSettings::AccessError)
-        return;
+    if (!written(identity)) {
+        // Qt keeps what it could not write and tries again at the next write.
+        m_changed = true;
+        return false;
+    }
     QStringList dropped;
     for (auto it = held.cbegin(); it != held.cend(); ++it) {
         if (!contains(it.key())) {
@@ -77,9 +92,15 @@ void UserSettings::sync()
     if (!dropped.isEmpty()) {
         qCWarning(lcApp).noquote() << "the settings file" << fileName() << "read cut short while it was written;"
                                    << "written again with the values it left out:" << dropped.join(QLatin1String(", "));
+        const FileIdentity cutShort = fileIdentity(fileName());
         QSettings::sync();
+        if (!written(cutShort)) {
+            m_changed = true;
+            return false;
+        }
     }
     keepLinesAsWritten(fileName(), before);
+    return true;
 }
 
 } // namespace vuq

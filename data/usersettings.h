@@ -33,7 +33,10 @@ public:
     // reads cut short, so every value the object held before the write and that the write left out is written
     // again. The lines of the file that the changes leave alone then get back the bytes they had before (see
     // vuq::keepLinesAsWritten).
-    void sync();
+    // False when there was something to write and the file did not take it. This write alone is judged: status()
+    // keeps the first error of the object's life, a line of the file that the reader refused (a `#` note, a line
+    // without `=`, a byte-order mark) as well as a write the disk refused long ago.
+    bool sync();
 
 private:
     bool m_changed = false;

@@ -471,6 +471,37 @@ void reportSaveFailure(const QString &path, const QString &logReason, const QStr
     XmlSaveNotice::instance()->announceFailed(path, userReason);
 }
 
+// Writes the bytes into a temporary file renamed over the target; the path of the file written, or nothing (the
+// failure reported) when the old file stays.
+QString replaceWith(const QString &target, const QByteArray &bytes)
+{
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly)) {
+        reportSaveFailure(file.fileName(), file.errorString(), systemReasonForUser(file.errorString()));
+        return QString();
+    }
+    // The program's files may hold typed text (macros): a new file is the user's alone. An existing file keeps
+    // its permissions.
+    if (!QFileInfo::exists(file.fileName()))
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // Small writes stay in the buffer until commit, which would drop an error of that last write (a full disk)
+    // and put an empty file in place of the old one: flush first and check.
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString error = writeFailureReason(file, errno);
+        file.cancelWriting();
+        reportSaveFailure(file.fileName(), error, systemReasonForUser(error));
+        return QString();
+    }
+    errno = 0;
+    if (!file.commit()) {
+        const QString error = writeFailureReason(file, errno);
+        reportSaveFailure(file.fileName(), error, systemReasonForUser(error));
+        return QString();
+    }
+    return file.fileName();
+}
+
 // The text as the parser reads it: up to its first zero byte (the parser's end of text), CR LF and a lone CR made
 // LF as the parser's own file loader does (in place when the text is not shared: it is not copied).
 QByteArray parserText(QByteArray text)
@@ -932,34 +963,12 @@ bool XmlDocument::saveTo(const TiXmlDocument &doc, const char *path, qint64 *pri
             target, reasonText(Wording::Log, notRegular), reasonText(Wording::User, notRegular), "(it stays as it was):");
         return false;
     }
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reportSaveFailure(file.fileName(), file.errorString(), systemReasonForUser(file.errorString()));
+    const QString saved = replaceWith(target, bytes);
+    if (saved.isEmpty())
         return false;
-    }
-    // The program's files may hold typed text (macros): a new file is the user's alone. An existing file keeps
-    // its permissions.
-    if (!QFileInfo::exists(file.fileName()))
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    // Small writes stay in the buffer until commit, which would drop an error of that last write (a full disk)
-    // and put an empty file in place of the old one: flush first and check.
-    const qint64 size = static_cast<qint64>(text.size());
-    errno = 0;
-    if (file.write(text.data(), size) != size || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString error = writeFailureReason(file, errno);
-        file.cancelWriting();
-        reportSaveFailure(file.fileName(), error, systemReasonForUser(error));
-        return false;
-    }
-    errno = 0;
-    if (!file.commit()) {
-        const QString error = writeFailureReason(file, errno);
-        reportSaveFailure(file.fileName(), error, systemReasonForUser(error));
-        return false;
-    }
     if (printedSize)
-        *printedSize = size;
-    XmlSaveNotice::instance()->announceSaved(file.fileName());
+        *printedSize = bytes.size();
+    XmlSaveNotice::instance()->announceSaved(saved);
     return true;
 }
 

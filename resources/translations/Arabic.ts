@@ -1820,6 +1820,18 @@ Is the keyboard in update mode this one? If it is another keyboard, it would tak
         <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
         <translation>تم تسجيل ترقية لوحة مفاتيح أخرى على منفذ USB %1 أيضًا. اضغط ترقية فقط إذا كانت لوحة المفاتيح التي تنتظر هناك في وضع التحديث هي هذه اللوحة.</translation>
     </message>
+    <message>
+        <source>Settings, profiles and the log are not kept: the folder %1 could not be made</source>
+        <translation>لا يتم الاحتفاظ بالإعدادات وملفات التعريف والسجل: تعذّر إنشاء المجلد %1</translation>
+    </message>
+    <message>
+        <source>Settings and profiles are not kept: the folder %1 could not be made</source>
+        <translation>لا يتم الاحتفاظ بالإعدادات وملفات التعريف: تعذّر إنشاء المجلد %1</translation>
+    </message>
+    <message>
+        <source>The log is not kept: the folder %1 could not be made</source>
+        <translation>لا يتم الاحتفاظ بالسجل: تعذّر إنشاء المجلد %1</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1820,6 +1820,18 @@ Le clavier en mode de mise à jour est-il celui-ci ? Si c&apos;est un autre clav
         <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
         <translation>La mise à jour d&apos;un autre clavier a aussi été notée sur le port USB %1. N&apos;appuyez sur Mettre à jour que si le clavier qui y attend en mode de mise à jour est celui-ci.</translation>
     </message>
+    <message>
+        <source>Settings, profiles and the log are not kept: the folder %1 could not be made</source>
+        <translation>Les réglages, les profils et le journal ne sont pas conservés : impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>Settings and profiles are not kept: the folder %1 could not be made</source>
+        <translation>Les réglages et les profils ne sont pas conservés : impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>The log is not kept: the folder %1 could not be made</source>
+        <translation>Le journal n&apos;est pas conservé : impossible de créer le dossier %1</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

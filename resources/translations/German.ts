@@ -1820,6 +1820,18 @@ Ist die Tastatur im Aktualisierungsmodus diese? Ist es eine andere Tastatur, erh
         <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
         <translation>Auch die Aktualisierung einer anderen Tastatur wurde am USB-Anschluss %1 vermerkt. Drücken Sie „Aktualisieren“ nur, wenn die Tastatur, die dort im Aktualisierungsmodus wartet, diese ist.</translation>
     </message>
+    <message>
+        <source>Settings, profiles and the log are not kept: the folder %1 could not be made</source>
+        <translation>Einstellungen, Profile und das Protokoll werden nicht gespeichert: Der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Settings and profiles are not kept: the folder %1 could not be made</source>
+        <translation>Einstellungen und Profile werden nicht gespeichert: Der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The log is not kept: the folder %1 could not be made</source>
+        <translation>Das Protokoll wird nicht gespeichert: Der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1820,6 +1820,18 @@ La tastiera in modalità di aggiornamento è questa? Se è un&apos;altra tastier
         <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
         <translation>Anche l&apos;aggiornamento di un&apos;altra tastiera è stato annotato sulla porta USB %1. Premi Aggiorna solo se la tastiera che vi attende in modalità di aggiornamento è questa.</translation>
     </message>
+    <message>
+        <source>Settings, profiles and the log are not kept: the folder %1 could not be made</source>
+        <translation>Impostazioni, profili e registro non vengono conservati: impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>Settings and profiles are not kept: the folder %1 could not be made</source>
+        <translation>Impostazioni e profili non vengono conservati: impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>The log is not kept: the folder %1 could not be made</source>
+        <translation>Il registro non viene conservato: impossibile creare la cartella %1</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1820,6 +1820,18 @@ Is the keyboard in update mode this one? If it is another keyboard, it would tak
         <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
         <translation>USB ポート %1 には別のキーボードのアップグレードも記録されています。そこで更新モードで待機しているキーボードがこのキーボードである場合にのみ「更新」を押してください。</translation>
     </message>
+    <message>
+        <source>Settings, profiles and the log are not kept: the folder %1 could not be made</source>
+        <translation>設定、プロファイル、ログは保存されません：フォルダー %1 を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Settings and profiles are not kept: the folder %1 could not be made</source>
+        <translation>設定とプロファイルは保存されません：フォルダー %1 を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>The log is not kept: the folder %1 could not be made</source>
+        <translation>ログは保存されません：フォルダー %1 を作成できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

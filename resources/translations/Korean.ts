@@ -1820,6 +1820,18 @@ Is the keyboard in update mode this one? If it is another keyboard, it would tak
         <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
         <translation>USB 포트 %1에는 다른 키보드의 업그레이드도 기록되어 있습니다. 그곳에서 업데이트 모드로 대기 중인 키보드가 이 키보드인 경우에만 업그레이드를 누르십시오.</translation>
     </message>
+    <message>
+        <source>Settings, profiles and the log are not kept: the folder %1 could not be made</source>
+        <translation>설정, 프로필 및 로그가 저장되지 않습니다: 폴더 %1을(를) 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Settings and profiles are not kept: the folder %1 could not be made</source>
+        <translation>설정 및 프로필이 저장되지 않습니다: 폴더 %1을(를) 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The log is not kept: the folder %1 could not be made</source>
+        <translation>로그가 저장되지 않습니다: 폴더 %1을(를) 만들 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1820,6 +1820,18 @@ Czy klawiatura w trybie aktualizacji to ta? Jeśli to inna klawiatura, otrzymał
         <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
         <translation>Na porcie USB %1 zapisano też aktualizację innej klawiatury. Naciśnij Aktualizuj tylko wtedy, gdy czekająca tam w trybie aktualizacji klawiatura to ta.</translation>
     </message>
+    <message>
+        <source>Settings, profiles and the log are not kept: the folder %1 could not be made</source>
+        <translation>Ustawienia, profile i dziennik nie są zachowywane: nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>Settings and profiles are not kept: the folder %1 could not be made</source>
+        <translation>Ustawienia i profile nie są zachowywane: nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>The log is not kept: the folder %1 could not be made</source>
+        <translation>Dziennik nie jest zachowywany: nie można utworzyć folderu %1</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

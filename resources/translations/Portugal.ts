@@ -1820,6 +1820,18 @@ O teclado em modo de atualização é este? Se for outro teclado, receberia o fi
         <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
         <translation>A atualização de outro teclado também foi registada na porta USB %1. Prima Atualizar apenas se o teclado que aí aguarda em modo de atualização for este.</translation>
     </message>
+    <message>
+        <source>Settings, profiles and the log are not kept: the folder %1 could not be made</source>
+        <translation>As definições, os perfis e o registo não são guardados: não foi possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>Settings and profiles are not kept: the folder %1 could not be made</source>
+        <translation>As definições e os perfis não são guardados: não foi possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>The log is not kept: the folder %1 could not be made</source>
+        <translation>O registo não é guardado: não foi possível criar a pasta %1</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1820,6 +1820,18 @@ Is the keyboard in update mode this one? If it is another keyboard, it would tak
         <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
         <translation>На USB-порту %1 записано и обновление другой клавиатуры. Нажмите «Обновить», только если ожидающая там в режиме обновления клавиатура — эта.</translation>
     </message>
+    <message>
+        <source>Settings, profiles and the log are not kept: the folder %1 could not be made</source>
+        <translation>Настройки, профили и журнал не сохраняются: не удалось создать папку %1</translation>
+    </message>
+    <message>
+        <source>Settings and profiles are not kept: the folder %1 could not be made</source>
+        <translation>Настройки и профили не сохраняются: не удалось создать папку %1</translation>
+    </message>
+    <message>
+        <source>The log is not kept: the folder %1 could not be made</source>
+        <translation>Журнал не сохраняется: не удалось создать папку %1</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

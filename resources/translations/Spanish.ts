@@ -1820,6 +1820,18 @@ Is the keyboard in update mode this one? If it is another keyboard, it would tak
         <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
         <translation>La actualización de otro teclado también se anotó en el puerto USB %1. Pulse Actualizar solo si el teclado que espera allí en modo de actualización es este.</translation>
     </message>
+    <message>
+        <source>Settings, profiles and the log are not kept: the folder %1 could not be made</source>
+        <translation>La configuración, los perfiles y el registro no se conservan: no se pudo crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Settings and profiles are not kept: the folder %1 could not be made</source>
+        <translation>La configuración y los perfiles no se conservan: no se pudo crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>The log is not kept: the folder %1 could not be made</source>
+        <translation>El registro no se conserva: no se pudo crear la carpeta %1</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

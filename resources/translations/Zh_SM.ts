@@ -1820,6 +1820,18 @@ Is the keyboard in update mode this one? If it is another keyboard, it would tak
         <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
         <translation>USB 端口 %1 上也记录了另一个键盘的升级。仅当在该端口处于更新模式的键盘正是此键盘时，才请按“升级”。</translation>
     </message>
+    <message>
+        <source>Settings, profiles and the log are not kept: the folder %1 could not be made</source>
+        <translation>设置、配置文件和日志不会被保存：无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>Settings and profiles are not kept: the folder %1 could not be made</source>
+        <translation>设置和配置文件不会被保存：无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>The log is not kept: the folder %1 could not be made</source>
+        <translation>日志不会被保存：无法创建文件夹 %1</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

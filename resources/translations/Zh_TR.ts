@@ -1820,6 +1820,18 @@ Is the keyboard in update mode this one? If it is another keyboard, it would tak
         <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
         <translation>USB 連接埠 %1 上也記錄了另一個鍵盤的升級。僅當在該連接埠處於更新模式的鍵盤正是此鍵盤時，才請按「升級」。</translation>
     </message>
+    <message>
+        <source>Settings, profiles and the log are not kept: the folder %1 could not be made</source>
+        <translation>設定、設定檔和日誌不會被保存：無法建立資料夾 %1</translation>
+    </message>
+    <message>
+        <source>Settings and profiles are not kept: the folder %1 could not be made</source>
+        <translation>設定和設定檔不會被保存：無法建立資料夾 %1</translation>
+    </message>
+    <message>
+        <source>The log is not kept: the folder %1 could not be made</source>
+        <translation>日誌不會被保存：無法建立資料夾 %1</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

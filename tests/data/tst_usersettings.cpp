@@ -28,6 +28,8 @@ private Q_SLOTS:
     void oddLinesAreLeftAsWritten();
     void bytesOfAnotherEncodingSurvive_data();
     void bytesOfAnotherEncodingSurvive();
+    void aLoneHalfOfACharacterIsKept_data();
+    void aLoneHalfOfACharacterIsKept();
     void costlyFileIsSetAsideUnread();
     void aSaveRightAfterTheStoreBackIsLookedAt();
     void aStoreDuringAnOutsideRewriteKeepsEveryValue();
@@ -234,6 +236,49 @@ void TestUserSettings::bytesOfAnotherEncodingSurvive()
         QCOMPARE(ini.value(QStringLiteral("ControlPanel/keyboardSettingsCommand")).toString(), command);
         ini.setValue(QLatin1String(vuq::UserIni::MainWinIdNum), 43 + opening);
     }
+}
+
+void TestUserSettings::aLoneHalfOfACharacterIsKept_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("value");
+    const QChar high(0xd800);
+    const QChar low(0xdc00);
+    QTest::newRow("low half") << QByteArray("k=\\xdc00") << QString(low);
+    QTest::newRow("high half between letters")
+        << QByteArray("k=a\\xd800z") << QStringLiteral("a") + high + QLatin1Char('z');
+    QTest::newRow("high half at the end, upper case") << QByteArray("k=x\\xD800") << QStringLiteral("x") + high;
+    QTest::newRow("quoted, beside a comma") << QByteArray("k=\"\\xdc00, y\"") << QString(low) + QStringLiteral(", y");
+}
+
+// Half of a character beyond U+FFFF written by hand as an escape reads as that half; a store of another setting
+// leaves its line as written, and a value the program stores with such a half (a hexadecimal digit after it)
+// reads back as stored.
+void TestUserSettings::aLoneHalfOfACharacterIsKept()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, value);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("DulvexConfig.ini"));
+    const QByteArray text = "[Foo]\n" + line + "\n[Theme]\nselectThemeIndex=2\n";
+    writeFile(path, text);
+    {
+        vuq::UserSettings ini(path);
+        QCOMPARE(ini.value(QStringLiteral("Foo/k")).toString(), value);
+        ini.setValue(QLatin1String(vuq::UserIni::MainWinIdNum), 42);
+        QVERIFY(ini.sync());
+    }
+    // The line stays as written; the line added reads as stored.
+    QVERIFY2(fileBytes(path).startsWith(text + "\n[MainWinID]\nMainWinIdNum="), fileBytes(path).constData());
+    QCOMPARE(vuq::UserSettings(path).value(QLatin1String(vuq::UserIni::MainWinIdNum)).toString(), QStringLiteral("42"));
+    {
+        vuq::UserSettings ini(path);
+        QCOMPARE(ini.value(QStringLiteral("Foo/k")).toString(), value);
+        ini.setValue(QStringLiteral("Foo/m"), value + QStringLiteral("1f"));
+    }
+    const vuq::UserSettings ini(path);
+    QCOMPARE(ini.value(QStringLiteral("Foo/k")).toString(), value);
+    QCOMPARE(ini.value(QStringLiteral("Foo/m")).toString(), value + QStringLiteral("1f"));
 }
 
 // A file of group headers without their `]` costs Qt's reader the square of its size (a 240 KB one holds the start

@@ -3,6 +3,7 @@
 #include "../mainwidget/homedevices.h"
 #include "contrastreading.h"
 #include "data/ddatamanager.h"
+#include "filesizelimit.h"
 #include "platform/autostart.h"
 #include "testsupport.h"
 #include "ui/firmware/dfirwareinfoshow.h"
@@ -42,6 +43,16 @@ template <typename T> T *child(QWidget &parent, const char *name)
     auto *found = parent.findChild<T *>(QLatin1String(name));
     vuqtest::require(found != nullptr, name);
     return found;
+}
+
+// What the settings file holds under key, read from a copy of its bytes: a settings object on the file itself would
+// share the dialog's parse, with what it could not write.
+QString storedValue(const QString &key)
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("copy.ini"));
+    vuqtest::require(vuqtest::writeFile(copy, vuqtest::readFile(userIniPath())), "copy of the settings file");
+    return QSettings(copy, QSettings::IniFormat).value(key).toString();
 }
 
 QString toastText(QWidget &dialog)
@@ -95,6 +106,9 @@ private Q_SLOTS:
     void aboutInfoFromTheBuiltInSettings();
     void aboutPageAndLink();
     void unwritableSettingsShowTheFailure();
+    void aLineTheReaderRefusesTakesNoStoreBack_data();
+    void aLineTheReaderRefusesTakesNoStoreBack();
+    void eachStoreIsJudgedByItsOwnWrite();
     void escapeLiftsTheOverlay();
     void titleLogoOpensTheFirmwarePanelOnceArmed();
     void toastCoversNoButtonOfTheDialog();
@@ -459,6 +473,76 @@ void TestDSettingsDia::unwritableSettingsShowTheFailure()
     }
     QVERIFY(QFile::remove(folder));
     QVERIFY(QDir().rename(kept, folder));
+}
+
+void TestDSettingsDia::aLineTheReaderRefusesTakesNoStoreBack_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("line");
+    const QByteArray theme = "[Theme]\nselectThemeIndex=0\n";
+    QTest::newRow("note") << theme + "# a note\n" << QByteArray("# a note\n");
+    QTest::newRow("byte-order mark") << "\xef\xbb\xbf" + theme << QByteArray("\xef\xbb\xbf[Theme]\n");
+    QTest::newRow("no equals sign") << theme + "just words\n" << QByteArray("just words\n");
+}
+
+// A line that Qt's reader refuses stays the reader's error for the life of the dialog's settings object; it is no
+// failure of any store: all three stores say so, stay chosen and reach the file, which keeps the line.
+void TestDSettingsDia::aLineTheReaderRefusesTakesNoStoreBack()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, line);
+    QVERIFY(vuqtest::writeFile(userIniPath(), text));
+    {
+        DSettingsDia dialog;
+        dialog.show();
+        QSignalSpy retranslated(&dialog, &DSettingsDia::sigUpdataAllUI);
+        for (const char *name : { "checkBox_AutoStart", "checkBox_Close" }) {
+            auto *box = child<QCheckBox>(dialog, name);
+            box->click();
+            QCOMPARE(toastText(dialog), QStringLiteral("Set config success"));
+            QVERIFY2(box->isChecked(), name);
+        }
+        auto *languages = child<QComboBox>(dialog, "comboBox_Language");
+        languages->setCurrentIndex(languages->findText(QStringLiteral("English")));
+        QCOMPARE(toastText(dialog), QStringLiteral("Set config success"));
+        QCOMPARE(languages->currentText(), QStringLiteral("English"));
+        QCOMPARE(retranslated.count(), 1);
+        QVERIFY2(vuqtest::readFile(userIniPath()).contains(line), vuqtest::readFile(userIniPath()).constData());
+    }
+    const QByteArray after = vuqtest::readFile(userIniPath());
+    QVERIFY2(after.contains(line), after.constData());
+    QCOMPARE(storedValue(QStringLiteral("AutoStart/isAutoStart")), QStringLiteral("true"));
+    QCOMPARE(storedValue(QStringLiteral("CloseToTray/isCloseToTray")), QStringLiteral("true"));
+    QCOMPARE(storedValue(QStringLiteral("Language/selectLanguageIndex")), QStringLiteral("3"));
+    QCOMPARE(storedValue(QStringLiteral("Theme/selectThemeIndex")), QStringLiteral("0"));
+}
+
+// A store the disk refused is told and taken back; once there is room again the next store is told by its own
+// write, and so is the one after it.
+void TestDSettingsDia::eachStoreIsJudgedByItsOwnWrite()
+{
+    QVERIFY(vuqtest::writeFile(userIniPath(), "[Theme]\nselectThemeIndex=0\n"));
+    DSettingsDia dialog;
+    dialog.show();
+    auto *close = child<QCheckBox>(dialog, "checkBox_Close");
+    {
+        vuqtest::FileSizeLimit full(8);
+        QVERIFY(full.isSet());
+        close->click();
+    }
+    QCOMPARE(toastText(dialog), QStringLiteral("Set config failed"));
+    QVERIFY(!close->isChecked());
+    QCOMPARE(storedValue(QStringLiteral("CloseToTray/isCloseToTray")), QString());
+
+    close->click();
+    QCOMPARE(toastText(dialog), QStringLiteral("Set config success"));
+    QVERIFY(close->isChecked());
+    QCOMPARE(storedValue(QStringLiteral("CloseToTray/isCloseToTray")), QStringLiteral("true"));
+    auto *autoStart = child<QCheckBox>(dialog, "checkBox_AutoStart");
+    autoStart->click();
+    QCOMPARE(toastText(dialog), QStringLiteral("Set config success"));
+    QVERIFY(autoStart->isChecked());
+    QCOMPARE(storedValue(QStringLiteral("AutoStart/isAutoStart")), QStringLiteral("true"));
 }
 
 void TestDSettingsDia::escapeLiftsTheOverlay()

@@ -198,8 +198,7 @@ bool writeUpgradeNotes(const QString &iniPath, const QList<UpgradeNote> &notes)
         }
         ini.endArray();
     }
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    return ini.sync();
 }
 
 QString setAsideDamagedNotes(const QString &iniPath, const QList<UpgradeNote> &kept)

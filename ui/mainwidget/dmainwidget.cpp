@@ -5,6 +5,7 @@
 #include "base/logging.h"
 #include "data/brokenfile.h"
 #include "data/builtinfile.h"
+#include "data/datafolders.h"
 #include "data/ddatamanager.h"
 #include "data/logcollectclass.h"
 #include "data/macronameinfo.h"
@@ -21,6 +22,7 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -45,6 +47,26 @@ QSize minimumWindowSize()
     if (available.width() > 1920 || available.height() > 1080)
         return QSize(1550, 850);
     return QSize(1280, 715);
+}
+
+// Once, when the settings store could not make its folders: what is not kept, and the first folder not made.
+void tellFoldersNotMade(HeldNotices &notices, const QString &settingsFolder)
+{
+    const QStringList notMade = vuq::foldersNotMade();
+    if (notMade.isEmpty())
+        return;
+    const bool settings = notMade.contains(settingsFolder);
+    // Without the data folder neither of the two in it is made.
+    const bool log = !settings || notMade.size() > 1;
+    const QString folder = QDir::toNativeSeparators(notMade.first());
+    if (settings && log)
+        notices.post(DMainWidget::tr("Settings, profiles and the log are not kept: the folder %1 could not be made")
+                         .arg(folder));
+    else if (settings)
+        notices.post(
+            DMainWidget::tr("Settings and profiles are not kept: the folder %1 could not be made").arg(folder));
+    else
+        notices.post(DMainWidget::tr("The log is not kept: the folder %1 could not be made").arg(folder));
 }
 
 } // namespace
@@ -158,6 +180,7 @@ void DMainWidget::openMacroLibrary()
         tellFileSetAside(file.first, file.second);
     // A save that failed (a full disk, a folder without rights) left the old file as it was: the user is told.
     connect(vuq::XmlSaveNotice::instance(), &vuq::XmlSaveNotice::saveFailed, this, &DMainWidget::tellSaveFailed);
+    tellFoldersNotMade(*m_notices, DDataManager::getInstance()->getUserConfigPath());
     vuq::setAsideIfBroken(QFile::decodeName(macroPath));
     if (!QFileInfo(QFile::decodeName(macroPath)).isFile() && !m_xml->createXmlFile(m_macroFilePath))
         qCWarning(lcXml) << "the macro library could not be created:" << QFile::decodeName(macroPath);
@@ -276,8 +299,7 @@ void DMainWidget::writeFirstStartSettings()
     // Asking for the handle creates the native window.
     m_userSettings->setValueIfChanged(QLatin1String(vuq::UserIni::MainWinIdNum), qulonglong(winId()));
     // On disk now: a start that ends abnormally keeps its first-start settings.
-    m_userSettings->sync();
-    if (m_userSettings->status() != QSettings::NoError)
+    if (!m_userSettings->sync())
         qCWarning(lcUi) << "the first-start settings could not be stored in" << m_userIniPath;
 }
 

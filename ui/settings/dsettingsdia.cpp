@@ -271,8 +271,9 @@ bool DSettingsDia::writeSetting(const char *key, const QVariant &value)
     const QString name = QLatin1String(key);
     const QVariant stored = m_configSettings->value(name);
     m_configSettings->setValue(name, value);
-    m_configSettings->sync();
-    if (m_configSettings->status() == QSettings::NoError)
+    // Judged by this write alone: a line of the file that Qt's reader refused, or a write refused before, is not
+    // this store's failure.
+    if (m_configSettings->sync())
         return true;
     qCWarning(lcUi) << "settings not written:" << m_configFilePath << key;
     // The value is taken back, so that no later write of another key stores it after all: the file and the
