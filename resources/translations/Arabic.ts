@@ -1727,14 +1727,6 @@
         <translation>توجد لوحة مفاتيح تنتظر في وضع التحديث على منفذ USB %1؛ كانت هذه اللوحة على المنفذ %2. أعد توصيلها بالمنفذ %2، أو اضغط ترقية إذا كانت هي هذه اللوحة.</translation>
     </message>
     <message>
-        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
-        <translation>تم تسجيل ترقية لوحة مفاتيح أخرى على منفذ USB %1 أيضًا. اضغط ترقية فقط إذا كانت لوحة المفاتيح التي تنتظر هناك في وضع التحديث هي هذه اللوحة.</translation>
-    </message>
-    <message>
-        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard. Press Upgrade only if it is this one.</source>
-        <translation>ظهرت لوحة مفاتيح في وضع التحديث على منفذ USB %1 بعد وقت طويل من مغادرة هذه اللوحة لذلك المنفذ، لذا قد تكون لوحة مفاتيح أخرى. اضغط ترقية فقط إذا كانت هي هذه اللوحة.</translation>
-    </message>
-    <message>
         <source>The keyboard in update mode that the question was about has left. Nothing was sent.</source>
         <translation>لوحة المفاتيح في وضع التحديث التي كان السؤال عنها قد فُصلت. لم يُرسل شيء.</translation>
     </message>
@@ -1781,6 +1773,48 @@ If it is another keyboard, it would take the wrong firmware and may stop working
     <message>
         <source>The profile of %1 could not be saved: %2</source>
         <translation>تعذّر حفظ ملف التعريف الخاص بـ %1: %2</translation>
+    </message>
+    <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too, so the keyboard in update mode there may be either one.</source>
+        <translation>تم تسجيل ترقية لوحة مفاتيح أخرى على منفذ USB %1 أيضًا، لذا قد تكون لوحة المفاتيح التي تنتظر هناك في وضع التحديث أيًّا منهما.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off; it was there before the program started, so it may be another keyboard.</source>
+        <translation>توجد لوحة مفاتيح تنتظر في وضع التحديث على منفذ USB %1، حيث انقطعت ترقية هذه اللوحة؛ وكانت هناك قبل بدء البرنامج، لذا قد تكون لوحة مفاتيح أخرى.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
+        <translation>ظهرت لوحة مفاتيح في وضع التحديث على منفذ USB %1، حيث انقطعت ترقية هذه اللوحة، لكن البرنامج لم يرَ هذه اللوحة تغادر ذلك المنفذ، لذا قد تكون لوحة مفاتيح أخرى.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 after this keyboard answered again in application mode, so it may be another keyboard.</source>
+        <translation>ظهرت لوحة مفاتيح في وضع التحديث على منفذ USB %1 بعد أن عادت هذه اللوحة للاستجابة في وضع التطبيق، لذا قد تكون لوحة مفاتيح أخرى.</translation>
+    </message>
+    <message>
+        <source>Another device was plugged into USB port %1 after this keyboard left it, so the keyboard in update mode there may be another one.</source>
+        <translation>تم توصيل جهاز آخر بمنفذ USB %1 بعد أن غادرته هذه اللوحة، لذا قد تكون لوحة المفاتيح التي تنتظر هناك في وضع التحديث لوحة أخرى.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard.</source>
+        <translation>ظهرت لوحة مفاتيح في وضع التحديث على منفذ USB %1 بعد وقت طويل من مغادرة هذه اللوحة لذلك المنفذ، لذا قد تكون لوحة مفاتيح أخرى.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after the transfer to this keyboard broke off there, so it may be another keyboard.</source>
+        <translation>ظهرت لوحة مفاتيح في وضع التحديث على منفذ USB %1 بعد وقت طويل من انقطاع النقل إلى هذه اللوحة هناك، لذا قد تكون لوحة مفاتيح أخرى.</translation>
+    </message>
+    <message>
+        <source>%1 Press Upgrade only if it is this one.</source>
+        <extracomment>Why the keyboard in update mode is asked about, then what to do.</extracomment>
+        <translation>%1 اضغط ترقية فقط إذا كانت هي هذه اللوحة.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+
+Is the keyboard in update mode this one? If it is another keyboard, it would take the wrong firmware and may stop working. Write the firmware of %1 to it?</source>
+        <extracomment>A keyboard&apos;s name, why the keyboard in update mode on its port is asked about, then the question.</extracomment>
+        <translation>%1: %2
+
+هل لوحة المفاتيح في وضع التحديث هي هذه؟ إذا كانت لوحة أخرى فستتلقى برنامجًا ثابتًا خاطئًا وقد تتوقف عن العمل. هل تريد كتابة البرنامج الثابت لـ %1 عليها؟</translation>
     </message>
 </context>
 <context>

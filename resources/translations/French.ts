@@ -1727,14 +1727,6 @@
         <translation>Un clavier attend en mode de mise à jour sur le port USB %1 ; ce clavier était sur le port %2. Rebranchez-le sur le port %2, ou appuyez sur Mettre à jour si c&apos;est ce clavier.</translation>
     </message>
     <message>
-        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
-        <translation>La mise à jour d&apos;un autre clavier a aussi été notée sur le port USB %1. N&apos;appuyez sur Mettre à jour que si le clavier qui y attend en mode de mise à jour est celui-ci.</translation>
-    </message>
-    <message>
-        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard. Press Upgrade only if it is this one.</source>
-        <translation>Un clavier est apparu en mode de mise à jour sur le port USB %1 longtemps après que ce clavier a quitté ce port ; ce peut être un autre clavier. N&apos;appuyez sur Mettre à jour que s&apos;il s&apos;agit de celui-ci.</translation>
-    </message>
-    <message>
         <source>The keyboard in update mode that the question was about has left. Nothing was sent.</source>
         <translation>Le clavier en mode de mise à jour dont parlait la question est parti. Rien n&apos;a été envoyé.</translation>
     </message>
@@ -1781,6 +1773,48 @@ Si c&apos;est un autre clavier, il recevrait le mauvais firmware et pourrait ces
     <message>
         <source>The profile of %1 could not be saved: %2</source>
         <translation>Impossible d&apos;enregistrer le profil de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too, so the keyboard in update mode there may be either one.</source>
+        <translation>La mise à jour d&apos;un autre clavier a aussi été notée sur le port USB %1 ; le clavier qui y attend en mode de mise à jour peut donc être l&apos;un ou l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off; it was there before the program started, so it may be another keyboard.</source>
+        <translation>Un clavier attend en mode de mise à jour sur le port USB %1, où la mise à jour de ce clavier a été interrompue ; il y était déjà avant le démarrage du programme, ce peut donc être un autre clavier.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
+        <translation>Un clavier est apparu en mode de mise à jour sur le port USB %1, où la mise à jour de ce clavier a été interrompue, mais le programme n&apos;a pas vu ce clavier quitter ce port ; ce peut donc être un autre clavier.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 after this keyboard answered again in application mode, so it may be another keyboard.</source>
+        <translation>Un clavier est apparu en mode de mise à jour sur le port USB %1 après que ce clavier a de nouveau répondu en mode application ; ce peut donc être un autre clavier.</translation>
+    </message>
+    <message>
+        <source>Another device was plugged into USB port %1 after this keyboard left it, so the keyboard in update mode there may be another one.</source>
+        <translation>Un autre appareil a été branché sur le port USB %1 après que ce clavier l&apos;a quitté ; le clavier qui y attend en mode de mise à jour peut donc être un autre.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard.</source>
+        <translation>Un clavier est apparu en mode de mise à jour sur le port USB %1 longtemps après que ce clavier a quitté ce port ; ce peut donc être un autre clavier.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after the transfer to this keyboard broke off there, so it may be another keyboard.</source>
+        <translation>Un clavier est apparu en mode de mise à jour sur le port USB %1 longtemps après l&apos;interruption du transfert vers ce clavier sur ce port ; ce peut donc être un autre clavier.</translation>
+    </message>
+    <message>
+        <source>%1 Press Upgrade only if it is this one.</source>
+        <extracomment>Why the keyboard in update mode is asked about, then what to do.</extracomment>
+        <translation>%1 N&apos;appuyez sur Mettre à jour que s&apos;il s&apos;agit de celui-ci.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+
+Is the keyboard in update mode this one? If it is another keyboard, it would take the wrong firmware and may stop working. Write the firmware of %1 to it?</source>
+        <extracomment>A keyboard&apos;s name, why the keyboard in update mode on its port is asked about, then the question.</extracomment>
+        <translation>%1 : %2
+
+Le clavier en mode de mise à jour est-il celui-ci ? Si c&apos;est un autre clavier, il recevrait le mauvais firmware et pourrait cesser de fonctionner. Écrire le firmware de %1 dessus ?</translation>
     </message>
 </context>
 <context>

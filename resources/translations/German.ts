@@ -1727,14 +1727,6 @@
         <translation>Eine Tastatur wartet im Aktualisierungsmodus am USB-Anschluss %1; diese Tastatur war an Anschluss %2. Stecken Sie sie wieder an Anschluss %2 an, oder drücken Sie „Aktualisieren“, wenn es diese Tastatur ist.</translation>
     </message>
     <message>
-        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
-        <translation>Auch die Aktualisierung einer anderen Tastatur wurde am USB-Anschluss %1 vermerkt. Drücken Sie „Aktualisieren“ nur, wenn die Tastatur, die dort im Aktualisierungsmodus wartet, diese ist.</translation>
-    </message>
-    <message>
-        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard. Press Upgrade only if it is this one.</source>
-        <translation>Auf USB-Anschluss %1 ist lange nachdem diese Tastatur ihn verlassen hat eine Tastatur im Aktualisierungsmodus erschienen; es kann eine andere Tastatur sein. Drücken Sie „Aktualisieren“ nur, wenn es diese ist.</translation>
-    </message>
-    <message>
         <source>The keyboard in update mode that the question was about has left. Nothing was sent.</source>
         <translation>Die Tastatur im Aktualisierungsmodus, um die es in der Frage ging, ist nicht mehr da. Es wurde nichts gesendet.</translation>
     </message>
@@ -1781,6 +1773,48 @@ Ist es eine andere Tastatur, erhielte sie die falsche Firmware und könnte unbra
     <message>
         <source>The profile of %1 could not be saved: %2</source>
         <translation>Das Profil von %1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too, so the keyboard in update mode there may be either one.</source>
+        <translation>Auch die Aktualisierung einer anderen Tastatur wurde am USB-Anschluss %1 vermerkt; die Tastatur, die dort im Aktualisierungsmodus wartet, kann also jede der beiden sein.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off; it was there before the program started, so it may be another keyboard.</source>
+        <translation>Eine Tastatur wartet im Aktualisierungsmodus am USB-Anschluss %1, wo die Aktualisierung dieser Tastatur abbrach; sie war schon vor dem Start des Programms dort, es kann also eine andere Tastatur sein.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
+        <translation>Am USB-Anschluss %1, wo die Aktualisierung dieser Tastatur abbrach, ist eine Tastatur im Aktualisierungsmodus erschienen, aber das Programm hat diese Tastatur den Anschluss nicht verlassen sehen; es kann also eine andere Tastatur sein.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 after this keyboard answered again in application mode, so it may be another keyboard.</source>
+        <translation>Am USB-Anschluss %1 ist eine Tastatur im Aktualisierungsmodus erschienen, nachdem diese Tastatur wieder im Anwendungsmodus geantwortet hatte; es kann also eine andere Tastatur sein.</translation>
+    </message>
+    <message>
+        <source>Another device was plugged into USB port %1 after this keyboard left it, so the keyboard in update mode there may be another one.</source>
+        <translation>Am USB-Anschluss %1 wurde ein anderes Gerät angeschlossen, nachdem diese Tastatur ihn verlassen hatte; die Tastatur, die dort im Aktualisierungsmodus wartet, kann also eine andere sein.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard.</source>
+        <translation>Auf USB-Anschluss %1 ist lange nachdem diese Tastatur ihn verlassen hat eine Tastatur im Aktualisierungsmodus erschienen; es kann also eine andere Tastatur sein.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after the transfer to this keyboard broke off there, so it may be another keyboard.</source>
+        <translation>Auf USB-Anschluss %1 ist lange nachdem die Übertragung an diese Tastatur dort abbrach eine Tastatur im Aktualisierungsmodus erschienen; es kann also eine andere Tastatur sein.</translation>
+    </message>
+    <message>
+        <source>%1 Press Upgrade only if it is this one.</source>
+        <extracomment>Why the keyboard in update mode is asked about, then what to do.</extracomment>
+        <translation>%1 Drücken Sie „Aktualisieren“ nur, wenn es diese ist.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+
+Is the keyboard in update mode this one? If it is another keyboard, it would take the wrong firmware and may stop working. Write the firmware of %1 to it?</source>
+        <extracomment>A keyboard&apos;s name, why the keyboard in update mode on its port is asked about, then the question.</extracomment>
+        <translation>%1: %2
+
+Ist die Tastatur im Aktualisierungsmodus diese? Ist es eine andere Tastatur, erhielte sie die falsche Firmware und könnte unbrauchbar werden. Die Firmware von %1 darauf schreiben?</translation>
     </message>
 </context>
 <context>

@@ -1727,14 +1727,6 @@
         <translation>Una tastiera attende in modalità di aggiornamento sulla porta USB %1; questa tastiera era sulla porta %2. Ricollegala alla porta %2, oppure premi Aggiorna se è questa tastiera.</translation>
     </message>
     <message>
-        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
-        <translation>Anche l&apos;aggiornamento di un&apos;altra tastiera è stato annotato sulla porta USB %1. Premi Aggiorna solo se la tastiera che vi attende in modalità di aggiornamento è questa.</translation>
-    </message>
-    <message>
-        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard. Press Upgrade only if it is this one.</source>
-        <translation>Una tastiera è comparsa in modalità di aggiornamento sulla porta USB %1 molto tempo dopo che questa tastiera ha lasciato quella porta, quindi potrebbe essere un&apos;altra tastiera. Premi Aggiorna solo se è questa.</translation>
-    </message>
-    <message>
         <source>The keyboard in update mode that the question was about has left. Nothing was sent.</source>
         <translation>La tastiera in modalità di aggiornamento di cui parlava la domanda è stata scollegata. Non è stato inviato nulla.</translation>
     </message>
@@ -1781,6 +1773,48 @@ Se è un&apos;altra tastiera, riceverebbe il firmware sbagliato e potrebbe smett
     <message>
         <source>The profile of %1 could not be saved: %2</source>
         <translation>Impossibile salvare il profilo di %1: %2</translation>
+    </message>
+    <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too, so the keyboard in update mode there may be either one.</source>
+        <translation>Anche l&apos;aggiornamento di un&apos;altra tastiera è stato annotato sulla porta USB %1, quindi la tastiera che vi attende in modalità di aggiornamento può essere l&apos;una o l&apos;altra.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off; it was there before the program started, so it may be another keyboard.</source>
+        <translation>Una tastiera attende in modalità di aggiornamento sulla porta USB %1, dove l&apos;aggiornamento di questa tastiera si è interrotto; era lì già prima dell&apos;avvio del programma, quindi potrebbe essere un&apos;altra tastiera.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
+        <translation>Una tastiera è comparsa in modalità di aggiornamento sulla porta USB %1, dove l&apos;aggiornamento di questa tastiera si è interrotto, ma il programma non ha visto questa tastiera lasciare quella porta, quindi potrebbe essere un&apos;altra tastiera.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 after this keyboard answered again in application mode, so it may be another keyboard.</source>
+        <translation>Una tastiera è comparsa in modalità di aggiornamento sulla porta USB %1 dopo che questa tastiera ha risposto di nuovo in modalità applicazione, quindi potrebbe essere un&apos;altra tastiera.</translation>
+    </message>
+    <message>
+        <source>Another device was plugged into USB port %1 after this keyboard left it, so the keyboard in update mode there may be another one.</source>
+        <translation>Un altro dispositivo è stato collegato alla porta USB %1 dopo che questa tastiera l&apos;ha lasciata, quindi la tastiera che vi attende in modalità di aggiornamento potrebbe essere un&apos;altra.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard.</source>
+        <translation>Una tastiera è comparsa in modalità di aggiornamento sulla porta USB %1 molto tempo dopo che questa tastiera ha lasciato quella porta, quindi potrebbe essere un&apos;altra tastiera.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after the transfer to this keyboard broke off there, so it may be another keyboard.</source>
+        <translation>Una tastiera è comparsa in modalità di aggiornamento sulla porta USB %1 molto tempo dopo che il trasferimento a questa tastiera si è interrotto lì, quindi potrebbe essere un&apos;altra tastiera.</translation>
+    </message>
+    <message>
+        <source>%1 Press Upgrade only if it is this one.</source>
+        <extracomment>Why the keyboard in update mode is asked about, then what to do.</extracomment>
+        <translation>%1 Premi Aggiorna solo se è questa.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+
+Is the keyboard in update mode this one? If it is another keyboard, it would take the wrong firmware and may stop working. Write the firmware of %1 to it?</source>
+        <extracomment>A keyboard&apos;s name, why the keyboard in update mode on its port is asked about, then the question.</extracomment>
+        <translation>%1: %2
+
+La tastiera in modalità di aggiornamento è questa? Se è un&apos;altra tastiera, riceverebbe il firmware sbagliato e potrebbe smettere di funzionare. Scrivere su di essa il firmware di %1?</translation>
     </message>
 </context>
 <context>

@@ -1727,14 +1727,6 @@
         <translation>USB ポート %1 でキーボードが更新モードで待機しています。このキーボードはポート %2 にありました。ポート %2 に挿し直すか、このキーボードであれば「更新」を押してください。</translation>
     </message>
     <message>
-        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
-        <translation>USB ポート %1 には別のキーボードのアップグレードも記録されています。そこで更新モードで待機しているキーボードがこのキーボードである場合にのみ「更新」を押してください。</translation>
-    </message>
-    <message>
-        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard. Press Upgrade only if it is this one.</source>
-        <translation>このキーボードが USB ポート %1 を離れてからかなり後に、そのポートに更新モードのキーボードが現れました。別のキーボードの可能性があります。このキーボードである場合のみ「更新」を押してください。</translation>
-    </message>
-    <message>
         <source>The keyboard in update mode that the question was about has left. Nothing was sent.</source>
         <translation>質問の対象だった更新モードのキーボードは取り外されました。何も送信されていません。</translation>
     </message>
@@ -1781,6 +1773,48 @@ If it is another keyboard, it would take the wrong firmware and may stop working
     <message>
         <source>The profile of %1 could not be saved: %2</source>
         <translation>%1 のプロファイルを保存できませんでした：%2</translation>
+    </message>
+    <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too, so the keyboard in update mode there may be either one.</source>
+        <translation>USB ポート %1 には別のキーボードのアップグレードも記録されているため、そこで更新モードで待機しているキーボードはどちらの可能性もあります。</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off; it was there before the program started, so it may be another keyboard.</source>
+        <translation>このキーボードのアップグレードが中断された USB ポート %1 で、キーボードが更新モードで待機しています。プログラムの起動前からそこにあったため、別のキーボードの可能性があります。</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
+        <translation>このキーボードのアップグレードが中断された USB ポート %1 に更新モードのキーボードが現れましたが、プログラムはこのキーボードがそのポートを離れるのを確認していないため、別のキーボードの可能性があります。</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 after this keyboard answered again in application mode, so it may be another keyboard.</source>
+        <translation>このキーボードがアプリケーションモードで再び応答した後に、USB ポート %1 に更新モードのキーボードが現れたため、別のキーボードの可能性があります。</translation>
+    </message>
+    <message>
+        <source>Another device was plugged into USB port %1 after this keyboard left it, so the keyboard in update mode there may be another one.</source>
+        <translation>このキーボードが USB ポート %1 を離れた後に、そのポートに別のデバイスが接続されたため、そこで更新モードで待機しているキーボードは別のものの可能性があります。</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard.</source>
+        <translation>このキーボードが USB ポート %1 を離れてからかなり後に、そのポートに更新モードのキーボードが現れたため、別のキーボードの可能性があります。</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after the transfer to this keyboard broke off there, so it may be another keyboard.</source>
+        <translation>USB ポート %1 でこのキーボードへの転送が中断されてからかなり後に、そのポートに更新モードのキーボードが現れたため、別のキーボードの可能性があります。</translation>
+    </message>
+    <message>
+        <source>%1 Press Upgrade only if it is this one.</source>
+        <extracomment>Why the keyboard in update mode is asked about, then what to do.</extracomment>
+        <translation>%1 このキーボードである場合のみ「更新」を押してください。</translation>
+    </message>
+    <message>
+        <source>%1: %2
+
+Is the keyboard in update mode this one? If it is another keyboard, it would take the wrong firmware and may stop working. Write the firmware of %1 to it?</source>
+        <extracomment>A keyboard&apos;s name, why the keyboard in update mode on its port is asked about, then the question.</extracomment>
+        <translation>%1: %2
+
+更新モードのキーボードはこれですか？別のキーボードだった場合、誤ったファームウェアが書き込まれ、動作しなくなるおそれがあります。%1 のファームウェアを書き込みますか？</translation>
     </message>
 </context>
 <context>

@@ -1727,14 +1727,6 @@
         <translation>USB 포트 %1에서 키보드가 업데이트 모드로 대기 중입니다. 이 키보드는 포트 %2에 있었습니다. 포트 %2에 다시 꽂거나, 이 키보드가 맞으면 업그레이드를 누르십시오.</translation>
     </message>
     <message>
-        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
-        <translation>USB 포트 %1에는 다른 키보드의 업그레이드도 기록되어 있습니다. 그곳에서 업데이트 모드로 대기 중인 키보드가 이 키보드인 경우에만 업그레이드를 누르십시오.</translation>
-    </message>
-    <message>
-        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard. Press Upgrade only if it is this one.</source>
-        <translation>이 키보드가 USB 포트 %1에서 빠진 지 한참 뒤에 그 포트에 업데이트 모드의 키보드가 나타났습니다. 다른 키보드일 수 있습니다. 이 키보드인 경우에만 업그레이드를 누르십시오.</translation>
-    </message>
-    <message>
         <source>The keyboard in update mode that the question was about has left. Nothing was sent.</source>
         <translation>질문에서 말한 업데이트 모드의 키보드가 분리되었습니다. 아무것도 보내지 않았습니다.</translation>
     </message>
@@ -1781,6 +1773,48 @@ If it is another keyboard, it would take the wrong firmware and may stop working
     <message>
         <source>The profile of %1 could not be saved: %2</source>
         <translation>%1의 프로필을 저장할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too, so the keyboard in update mode there may be either one.</source>
+        <translation>USB 포트 %1에는 다른 키보드의 업그레이드도 기록되어 있으므로, 그곳에서 업데이트 모드로 대기 중인 키보드는 둘 중 어느 것일 수도 있습니다.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off; it was there before the program started, so it may be another keyboard.</source>
+        <translation>이 키보드의 업그레이드가 중단된 USB 포트 %1에서 키보드가 업데이트 모드로 대기 중입니다. 프로그램이 시작되기 전부터 그곳에 있었으므로 다른 키보드일 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
+        <translation>이 키보드의 업그레이드가 중단된 USB 포트 %1에 업데이트 모드의 키보드가 나타났지만, 프로그램은 이 키보드가 그 포트에서 빠지는 것을 보지 못했으므로 다른 키보드일 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 after this keyboard answered again in application mode, so it may be another keyboard.</source>
+        <translation>이 키보드가 애플리케이션 모드에서 다시 응답한 뒤에 USB 포트 %1에 업데이트 모드의 키보드가 나타났으므로 다른 키보드일 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Another device was plugged into USB port %1 after this keyboard left it, so the keyboard in update mode there may be another one.</source>
+        <translation>이 키보드가 USB 포트 %1에서 빠진 뒤에 그 포트에 다른 장치가 연결되었으므로, 그곳에서 업데이트 모드로 대기 중인 키보드는 다른 키보드일 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard.</source>
+        <translation>이 키보드가 USB 포트 %1에서 빠진 지 한참 뒤에 그 포트에 업데이트 모드의 키보드가 나타났으므로 다른 키보드일 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after the transfer to this keyboard broke off there, so it may be another keyboard.</source>
+        <translation>USB 포트 %1에서 이 키보드로의 전송이 중단된 지 한참 뒤에 그 포트에 업데이트 모드의 키보드가 나타났으므로 다른 키보드일 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 Press Upgrade only if it is this one.</source>
+        <extracomment>Why the keyboard in update mode is asked about, then what to do.</extracomment>
+        <translation>%1 이 키보드인 경우에만 업그레이드를 누르십시오.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+
+Is the keyboard in update mode this one? If it is another keyboard, it would take the wrong firmware and may stop working. Write the firmware of %1 to it?</source>
+        <extracomment>A keyboard&apos;s name, why the keyboard in update mode on its port is asked about, then the question.</extracomment>
+        <translation>%1: %2
+
+업데이트 모드의 키보드가 이 키보드입니까? 다른 키보드라면 잘못된 펌웨어를 받아 작동하지 않을 수 있습니다. %1의 펌웨어를 기록하시겠습니까?</translation>
     </message>
 </context>
 <context>

@@ -1727,14 +1727,6 @@
         <translation>Klawiatura czeka w trybie aktualizacji na porcie USB %1; ta klawiatura była na porcie %2. Podłącz ją z powrotem do portu %2 albo naciśnij Aktualizuj, jeśli to ta klawiatura.</translation>
     </message>
     <message>
-        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
-        <translation>Na porcie USB %1 zapisano też aktualizację innej klawiatury. Naciśnij Aktualizuj tylko wtedy, gdy czekająca tam w trybie aktualizacji klawiatura to ta.</translation>
-    </message>
-    <message>
-        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard. Press Upgrade only if it is this one.</source>
-        <translation>Klawiatura w trybie aktualizacji pojawiła się na porcie USB %1 długo po tym, jak ta klawiatura opuściła ten port, więc może to być inna klawiatura. Naciśnij Aktualizuj tylko wtedy, gdy to ta.</translation>
-    </message>
-    <message>
         <source>The keyboard in update mode that the question was about has left. Nothing was sent.</source>
         <translation>Klawiatura w trybie aktualizacji, o którą chodziło w pytaniu, została odłączona. Nic nie wysłano.</translation>
     </message>
@@ -1781,6 +1773,48 @@ Jeśli to inna klawiatura, otrzymałaby niewłaściwe oprogramowanie i mogłaby 
     <message>
         <source>The profile of %1 could not be saved: %2</source>
         <translation>Nie można zapisać profilu urządzenia %1: %2</translation>
+    </message>
+    <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too, so the keyboard in update mode there may be either one.</source>
+        <translation>Na porcie USB %1 zapisano też aktualizację innej klawiatury, więc czekająca tam w trybie aktualizacji klawiatura może być jedną z nich.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off; it was there before the program started, so it may be another keyboard.</source>
+        <translation>Klawiatura czeka w trybie aktualizacji na porcie USB %1, gdzie przerwano aktualizację tej klawiatury; była tam już przed uruchomieniem programu, więc może to być inna klawiatura.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
+        <translation>Klawiatura w trybie aktualizacji pojawiła się na porcie USB %1, gdzie przerwano aktualizację tej klawiatury, ale program nie widział, by ta klawiatura opuściła ten port, więc może to być inna klawiatura.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 after this keyboard answered again in application mode, so it may be another keyboard.</source>
+        <translation>Klawiatura w trybie aktualizacji pojawiła się na porcie USB %1 po tym, jak ta klawiatura znów odpowiedziała w trybie aplikacji, więc może to być inna klawiatura.</translation>
+    </message>
+    <message>
+        <source>Another device was plugged into USB port %1 after this keyboard left it, so the keyboard in update mode there may be another one.</source>
+        <translation>Do portu USB %1 podłączono inne urządzenie po tym, jak ta klawiatura go opuściła, więc czekająca tam w trybie aktualizacji klawiatura może być inna.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard.</source>
+        <translation>Klawiatura w trybie aktualizacji pojawiła się na porcie USB %1 długo po tym, jak ta klawiatura opuściła ten port, więc może to być inna klawiatura.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after the transfer to this keyboard broke off there, so it may be another keyboard.</source>
+        <translation>Klawiatura w trybie aktualizacji pojawiła się na porcie USB %1 długo po tym, jak przerwano tam przesyłanie do tej klawiatury, więc może to być inna klawiatura.</translation>
+    </message>
+    <message>
+        <source>%1 Press Upgrade only if it is this one.</source>
+        <extracomment>Why the keyboard in update mode is asked about, then what to do.</extracomment>
+        <translation>%1 Naciśnij Aktualizuj tylko wtedy, gdy to ta.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+
+Is the keyboard in update mode this one? If it is another keyboard, it would take the wrong firmware and may stop working. Write the firmware of %1 to it?</source>
+        <extracomment>A keyboard&apos;s name, why the keyboard in update mode on its port is asked about, then the question.</extracomment>
+        <translation>%1: %2
+
+Czy klawiatura w trybie aktualizacji to ta? Jeśli to inna klawiatura, otrzymałaby niewłaściwe oprogramowanie i mogłaby przestać działać. Zapisać na niej oprogramowanie %1?</translation>
     </message>
 </context>
 <context>

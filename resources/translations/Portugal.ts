@@ -1727,14 +1727,6 @@
         <translation>Um teclado aguarda em modo de atualização na porta USB %1; este teclado estava na porta %2. Volte a ligá-lo à porta %2, ou prima Atualizar se for este teclado.</translation>
     </message>
     <message>
-        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
-        <translation>A atualização de outro teclado também foi registada na porta USB %1. Prima Atualizar apenas se o teclado que aí aguarda em modo de atualização for este.</translation>
-    </message>
-    <message>
-        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard. Press Upgrade only if it is this one.</source>
-        <translation>Um teclado apareceu em modo de atualização na porta USB %1 muito depois de este teclado ter saído dessa porta, por isso pode ser outro teclado. Prima Atualizar apenas se for este.</translation>
-    </message>
-    <message>
         <source>The keyboard in update mode that the question was about has left. Nothing was sent.</source>
         <translation>O teclado em modo de atualização de que a pergunta tratava foi desligado. Nada foi enviado.</translation>
     </message>
@@ -1781,6 +1773,48 @@ Se for outro teclado, receberia o firmware errado e poderia deixar de funcionar.
     <message>
         <source>The profile of %1 could not be saved: %2</source>
         <translation>Não foi possível guardar o perfil de %1: %2</translation>
+    </message>
+    <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too, so the keyboard in update mode there may be either one.</source>
+        <translation>A atualização de outro teclado também foi registada na porta USB %1, por isso o teclado que aí aguarda em modo de atualização pode ser qualquer um deles.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off; it was there before the program started, so it may be another keyboard.</source>
+        <translation>Um teclado aguarda em modo de atualização na porta USB %1, onde a atualização deste teclado foi interrompida; já lá estava antes de o programa iniciar, por isso pode ser outro teclado.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
+        <translation>Um teclado apareceu em modo de atualização na porta USB %1, onde a atualização deste teclado foi interrompida, mas o programa não viu este teclado sair dessa porta, por isso pode ser outro teclado.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 after this keyboard answered again in application mode, so it may be another keyboard.</source>
+        <translation>Um teclado apareceu em modo de atualização na porta USB %1 depois de este teclado ter voltado a responder em modo de aplicação, por isso pode ser outro teclado.</translation>
+    </message>
+    <message>
+        <source>Another device was plugged into USB port %1 after this keyboard left it, so the keyboard in update mode there may be another one.</source>
+        <translation>Outro dispositivo foi ligado à porta USB %1 depois de este teclado a ter deixado, por isso o teclado que aí aguarda em modo de atualização pode ser outro.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard.</source>
+        <translation>Um teclado apareceu em modo de atualização na porta USB %1 muito depois de este teclado ter saído dessa porta, por isso pode ser outro teclado.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after the transfer to this keyboard broke off there, so it may be another keyboard.</source>
+        <translation>Um teclado apareceu em modo de atualização na porta USB %1 muito depois de a transferência para este teclado ter sido interrompida aí, por isso pode ser outro teclado.</translation>
+    </message>
+    <message>
+        <source>%1 Press Upgrade only if it is this one.</source>
+        <extracomment>Why the keyboard in update mode is asked about, then what to do.</extracomment>
+        <translation>%1 Prima Atualizar apenas se for este.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+
+Is the keyboard in update mode this one? If it is another keyboard, it would take the wrong firmware and may stop working. Write the firmware of %1 to it?</source>
+        <extracomment>A keyboard&apos;s name, why the keyboard in update mode on its port is asked about, then the question.</extracomment>
+        <translation>%1: %2
+
+O teclado em modo de atualização é este? Se for outro teclado, receberia o firmware errado e poderia deixar de funcionar. Escrever nele o firmware de %1?</translation>
     </message>
 </context>
 <context>

@@ -1727,14 +1727,6 @@
         <translation>Клавиатура ожидает в режиме обновления на USB-порту %1; эта клавиатура была на порту %2. Подключите её снова к порту %2 или нажмите «Обновить», если это она.</translation>
     </message>
     <message>
-        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
-        <translation>На USB-порту %1 записано и обновление другой клавиатуры. Нажмите «Обновить», только если ожидающая там в режиме обновления клавиатура — эта.</translation>
-    </message>
-    <message>
-        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard. Press Upgrade only if it is this one.</source>
-        <translation>Клавиатура в режиме обновления появилась на USB-порту %1 спустя долгое время после того, как эта клавиатура покинула этот порт, поэтому это может быть другая клавиатура. Нажмите «Обновить», только если это она.</translation>
-    </message>
-    <message>
         <source>The keyboard in update mode that the question was about has left. Nothing was sent.</source>
         <translation>Клавиатура в режиме обновления, о которой был вопрос, отключена. Ничего не отправлено.</translation>
     </message>
@@ -1781,6 +1773,48 @@ If it is another keyboard, it would take the wrong firmware and may stop working
     <message>
         <source>The profile of %1 could not be saved: %2</source>
         <translation>Не удалось сохранить профиль %1: %2</translation>
+    </message>
+    <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too, so the keyboard in update mode there may be either one.</source>
+        <translation>На USB-порту %1 записано и обновление другой клавиатуры, поэтому ожидающая там в режиме обновления клавиатура может быть любой из них.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off; it was there before the program started, so it may be another keyboard.</source>
+        <translation>Клавиатура ожидает в режиме обновления на USB-порту %1, где прервалось обновление этой клавиатуры; она была там ещё до запуска программы, поэтому это может быть другая клавиатура.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
+        <translation>Клавиатура в режиме обновления появилась на USB-порту %1, где прервалось обновление этой клавиатуры, но программа не видела, как эта клавиатура покинула этот порт, поэтому это может быть другая клавиатура.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 after this keyboard answered again in application mode, so it may be another keyboard.</source>
+        <translation>Клавиатура в режиме обновления появилась на USB-порту %1 после того, как эта клавиатура снова ответила в обычном режиме, поэтому это может быть другая клавиатура.</translation>
+    </message>
+    <message>
+        <source>Another device was plugged into USB port %1 after this keyboard left it, so the keyboard in update mode there may be another one.</source>
+        <translation>К USB-порту %1 подключили другое устройство после того, как эта клавиатура его покинула, поэтому ожидающая там в режиме обновления клавиатура может быть другой.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard.</source>
+        <translation>Клавиатура в режиме обновления появилась на USB-порту %1 спустя долгое время после того, как эта клавиатура покинула этот порт, поэтому это может быть другая клавиатура.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after the transfer to this keyboard broke off there, so it may be another keyboard.</source>
+        <translation>Клавиатура в режиме обновления появилась на USB-порту %1 спустя долгое время после того, как там прервалась передача на эту клавиатуру, поэтому это может быть другая клавиатура.</translation>
+    </message>
+    <message>
+        <source>%1 Press Upgrade only if it is this one.</source>
+        <extracomment>Why the keyboard in update mode is asked about, then what to do.</extracomment>
+        <translation>%1 Нажмите «Обновить», только если это она.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+
+Is the keyboard in update mode this one? If it is another keyboard, it would take the wrong firmware and may stop working. Write the firmware of %1 to it?</source>
+        <extracomment>A keyboard&apos;s name, why the keyboard in update mode on its port is asked about, then the question.</extracomment>
+        <translation>%1: %2
+
+Это та клавиатура, что в режиме обновления? Если это другая клавиатура, она получит чужую прошивку и может перестать работать. Записать на неё прошивку %1?</translation>
     </message>
 </context>
 <context>

@@ -1727,14 +1727,6 @@
         <translation>Un teclado espera en modo de actualización en el puerto USB %1; este teclado estaba en el puerto %2. Vuelva a conectarlo al puerto %2, o pulse Actualizar si es este teclado.</translation>
     </message>
     <message>
-        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
-        <translation>La actualización de otro teclado también se anotó en el puerto USB %1. Pulse Actualizar solo si el teclado que espera allí en modo de actualización es este.</translation>
-    </message>
-    <message>
-        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard. Press Upgrade only if it is this one.</source>
-        <translation>Un teclado apareció en modo de actualización en el puerto USB %1 mucho después de que este teclado dejara ese puerto, así que puede ser otro teclado. Pulse Actualizar solo si es este.</translation>
-    </message>
-    <message>
         <source>The keyboard in update mode that the question was about has left. Nothing was sent.</source>
         <translation>El teclado en modo de actualización del que trataba la pregunta se ha desconectado. No se envió nada.</translation>
     </message>
@@ -1781,6 +1773,48 @@ Si es otro teclado, recibiría el firmware equivocado y podría dejar de funcion
     <message>
         <source>The profile of %1 could not be saved: %2</source>
         <translation>No se pudo guardar el perfil de %1: %2</translation>
+    </message>
+    <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too, so the keyboard in update mode there may be either one.</source>
+        <translation>La actualización de otro teclado también se anotó en el puerto USB %1, así que el teclado que espera allí en modo de actualización puede ser cualquiera de los dos.</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off; it was there before the program started, so it may be another keyboard.</source>
+        <translation>Un teclado espera en modo de actualización en el puerto USB %1, donde se interrumpió la actualización de este teclado; ya estaba allí antes de que se iniciara el programa, así que puede ser otro teclado.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
+        <translation>Un teclado apareció en modo de actualización en el puerto USB %1, donde se interrumpió la actualización de este teclado, pero el programa no vio a este teclado dejar ese puerto, así que puede ser otro teclado.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 after this keyboard answered again in application mode, so it may be another keyboard.</source>
+        <translation>Un teclado apareció en modo de actualización en el puerto USB %1 después de que este teclado volviera a responder en modo de aplicación, así que puede ser otro teclado.</translation>
+    </message>
+    <message>
+        <source>Another device was plugged into USB port %1 after this keyboard left it, so the keyboard in update mode there may be another one.</source>
+        <translation>Se conectó otro dispositivo al puerto USB %1 después de que este teclado lo dejara, así que el teclado que espera allí en modo de actualización puede ser otro.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard.</source>
+        <translation>Un teclado apareció en modo de actualización en el puerto USB %1 mucho después de que este teclado dejara ese puerto, así que puede ser otro teclado.</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after the transfer to this keyboard broke off there, so it may be another keyboard.</source>
+        <translation>Un teclado apareció en modo de actualización en el puerto USB %1 mucho después de que se interrumpiera allí la transferencia a este teclado, así que puede ser otro teclado.</translation>
+    </message>
+    <message>
+        <source>%1 Press Upgrade only if it is this one.</source>
+        <extracomment>Why the keyboard in update mode is asked about, then what to do.</extracomment>
+        <translation>%1 Pulse Actualizar solo si es este.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+
+Is the keyboard in update mode this one? If it is another keyboard, it would take the wrong firmware and may stop working. Write the firmware of %1 to it?</source>
+        <extracomment>A keyboard&apos;s name, why the keyboard in update mode on its port is asked about, then the question.</extracomment>
+        <translation>%1: %2
+
+¿Es este el teclado en modo de actualización? Si es otro teclado, recibiría el firmware equivocado y podría dejar de funcionar. ¿Escribir en él el firmware de %1?</translation>
     </message>
 </context>
 <context>

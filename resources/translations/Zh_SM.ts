@@ -1727,14 +1727,6 @@
         <translation>有一个键盘在 USB 端口 %1 上处于更新模式；此键盘原先在端口 %2 上。请将它插回端口 %2，若正是此键盘，请按“升级”。</translation>
     </message>
     <message>
-        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
-        <translation>USB 端口 %1 上也记录了另一个键盘的升级。仅当在该端口处于更新模式的键盘正是此键盘时，才请按“升级”。</translation>
-    </message>
-    <message>
-        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard. Press Upgrade only if it is this one.</source>
-        <translation>在此键盘离开 USB 端口 %1 很久之后，该端口上出现了一个处于更新模式的键盘，它可能是另一个键盘。仅当它就是此键盘时才按“升级”。</translation>
-    </message>
-    <message>
         <source>The keyboard in update mode that the question was about has left. Nothing was sent.</source>
         <translation>问题所指的处于更新模式的键盘已断开。未发送任何内容。</translation>
     </message>
@@ -1781,6 +1773,48 @@ If it is another keyboard, it would take the wrong firmware and may stop working
     <message>
         <source>The profile of %1 could not be saved: %2</source>
         <translation>无法保存 %1 的配置文件：%2</translation>
+    </message>
+    <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too, so the keyboard in update mode there may be either one.</source>
+        <translation>USB 端口 %1 上也记录了另一个键盘的升级，因此在该端口处于更新模式的键盘可能是其中任何一个。</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off; it was there before the program started, so it may be another keyboard.</source>
+        <translation>有一个键盘在 USB 端口 %1 上处于更新模式，此键盘的升级正是在该端口中断的；它在程序启动前就已在那里，因此可能是另一个键盘。</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
+        <translation>在此键盘升级中断的 USB 端口 %1 上出现了一个处于更新模式的键盘，但程序没有看到此键盘离开该端口，因此它可能是另一个键盘。</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 after this keyboard answered again in application mode, so it may be another keyboard.</source>
+        <translation>在此键盘重新以应用模式应答之后，USB 端口 %1 上出现了一个处于更新模式的键盘，因此它可能是另一个键盘。</translation>
+    </message>
+    <message>
+        <source>Another device was plugged into USB port %1 after this keyboard left it, so the keyboard in update mode there may be another one.</source>
+        <translation>在此键盘离开 USB 端口 %1 之后，该端口上接入了另一个设备，因此在那里处于更新模式的键盘可能是另一个。</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard.</source>
+        <translation>在此键盘离开 USB 端口 %1 很久之后，该端口上出现了一个处于更新模式的键盘，因此它可能是另一个键盘。</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after the transfer to this keyboard broke off there, so it may be another keyboard.</source>
+        <translation>在 USB 端口 %1 上向此键盘的传输中断很久之后，该端口上出现了一个处于更新模式的键盘，因此它可能是另一个键盘。</translation>
+    </message>
+    <message>
+        <source>%1 Press Upgrade only if it is this one.</source>
+        <extracomment>Why the keyboard in update mode is asked about, then what to do.</extracomment>
+        <translation>%1 仅当它就是此键盘时才按“升级”。</translation>
+    </message>
+    <message>
+        <source>%1: %2
+
+Is the keyboard in update mode this one? If it is another keyboard, it would take the wrong firmware and may stop working. Write the firmware of %1 to it?</source>
+        <extracomment>A keyboard&apos;s name, why the keyboard in update mode on its port is asked about, then the question.</extracomment>
+        <translation>%1：%2
+
+处于更新模式的键盘是它吗？如果是另一个键盘，它会得到错误的固件并可能无法使用。要把 %1 的固件写入它吗？</translation>
     </message>
 </context>
 <context>

@@ -1727,14 +1727,6 @@
         <translation>有一個鍵盤在 USB 連接埠 %1 上處於更新模式；此鍵盤原先在連接埠 %2 上。請將它插回連接埠 %2，若正是此鍵盤，請按「升級」。</translation>
     </message>
     <message>
-        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
-        <translation>USB 連接埠 %1 上也記錄了另一個鍵盤的升級。僅當在該連接埠處於更新模式的鍵盤正是此鍵盤時，才請按「升級」。</translation>
-    </message>
-    <message>
-        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard. Press Upgrade only if it is this one.</source>
-        <translation>在此鍵盤離開 USB 連接埠 %1 很久之後，該連接埠上出現了一個處於更新模式的鍵盤，它可能是另一個鍵盤。僅當它就是此鍵盤時才按「升級」。</translation>
-    </message>
-    <message>
         <source>The keyboard in update mode that the question was about has left. Nothing was sent.</source>
         <translation>問題所指的處於更新模式的鍵盤已中斷連線。未傳送任何內容。</translation>
     </message>
@@ -1781,6 +1773,48 @@ If it is another keyboard, it would take the wrong firmware and may stop working
     <message>
         <source>The profile of %1 could not be saved: %2</source>
         <translation>無法儲存 %1 的設定檔：%2</translation>
+    </message>
+    <message>
+        <source>Another keyboard&apos;s upgrade was noted on USB port %1 too, so the keyboard in update mode there may be either one.</source>
+        <translation>USB 連接埠 %1 上也記錄了另一個鍵盤的升級，因此在該連接埠處於更新模式的鍵盤可能是其中任何一個。</translation>
+    </message>
+    <message>
+        <source>A keyboard waits in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off; it was there before the program started, so it may be another keyboard.</source>
+        <translation>有一個鍵盤在 USB 連接埠 %1 上處於更新模式，此鍵盤的升級正是在該連接埠中斷的；它在程式啟動前就已在那裡，因此可能是另一個鍵盤。</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
+        <translation>在此鍵盤升級中斷的 USB 連接埠 %1 上出現了一個處於更新模式的鍵盤，但程式沒有看到此鍵盤離開該連接埠，因此它可能是另一個鍵盤。</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 after this keyboard answered again in application mode, so it may be another keyboard.</source>
+        <translation>在此鍵盤重新以應用模式應答之後，USB 連接埠 %1 上出現了一個處於更新模式的鍵盤，因此它可能是另一個鍵盤。</translation>
+    </message>
+    <message>
+        <source>Another device was plugged into USB port %1 after this keyboard left it, so the keyboard in update mode there may be another one.</source>
+        <translation>在此鍵盤離開 USB 連接埠 %1 之後，該連接埠上接入了另一個裝置，因此在那裡處於更新模式的鍵盤可能是另一個。</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be another keyboard.</source>
+        <translation>在此鍵盤離開 USB 連接埠 %1 很久之後，該連接埠上出現了一個處於更新模式的鍵盤，因此它可能是另一個鍵盤。</translation>
+    </message>
+    <message>
+        <source>A keyboard showed up in update mode on USB port %1 long after the transfer to this keyboard broke off there, so it may be another keyboard.</source>
+        <translation>在 USB 連接埠 %1 上向此鍵盤的傳輸中斷很久之後，該連接埠上出現了一個處於更新模式的鍵盤，因此它可能是另一個鍵盤。</translation>
+    </message>
+    <message>
+        <source>%1 Press Upgrade only if it is this one.</source>
+        <extracomment>Why the keyboard in update mode is asked about, then what to do.</extracomment>
+        <translation>%1 僅當它就是此鍵盤時才按「升級」。</translation>
+    </message>
+    <message>
+        <source>%1: %2
+
+Is the keyboard in update mode this one? If it is another keyboard, it would take the wrong firmware and may stop working. Write the firmware of %1 to it?</source>
+        <extracomment>A keyboard&apos;s name, why the keyboard in update mode on its port is asked about, then the question.</extracomment>
+        <translation>%1：%2
+
+處於更新模式的鍵盤是它嗎？如果是另一個鍵盤，它會得到錯誤的韌體並可能無法使用。要把 %1 的韌體寫入它嗎？</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,9 @@ const std::string kLoaderPath = "/dev/hidraw12";
 const std::string kSecondLoaderPath = "/dev/hidraw13";
 const std::string kThirdLoaderPath = "/dev/hidraw14";
 const std::string kFourthLoaderPath = "/dev/hidraw15";
+// Another keyboard's boot loader that comes on the first keyboard's port 1-1, and a mouse.
+const std::string kForeignLoaderPath = "/dev/hidraw16";
+const std::string kMousePath = "/dev/hidraw20";
 const std::string kSerial = "0123456789ABCDEF0123456789ABCDEF";
 // A keyboard of the first one's model and serial number.
 const std::string kTwinPath = "/dev/hidraw8";
@@ -432,7 +435,8 @@ private Q_SLOTS:
         STOP_ON_FAILURE(expectWholeImageAndSuccess());
     }
 
-    // The program ends while the keyboard waits in its boot loader: the next start offers the upgrade again.
+    // The program ends while the keyboard waits in its boot loader: the next start offers the upgrade again, with
+    // the question (a start cannot tell that boot loader from another keyboard's); Yes finishes it.
     void unfinishedUpgradeIsOfferedAfterARestart()
     {
         hidsim::Device loader = hidsim::device("bl1");
@@ -448,8 +452,10 @@ private Q_SLOTS:
         m_dialog = m_window->upgradeDialog();
         QCOMPARE(m_dialog->rows().size(), 1);
         QCOMPARE(m_dialog->rows().first()->getHidName(), QStringLiteral("Kbx054Q"));
+        m_answer = QMessageBox::Yes;
         updateButton()->click();
         STOP_ON_FAILURE(expectWholeImageAndSuccess());
+        QCOMPARE(m_questions.size(), 1);
         QCOMPARE(notedModels(), QStringList()); // nothing is left for the next start to offer
     }
 
@@ -477,7 +483,8 @@ private Q_SLOTS:
     // The keyboard does not take the report that sends it to its boot loader and stays in application mode: the
     // upgrade leaves no note. Another keyboard's boot loader that shows up on another port, in the same run or at the
     // next start (also beside a note an older run left, with or without a serial number), is not written, and it
-    // does not hold up the keyboard's Upgrade. A note of the earlier form (no port) offers it only after a question.
+    // does not hold up the keyboard's Upgrade. A note of the earlier form (no port) offers it only after a question,
+    // and stays although a keyboard of its serial number answers: that may be another keyboard.
     void keyboardLeftInApplicationModeIsNotOfferedAnotherBootLoader_data()
     {
         QTest::addColumn<bool>("restart");
@@ -507,22 +514,24 @@ private Q_SLOTS:
             ini.sync();
             m_window = std::make_unique<DMainWidget>();
             m_window->show();
-            if (notedSerial.isEmpty()) {
-                // Such a note cannot be told from this keyboard: it stays, and the boot loader is offered for it,
-                // after a question that names the ports.
-                QTRY_VERIFY_WITH_TIMEOUT(m_window->upgradeDialog(), kWaitMs);
-                m_dialog = m_window->upgradeDialog();
-                QCOMPARE(m_dialog->rows().size(), 2);
-                hidsim::clearWrites();
-                upgradeButton(m_dialog->rows().last())->click();
-                QVERIFY2(m_questions.size() == 1, qPrintable(m_dialog->statusText()));
-                QVERIFY2(m_questions.first().contains(QStringLiteral("port 2-1")), qPrintable(m_questions.first()));
-                QVERIFY(hidsim::writesTo(kSecondLoaderPath).empty());
-                STOP_ON_FAILURE(closeDialog());
-                QCOMPARE(notedModels(), QStringList({ "Kbx054Q" }));
-            } else { // its link reads the noted serial number: the note goes
-                QTRY_COMPARE_WITH_TIMEOUT(notedModels(), QStringList(), kWaitMs);
+            // Such a note cannot be told from this keyboard, nor from another of its serial number: it stays, and
+            // the boot loader is offered for it, after a question that names the ports.
+            QTRY_VERIFY_WITH_TIMEOUT(m_window->upgradeDialog(), kWaitMs);
+            m_dialog = m_window->upgradeDialog();
+            QCOMPARE(m_dialog->rows().size(), 2);
+            if (!notedSerial.isEmpty()) { // its link has read the noted serial number
+                DDeviceKeyboardLink *link
+                    = m_window->devicePage()->getKeyboardLinkMap().value(QString::fromStdString(kKeyboardPath));
+                QVERIFY(link);
+                QTRY_COMPARE_WITH_TIMEOUT(link->getDeviceSnInfo(), notedSerial, kWaitMs);
             }
+            hidsim::clearWrites();
+            upgradeButton(m_dialog->rows().last())->click();
+            QVERIFY2(m_questions.size() == 1, qPrintable(m_dialog->statusText()));
+            QVERIFY2(m_questions.first().contains(QStringLiteral("port 2-1")), qPrintable(m_questions.first()));
+            QVERIFY(hidsim::writesTo(kSecondLoaderPath).empty());
+            STOP_ON_FAILURE(closeDialog());
+            QCOMPARE(notedModels(), QStringList({ "Kbx054Q" }));
             m_window->onFirmwareUpgradeCheck();
             m_dialog = m_window->upgradeDialog();
             QVERIFY(m_dialog);
@@ -531,7 +540,7 @@ private Q_SLOTS:
             QVERIFY(!m_dialog->statusText().contains(QStringLiteral("waits in update mode")));
             m_window->setBootLoaderArrivalTimeout(kWaitMs);
         }
-        QCOMPARE(m_dialog->rows().size(), notedSerial.isEmpty() && restart ? 2 : 1);
+        QCOMPARE(m_dialog->rows().size(), restart ? 2 : 1);
         hidsim::clearWrites();
         hidsim::device("kb1").clearFaults();
         STOP_ON_FAILURE(startUpgrade());
@@ -544,8 +553,9 @@ private Q_SLOTS:
     // another keyboard's would take it): whether the keyboard restarts into its own, keeps answering (it has no
     // boot loader) and is then unplugged, or is unplugged at once; whether another keyboard's boot loader, on
     // another port, waited before Upgrade was pressed (it holds nothing up) or arrives during the wait; and after
-    // the program starts again from the note, with the keyboard's own boot loader back on its port (written without
-    // a question), or only another on another port, or one whose port cannot be read (asked about; declined).
+    // the program starts again from the note, with the keyboard's own boot loader back on its port (a start cannot
+    // tell it from another keyboard's: asked about, and written on Yes), or only another on another port, or one
+    // whose port cannot be read (asked about; declined).
     void imageReachesOnlyTheBootLoaderOnItsPort_data()
     {
         QTest::addColumn<int>("keyboard");
@@ -657,9 +667,14 @@ private Q_SLOTS:
         UpdateFirmwareInfoItem *noted = m_dialog->noteRow(model, serial, QString::fromStdString(keyboardPath));
         QVERIFY(noted);
         QVERIFY(noted->isInUpdateMode());
+        if (restart == RestartOwnPort)
+            m_answer = QMessageBox::Yes;
         upgradeButton(noted)->click();
         if (restart == RestartOwnPort) {
-            QCOMPARE(m_questions.size(), 0);
+            QCOMPARE(m_questions.size(), 1);
+            QVERIFY2(m_questions.first().contains(serial.right(6)) && m_questions.first().contains(first ? "1-1" : "1-2")
+                    && m_questions.first().contains(QStringLiteral("before the program started")),
+                qPrintable(m_questions.first()));
             QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade successful"), kWaitMs);
             QCOMPARE(int(hidsim::writesTo(first ? kLoaderPath : kFourthLoaderPath).size()), 1367); // and the end
             QCOMPARE(succeededAfter.size(), 1);
@@ -682,7 +697,7 @@ private Q_SLOTS:
     // A keyboard waits in its boot loader, noted, while another keyboard's upgrade runs: both notes are in the
     // settings file from the moment the second keyboard is told to restart (what a crash or kill leaves), and stay
     // when the window is closed during the wait or the program quits. The first keyboard's boot loader back on its
-    // port is offered and written at the next start; the second keyboard's note stays.
+    // port is offered at the next start and written after the question; the second keyboard's note stays.
     void notesSurviveAnotherKeyboardsUpgrade_data()
     {
         QTest::addColumn<bool>("quit");
@@ -717,9 +732,10 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(m_window->upgradeDialog(), kWaitMs);
         m_dialog = m_window->upgradeDialog();
         QCOMPARE(m_dialog->rows().size(), 1); // the second keyboard's boot loader is not on the bus
+        m_answer = QMessageBox::Yes;
         updateButton()->click();
         STOP_ON_FAILURE(expectWholeImageAndSuccess());
-        QCOMPARE(m_questions.size(), 0);
+        QCOMPARE(m_questions.size(), 1);
         QCOMPARE(notedModels(), QStringList({ "Kbx074QQQQ" }));
     }
 
@@ -944,20 +960,30 @@ private Q_SLOTS:
         QTest::newRow("its node taken and left by a mouse, then late")
             << int(BorrowedNodeMouse) << QStringLiteral("long after") << true;
         QTest::newRow("comes back in application mode during its wait, then in time")
-            << int(BackDuringWait) << QStringLiteral("long after") << true;
+            << int(BackDuringWait) << QStringLiteral("answered again in application mode") << true;
         QTest::newRow("comes back in application mode on another port during its wait, then in time")
-            << int(BackOnAnotherPortDuringWait) << QStringLiteral("long after") << true;
+            << int(BackOnAnotherPortDuringWait) << QStringLiteral("answered again in application mode") << true;
         QTest::newRow("late, after the wait") << int(LateAfterWait) << QStringLiteral("long after") << true;
         QTest::newRow("late, the window closed during the wait")
             << int(LateWindowClosed) << QStringLiteral("long after") << true;
         QTest::newRow("late, the program killed before looking at it")
-            << int(LateKilled) << QStringLiteral("long after") << true;
+            << int(LateKilled) << QStringLiteral("before the program started") << true;
         QTest::newRow("a keyboard of its model and serial number upgraded first")
             << int(SameSerialTwinUpgradedFirst) << QStringLiteral("waits in update mode") << false;
         QTest::newRow("an up-to-date keyboard of its model and serial number on the noted path")
             << int(SameSerialUpToDateOnNotedPath) << QStringLiteral("waits in update mode") << false;
         QTest::newRow("a keyboard of its model and serial number plugged while its boot loader is out")
             << int(SameSerialWhileUnplugged) << QStringLiteral("waits in update mode") << false;
+        QTest::newRow("a keyboard of its model and serial number on the noted node upgraded first")
+            << int(SameSerialOnNotedNodeUpgradedFirst) << QStringLiteral("waits in update mode") << false;
+        QTest::newRow("cut, then another boot loader on its port 6 s later")
+            << int(CutThenAnotherAt6s) << QStringLiteral("long after the transfer") << true;
+        QTest::newRow("cut, then another boot loader on its port 20 s later")
+            << int(CutThenAnotherAt20s) << QStringLiteral("long after the transfer") << true;
+        QTest::newRow("a mouse on its port within the 5 s, then a boot loader in time")
+            << int(MouseOnPortWithinWindow) << QStringLiteral("Another device was plugged into USB port 1-2") << true;
+        QTest::newRow("offered, its line kept after another keyboard's upgrade completes")
+            << int(LineKeptAfterAnotherCompletes) << QStringLiteral("waits in update mode") << false;
     }
     void routesEndInTheNoteOffer()
     {
@@ -1098,24 +1124,28 @@ private Q_SLOTS:
                 QString::fromStdString(kSecondKeyboardPath), false);
             break;
         case SameSerialTwinUpgradedFirst:
+        case SameSerialOnNotedNodeUpgradedFirst:
         case SameSerialUpToDateOnNotedPath:
         case SameSerialWhileUnplugged: {
             // The first keyboard is cut off in its boot loader on port 1-1. A keyboard of its model and serial
-            // number: with old firmware on port 1-3, upgraded first into its own boot loader; up to date on the
-            // path the first one had; or plugged into port 1-3 while the first one's boot loader is out.
+            // number: with old firmware on port 1-3 (on a node of its own, or on the node the first one had),
+            // upgraded first into its own boot loader; up to date on the path the first one had; or plugged into
+            // port 1-3 while the first one's boot loader is out.
             hidsim::Device first = hidsim::device("bl1");
             STOP_ON_FAILURE(cutUpgradeMidway(first));
             if (route != SameSerialWhileUnplugged) {
                 STOP_ON_FAILURE(closeDialog());
                 first.plug();
             }
-            const std::string twinPath = route == SameSerialUpToDateOnNotedPath ? kKeyboardPath : kTwinPath;
-            setPort(kTwinPath, "1-3");
+            const bool upgradedFirst = route == SameSerialTwinUpgradedFirst || route == SameSerialOnNotedNodeUpgradedFirst;
+            const std::string twinPath
+                = route == SameSerialUpToDateOnNotedPath || route == SameSerialOnNotedNodeUpgradedFirst ? kKeyboardPath
+                                                                                                       : kTwinPath;
+            setPort(twinPath, "1-3");
             setPort(kThirdLoaderPath, "1-3");
             hidsim::DeviceConfig twin = hidsim::DeviceConfig::keyboard("kb3");
             twin.path = twinPath;
-            twin.info = route == SameSerialTwinUpgradedFirst ? "M252,A1,B2,C3,Kbx054Q,V1.00.01"
-                                                             : "M252,A1,B2,C3,Kbx054Q,V1.00.03";
+            twin.info = upgradedFirst ? "M252,A1,B2,C3,Kbx054Q,V1.00.01" : "M252,A1,B2,C3,Kbx054Q,V1.00.03";
             twin.serial = kSerial;
             twin.bootLoaderId = "bl3";
             hidsim::addDevice(twin);
@@ -1135,7 +1165,7 @@ private Q_SLOTS:
                 hidsim::clearWrites();
                 break;
             }
-            if (route == SameSerialTwinUpgradedFirst) {
+            if (upgradedFirst) {
                 QVERIFY(m_window->checkUpgradeableDevices(1));
                 m_dialog = m_window->upgradeDialog();
                 QCOMPARE(m_dialog->rows().size(), 2);
@@ -1143,7 +1173,7 @@ private Q_SLOTS:
                 QVERIFY(twinRow->keyboardAnswers());
                 upgradeButton(twinRow)->click();
                 QVERIFY(hidsim::waitForCommand(
-                    kTwinPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
+                    twinPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
                 QTRY_VERIFY_WITH_TIMEOUT(hidsim::device("bl3").isPlugged(), kWaitMs);
                 notifier()->remove(kKeyboardVid, kKeyboardPid, twinNode);
                 notifier()->arrive(kKeyboardVid, kLoaderPid, QString::fromStdString(kThirdLoaderPath));
@@ -1153,6 +1183,16 @@ private Q_SLOTS:
                 m_dialog->notice()->showNotice(QStringLiteral(" ")); // the next outcome is told anew
                 m_window->ontheHidIntoFirmwareUpgrade(); // looks at the notes again
                 row = m_dialog->rows().last();
+                if (route == SameSerialOnNotedNodeUpgradedFirst) {
+                    // The twin is back on the noted node with the new firmware: its own row shows it, the note's
+                    // row keeps the note's version and takes no link.
+                    QTRY_VERIFY_WITH_TIMEOUT(hidsim::device("kb3").isPlugged(), kWaitMs);
+                    notifier()->arrive(kKeyboardVid, kKeyboardPid, twinNode);
+                    QTRY_COMPARE_WITH_TIMEOUT(twinRow->findChild<QLabel *>(QStringLiteral("label_OldVer"))->text(),
+                        QStringLiteral("V1.00.03"), kWaitMs);
+                    QCOMPARE(row->findChild<QLabel *>(QStringLiteral("label_OldVer"))->text(), QStringLiteral("V1.00.01"));
+                    QVERIFY(!row->keyboardAnswers());
+                }
             } else {
                 m_window->onFirmwareUpgradeCheck();
                 m_dialog = m_window->upgradeDialog();
@@ -1163,6 +1203,65 @@ private Q_SLOTS:
             hidsim::clearWrites();
             break;
         }
+        case CutThenAnotherAt6s:
+        case CutThenAnotherAt20s: {
+            // The first keyboard's transfer is cut by pulling its boot loader from port 1-1; another keyboard's boot
+            // loader comes there later.
+            hidsim::Device first = hidsim::device("bl1");
+            STOP_ON_FAILURE(cutUpgradeMidway(first));
+            hidsim::clearWrites();
+            clock.advance(route == CutThenAnotherAt6s ? 6000 : 20000);
+            addBootLoader("bl5", kForeignLoaderPath);
+            setPort(kForeignLoaderPath, "1-1");
+            STOP_ON_FAILURE(bootLoaderArrives("bl5", kForeignLoaderPath));
+            row = m_dialog->rows().first();
+            model = QStringLiteral("Kbx054Q");
+            loaderPath = kForeignLoaderPath;
+            break;
+        }
+        case MouseOnPortWithinWindow: {
+            // The mouse is on the keyboard's port 1-2 from 0.8 s to 3.0 s after the keyboard left; a boot loader
+            // comes there at 4.0 s.
+            STOP_ON_FAILURE(openWithBothKeyboards());
+            row = m_dialog->rows().at(1);
+            STOP_ON_FAILURE(restartAndPullOut(row));
+            hidsim::DeviceConfig mouse = hidsim::DeviceConfig::mouse("m1");
+            mouse.path = kMousePath;
+            mouse.plugged = false;
+            hidsim::Device m1 = hidsim::addDevice(mouse);
+            setPort(kMousePath, "1-2");
+            const QString mouseNode = QString::fromStdString(kMousePath);
+            clock.advance(800);
+            m1.plug();
+            notifier()->arrive(int(mouse.vid), int(mouse.pid), mouseNode);
+            clock.advance(2200);
+            m1.unplug();
+            notifier()->remove(int(mouse.vid), int(mouse.pid), mouseNode);
+            clock.advance(1000);
+            STOP_ON_FAILURE(bootLoaderArrives("bl4", kFourthLoaderPath));
+            break;
+        }
+        case LineKeptAfterAnotherCompletes: {
+            // The first keyboard's boot loader is offered in its row, with its line; the second keyboard is
+            // upgraded meanwhile and completes.
+            hidsim::Device first = hidsim::device("bl1");
+            STOP_ON_FAILURE(cutFirstThenOpenForSecond(first));
+            STOP_ON_FAILURE(bootLoaderArrives("bl1", kLoaderPath));
+            QCOMPARE(m_dialog->rows().size(), 2);
+            row = m_dialog->rows().last();
+            QVERIFY2(m_dialog->statusText().contains(line), qPrintable(m_dialog->statusText()));
+            UpdateFirmwareInfoItem *second = m_dialog->rows().first();
+            STOP_ON_FAILURE(restartAndPullOut(second));
+            STOP_ON_FAILURE(bootLoaderArrives("bl4", kFourthLoaderPath));
+            QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade successful"), kWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!m_window->firmwareTransfer()->isRunning(), kWaitMs);
+            QVERIFY(second->isComplete());
+            m_dialog->notice()->showNotice(QStringLiteral(" ")); // the next outcome is told anew
+            model = QStringLiteral("Kbx054Q");
+            loaderPath = kLoaderPath;
+            hidsim::clearWrites();
+            break;
+        }
         case SameSerialTwin:
         case SameSerialUpgradeableTwin:
         case SameSerialTwinOnNotedPath: {
@@ -1170,10 +1269,11 @@ private Q_SLOTS:
             // answers elsewhere: with the new firmware, so that it has no row of its own, or with the old one, so
             // that the window opened anew lists it beside the note.
             const bool upgradeable = route != SameSerialTwin;
-            // The system may give the twin the path the noted keyboard had.
+            // The system may give the twin the path the noted keyboard had; it is on a port of its own.
             const std::string twinPath = route == SameSerialTwinOnNotedPath ? kKeyboardPath : kTwinPath;
             hidsim::Device first = hidsim::device("bl1");
             STOP_ON_FAILURE(cutUpgradeMidway(first));
+            setPort(twinPath, "1-3");
             if (upgradeable)
                 STOP_ON_FAILURE(closeDialog());
             first.plug();
@@ -1209,7 +1309,7 @@ private Q_SLOTS:
         }
         QVERIFY(row && m_dialog);
         QVERIFY2(notedModels().contains(model), qPrintable(notedModels().join(", ")));
-        for (const std::string &path : { kLoaderPath, kSecondLoaderPath, kFourthLoaderPath })
+        for (const std::string &path : { kLoaderPath, kSecondLoaderPath, kFourthLoaderPath, kForeignLoaderPath })
             QVERIFY2(hidsim::writesTo(path).empty(), path.c_str());
         QVERIFY(!row->isComplete());
         QVERIFY(!row->findChild<QLabel *>(QStringLiteral("label_Disconnected"))->isVisible());
@@ -1229,9 +1329,117 @@ private Q_SLOTS:
             QCOMPARE(int(hidsim::writesTo(loaderPath).size()), 1367);
             QVERIFY(!notedModels().contains(model));
             QCOMPARE(enterBootLoaderCount(kTwinPath), 0);
-            if (route == SameSerialTwinOnNotedPath || route == SameSerialUpToDateOnNotedPath)
+            if (route == SameSerialTwinOnNotedPath || route == SameSerialUpToDateOnNotedPath
+                || route == SameSerialOnNotedNodeUpgradedFirst)
                 QCOMPARE(enterBootLoaderCount(kKeyboardPath), 0);
         }
+    }
+
+    // A start cannot see where a boot loader came from: another keyboard's boot loader found on the noted port 1-1
+    // at a start is offered only with the question, whose text names the keyboard, the port and why it asks, and
+    // Yes writes it. The note on 1-1 comes from a keyboard that took the restart report and was pulled 1 s later
+    // (the wait ended with no boot loader); the same, then the keyboard answered on port 1-3 and was upgraded there;
+    // a kill 0.3 s after the restart report, with the boot loader swapped while the program was down; a note
+    // written by hand.
+    void bootLoaderFoundAtAStartIsAsked_data()
+    {
+        QTest::addColumn<int>("setUp");
+        QTest::newRow("pulled after the restart report") << int(PulledAfterRestart);
+        QTest::newRow("then upgraded on another port") << int(UpgradedOnAnotherPort);
+        QTest::newRow("killed after the restart report") << int(KilledAfterRestart);
+        QTest::newRow("a note written by hand") << int(WrittenByHand);
+    }
+    void bootLoaderFoundAtAStartIsAsked()
+    {
+        QFETCH(int, setUp);
+        addBootLoader("bl5", kForeignLoaderPath);
+        setPort(kForeignLoaderPath, "1-1");
+        if (setUp == WrittenByHand) {
+            m_window.reset();
+            vuq::UpgradeNote note;
+            note.model = QStringLiteral("Kbx054Q");
+            note.serial = QString::fromStdString(kSerial);
+            note.port = QStringLiteral("1-1");
+            note.chip = QStringLiteral("M252");
+            note.path = QString::fromStdString(kKeyboardPath);
+            note.version = QStringLiteral("V1.00.01");
+            note.newVersion = QStringLiteral("V1.00.03");
+            QVERIFY(vuq::writeUpgradeNotes(userIniPath(), { note }));
+            hidsim::device("kb1").unplug();
+        } else {
+            vuq::FakeTickClock clock;
+            m_window->setBootLoaderArrivalTimeout(kWaitMs);
+            updateButton()->click();
+            QVERIFY(hidsim::waitForCommand(
+                kKeyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
+            QTRY_VERIFY_WITH_TIMEOUT(hidsim::device("bl1").isPlugged(), kWaitMs);
+            hidsim::device("bl1").unplug(); // no boot loader stays
+            if (setUp == KilledAfterRestart) {
+                clock.advance(300);
+                m_window.reset();
+            } else {
+                clock.advance(1000);
+                notifier()->remove(kKeyboardVid, kKeyboardPid, QString::fromStdString(kKeyboardPath));
+                m_window->setBootLoaderArrivalTimeout(0); // the wait ends now
+                QTRY_VERIFY_WITH_TIMEOUT(m_dialog->canClose() && !m_dialog->rows().first()->isUpgradeStarted(), kWaitMs);
+            }
+            QCOMPARE(notedModels(), QStringList({ "Kbx054Q" }));
+            if (setUp == UpgradedOnAnotherPort) {
+                // It answers on port 1-3 and is upgraded there; its note on 1-1 stays.
+                STOP_ON_FAILURE(closeDialog());
+                setPort(kKeyboardPath, "1-3");
+                setPort(kLoaderPath, "1-3");
+                hidsim::device("kb1").plug();
+                notifier()->arrive(kKeyboardVid, kKeyboardPid, QString::fromStdString(kKeyboardPath));
+                const auto answers = [this] {
+                    const DDeviceKeyboardLink *link
+                        = m_window->devicePage()->getKeyboardLinkMap().value(QString::fromStdString(kKeyboardPath));
+                    MainHidInterFace *hid = link ? link->getHidInterface() : nullptr;
+                    return hid && hid->isHidOpen() && !hid->wasUnplugged()
+                        && link->getDeviceSnInfo() == QString::fromStdString(kSerial);
+                };
+                QTRY_VERIFY_WITH_TIMEOUT(answers(), kWaitMs);
+                QVERIFY(m_window->checkUpgradeableDevices(1));
+                m_dialog = m_window->upgradeDialog();
+                QVERIFY(m_dialog);
+                QCOMPARE(m_dialog->rows().size(), 1);
+                QTRY_VERIFY_WITH_TIMEOUT(updateButton()->isEnabled(), kWaitMs);
+                hidsim::clearWrites();
+                m_window->setBootLoaderArrivalTimeout(kWaitMs);
+                STOP_ON_FAILURE(startUpgrade());
+                QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade successful"), kWaitMs);
+                const QList<vuq::UpgradeNote> notes = vuq::readUpgradeNotes(userIniPath());
+                QCOMPARE(notes.size(), 1);
+                QCOMPARE(notes.first().port, QStringLiteral("1-1"));
+            }
+            m_window.reset();
+        }
+
+        // The next start: another keyboard's boot loader waits on port 1-1.
+        hidsim::device("bl5").plug();
+        hidsim::clearWrites();
+        int writtenAtQuestion = -1;
+        m_atQuestion = [&writtenAtQuestion] { writtenAtQuestion = int(hidsim::writesTo(kForeignLoaderPath).size()); };
+        m_window = std::make_unique<DMainWidget>();
+        m_window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->upgradeDialog(), kWaitMs);
+        m_dialog = m_window->upgradeDialog();
+        UpdateFirmwareInfoItem *noted
+            = m_dialog->noteRow(QStringLiteral("Kbx054Q"), QString::fromStdString(kSerial), QString(), false);
+        QVERIFY(noted);
+        QVERIFY(upgradeButton(noted)->isEnabled());
+        const QString offeredLine = m_dialog->statusText();
+        m_answer = QMessageBox::Yes;
+        upgradeButton(noted)->click();
+        QCOMPARE(m_questions.size(), 1);
+        QVERIFY2(offeredLine.contains(QStringLiteral("before the program started")), qPrintable(offeredLine));
+        const QString question = m_questions.first();
+        QVERIFY2(question.contains(QString::fromStdString(kSerial).right(6)) && question.contains(QStringLiteral("1-1"))
+                && question.contains(QStringLiteral("before the program started")),
+            qPrintable(question));
+        QCOMPARE(writtenAtQuestion, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade successful"), kWaitMs);
+        QCOMPARE(int(hidsim::writesTo(kForeignLoaderPath).size()), 1367);
     }
 
     // A late boot loader on the keyboard's port is marked in the note: after a restart of the program it is still
@@ -1379,6 +1587,7 @@ private:
     enum { KeyboardRestarts, KeyboardAnswersThenUnplugged, KeyboardUnpluggedAtOnce };
     enum { NoOther, OtherWaitsBefore, OtherArrives };
     enum { NoRestart, RestartOwnPort, RestartOtherPort, RestartPortUnknown };
+    enum { PulledAfterRestart, UpgradedOnAnotherPort, KilledAfterRestart, WrittenByHand };
     enum {
         TwoNotesOnePortLive,
         LateOnOwnPort,
@@ -1397,7 +1606,12 @@ private:
         LateKilled,
         SameSerialTwinUpgradedFirst,
         SameSerialUpToDateOnNotedPath,
-        SameSerialWhileUnplugged
+        SameSerialWhileUnplugged,
+        SameSerialOnNotedNodeUpgradedFirst,
+        CutThenAnotherAt6s,
+        CutThenAnotherAt20s,
+        MouseOnPortWithinWindow,
+        LineKeptAfterAnotherCompletes
     };
 
     // A boot loader is plugged and the program hears it arrive and looks at it.

@@ -271,8 +271,9 @@ private Q_SLOTS:
         QCOMPARE(m_questionFormat, Qt::PlainText);
     }
 
-    // Two noted keyboards are offered at once, one on its own port, one on another: the line says for each what
-    // it waits for, naming it; in Arabic the lines run from the right, and the names and ports stay left to right.
+    // Two noted keyboards are offered at once, one on its own port, one on another, both found at the start: the
+    // line says for each why it is asked about, naming it; in Arabic the lines run from the right, and the names and
+    // ports stay left to right.
     void severalRowsOfferedHaveALineEach_data()
     {
         QTest::addColumn<QString>("language");
@@ -295,11 +296,13 @@ private Q_SLOTS:
         DUpdateFirmwareDia *dialog = m_window->upgradeDialog();
         QVERIFY(dialog);
         QCOMPARE(dialog->rows().size(), 2);
-        const QString waiting = QCoreApplication::translate(
-            "DMainWidget", "The keyboard waits in update mode. Press Upgrade to write the firmware.");
+        const QString atStart = QCoreApplication::translate("DMainWidget",
+            "A keyboard waits in update mode on USB port %1, where this keyboard's upgrade was cut off; it was there "
+            "before the program started, so it may be another keyboard.");
         const QStringList lines = dialog->statusText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 2);
-        QVERIFY2(lines.at(0).contains(dialog->rows().at(0)->wholeName()) && lines.at(0).contains(waiting),
+        QVERIFY2(lines.at(0).contains(dialog->rows().at(0)->wholeName())
+                && lines.at(0).contains(atStart.section(QStringLiteral("%1"), 0, 0)),
             qPrintable(lines.at(0)));
         QVERIFY2(lines.at(1).contains(dialog->rows().at(1)->wholeName()), qPrintable(lines.at(1)));
         const bool isolated = language == QLatin1String("Arabic");

@@ -29,6 +29,7 @@ using Loaders = QList<vuq::PortedBootLoader>;
 } // namespace
 
 Q_DECLARE_METATYPE(QList<vuq::PortedBootLoader>)
+Q_DECLARE_METATYPE(vuq::AskReason)
 
 class TestNotedKeyboard : public QObject
 {
@@ -64,54 +65,120 @@ private Q_SLOTS:
     }
 
     // The one rule for every road to a boot loader: written unasked only on the noted port that no other note names,
-    // seen arriving within 5 s of the keyboard's own leaving, after a cut transfer there, or there at the start.
-    void writeUnasked_data()
+    // seen arriving within 5 s of the keyboard's own leaving, or of the leaving of a cut transfer's boot loader there,
+    // with no other device seen on the port meanwhile; or the boot loader a cut transfer wrote, which never left.
+    // Everything else asks, and says why.
+    void askReason_data()
     {
         QTest::addColumn<QString>("port");
-        QTest::addColumn<bool>("askOnPort");
         QTest::addColumn<bool>("atStart");
         QTest::addColumn<int>("sinceLeaving"); // -1: this run did not see the keyboard leave
-        QTest::addColumn<bool>("afterCut");
+        QTest::addColumn<bool>("cameBack");
+        QTest::addColumn<bool>("otherSinceLeaving");
+        QTest::addColumn<int>("sinceCut"); // -1: no cut; -2: the boot loader the cut transfer wrote
+        QTest::addColumn<bool>("otherSinceCut");
         QTest::addColumn<QStringList>("otherNotes");
-        QTest::addColumn<bool>("unasked");
+        QTest::addColumn<vuq::AskReason>("reason");
+        using R = vuq::AskReason;
         const QStringList none;
-        QTest::newRow("seen arriving 4.5 s after its leaving")
-            << kPortA << false << false << 4500 << false << none << true;
-        QTest::newRow("5 s after") << kPortA << false << false << 5000 << false << none << true;
-        QTest::newRow("5.001 s after") << kPortA << false << false << 5001 << false << none << false;
+        const QStringList shared { kPortA };
+        QTest::newRow("4.5 s after its leaving") << kPortA << false << 4500 << false << false << -1 << false << none
+                                                 << R::None;
+        QTest::newRow("5 s after") << kPortA << false << 5000 << false << false << -1 << false << none << R::None;
+        QTest::newRow("5.001 s after") << kPortA << false << 5001 << false << false << -1 << false << none << R::Late;
         QTest::newRow("in time, another note names the port")
-            << kPortA << false << false << 1000 << false << QStringList({ kPortA }) << false;
-        QTest::newRow("in time, on another port") << kPortB << false << false << 1000 << false << none << false;
-        QTest::newRow("in time, port unreadable") << QString() << false << false << 1000 << false << none << false;
-        QTest::newRow("after a cut transfer there") << kPortA << true << false << -1 << true << none << true;
+            << kPortA << false << 1000 << false << false << -1 << false << shared << R::SharedPort;
+        QTest::newRow("in time, on another port")
+            << kPortB << false << 1000 << false << false << -1 << false << none << R::OtherPort;
+        QTest::newRow("in time, port unreadable")
+            << QString() << false << 1000 << false << false << -1 << false << none << R::OtherPort;
+        QTest::newRow("in time, after it answered again")
+            << kPortA << false << 1000 << true << false << -1 << false << none << R::CameBack;
+        QTest::newRow("in time, another device on the port meanwhile")
+            << kPortA << false << 1000 << false << true << -1 << false << none << R::OtherDevice;
+        QTest::newRow("the boot loader a cut transfer wrote")
+            << kPortA << false << -1 << false << false << -2 << false << none << R::None;
+        QTest::newRow("4 s after a cut boot loader left")
+            << kPortA << false << -1 << false << false << 4000 << false << none << R::None;
+        QTest::newRow("6 s after a cut boot loader left")
+            << kPortA << false << -1 << false << false << 6000 << false << none << R::LateAfterCut;
+        QTest::newRow("after a cut, another device on the port meanwhile")
+            << kPortA << false << -1 << false << false << 1000 << true << none << R::OtherDevice;
         QTest::newRow("after a cut, another note names the port")
-            << kPortA << false << false << -1 << true << QStringList({ kPortA }) << false;
-        QTest::newRow("there at the start") << kPortA << false << true << -1 << false << none << true;
-        QTest::newRow("there at the start, note marked to ask")
-            << kPortA << true << true << -1 << false << none << false;
+            << kPortA << false << -1 << false << false << 1000 << false << shared << R::SharedPort;
+        QTest::newRow("late after its leaving, in time after a cut")
+            << kPortA << false << 9000 << false << false << 1000 << false << none << R::None;
+        QTest::newRow("there at the start") << kPortA << true << -1 << false << false << -1 << false << none
+                                            << R::AtStart;
         QTest::newRow("there at the start, another note names the port")
-            << kPortA << false << true << -1 << false << QStringList({ kPortA }) << false;
+            << kPortA << true << -1 << false << false << -1 << false << shared << R::SharedPort;
         QTest::newRow("arrived in a run that did not see it leave")
-            << kPortA << false << false << -1 << false << none << false;
+            << kPortA << false << -1 << false << false << -1 << false << none << R::NotSeenLeaving;
     }
-    void writeUnasked()
+    void askReason()
     {
         QFETCH(QString, port);
-        QFETCH(bool, askOnPort);
         QFETCH(bool, atStart);
         QFETCH(int, sinceLeaving);
-        QFETCH(bool, afterCut);
+        QFETCH(bool, cameBack);
+        QFETCH(bool, otherSinceLeaving);
+        QFETCH(int, sinceCut);
+        QFETCH(bool, otherSinceCut);
         QFETCH(QStringList, otherNotes);
-        QFETCH(bool, unasked);
+        QFETCH(vuq::AskReason, reason);
         vuq::ArrivalFacts facts;
         facts.port = port;
         facts.atStart = atStart;
         facts.leftThisRun = sinceLeaving >= 0;
         facts.sinceLeavingMs = sinceLeaving;
-        facts.afterCut = afterCut;
+        facts.cameBack = cameBack;
+        facts.otherDeviceSinceLeaving = otherSinceLeaving;
+        facts.heldByCut = sinceCut == -2;
+        facts.afterCut = sinceCut >= 0;
+        facts.sinceCutMs = sinceCut;
+        facts.otherDeviceSinceCut = otherSinceCut;
         facts.otherNotesPorts = otherNotes;
-        QCOMPARE(vuq::writeUnasked(kPortA, askOnPort, facts), unasked);
-        QVERIFY(!vuq::writeUnasked(QString(), askOnPort, facts)); // a note that knows no port proves nothing
+        QCOMPARE(vuq::askReason(kPortA, facts), reason);
+        QCOMPARE(vuq::writeUnasked(kPortA, facts), reason == vuq::AskReason::None);
+        // A note that knows no port proves nothing.
+        QCOMPARE(vuq::askReason(QString(), facts), vuq::AskReason::OtherPort);
+    }
+
+    // What the run saw after a cut: the boot loader it wrote, another on the port in time or late, and a device
+    // seen on the port between; a keyboard's leaving followed by another device there.
+    void cutsAndOtherDevicesBoundTheTrust()
+    {
+        vuq::UpgradeNote note { kModel, kSerial, kPortA, QStringLiteral("M252"), kPath, QString(), QString() };
+        const QString removal = QStringLiteral("\\\\?\\HID#VID_0416&PID_3F00#") + kLoaderA;
+        // The boot loader written from 1000 on is cut off at 2000; its removal is heard at 2500.
+        const auto cutOff = [&](vuq::BootLoaderArrivals &arrivals) {
+            const vuq::BootLoaderArrival written = arrivals.arrived(kLoaderA, kPortA, 1000);
+            arrivals.transferCut(note, kPortA, written.number, 2000);
+            const vuq::AskReason held = arrivals.askReason(note, written, {}); // still there
+            arrivals.left(removal, 2500); // it left at the cut at the latest
+            return held == vuq::AskReason::None ? written.number : -1;
+        };
+        vuq::BootLoaderArrivals inTime;
+        QVERIFY(cutOff(inTime) > 0);
+        QCOMPARE(inTime.askReason(note, inTime.arrived(kLoaderB, kPortA, 6900), {}), vuq::AskReason::None);
+        vuq::BootLoaderArrivals late;
+        const int number = cutOff(late);
+        late.transferCut(note, kPortA, number, 9000); // the same boot loader cut again: it left when first cut
+        QCOMPARE(late.askReason(note, late.arrived(kLoaderB, kPortA, 7001), {}), vuq::AskReason::LateAfterCut);
+        vuq::BootLoaderArrivals elsewhere;
+        cutOff(elsewhere);
+        elsewhere.deviceSeen(kPortB, 3000); // another port
+        QCOMPARE(elsewhere.askReason(note, elsewhere.arrived(kLoaderB, kPortA, 3500), {}), vuq::AskReason::None);
+        vuq::BootLoaderArrivals between;
+        cutOff(between);
+        between.deviceSeen(kPortA, 3000);
+        QCOMPARE(between.askReason(note, between.arrived(kLoaderB, kPortA, 3500), {}), vuq::AskReason::OtherDevice);
+
+        vuq::BootLoaderArrivals restart;
+        restart.restartSent(note, kPath, QStringLiteral("VID_0416&PID_C345"), 1000);
+        restart.linkLost(kPath, 1500);
+        restart.deviceSeen(kPortA, 2300);
+        QCOMPARE(restart.askReason(note, restart.arrived(kLoaderA, kPortA, 4000), {}), vuq::AskReason::OtherDevice);
     }
 
     // The keyboard leaves once, by its own removal (its IDs on its node) or its link finding it gone; a device that
@@ -127,13 +194,13 @@ private Q_SLOTS:
         QVERIFY(!arrivals.hasLeft(note)); // another node
         arrivals.deviceRemoved(node.arg(QStringLiteral("0416"), QStringLiteral("C345")), 2000);
         QVERIFY(arrivals.hasLeft(note));
-        arrivals.deviceRemoved(node.arg(QStringLiteral("0416"), QStringLiteral("3F00")), 9000); // its node, reused
-        arrivals.linkLost(kPath, 9500);
+        arrivals.deviceRemoved(node.arg(QStringLiteral("0416"), QStringLiteral("3F00")), 4000); // its node, reused
+        arrivals.linkLost(kPath, 4500);
+        const vuq::BootLoaderArrival soon = arrivals.arrived(kLoaderB, kPortA, 6000);
+        QVERIFY(arrivals.writeUnasked(note, soon, {}));
         const vuq::BootLoaderArrival late = arrivals.arrived(kLoaderA, kPortA, 10000);
         QCOMPARE(arrivals.factsFor(note, late, {}).sinceLeavingMs, qint64(8000));
         QVERIFY(!arrivals.writeUnasked(note, late, {}));
-        const vuq::BootLoaderArrival soon = arrivals.arrived(kLoaderB, kPortA, 6000);
-        QVERIFY(arrivals.writeUnasked(note, soon, {}));
         // A keyboard of its model and serial number that answers after it left, on any port, is back; one that
         // answered all along proves nothing.
         const auto portOf = [](const QString &path) { return path == kPath ? kPortA : QStringLiteral("1-9"); };
@@ -170,7 +237,7 @@ private Q_SLOTS:
         arrivals.recordStart({ { kLoaderA, kPortA } });
         const Loaders first = arrivals.follow({ { kLoaderA, kPortA } }, 100);
         QVERIFY(arrivals.arrival(kLoaderA).atStart);
-        arrivals.left(QStringLiteral("\\\\?\\HID#VID_0416&PID_3F00#") + kLoaderA);
+        arrivals.left(QStringLiteral("\\\\?\\HID#VID_0416&PID_3F00#") + kLoaderA, 150);
         QCOMPARE(arrivals.arrival(kLoaderA).number, 0);
         const int again = arrivals.arrived(kLoaderA, kPortA, 200).number;
         QVERIFY(again != first.first().number);

@@ -13,10 +13,14 @@ QString nodeOf(const QString &path)
     return path.section(QLatin1Char('/'), -1);
 }
 
-// Whether tick `a` is not before tick `b` (the count wraps).
-bool notBefore(quint32 a, quint32 b)
+// What is kept of the latest sightings and departures: far more than a person plugs within the window.
+constexpr int kKeptEvents = 64;
+
+template<typename T>
+void keepLatest(QList<T> &events)
 {
-    return qint32(a - b) >= 0;
+    while (events.size() > kKeptEvents)
+        events.removeFirst();
 }
 
 } // namespace
@@ -27,15 +31,33 @@ QString noteKey(const UpgradeNote &note)
         .join(QLatin1Char('\n'));
 }
 
-bool writeUnasked(const QString &notedPort, bool askOnPort, const ArrivalFacts &facts)
+AskReason askReason(const QString &notedPort, const ArrivalFacts &facts)
 {
-    if (notedPort.isEmpty() || facts.port != notedPort || facts.otherNotesPorts.contains(notedPort))
-        return false;
-    if (facts.afterCut)
-        return true;
-    if (facts.leftThisRun)
-        return facts.sinceLeavingMs <= kBootLoaderWindowMs;
-    return facts.atStart && !askOnPort;
+    if (notedPort.isEmpty() || facts.port != notedPort)
+        return AskReason::OtherPort;
+    if (facts.otherNotesPorts.contains(notedPort))
+        return AskReason::SharedPort;
+    if (facts.heldByCut)
+        return AskReason::None; // the boot loader the cut transfer wrote, which never left
+    if (facts.atStart)
+        return AskReason::AtStart;
+    AskReason reason = AskReason::NotSeenLeaving;
+    if (facts.leftThisRun) {
+        if (facts.cameBack)
+            reason = AskReason::CameBack;
+        else if (facts.otherDeviceSinceLeaving)
+            reason = AskReason::OtherDevice;
+        else if (facts.sinceLeavingMs <= kBootLoaderWindowMs)
+            return AskReason::None;
+        else
+            reason = AskReason::Late;
+    }
+    if (!facts.afterCut)
+        return reason;
+    // A cut comes after its keyboard left: from then on the cut boot loader's leaving decides.
+    if (facts.otherDeviceSinceCut)
+        return AskReason::OtherDevice;
+    return facts.sinceCutMs <= kBootLoaderWindowMs ? AskReason::None : AskReason::LateAfterCut;
 }
 
 void BootLoaderArrivals::recordStart(const QList<PortedBootLoader> &present)
@@ -46,28 +68,58 @@ void BootLoaderArrivals::recordStart(const QList<PortedBootLoader> &present)
         start.path = loader.path;
         start.port = loader.port;
         start.atStart = true;
+        start.order = ++m_lastOrder;
         m_arrivals.append(start);
     }
 }
 
-BootLoaderArrival BootLoaderArrivals::arrived(const QString &path, const QString &port, quint32 at)
+BootLoaderArrival BootLoaderArrivals::newArrival(const QString &path, const QString &port, quint32 at)
 {
-    left(path);
     BootLoaderArrival arrival;
     arrival.number = ++m_lastNumber;
     arrival.path = path;
     arrival.port = port;
     arrival.at = at;
+    arrival.order = ++m_lastOrder;
+    m_sightings.append({ port, arrival.number, arrival.order });
+    keepLatest(m_sightings);
+    return arrival;
+}
+
+void BootLoaderArrivals::departed(const BootLoaderArrival &arrival, quint32 at)
+{
+    m_departures.append({ arrival.number, at, ++m_lastOrder });
+    keepLatest(m_departures);
+}
+
+BootLoaderArrival BootLoaderArrivals::arrived(const QString &path, const QString &port, quint32 at)
+{
+    left(path, at);
+    const BootLoaderArrival arrival = newArrival(path, port, at);
     m_arrivals.append(arrival);
     return arrival;
 }
 
-void BootLoaderArrivals::left(const QString &path)
+void BootLoaderArrivals::left(const QString &path, quint32 at)
 {
     const QString node = nodeOf(path);
-    m_arrivals.erase(std::remove_if(m_arrivals.begin(), m_arrivals.end(),
-                         [&node](const BootLoaderArrival &known) { return nodeOf(known.path) == node; }),
-        m_arrivals.end());
+    QList<BootLoaderArrival> kept;
+    for (const BootLoaderArrival &known : qAsConst(m_arrivals)) {
+        if (nodeOf(known.path) == node)
+            departed(known, at);
+        else
+            kept.append(known);
+    }
+    m_arrivals = kept;
+}
+
+void BootLoaderArrivals::deviceSeen(const QString &port, quint32 at)
+{
+    Q_UNUSED(at) // the order of events decides, not their ticks
+    if (port.isEmpty())
+        return;
+    m_sightings.append({ port, 0, ++m_lastOrder });
+    keepLatest(m_sightings);
 }
 
 QList<PortedBootLoader> BootLoaderArrivals::follow(const QList<PortedBootLoader> &present, quint32 now)
@@ -80,10 +132,9 @@ QList<PortedBootLoader> BootLoaderArrivals::follow(const QList<PortedBootLoader>
         if (known.number && known.port.isEmpty())
             known.port = loader.port;
         if (!known.number || known.port != loader.port) {
-            known = BootLoaderArrival();
-            known.number = ++m_lastNumber;
-            known.port = loader.port;
-            known.at = now;
+            if (known.number)
+                departed(known, now); // another device on its node
+            known = newArrival(loader.path, loader.port, now);
         }
         known.path = loader.path;
         loader.number = known.number;
@@ -91,6 +142,12 @@ QList<PortedBootLoader> BootLoaderArrivals::follow(const QList<PortedBootLoader>
         numbered.append(loader);
     }
     // A node no longer on the bus has left, whether or not its removal was heard.
+    for (const BootLoaderArrival &known : qAsConst(m_arrivals)) {
+        const bool stays = std::any_of(kept.cbegin(), kept.cend(),
+            [&known](const BootLoaderArrival &other) { return other.number == known.number; });
+        if (!stays)
+            departed(known, now);
+    }
     m_arrivals = kept;
     return numbered;
 }
@@ -130,7 +187,9 @@ void BootLoaderArrivals::restartSent(const UpgradeNote &note, const QString &hid
     restart.node = nodeOf(hidPath);
     restart.ids = ids;
     restart.sentAt = at;
+    restart.sentOrder = ++m_lastOrder;
     restart.lastAnswerAt = at;
+    restart.lastAnswerOrder = restart.sentOrder;
     forget(note);
     m_restarts.append(restart);
 }
@@ -141,23 +200,25 @@ void BootLoaderArrivals::forget(const UpgradeNote &note)
     m_restarts.erase(std::remove_if(m_restarts.begin(), m_restarts.end(),
                          [&key](const Restart &restart) { return restart.key == key; }),
         m_restarts.end());
-    m_cuts.erase(std::remove_if(m_cuts.begin(), m_cuts.end(),
-                     [&key](const QString &cut) { return cut.section(QLatin1Char('\n'), 0, -2) == key; }),
-        m_cuts.end());
+    m_cuts.erase(
+        std::remove_if(m_cuts.begin(), m_cuts.end(), [&key](const Cut &cut) { return cut.key == key; }), m_cuts.end());
 }
 
 void BootLoaderArrivals::keyboardAnswered(const UpgradeNote &note, quint32 at)
 {
-    if (Restart *restart = restartOf(note); restart && !restart->left)
+    if (Restart *restart = restartOf(note); restart && !restart->left) {
         restart->lastAnswerAt = at;
+        restart->lastAnswerOrder = ++m_lastOrder;
+    }
 }
 
-void BootLoaderArrivals::leave(Restart &restart, quint32 at)
+void BootLoaderArrivals::leave(Restart &restart, quint32 at, qint64 order)
 {
     if (restart.left)
         return; // the keyboard leaves once
     restart.left = true;
     restart.leftAt = at;
+    restart.leftOrder = order;
 }
 
 void BootLoaderArrivals::deviceRemoved(const QString &interfacePath, quint32 at)
@@ -166,7 +227,7 @@ void BootLoaderArrivals::deviceRemoved(const QString &interfacePath, quint32 at)
     for (Restart &restart : m_restarts) {
         if (!restart.left && !restart.node.isEmpty() && restart.node == node && !restart.ids.isEmpty()
             && interfacePath.contains(restart.ids, Qt::CaseInsensitive))
-            leave(restart, at);
+            leave(restart, at, ++m_lastOrder);
     }
 }
 
@@ -175,7 +236,7 @@ void BootLoaderArrivals::linkLost(const QString &hidPath, quint32 at)
     const QString node = nodeOf(hidPath);
     for (Restart &restart : m_restarts) {
         if (restart.node == node)
-            leave(restart, at);
+            leave(restart, at, ++m_lastOrder);
     }
 }
 
@@ -215,11 +276,38 @@ bool BootLoaderArrivals::hasLeft(const UpgradeNote &note) const
     return restart && restart->left;
 }
 
-void BootLoaderArrivals::transferCut(const UpgradeNote &note, const QString &port)
+void BootLoaderArrivals::transferCut(const UpgradeNote &note, const QString &port, int number, quint32 at)
 {
-    const QString cut = noteKey(note) + QLatin1Char('\n') + port;
-    if (!port.isEmpty() && !m_cuts.contains(cut))
-        m_cuts.append(cut);
+    if (port.isEmpty())
+        return;
+    const QString key = noteKey(note);
+    for (int i = 0; i < m_cuts.size(); ++i) {
+        if (m_cuts.at(i).key != key || m_cuts.at(i).port != port)
+            continue;
+        if (m_cuts.at(i).number == number)
+            return; // the same boot loader cut again: it left when it was first cut, if it did
+        m_cuts.removeAt(i);
+        break;
+    }
+    Cut cut { key, port, number, at, 0 };
+    // It left when its removal was heard, or at the latest when the cut was found.
+    const auto heard = std::find_if(m_departures.cbegin(), m_departures.cend(),
+        [number](const Departure &departure) { return departure.number == number; });
+    if (heard != m_departures.cend()) {
+        cut.leftAt = heard->at;
+        cut.leftOrder = heard->order;
+    } else {
+        cut.leftOrder = ++m_lastOrder;
+    }
+    m_cuts.append(cut);
+}
+
+bool BootLoaderArrivals::otherDeviceSeen(const BootLoaderArrival &loader, qint64 since) const
+{
+    return std::any_of(m_sightings.cbegin(), m_sightings.cend(), [&](const Sighting &seen) {
+        return seen.port == loader.port && seen.order > since && seen.order < loader.order
+            && seen.number != loader.number;
+    });
 }
 
 ArrivalFacts BootLoaderArrivals::factsFor(
@@ -229,16 +317,29 @@ ArrivalFacts BootLoaderArrivals::factsFor(
     facts.port = loader.port;
     facts.atStart = loader.atStart;
     facts.otherNotesPorts = otherNotesPorts;
-    facts.afterCut = !loader.port.isEmpty() && m_cuts.contains(noteKey(note) + QLatin1Char('\n') + loader.port);
+    const QString key = noteKey(note);
+    for (const Cut &cut : qAsConst(m_cuts)) {
+        if (loader.port.isEmpty() || cut.key != key || cut.port != loader.port)
+            continue;
+        if (loader.number == cut.number) {
+            facts.heldByCut = true;
+        } else if (!loader.atStart && loader.order > cut.leftOrder) {
+            facts.afterCut = true;
+            facts.sinceCutMs = qint32(loader.at - cut.leftAt);
+            facts.otherDeviceSinceCut = otherDeviceSeen(loader, cut.leftOrder);
+        }
+    }
     Restart *restart = restartOf(note);
     if (!restart || loader.atStart || loader.port.isEmpty() || loader.port != note.port
-        || !notBefore(loader.at, restart->sentAt))
+        || loader.order < restart->sentOrder)
         return facts;
     // A boot loader on the keyboard's port: the keyboard has left it, heard of or not. Unheard, it left after its
     // last answer; that is when it left from now on.
-    leave(*restart, restart->lastAnswerAt);
-    facts.leftThisRun = !restart->cameBack;
+    leave(*restart, restart->lastAnswerAt, restart->lastAnswerOrder);
+    facts.leftThisRun = true;
+    facts.cameBack = restart->cameBack;
     facts.sinceLeavingMs = qint32(loader.at - restart->leftAt);
+    facts.otherDeviceSinceLeaving = otherDeviceSeen(loader, restart->leftOrder);
     return facts;
 }
 

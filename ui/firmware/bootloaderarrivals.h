@@ -1,7 +1,8 @@
-// What this run of the program saw of boot loaders and of the keyboards it told to restart into theirs, and the one
-// rule that decides from it whether a boot loader on a noted keyboard's port takes that keyboard's image without a
-// question. Every road to a boot loader (the wait after Upgrade, the rows offered in update mode, a boot loader that
-// comes later, a start of the program) asks this rule with the same facts.
+// What this run of the program saw of boot loaders, of the other devices on their ports and of the keyboards it told
+// to restart into theirs, and the one rule that decides from it whether a boot loader on a noted keyboard's port
+// takes that keyboard's image without a question, and why it asks. Every road to a boot loader (the wait after
+// Upgrade, the rows offered in update mode, a boot loader that comes later, a start of the program) asks this rule
+// with the same facts.
 #pragma once
 
 #include "ui/firmware/bootloadertarget.h"
@@ -25,6 +26,7 @@ struct BootLoaderArrival
     QString port;
     quint32 at = 0;
     bool atStart = false; // on the bus when the program started: not seen arriving
+    qint64 order = 0; // where its arrival stands among the events this run recorded
 };
 
 // What the rule weighs about one boot loader for one note.
@@ -32,12 +34,18 @@ struct ArrivalFacts
 {
     QString port; // the boot loader's USB port; empty when it cannot be read
     bool atStart = false;
-    // This run told the noted keyboard to restart, the boot loader came after that, and the keyboard did not answer
-    // again after it left: sinceLeavingMs is from its leaving to the boot loader's arrival.
+    // This run told the noted keyboard to restart and the boot loader came after that: sinceLeavingMs is from the
+    // keyboard's leaving to the boot loader's arrival.
     bool leftThisRun = false;
     qint64 sinceLeavingMs = 0;
-    // A transfer of this note's image to a boot loader on this port was cut off in this run.
+    bool cameBack = false; // the keyboard answered again in application mode after it left
+    bool otherDeviceSinceLeaving = false; // another device was seen on the port after the keyboard left
+    // A transfer of this note's image to a boot loader on this port was cut off in this run: this is the boot loader
+    // it wrote, which never left (heldByCut); or this one came after that one left (afterCut), sinceCutMs later.
+    bool heldByCut = false;
     bool afterCut = false;
+    qint64 sinceCutMs = 0;
+    bool otherDeviceSinceCut = false; // another device was seen on the port after the cut boot loader left
     QStringList otherNotesPorts; // the ports the other notes name
 };
 
@@ -45,11 +53,16 @@ struct ArrivalFacts
 // that shows up there later may be another keyboard's.
 constexpr int kBootLoaderWindowMs = 5000;
 
-// Whether a boot loader takes the image of the note on `notedPort` without a question. Only on the noted port,
-// never on one another note names too, and only: (1) seen arriving within kBootLoaderWindowMs of the keyboard's own
-// leaving in this run; (2) after a transfer to a boot loader on that port was cut off in this run; (3) on the bus when
-// the program started, the note not marked to ask. Everything else is written only after the question.
-bool writeUnasked(const QString &notedPort, bool askOnPort, const ArrivalFacts &facts);
+// Why the boot loader is not written for the note on `notedPort` without a question (AskReason::None: it is). Only a
+// boot loader on the noted port, which no other note names, that this run saw arrive there within
+// kBootLoaderWindowMs of the keyboard's own leaving (or of the leaving of the boot loader of a transfer there that
+// was cut off) with no other device seen on that port meanwhile, is written unasked; so is the boot loader a cut
+// transfer wrote to, which never left. Everything else asks, a boot loader found at a start too.
+AskReason askReason(const QString &notedPort, const ArrivalFacts &facts);
+inline bool writeUnasked(const QString &notedPort, const ArrivalFacts &facts)
+{
+    return askReason(notedPort, facts) == AskReason::None;
+}
 
 class BootLoaderArrivals
 {
@@ -58,8 +71,10 @@ public:
     void recordStart(const QList<PortedBootLoader> &present);
     // A boot loader's node arrived (heard from the system) at that tick; its number.
     BootLoaderArrival arrived(const QString &path, const QString &port, quint32 at);
-    // A boot loader's node left.
-    void left(const QString &path);
+    // A boot loader's node left at that tick.
+    void left(const QString &path, quint32 at);
+    // A device other than a boot loader showed up on `port` (empty: one that cannot be read) at that tick.
+    void deviceSeen(const QString &port, quint32 at);
     // The boot loaders on the bus, each with its arrival's number. One the program did not hear arrive, or that
     // stands on another port than it came on, is a new arrival, at `now`.
     QList<PortedBootLoader> follow(const QList<PortedBootLoader> &present, quint32 now);
@@ -86,16 +101,20 @@ public:
     bool cameBack(const UpgradeNote &note) const;
     // Whether the keyboard of `note` was told to restart in this run and has left since.
     bool hasLeft(const UpgradeNote &note) const;
-    // A transfer of `note`'s image to the boot loader on `port` was cut off.
-    void transferCut(const UpgradeNote &note, const QString &port);
+    // A transfer of `note`'s image to the boot loader of arrival `number` on `port` was cut off at that tick.
+    void transferCut(const UpgradeNote &note, const QString &port, int number, quint32 at);
     // The note ended (or its keyboard is told to restart anew): what this run saw of it goes.
     void forget(const UpgradeNote &note);
 
     // The rule's facts about `loader` for `note`.
     ArrivalFacts factsFor(const UpgradeNote &note, const BootLoaderArrival &loader, const QStringList &otherNotesPorts);
+    AskReason askReason(const UpgradeNote &note, const BootLoaderArrival &loader, const QStringList &otherNotesPorts)
+    {
+        return vuq::askReason(note.port, factsFor(note, loader, otherNotesPorts));
+    }
     bool writeUnasked(const UpgradeNote &note, const BootLoaderArrival &loader, const QStringList &otherNotesPorts)
     {
-        return vuq::writeUnasked(note.port, note.askOnPort, factsFor(note, loader, otherNotesPorts));
+        return askReason(note, loader, otherNotesPorts) == AskReason::None;
     }
 
 private:
@@ -108,20 +127,54 @@ private:
         QString node;
         QString ids;
         quint32 sentAt = 0;
+        qint64 sentOrder = 0;
         quint32 lastAnswerAt = 0;
+        qint64 lastAnswerOrder = 0;
         bool left = false;
         quint32 leftAt = 0;
+        qint64 leftOrder = 0;
         bool cameBack = false;
         QStringList answering; // the nodes of other keyboards of its model and serial number, before it left
     };
+    // A transfer cut off: its note, the port and arrival of the boot loader it wrote, and when that one left (at
+    // the latest when the cut was found).
+    struct Cut
+    {
+        QString key;
+        QString port;
+        int number = 0;
+        quint32 leftAt = 0;
+        qint64 leftOrder = 0;
+    };
+    // A device that showed up on a port: a boot loader (its arrival's number) or another device (0).
+    struct Sighting
+    {
+        QString port;
+        int number = 0;
+        qint64 order = 0;
+    };
+    // A boot loader's arrival that ended.
+    struct Departure
+    {
+        int number = 0;
+        quint32 at = 0;
+        qint64 order = 0;
+    };
     Restart *restartOf(const UpgradeNote &note);
     const Restart *restartOf(const UpgradeNote &note) const;
-    void leave(Restart &restart, quint32 at);
+    void leave(Restart &restart, quint32 at, qint64 order);
+    BootLoaderArrival newArrival(const QString &path, const QString &port, quint32 at);
+    void departed(const BootLoaderArrival &arrival, quint32 at);
+    // Whether a device other than `loader` showed up on its port after `since` and before it.
+    bool otherDeviceSeen(const BootLoaderArrival &loader, qint64 since) const;
 
     QList<BootLoaderArrival> m_arrivals; // the boot loaders on the bus as last known, one per node
     int m_lastNumber = 0;
+    qint64 m_lastOrder = 0;
     QList<Restart> m_restarts;
-    QStringList m_cuts; // note key + port
+    QList<Cut> m_cuts;
+    QList<Sighting> m_sightings; // the latest ones
+    QList<Departure> m_departures; // the latest ones
 };
 
 // The identity of a note's keyboard in this run's records: its model, serial number (or path) and port.

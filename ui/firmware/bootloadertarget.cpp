@@ -53,6 +53,7 @@ NoteOffer noteOffer(
         offer.path = unclaimed.first().path;
         offer.port = unclaimed.first().port;
         offer.number = unclaimed.first().number;
+        offer.reason = AskReason::OtherPort;
     } else if (unclaimed.size() > 1) {
         offer.kind = NoteOffer::SeveralOthers;
         for (const PortedBootLoader &loader : qAsConst(unclaimed))

@@ -25,6 +25,19 @@ struct PortedBootLoader
 QString ownBootLoader(const QString &keyboardPort, const QList<PortedBootLoader> &present);
 bool anyPortUnknown(const QList<PortedBootLoader> &present);
 
+// Why a boot loader is written only after the question (None: it is written unasked).
+enum class AskReason {
+    None,
+    OtherPort, // not on the noted port (or on none that can be read), or the note knows no port
+    SharedPort, // another note names its port too
+    AtStart, // on the bus when the program started: nothing tells where it came from
+    NotSeenLeaving, // this run did not see the keyboard leave its port, nor a transfer there cut off
+    CameBack, // the keyboard answered again in application mode after it left
+    OtherDevice, // another device was seen on the port after the keyboard (or the cut boot loader) left
+    Late, // it came more than 5 s after the keyboard left
+    LateAfterCut, // it came more than 5 s after the boot loader of a cut transfer there left
+};
+
 // What a note of an unfinished upgrade may do with the boot loaders on the bus.
 struct NoteOffer
 {
@@ -40,6 +53,7 @@ struct NoteOffer
     QString port;
     int number = 0; // the arrival of the boot loader at `path`
     QStringList ports;
+    AskReason reason = AskReason::None; // why an OtherPort offer asks
 };
 
 // `notedPort` is the note's port (empty for a note of the earlier form, which knew none); `otherNotesPorts` the

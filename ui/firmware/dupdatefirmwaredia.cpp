@@ -137,16 +137,23 @@ UpdateFirmwareInfoItem *DUpdateFirmwareDia::addRow(const HidFirmwareInfo &info, 
     return row;
 }
 
-UpdateFirmwareInfoItem *DUpdateFirmwareDia::noteRow(
-    const QString &model, const QString &serial, const QString &hidPath, bool answering) const
+UpdateFirmwareInfoItem *DUpdateFirmwareDia::noteRow(const QString &model, const QString &serial,
+    const QString &hidPath, bool answering, const QString &port) const
 {
-    // Two keyboards of one serial number may both be noted: the row on the noted path is the note's.
+    const auto sameKeyboard = [&](const UpdateFirmwareInfoItem *row) {
+        const bool serialKnown = !serial.isEmpty() && !row->getSn().isEmpty();
+        return row->getHidName() == model && (serialKnown ? row->getSn() == serial : row->getHidPath() == hidPath);
+    };
+    // A row that belongs to a note is that note's for good.
+    for (UpdateFirmwareInfoItem *row : m_rows) {
+        if (row->isNoteRow() && sameKeyboard(row) && (port.isEmpty() || row->notedPort() == port))
+            return row;
+    }
+    // Two keyboards of one serial number may both be noted: the row on the noted path is the note's. A row that
+    // belongs to another note, or whose upgrade completed, is not.
     UpdateFirmwareInfoItem *found = nullptr;
     for (UpdateFirmwareInfoItem *row : m_rows) {
-        if (row->getHidName() != model || (!answering && row->keyboardAnswers()))
-            continue;
-        const bool serialKnown = !serial.isEmpty() && !row->getSn().isEmpty();
-        if (serialKnown ? row->getSn() != serial : row->getHidPath() != hidPath)
+        if (row->isNoteRow() || row->isComplete() || (!answering && row->keyboardAnswers()) || !sameKeyboard(row))
             continue;
         if (row->getHidPath() == hidPath)
             return row;
@@ -168,7 +175,12 @@ void DUpdateFirmwareDia::nameRowsApart()
 
 void DUpdateFirmwareDia::setStatusText(const QString &text)
 {
-    m_rowLines.clear();
+    // The line speaks of the current row now; the other rows offered keep theirs.
+    m_rowLines.erase(std::remove_if(m_rowLines.begin(), m_rowLines.end(),
+                         [this](const QPair<QPointer<UpdateFirmwareInfoItem>, QString> &line) {
+                             return !line.first || line.first == m_currentRow;
+                         }),
+        m_rowLines.end());
     m_statusText = text;
     m_statusRow = m_currentRow;
     showStatus();
@@ -189,23 +201,31 @@ QString DUpdateFirmwareDia::rowLine(const UpdateFirmwareInfoItem *row, const QSt
     return sentence.arg(vuq::leftToRightRun(fullName ? row->fullName() : row->wholeName(), sentence + text), text);
 }
 
+bool DUpdateFirmwareDia::isOffered(const UpdateFirmwareInfoItem *row) const
+{
+    return row && m_rows.contains(const_cast<UpdateFirmwareInfoItem *>(row)) && row->isInUpdateMode()
+        && !row->isComplete() && !row->isUpgradeStarted();
+}
+
 void DUpdateFirmwareDia::showStatus()
 {
-    // The line shows the first rows' lines; its tool tip has every row's, naming each with its whole serial number.
+    // The line says what the current row's upgrade waits for or why it ended, then what each other row offered waits
+    // for; it shows the first of these, its tool tip every one, naming each row with its whole serial number.
+    QList<QPair<QPointer<UpdateFirmwareInfoItem>, QString>> said;
+    if (!m_statusText.isEmpty())
+        said.append({ m_statusRow, m_statusText });
+    for (const auto &line : qAsConst(m_rowLines)) {
+        if (isOffered(line.first) && (m_statusText.isEmpty() || line.first != m_statusRow))
+            said.append(line);
+    }
     QStringList lines;
     QStringList whole;
-    for (const auto &line : qAsConst(m_rowLines)) {
-        if (!line.first || !m_rows.contains(line.first))
-            continue;
+    for (const auto &line : qAsConst(said)) {
         if (lines.size() == kMostRowLines)
             lines.append(QStringLiteral("…"));
         else if (lines.size() < kMostRowLines)
             lines.append(vuq::lineInInterfaceDirection(rowLine(line.first, line.second)));
         whole.append(vuq::lineInInterfaceDirection(rowLine(line.first, line.second, true)));
-    }
-    if (lines.isEmpty()) {
-        lines.append(vuq::lineInInterfaceDirection(rowLine(m_statusRow, m_statusText)));
-        whole.append(vuq::lineInInterfaceDirection(rowLine(m_statusRow, m_statusText, true)));
     }
     const QString shown = lines.join(QLatin1Char('\n'));
     const QString tip = whole.join(QLatin1Char('\n'));
@@ -243,10 +263,10 @@ void DUpdateFirmwareDia::offerUpgrade(UpdateFirmwareInfoItem *row, const QString
     if (m_canClose && !upgradeUnderWay()) {
         row->setUpgradeProgress(0); // what a broken attempt reached is no part of the new one
         row->setUpgradeEnabled(true);
-        // Each row offered keeps its own line; an offer made anew replaces its row's. What the last attempt ended
-        // with stays above them, as its row's line.
-        if (m_rowLines.isEmpty() && m_statusRow && m_statusRow != row && !m_statusText.isEmpty())
-            m_rowLines.append({ m_statusRow, m_statusText });
+        // Each row offered keeps its own line while it is offered; an offer made anew replaces its row's. What the
+        // last attempt ended with stays above them, unless it spoke of this row.
+        if (m_statusRow == row)
+            m_statusText.clear();
         auto kept = std::find_if(m_rowLines.begin(), m_rowLines.end(),
             [row](const QPair<QPointer<UpdateFirmwareInfoItem>, QString> &line) { return line.first == row; });
         if (kept != m_rowLines.end())
@@ -273,7 +293,7 @@ void DUpdateFirmwareDia::showReportedVersions(const QList<HidFirmwareInfo> &devi
     for (const HidFirmwareInfo &device : devices) {
         const QString path = vuq::fixedText(device.hidPath);
         for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
-            if (row->getHidPath() == path)
+            if (row->getHidPath() == path && !row->isNoteRow())
                 row->setCurrentVersion(vuq::fixedText(device.version));
         }
     }
@@ -283,7 +303,8 @@ void DUpdateFirmwareDia::followDeviceLinks(
     const QList<HidFirmwareInfo> &devices, const QMap<QString, DDeviceKeyboardLink *> &linkMap)
 {
     for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
-        if (row->isUpgradeStarted() || row->isComplete())
+        // A note's row takes no link: the keyboard on its path now may be another one.
+        if (row->isUpgradeStarted() || row->isComplete() || row->isNoteRow())
             continue;
         const QString path = row->getHidPath();
         const DDeviceKeyboardLink *link = linkMap.value(path);

@@ -34,11 +34,12 @@ public:
     void clearRows();
     // One more row after the others (see setUpgradeDeviceList), for a keyboard the open window did not list.
     UpdateFirmwareInfoItem *addUpgradeDevice(const HidFirmwareInfo &info, DDeviceKeyboardLink *link);
-    // The row of a noted keyboard: its model and serial number, or, when either is not known, its model and path.
-    // Without `answering`, a row whose keyboard answers in application mode is not it: one serial number may be on
-    // two keyboards, and the noted one waits in its boot loader.
-    UpdateFirmwareInfoItem *noteRow(
-        const QString &model, const QString &serial, const QString &hidPath, bool answering = true) const;
+    // The row of a noted keyboard: its model and serial number, or, when either is not known, its model and path;
+    // a row that belongs to that note (on `port`, any when empty) before any other. Without `answering`, a row whose
+    // keyboard answers in application mode is not it: one serial number may be on two keyboards, and the noted one
+    // waits in its boot loader.
+    UpdateFirmwareInfoItem *noteRow(const QString &model, const QString &serial, const QString &hidPath,
+        bool answering = true, const QString &port = QString()) const;
     // Rows of one model show the end of their keyboards' serial numbers, so that they can be told apart.
     void nameRowsApart();
     // At most this many rows have a line of their own under the rows at a time; "…" stands for the others.
@@ -72,11 +73,12 @@ public:
     // is gone says so), the line says why.
     void cancelUpgrade(const QString &reason);
     // The versions the devices reported in the last scan: a row whose device answered shows its version as the
-    // current one (after an upgrade, the new firmware's).
+    // current one (after an upgrade, the new firmware's). A note's row keeps the note's.
     void showReportedVersions(const QList<HidFirmwareInfo> &devices);
     // The keyboards of the last scan and their links: a row whose keyboard left shows "Disconnected" in place of
     // its button, one whose keyboard is back on its path with its model takes the new link and can upgrade
-    // again. Rows whose upgrade started, ended complete or waits in the boot loader are left as they are.
+    // again. Rows whose upgrade started, ended complete or waits in the boot loader, and notes' rows, are left as
+    // they are.
     void followDeviceLinks(const QList<HidFirmwareInfo> &devices, const QMap<QString, DDeviceKeyboardLink *> &linkMap);
 
     bool canClose() const { return m_canClose; }
@@ -109,8 +111,10 @@ private:
     bool upgradeUnderWay() const;
     // Adds the row without naming the rows apart (see nameRowsApart).
     UpdateFirmwareInfoItem *addRow(const HidFirmwareInfo &info, DDeviceKeyboardLink *link);
-    // The line under the rows from the rows' lines, or the current row's.
+    // The line under the rows: the current row's, then those of the other rows offered.
     void showStatus();
+    // The row waits in update mode, its Upgrade not pressed, not complete.
+    bool isOffered(const UpdateFirmwareInfoItem *row) const;
     // `text` as the line about `row`: with the row's name when the window has more than one row (its full name,
     // with the whole serial number, for the line's tool tip).
     QString rowLine(const UpdateFirmwareInfoItem *row, const QString &text, bool fullName = false) const;
@@ -118,7 +122,7 @@ private:
     Ui::DUpdateFirmwareDia *ui;
     QList<UpdateFirmwareInfoItem *> m_rows;
     QPointer<UpdateFirmwareInfoItem> m_currentRow;
-    // The lines of the rows offered since the line was last set, in the order they were offered.
+    // The lines of the rows offered, in the order they were offered (shown while their rows are offered).
     QList<QPair<QPointer<UpdateFirmwareInfoItem>, QString>> m_rowLines;
     QString m_statusText; // set by setStatusText, about the row that was current then
     QPointer<UpdateFirmwareInfoItem> m_statusRow;

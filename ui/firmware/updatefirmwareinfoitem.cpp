@@ -244,6 +244,19 @@ void UpdateFirmwareInfoItem::setNotedSerial(const QString &serial)
     showName();
 }
 
+void UpdateFirmwareInfoItem::setNote(const QString &serial, const QString &port, const QString &version)
+{
+    m_noteRow = true;
+    m_notedPort = port;
+    m_hidInterface = nullptr; // a keyboard that answers on the noted node now may be another one
+    if (!version.isEmpty())
+        ui->label_OldVer->setText(version);
+    if (!serial.isEmpty() && serial != m_sn) {
+        m_sn = serial;
+        showName();
+    }
+}
+
 MainHidInterFace *UpdateFirmwareInfoItem::getHidInterface() const
 {
     return m_hidInterface;

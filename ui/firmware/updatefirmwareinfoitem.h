@@ -39,6 +39,11 @@ public:
     void showCancelled() { showFailed(); }
     // The serial number of the keyboard's note, for a row that knows none from a link.
     void setNotedSerial(const QString &serial);
+    // The row belongs to a note of an unfinished upgrade (its keyboard's serial number, port and version) from now
+    // on: it shows the note's version and has no link; a keyboard that answers on its path may be another one.
+    void setNote(const QString &serial, const QString &port, const QString &version);
+    bool isNoteRow() const { return m_noteRow; }
+    QString notedPort() const { return m_notedPort; }
     // Whether the displayed name ends with the end of the serial number (another row shows the same model).
     void showSerialEnd(bool shown);
     // The name as the row shows it: where the whole name does not fit, the model name is shortened, never the
@@ -100,4 +105,6 @@ private:
     bool m_disconnected = false;
     bool m_showSerialEnd = false;
     bool m_fitQueued = false;
+    bool m_noteRow = false;
+    QString m_notedPort;
 };

@@ -43,27 +43,77 @@ QString otherPortText(const QString &bootLoaderPort, const QString &notedPort)
     return sentence.arg(portName(bootLoaderPort, sentence), portName(notedPort, sentence));
 }
 
-QString sharedPortText(const QString &port)
+QString askedReasonText(vuq::AskReason reason, const QString &port)
 {
-    const QString sentence = QCoreApplication::translate("DMainWidget",
-        "Another keyboard's upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits "
-        "there in update mode is this one.");
+    QString sentence;
+    switch (reason) {
+    case vuq::AskReason::SharedPort:
+        sentence = QCoreApplication::translate("DMainWidget",
+            "Another keyboard's upgrade was noted on USB port %1 too, so the keyboard in update mode there may be "
+            "either one.");
+        break;
+    case vuq::AskReason::AtStart:
+        sentence = QCoreApplication::translate("DMainWidget",
+            "A keyboard waits in update mode on USB port %1, where this keyboard's upgrade was cut off; it was there "
+            "before the program started, so it may be another keyboard.");
+        break;
+    case vuq::AskReason::NotSeenLeaving:
+        sentence = QCoreApplication::translate("DMainWidget",
+            "A keyboard showed up in update mode on USB port %1, where this keyboard's upgrade was cut off, but the "
+            "program did not see this keyboard leave that port, so it may be another keyboard.");
+        break;
+    case vuq::AskReason::CameBack:
+        sentence = QCoreApplication::translate("DMainWidget",
+            "A keyboard showed up in update mode on USB port %1 after this keyboard answered again in application "
+            "mode, so it may be another keyboard.");
+        break;
+    case vuq::AskReason::OtherDevice:
+        sentence = QCoreApplication::translate("DMainWidget",
+            "Another device was plugged into USB port %1 after this keyboard left it, so the keyboard in update mode "
+            "there may be another one.");
+        break;
+    case vuq::AskReason::Late:
+        sentence = QCoreApplication::translate("DMainWidget",
+            "A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may "
+            "be another keyboard.");
+        break;
+    case vuq::AskReason::LateAfterCut:
+        sentence = QCoreApplication::translate("DMainWidget",
+            "A keyboard showed up in update mode on USB port %1 long after the transfer to this keyboard broke off "
+            "there, so it may be another keyboard.");
+        break;
+    case vuq::AskReason::None:
+    case vuq::AskReason::OtherPort:
+        return QString();
+    }
     return sentence.arg(portName(port, sentence));
 }
 
-QString lateOnPortText(const QString &port)
+QString askedPortText(const vuq::NoteOffer &offer, const vuq::UpgradeNote &note)
 {
-    const QString sentence = QCoreApplication::translate("DMainWidget",
-        "A keyboard showed up in update mode on USB port %1 long after this keyboard left that port, so it may be "
-        "another keyboard. Press Upgrade only if it is this one.");
-    return sentence.arg(portName(port, sentence));
+    const QString reason = askedReasonText(offer.reason, offer.port);
+    if (offer.port != note.port || note.port.isEmpty() || reason.isEmpty())
+        return otherPortText(offer.port, note.port);
+    //: Why the keyboard in update mode is asked about, then what to do.
+    const QString line = QCoreApplication::translate("DMainWidget", "%1 Press Upgrade only if it is this one.");
+    return line.arg(reason);
 }
 
-QString askedPortText(const QString &bootLoaderPort, const vuq::UpgradeNote &note, const QStringList &otherNotesPorts)
+QString askedPortQuestion(const vuq::NoteOffer &offer, const vuq::UpgradeNote &note, const QString &keyboard)
 {
-    if (note.port.isEmpty() || bootLoaderPort != note.port)
-        return otherPortText(bootLoaderPort, note.port);
-    return otherNotesPorts.contains(note.port) ? sharedPortText(note.port) : lateOnPortText(note.port);
+    const QString reason = askedReasonText(offer.reason, offer.port);
+    if (offer.port != note.port || note.port.isEmpty() || reason.isEmpty()) {
+        const QString sentence = QCoreApplication::translate("DMainWidget",
+            "A keyboard waits in update mode on USB port %1. %2 was on USB port %3 when its upgrade was cut off. Is "
+            "the keyboard in update mode this one?\n\nIf it is another keyboard, it would take the wrong firmware "
+            "and may stop working. Write the firmware of %2 to it?");
+        return sentence.arg(portName(offer.port, sentence), keyboard, portName(note.port, sentence));
+    }
+    //: A keyboard's name, why the keyboard in update mode on its port is asked about, then the question.
+    const QString sentence = QCoreApplication::translate("DMainWidget",
+        "%1: %2\n\nIs the keyboard in update mode this one? If it is another keyboard, it would take the wrong "
+        "firmware and may stop working. Write the firmware of %1 to it?");
+    return sentence.arg(keyboard, reason);
 }
 
 QString questionedGoneText()

@@ -227,9 +227,10 @@ private:
     // The wait for the keyboard's boot loader ends with nothing written; the rows of the notes take what the boot
     // loaders on the bus offer them (the question on Upgrade for one not surely the keyboard's).
     void leaveToNoteOffer(const QString &reason);
-    // A boot loader arrived (heard from the system): noted before anything else, so that a question it calls for
-    // stays also when the program ends before looking at it.
-    void noteBootLoaderArrival(const QString &interfacePath);
+    // A device arrived (heard from the system): a boot loader is noted before anything else, so that a question it
+    // calls for stays also when the program ends before looking at it; another device on a port is noted too (no
+    // boot loader there is surely a keyboard's from then on).
+    void noteDeviceArrival(const QString &interfacePath);
     // A device left: a boot loader's arrival ends, a keyboard told to restart left (see BootLoaderArrivals).
     void noteDeviceRemoved(const QString &interfacePath);
     // A link found its device gone: a keyboard told to restart left.
@@ -281,8 +282,10 @@ private:
     void offerNotedRows(const QList<vuq::PortedBootLoader> &present);
     // The open window's row of a note (see DUpdateFirmwareDia::noteRow).
     UpdateFirmwareInfoItem *noteRowOf(const vuq::UpgradeNote &note) const;
-    // The note of a row in update mode (model and serial number, or model and path); null when it went.
-    const vuq::UpgradeNote *findNote(const QString &model, const QString &serial, const QString &path) const;
+    // The note of a row in update mode (model and serial number, or model and path; on `port` when not empty);
+    // null when it went.
+    const vuq::UpgradeNote *findNote(
+        const QString &model, const QString &serial, const QString &path, const QString &port = QString()) const;
     // Writes the notes to the settings; false, with the settings as they were, when they could not be written.
     bool storeNotes(const QList<vuq::UpgradeNote> &notes);
     // The request could not be noted (the file could not be written, or the notes list holds the most it keeps):
@@ -311,6 +314,7 @@ private:
         QString port; // the USB port its keyboard (or boot loader) is on
         QString ids; // its keyboard's IDs as a device change names them (empty for a keyboard in its boot loader)
         QString bootLoaderPort; // the port of the boot loader its image goes to, once the transfer began
+        int bootLoaderNumber = 0; // that boot loader's arrival (see vuq::BootLoaderArrival)
         bool askOnPort = false; // see vuq::UpgradeNote
         QString chipName;
         QString version;
@@ -326,9 +330,13 @@ private:
     // Reads the port (and the IDs) of the keyboard to restart; false, with the upgrade cancelled, when the port
     // cannot be read.
     bool readKeyboardPort(UpgradeRequest &request);
-    // The Upgrade of a row in update mode: what the boot loaders on the bus offer its note (asking where the rule
-    // asks); false, with the upgrade cancelled and the line saying why, when nothing is to be written.
-    bool takeNoteOffer(UpgradeRequest &request, vuq::UpgradeNote *noted, vuq::NoteOffer *offer);
+    // The Upgrade of a row in update mode: what the boot loaders on the bus offer its note (the one on `notedPort`
+    // for a note's row; asking where the rule asks); false, with the upgrade cancelled and the line saying why, when
+    // nothing is to be written.
+    bool takeNoteOffer(
+        UpgradeRequest &request, const QString &notedPort, vuq::UpgradeNote *noted, vuq::NoteOffer *offer);
+    // The transfer to the boot loader was cut off (see vuq::BootLoaderArrivals::transferCut).
+    void noteTransferCut();
     // Notes the request in the settings beside the other notes (in place of `replacing`, the note it upgrades), or
     // asks whether to go on without; false, with the upgrade cancelled in the dialog and the notes as they were, when
     // it is not to start.
@@ -338,6 +346,7 @@ private:
 
     QList<HidFirmwareInfo> m_upgradeList;
     int m_notedEntries = 0; // the entries at the end of the upgrade list that are notes: their rows get no link
+    QList<vuq::UpgradeNote> m_offeredNotes; // the notes of those entries
     QString m_newVersion;
     int m_imageSize = 0;
     QString m_hexFileName;

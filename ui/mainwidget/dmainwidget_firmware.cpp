@@ -133,6 +133,7 @@ void DMainWidget::buildUpgradeList()
     for (const vuq::UpgradeNote &note : offered)
         m_upgradeList.append(vuq::noteEntry(note));
     m_notedEntries = offered.size();
+    m_offeredNotes = offered;
 }
 
 void DMainWidget::onFirmwareUpgradeCheck()
@@ -190,8 +191,8 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     // A note's row never takes a link: the keyboard at the noted path now may be another one.
     const int scanned = m_upgradeList.size() - m_notedEntries;
     dialog->setUpgradeDeviceList(m_upgradeList.mid(0, scanned), m_devicePage->getKeyboardLinkMap());
-    for (const HidFirmwareInfo &entry : m_upgradeList.mid(scanned))
-        dialog->addUpgradeDevice(entry, nullptr);
+    for (const vuq::UpgradeNote &note : qAsConst(m_offeredNotes))
+        dialog->addUpgradeDevice(vuq::noteEntry(note), nullptr)->setNote(note.serial, note.port, note.version);
     for (const vuq::UpgradeNote &note : qAsConst(m_notes)) {
         if (UpdateFirmwareInfoItem *row = noteRowOf(note))
             row->setNotedSerial(note.serial);
@@ -246,7 +247,8 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
         return;
     }
     UpdateFirmwareInfoItem *row = m_upgradeDialog ? m_upgradeDialog->currentRow() : nullptr;
-    const bool restart = !row || row->keyboardAnswers();
+    // A note's row writes only a boot loader on its note's port: it never tells a keyboard to restart.
+    const bool restart = !row || (!row->isNoteRow() && row->keyboardAnswers());
     vuq::UpgradeNote noted;
     vuq::NoteOffer offer;
     if (restart) {
@@ -256,7 +258,7 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
         qCWarning(lcUi) << "firmware upgrade of" << strHidName << "not started: the keyboard does not answer";
         cancelUpgrade(row->canStartUpgrade() ? noUpdateModeText() : keyboardDisconnectedText());
         return;
-    } else if (!takeNoteOffer(request, &noted, &offer)) {
+    } else if (!takeNoteOffer(request, row->isNoteRow() ? row->notedPort() : QString(), &noted, &offer)) {
         return;
     }
     m_hexFileName = QStringLiteral("%1.hex").arg(strHidName);
@@ -291,10 +293,11 @@ bool DMainWidget::readKeyboardPort(UpgradeRequest &request)
     return true;
 }
 
-bool DMainWidget::takeNoteOffer(UpgradeRequest &request, vuq::UpgradeNote *noted, vuq::NoteOffer *offer)
+bool DMainWidget::takeNoteOffer(
+    UpgradeRequest &request, const QString &notedPort, vuq::UpgradeNote *noted, vuq::NoteOffer *offer)
 {
     rememberedUpgradeWaits();
-    const vuq::UpgradeNote *found = findNote(request.hidName, request.sn, request.hidPath);
+    const vuq::UpgradeNote *found = findNote(request.hidName, request.sn, request.hidPath, notedPort);
     if (!found) {
         // Its note went since the row was offered: the keyboard answers in application mode elsewhere.
         qCWarning(lcUi) << "firmware upgrade of" << request.hidName << "not started: it is not in update mode";
@@ -311,12 +314,13 @@ bool DMainWidget::takeNoteOffer(UpgradeRequest &request, vuq::UpgradeNote *noted
         m_questionedArrival = offer->number;
         if (!confirmOtherPort(note, *offer)) {
             qCInfo(lcUi) << "the boot loader on port" << offer->port << "is not taken for" << note.model;
-            cancelUpgrade(askedPortText(offer->port, note, otherNotesPorts(note)));
+            cancelUpgrade(askedPortText(*offer, note));
             return false;
         }
         // The world went on while the question was open: the Yes holds only for the arrival it named.
-        const QString outdated = findNote(request.hidName, request.sn, request.hidPath) ? questionOutdated(note, *offer)
-                                                                                        : noUpdateModeText();
+        const QString outdated = findNote(request.hidName, request.sn, request.hidPath, notedPort)
+            ? questionOutdated(note, *offer)
+            : noUpdateModeText();
         if (!outdated.isEmpty()) {
             qCWarning(lcUi) << "firmware upgrade of" << request.hidName << "not started after the Yes:" << outdated;
             cancelUpgrade(outdated);
@@ -593,22 +597,28 @@ QList<vuq::PortedBootLoader> DMainWidget::portedBootLoaders(bool atStart)
     return present;
 }
 
-void DMainWidget::noteBootLoaderArrival(const QString &interfacePath)
+void DMainWidget::noteDeviceArrival(const QString &interfacePath)
 {
-    // A boot loader shows up as a USB device and as a HID node; the node is the one written.
+    // A device shows up as a USB device and as HID nodes; a boot loader's node is the one written.
     const QString node = interfacePath.section(QLatin1Char('/'), -1);
     if (!node.startsWith(QLatin1String("hidraw")))
         return;
     const QString path = QStringLiteral("/dev/") + node;
-    const vuq::BootLoaderArrival arrival = m_arrivals.arrived(path, vuq::usbPortOf(path), vuq::tickClock().tickCount());
+    const quint32 now = vuq::tickClock().tickCount();
+    if (!vuq::isBootLoaderPath(interfacePath)) {
+        m_arrivals.deviceSeen(vuq::usbPortOf(path), now); // no boot loader on that port is surely a keyboard's now
+        return;
+    }
+    const vuq::BootLoaderArrival arrival = m_arrivals.arrived(path, vuq::usbPortOf(path), now);
     markAskedNotes({ { arrival.path, arrival.port, arrival.number } });
 }
 
 void DMainWidget::noteDeviceRemoved(const QString &interfacePath)
 {
-    m_arrivals.deviceRemoved(interfacePath, vuq::tickClock().tickCount());
+    const quint32 now = vuq::tickClock().tickCount();
+    m_arrivals.deviceRemoved(interfacePath, now);
     if (vuq::isBootLoaderPath(interfacePath))
-        m_arrivals.left(interfacePath);
+        m_arrivals.left(interfacePath, now);
 }
 
 void DMainWidget::noteLinkLost(const QString &hidPath)
@@ -663,8 +673,7 @@ void DMainWidget::takeArrivedBootLoader(const QList<vuq::PortedBootLoader> &pres
         }
         qCWarning(lcUi) << "the boot loader on USB port" << m_upgradeRequest.port << "may not be"
                         << m_upgradeRequest.hidName << "'s: nothing is written without the question";
-        const vuq::UpgradeNote note = noteOf(m_upgradeRequest);
-        leaveToNoteOffer(askedPortText(note.port, note, otherNotesPorts(note)));
+        leaveToNoteOffer(askedPortText(offer, noteOf(m_upgradeRequest)));
         return;
     }
     QStringList others;
@@ -680,9 +689,11 @@ void DMainWidget::leaveToNoteOffer(const QString &reason)
     onUpgradeDialogFailed();
     if (!m_upgradeDialog)
         return;
-    // The row's keyboard may be the one in update mode: it stays offered, no longer "Disconnected".
-    if (UpdateFirmwareInfoItem *row = m_upgradeDialog->currentRow())
+    // The row's keyboard may be the one in update mode: it stays offered, no longer "Disconnected", as its note's.
+    if (UpdateFirmwareInfoItem *row = m_upgradeDialog->currentRow()) {
         row->setInUpdateMode(true);
+        row->setNote(m_upgradeRequest.sn, m_upgradeRequest.port, m_upgradeRequest.version);
+    }
     cancelUpgrade(reason);
     offerNotedRows();
 }
@@ -719,12 +730,13 @@ bool DMainWidget::notedKeyboardAnswers(const vuq::UpgradeNote &note) const
 
 bool DMainWidget::answersAmong(const vuq::UpgradeNote &note, const QList<vuq::ConnectedKeyboard> &keyboards)
 {
-    // One serial number may be on two keyboards: the other one answers elsewhere.
+    // One serial number may be on two keyboards: the other one answers elsewhere. A note that knows no port (of the
+    // earlier form, or written by hand) cannot tell its keyboard from another of its serial number: none proves it.
     const vuq::NotedKeyboard noted { note.path, note.model, note.serial };
-    return std::any_of(keyboards.cbegin(), keyboards.cend(), [&](const vuq::ConnectedKeyboard &keyboard) {
-        return vuq::isNotedKeyboard(noted, keyboard)
-            && (note.port.isEmpty() || vuq::usbPortOf(keyboard.path) == note.port);
-    });
+    return !note.port.isEmpty()
+        && std::any_of(keyboards.cbegin(), keyboards.cend(), [&](const vuq::ConnectedKeyboard &keyboard) {
+               return vuq::isNotedKeyboard(noted, keyboard) && vuq::usbPortOf(keyboard.path) == note.port;
+           });
 }
 
 void DMainWidget::noticeKeyboardBack(const QList<vuq::ConnectedKeyboard> &keyboards)
@@ -751,6 +763,7 @@ void DMainWidget::startFirmwareTransfer(const QString &bootLoaderPath, const QSt
     if (m_bootLoaderArrivalTimer)
         m_bootLoaderArrivalTimer->stop();
     m_upgradeRequest.bootLoaderPort = bootLoaderPort;
+    m_upgradeRequest.bootLoaderNumber = m_arrivals.arrival(bootLoaderPath).number;
     auto job = std::make_shared<vuq::FirmwareJob>();
     job->image = m_upgradeRequest.image;
     job->imageSize = m_upgradeRequest.imageSize;
@@ -771,12 +784,15 @@ vuq::NoteOffer DMainWidget::offerFor(const vuq::UpgradeNote &note, const QList<v
     // one that another keyboard may be; before any on other ports.
     const QString own = vuq::ownBootLoader(note.port, present);
     const vuq::BootLoaderArrival arrival = m_arrivals.arrival(own);
-    if (!own.isEmpty() && !m_arrivals.writeUnasked(note, arrival, otherPorts)) {
+    const vuq::AskReason reason
+        = own.isEmpty() ? vuq::AskReason::None : m_arrivals.askReason(note, arrival, otherPorts);
+    if (reason != vuq::AskReason::None) {
         vuq::NoteOffer asked;
         asked.kind = vuq::NoteOffer::OtherPort;
         asked.path = own;
         asked.port = note.port;
         asked.number = arrival.number;
+        asked.reason = reason;
         return asked;
     }
     return vuq::noteOffer(note.port, present, otherPorts);
@@ -814,7 +830,7 @@ UpdateFirmwareInfoItem *DMainWidget::noteRowOf(const vuq::UpgradeNote &note) con
     // A note is kept beside a keyboard of its model and serial number that answers only for a boot loader on its
     // port: that keyboard's row is another keyboard's, unless it is the one whose upgrade is under way.
     const bool answering = upgradeUnderWay() && vuq::sameNotedKeyboard(note, noteOf(m_upgradeRequest));
-    return m_upgradeDialog->noteRow(note.model, note.serial, note.path, answering);
+    return m_upgradeDialog->noteRow(note.model, note.serial, note.path, answering, note.port);
 }
 
 void DMainWidget::offerNotedRows(const QList<vuq::PortedBootLoader> &present)
@@ -825,11 +841,11 @@ void DMainWidget::offerNotedRows(const QList<vuq::PortedBootLoader> &present)
         UpdateFirmwareInfoItem *row = noteRowOf(note);
         if (!row) // the open window may list other keyboards only (opened before this one showed up)
             row = m_upgradeDialog->addUpgradeDevice(vuq::noteEntry(note), nullptr);
-        row->setNotedSerial(note.serial);
+        row->setNote(note.serial, note.port, note.version);
         const vuq::NoteOffer offer = offerFor(note, present);
         QString text = waitingInUpdateModeText();
         if (offer.kind == vuq::NoteOffer::OtherPort)
-            text = askedPortText(offer.port, note, otherNotesPorts(note));
+            text = askedPortText(offer, note);
         else if (offer.kind == vuq::NoteOffer::SeveralOthers)
             text = severalOthersText(offer.ports);
         m_upgradeDialog->offerUpgrade(row, text);
@@ -843,7 +859,8 @@ void DMainWidget::offerRememberedUpgrade(int origin, const QList<vuq::PortedBoot
         return;
     }
     m_upgradeList.clear();
-    for (const vuq::UpgradeNote &note : offeredNotes(present))
+    m_offeredNotes = offeredNotes(present);
+    for (const vuq::UpgradeNote &note : qAsConst(m_offeredNotes))
         m_upgradeList.append(vuq::noteEntry(note));
     m_notedEntries = m_upgradeList.size();
     m_upgradeOrigin = origin;
@@ -913,16 +930,18 @@ bool DMainWidget::rememberedUpgradeWaits()
     return hasRememberedUpgrade();
 }
 
-const vuq::UpgradeNote *DMainWidget::findNote(const QString &model, const QString &serial, const QString &path) const
+const vuq::UpgradeNote *DMainWidget::findNote(
+    const QString &model, const QString &serial, const QString &path, const QString &port) const
 {
     vuq::UpgradeNote key;
     key.model = model;
     key.serial = serial;
     key.path = path;
-    // Two keyboards of one serial number may both be noted: the row's path tells their notes apart.
+    // Two keyboards of one serial number may both be noted: a note's row names its port; the row's path tells
+    // their notes apart otherwise.
     const vuq::UpgradeNote *found = nullptr;
     for (const vuq::UpgradeNote &note : m_notes) {
-        if (!vuq::sameKeyboard(note, key))
+        if (!vuq::sameKeyboard(note, key) || (!port.isEmpty() && note.port != port))
             continue;
         if (note.path == path)
             return &note;
@@ -975,12 +994,7 @@ bool DMainWidget::askYesOrNo(const QString &text)
 
 bool DMainWidget::confirmOtherPort(const vuq::UpgradeNote &note, const vuq::NoteOffer &offer)
 {
-    const QString keyboard = UpdateFirmwareInfoItem::keyboardName(note.model, note.serial);
-    const QString sentence = tr("A keyboard waits in update mode on USB port %1. %2 was on USB port %3 when its "
-                                "upgrade was cut off. Is the keyboard in update mode this one?\n\nIf it is another "
-                                "keyboard, it would take the wrong firmware and may stop working. Write the firmware "
-                                "of %2 to it?");
-    return askYesOrNo(sentence.arg(portName(offer.port, sentence), keyboard, portName(note.port, sentence)));
+    return askYesOrNo(askedPortQuestion(offer, note, UpdateFirmwareInfoItem::keyboardName(note.model, note.serial)));
 }
 
 void DMainWidget::restoreUnfinishedUpgrade()
@@ -1003,7 +1017,7 @@ void DMainWidget::restoreUnfinishedUpgrade()
         qCDebug(lcUi) << "a firmware upgrade of" << note.model << "did not finish; noted on USB port"
                       << portName(note.port);
     m_notes = notes;
-    // The boot loaders there now were not seen arriving: rule (3) of vuq::writeUnasked.
+    // The boot loaders there now were not seen arriving: each is offered only with the question.
     if (!offeredNotes(portedBootLoaders(true)).isEmpty())
         QTimer::singleShot(m_openAfterScanMs, this, [this] {
             if (m_upgradeDialog || !rememberedUpgradeWaits())
@@ -1020,9 +1034,15 @@ void DMainWidget::onFirmwareProgress(int total, int done)
         m_upgradeDialog->emitUpgradeProgress(total, done);
 }
 
+void DMainWidget::noteTransferCut()
+{
+    m_arrivals.transferCut(noteOf(m_upgradeRequest), m_upgradeRequest.bootLoaderPort,
+        m_upgradeRequest.bootLoaderNumber, vuq::tickClock().tickCount());
+}
+
 void DMainWidget::onFirmwareRestarted(int attempt, int attempts)
 {
-    m_arrivals.transferCut(noteOf(m_upgradeRequest), m_upgradeRequest.bootLoaderPort);
+    noteTransferCut();
     if (m_upgradeDialog)
         m_upgradeDialog->setStatusText(
             tr("The transfer broke off; starting again (attempt %1 of %2)…").arg(attempt).arg(attempts));
@@ -1040,9 +1060,13 @@ void DMainWidget::onFirmwareSucceeded()
 
 void DMainWidget::onFirmwareFailed()
 {
-    m_arrivals.transferCut(noteOf(m_upgradeRequest), m_upgradeRequest.bootLoaderPort);
+    noteTransferCut();
     failUpgrade(tr("The firmware could not be written. The keyboard stays in update mode until it is upgraded: "
                    "check its cable, then press Upgrade to try again."));
-    if (m_upgradeDialog)
-        m_upgradeDialog->keepCurrentRowInUpdateMode();
+    if (!m_upgradeDialog)
+        return;
+    m_upgradeDialog->keepCurrentRowInUpdateMode();
+    // The row belongs to the note of the keyboard left in its boot loader from now on.
+    if (UpdateFirmwareInfoItem *row = m_upgradeDialog->currentRow())
+        row->setNote(m_upgradeRequest.sn, m_upgradeRequest.port, m_upgradeRequest.version);
 }

@@ -57,10 +57,10 @@ void DMainWidget::setBootLoaderStartDelay(int ms)
 void DMainWidget::onDeviceInterfaceArrived(const QString &interfacePath)
 {
     qCDebug(lcUi) << "-------------------------- ******** Path:" << interfacePath;
+    noteDeviceArrival(interfacePath);
     if (vuq::supportedEntryIndex(interfacePath, DDataManager::getInstance()->getSupportHidList()) >= 0)
         emit sigHidDeviceConnectChanging_Into(interfacePath);
     if (vuq::isBootLoaderPath(interfacePath)) {
-        noteBootLoaderArrival(interfacePath);
         // One boot loader shows up as a USB device and as a HID node; it is looked for once.
         m_bootLoaderTimer->start();
     }
