@@ -931,30 +931,38 @@ private:
         }
     }
 
-    // A noted keyboard waits in update mode on its port; a second keyboard of its serial number comes on the node
-    // the first one had, and is upgraded first.
+    // A noted keyboard waits in update mode on its port (put back there with the window closed when it is out); a
+    // second keyboard of its serial number comes on the node the first one had, and is upgraded first.
     void secondOnNotedNode()
     {
         const QStringList ports = freePorts();
-        if (ports.isEmpty())
-            return;
         for (const Note &n : qAsConst(m_notes)) {
             if (!n.sure || n.node.empty() || nodeHeld(n.node))
                 continue;
-            int waiting = -1;
+            int noted = -1;
             int second = -1;
             for (int i = 0; i < m_keyboards.size(); ++i) {
                 const Keyboard &k = m_keyboards[i];
                 if (!k.sameSerial(n.model, n.serial))
                     continue;
-                if (k.arrival >= 0 && m_arrivals[k.arrival].bootLoader && m_arrivals[k.arrival].port == n.port)
-                    waiting = i;
+                const bool waiting
+                    = k.arrival >= 0 && m_arrivals[k.arrival].bootLoader && m_arrivals[k.arrival].port == n.port;
+                if (waiting || (k.arrival < 0 && k.updateMode && ports.contains(n.port)))
+                    noted = i;
                 else if (k.arrival < 0 && !k.updateMode)
                     second = i;
             }
-            if (waiting < 0 || second < 0)
+            if (noted < 0 || second < 0 || ports.size() < 2)
                 continue;
-            plugKeyboard(second, ports.at(pickInt(0, ports.size() - 1)), n.node);
+            if (m_keyboards[noted].arrival < 0) {
+                closeWindow();
+                plugArrival(noted, true, n.port);
+                settle();
+            }
+            const QStringList others = freePorts();
+            if (others.isEmpty() || nodeHeld(n.node))
+                return;
+            plugKeyboard(second, others.at(pickInt(0, others.size() - 1)), n.node);
             settle();
             ++m_tally[QStringLiteral("a second keyboard of one serial number on the noted node")];
             openTheWindow();
@@ -1184,8 +1192,9 @@ private:
         if (reaction == 4)
             return; // pulled out in update mode
         m_clock->advance(quint32(pickInt(0, 3) == 0 ? pickInt(4000, 9000) : pickInt(0, 2500)));
-        // Its boot loader's node is the lowest free one, or (the keyboard's other interfaces held more) another.
-        plugArrival(keyboard, true, port, pickInt(0, 1) == 0 ? std::string() : freeNode(m_arrivals[index].path));
+        // Its boot loader's node is the lowest free one, or more often (the keyboard's other interfaces held more)
+        // another than the keyboard's.
+        plugArrival(keyboard, true, port, pickInt(0, 3) == 0 ? std::string() : freeNode(m_arrivals[index].path));
     }
 
     void settleAndCheck()
