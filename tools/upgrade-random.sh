@@ -26,8 +26,8 @@ done
 status=0
 wait || status=1
 for ((p = 0; p < procs; p++)); do
-    grep -h -A60 "^QWARN.*seed .*VUQ_UPGRADE_RANDOM_SEED" "$work/$p.log" | grep -E "seed .*VUQ_UPGRADE|^  [0-9]" || true
-    grep -h "reached in\|^Totals" "$work/$p.log" | sed 's/^QINFO  : [^)]*) //'
+    grep -h -A80 "^seed .*VUQ_UPGRADE_RANDOM_SEED" "$work/$p.log" | grep -E "^seed .*VUQ_UPGRADE|^  [0-9]" || true
+    grep -h "^reached in\|^Totals" "$work/$p.log"
     grep -q "^FAIL!" "$work/$p.log" && status=1
 done
 exit "$status"

@@ -1,19 +1,24 @@
 // Seeded random runs of the firmware upgrade through the main window on simulated devices and the fake clock:
 // keyboards and boot loaders are plugged, pulled and moved between USB ports, take the lowest free node name, come
 // back in application mode during their wait, share a serial number, replace one another on a node and port; the
-// user presses Upgrade, answers the question, closes and opens the window; the program is restarted and killed.
+// mouse visits a port; the user presses Upgrade, answers the question, closes and opens the window; the program is
+// restarted and killed, and the bus changes while it is down.
 //
-// The test keeps its own account of what happened (which arrival is which keyboard's, when each keyboard left) and
-// after every step judges the program from outside:
-// - a boot loader took a report only when that arrival was seen on a noted keyboard's port within 5 s of that
-//   keyboard's own leaving in the same run, with no other note on the port; or came to a port where a transfer was
-//   cut off earlier in the run; or waited on a noted port when the program started, its note not marked to ask; or
-//   was named by a question answered Yes;
+// The test keeps its own account of what happened (which arrival is which keyboard's, which notes the program must
+// hold, when each keyboard and each cut-off boot loader left its port) and after every step judges the program from
+// outside, by the bus, the write log and what the windows show:
+// - a boot loader took reports only when, in the run that wrote it, it was seen arriving on a noted port within 5 s
+//   of the noted keyboard's own leaving of that port, or of the leaving of a boot loader there whose transfer of
+//   the note's image was cut off, with no other device seen on that port meanwhile and no note of another keyboard
+//   naming the port; or when it stood on the port a question named and the question was answered Yes. The image it
+//   took is the one of that note's model, or of the keyboard the question named;
 // - a row says "Complete" only after its keyboard's image went whole to a boot loader while it was the row upgraded;
-// - a noted keyboard whose boot loader waits on its noted port has a row with Upgrade in the open window.
+// - while no upgrade runs or waits, a noted keyboard whose boot loader waits on its noted port has a row with Upgrade
+//   in the open window that shows the version it was noted with.
 //
 // VUQ_UPGRADE_RANDOM_SEED=<n> plays that sequence alone; VUQ_UPGRADE_RANDOM_RUNS=<n> plays n sequences from seed
-// VUQ_UPGRADE_RANDOM_FIRST (1). A few hundred: tools/upgrade-random.sh.
+// VUQ_UPGRADE_RANDOM_FIRST (1). A few hundred: tools/upgrade-random.sh. A broken sequence's seed and steps, and what
+// the sequences reached, go to the standard output beside the test log, which may drop messages past its cap.
 #include "data/ddatamanager.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/deviceanswertiming.h"
@@ -33,29 +38,35 @@
 #include "hidsim.h"
 #include "reportflush.h"
 
+#include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
-#include <optional>
 #include <random>
-#include <set>
 
 namespace {
 
 constexpr int kDefaultRuns = 8; // a process; the suite runs four (seeds 1 to 32)
 constexpr int kStepsPerRun = 22;
 constexpr int kImageBlocks = 1366;
+constexpr int kBlockBytes = 48;
 constexpr int kSettleMs = 10000;
-constexpr quint32 kWindowMs = DMainWidget::kBootLoaderWindowMs;
+// A keyboard told to restart is back on its port as a boot loader within this long of leaving it, and so is one
+// whose transfer was cut off.
+constexpr quint32 kWindowMs = 5000;
 constexpr int kKeyboardPid = 0xC345;
 constexpr int kLoaderPid = 0x3F00;
 constexpr int kInfoOffset = 0xFE1C;
+// The question shows this many of a serial number's last characters.
+constexpr int kSerialEndChars = 6;
 const QStringList kPorts { "1-1", "1-2", "1-3", "1-4" };
 
-// A keyboard as the user holds it, and what the test knows of its upgrade.
+// A keyboard as the user holds it.
 struct Keyboard
 {
     QString name;
@@ -64,17 +75,50 @@ struct Keyboard
     std::string info; // what it reports in application mode
     bool updateMode = false; // it restarted into its boot loader and stays there until written
     int arrival = -1; // its arrival on the bus now, or -1
-    // Its upgrade: noted from the restart report on, until its image went whole into its boot loader.
-    bool noted = false;
-    QSet<QString> notedPorts; // a Yes may move the note
-    bool answeredSinceNoted = false; // then the program may have let its note go
-    bool askMarked = false; // a boot loader came to its port late in the run that saw it leave
-    bool awaited = false; // told to restart (in run `toldRun`), and not seen answering since
+    // Told to restart (in run `toldRun`, on `toldPort`), and not seen answering since; its first leaving after that
+    // is counted once.
+    bool awaited = false;
     int toldRun = -1;
-    std::optional<quint32> leftAt; // its own leaving after the restart report, in run `leftRun`
-    int leftRun = -1;
+    QString toldPort;
+    bool leftSinceTold = false;
 
-    bool surelyNoted() const { return noted && !answeredSinceNoted; }
+    QString version() const { return QString::fromStdString(info).section(QLatin1Char(','), 5, 5); }
+    bool sameSerial(const QString &m, const QString &s) const { return model == m && serial == s; }
+};
+
+// An upgrade the program must have noted: a keyboard (model and serial number) on a port. `sure` while nothing
+// let the program end it (a keyboard of its serial number answering on its port, its image gone whole to a boot
+// loader there, a Yes that may have moved it).
+struct Note
+{
+    QString model;
+    QString serial;
+    QString port;
+    QString version;
+    std::string node; // the keyboard's node when it was told to restart
+    bool sure = true;
+};
+
+// A leaving that a boot loader on the same port may follow unasked: a told keyboard's own, or a boot loader's whose
+// transfer of `model`'s image was cut off (`serial` empty: of any note of that model on the port).
+struct Anchor
+{
+    int keyboard = -1;
+    QString model;
+    QString serial;
+    QString port;
+    quint32 at = 0;
+    int firstLater = 0; // the arrivals from this index on came after it
+    int run = 0;
+    QString what;
+};
+
+// Why a boot loader may take an image in one run of the program.
+struct Permit
+{
+    int run = 0;
+    QString model;
+    QString why;
 };
 
 // One device's arrival on the bus: a node and a port held from its plug to its leaving.
@@ -87,10 +131,11 @@ struct Arrival
     QString port;
     quint32 at = 0;
     int run = 0;
+    bool seen = false; // the program was running when it came: it heard it arrive
     bool plugged = true;
-    QString permit; // why the program may write it; empty: it may not
+    QList<Permit> permits;
     int reportsTaken = 0; // boot loader: the reports that reached it
-    bool cutCounted = false;
+    QMap<int, QSet<QString>> written; // boot loader: by run, the models whose blocks it took ("" unknown)
 };
 
 // An image that went whole into a boot loader, and the row that was upgraded then.
@@ -101,14 +146,6 @@ struct WholeWrite
     QPointer<UpdateFirmwareInfoItem> row;
 };
 
-QString flashModel(const hidsim::Bytes &flash)
-{
-    std::string text;
-    for (size_t i = kInfoOffset; i < flash.size() && flash[i] && text.size() < 50; ++i)
-        text.push_back(char(flash[i]));
-    return QString::fromStdString(text).section(QLatin1Char(','), 4, 4);
-}
-
 std::string flashInfo(const hidsim::Bytes &flash)
 {
     std::string text;
@@ -117,15 +154,51 @@ std::string flashInfo(const hidsim::Bytes &flash)
     return text;
 }
 
+QString flashModel(const hidsim::Bytes &flash)
+{
+    return QString::fromStdString(flashInfo(flash)).section(QLatin1Char(','), 4, 4);
+}
+
+// A built-in image as its Intel HEX records place it (only data records carry bytes).
+QByteArray readImage(const QString &model)
+{
+    QByteArray image(0x10000, '\0');
+    QFile file(QStringLiteral(":/images/UpdateHex/%1.hex").arg(model));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QByteArray record = QByteArray::fromHex(line.trimmed().mid(1));
+        if (record.size() < 5 || record.at(3) != 0)
+            continue;
+        const int address = (quint8(record.at(1)) << 8) | quint8(record.at(2));
+        for (int i = 0; i < quint8(record.at(0)) && 4 + i < record.size() && address + i < image.size(); ++i)
+            image[address + i] = record.at(4 + i);
+    }
+    return image;
+}
+
 QPushButton *upgradeButton(UpdateFirmwareInfoItem *row)
 {
     return row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"));
+}
+
+QString shownVersion(UpdateFirmwareInfoItem *row)
+{
+    const QLabel *label = row->findChild<QLabel *>(QStringLiteral("label_OldVer"));
+    return label ? label->text() : QString();
 }
 
 QString userIniPath()
 {
     return QStringLiteral("%1/%2").arg(
         DDataManager::getInstance()->getUserConfigPath(), QString::fromLatin1(vuq::UserIniName));
+}
+
+// Beside the test log, which drops messages past its cap.
+void report(const QString &text)
+{
+    std::fputs(qPrintable(text + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -141,6 +214,10 @@ private Q_SLOTS:
         vuq::DeviceAnswerTiming timing;
         timing.handshakePeriodMs = 20;
         vuq::setDeviceAnswerTiming(timing);
+        for (const char *model : { "Kbx054Q", "Kbx074QQQQ" }) {
+            m_images.insert(QString::fromLatin1(model), readImage(QString::fromLatin1(model)));
+            QVERIFY(!m_images.value(QString::fromLatin1(model)).isEmpty());
+        }
     }
     void cleanupTestCase()
     {
@@ -169,17 +246,17 @@ private Q_SLOTS:
             if (failure.isEmpty())
                 continue;
             failed.append(QString::number(s));
-            qWarning().noquote() << QStringLiteral("seed %1 (VUQ_UPGRADE_RANDOM_SEED=%1): %2\n  %3")
-                                        .arg(s)
-                                        .arg(failure, m_steps.join(QStringLiteral("\n  ")));
+            report(QStringLiteral("seed %1 (VUQ_UPGRADE_RANDOM_SEED=%1): %2\n  %3")
+                       .arg(s)
+                       .arg(failure, m_steps.join(QStringLiteral("\n  "))));
         }
         // What the sequences reached, so that a change that makes them miss the rule's cases shows.
         QStringList reached;
         for (auto it = m_tally.cbegin(); it != m_tally.cend(); ++it)
             reached.append(QStringLiteral("%1: %2").arg(it.key()).arg(it.value()));
-        qInfo().noquote() << "reached in" << seeds.size() << "sequences:" << reached.join(QStringLiteral("; "));
+        report(QStringLiteral("reached in %1 sequences: %2").arg(seeds.size()).arg(reached.join(QStringLiteral("; "))));
         QVERIFY2(failed.isEmpty(),
-            qPrintable(QStringLiteral("%1 of %2 sequences broke the rule; seeds %3")
+            qPrintable(QStringLiteral("%1 of %2 sequences broke the rule; seeds %3 (their steps are printed above)")
                            .arg(failed.size())
                            .arg(seeds.size())
                            .arg(failed.join(QStringLiteral(", ")))));
@@ -194,6 +271,8 @@ private:
         m_steps.clear();
         m_failure.clear();
         m_arrivals.clear();
+        m_notes.clear();
+        m_anchors.clear();
         m_wholeWrites.clear();
         m_logSeen = 0;
         m_told.clear();
@@ -221,7 +300,8 @@ private:
             if (blocks > 0)
                 ++m_tally[QStringLiteral("%1 by %2")
                               .arg(blocks >= kImageBlocks ? "written whole" : "cut off",
-                                  a.permit.section(QLatin1Char(':'), 0, 0))];
+                                  a.permits.isEmpty() ? QStringLiteral("no permit")
+                                                      : a.permits.last().why.section(QLatin1Char(':'), 0, 0))];
         }
         m_window.reset();
         m_source.reset();
@@ -245,10 +325,26 @@ private:
         followRestartReports();
         hidsim::clearWrites();
         m_logSeen = 0;
-        enum Action { Advance, Plug, Unplug, Move, Replace, Mouse, Press, Close, Open, EndWait, Restart, Kill };
+        enum Action {
+            Advance,
+            Plug,
+            Unplug,
+            Move,
+            Replace,
+            Mouse,
+            Press,
+            Close,
+            Open,
+            EndWait,
+            Restart,
+            Kill,
+            AfterLeaving,
+            AnswerElsewhere,
+            SecondOnNode
+        };
         static const std::vector<std::pair<Action, int>> weights { { Advance, 14 }, { Plug, 12 }, { Unplug, 10 },
             { Move, 6 }, { Replace, 4 }, { Mouse, 4 }, { Press, 18 }, { Close, 4 }, { Open, 6 }, { EndWait, 4 },
-            { Restart, 3 }, { Kill, 3 } };
+            { Restart, 3 }, { Kill, 3 }, { AfterLeaving, 6 }, { AnswerElsewhere, 3 }, { SecondOnNode, 4 } };
         int total = 0;
         for (const auto &w : weights)
             total += w.second;
@@ -311,6 +407,15 @@ private:
             step(QStringLiteral("the program is killed"));
             startProgram(pickInt(0, 1) == 0);
             break;
+        case AfterLeaving:
+            followALeaving();
+            break;
+        case AnswerElsewhere:
+            answerElsewhere();
+            break;
+        case SecondOnNode:
+            secondOnNotedNode();
+            break;
         }
     }
 
@@ -320,31 +425,24 @@ private:
     {
         m_window.reset();
         m_source.reset();
+        takeWrites(); // what the ended run wrote is judged by its permits
         ++m_run;
-        m_cutPorts.clear(); // a cut transfer proves a port only in its own run
         if (m_run > 1 && pickInt(0, 2) == 0) {
             // The bus changes while no program runs.
             step(QStringLiteral("while the program is not running:"));
-            if (pickInt(0, 1) == 0)
+            const int change = pickInt(0, 2);
+            if (change == 0)
                 plugSomeKeyboard(true);
-            else
+            else if (change == 1)
                 unplugSomething();
-        }
-        // A boot loader on a noted port when the program starts is finished without a question, unless its note
-        // is marked to ask.
-        for (Arrival &a : m_arrivals) {
-            if (!a.plugged || !a.bootLoader || !a.permit.isEmpty())
-                continue;
-            for (const Keyboard &k : qAsConst(m_keyboards)) {
-                if (k.noted && k.notedPorts.contains(a.port) && !k.askMarked)
-                    a.permit = QStringLiteral("rule 3: waited on %1's noted port at the start").arg(k.name);
-            }
+            else
+                foreignBootLoaderOnNotedPort();
         }
         // The keyboards on the bus in application mode answer the new run.
         for (int index : pluggedArrivals()) {
             const Arrival &a = m_arrivals[index];
             if (a.keyboard >= 0 && !a.bootLoader)
-                keyboardAnswers(m_keyboards[a.keyboard], a.port);
+                keyboardAnswers(a.keyboard, a.port);
         }
         m_source = std::make_unique<vuq::FakeDeviceNotifierSource>();
         m_window = std::make_unique<DMainWidget>();
@@ -364,18 +462,6 @@ private:
 
     DUpdateFirmwareDia *dialog() const { return m_window ? m_window->upgradeDialog() : nullptr; }
 
-    // The main window, also while it is being made (a question may come from its start).
-    DMainWidget *program() const
-    {
-        if (m_window)
-            return m_window.get();
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *found = qobject_cast<DMainWidget *>(widget))
-                return found;
-        }
-        return nullptr;
-    }
-
     vuq::FakeDeviceNotifier *notifier() const { return m_source->latest(); }
 
     int runDialog(QDialog *shown)
@@ -386,37 +472,52 @@ private:
             return 0;
         }
         const bool yes = pickInt(0, 1) == 0;
-        // The question names the boot loader's port and the keyboard's noted one.
-        QSet<QString> ports;
+        // The question names the boot loader's port first, and the noted keyboard by the end of its serial number.
+        const QString text = question->text();
+        QStringList named;
         const QRegularExpression portName(QStringLiteral("\\b\\d+-\\d+(?:\\.\\d+)*"));
-        for (auto it = portName.globalMatch(question->text()); it.hasNext();)
-            ports.insert(it.next().captured(0));
-        QStringList named(ports.values());
-        named.sort(); // in an order of their own, not the hash's
-        step(QStringLiteral("question naming ports %1: %2").arg(named.join(QLatin1Char(',')), yes ? "Yes" : "No"));
-        ++m_tally[yes ? QStringLiteral("questions answered Yes") : QStringLiteral("questions answered No")];
-        DMainWidget *asking = program();
-        if (yes && asking) {
-            // The Yes holds for the one arrival the question named, as the program knew it.
-            const int number = asking->questionedArrival();
-            for (int i : pluggedArrivals(true)) {
-                Arrival &a = m_arrivals[i];
-                if (number != 0 && a.permit.isEmpty()
-                    && asking->bootLoaderArrivals().arrival(QString::fromStdString(a.path)).number == number)
-                    a.permit = QStringLiteral("Yes: named by the question");
-            }
-            const UpdateFirmwareInfoItem *row
-                = asking->upgradeDialog() ? asking->upgradeDialog()->currentRow() : nullptr;
-            for (Keyboard &k : m_keyboards) {
-                if (row && k.noted && k.model == row->getHidName() && k.serial == row->getSn()) {
-                    k.askMarked = false;
-                    k.notedPorts.unite(ports);
-                }
+        for (auto it = portName.globalMatch(text); it.hasNext();)
+            named.append(it.next().captured(0));
+        int keyboard = -1;
+        int keyboardAt = -1;
+        for (int i = 0; i < m_keyboards.size(); ++i) {
+            const int at = text.indexOf(m_keyboards[i].serial.right(kSerialEndChars));
+            if (at >= 0 && (keyboardAt < 0 || at < keyboardAt)) {
+                keyboard = i;
+                keyboardAt = at;
             }
         }
+        step(QStringLiteral("question naming %1 and ports %2: %3")
+                 .arg(keyboard >= 0 ? m_keyboards[keyboard].model : QStringLiteral("no keyboard"),
+                     named.join(QLatin1Char(',')), yes ? "Yes" : "No"));
+        ++m_tally[yes ? QStringLiteral("questions answered Yes") : QStringLiteral("questions answered No")];
+        if (yes && keyboard >= 0 && !named.isEmpty())
+            permitByYes(m_keyboards[keyboard], named.first());
         if (!named.isEmpty() && pickInt(0, 3) == 0)
             replaceBootLoader(named.at(pickInt(0, named.size() - 1)));
         return yes ? QMessageBox::Yes : QMessageBox::No;
+    }
+
+    // A Yes to a question that named a boot loader's port and a keyboard: that boot loader, as it stands there now,
+    // may take that keyboard's image, and the keyboard's note may move to its port.
+    void permitByYes(const Keyboard &named, const QString &port)
+    {
+        for (int i : pluggedArrivals(true)) {
+            if (m_arrivals[i].port == port)
+                m_arrivals[i].permits.append({ m_run, named.model, QStringLiteral("Yes: to a question naming %1 and %2")
+                                                                        .arg(port, named.model) });
+        }
+        QString version;
+        bool onPort = false;
+        for (Note &n : m_notes) {
+            if (n.model != named.model || n.serial != named.serial)
+                continue;
+            n.sure = false;
+            version = n.version;
+            onPort = onPort || n.port == port;
+        }
+        if (!onPort && !version.isEmpty())
+            m_notes.append({ named.model, named.serial, port, version, std::string(), false });
     }
 
     // ---- the bus ----
@@ -431,13 +532,18 @@ private:
         return QString();
     }
 
-    // The lowest hidraw number no plugged device holds, as Linux hands them out.
-    std::string freeNode() const
+    bool nodeHeld(const std::string &path) const
+    {
+        return std::any_of(m_arrivals.cbegin(), m_arrivals.cend(),
+            [&path](const Arrival &a) { return a.plugged && a.path == path; });
+    }
+
+    // The lowest hidraw number no plugged device holds, as Linux hands them out; `besides` is not taken.
+    std::string freeNode(const std::string &besides = std::string()) const
     {
         for (int n = 0;; ++n) {
             const std::string path = "/dev/hidraw" + std::to_string(n);
-            if (!std::any_of(m_arrivals.cbegin(), m_arrivals.cend(),
-                    [&path](const Arrival &a) { return a.plugged && a.path == path; }))
+            if (!nodeHeld(path) && path != besides)
                 return path;
         }
     }
@@ -463,6 +569,7 @@ private:
         a.port = port;
         a.at = m_clock->tickCount();
         a.run = m_run;
+        a.seen = bool(m_window);
         hidsim::DeviceConfig config = keyboard < 0 ? hidsim::DeviceConfig::mouse(a.id)
             : bootLoader                           ? hidsim::DeviceConfig::bootLoader(a.id)
                                                    : hidsim::DeviceConfig::keyboard(a.id);
@@ -485,9 +592,9 @@ private:
         else
             m_mouse = index;
         if (bootLoader)
-            judgeBootLoaderArrival(m_arrivals[index]);
+            judgeBootLoaderArrival(index);
         else if (keyboard >= 0)
-            keyboardAnswers(m_keyboards[keyboard], port);
+            keyboardAnswers(keyboard, port);
         step(QStringLiteral("%1 %2 plugged into %3 as %4")
                  .arg(deviceName(index), bootLoader ? "in update mode" : "", port, QString::fromStdString(a.path)));
         if (m_window)
@@ -508,15 +615,19 @@ private:
         if (a.keyboard >= 0) {
             Keyboard &k = m_keyboards[a.keyboard];
             k.arrival = -1;
-            if (!a.bootLoader && k.awaited && k.toldRun == m_run && !k.leftAt) {
-                k.leftAt = m_clock->tickCount();
-                k.leftRun = m_run;
+            // A told keyboard's first leaving of the port it was told on, seen by the run that told it.
+            if (!a.bootLoader && k.awaited && k.toldRun == m_run && k.toldPort == a.port && !k.leftSinceTold
+                && m_window) {
+                k.leftSinceTold = true;
+                m_anchors.append({ a.keyboard, k.model, k.serial, a.port, m_clock->tickCount(), m_arrivals.size(),
+                    m_run, QStringLiteral("%1 left").arg(k.name) });
             }
         } else {
             m_mouse = -1;
         }
-        countTransfer(index);
-        step(QStringLiteral("%1 left %2 (%3)").arg(deviceName(index), a.port, QString::fromStdString(a.path)));
+        followCut(index);
+        const QString taken = a.reportsTaken > 0 ? QStringLiteral(", %1 reports taken").arg(a.reportsTaken) : QString();
+        step(QStringLiteral("%1 left %2 (%3%4)").arg(deviceName(index), a.port, QString::fromStdString(a.path), taken));
         if (m_window) {
             const int pid = a.keyboard < 0 ? int(hidsim::DeviceConfig::mouse().pid)
                 : a.bootLoader             ? kLoaderPid
@@ -526,62 +637,69 @@ private:
         }
     }
 
-    // What a boot loader that left had taken: a transfer cut off, or the whole image (the keyboard then comes back
-    // with it, on the same port).
-    void countTransfer(int index)
+    // A boot loader that leaves with part of an image written in this run: its transfer was cut off there.
+    void followCut(int index)
+    {
+        const Arrival &a = m_arrivals[index];
+        if (!a.bootLoader || !m_window || !a.written.contains(m_run)
+            || hidsim::Device(a.id).blocksTaken() >= kImageBlocks)
+            return;
+        QSet<QString> models = a.written.value(m_run);
+        models.remove(QString());
+        if (models.isEmpty())
+            models.insert(QString()); // no block told whose: of any model
+        for (const QString &model : qAsConst(models))
+            m_anchors.append({ -1, model, QString(), a.port, m_clock->tickCount(), m_arrivals.size(), m_run,
+                QStringLiteral("the transfer to %1 was cut off").arg(deviceName(index)) });
+    }
+
+    void plugKeyboard(int keyboard, const QString &port, const std::string &node = std::string())
+    {
+        plugArrival(keyboard, m_keyboards[keyboard].updateMode, port, node);
+    }
+
+    // The program has seen the keyboard answer in application mode: its wait is over, and the note of its serial
+    // number on that port may go.
+    void keyboardAnswers(int keyboard, const QString &port)
+    {
+        Keyboard &k = m_keyboards[keyboard];
+        k.awaited = false;
+        m_anchors.erase(std::remove_if(m_anchors.begin(), m_anchors.end(),
+                            [keyboard](const Anchor &x) { return x.keyboard == keyboard; }),
+            m_anchors.end());
+        for (Note &n : m_notes) {
+            if (k.sameSerial(n.model, n.serial) && n.port == port)
+                n.sure = false;
+        }
+    }
+
+    // In the run that hears it arrive, a boot loader on a noted port is the note's within 5 s of the leaving of
+    // its keyboard or of a cut-off boot loader there, when nothing else came to the port meanwhile and no note of
+    // another keyboard names the port.
+    void judgeBootLoaderArrival(int index)
     {
         Arrival &a = m_arrivals[index];
-        if (!a.bootLoader)
+        if (!a.seen)
             return;
-        const hidsim::Device device(a.id);
-        if (a.reportsTaken > 0 && device.blocksTaken() < kImageBlocks && !a.cutCounted) {
-            a.cutCounted = true;
-            m_cutPorts.insert(a.port);
-        }
-    }
-
-    void plugKeyboard(int keyboard, const QString &port)
-    {
-        plugArrival(keyboard, m_keyboards[keyboard].updateMode, port);
-    }
-
-    // The program has seen the keyboard answer in application mode: its wait is over.
-    void keyboardAnswers(Keyboard &k, const QString &port)
-    {
-        k.awaited = false;
-        // Its note may go; so may the note of a keyboard of its model and serial number on whose port it answers.
-        for (Keyboard &o : m_keyboards) {
-            if (o.noted && (&o == &k || (o.model == k.model && o.serial == k.serial && o.notedPorts.contains(port))))
-                o.answeredSinceNoted = true;
-        }
-    }
-
-    void judgeBootLoaderArrival(Arrival &a)
-    {
-        const quint32 now = m_clock->tickCount();
-        if (m_cutPorts.contains(a.port))
-            a.permit = QStringLiteral("rule 2: on %1, where a transfer was cut off in this run").arg(a.port);
-        QList<Keyboard *> late;
-        for (Keyboard &k : m_keyboards) {
-            if (!k.noted || !k.notedPorts.contains(a.port) || !k.leftAt || k.leftRun != m_run)
+        for (const Anchor &x : qAsConst(m_anchors)) {
+            if (x.run != m_run || x.port != a.port || a.at - x.at > kWindowMs)
                 continue;
-            if (now - *k.leftAt > kWindowMs) {
-                late.append(&k);
+            bool between = false;
+            for (int i = x.firstLater; i < index; ++i)
+                between = between || m_arrivals[i].port == a.port;
+            if (between)
                 continue;
+            for (const Note &n : qAsConst(m_notes)) {
+                if (n.port != a.port || (n.model != x.model && !x.model.isEmpty())
+                    || (!x.serial.isEmpty() && n.serial != x.serial))
+                    continue;
+                const bool otherNote = std::any_of(m_notes.cbegin(), m_notes.cend(), [&n](const Note &o) {
+                    return o.sure && o.port == n.port && (o.model != n.model || o.serial != n.serial);
+                });
+                if (!otherNote)
+                    a.permits.append({ m_run, n.model,
+                        QStringLiteral("rule: %1 ms after %2 on %3").arg(a.at - x.at).arg(x.what, a.port) });
             }
-            if (!k.awaited || !k.notedPorts.contains(a.port) || k.notedPorts.size() != 1)
-                continue;
-            const bool otherNote = std::any_of(m_keyboards.cbegin(), m_keyboards.cend(), [&](const Keyboard &o) {
-                return &o != &k && o.surelyNoted() && o.notedPorts == QSet<QString> { a.port };
-            });
-            if (!otherNote && a.permit.isEmpty())
-                a.permit = QStringLiteral("rule 1: %1 ms after %2 left %3").arg(now - *k.leftAt).arg(k.name, a.port);
-        }
-        // In the run that saw its keyboard leave, a boot loader that comes late and is asked about marks the note at
-        // once: the question stays across a restart or a kill.
-        if (a.permit.isEmpty()) {
-            for (Keyboard *k : qAsConst(late))
-                k->askMarked = true;
         }
     }
 
@@ -622,13 +740,14 @@ private:
         if (out.isEmpty() || ports.isEmpty())
             return;
         const int keyboard = out.at(pickInt(0, out.size() - 1));
-        // A keyboard in update mode often goes back into the port it was noted on.
-        const QStringList noted
-            = m_keyboards[keyboard].updateMode ? m_keyboards[keyboard].notedPorts.values() : QStringList();
-        for (const QString &port : noted) {
-            if (ports.contains(port) && pickInt(0, 2) != 0) {
-                plugKeyboard(keyboard, port);
-                return;
+        // A keyboard in update mode often goes back into a port its serial number is noted on.
+        if (m_keyboards[keyboard].updateMode) {
+            for (const Note &n : qAsConst(m_notes)) {
+                if (m_keyboards[keyboard].sameSerial(n.model, n.serial) && ports.contains(n.port)
+                    && pickInt(0, 2) != 0) {
+                    plugKeyboard(keyboard, n.port);
+                    return;
+                }
             }
         }
         plugKeyboard(keyboard, ports.at(pickInt(0, ports.size() - 1)));
@@ -642,6 +761,16 @@ private:
                 plugged.append(i);
         }
         return plugged;
+    }
+
+    QList<int> keyboardsOut() const
+    {
+        QList<int> out;
+        for (int i = 0; i < m_keyboards.size(); ++i) {
+            if (m_keyboards[i].arrival < 0)
+                out.append(i);
+        }
+        return out;
     }
 
     void unplugSomething()
@@ -667,6 +796,17 @@ private:
             plugKeyboard(keyboard, ports.at(pickInt(0, ports.size() - 1)));
     }
 
+    // A keyboard out of reach, started in update mode, goes to that port.
+    void plugOtherBootLoader(const QString &port, const std::string &node = std::string())
+    {
+        const QList<int> out = keyboardsOut();
+        if (out.isEmpty())
+            return;
+        const int keyboard = out.at(pickInt(0, out.size() - 1));
+        m_keyboards[keyboard].updateMode = true;
+        plugArrival(keyboard, true, port, node);
+    }
+
     // A boot loader is pulled and another keyboard's plugged in its place: the same node, the same port.
     void replaceBootLoader(const QString &port)
     {
@@ -675,20 +815,160 @@ private:
             if (port.isEmpty() || m_arrivals[i].port == port)
                 loaders.append(i);
         }
-        QList<int> others;
-        for (int i = 0; i < m_keyboards.size(); ++i) {
-            if (m_keyboards[i].arrival < 0)
-                others.append(i);
-        }
-        if (loaders.isEmpty() || others.isEmpty())
+        if (loaders.isEmpty() || keyboardsOut().isEmpty())
             return;
         const int old = loaders.at(pickInt(0, loaders.size() - 1));
-        const int keyboard = others.at(pickInt(0, others.size() - 1));
         const std::string node = m_arrivals[old].path;
         const QString at = m_arrivals[old].port;
         leave(old);
-        m_keyboards[keyboard].updateMode = true; // it was started in update mode
-        plugArrival(keyboard, true, at, node);
+        plugOtherBootLoader(at, node);
+    }
+
+    // While the program is down, another keyboard's boot loader goes to a noted port.
+    void foreignBootLoaderOnNotedPort()
+    {
+        const QStringList ports = freePorts();
+        QStringList noted;
+        for (const Note &n : qAsConst(m_notes)) {
+            if (ports.contains(n.port))
+                noted.append(n.port);
+        }
+        if (noted.isEmpty())
+            return;
+        const int before = m_arrivals.size();
+        plugOtherBootLoader(noted.at(pickInt(0, noted.size() - 1)));
+        if (m_arrivals.size() > before)
+            ++m_tally[QStringLiteral("a boot loader put on a noted port while the program was down")];
+    }
+
+    // After a keyboard told to restart left its port, or a transfer there was cut off, the port gets a boot loader
+    // (the keyboard's own or another's): more than 5 s later, within the 5 s, or within the 5 s after the mouse came
+    // and went there.
+    void followALeaving()
+    {
+        const QStringList ports = freePorts();
+        QList<Anchor> leavings;
+        for (const Anchor &x : qAsConst(m_anchors)) {
+            if (x.run == m_run && ports.contains(x.port))
+                leavings.append(x);
+        }
+        if (leavings.isEmpty())
+            return;
+        const Anchor left = leavings.at(pickInt(0, leavings.size() - 1));
+        const quint32 since = m_clock->tickCount() - left.at;
+        const QString what = left.keyboard < 0 ? QStringLiteral("a cut") : QStringLiteral("a keyboard's leaving");
+        switch (pickInt(0, 2)) {
+        case 0:
+            if (since <= kWindowMs)
+                advance(int(kWindowMs - since) + pickInt(1, 20000));
+            ++m_tally[QStringLiteral("a boot loader more than 5 s after %1").arg(what)];
+            break;
+        case 1:
+            if (since > kWindowMs - 500)
+                return;
+            advance(pickInt(0, int(kWindowMs - 500 - since)));
+            ++m_tally[QStringLiteral("a boot loader within 5 s of %1").arg(what)];
+            break;
+        default:
+            if (since > 1000 || !visitWithTheMouse(left.port))
+                return;
+            ++m_tally[QStringLiteral("the mouse on the port within 5 s of %1").arg(what)];
+            break;
+        }
+        const int own = left.keyboard;
+        if (own >= 0 && m_keyboards[own].arrival < 0 && m_keyboards[own].updateMode && pickInt(0, 1) == 0)
+            plugArrival(own, true, left.port);
+        else
+            plugOtherBootLoader(left.port);
+    }
+
+    // The mouse comes to the port, the program hears it, and it leaves again, all within 4 s; false when it is in
+    // use.
+    bool visitWithTheMouse(const QString &port)
+    {
+        if (m_mouse >= 0)
+            return false;
+        advance(pickInt(300, 900));
+        const int mouse = plugArrival(-1, false, port);
+        settle();
+        advance(pickInt(1000, 2200));
+        leave(mouse);
+        settle();
+        advance(pickInt(200, 900));
+        return true;
+    }
+
+    void openTheWindow()
+    {
+        if (!dialog() && m_window) {
+            step(QStringLiteral("open the window from the settings"));
+            m_window->onFirmwareUpgradeCheck();
+            settle();
+        }
+    }
+
+    // A keyboard whose serial number is noted, pulled before it restarted, answers on another port than the noted
+    // one, and is upgraded there.
+    void answerElsewhere()
+    {
+        const QStringList ports = freePorts();
+        for (int keyboard : keyboardsOut()) {
+            const Keyboard &k = m_keyboards[keyboard];
+            const auto noted = std::find_if(m_notes.cbegin(), m_notes.cend(),
+                [&k](const Note &n) { return k.sameSerial(n.model, n.serial); });
+            if (k.updateMode || noted == m_notes.cend())
+                continue;
+            QStringList elsewhere = ports;
+            elsewhere.removeAll(noted->port);
+            if (elsewhere.isEmpty())
+                return;
+            plugKeyboard(keyboard, elsewhere.at(pickInt(0, elsewhere.size() - 1)));
+            settle();
+            ++m_tally[QStringLiteral("a noted keyboard answering on another port")];
+            openTheWindow();
+            pressUpgrade(k.model, k.serial);
+            return;
+        }
+    }
+
+    // A noted keyboard waits in update mode on its port (put back there with the window closed when it is out); a
+    // second keyboard of its serial number comes on the node the first one had, and is upgraded first.
+    void secondOnNotedNode()
+    {
+        const QStringList ports = freePorts();
+        for (const Note &n : qAsConst(m_notes)) {
+            if (!n.sure || n.node.empty() || nodeHeld(n.node))
+                continue;
+            int noted = -1;
+            int second = -1;
+            for (int i = 0; i < m_keyboards.size(); ++i) {
+                const Keyboard &k = m_keyboards[i];
+                if (!k.sameSerial(n.model, n.serial))
+                    continue;
+                const bool waiting
+                    = k.arrival >= 0 && m_arrivals[k.arrival].bootLoader && m_arrivals[k.arrival].port == n.port;
+                if (waiting || (k.arrival < 0 && k.updateMode && ports.contains(n.port)))
+                    noted = i;
+                else if (k.arrival < 0 && !k.updateMode)
+                    second = i;
+            }
+            if (noted < 0 || second < 0 || ports.size() < 2)
+                continue;
+            if (m_keyboards[noted].arrival < 0) {
+                closeWindow();
+                plugArrival(noted, true, n.port);
+                settle();
+            }
+            const QStringList others = freePorts();
+            if (others.isEmpty() || nodeHeld(n.node))
+                return;
+            plugKeyboard(second, others.at(pickInt(0, others.size() - 1)), n.node);
+            settle();
+            ++m_tally[QStringLiteral("a second keyboard of one serial number on the noted node")];
+            openTheWindow();
+            pressUpgrade(n.model, n.serial);
+            return;
+        }
     }
 
     void toggleMouse()
@@ -702,21 +982,28 @@ private:
             plugArrival(-1, false, ports.at(pickInt(0, ports.size() - 1)));
     }
 
-    void pressUpgrade()
+    // Upgrade on a row that offers it; one of that model and serial number when there is one.
+    void pressUpgrade(const QString &model = QString(), const QString &serial = QString())
     {
         DUpdateFirmwareDia *shown = dialog();
         if (!shown)
             return;
         QList<UpdateFirmwareInfoItem *> ready;
+        QList<UpdateFirmwareInfoItem *> preferred;
         for (UpdateFirmwareInfoItem *row : shown->rows()) {
-            if (upgradeButton(row)->isVisibleTo(row) && upgradeButton(row)->isEnabled())
-                ready.append(row);
+            if (!upgradeButton(row)->isVisibleTo(row) || !upgradeButton(row)->isEnabled())
+                continue;
+            ready.append(row);
+            if (row->getHidName() == model && row->getSn() == serial)
+                preferred.append(row);
         }
+        if (!preferred.isEmpty())
+            ready = preferred;
         if (ready.isEmpty())
             return;
         UpdateFirmwareInfoItem *row = ready.at(pickInt(0, ready.size() - 1));
-        step(QStringLiteral("Upgrade on the row of %1 %2 (%3)")
-                 .arg(row->getHidName(), row->getSn().right(6), row->getHidPath()));
+        step(QStringLiteral("Upgrade on the row of %1 %2 (%3, showing %4)")
+                 .arg(row->getHidName(), row->getSn().right(6), row->getHidPath(), shownVersion(row)));
         MainHidInterFace *link = row->keyboardAnswers() ? row->getHidInterface() : nullptr;
         upgradeButton(row)->click();
         // A restart report it sent is written before the step ends.
@@ -795,32 +1082,46 @@ private:
                 // It leaves by itself at the end report, or when its cable is pulled during the transfer.
                 const bool whole = device.blocksTaken() >= kImageBlocks;
                 UpdateFirmwareInfoItem *row = dialog() ? dialog()->currentRow() : nullptr;
+                const QString model = flashModel(device.flash());
                 if (whole)
-                    m_wholeWrites.append({ i, flashModel(device.flash()), row });
+                    m_wholeWrites.append({ i, model, row });
                 const int keyboard = a.keyboard;
                 const QString port = a.port;
                 const std::string info = flashInfo(device.flash());
                 leave(i);
                 if (!whole || keyboard < 0)
                     continue;
-                // The upgraded row's note ends; the program cannot tell keyboards of one model and serial number
-                // apart but by their ports, so theirs may end with it.
-                for (Keyboard &o : m_keyboards) {
-                    if (row && o.model == row->getHidName() && o.serial == row->getSn())
-                        o.answeredSinceNoted = true;
+                // The note of that model on that port ends; the keyboard comes back with what it took.
+                for (Note &n : m_notes) {
+                    if (n.model == model && n.port == port)
+                        n.sure = false;
                 }
                 Keyboard &k = m_keyboards[keyboard];
                 k.info = info;
                 k.updateMode = false;
-                if (flashModel(device.flash()) == k.model) {
-                    k.noted = false;
-                    k.notedPorts.clear();
-                }
                 plugKeyboard(keyboard, port);
                 continue;
             }
         }
         followRestartReports();
+    }
+
+    // Which built-in image a block report carries: its model, or empty when it fits both or neither.
+    QString blockModel(const hidsim::WriteRecord &record) const
+    {
+        const int block = (record.at(3) << 8) | record.at(4);
+        const int bytes = record.at(5) - 2;
+        QString found;
+        for (auto it = m_images.cbegin(); it != m_images.cend(); ++it) {
+            bool same = bytes > 0 && bytes <= kBlockBytes;
+            for (int i = 0; same && i < bytes && block * kBlockBytes + i < it.value().size(); ++i)
+                same = quint8(~record.at(size_t(6 + i))) == quint8(it.value().at(block * kBlockBytes + i));
+            if (same && !found.isEmpty())
+                return QString();
+            if (same)
+                found = it.key();
+        }
+        return found;
     }
 
     // The write log since the last look: each report goes to the device the test holds plugged on its node; a
@@ -833,11 +1134,16 @@ private:
                 Arrival &a = m_arrivals[index];
                 if (a.path != log[i].path)
                     continue;
-                if (a.bootLoader)
+                if (a.bootLoader) {
                     ++a.reportsTaken;
-                else if (a.keyboard >= 0 && log[i].command() == vuq::cmd::EnterBootLoader
-                    && !m_told.contains(a.keyboard))
-                    m_told.append(a.keyboard);
+                    const bool block = log[i].command() == vuq::cmd::FirmwareBlock
+                        && !(log[i].at(3) == 0xFF && log[i].at(4) == 0xFF);
+                    a.written[m_run].insert(block ? blockModel(log[i]) : QString());
+                } else if (a.keyboard >= 0 && log[i].command() == vuq::cmd::EnterBootLoader
+                    && !std::any_of(m_told.cbegin(), m_told.cend(),
+                        [&a](const std::pair<int, int> &t) { return t.first == a.keyboard; })) {
+                    m_told.append({ a.keyboard, m_run });
+                }
             }
         }
         m_logSeen = log.size();
@@ -847,29 +1153,32 @@ private:
     void followRestartReports()
     {
         takeWrites();
-        while (!m_told.isEmpty())
-            restartReported(m_told.takeFirst());
+        while (!m_told.isEmpty()) {
+            const std::pair<int, int> told = m_told.takeFirst();
+            restartReported(told.first, told.second);
+        }
     }
 
-    // The keyboard was told to restart in its boot loader: it was noted on its port just before.
-    void restartReported(int keyboard)
+    // The keyboard was told to restart in its boot loader in run `run`: it was noted on its port just before.
+    void restartReported(int keyboard, int run)
     {
         Keyboard &k = m_keyboards[keyboard];
         const int index = k.arrival;
         if (index < 0 || m_arrivals[index].bootLoader)
             return;
         const QString port = m_arrivals[index].port;
-        k.noted = true;
-        k.notedPorts = { port };
-        k.answeredSinceNoted = false;
-        k.askMarked = false;
+        m_notes.erase(std::remove_if(m_notes.begin(), m_notes.end(),
+                          [&](const Note &n) { return k.sameSerial(n.model, n.serial) && n.port == port; }),
+            m_notes.end());
+        m_notes.append({ k.model, k.serial, port, k.version(), m_arrivals[index].path, true });
         k.awaited = true;
-        k.toldRun = m_run;
-        k.leftAt.reset();
+        k.toldRun = run;
+        k.toldPort = port;
+        k.leftSinceTold = false;
         const int reaction = pickInt(0, 7);
         if (reaction < 2) {
             step(QStringLiteral("%1 takes the restart report but stays").arg(k.name));
-            k.answeredSinceNoted = true; // it answers on: the program may let its note go
+            m_notes.last().sure = false; // it answers on: the program may let its note go
             return;
         }
         if (reaction < 4) {
@@ -883,7 +1192,9 @@ private:
         if (reaction == 4)
             return; // pulled out in update mode
         m_clock->advance(quint32(pickInt(0, 3) == 0 ? pickInt(4000, 9000) : pickInt(0, 2500)));
-        plugArrival(keyboard, true, port);
+        // Its boot loader's node is the lowest free one, or more often (the keyboard's other interfaces held more)
+        // another than the keyboard's.
+        plugArrival(keyboard, true, port, pickInt(0, 3) == 0 ? std::string() : freeNode(m_arrivals[index].path));
     }
 
     void settleAndCheck()
@@ -892,18 +1203,9 @@ private:
         if (!m_failure.isEmpty())
             return;
         takeWrites();
-        for (int i = 0; i < m_arrivals.size(); ++i) {
-            const Arrival &a = m_arrivals[i];
-            if (!a.bootLoader || !a.permit.isEmpty())
-                continue;
-            if (a.reportsTaken > 0) {
-                m_failure = QStringLiteral("%1 on %2 (%3) took %4 reports (%5 blocks), unasked and under no rule")
-                                .arg(deviceName(i), a.port, QString::fromStdString(a.path))
-                                .arg(a.reportsTaken)
-                                .arg(hidsim::Device(a.id).blocksTaken());
-                return;
-            }
-        }
+        m_failure = unpermittedWrite();
+        if (!m_failure.isEmpty())
+            return;
         DUpdateFirmwareDia *shown = dialog();
         if (!shown)
             return;
@@ -919,26 +1221,67 @@ private:
                 return;
             }
         }
-        const QList<UpdateFirmwareInfoItem *> all = shown->rows();
-        if (!shown->canClose() || std::any_of(all.cbegin(), all.cend(), [](UpdateFirmwareInfoItem *row) {
-                return row->isUpgradeStarted();
-            }))
-            return; // an upgrade runs or waits for its keyboard: the other rows wait
-        for (const Keyboard &k : qAsConst(m_keyboards)) {
-            if (!k.surelyNoted() || k.arrival < 0 || !m_arrivals[k.arrival].bootLoader
-                || !k.notedPorts.contains(m_arrivals[k.arrival].port))
-                continue;
-            const QList<UpdateFirmwareInfoItem *> rows = shown->rows();
-            const bool offered = std::any_of(rows.cbegin(), rows.cend(), [&k](UpdateFirmwareInfoItem *row) {
-                return row->getHidName() == k.model && row->getSn() == k.serial && upgradeButton(row)->isEnabled()
-                    && upgradeButton(row)->isVisibleTo(row);
-            });
-            if (!offered) {
-                m_failure = QStringLiteral("%1 waits in update mode on its noted port %2, but no row offers Upgrade")
-                                .arg(k.name, m_arrivals[k.arrival].port);
-                return;
+        m_failure = waitingWithoutRow(shown);
+    }
+
+    // A boot loader that took reports in a run without a permit of that run, or took an image no permit of that
+    // run names.
+    QString unpermittedWrite() const
+    {
+        for (int i = 0; i < m_arrivals.size(); ++i) {
+            const Arrival &a = m_arrivals[i];
+            for (auto it = a.written.cbegin(); it != a.written.cend(); ++it) {
+                QSet<QString> permitted;
+                QStringList why;
+                for (const Permit &p : a.permits) {
+                    if (p.run == it.key()) {
+                        permitted.insert(p.model);
+                        why.append(p.why);
+                    }
+                }
+                const QString where = QStringLiteral("%1 on %2 (%3)").arg(deviceName(i), a.port,
+                    QString::fromStdString(a.path));
+                if (permitted.isEmpty())
+                    return QStringLiteral("%1 took %2 reports (%3 blocks), unasked and under no rule")
+                        .arg(where)
+                        .arg(a.reportsTaken)
+                        .arg(hidsim::Device(a.id).blocksTaken());
+                for (const QString &model : it.value()) {
+                    if (!model.isEmpty() && !permitted.contains(model))
+                        return QStringLiteral("%1 took blocks of the %2 image, but only %3 permit it")
+                            .arg(where, model, why.join(QStringLiteral("; ")));
+                }
             }
         }
+        return QString();
+    }
+
+    // While no upgrade runs or waits: a keyboard that waits in update mode on a port its note surely names has a
+    // row of that note offering Upgrade, with the version it was noted with.
+    QString waitingWithoutRow(DUpdateFirmwareDia *shown) const
+    {
+        const QList<UpdateFirmwareInfoItem *> rows = shown->rows();
+        if (!shown->canClose()
+            || std::any_of(rows.cbegin(), rows.cend(), [](UpdateFirmwareInfoItem *row) { return row->isUpgradeStarted(); }))
+            return QString(); // an upgrade runs or waits for its keyboard: the other rows wait
+        for (const Keyboard &k : qAsConst(m_keyboards)) {
+            if (k.arrival < 0 || !m_arrivals[k.arrival].bootLoader)
+                continue;
+            const QString port = m_arrivals[k.arrival].port;
+            for (const Note &n : qAsConst(m_notes)) {
+                if (!n.sure || n.port != port || !k.sameSerial(n.model, n.serial))
+                    continue;
+                const bool offered = std::any_of(rows.cbegin(), rows.cend(), [&n](UpdateFirmwareInfoItem *row) {
+                    return row->getHidName() == n.model && row->getSn() == n.serial && upgradeButton(row)->isEnabled()
+                        && upgradeButton(row)->isVisibleTo(row) && shownVersion(row) == n.version;
+                });
+                if (!offered)
+                    return QStringLiteral("%1 waits in update mode on its noted port %2, but no row offers Upgrade "
+                                          "with its noted version %3")
+                        .arg(k.name, port, n.version);
+            }
+        }
+        return QString();
     }
 
     void step(const QString &what)
@@ -952,14 +1295,16 @@ private:
     std::unique_ptr<vuq::FakeTickClock> m_clock;
     std::unique_ptr<vuq::FakeDeviceNotifierSource> m_source;
     std::unique_ptr<DMainWidget> m_window;
+    QMap<QString, QByteArray> m_images;
     QList<Keyboard> m_keyboards;
     QList<Arrival> m_arrivals;
+    QList<Note> m_notes;
+    QList<Anchor> m_anchors;
     QList<WholeWrite> m_wholeWrites;
-    QSet<QString> m_cutPorts;
     int m_mouse = -1;
     int m_run = 0;
     size_t m_logSeen = 0;
-    QList<int> m_told;
+    QList<std::pair<int, int>> m_told; // keyboard, run
     QStringList m_steps;
     QString m_failure;
     QMap<QString, int> m_tally;

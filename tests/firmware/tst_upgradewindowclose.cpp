@@ -1,14 +1,18 @@
 // Closing a window of the main window while the main window waits in the tray (hidden, as after a start at login)
 // leaves the program running, in every way a user closes it; closing the main window itself still ends the program.
+#include "hid/ddevicekeyboardlink.h"
 #include "platform/devicenotifier_fake.h"
 #include "platform/usbport.h"
 #include "ui/firmware/dupdatefirmwaredia.h"
+#include "ui/mainwidget/devicePage/ddevicepage.h"
 #include "ui/mainwidget/dmainwidget.h"
+#include "ui/mainwidget/hotplugscheduler.h"
 #include "ui/settings/dsettingsdia.h"
 #include "ui/widgets/dtipinfodia.h"
 
 #include "hidsim.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -21,7 +25,10 @@ namespace {
 
 // What the event loop returns when the test ends it: nothing else did.
 constexpr int kStillRunning = 42;
+// The loop runs on this long after the window is gone, for an end of the program that would follow it.
 constexpr int kRunOnMs = 300;
+// A busy machine may take its time to close the window; a close that never comes fails the check after the loop.
+constexpr int kClosedWithinMs = 10000;
 
 enum class Way { CloseButton, Escape, SystemClose };
 
@@ -41,14 +48,27 @@ void closeBy(QWidget *window, Way way)
     }
 }
 
-// Runs the application's event loop as the program does, `action` first; returns the loop's exit code.
-int runEventLoop(const std::function<void()> &action)
+// Runs the application's event loop as the program does, `action` first, until `closed` holds (or kClosedWithinMs
+// passed) and kRunOnMs more; returns the loop's exit code.
+int runEventLoop(const std::function<void()> &action, const std::function<bool()> &closed)
 {
+    QElapsedTimer since;
     QTimer end;
     end.setSingleShot(true);
     QObject::connect(&end, &QTimer::timeout, [] { QCoreApplication::exit(kStillRunning); });
-    end.start(kRunOnMs);
-    QTimer::singleShot(0, action);
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (closed() || since.hasExpired(kClosedWithinMs)) {
+            watch.stop();
+            end.start(kRunOnMs);
+        }
+    });
+    QTimer::singleShot(0, [&] {
+        since.start();
+        action();
+        watch.start();
+    });
     return QCoreApplication::exec();
 }
 
@@ -84,7 +104,13 @@ private Q_SLOTS:
         hidsim::addDevice(keyboard);
         m_source = std::make_unique<vuq::FakeDeviceNotifierSource>();
         m_window = std::make_unique<DMainWidget>();
+        // The upgrade window that a first start opens after a scan in which the keyboard answered opens at once, not
+        // in the middle of a test: the scans are awaited here (on a busy machine the keyboard may miss the first
+        // one's question and answer when asked again).
+        m_window->setOpenAfterScanDelay(0);
         m_window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(scansDone(), kClosedWithinMs);
+        QTest::qWait(0);
     }
     void cleanup()
     {
@@ -109,11 +135,14 @@ private Q_SLOTS:
         QFETCH(Way, way);
         QPointer<QWidget> shown;
         if (window == QLatin1String("upgrade")) {
-            QVERIFY(m_window->checkUpgradeableDevices(1));
+            if (!m_window->upgradeDialog()) // not opened after the scan
+                QVERIFY(m_window->checkUpgradeableDevices(1));
             shown = m_window->upgradeDialog();
         } else if (window == QLatin1String("settings")) {
+            QVERIFY(closeTheUpgradeWindow());
             shown = new DSettingsDia(m_window.get()); // released when it closes
         } else {
+            QVERIFY(closeTheUpgradeWindow());
             shown = new DTipInfoDia(m_window.get());
         }
         QVERIFY(shown);
@@ -121,7 +150,10 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         m_window->hide(); // into the tray: the tray's Minimize, or a start at login
 
-        QCOMPARE(runEventLoop([&] { closeBy(shown, way); }), kStillRunning);
+        const auto closed = [&] {
+            return (!shown || !shown->isVisible()) && (window != QLatin1String("upgrade") || !m_window->upgradeDialog());
+        };
+        QCOMPARE(runEventLoop([&] { closeBy(shown, way); }, closed), kStillRunning);
         QVERIFY(!shown || !shown->isVisible());
         if (window == QLatin1String("upgrade"))
             QVERIFY(!m_window->upgradeDialog());
@@ -130,10 +162,28 @@ private Q_SLOTS:
     // Last: the application emits its end once.
     void closingTheMainWindowEndsTheProgram()
     {
-        QCOMPARE(runEventLoop([&] { m_window->windowHandle()->close(); }), 0);
+        QVERIFY(closeTheUpgradeWindow());
+        QCOMPARE(runEventLoop([&] { m_window->windowHandle()->close(); }, [] { return true; }), 0);
     }
 
 private:
+    bool scansDone() const
+    {
+        const DDeviceKeyboardLink *link
+            = m_window->devicePage()->getKeyboardLinkMap().value(QStringLiteral("/dev/hidraw3"));
+        const vuq::HotPlugScheduler *scans = m_window->hotPlugScheduler();
+        return link && !link->getDeviceSnInfo().isEmpty() && !scans->isScanning() && !scans->hasPendingChanges()
+            && !scans->isAskAgainPending() && !scans->isLookAgainPending();
+    }
+
+    // The upgrade window the start opened after its scan, closed; false when it stays open.
+    bool closeTheUpgradeWindow()
+    {
+        if (DUpdateFirmwareDia *opened = m_window->upgradeDialog())
+            closeBy(opened, Way::CloseButton);
+        return QTest::qWaitFor([this] { return !m_window->upgradeDialog(); }, kClosedWithinMs);
+    }
+
     std::unique_ptr<vuq::FakeDeviceNotifierSource> m_source;
     std::unique_ptr<DMainWidget> m_window;
 };
