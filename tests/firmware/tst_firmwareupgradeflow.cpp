@@ -1402,13 +1402,7 @@ private Q_SLOTS:
                 QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()->getKnownHidPaths(),
                     QStringList({ QString::fromStdString(kKeyboardPath) }), kWaitMs);
                 // A window that a scan's delayed opening brought meanwhile may hold the link from before: it goes.
-                while (m_window->upgradeDialog()) {
-                    m_dialog = m_window->upgradeDialog();
-                    STOP_ON_FAILURE(closeDialog());
-                }
-                QVERIFY(m_window->checkUpgradeableDevices(1));
-                m_dialog = m_window->upgradeDialog();
-                QVERIFY(m_dialog);
+                STOP_ON_FAILURE(openWindowAfresh());
                 QCOMPARE(m_dialog->rows().size(), 1);
                 UpdateFirmwareInfoItem *live = m_dialog->rows().first();
                 QVERIFY2(updateButton()->isEnabled(),
@@ -1696,9 +1690,16 @@ private:
             = m_window->devicePage()->getKeyboardLinkMap().value(QString::fromStdString(kSecondKeyboardPath));
         QVERIFY(link);
         QTRY_VERIFY_WITH_TIMEOUT(!link->getDeviceSnInfo().isEmpty(), kWaitMs);
-        // A window that a scan's delayed opening brought meanwhile may list one keyboard: it goes, and so does one
-        // that opens while it closes. Nothing opens between the last look and the check, which opens its window at
-        // once; a delayed opening that comes later finds it open and does nothing.
+        // A window that a scan's delayed opening brought meanwhile may list one keyboard: it goes.
+        STOP_ON_FAILURE(openWindowAfresh());
+        QCOMPARE(m_dialog->rows().size(), 2);
+    }
+
+    // Every window a scan's delayed opening brought goes, and so does one that opens while another closes; then the
+    // window opens for a check. Nothing opens between the last look and the check, which opens its window at once; a
+    // delayed opening that comes later finds it open and does nothing.
+    void openWindowAfresh()
+    {
         while (m_window->upgradeDialog()) {
             m_dialog = m_window->upgradeDialog();
             STOP_ON_FAILURE(closeDialog());
@@ -1706,7 +1707,6 @@ private:
         QVERIFY(m_window->checkUpgradeableDevices(1));
         m_dialog = m_window->upgradeDialog();
         QVERIFY(m_dialog);
-        QCOMPARE(m_dialog->rows().size(), 2);
     }
 
     static QPushButton *upgradeButton(UpdateFirmwareInfoItem *row)
