@@ -88,6 +88,7 @@ DMainWidget::DMainWidget(QWidget *parent)
 
     loadDeviceLists();
     writeFirstStartSettings();
+    createUpgradeFlow();
 
     createTrayIcon();
     registerDeviceNotify();
@@ -102,16 +103,16 @@ DMainWidget::DMainWidget(QWidget *parent)
     createPages();
     m_devicePage->setMainWidget(this);
     connect(m_devicePage, &DDevicePage::linkedDeviceVanished, this, &DMainWidget::onLinkedDeviceVanished);
-    connect(m_devicePage, &DDevicePage::linkedDeviceVanished, this, &DMainWidget::noteLinkLost);
+    connect(m_devicePage, &DDevicePage::linkedDeviceVanished, m_upgradeFlow, &UpgradeFlow::noteLinkLost);
 
     startFirstScan();
     // A keyboard left in its boot loader by an upgrade that did not finish is offered its image again.
-    restoreUnfinishedUpgrade();
+    m_upgradeFlow->restoreUnfinishedUpgrade();
 
     // Whatever ends the event loop, no device thread outlives it.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &DMainWidget::closeDeviceLinks);
     // Nor a firmware transfer's thread, running or ended: the window itself is never deleted.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &DMainWidget::endFirmwareTransfer);
+    connect(qApp, &QCoreApplication::aboutToQuit, m_upgradeFlow, &UpgradeFlow::endFirmwareTransfer);
 
     store->writeLog(vuq::milestoneText(QString::fromLatin1(vuq::MilestoneMainInitEnd)));
 
@@ -233,7 +234,7 @@ void DMainWidget::startFirstScan()
 DMainWidget::~DMainWidget()
 {
     waitForHotPlugScan();
-    endFirmwareTransfer();
+    m_upgradeFlow->endFirmwareTransfer();
     if (!m_devicePage->parentWidget())
         delete m_devicePage;
     delete ui;

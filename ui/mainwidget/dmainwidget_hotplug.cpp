@@ -57,7 +57,7 @@ void DMainWidget::setBootLoaderStartDelay(int ms)
 void DMainWidget::onDeviceInterfaceArrived(const QString &interfacePath)
 {
     qCDebug(lcUi) << "-------------------------- ******** Path:" << interfacePath;
-    noteDeviceArrival(interfacePath);
+    m_upgradeFlow->noteDeviceArrival(interfacePath);
     if (vuq::supportedEntryIndex(interfacePath, DDataManager::getInstance()->getSupportHidList()) >= 0)
         emit sigHidDeviceConnectChanging_Into(interfacePath);
     if (vuq::isBootLoaderPath(interfacePath)) {
@@ -68,7 +68,7 @@ void DMainWidget::onDeviceInterfaceArrived(const QString &interfacePath)
 
 void DMainWidget::onDeviceInterfaceRemoved(const QString &interfacePath)
 {
-    noteDeviceRemoved(interfacePath);
+    m_upgradeFlow->noteDeviceRemoved(interfacePath);
     if (vuq::supportedEntryIndex(interfacePath, DDataManager::getInstance()->getSupportHidList()) >= 0)
         emit sigHidDeviceConnectChanging_Remove(interfacePath);
 }
@@ -130,14 +130,7 @@ void DMainWidget::onGetHidListSuccessful()
             m_devicePage->deviceHaveChanged(false, kChangedPathText);
         m_scanPending = false;
     }
-    forgetUpgradeOfConnectedKeyboard();
-    // A keyboard back from its upgrade reports its new firmware; the rows follow the keyboards that left or came
-    // back.
-    if (m_upgradeDialog) {
-        const QList<HidFirmwareInfo> reported = m_scanInterface->getHidFirmwareInfoList();
-        m_upgradeDialog->showReportedVersions(reported);
-        m_upgradeDialog->followDeviceLinks(reported, m_devicePage->getKeyboardLinkMap());
-    }
+    m_upgradeFlow->scanHandled();
     // A scan that only asked a silent device again offers the upgrade only when a device answered: an upgrade
     // window the user closed does not come back by itself.
     const bool onlyAskedAgain = m_hotPlug && m_hotPlug->scanAsksAgain() && !gained;
