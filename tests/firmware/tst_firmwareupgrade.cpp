@@ -129,6 +129,24 @@ private Q_SLOTS:
         QCOMPARE(m_window->upgradeWindowOpenings(), 1);
     }
 
+    // A window opened from the settings while a scan's opening was still due takes its place: closed, it does not
+    // come back by itself.
+    void aWindowOpenedMeanwhileTakesTheScansOpening()
+    {
+        hidsim::addDevice(keyboard("kb1", kFirstPath, "M252,A1,B2,C3,Kbx054Q,V1.00.01"));
+        startWindow();
+        m_window->setOpenAfterScanDelay(200);
+        QVERIFY(m_window->checkUpgradeableDevices(0));
+        QVERIFY(m_window->checkUpgradeableDevices(1));
+        QPointer<DUpdateFirmwareDia> dialog = m_window->upgradeDialog();
+        QVERIFY(dialog);
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+        QVERIFY(!m_window->upgradeDialog());
+        QTest::qWait(400); // the scan's opening was due after 200 ms
+        QVERIFY(!m_window->upgradeDialog());
+        QCOMPARE(m_window->upgradeWindowOpenings(), 1);
+    }
+
     void settingsCheck()
     {
         hidsim::addDevice(keyboard("kb1", kFirstPath, "M252,A1,B2,C3,Kbx054Q,V1.00.03"));
