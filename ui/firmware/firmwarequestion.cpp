@@ -8,9 +8,11 @@
 #include <QMessageBox>
 
 namespace {
-// %1 ground, %2 border, %3 text, %4 font family.
+// %1 ground, %2 border, %3 text, %4 font family. The answers keep a button's room around their words: a framed
+// button without it hugs its text.
 constexpr char kQuestionStyle[] = "QMessageBox{background-color: rgb(%1); border: 1px solid rgb(%2);}"
-                                  "QMessageBox QLabel{color: rgb(%3); font: 11pt \"%4\";}";
+                                  "QMessageBox QLabel{color: rgb(%3); font: 11pt \"%4\";}"
+                                  "QMessageBox QPushButton{min-width: 72px; min-height: 26px; padding: 0px 12px;}";
 // The answer that Return gives: a thicker frame in the accent. %1 the accent. It comes before the rules of the
 // pointer's states, which show as on the other answer.
 constexpr char kDefaultAnswerStyle[] = "QPushButton:default{border: 2px solid rgb(%1);}";
