@@ -20,9 +20,10 @@
 
 #include <QLabel>
 #include <QProgressBar>
-#include <QScopeGuard>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -135,14 +136,17 @@ private Q_SLOTS:
     {
         hidsim::addDevice(keyboard("kb1", kFirstPath, "M252,A1,B2,C3,Kbx054Q,V1.00.01"));
         startWindow();
-        m_window->setOpenAfterScanDelay(200);
-        QVERIFY(m_window->checkUpgradeableDevices(0));
+        m_window->setOpenAfterScanDelay(0);
+        QVERIFY(m_window->checkUpgradeableDevices(0)); // due at the next turn of the event loop
         QVERIFY(m_window->checkUpgradeableDevices(1));
         QPointer<DUpdateFirmwareDia> dialog = m_window->upgradeDialog();
         QVERIFY(dialog);
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
         QVERIFY(!m_window->upgradeDialog());
-        QTest::qWait(400); // the scan's opening was due after 200 ms
+        // A marker queued behind the scan's opening: once it ran, so did the opening.
+        bool passed = false;
+        QTimer::singleShot(0, [&passed] { passed = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(passed, kWaitMs);
         QVERIFY(!m_window->upgradeDialog());
         QCOMPARE(m_window->upgradeWindowOpenings(), 1);
     }
@@ -366,8 +370,7 @@ private Q_SLOTS:
         auto *tip = dialog.findChild<TextMoveWidget *>(QStringLiteral("widget_Tip"));
         QVERIFY(tip);
         const QColor text = tip->findChild<QLabel *>()->palette().color(QPalette::WindowText);
-        const QColor ground
-            = vuq::themeColor(DDataManager::getInstance()->getThemeColors().UpgradeBgColor, 255);
+        const QColor ground = vuq::themeColor(DDataManager::getInstance()->getThemeColors().UpgradeBgColor, 255);
         QVERIFY2(vuq::contrastRatio(text, ground) >= vuq::kBodyTextContrast, qPrintable(text.name()));
         QCOMPARE(text == QColor(255, 200, 0), amber);
     }

@@ -104,13 +104,14 @@ private Q_SLOTS:
         hidsim::addDevice(keyboard);
         m_source = std::make_unique<vuq::FakeDeviceNotifierSource>();
         m_window = std::make_unique<DMainWidget>();
-        // The upgrade window that a first start opens after a scan in which the keyboard answered opens at once, not
-        // in the middle of a test: the scans are awaited here (on a busy machine the keyboard may miss the first
-        // one's question and answer when asked again).
+        // The upgrade window that a first start opens after a scan in which the keyboard answered opens here, not in
+        // the middle of a test: the scans are awaited (on a busy machine the keyboard may miss the first one's
+        // question and answer when asked again), then the window they open. An opening still due from an earlier
+        // scan then does nothing.
         m_window->setOpenAfterScanDelay(0);
         m_window->show();
         QTRY_VERIFY_WITH_TIMEOUT(scansDone(), kClosedWithinMs);
-        QTest::qWait(0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->upgradeDialog(), kClosedWithinMs);
     }
     void cleanup()
     {
@@ -135,8 +136,6 @@ private Q_SLOTS:
         QFETCH(Way, way);
         QPointer<QWidget> shown;
         if (window == QLatin1String("upgrade")) {
-            if (!m_window->upgradeDialog()) // not opened after the scan
-                QVERIFY(m_window->checkUpgradeableDevices(1));
             shown = m_window->upgradeDialog();
         } else if (window == QLatin1String("settings")) {
             QVERIFY(closeTheUpgradeWindow());
@@ -151,7 +150,8 @@ private Q_SLOTS:
         m_window->hide(); // into the tray: the tray's Minimize, or a start at login
 
         const auto closed = [&] {
-            return (!shown || !shown->isVisible()) && (window != QLatin1String("upgrade") || !m_window->upgradeDialog());
+            return (!shown || !shown->isVisible())
+                && (window != QLatin1String("upgrade") || !m_window->upgradeDialog());
         };
         QCOMPARE(runEventLoop([&] { closeBy(shown, way); }, closed), kStillRunning);
         QVERIFY(!shown || !shown->isVisible());

@@ -339,7 +339,7 @@ private Q_SLOTS:
         verifyLinkedAgain(kb, path, 2);
     }
 
-    // A burst of short blips that no notification tells of: whichever of them cuts a link's opening short, the
+    // A burst of blips that no notification tells of, each cutting a link short while it talks to the keyboard: the
     // keyboard is linked again once it stays.
     void burstOfBlipsLosesNoKeyboard()
     {
@@ -351,12 +351,15 @@ private Q_SLOTS:
         scheduler->setSettleDelay(0);
         scheduler->setLookAgainIntervals(20);
         QTRY_COMPARE_WITH_TIMEOUT(kb.openHandles(), 2, kWaitMs);
+        // Each blip cuts the link that the look-again made after the last one, after one, two or three of its
+        // writes. (A blip before a link has opened its keyboard is a row of leavesWhileItsLinkOpens.)
         for (int blip = 0; blip < 100; ++blip) {
-            kb.unplug();
-            QTest::qWait(50);
+            kb.unplugAfterWrites(1 + blip % 3);
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                !kb.isPlugged(), qPrintable(QStringLiteral("blip %1 never came").arg(blip)), kWaitMs);
             kb.plug();
-            QTest::qWait(50);
         }
+        kb.clearFaults();
         verifyLinkedAgain(kb, path, 1);
     }
 
