@@ -30,12 +30,16 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(int linkIndex, QObject *parent)
     m_reopenTimer = new QTimer(this);
     m_reopenTimer->setSingleShot(true);
     connect(m_reopenTimer, &QTimer::timeout, this, &DDeviceKeyboardLink::reopenDevice);
+    m_inquiryRepeatTimer = new QTimer(this);
+    m_inquiryRepeatTimer->setSingleShot(true);
+    connect(m_inquiryRepeatTimer, &QTimer::timeout, this, &DDeviceKeyboardLink::repeatSerialInquiry);
 }
 
 DDeviceKeyboardLink::~DDeviceKeyboardLink()
 {
     m_closing = true;
     m_reopenTimer->stop();
+    m_inquiryRepeatTimer->stop();
     m_cmdSend.reset();
     // Closes the device; a device thread held up in a write that hangs is left to end on its own, with nothing
     // of it reaching this link.
@@ -59,6 +63,7 @@ void DDeviceKeyboardLink::connectHid(hidStructInfo info)
     connect(transport, &MainHidInterFace::sigHidWriteErrorInfo, this, &DDeviceKeyboardLink::onHidWriteErrorInfo);
     connect(
         transport, &MainHidInterFace::deviceStoppedAnswering, this, &DDeviceKeyboardLink::onTransportStoppedAnswering);
+    connect(transport, &MainHidInterFace::commandWriteFailed, this, &DDeviceKeyboardLink::onTransportWriteFailed);
     // The transport knows from the start whether the device answers the handshake (only a keyboard does).
     transport->setDeviceType(m_hidInfo.type);
     openTransport();
@@ -71,6 +76,7 @@ bool DDeviceKeyboardLink::openTransport()
     MainHidInterFace *transport = m_hidInterface.get();
     const QString path = fixedText(m_hidInfo.hidPath);
     m_serialWritten = false;
+    m_inquiryRepeatTimer->stop(); // the opening sends an inquiry of its own
     m_serialInquiryOutstanding = transport->hidOpenPath(kOpenVendorId, kOpenProductId, path) == 0;
     if (!m_serialInquiryOutstanding) {
         qCWarning(lcHid) << "------------------------- *** Open hid device failed *** --------------------------"
@@ -115,6 +121,26 @@ void DDeviceKeyboardLink::reopenDevice()
     m_reopenFailed = !openTransport();
     if (m_reopenFailed)
         scheduleReopen();
+}
+
+void DDeviceKeyboardLink::onTransportWriteFailed(int command)
+{
+    // Only an answer to the serial inquiry tells that a mouse works again (it answers no handshake), so an inquiry
+    // whose write failed is sent again a handshake period later, until one is answered. Writes that keep failing
+    // stop the transport meanwhile, and the opening that follows sends its own.
+    if (command != cmd::SerialNumber || !m_serialInquiryOutstanding || m_closing)
+        return;
+    m_inquiryRepeatTimer->start(deviceAnswerTiming().handshakePeriodMs);
+}
+
+void DDeviceKeyboardLink::repeatSerialInquiry()
+{
+    MainHidInterFace *transport = m_hidInterface.get();
+    if (!m_serialInquiryOutstanding || m_closing || !transport || transport->hasStoppedAnswering())
+        return;
+    const Report inquiry = buildSerialInquiryReport();
+    if (transport->writeCmdData(inquiry.data(), kReportSize) == 0)
+        qCDebug(lcHid) << "serial number inquiry sent again to" << modelName();
 }
 
 void DDeviceKeyboardLink::noteAnswer()

@@ -153,6 +153,9 @@ private:
     // Opens the transport on the record's path and starts its thread; false when the device cannot be opened.
     bool openTransport();
     void onTransportStoppedAnswering(const QString &reason);
+    // A queued command did not reach the device: a serial inquiry is sent again (see repeatSerialInquiry).
+    void onTransportWriteFailed(int command);
+    void repeatSerialInquiry();
     void reopenDevice();
     void scheduleReopen();
     // A report arrived: a device that had stopped answering and was opened again works again.
@@ -217,6 +220,7 @@ private:
     bool m_notAnswering = false;
     bool m_reopenFailed = false; // the link closed the device to open it again, and that failed
     QTimer *m_reopenTimer = nullptr;
+    QTimer *m_inquiryRepeatTimer = nullptr;
     int m_reopenDelayMs = 0;
     bool m_closing = false;
     // Key code -> a toggled or held playback still running.

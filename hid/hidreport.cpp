@@ -1,5 +1,7 @@
 #include "hid/hidreport.h"
 
+#include <algorithm>
+
 namespace vuq {
 
 namespace {
@@ -57,6 +59,13 @@ QByteArray reportText(const unsigned char *report, int offset, int maxLength)
     for (int i = offset; i < kReportSize && i - offset < maxLength && report[i] != 0; ++i)
         text.append(static_cast<char>(report[i]));
     return text;
+}
+
+bool holdsWholeText(const unsigned char *report, int length, int offset)
+{
+    const unsigned char *begin = report + offset;
+    const unsigned char *end = report + std::min(length, kReportSize);
+    return begin < end && std::find(begin, end, 0) != end;
 }
 
 LightTypeListInfo parseEffectList(const unsigned char *report, int offset, int *next)

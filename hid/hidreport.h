@@ -84,6 +84,9 @@ Report buildEnterBootLoaderReport();
 
 // The zero-terminated single-byte text that starts at offset, never read past the last byte of the report.
 QByteArray reportText(const unsigned char *report, int offset, int maxLength = kReportSize);
+// Whether the first `length` bytes of a report (as a read returned them) hold a text from offset up to its
+// terminating zero: false for a report cut before the end of its text, or whose text runs to the report's end.
+bool holdsWholeText(const unsigned char *report, int length, int offset);
 
 // One effect list (effect numbers, marker run, speed and brightness maxima) starting at offset.
 // *next receives the offset after the brightness byte (kReportSize when the list ran to the end).

@@ -67,15 +67,22 @@ bool isDeviceGone(int error, const QString &text)
     return error == ENODEV || text == QString::fromLocal8Bit(std::strerror(ENODEV));
 }
 
-// An open of a device that has left fails for want of its node ("No such file or directory"), or finds no device
-// behind it; the library ends its error text with the reason.
-bool isDeviceGoneAtOpen(int error, const QString &text)
+// An open of a device that has left fails for want of its node (ENOENT), or finds no device behind it (ENODEV).
+// Only the open's own errno tells: the library's error text for calls without a device is one for the whole
+// process, which another thread's failure may have replaced.
+bool isDeviceGoneAtOpen(int error)
 {
-    for (const int gone : { ENOENT, ENODEV }) {
-        if (error == gone || text.endsWith(QString::fromLocal8Bit(std::strerror(gone))))
-            return true;
-    }
-    return false;
+    return error == ENOENT || error == ENODEV;
+}
+
+// Opens the path; on failure *error receives the open's errno.
+hid_device *openDevice(const QByteArray &path, int *error)
+{
+    errno = 0;
+    hid_device *handle = hid_open_path(path.constData());
+    if (!handle)
+        *error = errno;
+    return handle;
 }
 
 } // namespace
@@ -122,12 +129,12 @@ int MainHidInterFace::hidOpenPath(int vid, int pid, QString path)
     if (!m_libraryHeld)
         m_libraryHeld = acquireHidLibrary();
     const QByteArray latin1 = path.toLatin1();
-    hid_device *handle = m_libraryHeld ? hid_open_path(latin1.constData()) : nullptr;
-    hid_device *readHandle = handle ? hid_open_path(latin1.constData()) : nullptr;
+    int error = 0;
+    hid_device *handle = m_libraryHeld ? openDevice(latin1, &error) : nullptr;
+    hid_device *readHandle = handle ? openDevice(latin1, &error) : nullptr;
     if (!readHandle) {
-        const int error = errno;
         // A device that left before it could be opened is unplugged as much as one found gone later.
-        m_unplugged = m_libraryHeld && isDeviceGoneAtOpen(error, hidErrorText(nullptr));
+        m_unplugged = m_libraryHeld && isDeviceGoneAtOpen(error);
         if (handle)
             hid_close(handle);
         qCDebug(lcHid) << "Unable to open device\n";

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QMap>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -94,14 +95,14 @@ public:
     // Device scan of kind vuq::kScanFull, kScanArrival or kScanRemoval, on the calling thread.
     void getHidList(int kind);
     // Asks the device for its information text; the model name, "Keyboard Name" when the device did not
-    // answer, "Open error" when it could not be opened.
+    // answer (or its answer came back cut), "Open error" when it could not be opened.
     QString getHidDeviceInfo(QString path);
     void setHidNameList(QStringList list);
     QList<hidStructInfo> getHidStructInfoList();
     QList<HidFirmwareInfo> getHidFirmwareInfoList();
     QMap<QString, QString> getFirmwareInfoMap();
-    // Whether the last scan listed a supported device that did not answer its information query: the next scan
-    // of any kind asks it again.
+    // Whether the last scan listed a supported device that did not answer its information query, answered it
+    // garbled or named no known model: the next scan of any kind asks it again.
     bool hasUnansweredDevices();
     bool isScanning();
 
@@ -154,10 +155,20 @@ private:
         QString key;
         QString value;
     };
+    // What an information query learned: the model name (or "Keyboard Name", "Open error"), and whether the
+    // last answer read came back cut or without the end of its text.
+    struct InformationAnswer
+    {
+        QString model;
+        bool cut;
+    };
+    InformationAnswer queryInformation(const QString &path);
     // One request and its answer; false when the answer was a build-date report and the request is repeated.
-    bool informationExchange(hid_device_ *handle, const QString &path, QString *model);
-    // False when the device did not answer.
+    bool informationExchange(hid_device_ *handle, const QString &path, InformationAnswer *answer);
+    // False when the device did not answer, answered garbled or named no known model: it is to be asked again.
     bool queryAndKeep(const QString &path);
+    // Logs, once per device until it answers properly or leaves, that its answer was of no use.
+    void noteUnusableAnswer(const QString &path, const InformationAnswer &answer);
     // Forgets every device, information entry and firmware record whose path is not among those listed.
     void dropUnlisted(const QStringList &listed);
     void publishScanResults(bool unansweredListed);
@@ -184,6 +195,7 @@ private:
     QMap<QString, InformationEntry> m_informationEntries;
     QMap<QString, HidFirmwareInfo> m_firmwareInfos;
     QStringList m_hidNameList;
+    QSet<QString> m_unusableAnswerLogged; // paths whose unusable answer was logged
     std::atomic<bool> m_scanning { false };
     // The paths the last scan listed, and the lines the running scan keeps (see scanLine).
     QStringList m_listedPaths;

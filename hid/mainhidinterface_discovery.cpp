@@ -158,17 +158,38 @@ void MainHidInterFace::scanLine(std::function<void()> write)
 bool MainHidInterFace::queryAndKeep(const QString &path)
 {
     ++m_queryCount;
-    const QString model = getHidDeviceInfo(path);
+    const InformationAnswer answer = queryInformation(path);
     auto device = m_foundDevices.find(path);
     if (device == m_foundDevices.end())
         return true;
-    if (!m_hidNameList.contains(model)) {
+    if (!m_hidNameList.contains(answer.model)) {
         m_foundDevices.erase(device);
-        return model != kNoAnswer;
+        if (answer.model == kOpenError)
+            return true;
+        // A garbled answer, or one that names no model of the display list, is asked again like a silent
+        // device: the device may have been busy, and it shows up once it answers properly.
+        if (answer.cut || answer.model != kNoAnswer)
+            noteUnusableAnswer(path, answer);
+        return false;
     }
-    setFixedText(device->hidName, model);
+    m_unusableAnswerLogged.remove(path);
+    setFixedText(device->hidName, answer.model);
     setFixedText(device->chipName, chipNameFromKeyText(m_informationEntries.value(path).key));
     return true;
+}
+
+void MainHidInterFace::noteUnusableAnswer(const QString &path, const InformationAnswer &answer)
+{
+    // Once per device until it answers properly or leaves: it is asked again with a growing wait meanwhile.
+    if (m_unusableAnswerLogged.contains(path))
+        return;
+    m_unusableAnswerLogged.insert(path);
+    const QString line = answer.cut
+        ? QStringLiteral("Get hid device info: [ReadFile 0x0d - answer cut short, asking again] %1").arg(path)
+        : QStringLiteral("Get hid device info: [ReadFile 0x0d - no known model \"%1\", asking again] %2")
+              .arg(answer.model, path);
+    qCWarning(lcHid).noquote() << line;
+    DDataManager::getInstance()->writeLog(line);
 }
 
 void MainHidInterFace::dropUnlisted(const QStringList &listed)
@@ -180,6 +201,8 @@ void MainHidInterFace::dropUnlisted(const QStringList &listed)
     drop(m_foundDevices);
     drop(m_informationEntries);
     drop(m_firmwareInfos);
+    for (auto it = m_unusableAnswerLogged.begin(); it != m_unusableAnswerLogged.end();)
+        it = listed.contains(*it) ? std::next(it) : m_unusableAnswerLogged.erase(it);
 }
 
 void MainHidInterFace::publishScanResults(bool unansweredListed)
@@ -196,7 +219,12 @@ void MainHidInterFace::publishScanResults(bool unansweredListed)
 
 QString MainHidInterFace::getHidDeviceInfo(QString path)
 {
-    QString model = kNoAnswer;
+    return queryInformation(path).model;
+}
+
+MainHidInterFace::InformationAnswer MainHidInterFace::queryInformation(const QString &path)
+{
+    InformationAnswer answer { kNoAnswer, false };
     hid_device *handle = nullptr;
     for (int attempt = 0; attempt < kOpenAttempts && !handle; ++attempt)
         handle = hid_open_path(path.toLatin1().constData());
@@ -206,17 +234,18 @@ QString MainHidInterFace::getHidDeviceInfo(QString path)
             DDataManager::getInstance()->writeLog(
                 QStringLiteral("Get hid device info start: [Open_path - Unable to open Hid]"));
         });
-        return kOpenError;
+        answer.model = kOpenError;
+        return answer;
     }
     for (int exchange = 0; exchange < kInformationExchanges; ++exchange) {
-        if (informationExchange(handle, path, &model))
+        if (informationExchange(handle, path, &answer))
             break;
     }
     hid_close(handle);
-    return model;
+    return answer;
 }
 
-bool MainHidInterFace::informationExchange(hid_device *handle, const QString &path, QString *model)
+bool MainHidInterFace::informationExchange(hid_device *handle, const QString &path, InformationAnswer *answer)
 {
     const Report request = buildInformationQueryReport();
     const int written = hid_write(handle, request.data(), kReportSize);
@@ -233,10 +262,17 @@ bool MainHidInterFace::informationExchange(hid_device *handle, const QString &pa
     }
     QElapsedTimer clock;
     clock.start();
-    unsigned char answer[kReportSize] = {};
-    if (readBefore(handle, answer, clock) <= 0 || answer[kOffsetCommand] != cmd::Information)
+    unsigned char report[kReportSize] = {};
+    const int read = readBefore(handle, report, clock);
+    if (read <= 0 || report[kOffsetCommand] != cmd::Information)
         return true;
-    const QString text = QString::fromLatin1(reportText(answer, kOffsetPayload));
+    // The text ends with a zero inside the report; one without its end was cut on the way (or garbled) and names
+    // nothing: the device counts as not having answered.
+    if (!holdsWholeText(report, read, kOffsetPayload)) {
+        answer->cut = true;
+        return true;
+    }
+    const QString text = QString::fromLatin1(reportText(report, kOffsetPayload));
     const QString numbered = numberedInformationText(m_queryCount, text);
     if (!isInformationText(numbered)) {
         scanLine([] {
@@ -245,7 +281,8 @@ bool MainHidInterFace::informationExchange(hid_device *handle, const QString &pa
         });
         return false;
     }
-    *model = informationModelName(numbered);
+    answer->cut = false;
+    answer->model = informationModelName(numbered);
     m_firmwareInfos.insert(path, firmwareInfoFromText(text, path));
 
     unsigned char buildDate[kReportSize] = {};

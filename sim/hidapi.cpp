@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <set>
 #include <thread>
 
 using namespace hidsim;
@@ -19,11 +20,32 @@ constexpr const char *kNoDevice = "No such device";
 constexpr const char *kIoError = "Input/output error";
 constexpr const char *kInterrupted = "Interrupted system call";
 
-thread_local std::wstring t_globalError;
+// The error of calls without a device is one text for the whole process, as hidapi 0.13 keeps it: a thread may read
+// the text of another thread's failure. Every text is kept for good, so that a pointer handed out stays valid.
+std::mutex g_globalErrorLock;
+std::atomic<const std::wstring *> g_globalError { nullptr };
+
+void setGlobalError(const std::wstring &text)
+{
+    static auto *texts = new std::set<std::wstring>; // never destroyed: device threads may run past exit
+    std::lock_guard<std::mutex> lock(g_globalErrorLock);
+    g_globalError = text.empty() ? nullptr : &*texts->insert(text).first;
+}
 
 void setError(hid_device *dev, const std::string &text)
 {
-    (dev ? dev->error : t_globalError) = widen(text);
+    if (dev)
+        dev->error = widen(text);
+    else
+        setGlobalError(widen(text));
+}
+
+// A failed open leaves its error text and, like open() of a device node, errno.
+hid_device *openFailed(const std::string &text, int error)
+{
+    setError(nullptr, text);
+    errno = error;
+    return nullptr;
 }
 
 // A failed read leaves its error text and, like read() on a hidraw node, errno.
@@ -136,6 +158,19 @@ bool takeCommandFault(std::vector<Faults::Drop> &drops, uint8_t command)
     return false;
 }
 
+// An information report cut to `bytes` bytes, or (0) one whose text runs to the report's end with no terminator.
+void garbleInformation(Bytes &report, int bytes)
+{
+    if (bytes > 0) {
+        report.resize(std::min(report.size(), size_t(bytes)));
+        return;
+    }
+    const size_t payload = kReportSize - kPayloadOffset;
+    report[kPayloadOffset - 1] = uint8_t(payload);
+    for (size_t i = 0; i < payload; ++i)
+        report[kPayloadOffset + i] = uint8_t('A' + i % 26);
+}
+
 bool dropsReplies(Faults &faults, uint8_t command)
 {
     return takeCommandFault(faults.drops, command);
@@ -182,7 +217,7 @@ struct hid_device_info HID_API_EXPORT *HID_API_CALL hid_enumerate(unsigned short
             }
         }
     }
-    t_globalError = head ? L"" : L"No HID devices found in the system.";
+    setGlobalError(head ? L"" : L"No HID devices found in the system.");
     return head;
 }
 
@@ -197,30 +232,24 @@ void HID_API_EXPORT HID_API_CALL hid_free_enumeration(struct hid_device_info *de
 
 HID_API_EXPORT hid_device *HID_API_CALL hid_open_path(const char *path)
 {
-    if (!path) {
-        setError(nullptr, "Failed to open a device with path '(null)': Invalid argument");
-        return nullptr;
-    }
+    if (!path)
+        return openFailed("Failed to open a device with path '(null)': Invalid argument", EINVAL);
     Bus &b = bus();
     std::lock_guard<std::mutex> lock(b.mutex);
     const SimInterface *iface = nullptr;
     auto dev = b.pluggedAt(path, &iface);
     const std::string failure = std::string("Failed to open a device with path '") + path + "': ";
-    if (!dev) {
-        setError(nullptr, failure + "No such file or directory");
-        return nullptr;
-    }
-    if (takeFault(dev->faults.openFails)) {
-        setError(nullptr, failure + "Permission denied");
-        return nullptr;
-    }
+    if (!dev)
+        return openFailed(failure + "No such file or directory", ENOENT);
+    if (takeFault(dev->faults.openFails))
+        return openFailed(failure + "Permission denied", EACCES);
     auto *handle = new hid_device;
     handle->device = dev;
     handle->path = iface->path;
     handle->vendor = iface->vendor;
     handle->info = makeInfo(*dev, *iface);
     dev->handles.insert(handle);
-    t_globalError.clear();
+    setGlobalError(L"");
     return handle;
 }
 
@@ -286,6 +315,8 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
         std::vector<Bytes> replies = answerReport(sim->state, data, length);
         if (sim->state.serial != storedSerial)
             b.saveState();
+        if (!replies.empty() && length > 1 && data[1] == cmd::kInfo && takeFault(sim->faults.garbledInformation))
+            garbleInformation(replies.front(), sim->faults.garbledBytes);
         if (replies.size() == 2 && length > 1 && data[1] == cmd::kInfo && takeFault(sim->faults.buildDateOnly))
             replies.erase(replies.begin());
         // Only a report with a command byte is answered.
@@ -421,8 +452,11 @@ struct hid_device_info HID_API_EXPORT *HID_API_CALL hid_get_device_info(hid_devi
 
 HID_API_EXPORT const wchar_t *HID_API_CALL hid_error(hid_device *dev)
 {
-    const std::wstring &error = dev ? dev->error : t_globalError;
-    return error.empty() ? kSuccess : error.c_str();
+    if (!dev) {
+        const std::wstring *error = g_globalError;
+        return error ? error->c_str() : kSuccess;
+    }
+    return dev->error.empty() ? kSuccess : dev->error.c_str();
 }
 
 HID_API_EXPORT const struct hid_api_version *HID_API_CALL hid_version(void)

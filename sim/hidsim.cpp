@@ -433,6 +433,16 @@ void Device::sendBuildDateOnly(int count)
     withDevice(m_id, [&](SimDevice &d) { d.faults.buildDateOnly = count; });
 }
 
+void Device::garbleInformation(int bytes, int count)
+{
+    if (bytes < 0 || bytes >= kReportSize)
+        throw std::invalid_argument("hidsim: an information report is cut to 1 to 63 bytes, or 0 for no terminator");
+    withDevice(m_id, [&](SimDevice &d) {
+        d.faults.garbledInformation = count;
+        d.faults.garbledBytes = bytes;
+    });
+}
+
 void Device::setBootLoaderReply(int status, int block)
 {
     withDevice(m_id, [&](SimDevice &d) {

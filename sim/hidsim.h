@@ -137,6 +137,10 @@ public:
     // The next `count` information requests (0x0D) are answered with the build-date report alone, as a
     // device does whose information report was lost.
     void sendBuildDateOnly(int count = -1);
+    // The next `count` information requests (0x0D) are answered with a garbled information report: with `bytes`
+    // from 1 to 63 it reaches the reader cut to that many bytes; with 0 its text is 58 letters that fill the
+    // payload and carry no terminator. The build-date report follows as usual.
+    void garbleInformation(int bytes, int count = 1);
     // Boot loader: byte 2 of the reply to block `block` (every block when -1).
     void setBootLoaderReply(int status, int block = -1);
     void setMute(bool mute);

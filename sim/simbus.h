@@ -25,6 +25,8 @@ struct Faults
     std::string writeError;
     int readFails = 0;
     int buildDateOnly = 0; // answers to 0x0D that carry only the build-date report
+    int garbledInformation = 0; // answers to 0x0D whose information report is garbled as garbledBytes says
+    int garbledBytes = 0; // 1 to 63: the report is cut to that many bytes; 0: its text runs to its end
     std::chrono::microseconds replyDelay { 0 };
     int unplugAfterWrites = 0; // 0: never
     int stallWrites = 0; // writes that block for stallTime before they complete

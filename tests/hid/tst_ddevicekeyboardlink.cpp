@@ -170,6 +170,8 @@ private Q_SLOTS:
     void unaskedEffectListsChangeNothing();
     void stoppedDeviceIsOpenedAgain_data();
     void stoppedDeviceIsOpenedAgain();
+    void mouseWhoseInquiryFailsOnceRecovers_data();
+    void mouseWhoseInquiryFailsOnceRecovers();
     void unplugIsLeftToTheRemovalScan();
     void hangingWriteDoesNotHoldTheTeardown();
 
@@ -744,6 +746,56 @@ void TestDDeviceKeyboardLink::stoppedDeviceIsOpenedAgain()
     QCOMPARE(m_link->getDeviceSnInfo(), serial);
     QCOMPARE(countWrites(m_path, cmd::WriteSerialNumber), 1);
     QCOMPARE(m_device->openHandles(), 2);
+    QVERIFY(m_link->isAnswering());
+}
+
+// A mouse answers no handshake, so only the answer to the serial inquiry tells that it works: an inquiry whose write
+// failed is sent again until it is answered, also when the mouse's other writes go through meanwhile.
+void TestDDeviceKeyboardLink::mouseWhoseInquiryFailsOnceRecovers_data()
+{
+    QTest::addColumn<bool>("stoppedFirst");
+    QTest::newRow("at its first opening") << false;
+    QTest::newRow("opened again after its writes failed") << true;
+}
+
+void TestDDeviceKeyboardLink::mouseWhoseInquiryFailsOnceRecovers()
+{
+    QFETCH(bool, stoppedFirst);
+    DeviceAnswerTiming timing;
+    timing.handshakePeriodMs = 40;
+    timing.handshakeAnswerTimeoutMs = 200;
+    timing.firstReopenDelayMs = 50;
+    timing.maxReopenDelayMs = 200;
+    setDeviceAnswerTiming(timing);
+    hidsim::DeviceConfig config = hidsim::DeviceConfig::mouse();
+    config.serial = kSerial32;
+    addDevice(config);
+    if (stoppedFirst) {
+        connectLink();
+        QTRY_VERIFY_WITH_TIMEOUT(m_link->isLightInfoReady(), kWaitMs);
+        QSignalSpy stopped(m_link.get(), &DDeviceKeyboardLink::deviceStoppedAnswering);
+        QSignalSpy back(m_link.get(), &DDeviceKeyboardLink::deviceAnsweringAgain);
+        m_device->failWrites(-1, "Broken pipe");
+        QVERIFY(stopped.wait(kWaitMs));
+        QVERIFY(!m_link->isAnswering());
+        // It recovers as it is opened again: the inquiry of that opening fails, the writes after it go through.
+        m_device->clearFaults();
+        m_device->failWritesOf(cmd::SerialNumber, 1);
+        QVERIFY(back.wait(kWaitMs));
+        QCOMPARE(stopped.count(), 1);
+    } else {
+        m_device->failWritesOf(cmd::SerialNumber, 1);
+        connectLink();
+        QTRY_VERIFY_WITH_TIMEOUT(m_link->isLightInfoReady(), kWaitMs);
+    }
+    QVERIFY(m_link->isAnswering());
+    QCOMPARE(m_link->getDeviceSnInfo(), QString::fromStdString(kSerial32));
+    // Once answered, the inquiry is not sent again.
+    const int inquiries = countWrites(m_path, cmd::SerialNumber);
+    QCOMPARE(inquiries, stoppedFirst ? 2 : 1);
+    const int handshakes = countWrites(m_path, cmd::Handshake);
+    QTRY_VERIFY_WITH_TIMEOUT(countWrites(m_path, cmd::Handshake) > handshakes + 3, kWaitMs);
+    QCOMPARE(countWrites(m_path, cmd::SerialNumber), inquiries);
     QVERIFY(m_link->isAnswering());
 }
 

@@ -17,6 +17,10 @@ const char *const kSecondKeyboardPath = "/dev/hidraw4";
 const char *const kMousePath = "/dev/hidraw6";
 const QString kOpenFailedLine = QStringLiteral("Get hid device info start: [Open_path - Unable to open Hid]");
 const QString kRetryLine = QStringLiteral("Get hid device info start: [ReadFile 0x0d - Read_InfoError goto Loop]");
+const QString kCutAnswerLine
+    = QStringLiteral("Get hid device info: [ReadFile 0x0d - answer cut short, asking again] /dev/hidraw3");
+const QString kUnknownModelLine
+    = QStringLiteral("Get hid device info: [ReadFile 0x0d - no known model \"Kbx999\", asking again] /dev/hidraw3");
 
 SupportHidInfo supportEntry(const char *vid, const char *pid, int type, const char *nucName)
 {
@@ -95,6 +99,8 @@ private Q_SLOTS:
     void vendorInterface();
     void firstSupportEntryGivesTheType();
     void unknownModelKeepsItsFirmwareData();
+    void garbledAnswerIsAskedAgain_data();
+    void garbledAnswerIsAskedAgain();
     void buildDateAnswerIsAskedAgain();
     void unansweredQueryDropsTheDevice();
     void openAttempts_data();
@@ -214,15 +220,70 @@ void TestDeviceDiscovery::firstSupportEntryGivesTheType()
     QCOMPARE(m_scanner->getHidStructInfoList().value(0).type, 1);
 }
 
+// A model answer that names no model of the display list is asked again at the next scan (the window schedules
+// it as for a silent device) and logged once; what the device told stays in the firmware results meanwhile.
 void TestDeviceDiscovery::unknownModelKeepsItsFirmwareData()
 {
     hidsim::addDevice(keyboard("kb1", kKeyboardPath, "Kbx999"));
+    const int logged = dailyLog().count(kUnknownModelLine);
     scan(kScanFull);
     QVERIFY(m_scanner->getHidStructInfoList().isEmpty());
-    QVERIFY(!m_scanner->hasUnansweredDevices()); // it answered: nothing to ask again
+    QVERIFY(m_scanner->hasUnansweredDevices());
     QCOMPARE(m_scanner->getHidFirmwareInfoList().size(), 1);
     QCOMPARE(fixedText(m_scanner->getHidFirmwareInfoList().at(0).hidName), QStringLiteral("Kbx999"));
     QCOMPARE(m_scanner->getFirmwareInfoMap().keys(), QStringList { QStringLiteral("1-M252A1B2C3,Kbx999") });
+    QCOMPARE(dailyLog().count(kUnknownModelLine), logged + 1);
+
+    scan(kScanArrival);
+    QCOMPARE(informationRequests(kKeyboardPath), 2);
+    QVERIFY(m_scanner->hasUnansweredDevices());
+    QVERIFY(m_scanner->getHidStructInfoList().isEmpty());
+    QCOMPARE(m_scanner->getFirmwareInfoMap().keys(), QStringList { QStringLiteral("2-M252A1B2C3,Kbx999") });
+    QCOMPARE(dailyLog().count(kUnknownModelLine), logged + 1);
+}
+
+// A model answer cut on its way, or whose text has no end, names nothing: the device counts as not having answered
+// (asked again by the next scan, the line logged once) and shows up once it answers properly.
+void TestDeviceDiscovery::garbledAnswerIsAskedAgain_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::newRow("cut to 1 byte") << 1;
+    QTest::newRow("cut to 5 bytes") << 5;
+    QTest::newRow("cut inside its text") << 20;
+    QTest::newRow("58 letters and no end") << 0;
+}
+
+void TestDeviceDiscovery::garbledAnswerIsAskedAgain()
+{
+    QFETCH(int, bytes);
+    hidsim::addDevice(keyboard("kb1", kKeyboardPath));
+    hidsim::device("kb1").garbleInformation(bytes, 2);
+    const int logged = dailyLog().count(kCutAnswerLine);
+    for (const int kind : { kScanFull, kScanArrival }) {
+        scan(kind);
+        QVERIFY(m_scanner->getHidStructInfoList().isEmpty());
+        QVERIFY(m_scanner->hasUnansweredDevices());
+        QVERIFY(m_scanner->getHidFirmwareInfoList().isEmpty());
+        QVERIFY(m_scanner->getFirmwareInfoMap().isEmpty());
+        QCOMPARE(dailyLog().count(kCutAnswerLine), logged + 1);
+    }
+
+    scan(kScanArrival);
+    QCOMPARE(informationRequests(kKeyboardPath), 3);
+    const QList<hidStructInfo> list = m_scanner->getHidStructInfoList();
+    QCOMPARE(models(list), QStringList { QStringLiteral("Kbx027QQQQ") });
+    QCOMPARE(fixedText(list.at(0).chipName), QStringLiteral("M252A1B2C3"));
+    QVERIFY(!m_scanner->hasUnansweredDevices());
+    QCOMPARE(m_scanner->getFirmwareInfoMap().keys(), QStringList { QStringLiteral("3-M252A1B2C3,Kbx027QQQQ") });
+
+    // Garbled again when it comes back later: logged again.
+    hidsim::device("kb1").unplug();
+    scan(kScanRemoval);
+    hidsim::device("kb1").plug();
+    hidsim::device("kb1").garbleInformation(bytes, 1);
+    scan(kScanArrival);
+    QVERIFY(m_scanner->hasUnansweredDevices());
+    QCOMPARE(dailyLog().count(kCutAnswerLine), logged + 2);
 }
 
 void TestDeviceDiscovery::buildDateAnswerIsAskedAgain()

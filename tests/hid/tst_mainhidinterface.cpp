@@ -16,8 +16,12 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <hidapi.h>
+
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 using namespace vuq;
 
@@ -86,6 +90,8 @@ private Q_SLOTS:
     void failedLightingWriteIsReported();
     void serialReplyArrivesThroughBothSignals();
     void closedLinkRefusesWork();
+    void failedOpenIsJudgedByItsOwnError_data();
+    void failedOpenIsJudgedByItsOwnError();
     void closeEndsTheThreadAndTheHandshake();
     void closeNeverFreesTheHandleDuringAWrite();
     void closeWritesWhatWasQueued();
@@ -358,6 +364,55 @@ void TestMainHidInterface::closedLinkRefusesWork()
     QCOMPARE(transport.hidClose(), 0);
     QCOMPARE(transport.writeCmdData(report.data(), kReportSize), -1);
     QCOMPARE(transport.writeLightData(report.data(), kReportSize), -1);
+}
+
+// An open that finds no device on the path means the device left (the removal scan will close the link); one that
+// the system refused does not, also while other threads' opens fail for want of a device and the library's one error
+// text for calls without a device is theirs.
+void TestMainHidInterface::failedOpenIsJudgedByItsOwnError_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("neighbourFails");
+    QTest::addColumn<bool>("unplugged");
+    QTest::newRow("no device on the path") << "/dev/hidraw99" << false << false << true;
+    QTest::newRow("refused") << kKeyboardPath << true << false << false;
+    QTest::newRow("refused while another thread finds no device") << kKeyboardPath << true << true << false;
+}
+
+void TestMainHidInterface::failedOpenIsJudgedByItsOwnError()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, refused);
+    QFETCH(bool, neighbourFails);
+    QFETCH(bool, unplugged);
+    constexpr int kAttempts = 300;
+    if (refused)
+        hidsim::device("kb1").failOpens();
+    QLoggingCategory::setFilterRules(QStringLiteral("app.hid.debug=false"));
+    std::atomic<bool> done { false };
+    std::thread neighbour;
+    if (neighbourFails) {
+        // Stands in for a scan or another link opening a device that has gone, for as long as the attempts last.
+        neighbour = std::thread([&done] {
+            while (!done) {
+                if (hid_device *opened = hid_open_path("/dev/hidraw98"))
+                    hid_close(opened);
+            }
+        });
+    }
+    MainHidInterFace transport(1, kKeyboardModel);
+    int misjudged = 0;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        QCOMPARE(transport.hidOpenPath(0x0416, 0xB23C, path), -1);
+        misjudged += transport.wasUnplugged() == unplugged ? 0 : 1;
+    }
+    done = true;
+    if (neighbour.joinable())
+        neighbour.join();
+    QLoggingCategory::setFilterRules(QString());
+    QCOMPARE(misjudged, 0);
+    QVERIFY(!transport.isHidOpen());
 }
 
 void TestMainHidInterface::closeEndsTheThreadAndTheHandshake()

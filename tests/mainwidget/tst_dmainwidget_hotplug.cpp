@@ -184,17 +184,31 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(tileCount(), 2, kWaitMs);
     }
 
-    // A keyboard too busy to answer when it arrives is asked again, with no other device change, until it
-    // answers; then it is followed as any arrival (entry, link, tile) and nobody asks it again.
+    // A keyboard too busy to answer when it arrives, or whose answers come back cut or without the end of their
+    // text, is asked again, with no other device change, until it answers properly; then it is followed as any
+    // arrival (entry, link, tile) and nobody asks it again.
+    void silentKeyboardIsAskedAgain_data()
+    {
+        QTest::addColumn<int>("cutTo"); // bytes of the garbled answers; -1: no answer at all
+        QTest::newRow("no answer") << -1;
+        QTest::newRow("answers cut to 3 bytes") << 3;
+        QTest::newRow("answers of 58 letters and no end") << 0;
+    }
+
     void silentKeyboardIsAskedAgain()
     {
+        QFETCH(int, cutTo);
         startWindow();
         m_window->hotPlugScheduler()->setSettleDelay(0);
         m_window->hotPlugScheduler()->setAskAgainIntervals(20, 80);
         hidsim::DeviceConfig config = keyboard("kb1", "/dev/hidraw3");
         config.plugged = false;
         hidsim::Device kb = hidsim::addDevice(config);
-        kb.mute(3); // the first three information requests
+        // The first three information requests.
+        if (cutTo < 0)
+            kb.mute(3);
+        else
+            kb.garbleInformation(cutTo, 3);
         kb.plug();
         notifier()->arrive(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw3"));
         QTRY_COMPARE_WITH_TIMEOUT(devicePaths(), QStringList({ "/dev/hidraw3" }), kWaitMs);

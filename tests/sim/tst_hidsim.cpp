@@ -85,6 +85,7 @@ private Q_SLOTS:
     void stringGetters();
     void informationComesAsTwoReports();
     void informationWithoutBuildDate();
+    void garbledInformation();
     void serialIsReadWrittenAndReadAgain();
     void serialOfAnotherLength_data();
     void serialOfAnotherLength();
@@ -214,6 +215,30 @@ void TestHidSim::informationWithoutBuildDate()
     QCOMPARE(info[5], uint8_t(58));
     QCOMPARE(info[63], uint8_t('x'));
     QVERIFY(read(h.dev, 0).empty());
+}
+
+void TestHidSim::garbledInformation()
+{
+    Handle h(kKeyboardPath);
+    hidsim::device("kb1").garbleInformation(3, 1);
+    hidsim::device("kb1").garbleInformation(0, 1); // replaces the fault above
+    write(h.dev, hidsim::report(0x0D));
+    const Bytes letters = read(h.dev);
+    QCOMPARE(letters.size(), size_t(64));
+    QCOMPARE(letters[1], uint8_t(0x0D));
+    QCOMPARE(letters[5], uint8_t(58));
+    QCOMPARE(text(letters), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEF"));
+    QCOMPARE(letters[63], uint8_t('F'));
+    QCOMPARE(text(read(h.dev)), QStringLiteral("Jan 15 2022,08:00:00"));
+
+    hidsim::device("kb1").garbleInformation(3, 2);
+    for (int i = 0; i < 2; ++i) {
+        write(h.dev, hidsim::report(0x0D));
+        QCOMPARE(read(h.dev), Bytes({ 0x01, 0x0D, 0x00 }));
+        QCOMPARE(text(read(h.dev)), QStringLiteral("Jan 15 2022,08:00:00"));
+    }
+    write(h.dev, hidsim::report(0x0D));
+    QCOMPARE(text(read(h.dev)), QStringLiteral("M252,A1,B2,C3,Kbx027QQQQ,V1.00.01"));
 }
 
 void TestHidSim::serialIsReadWrittenAndReadAgain()
@@ -499,8 +524,10 @@ void TestHidSim::unplugInTheMiddleOfATransfer()
 
 void TestHidSim::openFailures()
 {
+    // errno as open() of the node leaves it.
     hidsim::device("kb1").failOpens(2);
     QCOMPARE(hid_open_path(kKeyboardPath), nullptr);
+    QCOMPARE(errno, EACCES);
     QVERIFY(fromWide(hid_error(nullptr)).endsWith(QLatin1String("Permission denied")));
     QCOMPARE(hid_open_path(kKeyboardPath), nullptr);
     Handle third(kKeyboardPath);
@@ -510,7 +537,12 @@ void TestHidSim::openFailures()
     for (int i = 0; i < 5; ++i)
         QCOMPARE(hid_open_path(kKeyboardPath), nullptr);
     QCOMPARE(hid_open_path("/dev/hidraw99"), nullptr);
+    QCOMPARE(errno, ENOENT);
     QCOMPARE(hid_open_path(nullptr), nullptr);
+
+    // The error of calls without a device is one for the whole process, as the library keeps it.
+    std::thread([] { hid_open_path("/dev/hidraw98"); }).join();
+    QVERIFY(fromWide(hid_error(nullptr)).endsWith(QLatin1String("'/dev/hidraw98': No such file or directory")));
 }
 
 void TestHidSim::writeFailure()
