@@ -264,10 +264,10 @@ bool MainHidInterFace::informationExchange(hid_device *handle, const QString &pa
     clock.start();
     unsigned char report[kReportSize] = {};
     const int read = readBefore(handle, report, clock);
-    if (read <= 0 || report[kOffsetCommand] != cmd::Information)
+    if (read <= 0 || (read > kOffsetCommand && report[kOffsetCommand] != cmd::Information))
         return true;
-    // The text ends with a zero inside the report; one without its end was cut on the way (or garbled) and names
-    // nothing: the device counts as not having answered.
+    // The text ends with a zero inside the report; an answer without its end was cut on the way (or garbled) and
+    // names nothing: the device counts as not having answered.
     if (!holdsWholeText(report, read, kOffsetPayload)) {
         answer->cut = true;
         return true;
