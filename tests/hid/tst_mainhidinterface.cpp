@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -386,7 +387,7 @@ void TestMainHidInterface::failedOpenIsJudgedByItsOwnError()
     QFETCH(bool, refused);
     QFETCH(bool, neighbourFails);
     QFETCH(bool, unplugged);
-    constexpr int kAttempts = 300;
+    constexpr int kAttempts = 5000;
     if (refused)
         hidsim::device("kb1").failOpens();
     QLoggingCategory::setFilterRules(QStringLiteral("app.hid.debug=false"));
@@ -394,12 +395,16 @@ void TestMainHidInterface::failedOpenIsJudgedByItsOwnError()
     std::thread neighbour;
     if (neighbourFails) {
         // Stands in for a scan or another link opening a device that has gone, for as long as the attempts last.
-        neighbour = std::thread([&done] {
-            while (!done) {
+        std::promise<void> started;
+        neighbour = std::thread([&done, &started] {
+            for (bool first = true; !done; first = false) {
                 if (hid_device *opened = hid_open_path("/dev/hidraw98"))
                     hid_close(opened);
+                if (first)
+                    started.set_value();
             }
         });
+        started.get_future().wait();
     }
     MainHidInterFace transport(1, kKeyboardModel);
     int misjudged = 0;
