@@ -20,11 +20,13 @@
 #include "ui/firmware/updatefirmwareinfoitem.h"
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/ddevicepage.h"
+#include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 #include "ui/mainwidget/devicePage/onboard/donboardpage.h"
 #include "ui/mainwidget/dmainwidget.h"
 #include "ui/settings/dsettingsdia.h"
+#include "ui/widgets/arrowwidget.h"
 #include "ui/widgets/custombutton.h"
 #include "ui/widgets/dtipinfodia.h"
 
@@ -393,29 +395,36 @@ void TestEveryTextReads::deviceEntriesWholeInSmallestWindow()
         }
         return missing;
     };
-    QTest::qWaitFor([&unnamed] { return unnamed().isEmpty(); }, kOpenWaitMs);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    auto *strip = page->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+    QVERIFY(strip);
+    QCOMPARE(page->getDeviceItems().size(), 3);
+    const auto notWhole = [&] {
+        QStringList problems = unnamed();
+        if (strip->horizontalScrollBar()->isVisible())
+            problems << QStringLiteral("a scroll bar runs under the entries");
+        for (DDeviceListItem *entry : page->getDeviceItems()) {
+            const QRect shown(entry->mapTo(strip->viewport(), QPoint()), entry->size());
+            if (!strip->viewport()->rect().contains(shown))
+                problems << entry->getHidPath()
+                        + QStringLiteral(" lies outside the strip (%1 to %2 of %3: %4)")
+                              .arg(shown.left())
+                              .arg(shown.right())
+                              .arg(strip->viewport()->width())
+                              .arg(entry->shownDeviceName());
+            for (QLabel *label : entry->findChildren<QLabel *>())
+                if (label->isVisibleTo(entry)
+                    && label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
+                    problems << entry->getHidPath() + QStringLiteral(" cuts ") + label->text();
+        }
+        return problems;
+    };
+    // The serial numbers are read and the window laid out in its new size; what is still not whole then is listed.
+    const bool whole = QTest::qWaitFor([&notWhole] { return notWhole().isEmpty(); }, kOpenWaitMs);
+    Q_UNUSED(whole)
+    const QStringList problems = notWhole();
     const QString shots = qEnvironmentVariable("VUQ_TEXTS_SHOTS");
     if (!shots.isEmpty())
         m_window->grab().save(QStringLiteral("%1/device entries %2.png").arg(shots, QTest::currentDataTag()));
-
-    auto *strip = page->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
-    QVERIFY(strip);
-    const QList<DDeviceListItem *> entries = page->getDeviceItems();
-    QCOMPARE(entries.size(), 3);
-    QStringList problems;
-    if (strip->horizontalScrollBar()->isVisible())
-        problems << QStringLiteral("a scroll bar runs under the entries");
-    for (DDeviceListItem *entry : entries) {
-        const QRect shown(entry->mapTo(strip->viewport(), QPoint()), entry->size());
-        if (!strip->viewport()->rect().contains(shown))
-            problems << entry->getHidPath() + QStringLiteral(" lies outside the strip");
-        for (QLabel *label : entry->findChildren<QLabel *>())
-            if (label->isVisibleTo(entry)
-                && label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
-                problems << entry->getHidPath() + QStringLiteral(" cuts ") + label->text();
-    }
-    problems << unnamed();
 
     m_window->resize(size);
     if (!language.isEmpty()) {

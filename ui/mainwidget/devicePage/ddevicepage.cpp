@@ -391,8 +391,9 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
         return profileLabelPressed(event);
     if (watched == ui->toolButton_Explain)
         m_onboard->explainButtonHovered(event);
+    // Once the strip has taken its new size (its own handling of the resize comes after this filter).
     if (watched == ui->scrollArea && event->type() == QEvent::Resize)
-        fitDeviceEntries();
+        QMetaObject::invokeMethod(this, &DDevicePage::fitDeviceEntries, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
 }
 
