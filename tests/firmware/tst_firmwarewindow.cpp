@@ -216,7 +216,7 @@ private Q_SLOTS:
     }
 
     // Two rows of one model, at the window's size, in every language: each shows its serial number's end, whole
-    // (the model name gives way where the row has no room for it), and the name fits its label.
+    // (the model name gives way), and the name fits its label.
     void rowsOfOneModelKeepTheirSerialEnds_data()
     {
         QTest::addColumn<QString>("language");
@@ -244,9 +244,6 @@ private Q_SLOTS:
             const QString shown = withoutIsolates(row->displayedName());
             QVERIFY2(shown.contains(ends.at(i)), qPrintable(shown));
             QVERIFY2(shown.contains(QStringLiteral("Vuq")), qPrintable(shown));
-            // In English the row has room for the model name whole beside the end.
-            if (language == QLatin1String("English"))
-                QVERIFY2(shown.contains(QStringLiteral("Vuq Strike 104 Pro")), qPrintable(shown));
         }
     }
 

@@ -81,10 +81,6 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     for (QLabel *label : { ui->label_HidLikeName, ui->label_OldVer, ui->label_NewVer })
         label->setTextFormat(Qt::PlainText);
     ui->label_HidLikeName->installEventFilter(this);
-    // The room a row has to spare goes to the name (before the gap in front of the button), so that a name with
-    // its serial number's end is shortened only where the row has no room for it.
-    ui->horizontalLayout_2->setStretchFactor(ui->frame_Left, 1);
-    ui->horizontalLayout_3->setStretchFactor(ui->frame_2, 1);
     ui->stackedWidget->setCurrentWidget(ui->page_1);
     ui->progressBar->setValue(0);
     ui->label_ProgressNum->setText(QStringLiteral("0%"));
