@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -357,11 +358,19 @@ void TestKeyboardPage::tipNamesTheAssignment()
     QCOMPARE(tool->keyNameText(), QStringLiteral("A"));
     QVERIFY(!tool->findChildren<QLabel *>().first()->styleSheet().contains(QLatin1String("255, 49, 53")));
 
-    // The Fn key cannot be assigned: its tip uses the accent colour.
+    const QString plainStyle = tool->findChildren<QLabel *>().first()->styleSheet();
+
+    // The Fn key cannot be assigned: its tip uses the accent's red (made lighter where the bubble needs it).
     enter(v.key(-10));
     tool = v.view->currentKeyTip()->findChild<keyboardKeyTool *>();
     QCOMPARE(tool->detailText().left(6), QStringLiteral("Cannot"));
-    QVERIFY(tool->findChildren<QLabel *>().first()->styleSheet().contains(QLatin1String("rgb(255,82,86)")));
+    const QString fixedStyle = tool->findChildren<QLabel *>().first()->styleSheet();
+    QVERIFY(fixedStyle != plainStyle);
+    const QRegularExpressionMatch ink
+        = QRegularExpression(QStringLiteral("color: rgb\\((\\d+),(\\d+),(\\d+)\\)")).match(fixedStyle);
+    QVERIFY2(ink.hasMatch(), qPrintable(fixedStyle));
+    const QColor accent(ink.captured(1).toInt(), ink.captured(2).toInt(), ink.captured(3).toInt());
+    QVERIFY2(accent.red() > accent.green() + 100 && accent.red() > accent.blue() + 100, qPrintable(fixedStyle));
 }
 
 void TestKeyboardPage::tipsAreDeletedWhenHiddenOrReplaced()

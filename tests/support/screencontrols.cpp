@@ -73,7 +73,15 @@ public:
     void readGroup(QButtonGroup *group)
     {
         QAbstractButton *chosen = group->checkedButton();
-        if (!group->exclusive() || !chosen || !isMark(chosen))
+        if (!group->exclusive() || !chosen)
+            return;
+        if (isTab(chosen)) {
+            for (QAbstractButton *other : group->buttons())
+                if (other != chosen && isTab(other))
+                    readChosenTab(chosen, other);
+            return;
+        }
+        if (!isMark(chosen))
             return;
         const QRect chosenArea = seen(chosen, chosen->rect());
         for (QAbstractButton *other : group->buttons()) {
@@ -128,6 +136,25 @@ public:
         }
     }
 
+    // A framed control (a push button, a panel that acts as one), at the middle of its top edge, against the ground
+    // just above it.
+    void readFrame(QWidget *control)
+    {
+        if (!control->isVisibleTo(m_top))
+            return;
+        const QPoint edge = control->mapTo(m_top, QPoint(control->width() / 2, 0));
+        const QRect above = QRect(edge.x() - control->width() / 4, edge.y() - kBandRows - 1, control->width() / 2,
+                                kBandRows)
+            & m_picture.rect();
+        if (above.isEmpty() || !m_picture.rect().contains(edge))
+            return;
+        ScreenText reading;
+        reading.ink = m_picture.pixelColor(edge);
+        reading.ground = prevailing(m_picture, above);
+        reading.contrast = vuq::contrastRatio(reading.ink, reading.ground);
+        record(control, reading, QStringLiteral("frame"));
+    }
+
     // Top's own border, at the middle of its top edge, against the ground just inside.
     void readBorder()
     {
@@ -142,6 +169,60 @@ public:
     QList<ScreenText> controls;
 
 private:
+    // A tab: a push button with a text that stays chosen.
+    bool isTab(QAbstractButton *button) const
+    {
+        return qobject_cast<QPushButton *>(button) && button->isCheckable() && !button->text().isEmpty()
+            && button->isVisibleTo(m_top) && !showsPicture(button);
+    }
+
+    // The longest run, along a row of the area, of pixels that stand out at 3:1 from the face: a line drawn under
+    // (or over) a text, where glyphs alone make only runs as wide as one letter.
+    int longestLine(const QRect &area, const QColor &face) const
+    {
+        int longest = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            int run = 0;
+            for (int x = area.left(); x <= area.right(); ++x) {
+                run = vuq::contrastRatio(m_picture.pixelColor(x, y), face) >= vuq::kControlContrast ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+        }
+        return longest;
+    }
+
+    // The chosen tab told from another by more than hue: their faces, or their texts, at 3:1 apart, or a line (an
+    // underline) at 3:1 on the chosen one's face, as long as most of its text, that the other does not draw.
+    void readChosenTab(QAbstractButton *chosen, QAbstractButton *other)
+    {
+        const QRect chosenArea = seen(chosen, chosen->rect());
+        const QRect otherArea = seen(other, other->rect());
+        if (chosenArea.isEmpty() || otherArea.isEmpty())
+            return;
+        const QColor chosenFace = prevailing(m_picture, chosenArea);
+        const QColor otherFace = prevailing(m_picture, otherArea);
+        const ScreenText chosenInk = readInk(m_picture, chosenArea);
+        const ScreenText otherInk = readInk(m_picture, otherArea);
+        ScreenText reading;
+        reading.ink = chosenFace;
+        reading.ground = otherFace;
+        reading.contrast = vuq::contrastRatio(chosenFace, otherFace);
+        if (vuq::contrastRatio(chosenInk.ink, otherInk.ink) > reading.contrast) {
+            reading.ink = chosenInk.ink;
+            reading.ground = otherInk.ink;
+            reading.contrast = vuq::contrastRatio(chosenInk.ink, otherInk.ink);
+        }
+        const int chosenText = chosen->fontMetrics().horizontalAdvance(chosen->text());
+        const int otherText = other->fontMetrics().horizontalAdvance(other->text());
+        if (reading.contrast < vuq::kControlContrast && longestLine(chosenArea, chosenFace) >= chosenText * 3 / 4
+            && longestLine(otherArea, otherFace) < otherText / 2) {
+            reading.ink = chosenInk.ink;
+            reading.ground = chosenFace;
+            reading.contrast = chosenInk.contrast;
+        }
+        record(chosen, reading, QStringLiteral("chosen tab, against ") + other->objectName());
+    }
+
     bool isMark(QAbstractButton *button) const
     {
         return button->isVisibleTo(m_top) && button->width() <= kMarkSize && button->height() <= kMarkSize
@@ -228,18 +309,9 @@ private:
     void readButtonFrame(QPushButton *button)
     {
         // What cannot be pressed needs no frame that reads.
-        if (button->text().isEmpty() || !button->isEnabled() || !button->isVisibleTo(m_top) || showsPicture(button))
+        if (button->text().isEmpty() || !button->isEnabled() || showsPicture(button))
             return;
-        const QPoint edge = button->mapTo(m_top, QPoint(button->width() / 2, 0));
-        const QRect above = QRect(edge.x() - button->width() / 4, edge.y() - kBandRows - 1, button->width() / 2, kBandRows)
-            & m_picture.rect();
-        if (above.isEmpty() || !m_picture.rect().contains(edge))
-            return;
-        ScreenText reading;
-        reading.ink = m_picture.pixelColor(edge);
-        reading.ground = prevailing(m_picture, above);
-        reading.contrast = vuq::contrastRatio(reading.ink, reading.ground);
-        record(button, reading, QStringLiteral("frame"));
+        readFrame(button);
     }
 
     // The bar under the opened device against the strip just above it.
@@ -264,6 +336,16 @@ private:
 };
 
 } // namespace
+
+QList<ScreenText> readControlFrames(
+    QWidget *top, const QImage &picture, const QString &place, const QList<QWidget *> &controls)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    ControlReader reader(top, rgb, place, Frames::Read);
+    for (QWidget *control : controls)
+        reader.readFrame(control);
+    return reader.controls;
+}
 
 QList<ScreenText> readScreenControls(QWidget *top, const QImage &picture, const QString &place, Frames frames)
 {

@@ -11,6 +11,7 @@
 #include "ui/settings/aboutinfo.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/noticetheme.h"
+#include "ui/widgets/readableonground.h"
 #include "ui/widgets/themetemplate.h"
 #include "ui_dsettingsdia.h"
 
@@ -77,13 +78,14 @@ const char kTitleStyle[] = "QFrame#frame_Title{background-color: rgb(%1); border
                            "QLabel#label_Title{color: rgb(%3); font: bold 13pt \"%4\";}";
 const char kBgStyle[] = "QFrame#frame_Bg{background-color: rgb(%1);}";
 const char kSideStyle[] = "QFrame#frame_3{border: none; border-right: 3px solid rgb(%1);}";
+// The page tabs; the chosen one is underlined too, since a theme's accent may tell it by its hue alone.
 const char kPageButtonsStyle[]
     = "QPushButton{border: none; border: 0px solid rgb(20, 20, 20); background-color: rgb(%1); color: rgb(%4);"
       " font: bold 11pt \"%6\";}"
       "QPushButton:hover{background-color: rgb(%2);}"
       "QPushButton:pressed{color: rgb(%5); background-color: rgb(%3);}"
       "QPushButton::unchecked{color: rgb(%4); font: bold 11pt \"%6\";}"
-      "QPushButton::checked{color: rgb(%5); background-color: rgb(%3);}";
+      "QPushButton::checked{color: rgb(%5); background-color: rgb(%3); text-decoration: underline;}";
 const char kSettingsPageStyle[]
     = "QLabel{color: rgb(%4); font: bold 10pt \"%5\";}"
       "QComboBox{background-color: rgb(%1); padding-left: 5px; border: 1px solid rgb(%2); font: bold 10pt \"%5\";"
@@ -387,8 +389,9 @@ void DSettingsDia::applyTheme()
     ui->label_APP->setStyleSheet(fill(kAppStyle, { c.TextCheckedColor, c.TextFont }));
     ui->label_Copyright->setStyleSheet(fill(kCopyrightStyle, { c.TextCheckedColor, c.TextFont }));
     ui->label_AppVersion->setStyleSheet(fill(kVersionStyle, { c.TextCheckedColor }));
+    // The buttons' frames read on the dialog's ground.
     const QString buttons = fill(vuq::kRoundedButtonStyle,
-        { c.SettingsControlBorderColor, c.SettingsControlDefaultColor, c.SettingsControlHoverBgColor,
+        { vuq::frameOnGround(c.SettingsControlBorderColor, c.SettingsBgColor), c.SettingsControlDefaultColor, c.SettingsControlHoverBgColor,
             c.TextDefaultColor, c.TextCheckedColor, c.TextFont });
     for (QWidget *button : { ui->pushButton_UpgradeCheck, ui->pushButton_CheckUpdate, ui->pushButton_feedbock,
              ui->pushButton_support, ui->pushButton_feedbock02, ui->pushButton_support02 })

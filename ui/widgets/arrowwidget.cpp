@@ -2,6 +2,8 @@
 #include "ui/widgets/arrowwidget.h"
 
 #include "data/ddatamanager.h"
+#include "data/themecolors.h"
+#include "ui/widgets/themetemplate.h"
 #include "platform/compositing.h"
 
 #include <QEvent>
@@ -55,6 +57,11 @@ QPainterPath arrowBubblePath(int direction, const QSize &size, int arrowPos)
     if (!arrow.isEmpty())
         path.addPolygon(arrow);
     return path;
+}
+
+QString bubbleTextEntry(const ThemeColors &theme, const QString &text)
+{
+    return readableTextEntry(theme.AllBgColor, theme.AllBgColor, text, kBodyTextContrast);
 }
 
 } // namespace vuq

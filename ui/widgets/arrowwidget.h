@@ -6,6 +6,9 @@
 #include <QPainterPath>
 #include <QPolygon>
 #include <QRect>
+#include <QString>
+
+struct ThemeColors;
 
 namespace vuq {
 
@@ -19,6 +22,12 @@ QRect arrowBubbleBody(int direction, const QSize &size);
 QPolygon arrowBubbleArrow(int direction, const QSize &size, int arrowPos);
 // Body and arrow as the one outline the bubble fills.
 QPainterPath arrowBubblePath(int direction, const QSize &size, int arrowPos);
+
+// The light text of the key tips, a theme entry.
+inline constexpr char kBubbleLightText[] = "245,245,245";
+// A text on the bubble's fill (the theme's AllBgColor), a theme entry: the entry where it reads there as ordinary
+// text, else the same hue made lighter or darker until it does.
+QString bubbleTextEntry(const ThemeColors &theme, const QString &text);
 
 } // namespace vuq
 

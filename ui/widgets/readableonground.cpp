@@ -32,6 +32,11 @@ QString readableTextOnGrounds(
     return readable;
 }
 
+QString frameOnGround(const QString &frame, const QString &ground)
+{
+    return readableTextEntry(ground, ground, frame, kControlContrast);
+}
+
 QColor shownColour(const QString &entry, const QString &under)
 {
     const QColor top = themeColorWithOwnAlpha(entry);

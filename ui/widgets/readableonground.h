@@ -19,6 +19,10 @@ constexpr double kControlContrast = 3.0;
 QString readableTextOnGrounds(
     const QStringList &backgrounds, const QString &under, const QString &text, double minContrast = kBodyTextContrast);
 
+// A control's frame (a button's outline), a theme entry, on the ground round the control: the entry where it reads
+// there at 3:1, else the same hue made lighter or darker until it does.
+QString frameOnGround(const QString &frame, const QString &ground);
+
 // The colour a theme entry shows where it lies over the entry `under` (its own alpha, a fourth number, blends them).
 QColor shownColour(const QString &entry, const QString &under);
 

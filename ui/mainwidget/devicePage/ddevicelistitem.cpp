@@ -21,6 +21,10 @@ constexpr int kEntryWidth = 190;
 constexpr int kEntryHeight = 30;
 // The end of a serial number that tells two devices of one model apart, as the upgrade window shows it.
 constexpr int kShownSerialChars = 6;
+// A model name shortened to make room keeps at least its first letters.
+constexpr int kLeastNameChars = 4;
+// Until the page gives an entry its room, a name with its serial number's end takes what it needs.
+constexpr int kAnyRoom = QWIDGETSIZE_MAX;
 
 QFont fontOfKind(int kind)
 {
@@ -34,6 +38,7 @@ QFont fontOfKind(int kind)
 DDeviceListItem::DDeviceListItem(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::DDeviceListItem)
+    , room(kAnyRoom)
 {
     ui->setupUi(this);
     setFocusPolicy(Qt::ClickFocus);
@@ -96,29 +101,78 @@ void DDeviceListItem::setSerialNumber(const QString &serial)
 
 QString DDeviceListItem::titleName() const
 {
+    return serialEnd.isEmpty() ? deviceName : shortTitle(deviceName);
+}
+
+void DDeviceListItem::setRoom(int width)
+{
+    if (width == room)
+        return;
+    room = width;
+    showName();
+}
+
+int DDeviceListItem::besideName() const
+{
+    // The logo, the product name and the warning sign's room around the name.
+    const QFontMetrics metrics(ui->label_DeviceName->font());
+    const int spacing = ui->horizontalLayout_2->spacing();
+    const int productWidth = ui->label_ProductName->isHidden()
+        ? 0
+        : QFontMetrics(ui->label_ProductName->font()).horizontalAdvance(productName) + spacing;
+    return ui->pushButton_DeviceLogo->maximumWidth() + spacing + productWidth
+        + metrics.horizontalAdvance(QStringLiteral("\u26A0 ")) + 2 * metrics.averageCharWidth();
+}
+
+int DDeviceListItem::wholeWidth() const
+{
     if (serialEnd.isEmpty())
-        return deviceName;
+        return kEntryWidth;
+    return qMax(kEntryWidth, besideName() + QFontMetrics(ui->label_DeviceName->font()).horizontalAdvance(titleName()));
+}
+
+int DDeviceListItem::leastWidth() const
+{
+    if (serialEnd.isEmpty())
+        return kEntryWidth;
+    return qMax(kEntryWidth,
+        besideName() + QFontMetrics(ui->label_DeviceName->font()).horizontalAdvance(shortTitle(leastModelName())));
+}
+
+QString DDeviceListItem::leastModelName() const
+{
+    return deviceName.size() > kLeastNameChars ? deviceName.left(kLeastNameChars) + QStringLiteral("\u2026")
+                                               : deviceName;
+}
+
+QString DDeviceListItem::shortTitle(const QString &model) const
+{
     const QString sentence = QCoreApplication::translate("DDevicePage", "%1, serial number %2");
-    return sentence.arg(deviceName, vuq::leftToRightRun(serialEnd, sentence));
+    return sentence.arg(model, vuq::leftToRightRun(serialEnd, sentence));
 }
 
 void DDeviceListItem::showName()
 {
     const QFontMetrics metrics(ui->label_DeviceName->font());
     const QString title = titleName();
-    nameElided = serialEnd.isEmpty() && metrics.horizontalAdvance(title) >= kNameWidth;
-    shownName = nameElided ? metrics.elidedText(title, Qt::ElideRight, kNameWidth) : title;
-    // A name with its serial number's end is shown whole, beside the logo and the product name, the warning
-    // sign's room included.
     int width = kEntryWidth;
-    if (!serialEnd.isEmpty()) {
-        const int spacing = ui->horizontalLayout_2->spacing();
-        const int productWidth = ui->label_ProductName->isHidden()
-            ? 0
-            : QFontMetrics(ui->label_ProductName->font()).horizontalAdvance(productName) + spacing;
-        width = qMax(width,
-            ui->pushButton_DeviceLogo->maximumWidth() + spacing + productWidth
-                + metrics.horizontalAdvance(QStringLiteral("\u26A0 ") + title) + 2 * metrics.averageCharWidth());
+    if (serialEnd.isEmpty()) {
+        nameElided = metrics.horizontalAdvance(title) >= kNameWidth;
+        shownName = nameElided ? metrics.elidedText(title, Qt::ElideRight, kNameWidth) : title;
+    } else {
+        // A name with its serial number's end is shown whole, beside the logo and the product name, the warning
+        // sign's room included, where the list has room for it; else its model name gives way, never the end.
+        width = qMax(leastWidth(), qMin(wholeWidth(), room));
+        nameElided = width < wholeWidth();
+        shownName = title;
+        if (nameElided) {
+            const int modelRoom
+                = width - besideName() - metrics.horizontalAdvance(shortTitle(QString()));
+            QString model = metrics.elidedText(deviceName, Qt::ElideRight, modelRoom);
+            if (metrics.horizontalAdvance(model) < metrics.horizontalAdvance(leastModelName()))
+                model = leastModelName();
+            shownName = shortTitle(model);
+        }
     }
     setFixedSize(width, kEntryHeight);
     setAnswering(answering);
@@ -135,11 +189,11 @@ void DDeviceListItem::setAnswering(bool isAnswering)
         // The sign takes room from the name, which is elided further when needed.
         const QString sign = QStringLiteral("\u26A0 ");
         const QFontMetrics metrics(ui->label_DeviceName->font());
-        const int room = kNameWidth - metrics.horizontalAdvance(sign);
+        const int nameRoom = kNameWidth - metrics.horizontalAdvance(sign);
         ui->label_DeviceName->setText(sign
-            + (serialEnd.isEmpty() && metrics.horizontalAdvance(title) >= room
-                    ? metrics.elidedText(title, Qt::ElideRight, room)
-                    : title));
+            + (serialEnd.isEmpty() && metrics.horizontalAdvance(title) >= nameRoom
+                    ? metrics.elidedText(title, Qt::ElideRight, nameRoom)
+                    : shownName));
         tip += QLatin1Char('\n') + tr("Not answering: the program keeps trying to open it again.");
     }
     ui->label_ProductName->setToolTip(tip);

@@ -40,9 +40,15 @@ public:
     void setSerialNumber(const QString &serial);
     // The device's name as the page's title shows it: with the end of its serial number where the entry shows it.
     QString titleName() const;
-    // The name in the entry: elided at kNameWidth, or whole with the serial number's end, the entry grown to it;
-    // again after a change of language.
+    // The name in the entry: elided at kNameWidth, or with the serial number's end, the entry grown to it within
+    // its room; again after a change of language.
     void showName();
+    // The most the entry may take, where the list is short of room: a name with its serial number's end then
+    // shortens its model name (never the end, never below leastWidth). An entry without the end keeps its width.
+    void setRoom(int width);
+    // The entry's width with its name whole, and with its model name shortened as far as it goes.
+    int wholeWidth() const;
+    int leastWidth() const;
     // The texts shown, for checks.
     QString shownDeviceName() const;
     bool productNameShown() const;
@@ -58,6 +64,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    // The room the logo, the product name and the warning sign take beside the name.
+    int besideName() const;
+    QString leastModelName() const;
+    // The name with the serial number's end, the model name given.
+    QString shortTitle(const QString &model) const;
+
     Ui::DDeviceListItem *ui;
     int vid = 0;
     int pid = 0;
@@ -73,4 +85,5 @@ private:
     bool answering = true;
     QString shownName;
     QString serialEnd;
+    int room;
 };

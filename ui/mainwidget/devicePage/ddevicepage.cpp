@@ -91,6 +91,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->checkBox_LightSynchronize->setChecked(false);
     ui->frame_24->hide();
     ui->label_currentProfileName->installEventFilter(this);
+    // The device entries share the list's room, which follows the window.
+    ui->scrollArea->installEventFilter(this);
     installEventFilter(this);
 
     notice = new CbNotice(this);
@@ -389,6 +391,9 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
         return profileLabelPressed(event);
     if (watched == ui->toolButton_Explain)
         m_onboard->explainButtonHovered(event);
+    // Once the strip has taken its new size (its own handling of the resize comes after this filter).
+    if (watched == ui->scrollArea && event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, &DDevicePage::fitDeviceEntries, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -281,6 +281,9 @@ private:
     // Devices of one model listed together are told apart by the end of their serial numbers, in their entries
     // and in the page's title.
     void nameDevicesOfOneModel();
+    // The entries share the list's strip: where they would not all fit, the names with serial numbers' ends give
+    // way evenly (model names first), so that every entry shows whole without a scroll bar.
+    void fitDeviceEntries();
     void closeDevicePanels();
     // Builds the list, the links and the device area from a scan, for a page that holds no device.
     void buildDeviceList(const QList<hidStructInfo> &list);

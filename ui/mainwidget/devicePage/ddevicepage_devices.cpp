@@ -36,6 +36,30 @@ namespace {
 // How long the page waits for a device's effect lists before it goes on without them.
 constexpr int kLightInfoWaitMs = 1500;
 
+// The most each of the widths may take so that together they fit the room, each between its least and its whole
+// width: the whole widths where they fit, else the largest cap that fits (the least widths where none does).
+int sharedWidthCap(int room, const QList<int> &wholes, const QList<int> &leasts)
+{
+    const auto total = [&](int cap) {
+        int sum = 0;
+        for (int i = 0; i < wholes.size(); ++i)
+            sum += std::max(leasts.at(i), std::min(wholes.at(i), cap));
+        return sum;
+    };
+    int low = 0;
+    int high = wholes.isEmpty() ? 0 : *std::max_element(wholes.cbegin(), wholes.cend());
+    if (total(high) <= room)
+        return QWIDGETSIZE_MAX;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (total(middle) <= room)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
+}
+
 } // namespace
 
 DDevicePage::BusyScope::BusyScope(DDevicePage *page)
@@ -356,6 +380,22 @@ void DDevicePage::nameDevicesOfOneModel()
     }
     if (m_devices.currentItem)
         showDeviceNames(m_devices.currentItem);
+    fitDeviceEntries();
+}
+
+void DDevicePage::fitDeviceEntries()
+{
+    const int spacing = ui->horizontalLayout_24->spacing();
+    QList<int> wholes;
+    QList<int> leasts;
+    for (const DDeviceListItem *item : qAsConst(m_devices.items)) {
+        wholes << item->wholeWidth();
+        leasts << item->leastWidth();
+    }
+    const int room = ui->scrollArea->viewport()->width() - spacing * std::max(0, int(wholes.size()) - 1);
+    const int cap = sharedWidthCap(room, wholes, leasts);
+    for (DDeviceListItem *item : qAsConst(m_devices.items))
+        item->setRoom(cap);
 }
 
 void DDevicePage::clearDeviceList()

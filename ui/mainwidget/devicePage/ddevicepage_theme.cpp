@@ -46,6 +46,8 @@ constexpr int kTipPoints = 22;
 constexpr const char *kAlmostClear = vuq::kNearlyClear;
 
 // Templates shared by several widgets; the single-widget ones are in the rows below.
+// The bars' tabs: the chosen one is underlined too, since a theme's accent may tell it from the others by its hue
+// alone.
 const char kButtonBarTemplate[]
     = "QPushButton\t\t\t\t{\t\t\t\t\tborder-radius:0px;\t\t\t\t\tborder: 0px solid rgb(195, 160, 129);"
       "\t\t\t\t\tbackground-color: rgb(%1);\t\t\t\t\tcolor: rgb(%3);\t\t\t\t\tfont: bold 12pt \"%5\";"
@@ -55,7 +57,7 @@ const char kButtonBarTemplate[]
       "\t\t\t\t\t\t\t\tQPushButton::unchecked\t\t\t\t{\t\t\t\t\tcolor: rgb(%3);"
       "\t\t\t\t\tfont: bold 12pt \"%5\";\t\t\t\t}"
       "\t\t\t\t\t\t\t\tQPushButton::checked\t\t\t\t{\t\t\t\t\tcolor: rgb(%4);"
-      "\t\t\t\t\tbackground-color: rgb(%2);\t\t\t\t}";
+      "\t\t\t\t\tbackground-color: rgb(%2);\t\t\t\t\ttext-decoration: underline;\t\t\t\t}";
 const char kCheckBoxTemplate[]
     = "QCheckBox\t\t\t{\t\t\t\tcolor: rgb(%1);\t\t\t\t\t\t\t}"
       "\t\t\t\t\t\tQCheckBox:unchecked\t\t\t{\t\t\t\tcolor: rgb(%1);\t\t\t}"
@@ -373,9 +375,11 @@ void DDevicePage::changAppTheme()
     noticeFont.setPixelSize(kNoticePixelSize);
     notice->setTextFont(noticeFont);
 
-    if (!m_devices.infoMap.isEmpty())
+    if (!m_devices.infoMap.isEmpty()) {
         for (DDeviceListItem *item : qAsConst(m_devices.items))
             item->changAppTheme();
+        fitDeviceEntries();
+    }
 
     for (const StyleRow &row : headRows())
         applyRow(row, *ui, theme, appFont, secondFont);
@@ -443,6 +447,7 @@ void DDevicePage::updataAllUI()
     // The form puts its own texts back; the names the page shows are set again.
     for (DDeviceListItem *item : qAsConst(m_devices.items))
         item->showName();
+    fitDeviceEntries();
     if (m_devices.currentItem) {
         ui->label_ProductName->setText(m_devices.currentItem->getProductName());
         ui->label_DeviceName->setText(m_devices.currentItem->titleName());

@@ -11,6 +11,7 @@
 #include "ui/widgets/layoutrows.h"
 #include "ui/widgets/noticetheme.h"
 #include "ui/widgets/stylesheeturl.h"
+#include "ui/widgets/readableonground.h"
 #include "ui/widgets/themetemplate.h"
 
 #include <QButtonGroup>
@@ -73,11 +74,32 @@ struct MacroThemeValue
         : fixed(text)
     {
     }
-    QString of(const ThemeColors &theme) const { return entry ? theme.*entry : QString::fromLatin1(fixed); }
+    MacroThemeValue(QString (*derived)(const ThemeColors &))
+        : compute(derived)
+    {
+    }
+    QString of(const ThemeColors &theme) const
+    {
+        if (compute)
+            return compute(theme);
+        return entry ? theme.*entry : QString::fromLatin1(fixed);
+    }
 
     QString ThemeColors::*entry = nullptr;
     const char *fixed = nullptr;
+    QString (*compute)(const ThemeColors &) = nullptr;
 };
+
+// The frames of the Record panel and of the Insert and Modify buttons, on the panels they stand on.
+QString recordFrame(const ThemeColors &theme)
+{
+    return vuq::frameOnGround(theme.MacroBorderColor, theme.MacroLeftBgColor);
+}
+
+QString rightPanelButtonFrame(const ThemeColors &theme)
+{
+    return vuq::frameOnGround(theme.MacroBorderColor, theme.MacroRightBgColor);
+}
 
 // Whether a row's filled sheet has every four-number "rgb(" written "rgba(" (so a theme entry's alpha holds)
 // or is set as filled.
@@ -118,7 +140,7 @@ const std::vector<MacroStyleRow> &macroStyleRows()
         { FORM(frame_Record),
             "QFrame#frame_Record{ border-radius: 8px; border: 2px solid rgb(%1);}"
             "QFrame#frame_Record:hover{ border: 2px solid rgb(%2);}",
-            { &T::MacroBorderColor, &T::TextCheckedColor }, Alpha::Kept },
+            { &recordFrame, &T::TextCheckedColor }, Alpha::Kept },
         { FORM(frame_4), kTopBorderTemplate, { &T::MacroBorderColor, "frame_4" }, Alpha::Kept },
         { FORM(frame_Center), "QFrame#frame_Center{ background-color: rgb(%1);}", { &T::MacroCenterBgColor },
             Alpha::Kept },
@@ -137,11 +159,11 @@ const std::vector<MacroStyleRow> &macroStyleRows()
             { &T::MacroRightBgColor, &T::TextDefaultColor, &T::TextCheckedColor, &T::TextFont, "frame_6" },
             Alpha::Kept },
         { FORM(pushButton_InsertMacro), kPushButtonTemplate,
-            { &T::MacroBorderColor, &T::MacroRightBgColor, &T::TextDefaultColor, &T::MacroListItemSelectedColor,
+            { &rightPanelButtonFrame, &T::MacroRightBgColor, &T::TextDefaultColor, &T::MacroListItemSelectedColor,
                 &T::MacroListItemHoverColor, &T::TextCheckedColor },
             Alpha::Kept },
         { FORM(pushButton_ModifyMacro), kPushButtonTemplate,
-            { &T::MacroBorderColor, &T::MacroRightBgColor, &T::TextDefaultColor, &T::MacroListItemSelectedColor,
+            { &rightPanelButtonFrame, &T::MacroRightBgColor, &T::TextDefaultColor, &T::MacroListItemSelectedColor,
                 &T::MacroListItemHoverColor, &T::TextCheckedColor },
             Alpha::Kept },
         { FORM(label_Property), kLabelTemplate, { &T::TextCheckedColor }, Alpha::AsFilled },

@@ -12,6 +12,7 @@
 #include "ui/mainwidget/macro/dmacrolistitem.h"
 #include "ui/mainwidget/macro/macrolibraryrules.h"
 #include "ui/widgets/cbnotice.h"
+#include "ui/widgets/readableonground.h"
 #include "ui/widgets/themetemplate.h"
 
 #include <QScrollBar>
@@ -176,7 +177,9 @@ void DMacroPage::applyRecordLook(bool recording)
                                  .arg(recording ? colors.TextCheckedColor : colors.TextDefaultColor));
     ui->label->setFont(m_font);
     ui->frame_Record->setStyleSheet(vuq::withRgbaForAlpha(
-        recordFrameStyle(recording ? colors.TextCheckedColor : colors.MacroBorderColor, colors.TextCheckedColor)));
+        recordFrameStyle(
+            vuq::frameOnGround(recording ? colors.TextCheckedColor : colors.MacroBorderColor, colors.MacroLeftBgColor),
+            colors.TextCheckedColor)));
     // A picture of our own: the dark strokes where the ground is light.
     ui->frame_RecordIco->setStyleSheet(vuq::picturesOnGround(
         QStringLiteral("border-image:url(:/images/macro/%1);").arg(recording ? "recordSel.png" : "recordDef.png"),

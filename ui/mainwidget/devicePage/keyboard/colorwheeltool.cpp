@@ -322,8 +322,9 @@ void ColorWheelTool::updateTheme()
             .arg(theme.TextDefaultColor, theme.DeviceRightBgColor, theme.TextCheckedColor, theme.TextFont)));
     ui->frame_5->setStyleSheet(vuq::withRgbaForAlpha(
         QString::fromLatin1(OkCancelStyle)
-            .arg(theme.DeviceBorderColor, theme.DeviceControlDefaultColor, theme.DeviceControlHoverColor,
-                theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont)));
+            .arg(vuq::frameOnGround(theme.DeviceBorderColor, theme.DeviceRightBgColor),
+                theme.DeviceControlDefaultColor, theme.DeviceControlHoverColor, theme.TextDefaultColor,
+                theme.TextCheckedColor, theme.TextFont)));
     // The direction and add-colour buttons are pictures: dark strokes where the panel is light.
     const QString chosenTile = vuq::readableTextEntry(
         theme.DeviceRightBgColor, theme.MainWidgetBgColor, theme.TextCheckedColor, vuq::kControlContrast);

@@ -6,6 +6,7 @@
 #include "data/recordtext.h"
 #include "data/xmlinterface.h"
 #include "ui/mainwidget/devicePage/keyboard/keyassignmenttip.h"
+#include "ui/widgets/arrowwidget.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -16,17 +17,21 @@ constexpr int kLabelWidth = 200;
 constexpr int kLabelHeight = 34;
 constexpr int kBottomMargin = 12;
 constexpr int kDetailMaxWidth = 140;
-const char kBigLabelStyle[] = "color: rgb(245, 245, 245); font: bold 14pt \"Microsoft YaHei\";";
-const char kKindLabelStyle[] = "color: rgb(245, 245, 245); font: bold 12pt \"Microsoft YaHei\";";
+// %1 the text colour.
+const char kBigLabelStyle[] = "color: rgb(%1); font: bold 14pt \"Microsoft YaHei\";";
+const char kKindLabelStyle[] = "color: rgb(%1); font: bold 12pt \"Microsoft YaHei\";";
 
+// The tip's light text, made darker where the theme's bubble is light.
 QLabel *makeLabel(QWidget *parent, const QString &text, const char *style)
 {
+    const QString ink
+        = vuq::bubbleTextEntry(DDataManager::getInstance()->getThemeColors(), QLatin1String(vuq::kBubbleLightText));
     auto *label = new QLabel(text, parent);
     // Key captions, macro and program names are the user's text: never read as markup.
     label->setTextFormat(Qt::PlainText);
     label->setFixedSize(kLabelWidth, kLabelHeight);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QLatin1String(style));
+    label->setStyleSheet(QString::fromLatin1(style).arg(ink));
     return label;
 }
 

@@ -33,8 +33,9 @@ constexpr int kTipWidth = 230;
 constexpr int kTipHeight = 120;
 constexpr int kTipArrowPos = 108;
 
-const char kRemappableStyle[] = "color: rgb(245, 245, 245); font: bold 12pt \"%1\";";
-const char kFixedKeyStyle[] = "color: rgb(%2); font: bold 12pt \"%1\";";
+// The tip's texts: %1 the font family, %2 the light text or, for a key that cannot be remapped, the accent, each
+// made readable on the bubble.
+const char kTipTextStyle[] = "color: rgb(%2); font: bold 12pt \"%1\";";
 
 } // namespace
 
@@ -310,7 +311,8 @@ void keyboardPage::updateTheme()
 {
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     m_fontFamily = theme.TextFont;
-    m_accentColor = theme.TextCheckedColor;
+    m_tipText = vuq::bubbleTextEntry(theme, QLatin1String(vuq::kBubbleLightText));
+    m_tipAccent = vuq::bubbleTextEntry(theme, theme.TextCheckedColor);
     const QColor band = vuq::opaqueThemeColor(theme.DeviceKeyHaveCustomColor);
     m_dragArea->setDragColor(band.red(), band.green(), band.blue());
     if (!m_keyMap.isEmpty())
@@ -424,9 +426,8 @@ void keyboardPage::onCustomButMouseEnter()
     const int dec = key->getKeyDec();
     const QString text = dec == vuq::kKeyCodeApostrophe ? vuq::apostropheKeyCaption()
                                                         : QString(key->getKeyCharacter()).remove(QLatin1Char('"'));
-    tool->setLabelStyle(vuq::keyCannotBeRemapped(m_model, dec)
-            ? QString::fromLatin1(kFixedKeyStyle).arg(m_fontFamily, m_accentColor)
-            : QString::fromLatin1(kRemappableStyle).arg(m_fontFamily));
+    tool->setLabelStyle(QString::fromLatin1(kTipTextStyle)
+                            .arg(m_fontFamily, vuq::keyCannotBeRemapped(m_model, dec) ? m_tipAccent : m_tipText));
     tool->setKeyInfo(m_model, dec, text);
     tool->setWindowOpacity(1);
 

@@ -118,7 +118,9 @@ private:
     bool m_customLightMode = false;
     QString m_model;
     QString m_fontFamily;
-    QString m_accentColor;
+    // The tip's text colours, readable on the theme's bubble.
+    QString m_tipText;
+    QString m_tipAccent;
 
     QByteArray m_profileFilePath;
     QByteArray m_macroFilePath;

@@ -25,8 +25,8 @@ constexpr int BubbleArrowPos = 108;
 constexpr int BubbleHalfWidth = BubbleWidth / 2;
 
 const char FrameStyle[] = "QFrame#frame_bg{border-radius: 8px; border: 0px solid rgb(%1); background-color: rgb(%2);}";
-const char TipStyle[] = "color: rgb(245, 245, 245); font: bold 12pt \"%1\";";
-const char TipHighlightStyle[] = "color: rgb(%1); font: bold 12pt \"%2\";";
+// The tip's text: %1 the light text or the accent, each made readable on the bubble, %2 the font family.
+const char TipStyle[] = "color: rgb(%1); font: bold 12pt \"%2\";";
 
 } // namespace
 
@@ -156,9 +156,11 @@ void DOnboardPage::onCustomButMouseEnter()
     auto *tip = new onboardKeyboardKeyTool;
     QString text = button->getShowText();
     text.remove(QLatin1Char('"'));
-    const QString highlight
-        = vuq::fillThemeTemplate(QString::fromLatin1(TipHighlightStyle), { m_highlightColour, m_fontFamily });
-    tip->setTextStyle(vuq::fillThemeTemplate(QString::fromLatin1(TipStyle), { m_fontFamily }));
+    const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
+    const QString highlight = vuq::fillThemeTemplate(
+        QString::fromLatin1(TipStyle), { vuq::bubbleTextEntry(theme, m_highlightColour), m_fontFamily });
+    tip->setTextStyle(vuq::fillThemeTemplate(QString::fromLatin1(TipStyle),
+        { vuq::bubbleTextEntry(theme, QLatin1String(vuq::kBubbleLightText)), m_fontFamily }));
     if (text.isEmpty()) {
         text = tr("Empty");
         tip->setTextStyle(highlight);

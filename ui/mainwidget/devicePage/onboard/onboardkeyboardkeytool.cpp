@@ -1,6 +1,8 @@
 #include "ui/mainwidget/devicePage/onboard/onboardkeyboardkeytool.h"
 
+#include "data/ddatamanager.h"
 #include "data/devicefacts.h"
+#include "ui/widgets/arrowwidget.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -13,7 +15,10 @@ onboardKeyboardKeyTool::onboardKeyboardKeyTool(QWidget *parent)
     m_label->setFixedSize(LabelWidth, LabelHeight);
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setTextFormat(Qt::PlainText);
-    m_label->setStyleSheet(QStringLiteral("color: rgb(245, 245, 245); font: bold 12pt \"Microsoft YaHei\";"));
+    // The light text, made darker where the theme's bubble is light, until the page gives its own style.
+    m_label->setStyleSheet(QStringLiteral("color: rgb(%1); font: bold 12pt \"Microsoft YaHei\";")
+                               .arg(vuq::bubbleTextEntry(DDataManager::getInstance()->getThemeColors(),
+                                   QLatin1String(vuq::kBubbleLightText))));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_label);
