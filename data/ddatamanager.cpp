@@ -21,7 +21,6 @@
 #include <QHash>
 #include <QLockFile>
 #include <QMutex>
-#include <QRandomGenerator>
 #include <QRecursiveMutex>
 #include <QRegularExpression>
 #include <QSaveFile>

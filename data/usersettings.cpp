@@ -55,17 +55,41 @@ void forgetOldFile(const QString &keptOld)
         QFile::remove(keptOld);
 }
 
+// The permissions of the file, without those Qt adds for the user running the program.
+QFileDevice::Permissions modeOf(const QString &path)
+{
+    return QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+}
+
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.read(kMaxUserIniBytes + 1) : QByteArray();
 }
 
+// The permissions of the file as it was before a settings object was opened on it (see openedPath).
+thread_local QFileDevice::Permissions t_modeBeforeOpening;
+thread_local bool t_existedBeforeOpening = false;
+
+// The path to open, with the file's permissions noted first: opening a settings object writes what another object
+// on the file could not write (Qt keeps that for the next write of the file, whoever makes it), and Qt's new file
+// then has the owner's write permission, also where the user took it away.
+QString openedPath(const QString &path)
+{
+    const QString toOpen = userIniToOpen(path);
+    t_existedBeforeOpening = fileIdentity(toOpen).regular;
+    t_modeBeforeOpening = modeOf(toOpen);
+    return toOpen;
+}
+
 } // namespace
 
 UserSettings::UserSettings(const QString &path, QObject *parent)
-    : QSettings(userIniToOpen(path), QSettings::IniFormat, parent)
+    : QSettings(openedPath(path), QSettings::IniFormat, parent)
 {
+    // A settings object adds no permission to the file.
+    if (t_existedBeforeOpening && (modeOf(fileName()) & ~t_modeBeforeOpening) != 0)
+        QFile::setPermissions(fileName(), modeOf(fileName()) & t_modeBeforeOpening);
     useUserIniCodec(*this);
     // Qt reads a group of the file when a key of it is first asked for, and the general group only when a key
     // without a group is; a key written both in its group and as a line of the general group would then read as
@@ -227,12 +251,14 @@ bool UserSettings::sync()
     }
     m_changed = false;
     const QString path = fileName();
-    const FileIdentity identity = fileIdentity(path);
-    const bool existed = identity.regular;
+    const bool existed = fileIdentity(path).regular;
     const QByteArray before = existed ? fileBytes(path) : QByteArray();
-    const QVariantMap held = this->held();
-    Changes changes = changesSinceStored(held);
+    const QFileDevice::Permissions oldMode = modeOf(path);
+    const QVariantMap now = held();
+    Changes changes = changesSinceStored(now);
     const QString keptOld = existed ? keepOldFile(path) : QString();
+    // Taken after the second name was made: a new name changes the file's inode change time.
+    const FileIdentity identity = fileIdentity(path);
     QSettings::sync();
     if (!written(identity)) {
         qCWarning(lcApp) << "the settings file" << path << "could not be written (the old file stays)";
@@ -240,7 +266,7 @@ bool UserSettings::sync()
         return false;
     }
     QStringList dropped;
-    for (auto it = held.cbegin(); it != held.cend(); ++it) {
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
         if (!contains(it.key())) {
             QSettings::setValue(it.key(), it.value());
             dropped.append(it.key());
@@ -250,6 +276,7 @@ bool UserSettings::sync()
         qCWarning(lcApp).noquote() << "the settings file" << path << "read cut short while it was written;"
                                    << "written again with the values it left out:" << dropped.join(QLatin1String(", "));
         changes.changed += dropped;
+        changes.changed.removeDuplicates();
         const FileIdentity cutShort = fileIdentity(path);
         QSettings::sync();
         if (!written(cutShort)) {
@@ -273,7 +300,11 @@ bool UserSettings::sync()
         return false;
     }
     forgetOldFile(keptOld);
-    m_stored = this->held();
+    // The settings writer gives its new file the owner's write permission, also where the user took it away (a
+    // store that only root could make): a store adds no permission.
+    if (existed && (modeOf(path) & ~oldMode) != 0)
+        QFile::setPermissions(path, modeOf(path) & oldMode);
+    m_stored = held();
     return true;
 }
 

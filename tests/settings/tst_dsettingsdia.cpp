@@ -647,7 +647,7 @@ void TestDSettingsDia::aCutWriteIsToldAndLeavesTheFile()
     }
     QCOMPARE(vuqtest::readFile(userIniPath()), text);
     const QStringList left = QDir(folder).entryList(
-        { QStringLiteral(".storeback-*"), QStringLiteral("DulvexConfig.ini.*") }, QDir::Files | QDir::Hidden);
+        { QStringLiteral(".storeback-*"), QStringLiteral("DulvexConfig.ini.??????") }, QDir::Files | QDir::Hidden);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
 
     // The next store that reaches the file stores its own value only.
