@@ -22,6 +22,7 @@
 #include <QLockFile>
 #include <QMutex>
 #include <QRecursiveMutex>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QSettings>
@@ -29,6 +30,8 @@
 #include <QTemporaryFile>
 #include <QTextCodec>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -38,33 +41,79 @@ constexpr QFileDevice::Permissions kPrivateFolder
     = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 constexpr QFileDevice::Permissions kPrivateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
+// The permissions of the entry at path, without those Qt adds for the user running the program.
+QFileDevice::Permissions modeOf(const QString &path)
+{
+    return QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+}
+
+// Takes from the entry at path every permission that `kept` does not hold; one is never added (a file the user made
+// read-only stays so). False when the permissions had to change and could not.
+bool keepOnly(const QString &path, QFileDevice::Permissions kept)
+{
+    const QFileDevice::Permissions mode = modeOf(path);
+    return (mode & kept) == mode || QFile::setPermissions(path, mode & kept);
+}
+
 // Profiles, macros (typed text) and the log are the user's alone: the folder is made for the owner only.
 // False when the folder does not exist afterwards.
 bool makePrivateFolder(const QString &path)
 {
     if (!QDir().mkpath(path))
         return false;
-    QFile::setPermissions(path, kPrivateFolder);
+    keepOnly(path, kPrivateFolder);
     return true;
+}
+
+// Never the shared data folder itself (an application without a name would get that).
+bool isSharedDataFolder(const QString &path)
+{
+    return path.isEmpty() || QDir(path) == QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 }
 
 // An older start left the folders open to every user: the folder and everything in it (links not followed)
 // become the owner's alone.
 void tightenFolder(const QString &path)
 {
-    // Never the shared data folder itself (an application without a name would get that).
-    if (path.isEmpty() || QDir(path) == QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)))
+    if (isSharedDataFolder(path))
         return;
-    QFile::setPermissions(path, kPrivateFolder);
+    keepOnly(path, kPrivateFolder);
     QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::NoSymLinks,
         QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
         const QFileInfo info = it.fileInfo();
-        const QFileDevice::Permissions wanted = info.isDir() ? kPrivateFolder : kPrivateFile;
-        if ((info.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser)) != wanted
-            && !QFile::setPermissions(info.filePath(), wanted))
+        if (!keepOnly(info.filePath(), info.isDir() ? kPrivateFolder : kPrivateFile))
             qCWarning(lcApp) << "cannot make private:" << info.filePath();
+    }
+}
+
+// The temporary files the program writes beside its own files: a save's new file before it takes the old one's
+// place ("<file>.XXXXXX"), the settings reader's copies and the old settings file kept during a store
+// (".storeback-XXXXXX"). A program killed inside a save leaves one behind.
+bool isOwnTemporary(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "^(?:(?:DulvexConfig\\.ini|dulvexMacro\\.xml|dulvexProFile\\.xml|dulvexOnboardProFile\\.xml"
+        "|OnboardDefaultProFile\\.xml|OnboardFN1ProFile\\.xml)\\.|\\.storeback-)[A-Za-z0-9]{6}$"));
+    return pattern.match(name).hasMatch();
+}
+
+// Removes the temporaries of saves that a kill or a crash cut off, in the folder and below it (links not
+// followed). Only one instance of the program runs, and none of its saves has begun yet.
+void removeStaleTemporaries(const QString &path)
+{
+    if (isSharedDataFolder(path))
+        return;
+    QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (!isOwnTemporary(it.fileName()))
+            continue;
+        if (QFile::remove(it.filePath()))
+            qCInfo(lcApp) << "removed the temporary file of a save that was cut off:" << it.filePath();
+        else
+            qCWarning(lcApp) << "cannot remove the temporary file of a save that was cut off:" << it.filePath();
     }
 }
 
@@ -167,6 +216,35 @@ StoreBack storedBack(const QByteArray &data, const QString &key, const QString &
     return { changed, {}, {} };
 }
 
+} // namespace
+
+bool vuq::writeSettingsFileWhole(const QString &path, const QByteArray &data)
+{
+    QSaveFile file(path);
+    // The last bytes stay in the file's buffer until the commit, which would drop an error of that write (a full
+    // disk, the size limit) and put a cut file in the old one's place: they are flushed and checked first.
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.flush()
+        || file.error() != QFileDevice::NoError) {
+        const QString reason = file.error() != QFileDevice::NoError && errno == 0 ? file.errorString()
+                                                                                 : QString::fromLocal8Bit(std::strerror(errno));
+        file.cancelWriting();
+        qCWarning(lcApp) << "the settings file" << path << "could not be written (the old file stays):" << reason;
+        return false;
+    }
+    if (!file.commit()) {
+        qCWarning(lcApp) << "the settings file" << path << "could not be written (the old file stays):"
+                         << file.errorString();
+        return false;
+    }
+    // A new file is the user's alone; an existing one keeps its permissions, of which none is added.
+    keepOnly(path, kPrivateFile);
+    QFile written(path);
+    return written.open(QIODevice::ReadOnly) && written.read(data.size() + 1) == data;
+}
+
+namespace {
+
 // Called after the store-back wrote the file and let go of the writer's lock (see setStoreBackWrittenHook).
 std::function<void()> &storeBackWrittenHook()
 {
@@ -191,10 +269,8 @@ Replaced replaceFile(const QString &path, const QByteArray &read, const QByteArr
     if (!now.open(QIODevice::ReadOnly) || now.read(vuq::kMaxUserIniBytes + 1) != read)
         return { Replaced::ChangedMeanwhile, {} };
     now.close();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    if (!vuq::writeSettingsFileWhole(path, data))
         return {};
-    QFile::setPermissions(path, kPrivateFile);
     return { Replaced::Written, vuq::fileIdentity(path) };
 }
 
@@ -302,50 +378,49 @@ QString vuq::userIniToOpen(const QString &path)
     return toOpen;
 }
 
-bool vuq::keepLinesAsWritten(const QString &path, const QByteArray &before)
+vuq::LinesKept vuq::keepLinesAsWritten(
+    const QString &path, const QByteArray &before, const QStringList &changed, const QStringList &removed)
 {
     if (before.isEmpty() || before.size() > kMaxUserIniBytes)
-        return false;
+        return LinesKept::AsWritten;
     QLockFile lock(path + QStringLiteral(".lock"));
     QFile file(path);
     if (!lock.lock() || !file.open(QIODevice::ReadOnly))
-        return false;
+        return LinesKept::Failed;
     const QByteArray written = file.read(kMaxUserIniBytes + 1);
     file.close();
     if (written == before || written.size() > kMaxUserIniBytes)
-        return false;
-    const QString folder = QFileInfo(path).absolutePath();
-    const std::optional<QVariantMap> was = settingsRead(before, folder);
-    const std::optional<QVariantMap> is = settingsRead(written, folder);
-    if (!was || !is)
-        return false;
-    QStringList changed;
-    for (auto it = is->cbegin(); it != is->cend(); ++it) {
-        const auto old = was->constFind(it.key());
-        if (old == was->cend() || *old != it.value())
-            changed.append(it.key());
-    }
-    QStringList removed;
-    for (auto it = was->cbegin(); it != was->cend(); ++it) {
-        if (!is->contains(it.key()))
-            removed.append(it.key());
-    }
+        return LinesKept::AsWritten;
     const std::optional<QByteArray> edited = withChanges(before, written, changed, removed);
     if (!edited || *edited == written || edited->size() > kMaxUserIniBytes
         || IniFileReader(*edited, {}).readCost() > kMaxUserIniReadCost)
-        return false;
-    // Only a file that the settings reader reads as the one written takes its place.
+        return LinesKept::AsWritten;
+    // Only a file that the settings reader reads as the old one with this store's changes takes the place of the
+    // one written. The lines the store did not change are compared as the reader reads them in the old file, not as
+    // the settings object held them: a byte-order mark makes Qt read (and write) the whole file as plain UTF-8,
+    // which changes the bytes of another encoding and escapes written by hand.
+    const QString folder = QFileInfo(path).absolutePath();
+    const std::optional<QVariantMap> was = settingsRead(before, folder);
+    const std::optional<QVariantMap> is = settingsRead(written, folder);
     const std::optional<QVariantMap> reads = settingsRead(*edited, folder);
-    if (!reads || *reads != *is) {
+    if (!was || !is || !reads)
+        return LinesKept::Failed;
+    QVariantMap expected = *was;
+    for (const QString &key : changed) {
+        const auto value = is->constFind(key);
+        if (value != is->cend())
+            expected.insert(key, *value);
+        else
+            expected.remove(key);
+    }
+    for (const QString &key : removed)
+        expected.remove(key);
+    if (*reads != expected) {
         qCDebug(lcApp) << "the settings file" << path << "stays as the settings writer wrote it:"
                        << "with the lines written by hand kept it would read otherwise";
-        return false;
+        return LinesKept::AsWritten;
     }
-    QSaveFile save(path);
-    if (!save.open(QIODevice::WriteOnly) || save.write(*edited) != edited->size() || !save.commit())
-        return false;
-    QFile::setPermissions(path, kPrivateFile);
-    return true;
+    return writeSettingsFileWhole(path, *edited) ? LinesKept::Kept : LinesKept::Failed;
 }
 
 namespace {
@@ -389,6 +464,7 @@ DDataManager::DDataManager(const QString &builtInIniPath, const QString &program
     , m_programDir(programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir)
 {
     openFoldersAndLog();
+    removeStaleTemporaries(appDataPath);
 
     vuq::provideFontFamily(QString::fromLatin1(vuq::DefaultFontFamily));
 

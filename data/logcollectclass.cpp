@@ -145,8 +145,11 @@ int LogCollectClass::openLogFile(const char *folder, int enable)
             if (vuq::isRegularOrMissing(pathName))
                 opened = std::fopen(path.constData(), "ab+");
             // The log is the user's alone.
-            if (opened)
+            if (opened) {
                 QFile::setPermissions(QFile::decodeName(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+                // Each line goes to the file in one write, which a line cut short can be taken back from.
+                std::setvbuf(opened, nullptr, _IONBF, 0);
+            }
         }
         if (!opened) {
             std::fputs("The file can not be opened.\n", stdout);
@@ -177,8 +180,19 @@ int LogCollectClass::openLogFile(const char *folder, int enable)
 bool LogCollectClass::writeWhole(const QByteArray &line)
 {
     const size_t written = std::fwrite(line.constData(), 1, size_t(line.size()), file);
-    m_size += qint64(written);
-    return written == size_t(line.size()) && std::fflush(file) == 0;
+    if (written == size_t(line.size()) && std::fflush(file) == 0) {
+        m_size += qint64(written);
+        return true;
+    }
+    // Part of the line may have reached the file (a full disk, the size the system allows a file): it goes again, so
+    // that the next line does not run on from a cut one.
+    const int error = errno;
+    QFile cut;
+    if (!cut.open(fileno(file), QIODevice::ReadWrite, QFileDevice::DontCloseHandle) || !cut.resize(m_size))
+        m_size = std::fseek(file, 0, SEEK_END) == 0 ? qMax<qint64>(0, std::ftell(file)) : m_size;
+    std::clearerr(file);
+    errno = error;
+    return false;
 }
 
 void LogCollectClass::writeFullLine()

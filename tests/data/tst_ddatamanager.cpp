@@ -3,7 +3,9 @@
 #include "data/brokenfile.h"
 #include "data/ddatamanager.h"
 #include "data/logcollectclass.h"
+#include "data/usersettings.h"
 #include "data/xmlinterface.h"
+#include "filesizelimit.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -12,6 +14,10 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
+
+#include <optional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -69,6 +75,8 @@ private Q_SLOTS:
     void startBannerInLog();
     void unwritableLogFolder();
     void dataFolderIsPrivate();
+    void readOnlySettingsStayReadOnly();
+    void staleTemporariesGoAtAStart();
     void elidedText();
 };
 
@@ -510,6 +518,69 @@ void TestDDataManager::dataFolderIsPrivate()
     for (const QString &path :
         { profile.fileName(), userIni(), library, appData() + QStringLiteral("/LogCollect/") + logs.first() })
         QCOMPARE(mode(path), file);
+}
+
+// A settings file the user made read-only stays so: the start's tightening takes permissions away, never adds one,
+// and a store that the file refused is not written behind the message, neither at the start's end nor by a later
+// store. (Root writes a read-only file all the same: there the refusal comes from a size limit the lock file of the
+// settings writer cannot get past.)
+void TestDDataManager::readOnlySettingsStayReadOnly()
+{
+    QVERIFY(QDir().mkpath(QFileInfo(userIni()).path()));
+    const QByteArray text = "[Theme]\nselectThemeIndex=1\n\n[ThemeBgImage]\nBgImageIsUsing=false\n\n"
+                            "[oldVersion]\nVersionInfo=V_0.01\n";
+    QVERIFY(vuqtest::writeFile(userIni(), text));
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QVERIFY(QFile::setPermissions(userIni(), readOnly));
+    const bool root = ::geteuid() == 0;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("user settings .* cannot be written")));
+    {
+        std::optional<vuqtest::FileSizeLimit> limit;
+        if (root)
+            limit.emplace(1);
+        const DDataManager store;
+        QVERIFY(store.getVersionChanged());
+    }
+    const auto mode = [] {
+        return QFileInfo(userIni()).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    };
+    QCOMPARE(mode(), QFileDevice::Permissions(QFileDevice::ReadOwner));
+    QCOMPARE(vuqtest::readFile(userIni()), text);
+
+    // A later store (the main window's) writes its own value only, where it may write at all.
+    {
+        vuq::UserSettings later(userIni());
+        later.setValue(QLatin1String(vuq::UserIni::MainWinIdNum), 42);
+        QCOMPARE(later.sync(), root);
+    }
+    QCOMPARE(mode(), QFileDevice::Permissions(QFileDevice::ReadOwner));
+    const QByteArray after = vuqtest::readFile(userIni());
+    QVERIFY2(after.startsWith(text), after.constData());
+    QCOMPARE(QSettings(userIni(), QSettings::IniFormat).value(QStringLiteral("oldVersion/VersionInfo")).toString(),
+        QStringLiteral("V_0.01"));
+    QVERIFY(QFile::setPermissions(userIni(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+}
+
+// A save cut off by a kill leaves its temporary file beside the program's file; the next start removes it, and only
+// the program's own.
+void TestDDataManager::staleTemporariesGoAtAStart()
+{
+    const QString config = appData() + QStringLiteral("/UserConfig");
+    const QString device = config + QStringLiteral("/Kbx104/0123");
+    QVERIFY(QDir().mkpath(device));
+    const QStringList stale = { config + QStringLiteral("/DulvexConfig.ini.Ab12Cd"),
+        config + QStringLiteral("/.storeback-xY9zQ1"), config + QStringLiteral("/dulvexMacro.xml.q1W2e3"),
+        device + QStringLiteral("/dulvexProFile.xml.ZZzz00"), device + QStringLiteral("/OnboardFN1ProFile.xml.a1b2c3") };
+    const QStringList kept = { config + QStringLiteral("/DulvexConfig.ini.broken-20260101-120000"),
+        config + QStringLiteral("/notes.txt.Ab12Cd"), device + QStringLiteral("/dulvexProFile.xml"),
+        device + QStringLiteral("/Profile1.xml.Ab12Cd"), config + QStringLiteral("/DulvexConfig.ini.Ab12C") };
+    for (const QString &path : stale + kept)
+        QVERIFY(vuqtest::writeFile(path, "<Parameters"));
+    const DDataManager store;
+    for (const QString &path : stale)
+        QVERIFY2(!QFile::exists(path), qPrintable(path));
+    for (const QString &path : kept)
+        QVERIFY2(QFile::exists(path), qPrintable(path));
 }
 
 void TestDDataManager::elidedText()

@@ -2,6 +2,7 @@
 // file, the size at which a file stops growing, and milestones.
 #include "data/brokenfile.h"
 #include "data/logcollectclass.h"
+#include "filesizelimit.h"
 #include "testsupport.h"
 
 #include <QtTest>
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void onlyARegularFileIsTheLog();
     void fileStopsGrowingAtItsCap();
     void fullFileOfAnEarlierStartTakesNoMore();
+    void aLineCutShortLeavesNoPartOfIt();
     void milestoneLines_data();
     void milestoneLines();
 };
@@ -229,6 +231,30 @@ void TestLogCollectClass::fullFileOfAnEarlierStartTakesNoMore()
         log.writeLogLine("dropped");
     }
     QCOMPARE(vuqtest::readFile(path), older + "2022-1-5 09:05:07__" + LogCollectClass::fullLineText(kCap) + '\n');
+}
+
+// A line that the system lets only part of reach the file (a full disk, the size it allows a file) is told as not
+// written and leaves nothing of itself in the file; a line written once there is room again is whole.
+void TestLogCollectClass::aLineCutShortLeavesNoPartOfIt()
+{
+    QTemporaryDir dir;
+    LogCollectClass log;
+    log.setClock([] { return FixedTime; });
+    QCOMPARE(log.openLogFile(QFile::encodeName(dir.path()).constData(), 1), 0);
+    log.writeLogLine("before");
+    const QString path = dir.filePath(QStringLiteral("2022-1-5_Log.txt"));
+    const QByteArray before = vuqtest::readFile(path);
+    {
+        vuqtest::FileSizeLimit limit(before.size() + 10);
+        QVERIFY(limit.isSet());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("daily log could not be written")));
+        log.writeLogLine("a line longer than the room left");
+        QCOMPARE(LogCollectClass::state(), LogCollectClass::State::Failing);
+        QCOMPARE(vuqtest::readFile(path), before);
+    }
+    log.writeLogLine("after");
+    QCOMPARE(LogCollectClass::state(), LogCollectClass::State::Writing);
+    QCOMPARE(vuqtest::readFile(path), before + "2022-1-5 09:05:07__after\n");
 }
 
 void TestLogCollectClass::milestoneLines_data()

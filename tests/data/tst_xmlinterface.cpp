@@ -1,4 +1,5 @@
 // The XML store on profile files: printed form, finders, every operation family, failures.
+#include "data/onboardfiles.h"
 #include "data/recordtext.h"
 #include "data/xmldocument.h"
 #include "data/xmlinterface.h"
@@ -118,6 +119,8 @@ private Q_SLOTS:
     void storingTheStoredValueWritesNothing();
     void readsAfterASaveSeeTheFile();
     void batchWritesItsChangesInOneSave();
+    void aSaveCutShortLeavesTheFile_data();
+    void aSaveCutShortLeavesTheFile();
 
 private:
     QByteArray path(const QString &name) const { return QFile::encodeName(m_dir->filePath(name)); }
@@ -1156,6 +1159,69 @@ void TestXmlInterface::batchWritesItsChangesInOneSave()
     }
     QCOMPARE(saved.size(), 1);
     QCOMPARE(vuqtest::readFile(QFile::decodeName(m_profiles)), changed);
+}
+
+void TestXmlInterface::aSaveCutShortLeavesTheFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<XmlChange>("make");
+    QTest::addColumn<XmlChange>("change");
+    const auto folderOf = [](const char *file) { return QFileInfo(QFile::decodeName(file)).path(); };
+
+    QTest::newRow("profile file") << QStringLiteral("dulvexProFile.xml")
+                                  << XmlChange([](xmlInterface &xml, const char *file) {
+                                         return xml.createXmlFile(file)
+                                             && xml.addProfileConfig(file, "1", "Profile1", "", "", 0);
+                                     })
+                                  << XmlChange([](xmlInterface &xml, const char *file) {
+                                         return xml.addCustomKey(file, "1", "4", "A", "0", "1", "0", "5");
+                                     });
+    QTest::newRow("macro library") << QStringLiteral("dulvexMacro.xml")
+                                   << XmlChange([](xmlInterface &xml, const char *file) {
+                                          return xml.createXmlFile(file) && xml.addMacroNode(file, "1", "Macro 1");
+                                      })
+                                   << XmlChange([](xmlInterface &xml, const char *file) {
+                                          return xml.addMacroNode(file, "2", "Macro 2");
+                                      });
+    QTest::newRow("onboard config list")
+        << QString::fromLatin1(vuq::OnboardListFileName) << XmlChange([folderOf](xmlInterface &xml, const char *file) {
+               return vuq::OnboardFiles(folderOf(file)).createFiles(&xml)
+                   && vuq::OnboardFiles(folderOf(file)).addListEntry(&xml, 1, QStringLiteral("NewConfig1"));
+           })
+        << XmlChange([folderOf](xmlInterface &xml, const char *file) {
+               return vuq::OnboardFiles(folderOf(file)).addListEntry(&xml, 2, QStringLiteral("NewConfig2"));
+           });
+    QTest::newRow("onboard layer") << QString::fromLatin1(vuq::OnboardDefaultLayerFileName)
+                                   << XmlChange([folderOf](xmlInterface &xml, const char *file) {
+                                          const vuq::OnboardFiles files(folderOf(file));
+                                          return files.createFiles(&xml) && files.addListEntry(&xml, 1, QStringLiteral("C1"))
+                                              && files.addConfigWithModelDefaults(&xml, 1, QStringLiteral("Kbx104"));
+                                      })
+                                   << XmlChange([folderOf](xmlInterface &xml, const char *file) {
+                                          return vuq::OnboardFiles(folderOf(file))
+                                              .setFn1Key(&xml, 1, 57, QStringLiteral("Caps"));
+                                      });
+}
+
+// Every road that saves one of the program's XML files, with the system allowing a file one byte less than the old
+// one holds: the save is told as failed and the old file stays byte for byte.
+void TestXmlInterface::aSaveCutShortLeavesTheFile()
+{
+    QFETCH(QString, name);
+    QFETCH(XmlChange, make);
+    QFETCH(XmlChange, change);
+    const QByteArray file = path(QStringLiteral("road/") + name);
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("road"))));
+    QVERIFY(make(m_xml, file.constData()));
+    const QByteArray before = vuqtest::readFile(QFile::decodeName(file));
+    {
+        vuqtest::FileSizeLimit limit(before.size() - 1);
+        QVERIFY(limit.isSet());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^could not save .*: File too large")));
+        QVERIFY(!change(m_xml, file.constData()));
+    }
+    QCOMPARE(vuqtest::readFile(QFile::decodeName(file)), before);
+    QCOMPARE(QDir(m_dir->filePath(QStringLiteral("road"))).entryList(QDir::Files | QDir::Hidden).filter(name).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestXmlInterface)

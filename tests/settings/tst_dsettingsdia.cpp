@@ -1,12 +1,15 @@
 // The settings dialog: what each control writes, what opening writes (nothing), the languages and themes the
 // main window follows, the autostart entry, the About page and the failure toast.
 #include "../mainwidget/homedevices.h"
+#include "app/qtlinguist.h"
 #include "contrastreading.h"
 #include "data/ddatamanager.h"
+#include "data/usersettings.h"
 #include "filesizelimit.h"
 #include "platform/autostart.h"
 #include "testsupport.h"
 #include "ui/firmware/dfirwareinfoshow.h"
+#include "ui/firmware/upgradenotes.h"
 #include "ui/mainwidget/dmainwidget.h"
 #include "ui/settings/aboutinfo.h"
 #include "ui/settings/dsettingsdia.h"
@@ -53,6 +56,29 @@ QString storedValue(const QString &key)
     const QString copy = dir.filePath(QStringLiteral("copy.ini"));
     vuqtest::require(vuqtest::writeFile(copy, vuqtest::readFile(userIniPath())), "copy of the settings file");
     return QSettings(copy, QSettings::IniFormat).value(key).toString();
+}
+
+// The roads that store into the settings file.
+enum class Road { DialogBox, StartLanguage, StartStore, UpgradeNotes };
+
+// A settings file of 600 lines as the settings writer writes it (so that its rewrite is no shorter), each road's
+// key with a value that the road changes, and a note of an unfinished firmware upgrade at the end.
+QByteArray sixHundredLines(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/written.ini");
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Language/selectLanguageIndex"), -1);
+        ini.setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
+        ini.setValue(QStringLiteral("ThemeBgImage/BgImageIsUsing"), false);
+        ini.setValue(QStringLiteral("oldVersion/VersionInfo"), QStringLiteral("V_0.01"));
+        for (int line = 0; line < 577; ++line)
+            ini.setValue(QStringLiteral("Padding/key%1").arg(line, 3, 10, QLatin1Char('0')),
+                QStringLiteral("a value written by hand, line %1").arg(line));
+    }
+    QByteArray text = vuqtest::readFile(path);
+    QFile::remove(path);
+    return text;
 }
 
 QString toastText(QWidget &dialog)
@@ -109,6 +135,10 @@ private Q_SLOTS:
     void aLineTheReaderRefusesTakesNoStoreBack_data();
     void aLineTheReaderRefusesTakesNoStoreBack();
     void eachStoreIsJudgedByItsOwnWrite();
+    void aCutWriteIsToldAndLeavesTheFile_data();
+    void aCutWriteIsToldAndLeavesTheFile();
+    void twoStoresKeepTheLinesWrittenByHand_data();
+    void twoStoresKeepTheLinesWrittenByHand();
     void escapeLiftsTheOverlay();
     void titleLogoOpensTheFirmwarePanelOnceArmed();
     void toastCoversNoButtonOfTheDialog();
@@ -543,6 +573,129 @@ void TestDSettingsDia::eachStoreIsJudgedByItsOwnWrite()
     QCOMPARE(toastText(dialog), QStringLiteral("Set config success"));
     QVERIFY(autoStart->isChecked());
     QCOMPARE(storedValue(QStringLiteral("AutoStart/isAutoStart")), QStringLiteral("true"));
+}
+
+void TestDSettingsDia::aCutWriteIsToldAndLeavesTheFile_data()
+{
+    QTest::addColumn<int>("road");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("the dialog's box") << int(Road::DialogBox) << QStringLiteral("CloseToTray/isCloseToTray")
+                                      << QString();
+    QTest::newRow("the start language") << int(Road::StartLanguage)
+                                        << QStringLiteral("Language/selectLanguageIndex") << QStringLiteral("-1");
+    QTest::newRow("the start's store") << int(Road::StartStore) << QStringLiteral("oldVersion/VersionInfo")
+                                       << QStringLiteral("V_0.01");
+    QTest::newRow("the upgrade notes") << int(Road::UpgradeNotes)
+                                       << QStringLiteral("UnfinishedFirmwareUpgrades/1/serial") << QStringLiteral("S1");
+}
+
+// The system allows a file one byte less than the settings file holds: a store's new file would be cut short. Each
+// road that stores tells the failure, the file stays byte for byte, and no later write stores what was refused.
+void TestDSettingsDia::aCutWriteIsToldAndLeavesTheFile()
+{
+    QFETCH(int, road);
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    const QString folder = QFileInfo(userIniPath()).path();
+    QByteArray text = sixHundredLines(m_dir.path());
+    // A firmware-upgrade note at the file's end, as the program writes it.
+    text += "\n[UnfinishedFirmwareUpgrades]\n1\\model=Kbx104\n1\\serial=S1\n1\\port=1-2\n1\\chip=C\n"
+            "1\\path=/dev/hidraw3\n1\\version=V1\n1\\newVersion=V2\nsize=1\n";
+    QCOMPARE(text.count('\n'), 600);
+    QVERIFY(vuqtest::writeFile(userIniPath(), text));
+    {
+        DSettingsDia dialog;
+        dialog.show();
+        auto *close = child<QCheckBox>(dialog, "checkBox_Close");
+        {
+            vuqtest::FileSizeLimit limit(text.size() - 1);
+            QVERIFY(limit.isSet());
+            switch (Road(road)) {
+            case Road::DialogBox:
+                close->click();
+                QCOMPARE(toastText(dialog), QStringLiteral("Set config failed"));
+                QVERIFY(!close->isChecked());
+                break;
+            case Road::StartLanguage: {
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("chosen language cannot be stored")));
+                QtLinguist linguist;
+                vuq::applyStartLanguage(linguist, folder, QLocale(QLocale::German));
+                break;
+            }
+            case Road::StartStore: {
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("user settings .* cannot be written")));
+                const DDataManager start;
+                break;
+            }
+            case Road::UpgradeNotes: {
+                vuq::UpgradeNote note;
+                note.model = QStringLiteral("Kbx104");
+                note.serial = QStringLiteral("S1 of another keyboard");
+                note.port = QStringLiteral("1-2");
+                note.chip = QStringLiteral("C");
+                note.path = QStringLiteral("/dev/hidraw3");
+                note.version = QStringLiteral("V1");
+                note.newVersion = QStringLiteral("V2");
+                QVERIFY(!vuq::writeUpgradeNotes(userIniPath(), { note }));
+                break;
+            }
+            }
+            QCOMPARE(vuqtest::readFile(userIniPath()), text);
+        }
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(vuqtest::readFile(userIniPath()), text);
+    const QStringList left = QDir(folder).entryList(
+        { QStringLiteral(".storeback-*"), QStringLiteral("DulvexConfig.ini.??????") }, QDir::Files | QDir::Hidden);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+
+    // The next store that reaches the file stores its own value only.
+    vuq::UserSettings later(userIniPath());
+    later.setValue(QLatin1String(vuq::UserIni::MainWinIdNum), 42);
+    QVERIFY(later.sync());
+    const QByteArray after = vuqtest::readFile(userIniPath());
+    QVERIFY2(after.startsWith(text), after.right(300).constData());
+    QCOMPARE(storedValue(key), stored);
+    QCOMPARE(storedValue(QLatin1String(vuq::UserIni::MainWinIdNum)), QStringLiteral("42"));
+}
+
+void TestDSettingsDia::twoStoresKeepTheLinesWrittenByHand_data()
+{
+    QTest::addColumn<QByteArray>("mark");
+    QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf");
+    QTest::newRow("no mark") << QByteArray();
+}
+
+// Lines written by hand that no store changes keep their bytes over two stores through the dialog, with a
+// byte-order mark too: a Latin-1 letter in a command line (read otherwise the button would work on another folder),
+// an escape, a typed value and an escaped character beyond U+FFFF.
+void TestDSettingsDia::twoStoresKeepTheLinesWrittenByHand()
+{
+    QFETCH(QByteArray, mark);
+    const QByteArray folder = QFile::encodeName(m_dir.path());
+    const QByteArray text = mark + "[ControlPanel]\nkeyboardSettingsCommand=touch " + folder
+        + "/T\xe9l\xe9"
+          "chargements/x\nmouseSettingsCommand=touch "
+        + folder
+        + "/\\x41\n[Foo]\ntyped=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\0\\x5)\nemoji=\\xd83d\\xde00\n"
+          "[Theme]\nselectThemeIndex=0\n";
+    QVERIFY(vuqtest::writeFile(userIniPath(), text));
+    {
+        DSettingsDia dialog;
+        dialog.show();
+        auto *close = child<QCheckBox>(dialog, "checkBox_Close");
+        for (const bool checked : { true, false }) {
+            close->click();
+            QCOMPARE(toastText(dialog), QStringLiteral("Set config success"));
+            QCOMPARE(close->isChecked(), checked);
+            const QByteArray after = vuqtest::readFile(userIniPath());
+            QVERIFY2(after.startsWith(text), after.constData());
+        }
+    }
+    const QByteArray after = vuqtest::readFile(userIniPath());
+    QVERIFY2(after.startsWith(text), after.constData());
+    QCOMPARE(storedValue(QStringLiteral("CloseToTray/isCloseToTray")), QStringLiteral("false"));
 }
 
 void TestDSettingsDia::escapeLiftsTheOverlay()

@@ -270,20 +270,13 @@ void DSettingsDia::showConfigResult(bool ok)
 
 bool DSettingsDia::writeSetting(const char *key, const QVariant &value)
 {
-    const QString name = QLatin1String(key);
-    const QVariant stored = m_configSettings->value(name);
-    m_configSettings->setValue(name, value);
+    m_configSettings->setValue(QLatin1String(key), value);
     // Judged by this write alone: a line of the file that Qt's reader refused, or a write refused before, is not
-    // this store's failure.
+    // this store's failure. A store that failed is taken back by the settings object, so that no later write stores
+    // it after all: the file and the dialog keep what was stored.
     if (m_configSettings->sync())
         return true;
     qCWarning(lcUi) << "settings not written:" << m_configFilePath << key;
-    // The value is taken back, so that no later write of another key stores it after all: the file and the
-    // dialog keep what was stored.
-    if (stored.isValid())
-        m_configSettings->setValue(name, stored);
-    else
-        m_configSettings->remove(name);
     return false;
 }
 
