@@ -1058,8 +1058,7 @@ private Q_SLOTS:
             row = m_dialog->rows().at(1);
             STOP_ON_FAILURE(restartAndPullOut(row));
             clock.advance(DMainWidget::kBootLoaderWindowMs + 1);
-            hidsim::device("bl4").plug();
-            m_window->ontheHidIntoFirmwareUpgrade();
+            STOP_ON_FAILURE(bootLoaderArrives("bl4", kFourthLoaderPath));
             break;
         case AfterWaitPortUnknown:
         case AfterWaitOtherPort:
