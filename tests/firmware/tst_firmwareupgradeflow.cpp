@@ -1349,8 +1349,9 @@ private Q_SLOTS:
             upgradeButton(row)->click();
             QVERIFY(hidsim::waitForCommand(
                 kSecondKeyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
+            QSignalSpy vanished(m_window->devicePage(), &DDevicePage::linkedDeviceVanished);
             hidsim::device("kb2").unplug();
-            QTRY_VERIFY_WITH_TIMEOUT(!row->keyboardAnswers(), kWaitMs);
+            QVERIFY(vanished.wait(kWaitMs));
             clock.advance(1000);
             hidsim::device("bl4").plug();
             clock.advance(29000);
