@@ -15,4 +15,10 @@ using UsbPortLookup = std::function<QString(const QString &hidPath)>;
 // Replaces the platform's lookup (tests); an empty function returns to it.
 void setUsbPortLookup(UsbPortLookup lookup);
 
+// Which enumeration of its device a HID node is, as the kernel's device tree names it (the node's syspath, whose HID
+// device name ends in a number the kernel gives every HID device it adds): a device the system enumerated again
+// (pulled and plugged, restarted) has another, also on the same node name and port. Empty when it cannot be read.
+// Callable from any thread.
+QString hidNodeInstanceOf(const QString &hidPath);
+
 } // namespace vuq

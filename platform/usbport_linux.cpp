@@ -1,4 +1,5 @@
-// The USB port of a hidraw node from the udev device tree: the name of the USB device above the node.
+// The USB port of a hidraw node from the udev device tree (the name of the USB device above the node), and the
+// node's own name there.
 #include "platform/usbport.h"
 
 #include "base/logging.h"
@@ -105,6 +106,24 @@ QString usbPortOf(const QString &hidPath)
         replacement = replacementLookup();
     }
     return replacement ? replacement(hidPath) : platformUsbPortOf(hidPath);
+}
+
+QString hidNodeInstanceOf(const QString &hidPath)
+{
+    const QByteArray name = hidrawName(hidPath);
+    if (name.isEmpty())
+        return QString();
+    udev *context = udev_new();
+    if (!context)
+        return QString();
+    QString instance;
+    if (udev_device *node = udev_device_new_from_subsystem_sysname(context, kHidrawSubsystem, name.constData())) {
+        if (const char *syspath = udev_device_get_syspath(node))
+            instance = QString::fromLocal8Bit(syspath);
+        udev_device_unref(node);
+    }
+    udev_unref(context);
+    return instance;
 }
 
 void setUsbPortLookup(UsbPortLookup lookup)

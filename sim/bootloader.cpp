@@ -37,7 +37,7 @@ void leaveBootLoader(Bus &b, SimDevice &loader)
         if (b.pluggedAt(i.path, nullptr))
             return; // its node was taken meanwhile: it stays away
     }
-    keyboard->plugged = true;
+    b.plugIn(*keyboard);
     b.syncNodes();
     b.changed.notify_all();
 }
@@ -59,7 +59,7 @@ bool enterBootLoader(Bus &b, SimDevice &keyboard)
     loader->state.returnTo = keyboard.state.config.id;
     loader->state.flash.assign(kFlashSize, 0);
     loader->state.blocksTaken = 0;
-    loader->plugged = true;
+    b.plugIn(*loader);
     b.syncNodes();
     b.changed.notify_all();
     return true;

@@ -178,6 +178,12 @@ void Bus::detachHandles(SimDevice &device)
     device.handles.clear();
 }
 
+void Bus::plugIn(SimDevice &device)
+{
+    device.plugged = true;
+    device.enumeration = ++enumerations;
+}
+
 void Bus::unplug(SimDevice &device)
 {
     device.plugged = false;
@@ -264,7 +270,8 @@ Device addDevice(DeviceConfig config)
             dev->interfaces.push_back({ n, b.freePath(), false });
     std::sort(dev->interfaces.begin(), dev->interfaces.end(),
         [](const SimInterface &x, const SimInterface &y) { return x.number < y.number; });
-    dev->plugged = config.plugged;
+    if (config.plugged)
+        b.plugIn(*dev);
     b.syncNodes();
     return Device(config.id);
 }
@@ -326,7 +333,7 @@ void Device::plug()
         for (const SimInterface &i : d.interfaces)
             if (auto other = bus().pluggedAt(i.path, nullptr))
                 throw std::invalid_argument("hidsim: " + i.path + " is taken by \"" + other->state.config.id + "\"");
-        d.plugged = true;
+        bus().plugIn(d);
         bus().syncNodes();
     });
 }

@@ -59,6 +59,8 @@ struct SimDevice
     DeviceState state;
     std::vector<SimInterface> interfaces; // in interface-number order
     bool plugged = false;
+    // Which enumeration of the bus its nodes are (see Bus::plugIn): a device plugged again is enumerated anew.
+    uint64_t enumeration = 0;
     std::string ownPort; // the port given when it was added, unless its configuration sets one
     Faults faults;
     uint64_t stallsEnded = 0; // moved by clearFaults: writes stalled before it return at once
@@ -86,6 +88,7 @@ struct Bus
     std::condition_variable stallsEnded; // a device's stalled writes were ended early
     std::vector<std::shared_ptr<SimDevice>> devices; // in the order added
     std::set<std::string> reservedPaths;
+    uint64_t enumerations = 0; // the devices plugged so far, as the kernel counts the HID devices it adds
     std::vector<WriteRecord> log;
     bool keepLog = true;
     FILE *logFile = nullptr;
@@ -104,6 +107,8 @@ struct Bus
     // Queues a report on every open handle of the device's vendor interface.
     void deliver(SimDevice &device, const Bytes &report, Clock::time_point readyAt);
     void detachHandles(SimDevice &device);
+    // The device's nodes show up, under a name of this enumeration (the kernel numbers every HID device it adds).
+    void plugIn(SimDevice &device);
     void unplug(SimDevice &device);
     // Writes what every device stores across power cycles to the state file, when there is one (statefile.cpp).
     void saveState();

@@ -85,9 +85,11 @@ std::unique_ptr<TreeDevice> makeNode(Bus &b, SimDevice &device, const SimInterfa
         above = usb->syspath + "/" + port + ":1." + std::to_string(iface.number);
         node->usbParent = std::move(usb);
     }
-    const unsigned instance = unsigned(std::strtoul(sysname.c_str() + std::strlen(kHidrawSubsystem), nullptr, 10));
+    // The HID device's name ends in the number the kernel gives each one it adds: another for every enumeration.
+    char instance[24];
+    std::snprintf(instance, sizeof instance, "%04llX", static_cast<unsigned long long>(device.enumeration));
     node->sysname = sysname;
-    node->syspath = above + "/0003:" + hex4(c.vid) + ":" + hex4(c.pid) + "." + hex4(instance) + "/hidraw/" + sysname;
+    node->syspath = above + "/0003:" + hex4(c.vid) + ":" + hex4(c.pid) + "." + instance + "/hidraw/" + sysname;
     node->subsystem = kHidrawSubsystem;
     node->devnode = iface.path;
     return node;

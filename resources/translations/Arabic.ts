@@ -1779,12 +1779,12 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <translation>تم تسجيل ترقية لوحة مفاتيح أخرى على منفذ USB %1 أيضًا، لذا قد تكون لوحة المفاتيح التي تنتظر هناك في وضع التحديث أيًّا منهما.</translation>
     </message>
     <message>
-        <source>A keyboard waits in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off; it was there before the program started, so it may be another keyboard.</source>
-        <translation>توجد لوحة مفاتيح تنتظر في وضع التحديث على منفذ USB %1، حيث انقطعت ترقية هذه اللوحة؛ وكانت هناك قبل بدء البرنامج، لذا قد تكون لوحة مفاتيح أخرى.</translation>
+        <source>A keyboard waits in update mode on USB port %1, where an unfinished upgrade of this keyboard was noted; it was there before the program started, so it may be another keyboard.</source>
+        <translation>توجد لوحة مفاتيح تنتظر في وضع التحديث على منفذ USB %1، حيث سُجّلت ترقية غير مكتملة لهذه اللوحة؛ وكانت هناك قبل بدء البرنامج، لذا قد تكون لوحة مفاتيح أخرى.</translation>
     </message>
     <message>
-        <source>A keyboard showed up in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
-        <translation>ظهرت لوحة مفاتيح في وضع التحديث على منفذ USB %1، حيث انقطعت ترقية هذه اللوحة، لكن البرنامج لم يرَ هذه اللوحة تغادر ذلك المنفذ، لذا قد تكون لوحة مفاتيح أخرى.</translation>
+        <source>A keyboard showed up in update mode on USB port %1, where an unfinished upgrade of this keyboard was noted, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
+        <translation>ظهرت لوحة مفاتيح في وضع التحديث على منفذ USB %1، حيث سُجّلت ترقية غير مكتملة لهذه اللوحة، لكن البرنامج لم يرَ هذه اللوحة تغادر ذلك المنفذ، لذا قد تكون لوحة مفاتيح أخرى.</translation>
     </message>
     <message>
         <source>A keyboard showed up in update mode on USB port %1 after this keyboard answered again in application mode, so it may be another keyboard.</source>
@@ -1801,6 +1801,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
     <message>
         <source>A keyboard showed up in update mode on USB port %1 long after the transfer to this keyboard broke off there, so it may be another keyboard.</source>
         <translation>ظهرت لوحة مفاتيح في وضع التحديث على منفذ USB %1 بعد وقت طويل من انقطاع النقل إلى هذه اللوحة هناك، لذا قد تكون لوحة مفاتيح أخرى.</translation>
+    </message>
+    <message>
+        <source>A keyboard was found in update mode on USB port %1, but the program did not see when it came there, so it may be another keyboard.</source>
+        <translation>عُثر على لوحة مفاتيح في وضع التحديث على منفذ USB %1، لكن البرنامج لم يرَ متى وصلت إلى هناك، لذا قد تكون لوحة مفاتيح أخرى.</translation>
     </message>
     <message>
         <source>%1 Press Upgrade only if it is this one.</source>

@@ -1779,12 +1779,12 @@ Si c&apos;est un autre clavier, il recevrait le mauvais firmware et pourrait ces
         <translation>La mise à jour d&apos;un autre clavier a aussi été notée sur le port USB %1 ; le clavier qui y attend en mode de mise à jour peut donc être l&apos;un ou l&apos;autre.</translation>
     </message>
     <message>
-        <source>A keyboard waits in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off; it was there before the program started, so it may be another keyboard.</source>
-        <translation>Un clavier attend en mode de mise à jour sur le port USB %1, où la mise à jour de ce clavier a été interrompue ; il y était déjà avant le démarrage du programme, ce peut donc être un autre clavier.</translation>
+        <source>A keyboard waits in update mode on USB port %1, where an unfinished upgrade of this keyboard was noted; it was there before the program started, so it may be another keyboard.</source>
+        <translation>Un clavier attend en mode de mise à jour sur le port USB %1, où une mise à jour inachevée de ce clavier a été notée ; il y était déjà avant le démarrage du programme, ce peut donc être un autre clavier.</translation>
     </message>
     <message>
-        <source>A keyboard showed up in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
-        <translation>Un clavier est apparu en mode de mise à jour sur le port USB %1, où la mise à jour de ce clavier a été interrompue, mais le programme n&apos;a pas vu ce clavier quitter ce port ; ce peut donc être un autre clavier.</translation>
+        <source>A keyboard showed up in update mode on USB port %1, where an unfinished upgrade of this keyboard was noted, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
+        <translation>Un clavier est apparu en mode de mise à jour sur le port USB %1, où une mise à jour inachevée de ce clavier a été notée, mais le programme n&apos;a pas vu ce clavier quitter ce port ; ce peut donc être un autre clavier.</translation>
     </message>
     <message>
         <source>A keyboard showed up in update mode on USB port %1 after this keyboard answered again in application mode, so it may be another keyboard.</source>
@@ -1801,6 +1801,10 @@ Si c&apos;est un autre clavier, il recevrait le mauvais firmware et pourrait ces
     <message>
         <source>A keyboard showed up in update mode on USB port %1 long after the transfer to this keyboard broke off there, so it may be another keyboard.</source>
         <translation>Un clavier est apparu en mode de mise à jour sur le port USB %1 longtemps après l&apos;interruption du transfert vers ce clavier sur ce port ; ce peut donc être un autre clavier.</translation>
+    </message>
+    <message>
+        <source>A keyboard was found in update mode on USB port %1, but the program did not see when it came there, so it may be another keyboard.</source>
+        <translation>Un clavier a été trouvé en mode de mise à jour sur le port USB %1, mais le programme n&apos;a pas vu quand il y est arrivé ; ce peut donc être un autre clavier.</translation>
     </message>
     <message>
         <source>%1 Press Upgrade only if it is this one.</source>

@@ -1779,12 +1779,12 @@ Ist es eine andere Tastatur, erhielte sie die falsche Firmware und könnte unbra
         <translation>Auch die Aktualisierung einer anderen Tastatur wurde am USB-Anschluss %1 vermerkt; die Tastatur, die dort im Aktualisierungsmodus wartet, kann also jede der beiden sein.</translation>
     </message>
     <message>
-        <source>A keyboard waits in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off; it was there before the program started, so it may be another keyboard.</source>
-        <translation>Eine Tastatur wartet im Aktualisierungsmodus am USB-Anschluss %1, wo die Aktualisierung dieser Tastatur abbrach; sie war schon vor dem Start des Programms dort, es kann also eine andere Tastatur sein.</translation>
+        <source>A keyboard waits in update mode on USB port %1, where an unfinished upgrade of this keyboard was noted; it was there before the program started, so it may be another keyboard.</source>
+        <translation>Eine Tastatur wartet im Aktualisierungsmodus am USB-Anschluss %1, wo eine unvollendete Aktualisierung dieser Tastatur vermerkt ist; sie war schon vor dem Start des Programms dort, es kann also eine andere Tastatur sein.</translation>
     </message>
     <message>
-        <source>A keyboard showed up in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
-        <translation>Am USB-Anschluss %1, wo die Aktualisierung dieser Tastatur abbrach, ist eine Tastatur im Aktualisierungsmodus erschienen, aber das Programm hat diese Tastatur den Anschluss nicht verlassen sehen; es kann also eine andere Tastatur sein.</translation>
+        <source>A keyboard showed up in update mode on USB port %1, where an unfinished upgrade of this keyboard was noted, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
+        <translation>Am USB-Anschluss %1, wo eine unvollendete Aktualisierung dieser Tastatur vermerkt ist, ist eine Tastatur im Aktualisierungsmodus erschienen, aber das Programm hat diese Tastatur den Anschluss nicht verlassen sehen; es kann also eine andere Tastatur sein.</translation>
     </message>
     <message>
         <source>A keyboard showed up in update mode on USB port %1 after this keyboard answered again in application mode, so it may be another keyboard.</source>
@@ -1801,6 +1801,10 @@ Ist es eine andere Tastatur, erhielte sie die falsche Firmware und könnte unbra
     <message>
         <source>A keyboard showed up in update mode on USB port %1 long after the transfer to this keyboard broke off there, so it may be another keyboard.</source>
         <translation>Auf USB-Anschluss %1 ist lange nachdem die Übertragung an diese Tastatur dort abbrach eine Tastatur im Aktualisierungsmodus erschienen; es kann also eine andere Tastatur sein.</translation>
+    </message>
+    <message>
+        <source>A keyboard was found in update mode on USB port %1, but the program did not see when it came there, so it may be another keyboard.</source>
+        <translation>Am USB-Anschluss %1 wurde eine Tastatur im Aktualisierungsmodus gefunden, aber das Programm hat nicht gesehen, wann sie dort ankam; es kann also eine andere Tastatur sein.</translation>
     </message>
     <message>
         <source>%1 Press Upgrade only if it is this one.</source>

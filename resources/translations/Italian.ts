@@ -1779,12 +1779,12 @@ Se è un&apos;altra tastiera, riceverebbe il firmware sbagliato e potrebbe smett
         <translation>Anche l&apos;aggiornamento di un&apos;altra tastiera è stato annotato sulla porta USB %1, quindi la tastiera che vi attende in modalità di aggiornamento può essere l&apos;una o l&apos;altra.</translation>
     </message>
     <message>
-        <source>A keyboard waits in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off; it was there before the program started, so it may be another keyboard.</source>
-        <translation>Una tastiera attende in modalità di aggiornamento sulla porta USB %1, dove l&apos;aggiornamento di questa tastiera si è interrotto; era lì già prima dell&apos;avvio del programma, quindi potrebbe essere un&apos;altra tastiera.</translation>
+        <source>A keyboard waits in update mode on USB port %1, where an unfinished upgrade of this keyboard was noted; it was there before the program started, so it may be another keyboard.</source>
+        <translation>Una tastiera attende in modalità di aggiornamento sulla porta USB %1, dove è stato annotato un aggiornamento non concluso di questa tastiera; era lì già prima dell&apos;avvio del programma, quindi potrebbe essere un&apos;altra tastiera.</translation>
     </message>
     <message>
-        <source>A keyboard showed up in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
-        <translation>Una tastiera è comparsa in modalità di aggiornamento sulla porta USB %1, dove l&apos;aggiornamento di questa tastiera si è interrotto, ma il programma non ha visto questa tastiera lasciare quella porta, quindi potrebbe essere un&apos;altra tastiera.</translation>
+        <source>A keyboard showed up in update mode on USB port %1, where an unfinished upgrade of this keyboard was noted, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
+        <translation>Una tastiera è comparsa in modalità di aggiornamento sulla porta USB %1, dove è stato annotato un aggiornamento non concluso di questa tastiera, ma il programma non ha visto questa tastiera lasciare quella porta, quindi potrebbe essere un&apos;altra tastiera.</translation>
     </message>
     <message>
         <source>A keyboard showed up in update mode on USB port %1 after this keyboard answered again in application mode, so it may be another keyboard.</source>
@@ -1801,6 +1801,10 @@ Se è un&apos;altra tastiera, riceverebbe il firmware sbagliato e potrebbe smett
     <message>
         <source>A keyboard showed up in update mode on USB port %1 long after the transfer to this keyboard broke off there, so it may be another keyboard.</source>
         <translation>Una tastiera è comparsa in modalità di aggiornamento sulla porta USB %1 molto tempo dopo che il trasferimento a questa tastiera si è interrotto lì, quindi potrebbe essere un&apos;altra tastiera.</translation>
+    </message>
+    <message>
+        <source>A keyboard was found in update mode on USB port %1, but the program did not see when it came there, so it may be another keyboard.</source>
+        <translation>Una tastiera è stata trovata in modalità di aggiornamento sulla porta USB %1, ma il programma non ha visto quando vi è arrivata, quindi potrebbe essere un&apos;altra tastiera.</translation>
     </message>
     <message>
         <source>%1 Press Upgrade only if it is this one.</source>

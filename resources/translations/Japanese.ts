@@ -1779,12 +1779,12 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <translation>USB ポート %1 には別のキーボードのアップグレードも記録されているため、そこで更新モードで待機しているキーボードはどちらの可能性もあります。</translation>
     </message>
     <message>
-        <source>A keyboard waits in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off; it was there before the program started, so it may be another keyboard.</source>
-        <translation>このキーボードのアップグレードが中断された USB ポート %1 で、キーボードが更新モードで待機しています。プログラムの起動前からそこにあったため、別のキーボードの可能性があります。</translation>
+        <source>A keyboard waits in update mode on USB port %1, where an unfinished upgrade of this keyboard was noted; it was there before the program started, so it may be another keyboard.</source>
+        <translation>このキーボードの未完了のアップグレードが記録された USB ポート %1 で、キーボードが更新モードで待機しています。プログラムの起動前からそこにあったため、別のキーボードの可能性があります。</translation>
     </message>
     <message>
-        <source>A keyboard showed up in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
-        <translation>このキーボードのアップグレードが中断された USB ポート %1 に更新モードのキーボードが現れましたが、プログラムはこのキーボードがそのポートを離れるのを確認していないため、別のキーボードの可能性があります。</translation>
+        <source>A keyboard showed up in update mode on USB port %1, where an unfinished upgrade of this keyboard was noted, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
+        <translation>このキーボードの未完了のアップグレードが記録された USB ポート %1 に更新モードのキーボードが現れましたが、プログラムはこのキーボードがそのポートを離れるのを確認していないため、別のキーボードの可能性があります。</translation>
     </message>
     <message>
         <source>A keyboard showed up in update mode on USB port %1 after this keyboard answered again in application mode, so it may be another keyboard.</source>
@@ -1801,6 +1801,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
     <message>
         <source>A keyboard showed up in update mode on USB port %1 long after the transfer to this keyboard broke off there, so it may be another keyboard.</source>
         <translation>USB ポート %1 でこのキーボードへの転送が中断されてからかなり後に、そのポートに更新モードのキーボードが現れたため、別のキーボードの可能性があります。</translation>
+    </message>
+    <message>
+        <source>A keyboard was found in update mode on USB port %1, but the program did not see when it came there, so it may be another keyboard.</source>
+        <translation>USB ポート %1 で更新モードのキーボードが見つかりましたが、プログラムはそれがいつそこに現れたかを確認していないため、別のキーボードの可能性があります。</translation>
     </message>
     <message>
         <source>%1 Press Upgrade only if it is this one.</source>

@@ -1779,12 +1779,12 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <translation>USB 포트 %1에는 다른 키보드의 업그레이드도 기록되어 있으므로, 그곳에서 업데이트 모드로 대기 중인 키보드는 둘 중 어느 것일 수도 있습니다.</translation>
     </message>
     <message>
-        <source>A keyboard waits in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off; it was there before the program started, so it may be another keyboard.</source>
-        <translation>이 키보드의 업그레이드가 중단된 USB 포트 %1에서 키보드가 업데이트 모드로 대기 중입니다. 프로그램이 시작되기 전부터 그곳에 있었으므로 다른 키보드일 수 있습니다.</translation>
+        <source>A keyboard waits in update mode on USB port %1, where an unfinished upgrade of this keyboard was noted; it was there before the program started, so it may be another keyboard.</source>
+        <translation>이 키보드의 끝나지 않은 업그레이드가 기록된 USB 포트 %1에서 키보드가 업데이트 모드로 대기 중입니다. 프로그램이 시작되기 전부터 그곳에 있었으므로 다른 키보드일 수 있습니다.</translation>
     </message>
     <message>
-        <source>A keyboard showed up in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
-        <translation>이 키보드의 업그레이드가 중단된 USB 포트 %1에 업데이트 모드의 키보드가 나타났지만, 프로그램은 이 키보드가 그 포트에서 빠지는 것을 보지 못했으므로 다른 키보드일 수 있습니다.</translation>
+        <source>A keyboard showed up in update mode on USB port %1, where an unfinished upgrade of this keyboard was noted, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
+        <translation>이 키보드의 끝나지 않은 업그레이드가 기록된 USB 포트 %1에 업데이트 모드의 키보드가 나타났지만, 프로그램은 이 키보드가 그 포트에서 빠지는 것을 보지 못했으므로 다른 키보드일 수 있습니다.</translation>
     </message>
     <message>
         <source>A keyboard showed up in update mode on USB port %1 after this keyboard answered again in application mode, so it may be another keyboard.</source>
@@ -1801,6 +1801,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
     <message>
         <source>A keyboard showed up in update mode on USB port %1 long after the transfer to this keyboard broke off there, so it may be another keyboard.</source>
         <translation>USB 포트 %1에서 이 키보드로의 전송이 중단된 지 한참 뒤에 그 포트에 업데이트 모드의 키보드가 나타났으므로 다른 키보드일 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>A keyboard was found in update mode on USB port %1, but the program did not see when it came there, so it may be another keyboard.</source>
+        <translation>USB 포트 %1에서 업데이트 모드의 키보드가 발견되었지만, 프로그램은 그것이 언제 그곳에 왔는지 보지 못했으므로 다른 키보드일 수 있습니다.</translation>
     </message>
     <message>
         <source>%1 Press Upgrade only if it is this one.</source>

@@ -1779,12 +1779,12 @@ Jeśli to inna klawiatura, otrzymałaby niewłaściwe oprogramowanie i mogłaby 
         <translation>Na porcie USB %1 zapisano też aktualizację innej klawiatury, więc czekająca tam w trybie aktualizacji klawiatura może być jedną z nich.</translation>
     </message>
     <message>
-        <source>A keyboard waits in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off; it was there before the program started, so it may be another keyboard.</source>
-        <translation>Klawiatura czeka w trybie aktualizacji na porcie USB %1, gdzie przerwano aktualizację tej klawiatury; była tam już przed uruchomieniem programu, więc może to być inna klawiatura.</translation>
+        <source>A keyboard waits in update mode on USB port %1, where an unfinished upgrade of this keyboard was noted; it was there before the program started, so it may be another keyboard.</source>
+        <translation>Klawiatura czeka w trybie aktualizacji na porcie USB %1, gdzie odnotowano niedokończoną aktualizację tej klawiatury; była tam już przed uruchomieniem programu, więc może to być inna klawiatura.</translation>
     </message>
     <message>
-        <source>A keyboard showed up in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
-        <translation>Klawiatura w trybie aktualizacji pojawiła się na porcie USB %1, gdzie przerwano aktualizację tej klawiatury, ale program nie widział, by ta klawiatura opuściła ten port, więc może to być inna klawiatura.</translation>
+        <source>A keyboard showed up in update mode on USB port %1, where an unfinished upgrade of this keyboard was noted, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
+        <translation>Klawiatura w trybie aktualizacji pojawiła się na porcie USB %1, gdzie odnotowano niedokończoną aktualizację tej klawiatury, ale program nie widział, by ta klawiatura opuściła ten port, więc może to być inna klawiatura.</translation>
     </message>
     <message>
         <source>A keyboard showed up in update mode on USB port %1 after this keyboard answered again in application mode, so it may be another keyboard.</source>
@@ -1801,6 +1801,10 @@ Jeśli to inna klawiatura, otrzymałaby niewłaściwe oprogramowanie i mogłaby 
     <message>
         <source>A keyboard showed up in update mode on USB port %1 long after the transfer to this keyboard broke off there, so it may be another keyboard.</source>
         <translation>Klawiatura w trybie aktualizacji pojawiła się na porcie USB %1 długo po tym, jak przerwano tam przesyłanie do tej klawiatury, więc może to być inna klawiatura.</translation>
+    </message>
+    <message>
+        <source>A keyboard was found in update mode on USB port %1, but the program did not see when it came there, so it may be another keyboard.</source>
+        <translation>Na porcie USB %1 znaleziono klawiaturę w trybie aktualizacji, ale program nie widział, kiedy się tam pojawiła, więc może to być inna klawiatura.</translation>
     </message>
     <message>
         <source>%1 Press Upgrade only if it is this one.</source>

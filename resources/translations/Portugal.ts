@@ -1779,12 +1779,12 @@ Se for outro teclado, receberia o firmware errado e poderia deixar de funcionar.
         <translation>A atualização de outro teclado também foi registada na porta USB %1, por isso o teclado que aí aguarda em modo de atualização pode ser qualquer um deles.</translation>
     </message>
     <message>
-        <source>A keyboard waits in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off; it was there before the program started, so it may be another keyboard.</source>
-        <translation>Um teclado aguarda em modo de atualização na porta USB %1, onde a atualização deste teclado foi interrompida; já lá estava antes de o programa iniciar, por isso pode ser outro teclado.</translation>
+        <source>A keyboard waits in update mode on USB port %1, where an unfinished upgrade of this keyboard was noted; it was there before the program started, so it may be another keyboard.</source>
+        <translation>Um teclado aguarda em modo de atualização na porta USB %1, onde foi registada uma atualização inacabada deste teclado; já lá estava antes de o programa iniciar, por isso pode ser outro teclado.</translation>
     </message>
     <message>
-        <source>A keyboard showed up in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
-        <translation>Um teclado apareceu em modo de atualização na porta USB %1, onde a atualização deste teclado foi interrompida, mas o programa não viu este teclado sair dessa porta, por isso pode ser outro teclado.</translation>
+        <source>A keyboard showed up in update mode on USB port %1, where an unfinished upgrade of this keyboard was noted, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
+        <translation>Um teclado apareceu em modo de atualização na porta USB %1, onde foi registada uma atualização inacabada deste teclado, mas o programa não viu este teclado sair dessa porta, por isso pode ser outro teclado.</translation>
     </message>
     <message>
         <source>A keyboard showed up in update mode on USB port %1 after this keyboard answered again in application mode, so it may be another keyboard.</source>
@@ -1801,6 +1801,10 @@ Se for outro teclado, receberia o firmware errado e poderia deixar de funcionar.
     <message>
         <source>A keyboard showed up in update mode on USB port %1 long after the transfer to this keyboard broke off there, so it may be another keyboard.</source>
         <translation>Um teclado apareceu em modo de atualização na porta USB %1 muito depois de a transferência para este teclado ter sido interrompida aí, por isso pode ser outro teclado.</translation>
+    </message>
+    <message>
+        <source>A keyboard was found in update mode on USB port %1, but the program did not see when it came there, so it may be another keyboard.</source>
+        <translation>Foi encontrado um teclado em modo de atualização na porta USB %1, mas o programa não viu quando chegou lá, por isso pode ser outro teclado.</translation>
     </message>
     <message>
         <source>%1 Press Upgrade only if it is this one.</source>

@@ -1779,12 +1779,12 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <translation>На USB-порту %1 записано и обновление другой клавиатуры, поэтому ожидающая там в режиме обновления клавиатура может быть любой из них.</translation>
     </message>
     <message>
-        <source>A keyboard waits in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off; it was there before the program started, so it may be another keyboard.</source>
-        <translation>Клавиатура ожидает в режиме обновления на USB-порту %1, где прервалось обновление этой клавиатуры; она была там ещё до запуска программы, поэтому это может быть другая клавиатура.</translation>
+        <source>A keyboard waits in update mode on USB port %1, where an unfinished upgrade of this keyboard was noted; it was there before the program started, so it may be another keyboard.</source>
+        <translation>Клавиатура ожидает в режиме обновления на USB-порту %1, где было отмечено незавершённое обновление этой клавиатуры; она была там ещё до запуска программы, поэтому это может быть другая клавиатура.</translation>
     </message>
     <message>
-        <source>A keyboard showed up in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
-        <translation>Клавиатура в режиме обновления появилась на USB-порту %1, где прервалось обновление этой клавиатуры, но программа не видела, как эта клавиатура покинула этот порт, поэтому это может быть другая клавиатура.</translation>
+        <source>A keyboard showed up in update mode on USB port %1, where an unfinished upgrade of this keyboard was noted, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
+        <translation>Клавиатура в режиме обновления появилась на USB-порту %1, где было отмечено незавершённое обновление этой клавиатуры, но программа не видела, как эта клавиатура покинула этот порт, поэтому это может быть другая клавиатура.</translation>
     </message>
     <message>
         <source>A keyboard showed up in update mode on USB port %1 after this keyboard answered again in application mode, so it may be another keyboard.</source>
@@ -1801,6 +1801,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
     <message>
         <source>A keyboard showed up in update mode on USB port %1 long after the transfer to this keyboard broke off there, so it may be another keyboard.</source>
         <translation>Клавиатура в режиме обновления появилась на USB-порту %1 спустя долгое время после того, как там прервалась передача на эту клавиатуру, поэтому это может быть другая клавиатура.</translation>
+    </message>
+    <message>
+        <source>A keyboard was found in update mode on USB port %1, but the program did not see when it came there, so it may be another keyboard.</source>
+        <translation>На USB-порту %1 найдена клавиатура в режиме обновления, но программа не видела, когда она там появилась, поэтому это может быть другая клавиатура.</translation>
     </message>
     <message>
         <source>%1 Press Upgrade only if it is this one.</source>

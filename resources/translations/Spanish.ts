@@ -1779,12 +1779,12 @@ Si es otro teclado, recibiría el firmware equivocado y podría dejar de funcion
         <translation>La actualización de otro teclado también se anotó en el puerto USB %1, así que el teclado que espera allí en modo de actualización puede ser cualquiera de los dos.</translation>
     </message>
     <message>
-        <source>A keyboard waits in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off; it was there before the program started, so it may be another keyboard.</source>
-        <translation>Un teclado espera en modo de actualización en el puerto USB %1, donde se interrumpió la actualización de este teclado; ya estaba allí antes de que se iniciara el programa, así que puede ser otro teclado.</translation>
+        <source>A keyboard waits in update mode on USB port %1, where an unfinished upgrade of this keyboard was noted; it was there before the program started, so it may be another keyboard.</source>
+        <translation>Un teclado espera en modo de actualización en el puerto USB %1, donde se anotó una actualización sin terminar de este teclado; ya estaba allí antes de que se iniciara el programa, así que puede ser otro teclado.</translation>
     </message>
     <message>
-        <source>A keyboard showed up in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
-        <translation>Un teclado apareció en modo de actualización en el puerto USB %1, donde se interrumpió la actualización de este teclado, pero el programa no vio a este teclado dejar ese puerto, así que puede ser otro teclado.</translation>
+        <source>A keyboard showed up in update mode on USB port %1, where an unfinished upgrade of this keyboard was noted, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
+        <translation>Un teclado apareció en modo de actualización en el puerto USB %1, donde se anotó una actualización sin terminar de este teclado, pero el programa no vio a este teclado dejar ese puerto, así que puede ser otro teclado.</translation>
     </message>
     <message>
         <source>A keyboard showed up in update mode on USB port %1 after this keyboard answered again in application mode, so it may be another keyboard.</source>
@@ -1801,6 +1801,10 @@ Si es otro teclado, recibiría el firmware equivocado y podría dejar de funcion
     <message>
         <source>A keyboard showed up in update mode on USB port %1 long after the transfer to this keyboard broke off there, so it may be another keyboard.</source>
         <translation>Un teclado apareció en modo de actualización en el puerto USB %1 mucho después de que se interrumpiera allí la transferencia a este teclado, así que puede ser otro teclado.</translation>
+    </message>
+    <message>
+        <source>A keyboard was found in update mode on USB port %1, but the program did not see when it came there, so it may be another keyboard.</source>
+        <translation>Se encontró un teclado en modo de actualización en el puerto USB %1, pero el programa no vio cuándo llegó allí, así que puede ser otro teclado.</translation>
     </message>
     <message>
         <source>%1 Press Upgrade only if it is this one.</source>

@@ -1779,12 +1779,12 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <translation>USB 端口 %1 上也记录了另一个键盘的升级，因此在该端口处于更新模式的键盘可能是其中任何一个。</translation>
     </message>
     <message>
-        <source>A keyboard waits in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off; it was there before the program started, so it may be another keyboard.</source>
-        <translation>有一个键盘在 USB 端口 %1 上处于更新模式，此键盘的升级正是在该端口中断的；它在程序启动前就已在那里，因此可能是另一个键盘。</translation>
+        <source>A keyboard waits in update mode on USB port %1, where an unfinished upgrade of this keyboard was noted; it was there before the program started, so it may be another keyboard.</source>
+        <translation>有一个键盘在 USB 端口 %1 上处于更新模式，此键盘一次未完成的升级正是在该端口记下的；它在程序启动前就已在那里，因此可能是另一个键盘。</translation>
     </message>
     <message>
-        <source>A keyboard showed up in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
-        <translation>在此键盘升级中断的 USB 端口 %1 上出现了一个处于更新模式的键盘，但程序没有看到此键盘离开该端口，因此它可能是另一个键盘。</translation>
+        <source>A keyboard showed up in update mode on USB port %1, where an unfinished upgrade of this keyboard was noted, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
+        <translation>在记有此键盘未完成升级的 USB 端口 %1 上出现了一个处于更新模式的键盘，但程序没有看到此键盘离开该端口，因此它可能是另一个键盘。</translation>
     </message>
     <message>
         <source>A keyboard showed up in update mode on USB port %1 after this keyboard answered again in application mode, so it may be another keyboard.</source>
@@ -1801,6 +1801,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
     <message>
         <source>A keyboard showed up in update mode on USB port %1 long after the transfer to this keyboard broke off there, so it may be another keyboard.</source>
         <translation>在 USB 端口 %1 上向此键盘的传输中断很久之后，该端口上出现了一个处于更新模式的键盘，因此它可能是另一个键盘。</translation>
+    </message>
+    <message>
+        <source>A keyboard was found in update mode on USB port %1, but the program did not see when it came there, so it may be another keyboard.</source>
+        <translation>在 USB 端口 %1 上发现了一个处于更新模式的键盘，但程序没有看到它何时到达那里，因此它可能是另一个键盘。</translation>
     </message>
     <message>
         <source>%1 Press Upgrade only if it is this one.</source>

@@ -1779,12 +1779,12 @@ If it is another keyboard, it would take the wrong firmware and may stop working
         <translation>USB 連接埠 %1 上也記錄了另一個鍵盤的升級，因此在該連接埠處於更新模式的鍵盤可能是其中任何一個。</translation>
     </message>
     <message>
-        <source>A keyboard waits in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off; it was there before the program started, so it may be another keyboard.</source>
-        <translation>有一個鍵盤在 USB 連接埠 %1 上處於更新模式，此鍵盤的升級正是在該連接埠中斷的；它在程式啟動前就已在那裡，因此可能是另一個鍵盤。</translation>
+        <source>A keyboard waits in update mode on USB port %1, where an unfinished upgrade of this keyboard was noted; it was there before the program started, so it may be another keyboard.</source>
+        <translation>有一個鍵盤在 USB 連接埠 %1 上處於更新模式，此鍵盤一次未完成的升級正是在該連接埠記下的；它在程式啟動前就已在那裡，因此可能是另一個鍵盤。</translation>
     </message>
     <message>
-        <source>A keyboard showed up in update mode on USB port %1, where this keyboard&apos;s upgrade was cut off, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
-        <translation>在此鍵盤升級中斷的 USB 連接埠 %1 上出現了一個處於更新模式的鍵盤，但程式沒有看到此鍵盤離開該連接埠，因此它可能是另一個鍵盤。</translation>
+        <source>A keyboard showed up in update mode on USB port %1, where an unfinished upgrade of this keyboard was noted, but the program did not see this keyboard leave that port, so it may be another keyboard.</source>
+        <translation>在記有此鍵盤未完成升級的 USB 連接埠 %1 上出現了一個處於更新模式的鍵盤，但程式沒有看到此鍵盤離開該連接埠，因此它可能是另一個鍵盤。</translation>
     </message>
     <message>
         <source>A keyboard showed up in update mode on USB port %1 after this keyboard answered again in application mode, so it may be another keyboard.</source>
@@ -1801,6 +1801,10 @@ If it is another keyboard, it would take the wrong firmware and may stop working
     <message>
         <source>A keyboard showed up in update mode on USB port %1 long after the transfer to this keyboard broke off there, so it may be another keyboard.</source>
         <translation>在 USB 連接埠 %1 上向此鍵盤的傳輸中斷很久之後，該連接埠上出現了一個處於更新模式的鍵盤，因此它可能是另一個鍵盤。</translation>
+    </message>
+    <message>
+        <source>A keyboard was found in update mode on USB port %1, but the program did not see when it came there, so it may be another keyboard.</source>
+        <translation>在 USB 連接埠 %1 上發現了一個處於更新模式的鍵盤，但程式沒有看到它何時到達那裡，因此它可能是另一個鍵盤。</translation>
     </message>
     <message>
         <source>%1 Press Upgrade only if it is this one.</source>

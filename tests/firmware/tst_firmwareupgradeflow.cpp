@@ -814,7 +814,7 @@ private Q_SLOTS:
     }
 
     // A silent keyboard is asked again by scans of their own; an upgrade window the user closed does not come back
-    // with them, only with a device that answers.
+    // with them, nor with the scan of its arrival: it offers nothing the closed window did not.
     void askingASilentKeyboardAgainBringsNoWindowBack()
     {
         m_window = std::make_unique<DMainWidget>();
@@ -836,13 +836,8 @@ private Q_SLOTS:
         kb3.mute(-1);
         kb3.plug();
         notifier()->arrive(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw9"));
-        // The arrival's own scan opens the window again (a device came); the scans that ask again may not.
         QTRY_VERIFY_WITH_TIMEOUT(scheduler->isAskAgainPending(), kWaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(m_windowsShown, shown + 1, kWaitMs);
-        QVERIFY(m_window->upgradeDialog());
-        m_dialog = m_window->upgradeDialog();
-        STOP_ON_FAILURE(closeDialog());
-        const int afterArrival = m_windowsShown;
+        const int afterArrival = shown;
         const int asked = informationRequestsTo("/dev/hidraw9");
         // Several scans that ask again, the last of them handled and its window decision run.
         QTRY_VERIFY_WITH_TIMEOUT(informationRequestsTo("/dev/hidraw9") >= asked + 3, kWaitMs);
@@ -850,6 +845,38 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(m_windowsShown, afterArrival);
         QVERIFY(!m_window->upgradeDialog());
+    }
+
+    // A window the user closed while the keyboard was awaited stays closed when the keyboard's boot loader comes in
+    // time (what the closed window waited for); a boot loader that was not there opens it again.
+    void windowClosedDuringTheWaitStaysClosed()
+    {
+        vuq::FakeTickClock clock;
+        m_window->setBootLoaderStartDelay(0);
+        updateButton()->click();
+        QVERIFY(
+            hidsim::waitForCommand(kKeyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
+        STOP_ON_FAILURE(closeDialog());
+        const int shown = m_windowsShown;
+        QTRY_VERIFY_WITH_TIMEOUT(hidsim::device("bl1").isPlugged(), kWaitMs);
+        notifier()->remove(kKeyboardVid, kKeyboardPid, QString::fromStdString(kKeyboardPath));
+        clock.advance(1000);
+        notifier()->arrive(kKeyboardVid, kLoaderPid, QString::fromStdString(kLoaderPath));
+        // The look at the boot loader is due at once; a marker queued behind it comes after it, and after the scans.
+        STOP_ON_FAILURE(lookedAtAndScanned());
+        QVERIFY(!m_window->upgradeDialog());
+        QCOMPARE(m_windowsShown, shown);
+        QVERIFY(hidsim::writesTo(kLoaderPath).empty());
+
+        // Pulled, and put back 10 s later: another arrival, offered with the question.
+        hidsim::device("bl1").unplug();
+        notifier()->remove(kKeyboardVid, kLoaderPid, QString::fromStdString(kLoaderPath));
+        clock.advance(10000);
+        hidsim::device("bl1").plug();
+        notifier()->arrive(kKeyboardVid, kLoaderPid, QString::fromStdString(kLoaderPath));
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->upgradeDialog(), kWaitMs);
+        QCOMPARE(m_windowsShown, shown + 1);
+        QVERIFY(hidsim::writesTo(kLoaderPath).empty());
     }
 
     // Two notes name one port (a keyboard cut off there was unplugged, another upgraded there and cut off too):
@@ -984,6 +1011,14 @@ private Q_SLOTS:
             << int(MouseOnPortWithinWindow) << QStringLiteral("Another device was plugged into USB port 1-2") << true;
         QTest::newRow("offered, its line kept after another keyboard's upgrade completes")
             << int(LineKeptAfterAnotherCompletes) << QStringLiteral("waits in update mode") << false;
+        QTest::newRow("cut by pulling, nothing heard, another boot loader on its node and port 20 s later")
+            << int(CutUnheardThenAnotherOnItsNode) << QStringLiteral("could not be written") << true;
+        QTest::newRow("a mouse on its port within the 5 s, a boot loader in time, then 70 devices elsewhere")
+            << int(MouseThenManyElsewhere) << QStringLiteral("Another device was plugged into USB port 1-2") << true;
+        QTest::newRow("offered with the question, No, then another keyboard's upgrade completes")
+            << int(LineKeptAfterNoAndAnotherCompletes) << QStringLiteral("long after the transfer") << true;
+        QTest::newRow("nothing heard, its own boot loader 1 s after it left, found when the wait ends")
+            << int(OwnInTimeFoundAtTheWaitsEnd) << QStringLiteral("did not see when it came there") << true;
     }
     void routesEndInTheNoteOffer()
     {
@@ -1023,8 +1058,7 @@ private Q_SLOTS:
             row = m_dialog->rows().at(1);
             STOP_ON_FAILURE(restartAndPullOut(row));
             clock.advance(DMainWidget::kBootLoaderWindowMs + 1);
-            hidsim::device("bl4").plug();
-            m_window->ontheHidIntoFirmwareUpgrade();
+            STOP_ON_FAILURE(bootLoaderArrives("bl4", kFourthLoaderPath));
             break;
         case AfterWaitPortUnknown:
         case AfterWaitOtherPort:
@@ -1241,6 +1275,90 @@ private Q_SLOTS:
             STOP_ON_FAILURE(bootLoaderArrives("bl4", kFourthLoaderPath));
             break;
         }
+        case CutUnheardThenAnotherOnItsNode: {
+            // The first keyboard's transfer is cut by pulling its boot loader from port 1-1; the program hears nothing
+            // from then on. 20 s later another keyboard's boot loader takes the same node name on the same port.
+            hidsim::Device first = hidsim::device("bl1");
+            STOP_ON_FAILURE(cutUpgradeMidway(first));
+            QVERIFY(!first.isPlugged());
+            hidsim::clearWrites();
+            clock.advance(20000);
+            addBootLoader("bl5", kLoaderPath);
+            hidsim::device("bl5").plug();
+            row = m_dialog->rows().first();
+            model = QStringLiteral("Kbx054Q");
+            loaderPath = kLoaderPath;
+            break;
+        }
+        case MouseThenManyElsewhere: {
+            // As above, then 70 devices come and go on port 1-7 before Upgrade.
+            STOP_ON_FAILURE(openWithBothKeyboards());
+            row = m_dialog->rows().at(1);
+            STOP_ON_FAILURE(restartAndPullOut(row));
+            hidsim::DeviceConfig mouse = hidsim::DeviceConfig::mouse("m1");
+            mouse.path = kMousePath;
+            mouse.plugged = false;
+            hidsim::Device m1 = hidsim::addDevice(mouse);
+            setPort(kMousePath, "1-2");
+            const QString mouseNode = QString::fromStdString(kMousePath);
+            clock.advance(800);
+            m1.plug();
+            notifier()->arrive(int(mouse.vid), int(mouse.pid), mouseNode);
+            clock.advance(2200);
+            m1.unplug();
+            notifier()->remove(int(mouse.vid), int(mouse.pid), mouseNode);
+            clock.advance(1000);
+            STOP_ON_FAILURE(bootLoaderArrives("bl4", kFourthLoaderPath));
+            setPort("/dev/hidraw21", "1-7");
+            for (int i = 0; i < 70; ++i) {
+                notifier()->arrive(0x1234, 0x5678, QStringLiteral("/dev/hidraw21"));
+                notifier()->remove(0x1234, 0x5678, QStringLiteral("/dev/hidraw21"));
+            }
+            break;
+        }
+        case LineKeptAfterNoAndAnotherCompletes: {
+            // The first keyboard's boot loader comes back 6 s after its transfer was cut: offered with the question,
+            // answered No. The second keyboard is upgraded meanwhile and completes.
+            hidsim::Device first = hidsim::device("bl1");
+            STOP_ON_FAILURE(cutFirstThenOpenForSecond(first));
+            clock.advance(6000);
+            STOP_ON_FAILURE(bootLoaderArrives("bl1", kLoaderPath));
+            QCOMPARE(m_dialog->rows().size(), 2);
+            row = m_dialog->rows().last();
+            upgradeButton(row)->click();
+            QCOMPARE(m_questions.size(), 1);
+            QVERIFY2(m_dialog->statusText().contains(line), qPrintable(m_dialog->statusText()));
+            UpdateFirmwareInfoItem *second = m_dialog->rows().first();
+            STOP_ON_FAILURE(restartAndPullOut(second));
+            STOP_ON_FAILURE(bootLoaderArrives("bl4", kFourthLoaderPath));
+            QTRY_VERIFY_WITH_TIMEOUT(!hidsim::writesTo(kFourthLoaderPath).empty(), kWaitMs);
+            QVERIFY2(m_dialog->statusText().contains(line), qPrintable(m_dialog->statusText()));
+            QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade successful"), kWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!m_window->firmwareTransfer()->isRunning(), kWaitMs);
+            QVERIFY(second->isComplete());
+            model = QStringLiteral("Kbx054Q");
+            loaderPath = kLoaderPath;
+            hidsim::clearWrites();
+            break;
+        }
+        case OwnInTimeFoundAtTheWaitsEnd: {
+            // The second keyboard is told to restart and pulled; nothing is heard, its link finds it gone. Its own
+            // boot loader comes on its port 1 s later; the program finds it only when its wait ends, 30 s on.
+            STOP_ON_FAILURE(openWithBothKeyboards());
+            row = m_dialog->rows().at(1);
+            upgradeButton(row)->click();
+            QVERIFY(hidsim::waitForCommand(
+                kSecondKeyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
+            QSignalSpy vanished(m_window->devicePage(), &DDevicePage::linkedDeviceVanished);
+            hidsim::device("kb2").unplug();
+            QVERIFY(vanished.wait(kWaitMs));
+            clock.advance(1000);
+            hidsim::device("bl4").plug();
+            clock.advance(29000);
+            m_window->setBootLoaderArrivalTimeout(0); // the wait ends now
+            QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->statusText().contains(QStringLiteral("Waiting for")), kWaitMs);
+            break;
+        }
         case LineKeptAfterAnotherCompletes: {
             // The first keyboard's boot loader is offered in its row, with its line; the second keyboard is
             // upgraded meanwhile and completes.
@@ -1380,6 +1498,8 @@ private Q_SLOTS:
             } else {
                 clock.advance(1000);
                 notifier()->remove(kKeyboardVid, kKeyboardPid, QString::fromStdString(kKeyboardPath));
+                // The wait ends once the keyboard's link has seen it gone, as it would 30 s on.
+                QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->rows().first()->keyboardAnswers(), kWaitMs);
                 m_window->setBootLoaderArrivalTimeout(0); // the wait ends now
                 QTRY_VERIFY_WITH_TIMEOUT(m_dialog->canClose() && !m_dialog->rows().first()->isUpgradeStarted(), kWaitMs);
             }
@@ -1440,10 +1560,14 @@ private Q_SLOTS:
         m_answer = QMessageBox::Yes;
         upgradeButton(noted)->click();
         QCOMPARE(m_questions.size(), 1);
-        QVERIFY2(offeredLine.contains(QStringLiteral("before the program started")), qPrintable(offeredLine));
+        // Nothing was written to a boot loader for the note: it says no more than that the upgrade did not finish.
+        for (const QString &said : { offeredLine, m_questions.first() }) {
+            QVERIFY2(said.contains(QStringLiteral("before the program started"))
+                    && said.contains(QStringLiteral("unfinished upgrade")) && !said.contains(QStringLiteral("cut off")),
+                qPrintable(said));
+        }
         const QString question = m_questions.first();
-        QVERIFY2(question.contains(QString::fromStdString(kSerial).right(6)) && question.contains(QStringLiteral("1-1"))
-                && question.contains(QStringLiteral("before the program started")),
+        QVERIFY2(question.contains(QString::fromStdString(kSerial).right(6)) && question.contains(QStringLiteral("1-1")),
             qPrintable(question));
         QCOMPARE(writtenAtQuestion, 0);
         QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade successful"), kWaitMs);
@@ -1619,8 +1743,24 @@ private:
         CutThenAnotherAt6s,
         CutThenAnotherAt20s,
         MouseOnPortWithinWindow,
-        LineKeptAfterAnotherCompletes
+        LineKeptAfterAnotherCompletes,
+        CutUnheardThenAnotherOnItsNode,
+        MouseThenManyElsewhere,
+        LineKeptAfterNoAndAnotherCompletes,
+        OwnInTimeFoundAtTheWaitsEnd
     };
+
+    // What the main window started from a timer of 0 ms (the look at a boot loader) has run, and so have the scans.
+    void lookedAtAndScanned()
+    {
+        const vuq::HotPlugScheduler *scans = m_window->hotPlugScheduler();
+        bool marked = false;
+        QTimer::singleShot(0, this, [&marked] { marked = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(marked && !scans->isScanning() && !scans->hasPendingChanges(), kWaitMs);
+        marked = false;
+        QTimer::singleShot(0, this, [&marked] { marked = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(marked, kWaitMs);
+    }
 
     // A boot loader is plugged and the program hears it arrive and looks at it.
     void bootLoaderArrives(const std::string &id, const std::string &path)

@@ -296,16 +296,17 @@ private Q_SLOTS:
         DUpdateFirmwareDia *dialog = m_window->upgradeDialog();
         QVERIFY(dialog);
         QCOMPARE(dialog->rows().size(), 2);
+        const bool isolated = language == QLatin1String("Arabic");
+        // The first keyboard's boot loader was on its port 1-1 at the start: that is the reason its line gives.
         const QString atStart = QCoreApplication::translate("DMainWidget",
-            "A keyboard waits in update mode on USB port %1, where this keyboard's upgrade was cut off; it was there "
-            "before the program started, so it may be another keyboard.");
+            "A keyboard waits in update mode on USB port %1, where an unfinished upgrade of this keyboard was noted; "
+            "it was there before the program started, so it may be another keyboard.")
+                                    .arg(isolated ? kIsolate + QStringLiteral("1-1") + kPopIsolate : QStringLiteral("1-1"));
         const QStringList lines = dialog->statusText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 2);
-        QVERIFY2(lines.at(0).contains(dialog->rows().at(0)->wholeName())
-                && lines.at(0).contains(atStart.section(QStringLiteral("%1"), 0, 0)),
+        QVERIFY2(lines.at(0).contains(dialog->rows().at(0)->wholeName()) && lines.at(0).contains(atStart),
             qPrintable(lines.at(0)));
         QVERIFY2(lines.at(1).contains(dialog->rows().at(1)->wholeName()), qPrintable(lines.at(1)));
-        const bool isolated = language == QLatin1String("Arabic");
         for (const QString &port : { QStringLiteral("2-1"), QStringLiteral("1-2") }) {
             const QString run = isolated ? kIsolate + port + kPopIsolate : port;
             QVERIFY2(lines.at(1).contains(run), qPrintable(lines.at(1)));

@@ -24,6 +24,9 @@ const QString kPortC = QStringLiteral("3-1");
 const QString kLoaderA = QStringLiteral("/dev/hidraw12");
 const QString kLoaderB = QStringLiteral("/dev/hidraw13");
 const QString kLoaderC = QStringLiteral("/dev/hidraw14");
+// Two enumerations of devices on one node (see hidNodeInstanceOf).
+const QString kInstanceA = QStringLiteral("/sys/devices/usb1/1-4.2/1-4.2:1.0/0003:0416:3F00.0011/hidraw/hidraw12");
+const QString kInstanceB = QStringLiteral("/sys/devices/usb1/1-4.2/1-4.2:1.0/0003:0416:3F00.0014/hidraw/hidraw12");
 using Loaders = QList<vuq::PortedBootLoader>;
 
 } // namespace
@@ -79,41 +82,50 @@ private Q_SLOTS:
         QTest::addColumn<bool>("otherSinceCut");
         QTest::addColumn<QStringList>("otherNotes");
         QTest::addColumn<vuq::AskReason>("reason");
+        QTest::addColumn<bool>("heard"); // the system told of its arrival; else a look found it then
         using R = vuq::AskReason;
         const QStringList none;
         const QStringList shared { kPortA };
         QTest::newRow("4.5 s after its leaving") << kPortA << false << 4500 << false << false << -1 << false << none
-                                                 << R::None;
-        QTest::newRow("5 s after") << kPortA << false << 5000 << false << false << -1 << false << none << R::None;
-        QTest::newRow("5.001 s after") << kPortA << false << 5001 << false << false << -1 << false << none << R::Late;
+                                                 << R::None << true;
+        QTest::newRow("5 s after") << kPortA << false << 5000 << false << false << -1 << false << none << R::None << true;
+        QTest::newRow("5.001 s after") << kPortA << false << 5001 << false << false << -1 << false << none << R::Late << true;
         QTest::newRow("in time, another note names the port")
-            << kPortA << false << 1000 << false << false << -1 << false << shared << R::SharedPort;
+            << kPortA << false << 1000 << false << false << -1 << false << shared << R::SharedPort << true;
         QTest::newRow("in time, on another port")
-            << kPortB << false << 1000 << false << false << -1 << false << none << R::OtherPort;
+            << kPortB << false << 1000 << false << false << -1 << false << none << R::OtherPort << true;
         QTest::newRow("in time, port unreadable")
-            << QString() << false << 1000 << false << false << -1 << false << none << R::OtherPort;
+            << QString() << false << 1000 << false << false << -1 << false << none << R::OtherPort << true;
         QTest::newRow("in time, after it answered again")
-            << kPortA << false << 1000 << true << false << -1 << false << none << R::CameBack;
+            << kPortA << false << 1000 << true << false << -1 << false << none << R::CameBack << true;
         QTest::newRow("in time, another device on the port meanwhile")
-            << kPortA << false << 1000 << false << true << -1 << false << none << R::OtherDevice;
+            << kPortA << false << 1000 << false << true << -1 << false << none << R::OtherDevice << true;
         QTest::newRow("the boot loader a cut transfer wrote")
-            << kPortA << false << -1 << false << false << -2 << false << none << R::None;
+            << kPortA << false << -1 << false << false << -2 << false << none << R::None << true;
         QTest::newRow("4 s after a cut boot loader left")
-            << kPortA << false << -1 << false << false << 4000 << false << none << R::None;
+            << kPortA << false << -1 << false << false << 4000 << false << none << R::None << true;
         QTest::newRow("6 s after a cut boot loader left")
-            << kPortA << false << -1 << false << false << 6000 << false << none << R::LateAfterCut;
+            << kPortA << false << -1 << false << false << 6000 << false << none << R::LateAfterCut << true;
         QTest::newRow("after a cut, another device on the port meanwhile")
-            << kPortA << false << -1 << false << false << 1000 << true << none << R::OtherDevice;
+            << kPortA << false << -1 << false << false << 1000 << true << none << R::OtherDevice << true;
         QTest::newRow("after a cut, another note names the port")
-            << kPortA << false << -1 << false << false << 1000 << false << shared << R::SharedPort;
+            << kPortA << false << -1 << false << false << 1000 << false << shared << R::SharedPort << true;
         QTest::newRow("late after its leaving, in time after a cut")
-            << kPortA << false << 9000 << false << false << 1000 << false << none << R::None;
+            << kPortA << false << 9000 << false << false << 1000 << false << none << R::None << true;
         QTest::newRow("there at the start") << kPortA << true << -1 << false << false << -1 << false << none
-                                            << R::AtStart;
+                                            << R::AtStart << true;
         QTest::newRow("there at the start, another note names the port")
-            << kPortA << true << -1 << false << false << -1 << false << shared << R::SharedPort;
+            << kPortA << true << -1 << false << false << -1 << false << shared << R::SharedPort << true;
         QTest::newRow("arrived in a run that did not see it leave")
-            << kPortA << false << -1 << false << false << -1 << false << none << R::NotSeenLeaving;
+            << kPortA << false << -1 << false << false << -1 << false << none << R::NotSeenLeaving << true;
+        QTest::newRow("found 4.5 s after its leaving, not heard arriving")
+            << kPortA << false << 4500 << false << false << -1 << false << none << R::None << false;
+        QTest::newRow("found 5.001 s after its leaving, not heard arriving")
+            << kPortA << false << 5001 << false << false << -1 << false << none << R::ArrivalUnheard << false;
+        QTest::newRow("found 6 s after a cut boot loader left, not heard arriving")
+            << kPortA << false << -1 << false << false << 6000 << false << none << R::ArrivalUnheard << false;
+        QTest::newRow("found late, another device seen meanwhile")
+            << kPortA << false << 9000 << false << true << -1 << false << none << R::OtherDevice << false;
     }
     void askReason()
     {
@@ -126,8 +138,10 @@ private Q_SLOTS:
         QFETCH(bool, otherSinceCut);
         QFETCH(QStringList, otherNotes);
         QFETCH(vuq::AskReason, reason);
+        QFETCH(bool, heard);
         vuq::ArrivalFacts facts;
         facts.port = port;
+        facts.arrivalHeard = heard;
         facts.atStart = atStart;
         facts.leftThisRun = sinceLeaving >= 0;
         facts.sinceLeavingMs = sinceLeaving;
@@ -145,14 +159,25 @@ private Q_SLOTS:
     }
 
     // What the run saw after a cut: the boot loader it wrote, another on the port in time or late, and a device
-    // seen on the port between; a keyboard's leaving followed by another device there.
+    // seen on the port between, however many devices came elsewhere since; a keyboard's leaving followed by another
+    // device there.
     void cutsAndOtherDevicesBoundTheTrust()
     {
         vuq::UpgradeNote note { kModel, kSerial, kPortA, QStringLiteral("M252"), kPath, QString(), QString() };
         const QString removal = QStringLiteral("\\\\?\\HID#VID_0416&PID_3F00#") + kLoaderA;
+        // Devices that come and go on another port, far more than the program kept of them once.
+        const auto manyElsewhere = [](vuq::BootLoaderArrivals &arrivals, quint32 at) {
+            for (int i = 0; i < 70; ++i)
+                arrivals.deviceSeen(kPortC, at);
+            for (int i = 0; i < 70; ++i) {
+                arrivals.arrived(QStringLiteral("/dev/hidraw30"), kPortC, at);
+                arrivals.left(QStringLiteral("/dev/hidraw30"), at);
+            }
+        };
         // The boot loader written from 1000 on is cut off at 2000; its removal is heard at 2500.
         const auto cutOff = [&](vuq::BootLoaderArrivals &arrivals) {
-            const vuq::BootLoaderArrival written = arrivals.arrived(kLoaderA, kPortA, 1000);
+            const vuq::BootLoaderArrival written = arrivals.arrived(kLoaderA, kPortA, 1000, kInstanceA);
+            arrivals.transferStarted(note, kPortA, written.number);
             arrivals.transferCut(note, kPortA, written.number, 2000);
             const vuq::AskReason held = arrivals.askReason(note, written, {}); // still there
             arrivals.left(removal, 2500); // it left at the cut at the latest
@@ -172,13 +197,46 @@ private Q_SLOTS:
         vuq::BootLoaderArrivals between;
         cutOff(between);
         between.deviceSeen(kPortA, 3000);
+        manyElsewhere(between, 3200);
         QCOMPARE(between.askReason(note, between.arrived(kLoaderB, kPortA, 3500), {}), vuq::AskReason::OtherDevice);
 
         vuq::BootLoaderArrivals restart;
         restart.restartSent(note, kPath, QStringLiteral("VID_0416&PID_C345"), 1000);
         restart.linkLost(kPath, 1500);
         restart.deviceSeen(kPortA, 2300);
+        manyElsewhere(restart, 2400);
         QCOMPARE(restart.askReason(note, restart.arrived(kLoaderA, kPortA, 4000), {}), vuq::AskReason::OtherDevice);
+    }
+
+    // The cut boot loader is written again unasked only while the program can vouch that it never left: found at
+    // every look since the cut as the same enumeration of its device. Nothing heard, another device the system
+    // enumerated on its node and port is another arrival, and one whose enumeration cannot be read is not vouched
+    // for.
+    void theCutBootLoaderIsVouchedFor_data()
+    {
+        QTest::addColumn<QString>("instanceAtLook");
+        QTest::addColumn<quint32>("lookAt");
+        QTest::addColumn<vuq::AskReason>("reason");
+        QTest::newRow("the same enumeration, 60 s later") << kInstanceA << quint32(62000) << vuq::AskReason::None;
+        QTest::newRow("another enumeration, 60 s later")
+            << kInstanceB << quint32(62000) << vuq::AskReason::ArrivalUnheard;
+        QTest::newRow("another enumeration, 3 s later") << kInstanceB << quint32(5000) << vuq::AskReason::None;
+        QTest::newRow("its enumeration unread") << QString() << quint32(62000) << vuq::AskReason::ArrivalUnheard;
+    }
+    void theCutBootLoaderIsVouchedFor()
+    {
+        QFETCH(QString, instanceAtLook);
+        QFETCH(quint32, lookAt);
+        QFETCH(vuq::AskReason, reason);
+        vuq::UpgradeNote note { kModel, kSerial, kPortA, QStringLiteral("M252"), kPath, QString(), QString() };
+        vuq::BootLoaderArrivals arrivals;
+        const int written = arrivals.follow({ { kLoaderA, kPortA, 0, kInstanceA } }, 1000).first().number;
+        arrivals.transferStarted(note, kPortA, written);
+        arrivals.transferCut(note, kPortA, written, 2000);
+        const vuq::PortedBootLoader found
+            = arrivals.follow({ { kLoaderA, kPortA, 0, instanceAtLook } }, lookAt).first();
+        QCOMPARE(found.number == written, instanceAtLook == kInstanceA);
+        QCOMPARE(arrivals.askReason(note, arrivals.arrival(kLoaderA), {}), reason);
     }
 
     // The keyboard leaves once, by its own removal (its IDs on its node) or its link finding it gone; a device that

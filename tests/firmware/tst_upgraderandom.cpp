@@ -2,7 +2,9 @@
 // keyboards and boot loaders are plugged, pulled and moved between USB ports, take the lowest free node name, come
 // back in application mode during their wait, share a serial number, replace one another on a node and port; the
 // mouse visits a port; the user presses Upgrade, answers the question, closes and opens the window; the program is
-// restarted and killed, and the bus changes while it is down.
+// restarted and killed, and the bus changes while it is down (a boot loader put on a noted port, found at the start);
+// the system's notifications of boot loaders, the mouse and removals are lost for the rest of a run (a transfer is
+// cut then, and a boot loader takes the cut one's node on its port unheard).
 //
 // The test keeps its own account of what happened (which arrival is which keyboard's, which notes the program must
 // hold, when each keyboard and each cut-off boot loader left its port) and after every step judges the program from
@@ -111,6 +113,7 @@ struct Anchor
     int firstLater = 0; // the arrivals from this index on came after it
     int run = 0;
     QString what;
+    std::string node; // a cut: the node of the boot loader that left
 };
 
 // Why a boot loader may take an image in one run of the program.
@@ -131,7 +134,8 @@ struct Arrival
     QString port;
     quint32 at = 0;
     int run = 0;
-    bool seen = false; // the program was running when it came: it heard it arrive
+    bool seen = false; // the program was running when it came: it heard it arrive, or may find it at a look
+    bool heard = false; // the program heard it arrive
     bool plugged = true;
     QList<Permit> permits;
     int reportsTaken = 0; // boot loader: the reports that reached it
@@ -340,11 +344,14 @@ private:
             Kill,
             AfterLeaving,
             AnswerElsewhere,
-            SecondOnNode
+            SecondOnNode,
+            StartWithBootLoader,
+            UnheardAfterCut
         };
         static const std::vector<std::pair<Action, int>> weights { { Advance, 14 }, { Plug, 12 }, { Unplug, 10 },
             { Move, 6 }, { Replace, 4 }, { Mouse, 4 }, { Press, 18 }, { Close, 4 }, { Open, 6 }, { EndWait, 4 },
-            { Restart, 3 }, { Kill, 3 }, { AfterLeaving, 6 }, { AnswerElsewhere, 3 }, { SecondOnNode, 4 } };
+            { Restart, 3 }, { Kill, 3 }, { AfterLeaving, 6 }, { AnswerElsewhere, 3 }, { SecondOnNode, 4 },
+            { StartWithBootLoader, 4 }, { UnheardAfterCut, 6 } };
         int total = 0;
         for (const auto &w : weights)
             total += w.second;
@@ -416,18 +423,28 @@ private:
         case SecondOnNode:
             secondOnNotedNode();
             break;
+        case StartWithBootLoader:
+            startWithBootLoader();
+            break;
+        case UnheardAfterCut:
+            cutThenUnheard();
+            break;
         }
     }
 
     // ---- the program ----
 
-    void startProgram(bool openWindow)
+    void startProgram(bool openWindow, bool bootLoaderOnNotedPort = false)
     {
         m_window.reset();
         m_source.reset();
         takeWrites(); // what the ended run wrote is judged by its permits
         ++m_run;
-        if (m_run > 1 && pickInt(0, 2) == 0) {
+        m_deaf = false;
+        if (bootLoaderOnNotedPort) {
+            step(QStringLiteral("while the program is not running:"));
+            bootLoaderOnANotedPort();
+        } else if (m_run > 1 && pickInt(0, 2) == 0) {
             // The bus changes while no program runs.
             step(QStringLiteral("while the program is not running:"));
             const int change = pickInt(0, 2);
@@ -463,6 +480,10 @@ private:
     DUpdateFirmwareDia *dialog() const { return m_window ? m_window->upgradeDialog() : nullptr; }
 
     vuq::FakeDeviceNotifier *notifier() const { return m_source->latest(); }
+
+    // Whether the program hears of this device change: an application-mode keyboard's arrival always (the program
+    // would find it at its next scan anyway); nothing else while notifications are lost.
+    bool hears(bool keyboardArrival) const { return m_window && (keyboardArrival || !m_deaf); }
 
     int runDialog(QDialog *shown)
     {
@@ -570,6 +591,7 @@ private:
         a.at = m_clock->tickCount();
         a.run = m_run;
         a.seen = bool(m_window);
+        a.heard = hears(keyboard >= 0 && !bootLoader);
         hidsim::DeviceConfig config = keyboard < 0 ? hidsim::DeviceConfig::mouse(a.id)
             : bootLoader                           ? hidsim::DeviceConfig::bootLoader(a.id)
                                                    : hidsim::DeviceConfig::keyboard(a.id);
@@ -597,7 +619,7 @@ private:
             keyboardAnswers(keyboard, port);
         step(QStringLiteral("%1 %2 plugged into %3 as %4")
                  .arg(deviceName(index), bootLoader ? "in update mode" : "", port, QString::fromStdString(a.path)));
-        if (m_window)
+        if (a.heard)
             notifier()->arrive(int(config.vid), int(config.pid), QString::fromStdString(a.path));
         return index;
     }
@@ -609,9 +631,20 @@ private:
         if (!a.plugged)
             return;
         hidsim::Device device(a.id);
+        // Unheard, a keyboard's link finds it gone within a handshake, long before a person plugs anything else: the
+        // program is let see it (its link's end) before the clock moves on.
+        std::unique_ptr<QSignalSpy> vanished;
+        if (m_window && !hears(false) && a.keyboard >= 0 && !a.bootLoader && device.isPlugged()) {
+            const DDeviceKeyboardLink *link
+                = m_window->devicePage()->getKeyboardLinkMap().value(QString::fromStdString(a.path));
+            if (link && link->getHidInterface() && link->getHidInterface()->isRunning())
+                vanished = std::make_unique<QSignalSpy>(m_window->devicePage(), &DDevicePage::linkedDeviceVanished);
+        }
         if (device.isPlugged())
             device.unplug();
         a.plugged = false;
+        if (vanished && vanished->isEmpty())
+            vanished->wait(kSettleMs);
         if (a.keyboard >= 0) {
             Keyboard &k = m_keyboards[a.keyboard];
             k.arrival = -1;
@@ -628,7 +661,7 @@ private:
         followCut(index);
         const QString taken = a.reportsTaken > 0 ? QStringLiteral(", %1 reports taken").arg(a.reportsTaken) : QString();
         step(QStringLiteral("%1 left %2 (%3%4)").arg(deviceName(index), a.port, QString::fromStdString(a.path), taken));
-        if (m_window) {
+        if (hears(false)) {
             const int pid = a.keyboard < 0 ? int(hidsim::DeviceConfig::mouse().pid)
                 : a.bootLoader             ? kLoaderPid
                                            : kKeyboardPid;
@@ -650,7 +683,7 @@ private:
             models.insert(QString()); // no block told whose: of any model
         for (const QString &model : qAsConst(models))
             m_anchors.append({ -1, model, QString(), a.port, m_clock->tickCount(), m_arrivals.size(), m_run,
-                QStringLiteral("the transfer to %1 was cut off").arg(deviceName(index)) });
+                QStringLiteral("the transfer to %1 was cut off").arg(deviceName(index)), a.path });
     }
 
     void plugKeyboard(int keyboard, const QString &port, const std::string &node = std::string())
@@ -684,9 +717,10 @@ private:
         for (const Anchor &x : qAsConst(m_anchors)) {
             if (x.run != m_run || x.port != a.port || a.at - x.at > kWindowMs)
                 continue;
+            // A device the program did not hear come and go there is one it cannot know of.
             bool between = false;
             for (int i = x.firstLater; i < index; ++i)
-                between = between || m_arrivals[i].port == a.port;
+                between = between || (m_arrivals[i].port == a.port && m_arrivals[i].heard);
             if (between)
                 continue;
             for (const Note &n : qAsConst(m_notes)) {
@@ -839,6 +873,105 @@ private:
         plugOtherBootLoader(noted.at(pickInt(0, noted.size() - 1)));
         if (m_arrivals.size() > before)
             ++m_tally[QStringLiteral("a boot loader put on a noted port while the program was down")];
+    }
+
+    // While the program is down a boot loader goes to a noted port: the noted keyboard's own (of its serial number,
+    // in update mode) or another keyboard's.
+    void bootLoaderOnANotedPort()
+    {
+        const QStringList ports = freePorts();
+        QList<Note> noted;
+        for (const Note &n : qAsConst(m_notes)) {
+            if (ports.contains(n.port))
+                noted.append(n);
+        }
+        if (noted.isEmpty())
+            return;
+        const Note n = noted.at(pickInt(0, noted.size() - 1));
+        for (int keyboard : keyboardsOut()) {
+            if (m_keyboards[keyboard].updateMode && m_keyboards[keyboard].sameSerial(n.model, n.serial)
+                && pickInt(0, 1) == 0) {
+                plugArrival(keyboard, true, n.port);
+                ++m_tally[QStringLiteral("a noted keyboard's boot loader found at a start")];
+                return;
+            }
+        }
+        const int before = m_arrivals.size();
+        plugOtherBootLoader(n.port);
+        if (m_arrivals.size() > before)
+            ++m_tally[QStringLiteral("another boot loader found on a noted port at a start")];
+    }
+
+    // The program is killed, a boot loader goes to a noted port meanwhile, and at the next start Upgrade is pressed
+    // on the row of that port's note.
+    void startWithBootLoader()
+    {
+        step(QStringLiteral("the program is killed"));
+        startProgram(true, true);
+        for (const Arrival &a : qAsConst(m_arrivals)) {
+            if (!a.plugged || !a.bootLoader || a.run != m_run)
+                continue;
+            for (const Note &n : qAsConst(m_notes)) {
+                if (n.port == a.port) {
+                    openTheWindow();
+                    pressUpgrade(n.model, n.serial);
+                    return;
+                }
+            }
+        }
+    }
+
+    // The notifications of boot loaders, the mouse and removals are lost from now on in this run. Upgrade is pressed
+    // on a row of a keyboard in update mode, whose boot loader is pulled during the transfer; then a boot loader takes
+    // the cut one's node on its port, in time or late, and Upgrade is pressed on that port's note's row.
+    void cutThenUnheard()
+    {
+        DUpdateFirmwareDia *shown = dialog();
+        if (!shown)
+            return;
+        m_deaf = true;
+        step(QStringLiteral("notifications of boot loaders, the mouse and removals are lost from now on"));
+        QList<UpdateFirmwareInfoItem *> inUpdateMode;
+        for (UpdateFirmwareInfoItem *row : shown->rows()) {
+            if (upgradeButton(row)->isVisibleTo(row) && upgradeButton(row)->isEnabled() && !row->keyboardAnswers())
+                inUpdateMode.append(row);
+        }
+        if (inUpdateMode.isEmpty())
+            return;
+        for (int i : pluggedArrivals(true))
+            hidsim::device(m_arrivals[i].id).unplugAfterWrites(pickInt(1, 300));
+        const int anchorsBefore = m_anchors.size();
+        UpdateFirmwareInfoItem *row = inUpdateMode.at(pickInt(0, inUpdateMode.size() - 1));
+        pressUpgrade(row->getHidName(), row->getSn());
+        settle();
+        const QStringList ports = freePorts();
+        QList<Anchor> cuts;
+        for (int i = anchorsBefore; i < m_anchors.size(); ++i) {
+            const Anchor &x = m_anchors[i];
+            if (x.keyboard < 0 && x.run == m_run && ports.contains(x.port) && !nodeHeld(x.node))
+                cuts.append(x);
+        }
+        if (cuts.isEmpty() || !m_window)
+            return;
+        const Anchor cut = cuts.at(pickInt(0, cuts.size() - 1));
+        const quint32 since = m_clock->tickCount() - cut.at;
+        if (pickInt(0, 2) != 0) {
+            if (since <= kWindowMs)
+                advance(int(kWindowMs - since) + pickInt(1, 60000));
+            ++m_tally[QStringLiteral("unheard, a boot loader on a cut one's node more than 5 s after the cut")];
+        } else if (since < kWindowMs - 500) {
+            advance(pickInt(0, int(kWindowMs - 500 - since)));
+            ++m_tally[QStringLiteral("unheard, a boot loader on a cut one's node within 5 s of the cut")];
+        }
+        plugOtherBootLoader(cut.port, cut.node);
+        settle();
+        for (const Note &n : qAsConst(m_notes)) {
+            if (n.port == cut.port && (cut.model.isEmpty() || n.model == cut.model)) {
+                openTheWindow();
+                pressUpgrade(n.model, n.serial);
+                return;
+            }
+        }
     }
 
     // After a keyboard told to restart left its port, or a transfer there was cut off, the port gets a boot loader
@@ -1264,6 +1397,8 @@ private:
         if (!shown->canClose()
             || std::any_of(rows.cbegin(), rows.cend(), [](UpdateFirmwareInfoItem *row) { return row->isUpgradeStarted(); }))
             return QString(); // an upgrade runs or waits for its keyboard: the other rows wait
+        if (m_deaf)
+            return QString(); // a boot loader not heard of is offered only once a look finds it
         for (const Keyboard &k : qAsConst(m_keyboards)) {
             if (k.arrival < 0 || !m_arrivals[k.arrival].bootLoader)
                 continue;
@@ -1303,6 +1438,7 @@ private:
     QList<WholeWrite> m_wholeWrites;
     int m_mouse = -1;
     int m_run = 0;
+    bool m_deaf = false; // the notifications of boot loaders, the mouse and removals are lost in this run
     size_t m_logSeen = 0;
     QList<std::pair<int, int>> m_told; // keyboard, run
     QStringList m_steps;

@@ -159,6 +159,36 @@ private Q_SLOTS:
             QVERIFY(!m_window->upgradeDialog());
     }
 
+    // The window a start after a version change opened, once closed, stays closed while the keyboard leaves and
+    // answers again and again (each return's scan checks the firmware); a keyboard it did not offer opens it again.
+    void closedWindowStaysClosedThroughReturns()
+    {
+        QVERIFY(closeTheUpgradeWindow());
+        const int openings = m_window->upgradeWindowOpenings();
+        hidsim::Device keyboard = hidsim::device("kb1");
+        for (int i = 0; i < 6; ++i) {
+            keyboard.unplug();
+            m_source->latest()->remove(0x0416, 0xC345, QStringLiteral("/dev/hidraw3"));
+            keyboard.plug();
+            m_source->latest()->arrive(0x0416, 0xC345, QStringLiteral("/dev/hidraw3"));
+            QTRY_VERIFY_WITH_TIMEOUT(scansDone(), kClosedWithinMs);
+            // The opening a scan calls for is due at once, before a marker queued after the scan.
+            bool marked = false;
+            QTimer::singleShot(0, this, [&marked] { marked = true; });
+            QTRY_VERIFY_WITH_TIMEOUT(marked, kClosedWithinMs);
+            QVERIFY(!m_window->upgradeDialog());
+        }
+        QCOMPARE(m_window->upgradeWindowOpenings(), openings);
+
+        hidsim::DeviceConfig second = hidsim::DeviceConfig::keyboard("kb2");
+        second.path = "/dev/hidraw7";
+        second.info = "M252,A1,B2,C3,Kbx074QQQQ,V1.00.02";
+        hidsim::addDevice(second);
+        m_source->latest()->arrive(0x0416, 0xC345, QStringLiteral("/dev/hidraw7"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->upgradeDialog(), kClosedWithinMs);
+        QCOMPARE(m_window->upgradeWindowOpenings(), openings + 1);
+    }
+
     // Last: the application emits its end once.
     void closingTheMainWindowEndsTheProgram()
     {

@@ -121,6 +121,24 @@ private Q_SLOTS:
         QCOMPARE(mouse.port(), std::string("4-2"));
     }
 
+    // Which enumeration of its device a node is: the same while the device stays, another once the device was
+    // plugged again on the same node name and port, none while the node is not there.
+    void nodeInstanceTellsEnumerationsApart()
+    {
+        const QString path = QString::fromStdString(hidsim::device("m1").path());
+        const QString first = hidNodeInstanceOf(path);
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(hidNodeInstanceOf(path), first);
+        hidsim::device("m1").unplug();
+        QCOMPARE(hidNodeInstanceOf(path), QString());
+        hidsim::device("m1").plug();
+        const QString again = hidNodeInstanceOf(path);
+        QVERIFY(!again.isEmpty());
+        QVERIFY(again != first);
+        QCOMPARE(usbPortOf(path), portOfDevice("m1"));
+        QCOMPARE(hidNodeInstanceOf(QStringLiteral("/dev/hidraw99")), QString());
+    }
+
     // Paths that name no hidraw node, and a node the simulator does not have (nor, on a test machine, the kernel).
     void otherPaths_data()
     {

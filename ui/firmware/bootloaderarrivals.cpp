@@ -13,16 +13,6 @@ QString nodeOf(const QString &path)
     return path.section(QLatin1Char('/'), -1);
 }
 
-// What is kept of the latest sightings and departures: far more than a person plugs within the window.
-constexpr int kKeptEvents = 64;
-
-template<typename T>
-void keepLatest(QList<T> &events)
-{
-    while (events.size() > kKeptEvents)
-        events.removeFirst();
-}
-
 } // namespace
 
 QString noteKey(const UpgradeNote &note)
@@ -50,14 +40,16 @@ AskReason askReason(const QString &notedPort, const ArrivalFacts &facts)
         else if (facts.sinceLeavingMs <= kBootLoaderWindowMs)
             return AskReason::None;
         else
-            reason = AskReason::Late;
+            reason = facts.arrivalHeard ? AskReason::Late : AskReason::ArrivalUnheard;
     }
     if (!facts.afterCut)
         return reason;
     // A cut comes after its keyboard left: from then on the cut boot loader's leaving decides.
     if (facts.otherDeviceSinceCut)
         return AskReason::OtherDevice;
-    return facts.sinceCutMs <= kBootLoaderWindowMs ? AskReason::None : AskReason::LateAfterCut;
+    if (facts.sinceCutMs <= kBootLoaderWindowMs)
+        return AskReason::None;
+    return facts.arrivalHeard ? AskReason::LateAfterCut : AskReason::ArrivalUnheard;
 }
 
 void BootLoaderArrivals::recordStart(const QList<PortedBootLoader> &present)
@@ -67,35 +59,76 @@ void BootLoaderArrivals::recordStart(const QList<PortedBootLoader> &present)
         start.number = ++m_lastNumber;
         start.path = loader.path;
         start.port = loader.port;
+        start.instance = loader.instance;
         start.atStart = true;
         start.order = ++m_lastOrder;
         m_arrivals.append(start);
     }
 }
 
-BootLoaderArrival BootLoaderArrivals::newArrival(const QString &path, const QString &port, quint32 at)
+BootLoaderArrival BootLoaderArrivals::newArrival(
+    const QString &path, const QString &port, const QString &instance, quint32 at)
 {
     BootLoaderArrival arrival;
     arrival.number = ++m_lastNumber;
     arrival.path = path;
     arrival.port = port;
+    arrival.instance = instance;
     arrival.at = at;
     arrival.order = ++m_lastOrder;
-    m_sightings.append({ port, arrival.number, arrival.order });
-    keepLatest(m_sightings);
+    sighted(port, arrival.number, arrival.order);
     return arrival;
 }
 
 void BootLoaderArrivals::departed(const BootLoaderArrival &arrival, quint32 at)
 {
-    m_departures.append({ arrival.number, at, ++m_lastOrder });
-    keepLatest(m_departures);
+    const qint64 order = ++m_lastOrder;
+    // A transfer's boot loader left when its removal was heard, or a look found it gone.
+    for (Cut &watched : m_cuts) {
+        if (watched.number == arrival.number && !watched.left) {
+            watched.left = true;
+            watched.leftAt = at;
+            watched.leftOrder = order;
+        }
+    }
 }
 
-BootLoaderArrival BootLoaderArrivals::arrived(const QString &path, const QString &port, quint32 at)
+void BootLoaderArrivals::sighted(const QString &port, int number, qint64 order)
 {
+    if (port.isEmpty())
+        return;
+    const bool watched = std::any_of(m_restarts.cbegin(), m_restarts.cend(),
+                             [&port](const Restart &restart) { return restart.port == port; })
+        || std::any_of(m_cuts.cbegin(), m_cuts.cend(), [&port](const Cut &cut) { return cut.port == port; });
+    if (watched)
+        m_sightings.append({ port, number, order });
+}
+
+void BootLoaderArrivals::dropUnwatchedSightings()
+{
+    m_sightings.erase(std::remove_if(m_sightings.begin(), m_sightings.end(),
+                          [this](const Sighting &seen) {
+                              return std::none_of(m_restarts.cbegin(), m_restarts.cend(),
+                                         [&seen](const Restart &restart) { return restart.port == seen.port; })
+                                  && std::none_of(m_cuts.cbegin(), m_cuts.cend(),
+                                      [&seen](const Cut &cut) { return cut.port == seen.port; });
+                          }),
+        m_sightings.end());
+}
+
+BootLoaderArrival BootLoaderArrivals::arrived(const QString &path, const QString &port, quint32 at, const QString &instance)
+{
+    // A look may have found it before its arrival was heard: the same enumeration of its device is the same arrival.
+    for (BootLoaderArrival &known : m_arrivals) {
+        if (nodeOf(known.path) == nodeOf(path) && !instance.isEmpty() && known.instance == instance
+            && known.port == port) {
+            known.heard = true;
+            return known;
+        }
+    }
     left(path, at);
-    const BootLoaderArrival arrival = newArrival(path, port, at);
+    BootLoaderArrival arrival = newArrival(path, port, instance, at);
+    arrival.heard = true;
     m_arrivals.append(arrival);
     return arrival;
 }
@@ -116,10 +149,7 @@ void BootLoaderArrivals::left(const QString &path, quint32 at)
 void BootLoaderArrivals::deviceSeen(const QString &port, quint32 at)
 {
     Q_UNUSED(at) // the order of events decides, not their ticks
-    if (port.isEmpty())
-        return;
-    m_sightings.append({ port, 0, ++m_lastOrder });
-    keepLatest(m_sightings);
+    sighted(port, 0, ++m_lastOrder);
 }
 
 QList<PortedBootLoader> BootLoaderArrivals::follow(const QList<PortedBootLoader> &present, quint32 now)
@@ -131,10 +161,12 @@ QList<PortedBootLoader> BootLoaderArrivals::follow(const QList<PortedBootLoader>
         // A port read where the arrival's could not be is its port; one that differs is another device's.
         if (known.number && known.port.isEmpty())
             known.port = loader.port;
-        if (!known.number || known.port != loader.port) {
+        // Another enumeration is another device, whatever its node name and port: one that cannot be told (its
+        // enumeration unread now or then) is not vouched for either.
+        if (!known.number || known.port != loader.port || known.instance != loader.instance) {
             if (known.number)
                 departed(known, now); // another device on its node
-            known = newArrival(loader.path, loader.port, now);
+            known = newArrival(loader.path, loader.port, loader.instance, now);
         }
         known.path = loader.path;
         loader.number = known.number;
@@ -194,6 +226,18 @@ void BootLoaderArrivals::restartSent(const UpgradeNote &note, const QString &hid
     m_restarts.append(restart);
 }
 
+void BootLoaderArrivals::transferStarted(const UpgradeNote &note, const QString &port, int number)
+{
+    if (port.isEmpty())
+        return;
+    const QString key = noteKey(note);
+    const bool watched = std::any_of(m_cuts.cbegin(), m_cuts.cend(), [&](const Cut &cut) {
+        return cut.key == key && cut.port == port && cut.number == number;
+    });
+    if (!watched)
+        m_cuts.append({ key, port, number, false, false, 0, 0 });
+}
+
 void BootLoaderArrivals::forget(const UpgradeNote &note)
 {
     const QString key = noteKey(note);
@@ -202,6 +246,7 @@ void BootLoaderArrivals::forget(const UpgradeNote &note)
         m_restarts.end());
     m_cuts.erase(
         std::remove_if(m_cuts.begin(), m_cuts.end(), [&key](const Cut &cut) { return cut.key == key; }), m_cuts.end());
+    dropUnwatchedSightings();
 }
 
 void BootLoaderArrivals::keyboardAnswered(const UpgradeNote &note, quint32 at)
@@ -281,24 +326,22 @@ void BootLoaderArrivals::transferCut(const UpgradeNote &note, const QString &por
     if (port.isEmpty())
         return;
     const QString key = noteKey(note);
-    for (int i = 0; i < m_cuts.size(); ++i) {
-        if (m_cuts.at(i).key != key || m_cuts.at(i).port != port)
-            continue;
-        if (m_cuts.at(i).number == number)
-            return; // the same boot loader cut again: it left when it was first cut, if it did
-        m_cuts.removeAt(i);
-        break;
-    }
-    Cut cut { key, port, number, at, 0 };
+    const auto same = [&](const Cut &cut) { return cut.key == key && cut.port == port && cut.number == number; };
+    auto it = std::find_if(m_cuts.begin(), m_cuts.end(), same);
+    if (it != m_cuts.end() && it->cut)
+        return; // the same boot loader cut again: it left when it was first cut, if it did
+    Cut cut = it != m_cuts.end() ? *it : Cut { key, port, number, false, false, 0, 0 };
+    cut.cut = true;
     // It left when its removal was heard, or at the latest when the cut was found.
-    const auto heard = std::find_if(m_departures.cbegin(), m_departures.cend(),
-        [number](const Departure &departure) { return departure.number == number; });
-    if (heard != m_departures.cend()) {
-        cut.leftAt = heard->at;
-        cut.leftOrder = heard->order;
-    } else {
+    if (!cut.left) {
+        cut.left = true;
+        cut.leftAt = at;
         cut.leftOrder = ++m_lastOrder;
     }
+    // An earlier cut there is of the past: this boot loader's leaving decides from now on.
+    m_cuts.erase(std::remove_if(m_cuts.begin(), m_cuts.end(),
+                     [&](const Cut &other) { return other.key == key && other.port == port && (other.cut || same(other)); }),
+        m_cuts.end());
     m_cuts.append(cut);
 }
 
@@ -317,12 +360,15 @@ ArrivalFacts BootLoaderArrivals::factsFor(
     facts.port = loader.port;
     facts.atStart = loader.atStart;
     facts.otherNotesPorts = otherNotesPorts;
+    facts.arrivalHeard = loader.heard;
     const QString key = noteKey(note);
     for (const Cut &cut : qAsConst(m_cuts)) {
-        if (loader.port.isEmpty() || cut.key != key || cut.port != loader.port)
+        if (!cut.cut || loader.port.isEmpty() || cut.key != key || cut.port != loader.port)
             continue;
         if (loader.number == cut.number) {
-            facts.heldByCut = true;
+            // The same arrival: on the bus at every look since, on its node and port, as the same enumeration of its
+            // device. One whose enumeration cannot be read is not vouched for.
+            facts.heldByCut = !loader.instance.isEmpty();
         } else if (!loader.atStart && loader.order > cut.leftOrder) {
             facts.afterCut = true;
             facts.sinceCutMs = qint32(loader.at - cut.leftAt);

@@ -17,15 +17,18 @@
 
 namespace vuq {
 
-// One boot loader as the program met it: a number of its own for each arrival, its node, its USB port and the tick
-// it came at.
+// One boot loader as the program met it: a number of its own for each arrival, its node, its USB port, which
+// enumeration of its device it is, and the tick it came at.
 struct BootLoaderArrival
 {
     int number = 0; // 0: no boot loader
     QString path;
     QString port;
+    QString instance; // see hidNodeInstanceOf; empty when it could not be read
     quint32 at = 0;
     bool atStart = false; // on the bus when the program started: not seen arriving
+    // The system told of its arrival, so `at` is when it came; otherwise a look found it then, and it came earlier.
+    bool heard = false;
     qint64 order = 0; // where its arrival stands among the events this run recorded
 };
 
@@ -34,6 +37,7 @@ struct ArrivalFacts
 {
     QString port; // the boot loader's USB port; empty when it cannot be read
     bool atStart = false;
+    bool arrivalHeard = true; // see BootLoaderArrival::heard
     // This run told the noted keyboard to restart and the boot loader came after that: sinceLeavingMs is from the
     // keyboard's leaving to the boot loader's arrival.
     bool leftThisRun = false;
@@ -41,7 +45,8 @@ struct ArrivalFacts
     bool cameBack = false; // the keyboard answered again in application mode after it left
     bool otherDeviceSinceLeaving = false; // another device was seen on the port after the keyboard left
     // A transfer of this note's image to a boot loader on this port was cut off in this run: this is the boot loader
-    // it wrote, which never left (heldByCut); or this one came after that one left (afterCut), sinceCutMs later.
+    // it wrote, the same enumeration of its device, found on the bus at every look since (heldByCut); or this one
+    // came after that one left (afterCut), sinceCutMs later.
     bool heldByCut = false;
     bool afterCut = false;
     qint64 sinceCutMs = 0;
@@ -57,7 +62,8 @@ constexpr int kBootLoaderWindowMs = 5000;
 // boot loader on the noted port, which no other note names, that this run saw arrive there within
 // kBootLoaderWindowMs of the keyboard's own leaving (or of the leaving of the boot loader of a transfer there that
 // was cut off) with no other device seen on that port meanwhile, is written unasked; so is the boot loader a cut
-// transfer wrote to, which never left. Everything else asks, a boot loader found at a start too.
+// transfer wrote to while the program can vouch that it never left. Everything else asks, a boot loader found at a
+// start too.
 AskReason askReason(const QString &notedPort, const ArrivalFacts &facts);
 inline bool writeUnasked(const QString &notedPort, const ArrivalFacts &facts)
 {
@@ -69,14 +75,16 @@ class BootLoaderArrivals
 public:
     // The boot loaders on the bus when the program started.
     void recordStart(const QList<PortedBootLoader> &present);
-    // A boot loader's node arrived (heard from the system) at that tick; its number.
-    BootLoaderArrival arrived(const QString &path, const QString &port, quint32 at);
+    // A boot loader's node arrived (heard from the system) at that tick, as enumeration `instance` of its device;
+    // its number (the number a look gave it already, when one found that enumeration there first).
+    BootLoaderArrival arrived(const QString &path, const QString &port, quint32 at, const QString &instance = QString());
     // A boot loader's node left at that tick.
     void left(const QString &path, quint32 at);
     // A device other than a boot loader showed up on `port` (empty: one that cannot be read) at that tick.
     void deviceSeen(const QString &port, quint32 at);
     // The boot loaders on the bus, each with its arrival's number. One the program did not hear arrive, or that
-    // stands on another port than it came on, is a new arrival, at `now`.
+    // stands on another port than it came on, or is another enumeration of a device (the system enumerated it again:
+    // pulled and plugged, or another device on its node name), is a new arrival, at `now`.
     QList<PortedBootLoader> follow(const QList<PortedBootLoader> &present, quint32 now);
     // The arrival now at that node (number 0 when none is known).
     BootLoaderArrival arrival(const QString &path) const;
@@ -101,6 +109,9 @@ public:
     bool cameBack(const UpgradeNote &note) const;
     // Whether the keyboard of `note` was told to restart in this run and has left since.
     bool hasLeft(const UpgradeNote &note) const;
+    // A transfer of `note`'s image to the boot loader of arrival `number` on `port` begins: its leaving, and the
+    // devices on that port after it, are watched for, should the transfer be cut off.
+    void transferStarted(const UpgradeNote &note, const QString &port, int number);
     // A transfer of `note`'s image to the boot loader of arrival `number` on `port` was cut off at that tick.
     void transferCut(const UpgradeNote &note, const QString &port, int number, quint32 at);
     // The note ended (or its keyboard is told to restart anew): what this run saw of it goes.
@@ -136,35 +147,35 @@ private:
         bool cameBack = false;
         QStringList answering; // the nodes of other keyboards of its model and serial number, before it left
     };
-    // A transfer cut off: its note, the port and arrival of the boot loader it wrote, and when that one left (at
-    // the latest when the cut was found).
+    // A transfer of a note's image, watched from its start, and cut off once `cut`: its note, the port and arrival
+    // of the boot loader it wrote, and when that one left (its removal heard, at the latest when the cut was found).
     struct Cut
     {
         QString key;
         QString port;
         int number = 0;
+        bool cut = false;
+        bool left = false;
         quint32 leftAt = 0;
         qint64 leftOrder = 0;
     };
-    // A device that showed up on a port: a boot loader (its arrival's number) or another device (0).
+    // A device that showed up on a port a restart or a transfer watches: a boot loader (its arrival's number) or
+    // another device (0).
     struct Sighting
     {
         QString port;
         int number = 0;
         qint64 order = 0;
     };
-    // A boot loader's arrival that ended.
-    struct Departure
-    {
-        int number = 0;
-        quint32 at = 0;
-        qint64 order = 0;
-    };
     Restart *restartOf(const UpgradeNote &note);
     const Restart *restartOf(const UpgradeNote &note) const;
     void leave(Restart &restart, quint32 at, qint64 order);
-    BootLoaderArrival newArrival(const QString &path, const QString &port, quint32 at);
+    BootLoaderArrival newArrival(const QString &path, const QString &port, const QString &instance, quint32 at);
     void departed(const BootLoaderArrival &arrival, quint32 at);
+    // A device showed up on `port`: kept while a restart or a transfer watches that port.
+    void sighted(const QString &port, int number, qint64 order);
+    // The sightings on ports no restart or transfer watches any more go.
+    void dropUnwatchedSightings();
     // Whether a device other than `loader` showed up on its port after `since` and before it.
     bool otherDeviceSeen(const BootLoaderArrival &loader, qint64 since) const;
 
@@ -173,8 +184,9 @@ private:
     qint64 m_lastOrder = 0;
     QList<Restart> m_restarts;
     QList<Cut> m_cuts;
-    QList<Sighting> m_sightings; // the latest ones
-    QList<Departure> m_departures; // the latest ones
+    // Every device seen on a watched port since it is watched: a fact that makes a boot loader ask lasts as long as
+    // the note or the cut it bears on, however many devices come and go elsewhere.
+    QList<Sighting> m_sightings;
 };
 
 // The identity of a note's keyboard in this run's records: its model, serial number (or path) and port.

@@ -10,13 +10,15 @@
 
 namespace vuq {
 
-// A boot loader on the bus, its USB port (empty when the port cannot be read) and the number of its arrival (see
-// BootLoaderArrivals; 0 when not known).
+// A boot loader on the bus, its USB port (empty when the port cannot be read), the number of its arrival (see
+// BootLoaderArrivals; 0 when not known) and which enumeration of its device it is (see hidNodeInstanceOf; empty when
+// that cannot be read).
 struct PortedBootLoader
 {
     QString path;
     QString port;
     int number = 0;
+    QString instance;
 };
 
 // A keyboard told to restart into its boot loader on `keyboardPort` (never empty): its boot loader is the one on
@@ -36,6 +38,9 @@ enum class AskReason {
     OtherDevice, // another device was seen on the port after the keyboard (or the cut boot loader) left
     Late, // it came more than 5 s after the keyboard left
     LateAfterCut, // it came more than 5 s after the boot loader of a cut transfer there left
+    // Its arrival was not heard: a look found it more than 5 s after the keyboard (or the cut boot loader) left, and
+    // nothing tells when it came.
+    ArrivalUnheard,
 };
 
 // What a note of an unfinished upgrade may do with the boot loaders on the bus.

@@ -176,6 +176,16 @@ void DUpdateFirmwareDia::nameRowsApart()
 
 void DUpdateFirmwareDia::setStatusText(const QString &text)
 {
+    // What the last attempt of another row ended with stays that row's line while it is offered (a No to its
+    // question, a failed transfer).
+    if (m_statusRow && m_statusRow != m_currentRow && !m_statusText.isEmpty()) {
+        auto kept = std::find_if(m_rowLines.begin(), m_rowLines.end(),
+            [this](const QPair<QPointer<UpdateFirmwareInfoItem>, QString> &line) { return line.first == m_statusRow; });
+        if (kept != m_rowLines.end())
+            kept->second = m_statusText;
+        else
+            m_rowLines.append({ m_statusRow, m_statusText });
+    }
     // The line speaks of the current row now; the other rows offered keep theirs.
     m_rowLines.erase(std::remove_if(m_rowLines.begin(), m_rowLines.end(),
                          [this](const QPair<QPointer<UpdateFirmwareInfoItem>, QString> &line) {

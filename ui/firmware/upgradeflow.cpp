@@ -173,6 +173,12 @@ void UpgradeFlow::openWindow()
     // device left), and a window without rows offers nothing.
     if (m_upgradeList.isEmpty())
         return;
+    // A window the user closed stays closed until something new calls for it; one asked for opens.
+    if (m_upgradeOrigin == 0 && m_closedOffer.closed && !callsForTheWindowAgain()) {
+        qCDebug(lcUi) << "the upgrade window the user closed stays closed: nothing new to offer";
+        return;
+    }
+    m_closedOffer = ClosedOffer();
     ++m_openings;
     qCDebug(lcUi) << "---------------------------------------(Upgrade Firmware)m_testNum:" << m_openings;
     showOverlay();
@@ -222,8 +228,62 @@ void UpgradeFlow::fillWindow(DUpdateFirmwareDia *dialog)
     offerNotedRows();
 }
 
+QStringList UpgradeFlow::keyboardKeys(const HidFirmwareInfo &entry) const
+{
+    const QString model = vuq::fixedText(entry.hidName);
+    const QString path = vuq::fixedText(entry.hidPath);
+    QStringList keys { model + QStringLiteral("\npath\n") + path };
+    const DDeviceKeyboardLink *link = m_host.devicePage()->getKeyboardLinkMap().value(path);
+    if (link && !link->getDeviceSnInfo().isEmpty())
+        keys.append(model + QStringLiteral("\nserial\n") + link->getDeviceSnInfo());
+    return keys;
+}
+
+void UpgradeFlow::rememberClosedOffer()
+{
+    m_closedOffer = ClosedOffer();
+    m_closedOffer.closed = true;
+    for (const HidFirmwareInfo &entry : m_upgradeList.mid(0, m_upgradeList.size() - m_notedEntries))
+        m_closedOffer.keyboards.append(keyboardKeys(entry));
+    if (m_notes.isEmpty())
+        return;
+    const QList<vuq::PortedBootLoader> present = portedBootLoaders();
+    for (const vuq::UpgradeNote &note : qAsConst(m_notes))
+        m_closedOffer.bootLoaders.insert(vuq::noteKey(note), offerFor(note, present).number);
+    if (m_upgradeRequested)
+        m_closedOffer.awaited.append(vuq::noteKey(noteOf(m_upgradeRequest)));
+}
+
+bool UpgradeFlow::callsForTheWindowAgain()
+{
+    for (const HidFirmwareInfo &entry : m_upgradeList.mid(0, m_upgradeList.size() - m_notedEntries)) {
+        const QStringList keys = keyboardKeys(entry);
+        if (std::none_of(keys.cbegin(), keys.cend(),
+                [this](const QString &key) { return m_closedOffer.keyboards.contains(key); }))
+            return true;
+    }
+    if (m_offeredNotes.isEmpty())
+        return false;
+    const QList<vuq::PortedBootLoader> present = portedBootLoaders();
+    bool fresh = false;
+    for (const vuq::UpgradeNote &note : qAsConst(m_offeredNotes)) {
+        const QString key = vuq::noteKey(note);
+        const vuq::NoteOffer offer = offerFor(note, present);
+        const int offered = m_closedOffer.bootLoaders.value(key, -1);
+        // The boot loader the closed window waited for, come in time: what the user closed the window on.
+        if (offered == 0 && m_closedOffer.awaited.contains(key) && offer.kind == vuq::NoteOffer::OwnPort) {
+            m_closedOffer.bootLoaders.insert(key, offer.number);
+            continue;
+        }
+        if (offer.number != offered)
+            fresh = true;
+    }
+    return fresh;
+}
+
 void UpgradeFlow::closeWindow()
 {
+    rememberClosedOffer();
     if (m_upgradeOverlay)
         m_upgradeOverlay->hide();
     if (m_upgradeDialog)
@@ -617,7 +677,7 @@ QList<vuq::PortedBootLoader> UpgradeFlow::portedBootLoaders(bool atStart)
     QList<vuq::PortedBootLoader> present;
     const QStringList paths = firmwareTransfer()->bootLoaderPaths();
     for (const QString &path : paths)
-        present.append({ path, vuq::usbPortOf(path) });
+        present.append({ path, vuq::usbPortOf(path), 0, vuq::hidNodeInstanceOf(path) });
     if (atStart)
         m_arrivals.recordStart(present);
     present = m_arrivals.follow(present, vuq::tickClock().tickCount());
@@ -637,8 +697,9 @@ void UpgradeFlow::noteDeviceArrival(const QString &interfacePath)
         m_arrivals.deviceSeen(vuq::usbPortOf(path), now); // no boot loader on that port is surely a keyboard's now
         return;
     }
-    const vuq::BootLoaderArrival arrival = m_arrivals.arrived(path, vuq::usbPortOf(path), now);
-    markAskedNotes({ { arrival.path, arrival.port, arrival.number } });
+    const vuq::BootLoaderArrival arrival
+        = m_arrivals.arrived(path, vuq::usbPortOf(path), now, vuq::hidNodeInstanceOf(path));
+    markAskedNotes({ { arrival.path, arrival.port, arrival.number, arrival.instance } });
 }
 
 void UpgradeFlow::noteDeviceRemoved(const QString &interfacePath)
@@ -792,6 +853,7 @@ void UpgradeFlow::startFirmwareTransfer(const QString &bootLoaderPath, const QSt
         m_bootLoaderArrivalTimer->stop();
     m_upgradeRequest.bootLoaderPort = bootLoaderPort;
     m_upgradeRequest.bootLoaderNumber = m_arrivals.arrival(bootLoaderPath).number;
+    m_arrivals.transferStarted(noteOf(m_upgradeRequest), bootLoaderPort, m_upgradeRequest.bootLoaderNumber);
     auto job = std::make_shared<vuq::FirmwareJob>();
     job->image = m_upgradeRequest.image;
     job->imageSize = m_upgradeRequest.imageSize;

@@ -10,6 +10,7 @@
 #include "ui/firmware/upgradenotes.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -106,6 +107,15 @@ private:
     // Notes whose keyboard answers in application mode are forgotten (not the one of an upgrade under way): the
     // keyboard is not in its boot loader.
     void forgetUpgradeOfConnectedKeyboard();
+    // What the window the user closes offered: a window opens by itself again only for something new.
+    void rememberClosedOffer();
+    // Whether the upgrade list calls for a window that opens by itself, after the user closed the last one: a keyboard
+    // its rows did not offer, or a boot loader for a noted keyboard other than the one it offered (or the one it
+    // awaited, which is taken as offered when it comes in time).
+    bool callsForTheWindowAgain();
+    // The keys a keyboard of the upgrade list is known by: its model and path, and its model and serial number once
+    // its link read it.
+    QStringList keyboardKeys(const HidFirmwareInfo &entry) const;
     // The dimming overlay over the main window: shown for a window opened after a scan, hidden for one opened from
     // the settings (which dim the window themselves).
     void showOverlay();
@@ -255,4 +265,14 @@ private:
     Host m_host;
     QWidget *m_upgradeOverlay = nullptr;
     int m_openings = 0;
+    // What the window the user closed offered (see rememberClosedOffer); none while a window is open or the user
+    // closed none.
+    struct ClosedOffer
+    {
+        bool closed = false;
+        QStringList keyboards; // see keyboardKeys
+        QHash<QString, int> bootLoaders; // by note key: the arrival its row offered, 0 for none
+        QStringList awaited; // the note key of the upgrade that waited for its boot loader
+    };
+    ClosedOffer m_closedOffer;
 };

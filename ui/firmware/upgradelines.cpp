@@ -54,13 +54,13 @@ QString askedReasonText(vuq::AskReason reason, const QString &port)
         break;
     case vuq::AskReason::AtStart:
         sentence = QCoreApplication::translate("DMainWidget",
-            "A keyboard waits in update mode on USB port %1, where this keyboard's upgrade was cut off; it was there "
-            "before the program started, so it may be another keyboard.");
+            "A keyboard waits in update mode on USB port %1, where an unfinished upgrade of this keyboard was noted; "
+            "it was there before the program started, so it may be another keyboard.");
         break;
     case vuq::AskReason::NotSeenLeaving:
         sentence = QCoreApplication::translate("DMainWidget",
-            "A keyboard showed up in update mode on USB port %1, where this keyboard's upgrade was cut off, but the "
-            "program did not see this keyboard leave that port, so it may be another keyboard.");
+            "A keyboard showed up in update mode on USB port %1, where an unfinished upgrade of this keyboard was "
+            "noted, but the program did not see this keyboard leave that port, so it may be another keyboard.");
         break;
     case vuq::AskReason::CameBack:
         sentence = QCoreApplication::translate("DMainWidget",
@@ -81,6 +81,11 @@ QString askedReasonText(vuq::AskReason reason, const QString &port)
         sentence = QCoreApplication::translate("DMainWidget",
             "A keyboard showed up in update mode on USB port %1 long after the transfer to this keyboard broke off "
             "there, so it may be another keyboard.");
+        break;
+    case vuq::AskReason::ArrivalUnheard:
+        sentence = QCoreApplication::translate("DMainWidget",
+            "A keyboard was found in update mode on USB port %1, but the program did not see when it came there, so "
+            "it may be another keyboard.");
         break;
     case vuq::AskReason::None:
     case vuq::AskReason::OtherPort:
