@@ -102,6 +102,7 @@ void DAppllication::initApp()
         = QStringLiteral("%1/UserConfig").arg(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     vuq::applyStartLanguage(*getLinguist(), userConfig);
     DSettingsDia::setLanguageInstaller([this](int language) { return setLanguage(language); });
+    DSettingsDia::setLanguageInUse([this] { return getLinguist()->languageInUse(); });
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }
 

@@ -67,6 +67,7 @@ bool QtLinguist::loadLanguage(int language)
     QTranslator probe;
     if (!probe.load(path) || !translator.load(path))
         return false;
+    m_inUse = language;
     // Every load is followed by one language-change event so that the widgets retranslate.
     // Qt sends it when it installs a translator, except one without any translated text
     // (a language not translated yet), which it installs but reports as false.

@@ -38,6 +38,8 @@ public:
     // Loads and installs one language's translation; false for an unknown number or a
     // file that does not load (the language in use then stays).
     bool loadLanguage(int language);
+    // The language the interface runs in: the one loaded last, English (the program's own texts) before any.
+    int languageInUse() const { return m_inUse; }
 
     // "<program folder>/translation/<Name>.qm", empty for an unknown number.
     QString translationPath(int language) const;
@@ -46,6 +48,7 @@ private:
     QTranslator translator;
     QMap<int, QString> languageFileMap;
     bool m_installed = false;
+    int m_inUse = English;
 };
 
 namespace vuq {

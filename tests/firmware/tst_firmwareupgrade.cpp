@@ -213,6 +213,54 @@ private Q_SLOTS:
         QVERIFY(hidsim::waitForCommand(kSecondPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
     }
 
+    void outcomeToastLeavesEveryRowClear_data()
+    {
+        QTest::addColumn<bool>("success");
+        QTest::newRow("successful") << true;
+        QTest::newRow("failed") << false;
+    }
+
+    // The toast that tells an upgrade's outcome covers no row: the captions of the rows below stay readable.
+    void outcomeToastLeavesEveryRowClear()
+    {
+        QFETCH(bool, success);
+        const char *const devices[][3] = { { "kb1", "/dev/hidraw3", "M252,A1,B2,C3,Kbx054Q,V1.00.01" },
+            { "kb2", "/dev/hidraw7", "M252,A1,B2,C3,Kbx074QQQQ,V1.00.01" },
+            { "kb3", "/dev/hidraw9", "M252,A1,B2,C3,Kbx054Q,V1.00.01" } };
+        int serial = 0;
+        for (const auto &device : devices) {
+            hidsim::DeviceConfig config = keyboard(device[0], device[1], device[2]);
+            config.serial = "0123456789ABCDEF0123456789ABCDE" + std::to_string(++serial);
+            hidsim::addDevice(config);
+        }
+        startWindow();
+        QVERIFY(m_window->checkUpgradeableDevices(1));
+        DUpdateFirmwareDia *dialog = m_window->upgradeDialog();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->rows().size(), 3);
+
+        for (UpdateFirmwareInfoItem *row : dialog->rows()) {
+            upgradeButton(row)->click();
+            dialog->showTransferStarted();
+            if (success)
+                dialog->emitUpgradeFirmwareSuc();
+            else
+                dialog->emitUpgradeFirmwareFailed();
+            QTRY_VERIFY(dialog->notice()->isVisible());
+            QCOMPARE(dialog->notice()->text(), success ? QStringLiteral("Upgrade successful") : QStringLiteral("Upgrade failed"));
+            const QRect toast = dialog->notice()->geometry();
+            QVERIFY(dialog->rect().contains(toast));
+            for (UpdateFirmwareInfoItem *other : dialog->rows()) {
+                const QRect shown(other->mapTo(dialog, QPoint(0, 0)), other->size());
+                QVERIFY2(!toast.intersects(shown),
+                    qPrintable(QStringLiteral("toast %1,%2 %3x%4 over the row at %5,%6 %7x%8")
+                                   .arg(toast.x()).arg(toast.y()).arg(toast.width()).arg(toast.height())
+                                   .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+            }
+        }
+    }
+
     // A failed upgrade can be started again from its row, and holds up no other row.
     void failureLeavesTheRowReadyAndTheDialogClosable()
     {

@@ -18,6 +18,7 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLayout>
 #include <QMutex>
 #include <QPointer>
@@ -130,6 +131,36 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(devicePaths(), QStringList({ "/dev/hidraw7" }), kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(tileCount(), 1, kWaitMs);
         QTRY_VERIFY(debugLines(QStringLiteral("OutPutHidPath")).size() == 1);
+    }
+
+    // Two keyboards of one model: each tile names the end of its own serial number, and the mouse's its name alone;
+    // alone of its model again, the keyboard left shows its name alone.
+    void keyboardsOfOneModelHaveTilesToldApart()
+    {
+        hidsim::DeviceConfig first = keyboard("kb1", "/dev/hidraw3");
+        first.serial = "0123456789ABCDEF0123456789AB1111";
+        hidsim::DeviceConfig second = keyboard("kb2", "/dev/hidraw7");
+        second.serial = "0123456789ABCDEF0123456789AB2222";
+        hidsim::DeviceConfig mouse = hidsim::DeviceConfig::mouse("m1");
+        mouse.path = "/dev/hidraw5";
+        mouse.serial = "0123456789ABCDEF0123456789AB3333";
+        hidsim::Device kb = hidsim::addDevice(first);
+        hidsim::addDevice(second);
+        hidsim::addDevice(mouse);
+        startWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(tileCount(), 3, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(tileName("/dev/hidraw3").endsWith(QStringLiteral("AB1111")), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(tileName("/dev/hidraw7").endsWith(QStringLiteral("AB2222")), kWaitMs);
+        const QString mouseName = tileName("/dev/hidraw5");
+        QVERIFY2(!mouseName.contains(QStringLiteral("3333")), qPrintable(mouseName));
+        // The name itself stays in front of the serial number's end.
+        const QString name = tileName("/dev/hidraw3").section(QLatin1Char(','), 0, 0);
+        QVERIFY2(!name.isEmpty() && tileName("/dev/hidraw7").startsWith(name), qPrintable(name));
+
+        kb.unplug();
+        notifier()->remove(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw3"));
+        QTRY_COMPARE_WITH_TIMEOUT(tileCount(), 2, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(tileName("/dev/hidraw7"), name, kWaitMs);
     }
 
     // The keyboard leaves while the first scan, still in the window's construction, opens it: the removal is
@@ -506,6 +537,16 @@ private:
         for (const hidStructInfo &info : m_window->devicePage()->getHidStructInfoList())
             paths.append(QString::fromLatin1(info.hidPath));
         return paths;
+    }
+
+    // The name the tile of the device on that path shows; empty when there is none.
+    QString tileName(const char *path) const
+    {
+        for (const DHomeDeviceListItem *tile : m_window->findChildren<DHomeDeviceListItem *>()) {
+            if (tile->parent() && tile->hidPath() == QLatin1String(path))
+                return tile->findChild<QLabel *>(QStringLiteral("label_DeviceName"))->text();
+        }
+        return QString();
     }
 
     int tileCount() const

@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
@@ -132,6 +133,8 @@ private Q_SLOTS:
     void aboutInfoFromTheBuiltInSettings();
     void aboutPageAndLink();
     void unwritableSettingsShowTheFailure();
+    void withoutADataFolderTheListShowsTheLanguageInUse_data();
+    void withoutADataFolderTheListShowsTheLanguageInUse();
     void aLineTheReaderRefusesTakesNoStoreBack_data();
     void aLineTheReaderRefusesTakesNoStoreBack();
     void eachStoreIsJudgedByItsOwnWrite();
@@ -158,6 +161,7 @@ void TestDSettingsDia::init()
     QDir(userIniPath()).removeRecursively();
     static_cast<void>(vuq::removeAutoStartEntry(QCoreApplication::applicationName()));
     DSettingsDia::setLanguageInstaller([](int) { return true; });
+    DSettingsDia::setLanguageInUse({});
     DDataManager::getInstance()->loadThemeConfig(0);
 }
 
@@ -503,6 +507,49 @@ void TestDSettingsDia::unwritableSettingsShowTheFailure()
     }
     QVERIFY(QFile::remove(folder));
     QVERIFY(QDir().rename(kept, folder));
+}
+
+void TestDSettingsDia::withoutADataFolderTheListShowsTheLanguageInUse_data()
+{
+    QTest::addColumn<QLocale>("system");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("number");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("English") << 3;
+    QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan) << QString::fromUtf8("日本語") << 4;
+}
+
+// With the settings folder unusable the start takes the system's language, which the list shows; a language chosen
+// then cannot be stored, and the interface and the list go back to the one in use.
+void TestDSettingsDia::withoutADataFolderTheListShowsTheLanguageInUse()
+{
+    QFETCH(QLocale, system);
+    QFETCH(QString, shown);
+    QFETCH(int, number);
+    const QString folder = QFileInfo(userIniPath()).path();
+    const QString kept = folder + QStringLiteral(".kept");
+    QVERIFY(QDir().rename(folder, kept));
+    QVERIFY(vuqtest::writeFile(folder, QByteArray()));
+    const auto restore = qScopeGuard([&] {
+        QFile::remove(folder);
+        QDir().rename(kept, folder);
+    });
+    {
+        // The program's languages, as the application object hands them to the dialog.
+        QtLinguist linguist;
+        QCOMPARE(vuq::applyStartLanguage(linguist, folder, system), number);
+        DSettingsDia::setLanguageInstaller([&linguist](int language) { return linguist.loadLanguage(language); });
+        DSettingsDia::setLanguageInUse([&linguist] { return linguist.languageInUse(); });
+        DSettingsDia dialog;
+        dialog.show();
+        auto *languages = child<QComboBox>(dialog, "comboBox_Language");
+        QCOMPARE(languages->currentText(), shown);
+
+        languages->setCurrentIndex(languages->findText(QStringLiteral("Deutsch")));
+        QCOMPARE(languages->currentText(), shown);
+        QCOMPARE(linguist.languageInUse(), number);
+        DSettingsDia::setLanguageInstaller([](int) { return true; });
+        DSettingsDia::setLanguageInUse({});
+    }
 }
 
 void TestDSettingsDia::aLineTheReaderRefusesTakesNoStoreBack_data()

@@ -12,6 +12,7 @@
 #include "ui/widgets/lefttorightrun.h"
 #include "ui/widgets/noticetheme.h"
 #include "ui/widgets/themetemplate.h"
+#include "ui/widgets/toastplacement.h"
 #include "ui_dupdatefirmwaredia.h"
 
 #include <QCloseEvent>
@@ -130,6 +131,8 @@ UpdateFirmwareInfoItem *DUpdateFirmwareDia::addRow(const HidFirmwareInfo &info, 
     auto *row = new UpdateFirmwareInfoItem(ui->scrollAreaWidgetContents_2);
     row->setFirmwareInfo(info, link ? link->getHidInterface() : nullptr, link ? link->getDeviceSnInfo() : QString());
     connect(row, &UpdateFirmwareInfoItem::sigStartUpgradeing, this, &DUpdateFirmwareDia::onStartUpgradeing);
+    // The outcome's toast leaves every row readable.
+    row->setProperty(vuq::kToastKeepsClearProperty, true);
     ui->verticalLayout_17->insertWidget(ui->verticalLayout_17->count() - 1, row);
     m_rows.append(row);
     // A row added while another row's upgrade runs waits for its end like the others.
@@ -416,7 +419,7 @@ void DUpdateFirmwareDia::onUpgradeProgress(int ProgressNum)
 
 void DUpdateFirmwareDia::showCentredNotice(const QString &text)
 {
-    m_notice->showNotice(text, rect().center());
+    m_notice->showIn(*this, text, rect().center());
 }
 
 void DUpdateFirmwareDia::on_pushButton_Close_clicked()

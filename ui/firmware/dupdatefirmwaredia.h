@@ -106,6 +106,7 @@ protected:
 
 private:
     void applyTheme();
+    // The toast centred on the dialog, or as near to the centre as leaves the rows and the buttons clear.
     void showCentredNotice(const QString &text);
     // A transfer runs, or a row's keyboard is told to restart and awaited: the other rows wait.
     bool upgradeUnderWay() const;

@@ -3,6 +3,9 @@
 #include "data/devicefacts.h"
 #include "data/keyboardmodels.h"
 #include "data/modelname.h"
+#include "ui/widgets/lefttorightrun.h"
+
+#include <QCoreApplication>
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -37,6 +40,19 @@ DeviceTileText deviceTileText(
     const QString likeName = likeNames.value(model);
     text.deviceName = likeName.isEmpty() ? model : likeName;
     return text;
+}
+
+QString serialNumberEnd(const QString &serial)
+{
+    return serial.size() > kShownSerialChars ? QStringLiteral("\u2026") + serial.right(kShownSerialChars) : serial;
+}
+
+QString nameWithSerialEnd(const QString &name, const QString &serialEnd)
+{
+    if (serialEnd.isEmpty())
+        return name;
+    const QString sentence = QCoreApplication::translate("DDevicePage", "%1, serial number %2");
+    return sentence.arg(name, leftToRightRun(serialEnd, sentence));
 }
 
 } // namespace vuq

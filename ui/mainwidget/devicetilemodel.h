@@ -2,9 +2,13 @@
 #pragma once
 
 #include <QMap>
+#include <QSize>
 #include <QString>
 
 namespace vuq {
+
+// Every tile of the home page has this size.
+constexpr QSize kHomeTileSize(460, 210);
 
 // The generic keyboard picture of the tile's form, shown while a model has no picture of its own.
 inline const char GenericDevicePicture[] = ":/images/deviceLogo/Keyboard_Gameing.png";
@@ -30,5 +34,16 @@ struct DeviceTileText
 
 DeviceTileText deviceTileText(
     const QString &model, const QMap<QString, QString> &productNames, const QMap<QString, QString> &likeNames);
+
+// How many characters of a serial number tell two devices of one model apart.
+constexpr int kShownSerialChars = 6;
+
+// The end of a serial number that tells two devices of one model apart: its last kShownSerialChars characters
+// after an ellipsis, or the whole number when it is no longer.
+QString serialNumberEnd(const QString &serial);
+
+// The device's name with the translated "%1, serial number %2" and the serial number's end, which keeps its own
+// left-to-right order in a right-to-left sentence; the name alone when the end is empty.
+QString nameWithSerialEnd(const QString &name, const QString &serialEnd);
 
 } // namespace vuq

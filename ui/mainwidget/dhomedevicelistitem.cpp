@@ -10,11 +10,14 @@
 #include "ui/widgets/toastplacement.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 
 namespace {
 
 constexpr int NameFontPointSize = 14;
+// A name with a serial number's end steps down in size to show whole, to no smaller than this.
+constexpr int SmallestNamePointSize = 11;
 
 } // namespace
 
@@ -66,7 +69,7 @@ void DHomeDeviceListItem::setHidStructInfo(const hidStructInfo &info)
     productFont.setPointSize(NameFontPointSize);
     QFont nameFont = store->getFont(1);
     nameFont.setPointSize(NameFontPointSize);
-    ui->label_DeviceName->setFont(nameFont);
+    m_nameFont = nameFont;
 
     const vuq::DeviceTileText text
         = vuq::deviceTileText(m_hidName, store->getProductNameMap(), store->getLikeNameMap());
@@ -76,7 +79,47 @@ void DHomeDeviceListItem::setHidStructInfo(const hidStructInfo &info)
         ui->label_ProductName->setFont(productFont);
         ui->label_ProductName->setText(text.productName);
     }
-    ui->label_DeviceName->setText(text.deviceName);
+    m_deviceName = text.deviceName;
+    showName();
+}
+
+void DHomeDeviceListItem::setSerialNumber(const QString &serial)
+{
+    const QString end = vuq::serialNumberEnd(serial);
+    if (end == m_serialEnd)
+        return;
+    m_serialEnd = end;
+    showName();
+}
+
+void DHomeDeviceListItem::showName()
+{
+    QFont font = m_nameFont;
+    const QString full = vuq::nameWithSerialEnd(m_deviceName, m_serialEnd);
+    QString shown = full;
+    if (!m_serialEnd.isEmpty()) {
+        // The room the tile's name row leaves the name: the tile less its margins and the product name beside it.
+        const QMargins tile = ui->horizontalLayout->contentsMargins();
+        const QMargins row = ui->horizontalLayout_2->contentsMargins();
+        int room = vuq::kHomeTileSize.width() - tile.left() - tile.right() - row.left() - row.right();
+        if (!ui->label_ProductName->isHidden()) {
+            room -= QFontMetrics(ui->label_ProductName->font()).horizontalAdvance(ui->label_ProductName->text())
+                + ui->horizontalLayout_2->spacing();
+        }
+        // Only the serial number's end tells two such tiles apart: the text gets smaller to show it whole, and
+        // below the smallest size the name gives way.
+        while (QFontMetrics(font).horizontalAdvance(full) > room && font.pointSize() > SmallestNamePointSize)
+            font.setPointSize(font.pointSize() - 1);
+        const QFontMetrics metrics(font);
+        if (metrics.horizontalAdvance(full) > room) {
+            const int nameRoom = room - (metrics.horizontalAdvance(full) - metrics.horizontalAdvance(m_deviceName));
+            shown = vuq::nameWithSerialEnd(
+                metrics.elidedText(m_deviceName, Qt::ElideRight, qMax(0, nameRoom)), m_serialEnd);
+        }
+    }
+    ui->label_DeviceName->setFont(font);
+    ui->label_DeviceName->setText(shown);
+    ui->label_DeviceName->setToolTip(shown == full ? QString() : full);
 }
 
 void DHomeDeviceListItem::mousePressEvent(QMouseEvent *event)

@@ -3,6 +3,7 @@
 
 #include "hid/hidstructinfo.h"
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -20,6 +21,10 @@ public:
 
     // Called once, right after construction.
     void setHidStructInfo(const hidStructInfo &info);
+    // Another device of the same model is connected: the name is followed by the end of this serial number, as
+    // the device tabs show it. Empty: the name alone.
+    void setSerialNumber(const QString &serial);
+    QString hidPath() const { return m_hidPath; }
 
 signals:
     void sigHomeDeviceListItemMouseClicked(QString hidPath);
@@ -29,6 +34,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    void showName();
+
     Ui::DHomeDeviceListItem *ui;
     int m_vid = 0;
     int m_pid = 0;
@@ -37,4 +44,7 @@ private:
     QString m_product;
     QString m_hidName;
     int m_type = 0;
+    QString m_deviceName; // the like name, or the model name
+    QString m_serialEnd;
+    QFont m_nameFont;
 };

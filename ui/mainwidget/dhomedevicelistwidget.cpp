@@ -2,12 +2,12 @@
 #include "ui/mainwidget/dhomedevicelistwidget.h"
 #include "ui_dhomedevicelistwidget.h"
 
+#include "ui/mainwidget/devicetilemodel.h"
 #include "ui/mainwidget/dhomedevicelistitem.h"
 #include "ui/widgets/flowlayout.h"
 
 namespace {
 
-constexpr QSize TileSize(460, 210);
 constexpr int GridLeftMargin = 5;
 
 } // namespace
@@ -42,7 +42,15 @@ void DHomeDeviceListWidget::setHidStructInfoList(const QList<hidStructInfo> &lis
         tile->setHidStructInfo(device);
         connect(tile, &DHomeDeviceListItem::sigHomeDeviceListItemMouseClicked, this,
             &DHomeDeviceListWidget::sigHidStructInfoListWidget);
-        tile->setFixedSize(TileSize);
+        tile->setFixedSize(vuq::kHomeTileSize);
+        tile->setSerialNumber(m_serialByPath.value(tile->hidPath()));
         m_flowLayout->addWidget(tile);
     }
+}
+
+void DHomeDeviceListWidget::setSerialNumbers(const QMap<QString, QString> &serialByPath)
+{
+    m_serialByPath = serialByPath;
+    for (DHomeDeviceListItem *tile : findChildren<DHomeDeviceListItem *>(QString(), Qt::FindDirectChildrenOnly))
+        tile->setSerialNumber(m_serialByPath.value(tile->hidPath()));
 }

@@ -4,6 +4,7 @@
 #include "hid/hidstructinfo.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QWidget>
 
@@ -23,6 +24,9 @@ public:
     // Replaces every tile by one tile per device, in list order. The old tiles leave the
     // layout at once and are deleted when control returns to the event loop.
     void setHidStructInfoList(const QList<hidStructInfo> &list);
+    // The serial numbers of devices that share their model with another, by HID path: their tiles, and those
+    // built later, show the end of it beside the name. Other tiles show the name alone.
+    void setSerialNumbers(const QMap<QString, QString> &serialByPath);
 
 signals:
     void sigHidStructInfoListWidget(QString hidPath);
@@ -30,4 +34,5 @@ signals:
 private:
     Ui::DHomeDeviceListWidget *ui;
     FlowLayout *m_flowLayout;
+    QMap<QString, QString> m_serialByPath;
 };

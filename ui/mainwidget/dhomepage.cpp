@@ -110,6 +110,11 @@ void DHomePage::onHidDeviceListUpdateHome(QList<hidStructInfo> hidStructInfoList
     updateDeviceList(hidStructInfoList);
 }
 
+void DHomePage::setSerialNumbers(const QMap<QString, QString> &serialByPath)
+{
+    m_deviceListWidget->setSerialNumbers(serialByPath);
+}
+
 void DHomePage::changAppTheme()
 {
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();

@@ -7,6 +7,7 @@
 #include "ui/widgets/bubbleslot.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QWidget>
 
@@ -41,6 +42,8 @@ signals:
 
 public slots:
     void onHidDeviceListUpdateHome(QList<hidStructInfo> hidStructInfoList);
+    // The serial numbers of devices that share their model with another, by HID path: their tiles show the end.
+    void setSerialNumbers(const QMap<QString, QString> &serialByPath);
 
 protected:
     // Swallowed, so that moving over the page never drags or resizes the main window.

@@ -316,6 +316,7 @@ void DMainWidget::createPages()
     m_homePage = new DHomePage(ui->page_Home);
     ui->page_Home->layout()->addWidget(m_homePage);
     connect(m_devicePage, &DDevicePage::sigHidDeviceListUpdate, m_homePage, &DHomePage::sigHidDeviceListUpdateHome);
+    connect(m_devicePage, &DDevicePage::sameModelSerialsChanged, m_homePage, &DHomePage::setSerialNumbers);
     // The window switches to the device tab before the device page opens the device.
     connect(m_homePage, &DHomePage::sigHomePage, this, &DMainWidget::onHomePageDeviceItemClick);
     connect(m_homePage, &DHomePage::sigHomePage, m_devicePage, &DDevicePage::sigHomePageDeviceItemClicked);

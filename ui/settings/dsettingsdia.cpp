@@ -120,6 +120,12 @@ DSettingsDia::LanguageInstaller &languageInstaller()
     return installer;
 }
 
+DSettingsDia::LanguageInUse &languageInUse()
+{
+    static DSettingsDia::LanguageInUse inUse;
+    return inUse;
+}
+
 DSettingsDia::PanelRunner &panelRunner()
 {
     static DSettingsDia::PanelRunner runner;
@@ -199,10 +205,14 @@ void DSettingsDia::fillLanguageAndThemeLists()
     ui->comboBox_Language->addItems(languageNames());
     fillThemeList();
 
-    const int storedLanguage = m_configSettings->value(QLatin1String(vuq::UserIni::SelectLanguageIndex), -1).toInt();
+    // The language the interface runs in, which is the stored one unless the settings could not be read (an
+    // unusable data folder) or the stored language did not load.
+    const int shownLanguage = languageInUse()
+        ? languageInUse()()
+        : m_configSettings->value(QLatin1String(vuq::UserIni::SelectLanguageIndex), -1).toInt();
     int languageRow = 0;
     for (int row = 0; row < ui->comboBox_Language->count(); ++row) {
-        if (languageOfRow(row) == storedLanguage)
+        if (languageOfRow(row) == shownLanguage)
             languageRow = row;
     }
     ui->comboBox_Language->setCurrentIndex(languageRow);
@@ -244,6 +254,11 @@ int DSettingsDia::languageNumber(const QString &text)
 void DSettingsDia::setLanguageInstaller(LanguageInstaller installer)
 {
     languageInstaller() = std::move(installer);
+}
+
+void DSettingsDia::setLanguageInUse(LanguageInUse inUse)
+{
+    languageInUse() = std::move(inUse);
 }
 
 void DSettingsDia::setFirmwareInfoMap(const QMap<QString, QString> &map)

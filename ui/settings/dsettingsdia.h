@@ -54,6 +54,10 @@ public:
     // (tests set their own); without one no language is installed.
     using LanguageInstaller = std::function<bool(int language)>;
     static void setLanguageInstaller(LanguageInstaller installer);
+    // The number of the language the interface runs in, which the list shows at opening. The application object
+    // sets it at start (tests set their own); without one the list shows the stored language.
+    using LanguageInUse = std::function<int()>;
+    static void setLanguageInUse(LanguageInUse languageInUse);
 
     // Runs the firmware information panel modally; replaceable for tests, an empty function runs it with exec().
     using PanelRunner = std::function<void(QDialog &panel)>;

@@ -138,6 +138,9 @@ public:
 
 Q_SIGNALS:
     void sigHidDeviceListUpdate(QList<hidStructInfo> list);
+    // The serial numbers of the listed devices that share their model with another, by HID path; sent whenever a
+    // device comes or goes or a serial number is read.
+    void sameModelSerialsChanged(QMap<QString, QString> serialByPath);
     void sigHomePageDeviceItemClicked(QString hidPath);
     void sigMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     void sigHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);

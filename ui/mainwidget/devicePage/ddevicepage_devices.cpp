@@ -371,16 +371,21 @@ void DDevicePage::removeDeviceItem(const QString &hidPath)
 
 void DDevicePage::nameDevicesOfOneModel()
 {
+    QMap<QString, QString> serialByPath;
     for (DDeviceListItem *item : qAsConst(m_devices.items)) {
         const QString model = item->getHidName();
         const auto sameModel = std::count_if(m_devices.items.cbegin(), m_devices.items.cend(),
             [&model](const DDeviceListItem *other) { return other->getHidName() == model; });
         const DDeviceKeyboardLink *link = m_devices.links.value(item->getHidPath());
-        item->setSerialNumber(sameModel > 1 && link ? link->getDeviceSnInfo() : QString());
+        const QString serial = sameModel > 1 && link ? link->getDeviceSnInfo() : QString();
+        item->setSerialNumber(serial);
+        if (!serial.isEmpty())
+            serialByPath.insert(item->getHidPath(), serial);
     }
     if (m_devices.currentItem)
         showDeviceNames(m_devices.currentItem);
     fitDeviceEntries();
+    emit sameModelSerialsChanged(serialByPath);
 }
 
 void DDevicePage::fitDeviceEntries()
