@@ -1680,11 +1680,11 @@
     </message>
     <message>
         <source>The firmware image could not be read.</source>
-        <translation>L’image du micrologiciel n’a pas pu être lue.</translation>
+        <translation>L'image du micrologiciel n'a pas pu être lue.</translation>
     </message>
     <message>
         <source>The keyboard did not restart in update mode. Press Upgrade to try again.</source>
-        <translation>Le clavier n’a pas redémarré en mode de mise à jour. Appuyez sur « Mettre à jour » pour réessayer.</translation>
+        <translation>Le clavier n'a pas redémarré en mode de mise à jour. Appuyez sur « Mettre à jour » pour réessayer.</translation>
     </message>
     <message>
         <source>Waiting for the keyboard to restart in update mode…</source>
@@ -1692,11 +1692,11 @@
     </message>
     <message>
         <source>The transfer broke off; starting again (attempt %1 of %2)…</source>
-        <translation>Le transfert s’est interrompu ; il reprend depuis le début (essai %1 sur %2)…</translation>
+        <translation>Le transfert s'est interrompu ; il reprend depuis le début (essai %1 sur %2)…</translation>
     </message>
     <message>
         <source>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</source>
-        <translation>Le micrologiciel n’a pas pu être écrit. Le clavier reste en mode de mise à jour jusqu’à ce qu’il soit mis à jour : vérifiez son câble, puis appuyez sur « Mettre à jour » pour réessayer.</translation>
+        <translation>Le micrologiciel n'a pas pu être écrit. Le clavier reste en mode de mise à jour jusqu'à ce qu'il soit mis à jour : vérifiez son câble, puis appuyez sur « Mettre à jour » pour réessayer.</translation>
     </message>
     <message>
         <source>The upgrade was not started: it could not be noted in the settings.</source>
@@ -2321,7 +2321,7 @@ Le clavier en mode de mise à jour est-il celui-ci ? Si c&apos;est un autre clav
     </message>
     <message>
         <source>Notices not shown: %1. The daily log could not be opened, so they are not kept</source>
-        <translation>Avis non affichés : %1. Le journal du jour n’a pas pu être ouvert, ils ne sont donc pas conservés</translation>
+        <translation>Avis non affichés : %1. Le journal du jour n'a pas pu être ouvert, ils ne sont donc pas conservés</translation>
     </message>
     <message>
         <source>Notices not shown: %1. The daily log %2 is full and does not hold them all</source>

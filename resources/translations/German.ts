@@ -1517,7 +1517,7 @@
     </message>
     <message>
         <source>The macro &quot;%1&quot; was not imported: it has %L2 events, a macro holds at most %L3</source>
-        <translation>Das Makro „%1“ wurde nicht importiert: Es hat %L2 Ereignisse, ein Makro fasst höchstens %L3</translation>
+        <translation>Das Makro »%1« wurde nicht importiert: Es hat %L2 Ereignisse, ein Makro fasst höchstens %L3</translation>
     </message>
     <message>
         <source>Delete macro failed</source>
@@ -1676,7 +1676,7 @@
     </message>
     <message>
         <source>The keyboard waits in update mode. Press Upgrade to write the firmware.</source>
-        <translation>Die Tastatur wartet im Aktualisierungsmodus. Drücken Sie „Aktualisieren“, um die Firmware zu schreiben.</translation>
+        <translation>Die Tastatur wartet im Aktualisierungsmodus. Drücken Sie »Aktualisieren«, um die Firmware zu schreiben.</translation>
     </message>
     <message>
         <source>The firmware image could not be read.</source>
@@ -1684,7 +1684,7 @@
     </message>
     <message>
         <source>The keyboard did not restart in update mode. Press Upgrade to try again.</source>
-        <translation>Die Tastatur ist nicht im Aktualisierungsmodus neu gestartet. Drücken Sie „Aktualisieren“, um es erneut zu versuchen.</translation>
+        <translation>Die Tastatur ist nicht im Aktualisierungsmodus neu gestartet. Drücken Sie »Aktualisieren«, um es erneut zu versuchen.</translation>
     </message>
     <message>
         <source>Waiting for the keyboard to restart in update mode…</source>
@@ -1696,7 +1696,7 @@
     </message>
     <message>
         <source>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</source>
-        <translation>Die Firmware konnte nicht geschrieben werden. Die Tastatur bleibt im Aktualisierungsmodus, bis sie aktualisiert ist: Prüfen Sie das Kabel und drücken Sie dann „Aktualisieren“, um es erneut zu versuchen.</translation>
+        <translation>Die Firmware konnte nicht geschrieben werden. Die Tastatur bleibt im Aktualisierungsmodus, bis sie aktualisiert ist: Prüfen Sie das Kabel und drücken Sie dann »Aktualisieren«, um es erneut zu versuchen.</translation>
     </message>
     <message>
         <source>The upgrade was not started: it could not be noted in the settings.</source>
@@ -1724,7 +1724,7 @@
     </message>
     <message>
         <source>A keyboard waits in update mode on USB port %1; this keyboard was on port %2. Plug it back into port %2, or press Upgrade if it is this keyboard.</source>
-        <translation>Eine Tastatur wartet im Aktualisierungsmodus am USB-Anschluss %1; diese Tastatur war an Anschluss %2. Stecken Sie sie wieder an Anschluss %2 an, oder drücken Sie „Aktualisieren“, wenn es diese Tastatur ist.</translation>
+        <translation>Eine Tastatur wartet im Aktualisierungsmodus am USB-Anschluss %1; diese Tastatur war an Anschluss %2. Stecken Sie sie wieder an Anschluss %2 an, oder drücken Sie »Aktualisieren«, wenn es diese Tastatur ist.</translation>
     </message>
     <message>
         <source>The keyboard in update mode that the question was about has left. Nothing was sent.</source>
@@ -1740,7 +1740,7 @@
     </message>
     <message>
         <source>Keyboards wait in update mode on USB ports %1. Unplug all but this keyboard, then press Upgrade.</source>
-        <translation>Tastaturen warten im Aktualisierungsmodus an den USB-Anschlüssen %1. Trennen Sie alle außer dieser Tastatur und drücken Sie dann „Aktualisieren“.</translation>
+        <translation>Tastaturen warten im Aktualisierungsmodus an den USB-Anschlüssen %1. Trennen Sie alle außer dieser Tastatur und drücken Sie dann »Aktualisieren«.</translation>
     </message>
     <message>
         <source>The keyboard&apos;s USB port cannot be read, so its update mode could not be told from another keyboard&apos;s. Nothing was sent.</source>
@@ -1752,7 +1752,7 @@
     </message>
     <message>
         <source>No keyboard waits in update mode. Plug this keyboard in, then press Upgrade.</source>
-        <translation>Keine Tastatur wartet im Aktualisierungsmodus. Schließen Sie diese Tastatur an und drücken Sie dann „Aktualisieren“.</translation>
+        <translation>Keine Tastatur wartet im Aktualisierungsmodus. Schließen Sie diese Tastatur an und drücken Sie dann »Aktualisieren«.</translation>
     </message>
     <message>
         <source>A keyboard waits in update mode on USB port %1. %2 was on USB port %3 when its upgrade was cut off. Is the keyboard in update mode this one?
@@ -1809,7 +1809,7 @@ Ist es eine andere Tastatur, erhielte sie die falsche Firmware und könnte unbra
     <message>
         <source>%1 Press Upgrade only if it is this one.</source>
         <extracomment>Why the keyboard in update mode is asked about, then what to do.</extracomment>
-        <translation>%1 Drücken Sie „Aktualisieren“ nur, wenn es diese ist.</translation>
+        <translation>%1 Drücken Sie »Aktualisieren« nur, wenn es diese ist.</translation>
     </message>
     <message>
         <source>%1: %2
@@ -1822,7 +1822,7 @@ Ist die Tastatur im Aktualisierungsmodus diese? Ist es eine andere Tastatur, erh
     </message>
     <message>
         <source>Another keyboard&apos;s upgrade was noted on USB port %1 too. Press Upgrade only if the keyboard that waits there in update mode is this one.</source>
-        <translation>Auch die Aktualisierung einer anderen Tastatur wurde am USB-Anschluss %1 vermerkt. Drücken Sie „Aktualisieren“ nur, wenn die Tastatur, die dort im Aktualisierungsmodus wartet, diese ist.</translation>
+        <translation>Auch die Aktualisierung einer anderen Tastatur wurde am USB-Anschluss %1 vermerkt. Drücken Sie »Aktualisieren« nur, wenn die Tastatur, die dort im Aktualisierungsmodus wartet, diese ist.</translation>
     </message>
     <message>
         <source>Settings, profiles and the log are not kept: the folder %1 could not be made</source>

@@ -1680,7 +1680,7 @@
     </message>
     <message>
         <source>The firmware image could not be read.</source>
-        <translation>Non è stato possibile leggere l’immagine del firmware.</translation>
+        <translation>Non è stato possibile leggere l'immagine del firmware.</translation>
     </message>
     <message>
         <source>The keyboard did not restart in update mode. Press Upgrade to try again.</source>

@@ -1517,7 +1517,7 @@
     </message>
     <message>
         <source>The macro &quot;%1&quot; was not imported: it has %L2 events, a macro holds at most %L3</source>
-        <translation>Makro „%1” nie zostało zaimportowane: ma %L2 zdarzeń, a makro mieści najwyżej %L3</translation>
+        <translation>Makro «%1» nie zostało zaimportowane: ma %L2 zdarzeń, a makro mieści najwyżej %L3</translation>
     </message>
     <message>
         <source>Delete macro failed</source>
@@ -1676,7 +1676,7 @@
     </message>
     <message>
         <source>The keyboard waits in update mode. Press Upgrade to write the firmware.</source>
-        <translation>Klawiatura czeka w trybie aktualizacji. Naciśnij „Aktualizuj”, aby zapisać oprogramowanie układowe.</translation>
+        <translation>Klawiatura czeka w trybie aktualizacji. Naciśnij «Aktualizuj», aby zapisać oprogramowanie układowe.</translation>
     </message>
     <message>
         <source>The firmware image could not be read.</source>
@@ -1684,7 +1684,7 @@
     </message>
     <message>
         <source>The keyboard did not restart in update mode. Press Upgrade to try again.</source>
-        <translation>Klawiatura nie uruchomiła się ponownie w trybie aktualizacji. Naciśnij „Aktualizuj”, aby spróbować ponownie.</translation>
+        <translation>Klawiatura nie uruchomiła się ponownie w trybie aktualizacji. Naciśnij «Aktualizuj», aby spróbować ponownie.</translation>
     </message>
     <message>
         <source>Waiting for the keyboard to restart in update mode…</source>
@@ -1696,7 +1696,7 @@
     </message>
     <message>
         <source>The firmware could not be written. The keyboard stays in update mode until it is upgraded: check its cable, then press Upgrade to try again.</source>
-        <translation>Nie udało się zapisać oprogramowania układowego. Klawiatura pozostaje w trybie aktualizacji, dopóki nie zostanie zaktualizowana: sprawdź kabel, a następnie naciśnij „Aktualizuj”, aby spróbować ponownie.</translation>
+        <translation>Nie udało się zapisać oprogramowania układowego. Klawiatura pozostaje w trybie aktualizacji, dopóki nie zostanie zaktualizowana: sprawdź kabel, a następnie naciśnij «Aktualizuj», aby spróbować ponownie.</translation>
     </message>
     <message>
         <source>The upgrade was not started: it could not be noted in the settings.</source>

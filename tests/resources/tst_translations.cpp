@@ -3,6 +3,7 @@
 // page's effect captions and the settings dialog.
 #include "../mainwidget/homedevices.h"
 #include "app/qtlinguist.h"
+#include "data/ddatamanager.h"
 #include "data/onboardfiles.h"
 #include "data/xmldocument.h"
 #include "data/xmlsavenotice.h"
@@ -16,6 +17,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -117,6 +119,8 @@ private Q_SLOTS:
     void saveFailureReasonsAreTranslated();
     void sentencesQuoteTheButtonsOwnWord_data();
     void sentencesQuoteTheButtonsOwnWord();
+    void quotationMarksAreDrawnAtALettersWidth_data();
+    void quotationMarksAreDrawnAtALettersWidth();
 
 private:
     // Every (context, source) lupdate finds in the program's code and forms.
@@ -316,7 +320,7 @@ void TestTranslations::sentencesQuoteTheButtonsOwnWord()
     static const QRegularExpression pressButton(
         QStringLiteral("\\bpress Upgrade\\b"), QRegularExpression::CaseInsensitiveOption);
     // The quotation marks of the languages, each pair around what it quotes.
-    static const QRegularExpression quoted(QStringLiteral("「(.*?)」|«\\s*(.*?)\\s*»|“(.*?)”|„(.*?)“|\"(.*?)\""));
+    static const QRegularExpression quoted(QStringLiteral("「(.*?)」|«\\s*(.*?)\\s*»|»(.*?)«|“(.*?)”|„(.*?)“|\"(.*?)\""));
     int checked = 0;
     for (const Message &text : qAsConst(m_programTexts)) {
         if (!text.source.contains(pressButton))
@@ -333,6 +337,40 @@ void TestTranslations::sentencesQuoteTheButtonsOwnWord()
         }
     }
     QVERIFY(checked >= 8);
+}
+
+void TestTranslations::quotationMarksAreDrawnAtALettersWidth_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : kLanguageFiles) {
+        if (!QStringList { "Zh_SM", "Zh_TR", "Japanese", "Korean" }.contains(language))
+            QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+// The interface font is drawn by a Chinese font, which sets some quotation marks and the apostrophe a full em wide,
+// as Chinese text wants them; beside Latin, Cyrillic or Arabic letters that reads as a space inside the quotes
+// ("„Aktualisieren  “") or the word ("l’  appareil"). The other languages use marks it draws no wider than a letter.
+void TestTranslations::quotationMarksAreDrawnAtALettersWidth()
+{
+    QFETCH(QString, language);
+    QFont font(QString::fromLatin1(vuq::DefaultFontFamily));
+    font.setPixelSize(12);
+    const QFontMetricsF metrics(font);
+    const qreal letter = metrics.horizontalAdvance(QLatin1Char('n'));
+    static const QString marks = QStringLiteral("“”„‚‘’‹›«»");
+    QStringList wide;
+    for (const Message &message : readTs(languageFile(language))) {
+        for (const QChar mark : message.translation) {
+            if (marks.contains(mark) && metrics.horizontalAdvance(mark) > letter)
+                wide << QStringLiteral("%1 (%2 px, a letter %3 px) in: %4")
+                            .arg(mark)
+                            .arg(metrics.horizontalAdvance(mark))
+                            .arg(letter)
+                            .arg(message.translation);
+        }
+    }
+    QVERIFY2(wide.isEmpty(), qPrintable(QStringLiteral("%1 wide marks, first: %2").arg(wide.size()).arg(wide.value(0))));
 }
 
 QTEST_MAIN(TestTranslations)
