@@ -13,7 +13,9 @@
 #include "ui/mainwidget/devicePage/ddevicelistitem.h"
 #include "ui/mainwidget/devicePage/keyPages/dcustomeventlistpage.h"
 #include "ui/mainwidget/devicePage/keyPages/dcustomeventwidget.h"
+#include "ui/mainwidget/devicePage/keyPages/dsoftkeyboardpage.h"
 #include "ui/mainwidget/devicePage/keyPages/keyassignmentpage.h"
+#include "ui/mainwidget/devicePage/keyPages/softkeyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardbutcustom.h"
 #include "ui/mainwidget/devicePage/keyboard/keyboardpage.h"
 #include "ui/widgets/cbnotice.h"
@@ -46,6 +48,8 @@ private slots:
     void cleanup();
 
     void remapFromKeyboardClickReachesTheKeyboard();
+    void secondRemapTakesTheSoftKeyboardsKey_data();
+    void secondRemapTakesTheSoftKeyboardsKey();
     void keyOpensThePageOfItsAssignment_data();
     void keyOpensThePageOfItsAssignment();
     void functionNeedsAnOpenDeviceAndAKey();
@@ -163,6 +167,44 @@ void TestDevicePageKeys::remapFromKeyboardClickReachesTheKeyboard()
     // The keyboard reports A; the program answers with B, and with nothing once A is up.
     QCOMPARE(keyboardAnswer("0000040000000000"), QByteArray("0000050000000000"));
     QCOMPARE(keyboardAnswer("0000000000000000"), QByteArray("0000000000000000"));
+}
+
+void TestDevicePageKeys::secondRemapTakesTheSoftKeyboardsKey_data()
+{
+    // What the user does after the first remap was saved, with the remap page still shown.
+    QTest::addColumn<bool>("clickChosenKeyAgain");
+    QTest::newRow("soft key right after OK") << false;
+    QTest::newRow("chosen key clicked again") << true;
+}
+
+void TestDevicePageKeys::secondRemapTakesTheSoftKeyboardsKey()
+{
+    QFETCH(bool, clickChosenKeyAgain);
+    // Real focus: the field is armed by the focus it gets, not by a stand-in call.
+    page()->show();
+    QApplication::setActiveWindow(page());
+    QVERIFY(QTest::qWaitForWindowActive(page()));
+    auto *field = page()->findChild<QLineEdit *>(QStringLiteral("lineEdit_changForKey"));
+    auto *soft = page()->findChild<DSoftKeyboardPage *>();
+    QVERIFY(field && soft);
+    auto *ok = m_fixture->widget<QWidget>("page_RemapKey")->findChild<QPushButton *>(QStringLiteral("pushButton_OK"));
+
+    clickKey(kUsageA);
+    clickFunction("toolButton_RemapKey");
+    QTest::mouseClick(soft->keyButton(kUsageB), Qt::LeftButton);
+    QCOMPARE(field->text(), QStringLiteral("B"));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(item(kUsageA), QStringLiteral("0|1|5"));
+
+    if (clickChosenKeyAgain)
+        clickKey(kUsageA);
+    QCOMPARE(shownFunctionPage(), QStringLiteral("page_RemapKey"));
+    QTest::mouseClick(soft->keyButton(kUsageC), Qt::LeftButton);
+    QCOMPARE(field->text(), QStringLiteral("C"));
+    // The field is armed again: a key of the global capture reaches it too.
+    QVERIFY(field->hasFocus());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(item(kUsageA), QStringLiteral("0|1|6"));
 }
 
 void TestDevicePageKeys::keyOpensThePageOfItsAssignment_data()

@@ -103,7 +103,7 @@ void DDevicePage::onChangKeyOrCombinationKeyFocusIn(bool focusIn)
 
 void DDevicePage::onSoftKeyboardClicked(int keyDec, QString)
 {
-    m_keyAssignment->captureKey(keyDec);
+    m_keyAssignment->softKeyClicked(keyDec);
 }
 
 void DDevicePage::onHookKeyboardRecviveStreamToDevice(int, int keyCode, int flag)

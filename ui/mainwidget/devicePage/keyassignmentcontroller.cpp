@@ -157,7 +157,7 @@ void KeyAssignmentController::createPages()
     connect(
         m_softKeyboard, &DSoftKeyboardPage::sigSoftKeyboardAlreadyLoad, this, &KeyAssignmentController::readKeyNames);
     connect(m_softKeyboard, &DSoftKeyboardPage::sigSoftKeyboardClicked, this,
-        [this](int keyDec, const QString &) { captureKey(keyDec); });
+        [this](int keyDec, const QString &) { softKeyClicked(keyDec); });
     m_softKeyboard->loadKeyboardInfo();
     m_codeNames = m_softKeyboard->getKeyNameMap();
 
@@ -534,6 +534,14 @@ void KeyAssignmentController::captureKey(int keyDec)
         m_remapPage->setKey(keyDec);
     else if (m_selectedPage == kSelectPage[Fn::FnCombination])
         m_combinationPage->setKey(keyDec);
+}
+
+void KeyAssignmentController::softKeyClicked(int keyDec)
+{
+    if (m_selectedPage == kSelectPage[Fn::FnRemap]
+        && m_widgets.functionArea->currentWidget() == m_widgets.functionHosts[Fn::FnRemap])
+        m_remapPage->armKeyField();
+    captureKey(keyDec);
 }
 
 void KeyAssignmentController::hookKey(int keyCode, int flag)

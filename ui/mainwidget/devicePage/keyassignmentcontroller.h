@@ -141,6 +141,9 @@ public:
     // The remap or combination field takes captured keys while it has the focus.
     void setCaptureFocus(bool focusIn);
     void captureKey(int keyDec);
+    // A key clicked on the on-screen keyboard: with the remap page shown it is that page's choice, wherever the
+    // focus went since (its own OK, the chosen key clicked again), and its field takes the focus back.
+    void softKeyClicked(int keyDec);
     // A key of the global capture: only key downs of known keys, while the key or the profile area was opened last.
     void hookKey(int keyCode, int flag);
     void resetSoftKeys();

@@ -64,6 +64,11 @@ void DChangeKeyPage::setKey(int keyDec)
         save();
 }
 
+void DChangeKeyPage::armKeyField()
+{
+    ui->lineEdit_changForKey->setFocus();
+}
+
 void DChangeKeyPage::setAutoSaveMode(int mode)
 {
     m_autoSaveMode = mode;

@@ -24,6 +24,8 @@ public:
     void loadCustomKeyInfo() override;
     // A chosen target (HID usage); one without a caption is ignored. In auto-save mode it is stored at once.
     void setKey(int keyDec);
+    // Gives the key field the focus (and with it the capture) again, as when the page is shown.
+    void armKeyField();
     // 1 hides OK and Cancel and stores every accepted target at once.
     void setAutoSaveMode(int mode);
     void updataAllUI() override;
