@@ -391,8 +391,8 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
         return profileLabelPressed(event);
     if (watched == ui->toolButton_Explain)
         m_onboard->explainButtonHovered(event);
-    // Once the strip has taken its new size (its own handling of the resize comes after this filter).
-    if (watched == ui->scrollArea && event->type() == QEvent::Resize)
+    // Once the strip has taken its new size or is shown (its own handling of the resize comes after this filter).
+    if (watched == ui->scrollArea && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         QMetaObject::invokeMethod(this, &DDevicePage::fitDeviceEntries, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
 }

@@ -397,8 +397,9 @@ void DDevicePage::fitDeviceEntries()
         wholes << item->wholeWidth();
         leasts << item->leastWidth();
     }
+    // A strip not shown has no room of its own yet: its entries keep their whole names until it is shown.
     const int room = ui->scrollArea->viewport()->width() - spacing * std::max(0, int(wholes.size()) - 1);
-    const int cap = sharedWidthCap(room, wholes, leasts);
+    const int cap = ui->scrollArea->isVisible() ? sharedWidthCap(room, wholes, leasts) : QWIDGETSIZE_MAX;
     for (DDeviceListItem *item : qAsConst(m_devices.items))
         item->setRoom(cap);
 }
