@@ -244,6 +244,9 @@ private Q_SLOTS:
             const QString shown = withoutIsolates(row->displayedName());
             QVERIFY2(shown.contains(ends.at(i)), qPrintable(shown));
             QVERIFY2(shown.contains(QStringLiteral("Vuq")), qPrintable(shown));
+            // The name takes the room the progress column can spare: in English the model's name stays whole.
+            if (language == QLatin1String("English"))
+                QVERIFY2(shown.contains(QStringLiteral("Vuq Strike 104 Pro")), qPrintable(shown));
         }
     }
 

@@ -23,6 +23,8 @@ constexpr int kOpaque = 255;
 constexpr int kShownSerialChars = 6;
 // A model name shortened to fewer characters than this no longer says which model it is.
 constexpr int kLeastNameChars = 4;
+// The name column's width when the row has no room to spare.
+constexpr int kLeastNameColumnWidth = 165;
 
 // The model as the window names it: its product name and "like name".
 QString modelName(const QString &model)
@@ -175,10 +177,28 @@ void UpdateFirmwareInfoItem::fitNameLater()
     });
 }
 
+void UpdateFirmwareInfoItem::claimNameRoom()
+{
+    // The name column asks for what its whole text needs, up to the room the row's other columns leave at their
+    // least widths (the progress column's texts whole); past that the name gives way.
+    QLabel *label = ui->label_HidLikeName;
+    const QFontMetrics metrics = label->fontMetrics();
+    const int frame = label->width() - label->contentsRect().width() + 2 * label->margin() + qMax(0, label->indent());
+    const int wanted = metrics.horizontalAdvance(wholeName() + QLatin1Char(' ')) + frame;
+    const int others = ui->frame->minimumSizeHint().width() + ui->frame_Left->layout()->spacing()
+        + ui->frame_Center->minimumSizeHint().width() + ui->frame_Right->minimumSizeHint().width();
+    const int room = ui->frame_Bg->layout()->contentsRect().width() - others;
+    const int claim = qBound(kLeastNameColumnWidth, wanted, qMax(kLeastNameColumnWidth, room));
+    if (label->minimumWidth() != claim)
+        label->setMinimumWidth(claim);
+}
+
 void UpdateFirmwareInfoItem::fitName()
 {
     QLabel *label = ui->label_HidLikeName;
     label->ensurePolished();
+    if (label->isVisible())
+        claimNameRoom();
     const QFontMetrics metrics = label->fontMetrics();
     // A shortened name keeps a blank's width from the column beside it, which the form sets only 2 px away.
     const int room = label->contentsRect().width() - 2 * label->margin() - qMax(0, label->indent())

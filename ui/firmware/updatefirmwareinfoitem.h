@@ -92,6 +92,8 @@ private:
     // Fits the name into the room its label has; once the layout has settled.
     void fitNameLater();
     void fitName();
+    // Widens the name column into the room the progress column does not need.
+    void claimNameRoom();
     // The link is gone, or found its keyboard unplugged.
     bool keyboardGone() const;
 
