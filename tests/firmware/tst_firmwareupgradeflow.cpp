@@ -1253,9 +1253,10 @@ private Q_SLOTS:
             loaderPath = kForeignLoaderPath;
             break;
         }
-        case MouseOnPortWithinWindow: {
+        case MouseOnPortWithinWindow:
+        case MouseThenManyElsewhere: {
             // The mouse is on the keyboard's port 1-2 from 0.8 s to 3.0 s after the keyboard left; a boot loader
-            // comes there at 4.0 s.
+            // comes there at 4.0 s. Then, on the second route, 70 devices come and go on port 1-7 before Upgrade.
             STOP_ON_FAILURE(openWithBothKeyboards());
             row = m_dialog->rows().at(1);
             STOP_ON_FAILURE(restartAndPullOut(row));
@@ -1273,6 +1274,13 @@ private Q_SLOTS:
             notifier()->remove(int(mouse.vid), int(mouse.pid), mouseNode);
             clock.advance(1000);
             STOP_ON_FAILURE(bootLoaderArrives("bl4", kFourthLoaderPath));
+            if (route == MouseThenManyElsewhere) {
+                setPort("/dev/hidraw21", "1-7");
+                for (int i = 0; i < 70; ++i) {
+                    notifier()->arrive(0x1234, 0x5678, QStringLiteral("/dev/hidraw21"));
+                    notifier()->remove(0x1234, 0x5678, QStringLiteral("/dev/hidraw21"));
+                }
+            }
             break;
         }
         case CutUnheardThenAnotherOnItsNode: {
@@ -1288,32 +1296,6 @@ private Q_SLOTS:
             row = m_dialog->rows().first();
             model = QStringLiteral("Kbx054Q");
             loaderPath = kLoaderPath;
-            break;
-        }
-        case MouseThenManyElsewhere: {
-            // As above, then 70 devices come and go on port 1-7 before Upgrade.
-            STOP_ON_FAILURE(openWithBothKeyboards());
-            row = m_dialog->rows().at(1);
-            STOP_ON_FAILURE(restartAndPullOut(row));
-            hidsim::DeviceConfig mouse = hidsim::DeviceConfig::mouse("m1");
-            mouse.path = kMousePath;
-            mouse.plugged = false;
-            hidsim::Device m1 = hidsim::addDevice(mouse);
-            setPort(kMousePath, "1-2");
-            const QString mouseNode = QString::fromStdString(kMousePath);
-            clock.advance(800);
-            m1.plug();
-            notifier()->arrive(int(mouse.vid), int(mouse.pid), mouseNode);
-            clock.advance(2200);
-            m1.unplug();
-            notifier()->remove(int(mouse.vid), int(mouse.pid), mouseNode);
-            clock.advance(1000);
-            STOP_ON_FAILURE(bootLoaderArrives("bl4", kFourthLoaderPath));
-            setPort("/dev/hidraw21", "1-7");
-            for (int i = 0; i < 70; ++i) {
-                notifier()->arrive(0x1234, 0x5678, QStringLiteral("/dev/hidraw21"));
-                notifier()->remove(0x1234, 0x5678, QStringLiteral("/dev/hidraw21"));
-            }
             break;
         }
         case LineKeptAfterNoAndAnotherCompletes: {

@@ -24,6 +24,18 @@ using namespace vuq;
 
 namespace {
 
+// A handshake every 40 ms, an answer awaited 200 ms and a stopped device opened again after 50 ms to 200 ms, so that
+// a device that stops answering is seen, and opened again, within a test's patience.
+void useQuickAnswerTiming()
+{
+    DeviceAnswerTiming timing;
+    timing.handshakePeriodMs = 40;
+    timing.handshakeAnswerTimeoutMs = 200;
+    timing.firstReopenDelayMs = 50;
+    timing.maxReopenDelayMs = 200;
+    setDeviceAnswerTiming(timing);
+}
+
 // Counts the link's "opening ... again in" lines while it lives, each one more attempt planned; the link's other
 // debug lines it turns on for this are dropped.
 class ReopenLines
@@ -707,12 +719,7 @@ void TestDDeviceKeyboardLink::stoppedDeviceIsOpenedAgain_data()
 void TestDDeviceKeyboardLink::stoppedDeviceIsOpenedAgain()
 {
     QFETCH(QString, fault);
-    DeviceAnswerTiming timing;
-    timing.handshakePeriodMs = 40;
-    timing.handshakeAnswerTimeoutMs = 200;
-    timing.firstReopenDelayMs = 50;
-    timing.maxReopenDelayMs = 200;
-    setDeviceAnswerTiming(timing);
+    useQuickAnswerTiming();
     // A device that was given its serial number by this link: opened again, it is not given another one.
     hidsim::DeviceConfig config = hidsim::DeviceConfig::keyboard();
     connectReady(config);
@@ -761,12 +768,7 @@ void TestDDeviceKeyboardLink::mouseWhoseInquiryFailsOnceRecovers_data()
 void TestDDeviceKeyboardLink::mouseWhoseInquiryFailsOnceRecovers()
 {
     QFETCH(bool, stoppedFirst);
-    DeviceAnswerTiming timing;
-    timing.handshakePeriodMs = 40;
-    timing.handshakeAnswerTimeoutMs = 200;
-    timing.firstReopenDelayMs = 50;
-    timing.maxReopenDelayMs = 200;
-    setDeviceAnswerTiming(timing);
+    useQuickAnswerTiming();
     hidsim::DeviceConfig config = hidsim::DeviceConfig::mouse();
     config.serial = kSerial32;
     addDevice(config);
@@ -803,12 +805,7 @@ void TestDDeviceKeyboardLink::mouseWhoseInquiryFailsOnceRecovers()
 // removal scan closes it).
 void TestDDeviceKeyboardLink::unplugIsLeftToTheRemovalScan()
 {
-    DeviceAnswerTiming timing;
-    timing.handshakePeriodMs = 40;
-    timing.handshakeAnswerTimeoutMs = 200;
-    timing.firstReopenDelayMs = 50;
-    timing.maxReopenDelayMs = 200;
-    setDeviceAnswerTiming(timing);
+    useQuickAnswerTiming();
     connectReady(hidsim::DeviceConfig::keyboard());
     QSignalSpy stopped(m_link.get(), &DDeviceKeyboardLink::deviceStoppedAnswering);
     QPointer<MainHidInterFace> transport = m_link->getHidInterface();

@@ -87,23 +87,8 @@ public:
         for (QAbstractButton *other : group->buttons()) {
             if (other == chosen || !isMark(other) || other->size() != chosen->size())
                 continue;
-            const QRect otherArea = seen(other, other->rect());
-            // What most of each shows (a tile behind the chosen one), or the strokes of each.
-            const QColor chosenFace = prevailing(m_picture, chosenArea);
-            const QColor otherFace = prevailing(m_picture, otherArea);
-            const ScreenText chosenInk = readInk(m_picture, chosenArea);
-            const ScreenText otherInk = readInk(m_picture, otherArea);
-            ScreenText reading;
-            reading.ink = chosenFace;
-            reading.ground = otherFace;
-            reading.contrast = vuq::contrastRatio(chosenFace, otherFace);
-            const double byStrokes = vuq::contrastRatio(chosenInk.ink, otherInk.ink);
-            if (byStrokes > reading.contrast) {
-                reading.ink = chosenInk.ink;
-                reading.ground = otherInk.ink;
-                reading.contrast = byStrokes;
-            }
-            record(chosen, reading, QStringLiteral("chosen, against ") + other->objectName());
+            record(chosen, chosenAgainstOther(chosenArea, seen(other, other->rect())),
+                QStringLiteral("chosen, against ") + other->objectName());
         }
         // Inside the tile's rounded corners, where the ground round it shows.
         record(chosen, readInk(m_picture, chosenArea.adjusted(kMargin, kMargin, -kMargin, -kMargin)),
@@ -191,14 +176,10 @@ private:
         return longest;
     }
 
-    // The chosen tab told from another by more than hue: their faces, or their texts, at 3:1 apart, or a line (an
-    // underline) at 3:1 on the chosen one's face, as long as most of its text, that the other does not draw.
-    void readChosenTab(QAbstractButton *chosen, QAbstractButton *other)
+    // The chosen control against another: what most of each shows (a tile behind the chosen one), or the strokes of
+    // each, whichever differs more.
+    ScreenText chosenAgainstOther(const QRect &chosenArea, const QRect &otherArea) const
     {
-        const QRect chosenArea = seen(chosen, chosen->rect());
-        const QRect otherArea = seen(other, other->rect());
-        if (chosenArea.isEmpty() || otherArea.isEmpty())
-            return;
         const QColor chosenFace = prevailing(m_picture, chosenArea);
         const QColor otherFace = prevailing(m_picture, otherArea);
         const ScreenText chosenInk = readInk(m_picture, chosenArea);
@@ -207,15 +188,31 @@ private:
         reading.ink = chosenFace;
         reading.ground = otherFace;
         reading.contrast = vuq::contrastRatio(chosenFace, otherFace);
-        if (vuq::contrastRatio(chosenInk.ink, otherInk.ink) > reading.contrast) {
+        const double byStrokes = vuq::contrastRatio(chosenInk.ink, otherInk.ink);
+        if (byStrokes > reading.contrast) {
             reading.ink = chosenInk.ink;
             reading.ground = otherInk.ink;
-            reading.contrast = vuq::contrastRatio(chosenInk.ink, otherInk.ink);
+            reading.contrast = byStrokes;
         }
+        return reading;
+    }
+
+    // The chosen tab told from another by more than hue: their faces, or their texts, at 3:1 apart, or a line (an
+    // underline) at 3:1 on the chosen one's face, as long as most of its text, that the other does not draw.
+    void readChosenTab(QAbstractButton *chosen, QAbstractButton *other)
+    {
+        const QRect chosenArea = seen(chosen, chosen->rect());
+        const QRect otherArea = seen(other, other->rect());
+        if (chosenArea.isEmpty() || otherArea.isEmpty())
+            return;
+        ScreenText reading = chosenAgainstOther(chosenArea, otherArea);
+        const QColor chosenFace = prevailing(m_picture, chosenArea);
+        const QColor otherFace = prevailing(m_picture, otherArea);
         const int chosenText = chosen->fontMetrics().horizontalAdvance(chosen->text());
         const int otherText = other->fontMetrics().horizontalAdvance(other->text());
         if (reading.contrast < vuq::kControlContrast && longestLine(chosenArea, chosenFace) >= chosenText * 3 / 4
             && longestLine(otherArea, otherFace) < otherText / 2) {
+            const ScreenText chosenInk = readInk(m_picture, chosenArea);
             reading.ink = chosenInk.ink;
             reading.ground = chosenFace;
             reading.contrast = chosenInk.contrast;
