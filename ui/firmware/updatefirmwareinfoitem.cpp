@@ -6,6 +6,7 @@
 #include "hid/hidreport.h"
 #include "hid/mainhidinterface.h"
 #include "ui/firmware/firmwarequestion.h"
+#include "ui/mainwidget/devicetilemodel.h"
 #include "ui/widgets/lefttorightrun.h"
 #include "ui/widgets/readableonground.h"
 #include "ui/widgets/themetemplate.h"
@@ -19,8 +20,6 @@
 namespace {
 
 constexpr int kOpaque = 255;
-// The end of a serial number that tells two keyboards of one model apart.
-constexpr int kShownSerialChars = 6;
 // A model name shortened to fewer characters than this no longer says which model it is.
 constexpr int kLeastNameChars = 4;
 // The name column's width when the row has no room to spare.
@@ -33,18 +32,6 @@ QString modelName(const QString &model)
     const QString likeName = store->getLikeNameMap().value(model);
     const QString productName = store->getProductNameMap().value(model);
     return productName.isEmpty() ? likeName : productName + QLatin1Char(' ') + likeName;
-}
-
-QString serialEnd(const QString &serial)
-{
-    return serial.size() > kShownSerialChars ? QStringLiteral("…") + serial.right(kShownSerialChars) : serial;
-}
-
-// A name and the end of its serial number, as one text.
-QString nameWithSerialEnd(const QString &name, const QString &end)
-{
-    const QString sentence = QCoreApplication::translate("DDevicePage", "%1, serial number %2");
-    return sentence.arg(name, vuq::leftToRightRun(end, sentence));
 }
 
 // A greyed caption stands this little above the floor for what cannot be chosen.
@@ -146,8 +133,7 @@ void UpdateFirmwareInfoItem::setFirmwareInfo(HidFirmwareInfo info, MainHidInterF
 
 QString UpdateFirmwareInfoItem::keyboardName(const QString &model, const QString &serial)
 {
-    const QString end = serialEnd(serial);
-    return end.isEmpty() ? modelName(model) : nameWithSerialEnd(modelName(model), end);
+    return vuq::nameWithSerialEnd(modelName(model), vuq::serialNumberEnd(serial));
 }
 
 QString UpdateFirmwareInfoItem::wholeName() const
@@ -157,7 +143,7 @@ QString UpdateFirmwareInfoItem::wholeName() const
 
 QString UpdateFirmwareInfoItem::fullName() const
 {
-    return m_showSerialEnd && !m_sn.isEmpty() ? nameWithSerialEnd(modelName(m_hidName), m_sn) : modelName(m_hidName);
+    return vuq::nameWithSerialEnd(modelName(m_hidName), m_showSerialEnd ? m_sn : QString());
 }
 
 void UpdateFirmwareInfoItem::showName()
@@ -206,7 +192,7 @@ void UpdateFirmwareInfoItem::fitName()
     const QString whole = wholeName();
     QString shown = whole;
     if (label->isVisible() && metrics.horizontalAdvance(whole) > room) {
-        const QString end = m_showSerialEnd ? serialEnd(m_sn) : QString();
+        const QString end = m_showSerialEnd ? vuq::serialNumberEnd(m_sn) : QString();
         if (end.isEmpty()) {
             shown = metrics.elidedText(whole, Qt::ElideRight, qMax(0, room));
         } else {
@@ -214,9 +200,9 @@ void UpdateFirmwareInfoItem::fitName()
             // (a row is narrow in most languages), the end follows the shortened name alone.
             const QString name = modelName(m_hidName);
             const int least = metrics.horizontalAdvance(name.left(kLeastNameChars) + QStringLiteral("…"));
-            const int nameRoom = room - metrics.horizontalAdvance(nameWithSerialEnd(QString(), end));
+            const int nameRoom = room - metrics.horizontalAdvance(vuq::nameWithSerialEnd(QString(), end));
             if (nameRoom >= least) {
-                shown = nameWithSerialEnd(metrics.elidedText(name, Qt::ElideRight, nameRoom), end);
+                shown = vuq::nameWithSerialEnd(metrics.elidedText(name, Qt::ElideRight, nameRoom), end);
             } else {
                 const QString tail = QLatin1Char(' ') + vuq::leftToRightRun(end, name);
                 shown

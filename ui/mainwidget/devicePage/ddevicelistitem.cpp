@@ -5,6 +5,7 @@
 #include "data/ddatamanager.h"
 #include "data/devicefacts.h"
 #include "data/themecolors.h"
+#include "ui/mainwidget/devicetilemodel.h"
 #include "ui/widgets/lefttorightrun.h"
 #include "ui/widgets/readableonground.h"
 #include "ui/widgets/themetemplate.h"
@@ -19,8 +20,6 @@ namespace {
 constexpr int kFontPoints = 12;
 constexpr int kEntryWidth = 190;
 constexpr int kEntryHeight = 30;
-// The end of a serial number that tells two devices of one model apart, as the upgrade window shows it.
-constexpr int kShownSerialChars = 6;
 // A model name shortened to make room keeps at least its first letters.
 constexpr int kLeastNameChars = 4;
 // Until the page gives an entry its room, a name with its serial number's end takes what it needs.
@@ -91,8 +90,7 @@ void DDeviceListItem::setDeviceInfo(int vidValue, int pidValue, QString path, QS
 
 void DDeviceListItem::setSerialNumber(const QString &serial)
 {
-    const QString end
-        = serial.size() > kShownSerialChars ? QStringLiteral("\u2026") + serial.right(kShownSerialChars) : serial;
+    const QString end = vuq::serialNumberEnd(serial);
     if (end == serialEnd)
         return;
     serialEnd = end;
@@ -147,8 +145,7 @@ QString DDeviceListItem::leastModelName() const
 
 QString DDeviceListItem::shortTitle(const QString &model) const
 {
-    const QString sentence = QCoreApplication::translate("DDevicePage", "%1, serial number %2");
-    return sentence.arg(model, vuq::leftToRightRun(serialEnd, sentence));
+    return vuq::nameWithSerialEnd(model, serialEnd);
 }
 
 void DDeviceListItem::showName()
