@@ -11,6 +11,7 @@
 #include "data/usersettings.h"
 #include "platform/fileidentity.h"
 #include "platform/fontstandin.h"
+#include "platform/wholefilewriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,16 +23,12 @@
 #include <QLockFile>
 #include <QMutex>
 #include <QRecursiveMutex>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTextCodec>
 
-#include <cerrno>
-#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -88,32 +85,30 @@ void tightenFolder(const QString &path)
     }
 }
 
-// The temporary files the program writes beside its own files: a save's new file before it takes the old one's
-// place ("<file>.XXXXXX"), the settings reader's copies and the old settings file kept during a store
-// (".storeback-XXXXXX"). A program killed inside a save leaves one behind.
-bool isOwnTemporary(const QString &name)
-{
-    static const QRegularExpression pattern(QStringLiteral(
-        "^(?:(?:DulvexConfig\\.ini|dulvexMacro\\.xml|dulvexProFile\\.xml|dulvexOnboardProFile\\.xml"
-        "|OnboardDefaultProFile\\.xml|OnboardFN1ProFile\\.xml)\\.|\\.storeback-)[A-Za-z0-9]{6}$"));
-    return pattern.match(name).hasMatch();
-}
-
-// Removes the temporaries of saves that a kill or a crash cut off, in the folder and below it (links not
-// followed). Only one instance of the program runs, and none of its saves has begun yet.
-void removeStaleTemporaries(const QString &path)
+// Removes the leftovers of writes that a kill, a crash or a power cut stopped before they were finished, in the
+// folder and below it (links not followed): only files named as the program's own writer names its temporaries
+// (vuq::WholeFileWriter), which no user copy is. Such a write was never told done; the file it was for stays as
+// it is. Only one instance of the program runs, and none of its writes has begun yet.
+void removeStaleTemporaries(DDataManager &store, const QString &path, bool recursive,
+    const std::function<bool(const QString &)> &isLeftover)
 {
     if (isSharedDataFolder(path))
         return;
-    QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
+        recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
     while (it.hasNext()) {
         it.next();
-        if (!isOwnTemporary(it.fileName()))
+        if (!isLeftover(it.fileName()))
             continue;
-        if (QFile::remove(it.filePath()))
-            qCInfo(lcApp) << "removed the temporary file of a save that was cut off:" << it.filePath();
+        const bool removed = QFile::remove(it.filePath());
+        const QString line = (removed ? QStringLiteral("removed the temporary file of a write that was never finished: ")
+                                      : QStringLiteral("cannot remove the temporary file of a write that was never finished: "))
+            + it.filePath();
+        if (removed)
+            qCInfo(lcApp).noquote() << line;
         else
-            qCWarning(lcApp) << "cannot remove the temporary file of a save that was cut off:" << it.filePath();
+            qCWarning(lcApp).noquote() << line;
+        store.writeLog(line);
     }
 }
 
@@ -158,11 +153,11 @@ const QStringList &commandKeys()
     return keys;
 }
 
-// What the settings reader reads from the bytes of a user INI, every group of it (through a temporary file beside
-// it: the reader takes only files).
-std::optional<QVariantMap> settingsRead(const QByteArray &data, const QString &folder)
+// What the settings reader reads from the bytes of a user INI, every group of it (through a temporary file of the
+// user's temporary folder, removed at once: the reader takes only files).
+std::optional<QVariantMap> settingsRead(const QByteArray &data)
 {
-    QTemporaryFile file(folder + QStringLiteral("/.storeback-XXXXXX"));
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/vuq-settingsread-XXXXXX"));
     if (!file.open() || file.write(data) != data.size() || !file.flush())
         return std::nullopt;
     QSettings ini(file.fileName(), QSettings::IniFormat);
@@ -183,7 +178,7 @@ struct StoreBack
     QByteArray value; // the value as written, when refused
 };
 
-StoreBack storedBack(const QByteArray &data, const QString &key, const QString &folder)
+StoreBack storedBack(const QByteArray &data, const QString &key)
 {
     const vuq::IniFileReader::Occurrence line = vuq::IniFileReader(data, { key }).kept(key);
     if (!line.found())
@@ -203,8 +198,8 @@ StoreBack storedBack(const QByteArray &data, const QString &key, const QString &
     if (vuq::IniFileReader(changed, {}).readCost() > vuq::kMaxUserIniReadCost)
         return refused(QStringLiteral("stored back, the file would cost too much to read"));
     // The settings reader is asked: every other value as before, and this one as meant.
-    const std::optional<QVariantMap> before = settingsRead(data, folder);
-    std::optional<QVariantMap> after = settingsRead(changed, folder);
+    const std::optional<QVariantMap> before = settingsRead(data);
+    std::optional<QVariantMap> after = settingsRead(changed);
     if (!before || !after)
         return refused(QStringLiteral("no temporary file could be written beside it"));
     const QString meantText = vuq::IniUtf8Codec::instance()->toUnicode(meant);
@@ -220,27 +215,11 @@ StoreBack storedBack(const QByteArray &data, const QString &key, const QString &
 
 bool vuq::writeSettingsFileWhole(const QString &path, const QByteArray &data)
 {
-    QSaveFile file(path);
-    // The last bytes stay in the file's buffer until the commit, which would drop an error of that write (a full
-    // disk, the size limit) and put a cut file in the old one's place: they are flushed and checked first.
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.flush()
-        || file.error() != QFileDevice::NoError) {
-        const QString reason = file.error() != QFileDevice::NoError && errno == 0 ? file.errorString()
-                                                                                 : QString::fromLocal8Bit(std::strerror(errno));
-        file.cancelWriting();
-        qCWarning(lcApp) << "the settings file" << path << "could not be written (the old file stays):" << reason;
-        return false;
-    }
-    if (!file.commit()) {
-        qCWarning(lcApp) << "the settings file" << path << "could not be written (the old file stays):"
-                         << file.errorString();
-        return false;
-    }
-    // A new file is the user's alone; an existing one keeps its permissions, of which none is added.
-    keepOnly(path, kPrivateFile);
-    QFile written(path);
-    return written.open(QIODevice::ReadOnly) && written.read(data.size() + 1) == data;
+    QString reason;
+    if (WholeFileWriter::write(path, data, &reason))
+        return true;
+    qCWarning(lcApp).noquote() << "the settings file" << path << "could not be written (the old file stays):" << reason;
+    return false;
 }
 
 namespace {
@@ -283,13 +262,12 @@ std::optional<vuq::FileIdentity> keepHandWrittenCommandLines(const QString &path
     // A file that grew past what the program reads since its size was checked is not written from its start.
     if (read.size() > vuq::kMaxUserIniBytes)
         return std::nullopt;
-    const QString folder = QFileInfo(path).absolutePath();
     QByteArray data = read;
     bool changed = false;
     // A line left as written stays so across the program's writes of the file: it is said once.
     static QSet<QByteArray> said;
     for (const QString &key : commandKeys()) {
-        const StoreBack back = storedBack(data, key, folder);
+        const StoreBack back = storedBack(data, key);
         const QByteArray refusal = (path + key + back.refusal).toUtf8() + back.value;
         if (!back.refusal.isEmpty() && !said.contains(refusal)) {
             said.insert(refusal);
@@ -378,51 +356,6 @@ QString vuq::userIniToOpen(const QString &path)
     return toOpen;
 }
 
-vuq::LinesKept vuq::keepLinesAsWritten(
-    const QString &path, const QByteArray &before, const QStringList &changed, const QStringList &removed)
-{
-    if (before.isEmpty() || before.size() > kMaxUserIniBytes)
-        return LinesKept::AsWritten;
-    QLockFile lock(path + QStringLiteral(".lock"));
-    QFile file(path);
-    if (!lock.lock() || !file.open(QIODevice::ReadOnly))
-        return LinesKept::Failed;
-    const QByteArray written = file.read(kMaxUserIniBytes + 1);
-    file.close();
-    if (written == before || written.size() > kMaxUserIniBytes)
-        return LinesKept::AsWritten;
-    const std::optional<QByteArray> edited = withChanges(before, written, changed, removed);
-    if (!edited || *edited == written || edited->size() > kMaxUserIniBytes
-        || IniFileReader(*edited, {}).readCost() > kMaxUserIniReadCost)
-        return LinesKept::AsWritten;
-    // Only a file that the settings reader reads as the old one with this store's changes takes the place of the
-    // one written. The lines the store did not change are compared as the reader reads them in the old file, not as
-    // the settings object held them: a byte-order mark makes Qt read (and write) the whole file as plain UTF-8,
-    // which changes the bytes of another encoding and escapes written by hand.
-    const QString folder = QFileInfo(path).absolutePath();
-    const std::optional<QVariantMap> was = settingsRead(before, folder);
-    const std::optional<QVariantMap> is = settingsRead(written, folder);
-    const std::optional<QVariantMap> reads = settingsRead(*edited, folder);
-    if (!was || !is || !reads)
-        return LinesKept::Failed;
-    QVariantMap expected = *was;
-    for (const QString &key : changed) {
-        const auto value = is->constFind(key);
-        if (value != is->cend())
-            expected.insert(key, *value);
-        else
-            expected.remove(key);
-    }
-    for (const QString &key : removed)
-        expected.remove(key);
-    if (*reads != expected) {
-        qCDebug(lcApp) << "the settings file" << path << "stays as the settings writer wrote it:"
-                       << "with the lines written by hand kept it would read otherwise";
-        return LinesKept::AsWritten;
-    }
-    return writeSettingsFileWhole(path, *edited) ? LinesKept::Kept : LinesKept::Failed;
-}
-
 namespace {
 
 QStringList &notMadeFolders()
@@ -464,11 +397,20 @@ DDataManager::DDataManager(const QString &builtInIniPath, const QString &program
     , m_programDir(programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir)
 {
     openFoldersAndLog();
-    removeStaleTemporaries(appDataPath);
+    removeStaleTemporaries(*this, appDataPath, true, &vuq::WholeFileWriter::isOwnTemporary);
+
+    const QString userIni = QStringLiteral("%1/%2").arg(userConfigPath, QString::fromLatin1(vuq::UserIniName));
+    // A settings file kept elsewhere through a link (a dotfiles folder) is written in its target's folder: a write
+    // of it cut off leaves its temporary there.
+    const QString target = vuq::WholeFileWriter::replacedFile(userIni);
+    if (!target.isEmpty() && target != userIni) {
+        const QString name = QFileInfo(target).fileName();
+        removeStaleTemporaries(*this, QFileInfo(target).absolutePath(), false,
+            [&name](const QString &file) { return vuq::WholeFileWriter::isOwnTemporaryOf(file, name); });
+    }
 
     vuq::provideFontFamily(QString::fromLatin1(vuq::DefaultFontFamily));
 
-    const QString userIni = QStringLiteral("%1/%2").arg(userConfigPath, QString::fromLatin1(vuq::UserIniName));
     // Reading settings holds the whole file; one far larger than the program writes is set aside unread, and so is
     // anything but a regular file (a FIFO would hold the start for ever).
     vuq::UserSettings user(userIni);

@@ -36,23 +36,9 @@ constexpr qint64 kMaxUserIniReadCost = 16 * kMaxUserIniBytes;
 // stored back first (see readerKeepsMeaning in data/handwrittenlines.h). The file is opened through UserSettings
 // (data/usersettings.h), which calls this.
 QString userIniToOpen(const QString &path);
-// What keepLinesAsWritten did.
-enum class LinesKept {
-    Kept, // the file holds the old bytes with the store's changes
-    AsWritten, // the file stays as the settings writer wrote it (nothing to keep, or kept it would read otherwise)
-    Failed, // the file could not be written or read again: it holds the settings writer's file
-};
-// After the settings writer wrote the user INI at path anew from what it read, with the program's changes (the keys
-// `changed` set and `removed`): puts back the bytes the file held before (`before`) wherever the changes leave them,
-// so that a line written by hand that the program did not change stays as written (the settings writer writes every
-// line in its own form, drops comments, reads the whole file as plain UTF-8 behind a byte-order mark and would move a
-// line that its reader takes for another group). Done only when the file then reads as the old one with the
-// changes, under the writer's lock.
-LinesKept keepLinesAsWritten(
-    const QString &path, const QByteArray &before, const QStringList &changed, const QStringList &removed);
-// Writes the bytes as the settings file at path: a new file that takes the old one's place only once every byte of
-// it was written (the last ones flushed and checked before the commit) and reads back as written. False, logged
-// with the system's reason, when it did not; the old file then stays.
+// Writes the bytes as the settings file at path through vuq::WholeFileWriter (platform/wholefilewriter.h): the old
+// file or the whole new one at every instant. False, logged with the system's reason, when it was not written; the
+// old file then stays.
 bool writeSettingsFileWhole(const QString &path, const QByteArray &data);
 // For tests: called after a command line written by hand was stored back and the file's writer lock let go, the
 // moment another writer's save can land.

@@ -1,8 +1,13 @@
 #include "data/handwrittenlines.h"
 
 #include "data/inifilereader.h"
+#include "data/iniutf8codec.h"
 
+#include <QDataStream>
 #include <QMap>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
 #include <algorithm>
 
@@ -237,6 +242,189 @@ std::optional<QByteArray> withChanges(
             result += '\n';
         result += header + newGroupLines.value(header);
     }
+    return result;
+}
+
+} // namespace vuq
+
+namespace vuq {
+
+namespace {
+
+// As Qt's settings writer escapes a text: the INI codec for what lies outside ASCII, except in the `@ByteArray` and
+// `@Variant` forms, which are escaped byte by byte.
+void escapedText(const QString &text, QByteArray &result)
+{
+    const QTextCodec *codec = IniUtf8Codec::instance();
+    const bool useCodec = !text.startsWith(QLatin1String("@ByteArray(")) && !text.startsWith(QLatin1String("@Variant("));
+    const int startPos = result.size();
+    bool needsQuotes = false;
+    bool escapeNextIfDigit = false;
+    const QChar *unicode = text.unicode();
+    for (int i = 0; i < text.size(); ++i) {
+        const uint ch = unicode[i].unicode();
+        if (ch == ';' || ch == ',' || ch == '=')
+            needsQuotes = true;
+        if (escapeNextIfDigit && ch < 0x80 && isHexDigit(char(ch))) {
+            result += "\\x" + QByteArray::number(ch, 16);
+            continue;
+        }
+        escapeNextIfDigit = false;
+        switch (ch) {
+        case '\0':
+            result += "\\0";
+            escapeNextIfDigit = true;
+            break;
+        case '\a':
+            result += "\\a";
+            break;
+        case '\b':
+            result += "\\b";
+            break;
+        case '\f':
+            result += "\\f";
+            break;
+        case '\n':
+            result += "\\n";
+            break;
+        case '\r':
+            result += "\\r";
+            break;
+        case '\t':
+            result += "\\t";
+            break;
+        case '\v':
+            result += "\\v";
+            break;
+        case '"':
+        case '\\':
+            result += '\\';
+            result += char(ch);
+            break;
+        default:
+            if (ch <= 0x1F || (ch >= 0x7F && !useCodec)) {
+                result += "\\x" + QByteArray::number(ch, 16);
+                escapeNextIfDigit = true;
+            } else if (useCodec && ch >= 0x80) {
+                result += codec->fromUnicode(&unicode[i], 1);
+            } else {
+                result += char(ch);
+            }
+        }
+    }
+    if (needsQuotes
+        || (startPos < result.size() && (result.at(startPos) == ' ' || result.at(result.size() - 1) == ' '))) {
+        result.insert(startPos, '"');
+        result += '"';
+    }
+}
+
+QString variantText(const QVariant &value)
+{
+    switch (value.userType()) {
+    case QMetaType::UnknownType:
+        return QStringLiteral("@Invalid()");
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return QLatin1String("@ByteArray(") + QLatin1String(bytes.constData(), bytes.size()) + QLatin1Char(')');
+    }
+    case QMetaType::QString:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Bool:
+    case QMetaType::Double: {
+        QString text = value.toString();
+        if (text.contains(QChar::Null))
+            return QLatin1String("@String(") + text + QLatin1Char(')');
+        if (text.startsWith(QLatin1Char('@')))
+            text.prepend(QLatin1Char('@'));
+        return text;
+    }
+    case QMetaType::QRect: {
+        const QRect r = value.toRect();
+        return QStringLiteral("@Rect(%1 %2 %3 %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+    case QMetaType::QSize: {
+        const QSize s = value.toSize();
+        return QStringLiteral("@Size(%1 %2)").arg(s.width()).arg(s.height());
+    }
+    case QMetaType::QPoint: {
+        const QPoint p = value.toPoint();
+        return QStringLiteral("@Point(%1 %2)").arg(p.x()).arg(p.y());
+    }
+    default: {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_4_0);
+        stream << value;
+        return QLatin1String("@Variant(") + QLatin1String(bytes.constData(), bytes.size()) + QLatin1Char(')');
+    }
+    }
+}
+
+void escapedKey(const QString &key, QByteArray &result)
+{
+    static const char hexDigits[] = "0123456789ABCDEF";
+    for (const QChar c : key) {
+        const uint ch = c.unicode();
+        if (ch == '/') {
+            result += '\\';
+        } else if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_'
+            || ch == '-' || ch == '.') {
+            result += char(ch);
+        } else if (ch <= 0xFF) {
+            result += '%';
+            result += hexDigits[ch / 16];
+            result += hexDigits[ch % 16];
+        } else {
+            result += "%U";
+            QByteArray hex = QByteArray::number(ch, 16).toUpper();
+            result += QByteArray(4 - hex.size(), '0') + hex;
+        }
+    }
+}
+
+} // namespace
+
+QByteArray settingsWriterValue(const QVariant &value)
+{
+    QByteArray result;
+    const bool list = value.userType() == QMetaType::QStringList
+        || (value.userType() == QMetaType::QVariantList && value.toList().size() != 1);
+    if (!list) {
+        escapedText(variantText(value), result);
+        return result;
+    }
+    const QVariantList items = value.toList();
+    if (items.isEmpty())
+        return QByteArrayLiteral("@Invalid()");
+    for (int i = 0; i < items.size(); ++i) {
+        if (i != 0)
+            result += ", ";
+        escapedText(variantText(items.at(i)), result);
+    }
+    return result;
+}
+
+QByteArray settingsWriterHeader(const QString &key)
+{
+    const int slash = key.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return QByteArrayLiteral("[General]");
+    QByteArray section;
+    escapedKey(key.left(slash), section);
+    if (qstricmp(section.constData(), "general") == 0)
+        return QByteArrayLiteral("[%General]");
+    return '[' + section + ']';
+}
+
+QByteArray settingsWriterKey(const QString &key)
+{
+    const int slash = key.indexOf(QLatin1Char('/'));
+    QByteArray result;
+    escapedKey(slash < 0 ? key : key.mid(slash + 1), result);
     return result;
 }
 

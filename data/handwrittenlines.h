@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <QVariant>
 
 #include <optional>
 
@@ -31,5 +32,15 @@ QByteArray writerForm(const QByteArray &text);
 // found in `written`.
 std::optional<QByteArray> withChanges(
     const QByteArray &before, const QByteArray &written, const QStringList &changed, const QStringList &removed);
+
+// The bytes of a value as Qt's settings writer writes it in a user INI (with the INI codec of
+// vuq::useUserIniCodec): numbers, flags and texts as text, lists separated by ", ", other types in Qt's `@` forms.
+// Qt's settings reader reads them back as the value.
+QByteArray settingsWriterValue(const QVariant &value);
+
+// The `[group]` header line (without its line end) and the key's bytes within it, as Qt's settings writer writes a
+// key (group/key; a key without a group lies in `[General]`).
+QByteArray settingsWriterHeader(const QString &key);
+QByteArray settingsWriterKey(const QString &key);
 
 } // namespace vuq

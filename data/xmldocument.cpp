@@ -6,6 +6,7 @@
 #include "data/xmlsavebatch.h"
 #include "data/xmlsavenotice.h"
 #include "platform/fileidentity.h"
+#include "platform/wholefilewriter.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QList>
 #include <QMutex>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cctype>
@@ -451,18 +451,6 @@ QString systemReasonForUser(const QString &reason)
     return reason;
 }
 
-// Why a write of the file failed. A write that stopped part way (the disk filled up, the file reached the size the
-// system allows) leaves the file without a reason of its own ("Unknown error"): the system's reason for the call
-// that failed is taken then, as the file functions word it.
-QString writeFailureReason(const QFileDevice &file, int systemError)
-{
-    const QString own = file.errorString();
-    // A device without a reason of its own words it as a file without an error does.
-    if (systemError == 0 || (file.error() != QFileDevice::NoError && own != QFile().errorString()))
-        return own;
-    return QString::fromLocal8Bit(std::strerror(systemError));
-}
-
 // Logs a save that failed, with the reason in English, and tells the user in their language.
 void reportSaveFailure(const QString &path, const QString &logReason, const QString &userReason,
     const char *kept = "(the old file stays as it was):")
@@ -471,35 +459,20 @@ void reportSaveFailure(const QString &path, const QString &logReason, const QStr
     XmlSaveNotice::instance()->announceFailed(path, userReason);
 }
 
-// Writes the bytes into a temporary file renamed over the target; the path of the file written, or nothing (the
-// failure reported) when the old file stays.
+// Writes the bytes as the file (vuq::WholeFileWriter: the old file or the whole new one at every instant; a new file
+// is the user's alone, since it may hold typed text, and an existing one keeps its permissions); the path of the
+// file written, or nothing (the failure reported) when the old file stays.
 QString replaceWith(const QString &target, const QByteArray &bytes)
 {
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reportSaveFailure(file.fileName(), file.errorString(), systemReasonForUser(file.errorString()));
+    const QString written = vuq::WholeFileWriter::replacedFile(target);
+    QString reason;
+    if (written.isEmpty() || !vuq::WholeFileWriter::write(written, bytes, &reason)) {
+        if (written.isEmpty())
+            reason = QStringLiteral("No such file or directory");
+        reportSaveFailure(target, reason, systemReasonForUser(reason));
         return QString();
     }
-    // The program's files may hold typed text (macros): a new file is the user's alone. An existing file keeps
-    // its permissions.
-    if (!QFileInfo::exists(file.fileName()))
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    // Small writes stay in the buffer until commit, which would drop an error of that last write (a full disk)
-    // and put an empty file in place of the old one: flush first and check.
-    errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString error = writeFailureReason(file, errno);
-        file.cancelWriting();
-        reportSaveFailure(file.fileName(), error, systemReasonForUser(error));
-        return QString();
-    }
-    errno = 0;
-    if (!file.commit()) {
-        const QString error = writeFailureReason(file, errno);
-        reportSaveFailure(file.fileName(), error, systemReasonForUser(error));
-        return QString();
-    }
-    return file.fileName();
+    return target;
 }
 
 // The text as the parser reads it: up to its first zero byte (the parser's end of text), CR LF and a lone CR made

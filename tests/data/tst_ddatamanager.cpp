@@ -5,6 +5,7 @@
 #include "data/logcollectclass.h"
 #include "data/usersettings.h"
 #include "data/xmlinterface.h"
+#include "platform/wholefilewriter.h"
 #include "filesizelimit.h"
 #include "testsupport.h"
 
@@ -17,6 +18,8 @@
 
 #include <optional>
 
+#include <csignal>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -77,6 +80,9 @@ private Q_SLOTS:
     void dataFolderIsPrivate();
     void readOnlySettingsStayReadOnly();
     void staleTemporariesGoAtAStart();
+    void aStoreKilledAtAnyStepLeavesTheOldOrTheNewFile_data();
+    void aStoreKilledAtAnyStepLeavesTheOldOrTheNewFile();
+    void aLinkedSettingsFileCutByASizeLimitStaysWhole();
     void elidedText();
 };
 
@@ -561,26 +567,132 @@ void TestDDataManager::readOnlySettingsStayReadOnly()
     QVERIFY(QFile::setPermissions(userIni(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
 }
 
-// A save cut off by a kill leaves its temporary file beside the program's file; the next start removes it, and only
-// the program's own.
+// A write cut off by a kill leaves its temporary beside the program's file; the next start removes it, says so in the
+// daily log, and removes nothing else: the user's own copies of the program's files stay, whatever their ending.
 void TestDDataManager::staleTemporariesGoAtAStart()
 {
     const QString config = appData() + QStringLiteral("/UserConfig");
     const QString device = config + QStringLiteral("/Kbx104/0123");
     QVERIFY(QDir().mkpath(device));
-    const QStringList stale = { config + QStringLiteral("/DulvexConfig.ini.Ab12Cd"),
-        config + QStringLiteral("/.storeback-xY9zQ1"), config + QStringLiteral("/dulvexMacro.xml.q1W2e3"),
-        device + QStringLiteral("/dulvexProFile.xml.ZZzz00"), device + QStringLiteral("/OnboardFN1ProFile.xml.a1b2c3") };
+    const QStringList stale = { config + QStringLiteral("/.DulvexConfig.ini.vuq-write-Ab12Cd34Ef56"),
+        config + QStringLiteral("/.dulvexMacro.xml.vuq-write-q1W2e3R4t5Y6"),
+        device + QStringLiteral("/.dulvexProFile.xml.vuq-write-ZZzz00ZZzz00") };
     const QStringList kept = { config + QStringLiteral("/DulvexConfig.ini.broken-20260101-120000"),
+        config + QStringLiteral("/DulvexConfig.ini.backup"), config + QStringLiteral("/DulvexConfig.ini.before"),
+        config + QStringLiteral("/DulvexConfig.ini.2024v1"), config + QStringLiteral("/DulvexConfig.ini.201512"),
+        config + QStringLiteral("/DulvexConfig.ini.Ab12Cd"), config + QStringLiteral("/.storeback-mine01"),
+        config + QStringLiteral("/dulvexMacro.xml.backup"), config + QStringLiteral("/dulvexMacro.xml.151226"),
         config + QStringLiteral("/notes.txt.Ab12Cd"), device + QStringLiteral("/dulvexProFile.xml"),
-        device + QStringLiteral("/Profile1.xml.Ab12Cd"), config + QStringLiteral("/DulvexConfig.ini.Ab12C") };
+        device + QStringLiteral("/dulvexProFile.xml.before"), device + QStringLiteral("/OnboardFN1ProFile.xml.a1b2c3"),
+        config + QStringLiteral("/.DulvexConfig.ini.vuq-write-Ab12Cd34Ef5"),
+        config + QStringLiteral("/DulvexConfig.ini.vuq-write-Ab12Cd34Ef56") };
     for (const QString &path : stale + kept)
         QVERIFY(vuqtest::writeFile(path, "<Parameters"));
-    const DDataManager store;
+    {
+        const DDataManager store;
+    }
     for (const QString &path : stale)
         QVERIFY2(!QFile::exists(path), qPrintable(path));
     for (const QString &path : kept)
         QVERIFY2(QFile::exists(path), qPrintable(path));
+    const QString log = appData() + QStringLiteral("/LogCollect/") + LogCollectClass::fileNameFor(QDate::currentDate());
+    const QByteArray logText = vuqtest::readFile(log);
+    for (const QString &path : stale)
+        QVERIFY2(logText.contains(QFile::encodeName(path)), logText.constData());
+}
+
+namespace {
+
+// A settings file with lines written by hand: notes, a line without `=`, Latin-1 bytes in a command line, an escape.
+const QByteArray kHandWritten = "; r\xe9glages \xe0 la main\n# mine\n[ControlPanel]\nkeyboardSettingsCommand=xdg-open /home/caf\xe9\n"
+                                "not a key line\n[Theme]\nselectThemeIndex = 2 ; dark\n\n[ThemeBgImage]\nBgImageIsUsing=false\n\n"
+                                "[oldVersion]\nVersionInfo=V_1.04.03\n[Mine]\ntab=a\\tb\n";
+
+} // namespace
+
+void TestDDataManager::aStoreKilledAtAnyStepLeavesTheOldOrTheNewFile_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("renamed");
+    using Step = vuq::WholeFileWriter::Step;
+    QTest::newRow("temporary made") << int(Step::TemporaryMade) << false;
+    QTest::newRow("half written") << int(Step::HalfWritten) << false;
+    QTest::newRow("flushed") << int(Step::Flushed) << false;
+    QTest::newRow("read back, before the rename") << int(Step::ReadBack) << false;
+    QTest::newRow("after the rename") << int(Step::Renamed) << true;
+}
+
+// The program is killed at each step of a store; the next start finds the old file or the whole new one, never a mix,
+// with every line written by hand, and removes the store's temporary.
+void TestDDataManager::aStoreKilledAtAnyStepLeavesTheOldOrTheNewFile()
+{
+    QFETCH(int, step);
+    QFETCH(bool, renamed);
+    QVERIFY(QDir().mkpath(QFileInfo(userIni()).path()));
+    // Large enough that the half written is many lines.
+    QByteArray text = kHandWritten;
+    for (int i = 0; i < 400; ++i)
+        text += "[Hand" + QByteArray::number(i) + "]\n; note " + QByteArray::number(i) + "\nkey=v\xe9" + QByteArray::number(i) + "\n";
+    QVERIFY(vuqtest::writeFile(userIni(), text));
+    const QByteArray stored = text + "\n[AutoStart]\nisAutoStart=true\n";
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        vuq::WholeFileWriter::setStepHook([step](vuq::WholeFileWriter::Step at) {
+            if (int(at) == step)
+                ::kill(::getpid(), SIGKILL);
+        });
+        vuq::UserSettings settings(userIni());
+        settings.setValue(QLatin1String(vuq::UserIni::IsAutoStart), true);
+        settings.sync();
+        ::_exit(3);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, qPrintable(QString::number(status)));
+    const QStringList left = QDir(QFileInfo(userIni()).path())
+                                 .entryList({ QStringLiteral(".DulvexConfig.ini.vuq-write-*") }, QDir::Files | QDir::Hidden);
+    QCOMPARE(left.size(), renamed ? 0 : 1);
+    QCOMPARE(vuqtest::readFile(userIni()), renamed ? stored : text);
+    {
+        const DDataManager start;
+        QCOMPARE(vuq::UserSettings(userIni()).value(QLatin1String(vuq::UserIni::SelectThemeIndex)).toInt(), 2);
+    }
+    QVERIFY(QDir(QFileInfo(userIni()).path())
+                .entryList({ QStringLiteral(".DulvexConfig.ini.vuq-write-*") }, QDir::Files | QDir::Hidden)
+                .isEmpty());
+    QCOMPARE(vuqtest::readFile(userIni()), renamed ? stored : text);
+}
+
+// A settings file that is a link to a file elsewhere (a dotfiles folder), and a store cut by the size limit a shell
+// leaves in place: the store is told failed, the link's target keeps its bytes and the link stays a link. A store
+// that fits is written into the target.
+void TestDDataManager::aLinkedSettingsFileCutByASizeLimitStaysWhole()
+{
+    QTemporaryDir dotfiles;
+    const QString target = dotfiles.filePath(QStringLiteral("dulvex.ini"));
+    QVERIFY(vuqtest::writeFile(target, kHandWritten));
+    QVERIFY(QDir().mkpath(QFileInfo(userIni()).path()));
+    QVERIFY(QFile::link(target, userIni()));
+    {
+        vuq::UserSettings settings(userIni());
+        settings.setValue(QLatin1String(vuq::UserIni::IsCloseToTray), false);
+        vuqtest::FileSizeLimit limit(kHandWritten.size() + 4);
+        QVERIFY(limit.isSet());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be written .*File too large")));
+        QVERIFY(!settings.sync());
+        QVERIFY(!settings.contains(QLatin1String(vuq::UserIni::IsCloseToTray)));
+    }
+    QVERIFY(QFileInfo(userIni()).isSymLink());
+    QCOMPARE(vuqtest::readFile(target), kHandWritten);
+    QCOMPARE(QDir(dotfiles.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("dulvex.ini") });
+    {
+        vuq::UserSettings settings(userIni());
+        settings.setValue(QLatin1String(vuq::UserIni::IsCloseToTray), false);
+        QVERIFY(settings.sync());
+    }
+    QVERIFY(QFileInfo(userIni()).isSymLink());
+    QCOMPARE(vuqtest::readFile(target), kHandWritten + "\n[CloseToTray]\nisCloseToTray=false\n");
 }
 
 void TestDDataManager::elidedText()

@@ -32,7 +32,7 @@ private Q_SLOTS:
     void aLoneHalfOfACharacterIsKept();
     void costlyFileIsSetAsideUnread();
     void aSaveRightAfterTheStoreBackIsLookedAt();
-    void aStoreDuringAnOutsideRewriteKeepsEveryValue();
+    void aValueSetIsStoredWhateverWasFirstRead();
     void aListWrittenAnewLeavesTheOtherLines();
     void largestFileTheProgramWritesIsRead();
 };
@@ -336,25 +336,25 @@ void TestUserSettings::aSaveRightAfterTheStoreBackIsLookedAt()
     QCOMPARE(fileBytes(path), QByteArray("[ControlPanel]\nkeyboardSettingsCommand=touch \\\"c d\\\"\n"));
 }
 
-// A store that comes while another program rewrites the file in place reads the file cut short; every value the
-// settings object held is written all the same, beside the one stored.
-void TestUserSettings::aStoreDuringAnOutsideRewriteKeepsEveryValue()
+// What a store sets is what the file holds after it: a value set back to the one the object first read is written
+// too, over what another store wrote meanwhile. The store takes the file as it is then, with its own key changed.
+void TestUserSettings::aValueSetIsStoredWhateverWasFirstRead()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("DulvexConfig.ini"));
-    const QByteArray text
-        = "[Language]\nselectLanguageIndex=3\n[Theme]\nselectThemeIndex=2\n[oldVersion]\nVersionInfo=V_1.04.03\n";
-    writeFile(path, text);
-    vuq::UserSettings dialog(path);
-    // The other program has written the first part of the file anew.
-    writeFile(path, text.left(text.indexOf("[Theme]") + 4));
-    dialog.setValue(QLatin1String(vuq::UserIni::IsAutoStart), false);
-    dialog.sync();
-    const vuq::UserSettings stored(path);
-    QCOMPARE(stored.value(QLatin1String(vuq::UserIni::SelectLanguageIndex)).toString(), QStringLiteral("3"));
-    QCOMPARE(stored.value(QLatin1String(vuq::UserIni::SelectThemeIndex)).toString(), QStringLiteral("2"));
-    QCOMPARE(stored.value(QLatin1String(vuq::UserIni::VersionInfo)).toString(), QStringLiteral("V_1.04.03"));
-    QCOMPARE(stored.value(QLatin1String(vuq::UserIni::IsAutoStart)).toString(), QStringLiteral("false"));
+    writeFile(path, "; mine\n[G]\nk=1\nother=x\n");
+    vuq::UserSettings a(path);
+    QCOMPARE(a.value(QStringLiteral("G/k")).toInt(), 1);
+    {
+        vuq::UserSettings b(path);
+        b.setValue(QStringLiteral("G/k"), 2);
+        QVERIFY(b.sync());
+    }
+    QCOMPARE(fileBytes(path), QByteArray("; mine\n[G]\nk=2\nother=x\n"));
+    a.setValue(QStringLiteral("G/k"), 1);
+    QVERIFY(a.sync());
+    QCOMPARE(fileBytes(path), QByteArray("; mine\n[G]\nk=1\nother=x\n"));
+    QCOMPARE(QSettings(path, QSettings::IniFormat).value(QStringLiteral("G/k")).toInt(), 1);
 }
 
 // The program writes its list of notes anew: the lines of the old list change or go, and the lines written by hand

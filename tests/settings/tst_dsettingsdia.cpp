@@ -34,6 +34,9 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <optional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -140,6 +143,7 @@ private Q_SLOTS:
     void eachStoreIsJudgedByItsOwnWrite();
     void aCutWriteIsToldAndLeavesTheFile_data();
     void aCutWriteIsToldAndLeavesTheFile();
+    void aRefusedStoreIsNotWrittenOnceTheFileMayBe();
     void twoStoresKeepTheLinesWrittenByHand_data();
     void twoStoresKeepTheLinesWrittenByHand();
     void escapeLiftsTheOverlay();
@@ -694,7 +698,7 @@ void TestDSettingsDia::aCutWriteIsToldAndLeavesTheFile()
     }
     QCOMPARE(vuqtest::readFile(userIniPath()), text);
     const QStringList left = QDir(folder).entryList(
-        { QStringLiteral(".storeback-*"), QStringLiteral("DulvexConfig.ini.??????") }, QDir::Files | QDir::Hidden);
+        { QStringLiteral("*.vuq-write-*") }, QDir::Files | QDir::Hidden);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
 
     // The next store that reaches the file stores its own value only.
@@ -705,6 +709,44 @@ void TestDSettingsDia::aCutWriteIsToldAndLeavesTheFile()
     QVERIFY2(after.startsWith(text), after.right(300).constData());
     QCOMPARE(storedValue(key), stored);
     QCOMPARE(storedValue(QLatin1String(vuq::UserIni::MainWinIdNum)), QStringLiteral("42"));
+}
+
+// A store the file refused (a read-only file; for root, who writes one all the same, the size limit), then the cause
+// gone while the program runs: opening the dialog again, and the events that follow, write nothing. The file keeps
+// its lines written by hand byte for byte.
+void TestDSettingsDia::aRefusedStoreIsNotWrittenOnceTheFileMayBe()
+{
+    QByteArray text = sixHundredLines(m_dir.path());
+    text.prepend("; r\xe9glages\nno equals sign here\n");
+    QVERIFY(vuqtest::writeFile(userIniPath(), text));
+    const bool root = ::geteuid() == 0;
+    {
+        DSettingsDia dialog;
+        dialog.show();
+        auto *close = child<QCheckBox>(dialog, "checkBox_Close");
+        const bool wasChecked = close->isChecked();
+        {
+            std::optional<vuqtest::FileSizeLimit> limit;
+            if (root)
+                limit.emplace(text.size() - 1);
+            else
+                QVERIFY(QFile::setPermissions(userIniPath(), QFileDevice::ReadOwner));
+            close->click();
+            QCOMPARE(toastText(dialog), QStringLiteral("Set config failed"));
+            QCOMPARE(close->isChecked(), wasChecked);
+            QCOMPARE(vuqtest::readFile(userIniPath()), text);
+        }
+        QVERIFY(QFile::setPermissions(userIniPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    {
+        DSettingsDia again;
+        again.show();
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(vuqtest::readFile(userIniPath()), text);
 }
 
 void TestDSettingsDia::twoStoresKeepTheLinesWrittenByHand_data()

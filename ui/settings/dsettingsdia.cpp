@@ -286,9 +286,9 @@ void DSettingsDia::showConfigResult(bool ok)
 bool DSettingsDia::writeSetting(const char *key, const QVariant &value)
 {
     m_configSettings->setValue(QLatin1String(key), value);
-    // Judged by this write alone: a line of the file that Qt's reader refused, or a write refused before, is not
-    // this store's failure. A store that failed is taken back by the settings object, so that no later write stores
-    // it after all: the file and the dialog keep what was stored.
+    // Judged by this write alone: a line of the file that Qt's reader refused is not this store's failure. A store
+    // that failed leaves the old file, and the settings object holds the file's values again, so that no later
+    // write stores it after all: the file and the dialog keep what was stored.
     if (m_configSettings->sync())
         return true;
     qCWarning(lcUi) << "settings not written:" << m_configFilePath << key;
