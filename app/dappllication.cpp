@@ -8,7 +8,9 @@
 #include "data/usersettings.h"
 #include "platform/fontstandin.h"
 #include "platform/singleinstance.h"
+#include "platform/terminationsignals.h"
 #include "ui/mainwidget/dmainwidget.h"
+#include "ui/mainwidget/modalgate.h"
 #include "ui/settings/dsettingsdia.h"
 
 #include <QDateTime>
@@ -63,8 +65,10 @@ DAppllication::DAppllication(const QString &id, int &argc, char **argv, bool alr
     // A start that took the lock of an instance that ended goes on as the first instance.
     if (alreadyRunning && !m_lockHeldElsewhere && !isRunning)
         initApp();
-    if (!m_lockHeldElsewhere && !isRunning)
+    if (!m_lockHeldElsewhere && !isRunning) {
         showLoginWidget();
+        endOnTerminationRequests();
+    }
 }
 
 bool DAppllication::isAlreadyRunning() const
@@ -208,6 +212,31 @@ void DAppllication::bringToFront()
     activeWidget->setWindowState((activeWidget->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     activeWidget->show();
     qCInfo(lcApp) << "a later start brought the main window to the front";
+}
+
+void DAppllication::endOnTerminationRequests()
+{
+    // A logout, a kill, Ctrl+C or a closed terminal ends the program as the tray's Quit does: the stop line in the
+    // log, the window closed, the device links closed, exit code 0. A request that came while the window was being
+    // built waits until the event loop runs. The request is an event of the GUI thread, and a store of the settings
+    // or of a profile runs on that thread without giving way to events, so a store under way always finishes
+    // before the program ends. Later requests find the program ending already and change nothing.
+    auto *requests = new vuq::TerminationSignals(this);
+    connect(requests, &vuq::TerminationSignals::terminationAsked, this, &DAppllication::endAsQuitDoes);
+}
+
+void DAppllication::endAsQuitDoes()
+{
+    // Not from inside a scan's handler or a wait for a device's answer (they run the event loop while they hold a
+    // device link, which the end closes): the end then comes as soon as they are over.
+    if (!vuq::ModalGate::isOpen()) {
+        vuq::ModalGate::whenOpen(this, [this] { endAsQuitDoes(); });
+        return;
+    }
+    if (mainWidget)
+        mainWidget->onQuitApp();
+    else
+        QCoreApplication::exit(0);
 }
 
 void DAppllication::showLoginWidget()

@@ -48,6 +48,9 @@ private:
     void watchLaterStart(QLocalSocket *socket);
     void bringToFront();
     void showLoginWidget();
+    // The system's requests to end the program take the road of the tray's Quit.
+    void endOnTerminationRequests();
+    void endAsQuitDoes();
     QtLinguist *getLinguist();
 
     DLoginWidget *loginWidget = nullptr;

@@ -3,6 +3,7 @@
 #include "base/logging.h"
 #include "platform/crashreport.h"
 #include "platform/singleinstance.h"
+#include "platform/terminationsignals.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,9 @@
 
 int main(int argc, char *argv[])
 {
+    // Before anything is written (the log, the settings) and before any thread starts.
+    vuq::TerminationSignals::catchEarly();
+
     // The application-data folder is known before the application object exists.
     if (argc > 0)
         QCoreApplication::setApplicationName(QFileInfo(QFile::decodeName(argv[0])).fileName());
