@@ -4,12 +4,20 @@
 #include "programrun.h"
 #include "testsupport.h"
 
+#include <QDir>
 #include <QLocalSocket>
+#include <QScopeGuard>
+#include <QSocketNotifier>
 #include <QSettings>
 #include <QtTest>
 
 #include <memory>
 #include <vector>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +61,7 @@ private Q_SLOTS:
     void silentLockHolderEndsTheStart();
     void keyboardsAreOpenedDuringTheStart();
     void debugLinesGoToTheDailyLogOnly();
+    void aRequestToEndDuringAStoreLetsItFinish();
 };
 
 void TestProgramStart::firstStartSetsUpAndSecondStartHandsOver()
@@ -232,6 +241,51 @@ void TestProgramStart::debugLinesGoToTheDailyLogOnly()
     QVERIFY2(read >= 0 && read < indexOf(log, kInitEnd), qPrintable(log.join(QLatin1Char('\n'))));
     QVERIFY2(log.at(read).contains(QStringLiteral("[debug] app.ui: ")), qPrintable(log.at(read)));
     QVERIFY2(!run.errorOutput().contains(supportListRead), qPrintable(run.errorOutput()));
+}
+
+// A logout's SIGTERM while the first start's store of the settings is held with its new file whole but not yet in
+// place: the store finishes, the file is the whole new one, and the program ends as its Quit does.
+void TestProgramStart::aRequestToEndDuringAStoreLetsItFinish()
+{
+    vuqtest::ProgramHome home;
+    const QString held = home.root() + QStringLiteral("/held");
+    const QString go = home.root() + QStringLiteral("/go");
+    QCOMPARE(::mkfifo(QFile::encodeName(held).constData(), 0600), 0);
+    QCOMPARE(::mkfifo(QFile::encodeName(go).constData(), 0600), 0);
+    const int reader = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(reader >= 0);
+    const auto closeReader = qScopeGuard([reader] { ::close(reader); });
+    QSocketNotifier notifier(reader, QSocketNotifier::Read);
+    QSignalSpy heard(&notifier, &QSocketNotifier::activated);
+    vuqtest::ProgramRun run(home);
+    run.holdFirstRename(QStringLiteral(".DulvexConfig.ini.vuq-write-"), held, go);
+    run.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!heard.isEmpty(), 60000);
+    char text[8] = {};
+    QCOMPARE(::read(reader, text, 5), ssize_t(5));
+    QCOMPARE(QByteArray(text), QByteArray("held\n"));
+    const QString folder = QFileInfo(home.userIniPath()).path();
+    const auto temporaries = [&folder] {
+        return QDir(folder).entryList({ QStringLiteral(".DulvexConfig.ini.vuq-write-*") }, QDir::Files | QDir::Hidden);
+    };
+    QCOMPARE(temporaries().size(), 1);
+    const QByteArray newFile = vuqtest::readFile(folder + QLatin1Char('/') + temporaries().first());
+
+    QCOMPARE(::kill(pid_t(run.process.processId()), SIGTERM), 0);
+    const int writer = ::open(QFile::encodeName(go).constData(), O_WRONLY | O_CLOEXEC);
+    QVERIFY(writer >= 0);
+    QCOMPARE(::write(writer, "g", 1), ssize_t(1));
+    ::close(writer);
+
+    QCOMPARE(run.waitForExit(), 0);
+    QVERIFY(temporaries().isEmpty());
+    const QByteArray stored = vuqtest::readFile(home.userIniPath());
+    QVERIFY2(stored.startsWith(newFile), stored.constData());
+    QCOMPARE(QSettings(home.userIniPath(), QSettings::IniFormat).value(QStringLiteral("Theme/selectThemeIndex")).toString(),
+        QStringLiteral("0"));
+    const QStringList log = home.logLines();
+    QVERIFY2(!log.filter(QStringLiteral("********************--------------------*** Stop collect log:")).isEmpty(),
+        qPrintable(log.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestProgramStart)

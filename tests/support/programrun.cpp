@@ -98,6 +98,16 @@ void ProgramRun::useSimulator(const QString &scenario, const QString &control, c
         m_env.insert(QStringLiteral("HIDSIM_LOG"), writeLog);
 }
 
+void ProgramRun::holdFirstRename(const QString &match, const QString &held, const QString &go)
+{
+    const QString preload = binDir() + QStringLiteral("/libvuq_holdrename.so");
+    const QString before = m_env.value(QStringLiteral("LD_PRELOAD"));
+    m_env.insert(QStringLiteral("LD_PRELOAD"), before.isEmpty() ? preload : before + QLatin1Char(':') + preload);
+    m_env.insert(QStringLiteral("VUQ_HOLD_MATCH"), match);
+    m_env.insert(QStringLiteral("VUQ_HOLD_HELD"), held);
+    m_env.insert(QStringLiteral("VUQ_HOLD_GO"), go);
+}
+
 void ProgramRun::useX11()
 {
     m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

@@ -44,6 +44,10 @@ public:
     // Devices from a scenario file through the preload simulator; a control FIFO and a write log
     // when given (see sim/README.md).
     void useSimulator(const QString &scenario, const QString &control = QString(), const QString &writeLog = QString());
+    // Holds the program's first write of a file whose temporary's name contains `match` just before its rename:
+    // "held" comes through the FIFO `held`, and the write goes on once something is written to the FIFO `go` (see
+    // tests/holdrename/holdrename.cpp).
+    void holdFirstRename(const QString &match, const QString &held, const QString &go);
     // On the X server of DISPLAY instead of the offscreen platform.
     void useX11();
     // As a user starts it: without the logging rules that send the debug lines to standard error.
