@@ -305,7 +305,8 @@ void escapedText(const QString &text, QByteArray &result)
             if (ch <= 0x1F || (ch >= 0x7F && !useCodec)) {
                 result += "\\x" + QByteArray::number(ch, 16);
                 escapeNextIfDigit = true;
-            } else if (useCodec && ch >= 0x80) {
+            } else if (useCodec) {
+                // Every character, as Qt's writer does: the codec escapes a digit after an escape of its own.
                 result += codec->fromUnicode(&unicode[i], 1);
             } else {
                 result += char(ch);
