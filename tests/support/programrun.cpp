@@ -118,10 +118,22 @@ void ProgramRun::withoutLoggingRules()
     m_env.remove(QStringLiteral("QT_LOGGING_RULES"));
 }
 
+void ProgramRun::underFileSizeLimit(qint64 bytes)
+{
+    m_fileSizeLimit = bytes;
+}
+
 void ProgramRun::start(const QStringList &args)
 {
     process.setProcessEnvironment(m_env);
-    process.start(binDir() + QLatin1Char('/') + QLatin1String(kProgram), args);
+    const QString program = binDir() + QLatin1Char('/') + QLatin1String(kProgram);
+    if (m_fileSizeLimit >= 0) {
+        // prlimit sets the limit and becomes the program (the same process).
+        process.start(QStringLiteral("prlimit"),
+            QStringList { QStringLiteral("--fsize=%1").arg(m_fileSizeLimit), QStringLiteral("--"), program } + args);
+    } else {
+        process.start(program, args);
+    }
     process.waitForStarted();
 }
 

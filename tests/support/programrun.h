@@ -52,6 +52,9 @@ public:
     void useX11();
     // As a user starts it: without the logging rules that send the debug lines to standard error.
     void withoutLoggingRules();
+    // Under a limit on the size of the files it writes (RLIMIT_FSIZE, soft and hard, as `prlimit --fsize`). The
+    // program gets SIGXFSZ as this process has it: at its default, a write past the limit would end the program.
+    void underFileSizeLimit(qint64 bytes);
     void start(const QStringList &args = QStringList());
     // Waits for the end; the exit code, or -1 when it did not end in time or crashed.
     int waitForExit(int timeoutMs = 60000);
@@ -64,6 +67,7 @@ public:
 private:
     QProcessEnvironment m_env;
     QString m_stderr;
+    qint64 m_fileSizeLimit = -1;
 };
 
 } // namespace vuqtest
