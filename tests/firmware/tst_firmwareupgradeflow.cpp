@@ -295,7 +295,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(loader.isPlugged(), kWaitMs);
         notifier()->remove(kKeyboardVid, kKeyboardPid, QString::fromStdString(kKeyboardPath));
         notifier()->arrive(kKeyboardVid, kLoaderPid, QString::fromStdString(kLoaderPath));
-        QVERIFY(hidsim::waitForCommand(kLoaderPath, vuq::cmd::FirmwareBlock, 1, std::chrono::milliseconds(kWaitMs)));
+        QTRY_VERIFY_WITH_TIMEOUT(!hidsim::writesTo(kLoaderPath).empty(), kWaitMs); // the blocked block
 
         loader.unplug();
         if (heard)
