@@ -49,6 +49,7 @@ bool FirmwareTransfer::start(std::shared_ptr<const FirmwareJob> job)
         m_worker.join(); // the last transfer's thread, which has ended
     m_running = true;
     m_stop = false;
+    m_restarts = 0; // a transfer has restarts of its own, whatever the last one used
     m_worker = std::thread([this, job] { run(job); });
     return true;
 }
@@ -138,21 +139,38 @@ int FirmwareTransfer::attempt(const FirmwareJob &job)
         qCWarning(lcHid) << "Not find the upgrade device !";
         return NoBootLoader;
     }
-    if ((job.portChecked || !job.bootLoaderPort.isEmpty()) && usbPortOf(job.bootLoaderPath) != job.bootLoaderPort) {
-        qCWarning(lcHid) << "Not find the upgrade device !" << job.bootLoaderPath << "is no longer on USB port"
-                         << job.bootLoaderPort;
+    if (!isJobsBootLoader(job))
         return NoBootLoader;
-    }
     qCDebug(lcHid) << "-------------------------- ******** path:" << job.bootLoaderPath;
     if (!port->open(job.bootLoaderPath)) {
         qCWarning(lcHid) << "boot loader cannot be opened:" << port->lastError();
         qCWarning(lcHid) << "Open device failed !";
         return OpenFailed;
     }
+    // What was opened is what stands there once open: another device that took the node meanwhile is not written.
+    if (!isJobsBootLoader(job)) {
+        port->close();
+        return NoBootLoader;
+    }
     qCDebug(lcHid) << "boot loader opened";
     const int code = flashFirmware(*port, job);
     port->close();
     return code;
+}
+
+bool FirmwareTransfer::isJobsBootLoader(const FirmwareJob &job)
+{
+    if ((job.portChecked || !job.bootLoaderPort.isEmpty()) && usbPortOf(job.bootLoaderPath) != job.bootLoaderPort) {
+        qCWarning(lcHid) << "Not find the upgrade device !" << job.bootLoaderPath << "is no longer on USB port"
+                         << job.bootLoaderPort;
+        return false;
+    }
+    if (!job.bootLoaderInstance.isEmpty() && hidNodeInstanceOf(job.bootLoaderPath) != job.bootLoaderInstance) {
+        qCWarning(lcHid) << "Not find the upgrade device !" << job.bootLoaderPath
+                         << "is another device now, enumerated since the transfer began";
+        return false;
+    }
+    return true;
 }
 
 int FirmwareTransfer::flashFirmware(BootLoaderPort &port, const FirmwareJob &job)

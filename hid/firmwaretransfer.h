@@ -30,8 +30,11 @@ struct FirmwareJob
     // Whether `bootLoaderPort` is checked at each attempt also when it is empty: the boot loader was taken on a port
     // that cannot be read, and one on a port that can is another device.
     bool portChecked = false;
-    // Whether a cut transfer starts again by itself. Not for a boot loader whose port is not known: between attempts
-    // another device could take its node, and nothing would tell.
+    // Which enumeration of its device the boot loader was (see hidNodeInstanceOf; empty: not known). An attempt
+    // that finds another one on its path and port (it was pulled, and another device took its node) writes nothing.
+    QString bootLoaderInstance;
+    // Whether a cut transfer starts again by itself. Not for a boot loader whose port or enumeration is not known:
+    // between attempts another device could take its node, and nothing would tell.
     bool restartable = true;
 };
 
@@ -63,14 +66,15 @@ public:
     void setPortFactory(BootLoaderPortFactory factory);
 
     // Starts the transfer on its worker thread: open the job's boot loader, send the image; after a failed attempt
-    // the whole transfer starts again, at most kMaxRestarts times, always to that path (an attempt that finds it
-    // gone fails). False when one is running already.
+    // the whole transfer starts again, at most kMaxRestarts times (each transfer counts its own), always to that
+    // boot loader (an attempt that finds it gone, or another device in its place, fails). False when one is running
+    // already.
     bool start(std::shared_ptr<const FirmwareJob> job);
     bool isRunning() const { return m_running; }
     // The boot loaders on the bus now (keyboards waiting in update mode).
     QStringList bootLoaderPaths();
     bool bootLoaderPresent() { return !bootLoaderPaths().isEmpty(); }
-    // A boot loader arrived anew: the count of restarts begins again at 0.
+    // A boot loader arrived anew: the count of restarts begins again at 0 (as it does at every start).
     void resetRestarts() { m_restarts = 0; }
     int restarts() const { return m_restarts; }
 
@@ -96,6 +100,8 @@ private:
     // One attempt: 0 on success, else the error code.
     int attempt(const FirmwareJob &job);
     int flashFirmware(BootLoaderPort &port, const FirmwareJob &job);
+    // Whether the job's path still holds its boot loader: on its port, as the same enumeration of its device.
+    static bool isJobsBootLoader(const FirmwareJob &job);
     // After a failed attempt: true (and one restart more counted) while restarts are left.
     bool retryFirmwareUpgrade();
 

@@ -67,6 +67,9 @@ struct DeviceConfig
     // own ("1-1", "1-2", ... in the order added), or for a boot loader a keyboard restarts into, that keyboard's.
     // Empty: a port that cannot be read (the device tree has no USB device above its nodes).
     std::optional<std::string> port;
+    // The device tree gives its nodes no syspath (udev_device_get_syspath answers null), while the USB device above
+    // them, its port, still reads: which enumeration of the device a node is cannot be told.
+    bool syspathUnreadable = false;
 
     static DeviceConfig keyboard(const std::string &id = "kb1");
     static DeviceConfig mouse(const std::string &id = "m1");

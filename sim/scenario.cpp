@@ -155,7 +155,11 @@ DeviceConfig parseDevice(const cJSON *obj, const std::string &where)
             c.replyStatus = integer(f, at, 0, 255);
         else if (key == "replyStatusBlock")
             c.replyStatusBlock = integer(f, at, -1, 65535);
-        else if (key == "mute") {
+        else if (key == "syspathUnreadable") {
+            if (!cJSON_IsBool(f))
+                fail(at, "expected true or false");
+            c.syspathUnreadable = cJSON_IsTrue(f);
+        } else if (key == "mute") {
             if (!cJSON_IsBool(f))
                 fail(at, "expected true or false");
             c.mute = cJSON_IsTrue(f);

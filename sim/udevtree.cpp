@@ -89,7 +89,8 @@ std::unique_ptr<TreeDevice> makeNode(Bus &b, SimDevice &device, const SimInterfa
     char instance[24];
     std::snprintf(instance, sizeof instance, "%04llX", static_cast<unsigned long long>(device.enumeration));
     node->sysname = sysname;
-    node->syspath = above + "/0003:" + hex4(c.vid) + ":" + hex4(c.pid) + "." + instance + "/hidraw/" + sysname;
+    if (!c.syspathUnreadable)
+        node->syspath = above + "/0003:" + hex4(c.vid) + ":" + hex4(c.pid) + "." + instance + "/hidraw/" + sysname;
     node->subsystem = kHidrawSubsystem;
     node->devnode = iface.path;
     return node;

@@ -4,6 +4,7 @@
 #include "hid/firmwareimage.h"
 #include "hid/firmwaretransfer.h"
 #include "hid/hidreport.h"
+#include "platform/usbport.h"
 
 #include "hidsim.h"
 
@@ -294,6 +295,52 @@ private Q_SLOTS:
         QCOMPARE(outcome.succeeded, int(codes.isEmpty()));
         QCOMPARE(own.blocksTaken(), codes.isEmpty() ? 1366 : 0);
         QCOMPARE(int(hidsim::writesTo("/dev/hidraw11").size()), 0);
+    }
+
+    // Each transfer has restarts of its own: a second one after a transfer that used all four, with no arrival of
+    // a boot loader heard between, is attempted five times too.
+    void eachTransferHasItsOwnRestarts()
+    {
+        hidsim::Device loader = hidsim::addDevice(bootLoader("bl1", kLoaderPath));
+        loader.setBootLoaderReply(1);
+        vuq::FirmwareTransfer transfer;
+        for (int transfers = 1; transfers <= 2; ++transfers) {
+            Outcome outcome(&transfer);
+            QVERIFY(transfer.start(builtInJob()));
+            QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), kWaitMs);
+            QCOMPARE(outcome.failed, 1);
+            QCOMPARE(outcome.codes, fiveTimes(vuq::FirmwareTransfer::BlockRejected));
+            QCOMPARE(int(hidsim::writesTo(kLoaderPath).size()), 5 * transfers);
+        }
+    }
+
+    // A block's write blocks; meanwhile its boot loader is pulled and another one is plugged on the same node and
+    // port. The restarts find another enumeration of a device there and write nothing into it.
+    void restartsWriteOnlyTheEnumerationTheyBeganWith()
+    {
+        hidsim::DeviceConfig config = bootLoader("bl1", kLoaderPath);
+        config.port = "1-1";
+        hidsim::Device own = hidsim::addDevice(config);
+        own.stallWrites(std::chrono::milliseconds(10 * kWaitMs), 1); // until its faults are cleared
+        auto job = std::make_shared<vuq::FirmwareJob>(*builtInJob());
+        job->bootLoaderPort = vuq::usbPortOf(job->bootLoaderPath);
+        job->bootLoaderInstance = vuq::hidNodeInstanceOf(job->bootLoaderPath);
+        QCOMPARE(job->bootLoaderPort, QStringLiteral("1-1"));
+        QVERIFY(!job->bootLoaderInstance.isEmpty());
+        vuq::FirmwareTransfer transfer;
+        Outcome outcome(&transfer);
+        QVERIFY(transfer.start(job));
+        QVERIFY(hidsim::waitForCommand(kLoaderPath, vuq::cmd::FirmwareBlock, 1, std::chrono::milliseconds(kWaitMs)));
+        own.unplug();
+        config.id = "bl2";
+        hidsim::Device other = hidsim::addDevice(config);
+        own.clearFaults(); // the blocked write returns, failed
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), kWaitMs);
+        QCOMPARE(outcome.failed, 1);
+        QCOMPARE(outcome.codes.first(), int(vuq::FirmwareTransfer::WriteBlockFailed));
+        QCOMPARE(outcome.codes.mid(1), fiveTimes(vuq::FirmwareTransfer::NoBootLoader).mid(1));
+        QCOMPARE(other.blocksTaken(), 0);
+        QCOMPARE(int(hidsim::writesTo(kLoaderPath).size()), 1); // the blocked block alone
     }
 
     // A new arrival of the boot loader starts the count of restarts again.

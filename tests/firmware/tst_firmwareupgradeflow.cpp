@@ -230,6 +230,92 @@ private Q_SLOTS:
         STOP_ON_FAILURE(expectWholeImageAndSuccess());
     }
 
+    // The keyboard's own boot loader, heard in time, is written; a mute cuts the transfer. Another keyboard's boot
+    // loader then takes its node and port, unheard. 8 s later Upgrade asks and writes nothing unasked, also where
+    // the device tree gives no syspath (the port still reads) and nothing tells the two apart.
+    void swapAfterACutAsks_data()
+    {
+        QTest::addColumn<bool>("syspathReadable");
+        QTest::newRow("the enumeration readable") << true;
+        QTest::newRow("the enumeration unreadable") << false;
+    }
+    void swapAfterACutAsks()
+    {
+        QFETCH(bool, syspathReadable);
+        vuq::FakeTickClock clock;
+        hidsim::removeDevice("bl1");
+        hidsim::DeviceConfig own = hidsim::DeviceConfig::bootLoader("bl1");
+        own.pid = kLoaderPid;
+        own.path = kLoaderPath;
+        own.plugged = false;
+        own.syspathUnreadable = !syspathReadable;
+        own.mute = true;
+        hidsim::Device loader = hidsim::addDevice(own);
+        STOP_ON_FAILURE(startUpgrade());
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade failed"), kWaitMs);
+        QVERIFY2(m_dialog->statusText().contains(QStringLiteral("could not be written")),
+            qPrintable(m_dialog->statusText()));
+
+        loader.unplug();
+        hidsim::DeviceConfig other = own;
+        other.id = "bl5";
+        other.mute = false;
+        other.plugged = true;
+        hidsim::addDevice(other); // on the same node, its port the same
+        clock.advance(8000);
+        hidsim::clearWrites();
+        m_questions.clear();
+        updateButton()->click();
+        QCOMPARE(m_questions.size(), 1);
+        QVERIFY2(m_questions.first().contains(QStringLiteral("did not see when it came there")),
+            qPrintable(m_questions.first()));
+        QCOMPARE(hidsim::device("bl5").blocksTaken(), 0);
+        QVERIFY(hidsim::writesTo(kLoaderPath).empty());
+        QVERIFY(notedModels().contains(QStringLiteral("Kbx054Q")));
+    }
+
+    // A block's write stays blocked after its boot loader is pulled; 8 s later another keyboard's boot loader is on
+    // the same node and port, heard or not. When the write returns, the transfer's restarts find another device
+    // there and write nothing into it: the upgrade fails and its note stays.
+    void restartsWriteOnlyTheirOwnBootLoader_data()
+    {
+        QTest::addColumn<bool>("heard");
+        QTest::newRow("the change heard") << true;
+        QTest::newRow("the change not heard") << false;
+    }
+    void restartsWriteOnlyTheirOwnBootLoader()
+    {
+        QFETCH(bool, heard);
+        vuq::FakeTickClock clock;
+        hidsim::Device loader = hidsim::device("bl1");
+        loader.stallWrites(std::chrono::milliseconds(10 * kWaitMs), 1); // until its faults are cleared
+        updateButton()->click();
+        QVERIFY(
+            hidsim::waitForCommand(kKeyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
+        QTRY_VERIFY_WITH_TIMEOUT(loader.isPlugged(), kWaitMs);
+        notifier()->remove(kKeyboardVid, kKeyboardPid, QString::fromStdString(kKeyboardPath));
+        notifier()->arrive(kKeyboardVid, kLoaderPid, QString::fromStdString(kLoaderPath));
+        QTRY_VERIFY_WITH_TIMEOUT(!hidsim::writesTo(kLoaderPath).empty(), kWaitMs); // the blocked block
+
+        loader.unplug();
+        if (heard)
+            notifier()->remove(kKeyboardVid, kLoaderPid, QString::fromStdString(kLoaderPath));
+        clock.advance(8000);
+        addBootLoader("bl5", kLoaderPath);
+        hidsim::Device other = hidsim::device("bl5");
+        other.plug();
+        if (heard)
+            notifier()->arrive(kKeyboardVid, kLoaderPid, QString::fromStdString(kLoaderPath));
+        hidsim::clearWrites();
+        loader.clearFaults(); // the blocked write returns, failed
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->notice()->text() == QStringLiteral("Upgrade failed"), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->firmwareTransfer()->isRunning(), kWaitMs);
+        QCOMPARE(other.blocksTaken(), 0);
+        QVERIFY(hidsim::writesTo(kLoaderPath).empty());
+        QVERIFY(!m_dialog->rows().first()->isComplete());
+        QVERIFY(notedModels().contains(QStringLiteral("Kbx054Q")));
+    }
+
     // The dialog was closed after the failure: the firmware check of the settings offers the keyboard that waits
     // in its boot loader, which reports no version to compare.
     void settingsCheckOffersAKeyboardLeftInUpdateMode()
@@ -1015,6 +1101,8 @@ private Q_SLOTS:
             << int(CutUnheardThenAnotherOnItsNode) << QStringLiteral("could not be written") << true;
         QTest::newRow("a mouse on its port within the 5 s, a boot loader in time, then 70 devices elsewhere")
             << int(MouseThenManyElsewhere) << QStringLiteral("Another device was plugged into USB port 1-2") << true;
+        QTest::newRow("a mouse on its port within the 5 s, a boot loader in time, then 70 devices on its port")
+            << int(MouseThenManyOnItsPort) << QStringLiteral("Another device was plugged into USB port 1-2") << true;
         QTest::newRow("offered with the question, No, then another keyboard's upgrade completes")
             << int(LineKeptAfterNoAndAnotherCompletes) << QStringLiteral("long after the transfer") << true;
         QTest::newRow("nothing heard, its own boot loader 1 s after it left, found when the wait ends")
@@ -1254,9 +1342,11 @@ private Q_SLOTS:
             break;
         }
         case MouseOnPortWithinWindow:
-        case MouseThenManyElsewhere: {
+        case MouseThenManyElsewhere:
+        case MouseThenManyOnItsPort: {
             // The mouse is on the keyboard's port 1-2 from 0.8 s to 3.0 s after the keyboard left; a boot loader
-            // comes there at 4.0 s. Then, on the second route, 70 devices come and go on port 1-7 before Upgrade.
+            // comes there at 4.0 s. Then, on the other routes, 70 devices come and go on port 1-7, or on its port (a
+            // hub there) after the boot loader came, before Upgrade.
             STOP_ON_FAILURE(openWithBothKeyboards());
             row = m_dialog->rows().at(1);
             STOP_ON_FAILURE(restartAndPullOut(row));
@@ -1274,8 +1364,8 @@ private Q_SLOTS:
             notifier()->remove(int(mouse.vid), int(mouse.pid), mouseNode);
             clock.advance(1000);
             STOP_ON_FAILURE(bootLoaderArrives("bl4", kFourthLoaderPath));
-            if (route == MouseThenManyElsewhere) {
-                setPort("/dev/hidraw21", "1-7");
+            if (route != MouseOnPortWithinWindow) {
+                setPort("/dev/hidraw21", route == MouseThenManyOnItsPort ? "1-2" : "1-7");
                 for (int i = 0; i < 70; ++i) {
                     notifier()->arrive(0x1234, 0x5678, QStringLiteral("/dev/hidraw21"));
                     notifier()->remove(0x1234, 0x5678, QStringLiteral("/dev/hidraw21"));
@@ -1728,6 +1818,7 @@ private:
         LineKeptAfterAnotherCompletes,
         CutUnheardThenAnotherOnItsNode,
         MouseThenManyElsewhere,
+        MouseThenManyOnItsPort,
         LineKeptAfterNoAndAnotherCompletes,
         OwnInTimeFoundAtTheWaitsEnd
     };

@@ -210,32 +210,44 @@ private Q_SLOTS:
 
     // The cut boot loader is written again unasked only while the program can vouch that it never left: found at
     // every look since the cut as the same enumeration of its device. Nothing heard, another device the system
-    // enumerated on its node and port is another arrival, and one whose enumeration cannot be read is not vouched
-    // for.
+    // enumerated on its node and port is another arrival, and one whose enumeration cannot be read (at the cut or at
+    // a look since) is not vouched for, neither by the cut nor by its keyboard's leaving, which it followed in time.
     void theCutBootLoaderIsVouchedFor_data()
     {
+        QTest::addColumn<QString>("instanceAtCut");
         QTest::addColumn<QString>("instanceAtLook");
         QTest::addColumn<quint32>("lookAt");
         QTest::addColumn<vuq::AskReason>("reason");
-        QTest::newRow("the same enumeration, 60 s later") << kInstanceA << quint32(62000) << vuq::AskReason::None;
+        QTest::newRow("the same enumeration, 60 s later")
+            << kInstanceA << kInstanceA << quint32(62000) << vuq::AskReason::None;
         QTest::newRow("another enumeration, 60 s later")
-            << kInstanceB << quint32(62000) << vuq::AskReason::ArrivalUnheard;
-        QTest::newRow("another enumeration, 3 s later") << kInstanceB << quint32(5000) << vuq::AskReason::None;
-        QTest::newRow("its enumeration unread") << QString() << quint32(62000) << vuq::AskReason::ArrivalUnheard;
+            << kInstanceA << kInstanceB << quint32(62000) << vuq::AskReason::ArrivalUnheard;
+        QTest::newRow("another enumeration, 3 s later")
+            << kInstanceA << kInstanceB << quint32(5000) << vuq::AskReason::None;
+        QTest::newRow("its enumeration unread")
+            << kInstanceA << QString() << quint32(62000) << vuq::AskReason::ArrivalUnheard;
+        QTest::newRow("its enumeration unread at the cut and since, 8 s later")
+            << QString() << QString() << quint32(10000) << vuq::AskReason::ArrivalUnheard;
+        QTest::newRow("its enumeration unread at the cut and since, at once")
+            << QString() << QString() << quint32(2000) << vuq::AskReason::ArrivalUnheard;
     }
     void theCutBootLoaderIsVouchedFor()
     {
+        QFETCH(QString, instanceAtCut);
         QFETCH(QString, instanceAtLook);
         QFETCH(quint32, lookAt);
         QFETCH(vuq::AskReason, reason);
         vuq::UpgradeNote note { kModel, kSerial, kPortA, QStringLiteral("M252"), kPath, QString(), QString() };
         vuq::BootLoaderArrivals arrivals;
-        const int written = arrivals.follow({ { kLoaderA, kPortA, 0, kInstanceA } }, 1000).first().number;
+        // Its keyboard was told to restart and left; the boot loader came 0.2 s later.
+        arrivals.restartSent(note, kPath, QStringLiteral("VID_0416&PID_C345"), 500);
+        arrivals.linkLost(kPath, 800);
+        const int written = arrivals.follow({ { kLoaderA, kPortA, 0, instanceAtCut } }, 1000).first().number;
         arrivals.transferStarted(note, kPortA, written);
         arrivals.transferCut(note, kPortA, written, 2000);
         const vuq::PortedBootLoader found
             = arrivals.follow({ { kLoaderA, kPortA, 0, instanceAtLook } }, lookAt).first();
-        QCOMPARE(found.number == written, instanceAtLook == kInstanceA);
+        QCOMPARE(found.number == written, instanceAtLook == instanceAtCut);
         QCOMPARE(arrivals.askReason(note, arrivals.arrival(kLoaderA), {}), reason);
     }
 

@@ -346,12 +346,13 @@ private:
             AnswerElsewhere,
             SecondOnNode,
             StartWithBootLoader,
-            UnheardAfterCut
+            UnheardAfterCut,
+            BackAfterLeaving
         };
         static const std::vector<std::pair<Action, int>> weights { { Advance, 14 }, { Plug, 12 }, { Unplug, 10 },
             { Move, 6 }, { Replace, 4 }, { Mouse, 4 }, { Press, 18 }, { Close, 4 }, { Open, 6 }, { EndWait, 4 },
             { Restart, 3 }, { Kill, 3 }, { AfterLeaving, 6 }, { AnswerElsewhere, 3 }, { SecondOnNode, 4 },
-            { StartWithBootLoader, 4 }, { UnheardAfterCut, 6 } };
+            { StartWithBootLoader, 4 }, { UnheardAfterCut, 6 }, { BackAfterLeaving, 4 } };
         int total = 0;
         for (const auto &w : weights)
             total += w.second;
@@ -428,6 +429,9 @@ private:
             break;
         case UnheardAfterCut:
             cutThenUnheard();
+            break;
+        case BackAfterLeaving:
+            backAfterLeaving();
             break;
         }
     }
@@ -974,6 +978,58 @@ private:
         }
     }
 
+    // A keyboard in application mode is told to restart and pulled out before it restarts; soon after it answers on
+    // another port, is pulled again, and within 5 s of its first leaving another keyboard's boot loader comes on the
+    // port it left. Upgrade is pressed on that port's note's row.
+    void backAfterLeaving()
+    {
+        QList<int> candidates;
+        for (int i = 0; i < m_keyboards.size(); ++i) {
+            const Keyboard &k = m_keyboards[i];
+            if (k.arrival >= 0 && !m_arrivals[k.arrival].bootLoader && !k.awaited)
+                candidates.append(i);
+        }
+        if (candidates.isEmpty() || freePorts().isEmpty() || !m_window)
+            return;
+        const int keyboard = candidates.at(pickInt(0, candidates.size() - 1));
+        const Keyboard &k = m_keyboards[keyboard];
+        const QString port = m_arrivals[k.arrival].port;
+        openTheWindow();
+        m_pullBeforeRestart = true;
+        const int anchorsBefore = m_anchors.size();
+        pressUpgrade(k.model, k.serial);
+        followRestartReports();
+        m_pullBeforeRestart = false;
+        if (m_anchors.size() == anchorsBefore || m_anchors.last().keyboard != keyboard || k.arrival >= 0)
+            return; // another row was pressed, or the keyboard was not told
+        const quint32 leftAt = m_anchors.last().at;
+        settle();
+        advance(pickInt(100, 1500));
+        const QStringList ports = freePorts();
+        QStringList elsewhere = ports;
+        elsewhere.removeAll(port);
+        if (elsewhere.isEmpty() || !ports.contains(port))
+            return;
+        plugKeyboard(keyboard, elsewhere.at(pickInt(0, elsewhere.size() - 1)));
+        settle();
+        if (k.arrival < 0)
+            return;
+        leave(k.arrival);
+        settle();
+        const quint32 since = m_clock->tickCount() - leftAt;
+        if (since > kWindowMs - 500 || !freePorts().contains(port))
+            return;
+        advance(pickInt(0, int(kWindowMs - 500 - since)));
+        const int before = m_arrivals.size();
+        plugOtherBootLoader(port);
+        if (m_arrivals.size() == before)
+            return;
+        ++m_tally[QStringLiteral("a boot loader within 5 s of a keyboard's leaving, the keyboard back meanwhile")];
+        settle();
+        openTheWindow();
+        pressUpgrade(k.model, k.serial);
+    }
+
     // After a keyboard told to restart left its port, or a transfer there was cut off, the port gets a boot loader
     // (the keyboard's own or another's): more than 5 s later, within the 5 s, or within the 5 s after the mouse came
     // and went there.
@@ -1308,7 +1364,8 @@ private:
         k.toldRun = run;
         k.toldPort = port;
         k.leftSinceTold = false;
-        const int reaction = pickInt(0, 7);
+        const int reaction = m_pullBeforeRestart ? 2 : pickInt(0, 7);
+        m_pullBeforeRestart = false;
         if (reaction < 2) {
             step(QStringLiteral("%1 takes the restart report but stays").arg(k.name));
             m_notes.last().sure = false; // it answers on: the program may let its note go
@@ -1439,6 +1496,7 @@ private:
     int m_mouse = -1;
     int m_run = 0;
     bool m_deaf = false; // the notifications of boot loaders, the mouse and removals are lost in this run
+    bool m_pullBeforeRestart = false; // the next keyboard told to restart is pulled out before it restarts
     size_t m_logSeen = 0;
     QList<std::pair<int, int>> m_told; // keyboard, run
     QStringList m_steps;

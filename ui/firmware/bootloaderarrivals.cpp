@@ -31,6 +31,9 @@ AskReason askReason(const QString &notedPort, const ArrivalFacts &facts)
         return AskReason::None; // the boot loader the cut transfer wrote, which never left
     if (facts.atStart)
         return AskReason::AtStart;
+    // The cut one, or another that took its node and port unheard: the program cannot tell which, nor when it came.
+    if (facts.cutUnvouched)
+        return AskReason::ArrivalUnheard;
     AskReason reason = AskReason::NotSeenLeaving;
     if (facts.leftThisRun) {
         if (facts.cameBack)
@@ -369,6 +372,7 @@ ArrivalFacts BootLoaderArrivals::factsFor(
             // The same arrival: on the bus at every look since, on its node and port, as the same enumeration of its
             // device. One whose enumeration cannot be read is not vouched for.
             facts.heldByCut = !loader.instance.isEmpty();
+            facts.cutUnvouched = loader.instance.isEmpty();
         } else if (!loader.atStart && loader.order > cut.leftOrder) {
             facts.afterCut = true;
             facts.sinceCutMs = qint32(loader.at - cut.leftAt);

@@ -48,6 +48,9 @@ struct ArrivalFacts
     // it wrote, the same enumeration of its device, found on the bus at every look since (heldByCut); or this one
     // came after that one left (afterCut), sinceCutMs later.
     bool heldByCut = false;
+    // It is the boot loader a cut transfer there wrote, but its enumeration could not be read (at the cut, and so at
+    // every look since): nothing tells that it never left, nor when the one there now came.
+    bool cutUnvouched = false;
     bool afterCut = false;
     qint64 sinceCutMs = 0;
     bool otherDeviceSinceCut = false; // another device was seen on the port after the cut boot loader left
@@ -62,8 +65,8 @@ constexpr int kBootLoaderWindowMs = 5000;
 // boot loader on the noted port, which no other note names, that this run saw arrive there within
 // kBootLoaderWindowMs of the keyboard's own leaving (or of the leaving of the boot loader of a transfer there that
 // was cut off) with no other device seen on that port meanwhile, is written unasked; so is the boot loader a cut
-// transfer wrote to while the program can vouch that it never left. Everything else asks, a boot loader found at a
-// start too.
+// transfer wrote to while the program can vouch that it never left (by its enumeration: one that cannot be read
+// vouches for nothing). Everything else asks, a boot loader found at a start too.
 AskReason askReason(const QString &notedPort, const ArrivalFacts &facts);
 inline bool writeUnasked(const QString &notedPort, const ArrivalFacts &facts)
 {

@@ -852,7 +852,8 @@ void UpgradeFlow::startFirmwareTransfer(const QString &bootLoaderPath, const QSt
     if (m_bootLoaderArrivalTimer)
         m_bootLoaderArrivalTimer->stop();
     m_upgradeRequest.bootLoaderPort = bootLoaderPort;
-    m_upgradeRequest.bootLoaderNumber = m_arrivals.arrival(bootLoaderPath).number;
+    const vuq::BootLoaderArrival arrival = m_arrivals.arrival(bootLoaderPath);
+    m_upgradeRequest.bootLoaderNumber = arrival.number;
     m_arrivals.transferStarted(noteOf(m_upgradeRequest), bootLoaderPort, m_upgradeRequest.bootLoaderNumber);
     auto job = std::make_shared<vuq::FirmwareJob>();
     job->image = m_upgradeRequest.image;
@@ -860,7 +861,10 @@ void UpgradeFlow::startFirmwareTransfer(const QString &bootLoaderPath, const QSt
     job->bootLoaderPath = bootLoaderPath;
     job->bootLoaderPort = bootLoaderPort;
     job->portChecked = true; // also a port that cannot be read must still be so at each attempt
-    job->restartable = !bootLoaderPort.isEmpty();
+    // Each attempt finds the same enumeration of the boot loader's device there, as the arrival the rule judged; one
+    // whose enumeration cannot be read is written once, never restarted unseen.
+    job->bootLoaderInstance = arrival.instance;
+    job->restartable = !bootLoaderPort.isEmpty() && !arrival.instance.isEmpty();
     if (!firmwareTransfer()->start(std::move(job)))
         return; // one runs already
     if (m_upgradeDialog)
