@@ -196,24 +196,26 @@ private Q_SLOTS:
         QVERIFY(
             hidsim::waitForCommand(kKeyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
         QVERIFY(vanished.wait(kWaitMs));
+        const auto idle = [scheduler] { return !scheduler->isScanning() && !scheduler->hasPendingChanges(); };
+        // The scan its vanished link asked for saw it gone; the looking for it runs out 30 s on.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            idle() && !m_window->devicePage()->getKnownHidPaths().contains(QString::fromStdString(kKeyboardPath)),
+            kWaitMs);
         clock.advance(30000);
         m_window->setBootLoaderArrivalTimeout(0); // the wait ends now
         QTRY_VERIFY2_WITH_TIMEOUT(m_dialog->statusText().contains(QStringLiteral("did not see when it came there")),
             qPrintable(m_dialog->statusText()), kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!scheduler->isScanning() && !scheduler->isLookAgainPending(), kWaitMs);
-        QVERIFY(!m_window->devicePage()->getKnownHidPaths().contains(QString::fromStdString(kKeyboardPath)));
+        QTRY_VERIFY_WITH_TIMEOUT(idle() && !scheduler->isLookAgainPending(), kWaitMs);
 
         m_answer = QMessageBox::Yes;
         hidsim::clearWrites();
         updateButton()->click();
         STOP_ON_FAILURE(expectWholeImageAndSuccess());
         QCOMPARE(m_questions.size(), 1);
-        UpdateFirmwareInfoItem *row = m_dialog->rows().first();
-        QTRY_COMPARE_WITH_TIMEOUT(
-            row->findChild<QLabel *>(QStringLiteral("label_OldVer"))->text(), QStringLiteral("V1.00.03"), kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()->getKnownHidPaths(),
             QStringList({ QString::fromStdString(kKeyboardPath) }), kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(hidsim::device("kb1").serial(), kSerial, kWaitMs);
+        QVERIFY(!m_window->checkUpgradeableDevices(1)); // the scan that found it read its new version
     }
 
     // Every block is rejected: block 0 goes out five times, then the dialog fails and can be closed.
