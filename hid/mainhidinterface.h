@@ -9,6 +9,7 @@
 #include "platform/readinterrupt.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QMap>
 #include <QMutex>
 #include <QSet>
@@ -102,8 +103,11 @@ public:
     QList<HidFirmwareInfo> getHidFirmwareInfoList();
     QMap<QString, QString> getFirmwareInfoMap();
     // Whether the last scan listed a supported device that did not answer its information query, answered it
-    // garbled or named no known model: the next scan of any kind asks it again.
+    // garbled or named no known model: it is to be asked again.
     bool hasUnansweredDevices();
+    // Whether the scans from now on ask again such a device, the same enumeration of it still on its node (true
+    // until set otherwise; a full scan and a device the system enumerated again are always asked). Set between scans.
+    void setAskSilentDevices(bool ask) { m_askSilentDevices = ask; }
     bool isScanning();
 
 public Q_SLOTS:
@@ -196,6 +200,9 @@ private:
     QMap<QString, HidFirmwareInfo> m_firmwareInfos;
     QStringList m_hidNameList;
     QSet<QString> m_unusableAnswerLogged; // paths whose unusable answer was logged
+    // Devices asked without a usable answer and listed since: path -> the enumeration asked (see hidNodeInstanceOf).
+    QHash<QString, QString> m_silentDevices;
+    std::atomic<bool> m_askSilentDevices { true };
     std::atomic<bool> m_scanning { false };
     // The paths the last scan listed, and the lines the running scan keeps (see scanLine).
     QStringList m_listedPaths;

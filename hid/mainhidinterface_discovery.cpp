@@ -6,6 +6,7 @@
 #include "data/ddatamanager.h"
 #include "hid/deviceinformation.h"
 #include "hid/fixedtext.h"
+#include "platform/usbport.h"
 
 #include <hidapi.h>
 
@@ -111,12 +112,25 @@ void MainHidInterFace::getHidList(int kind)
     }
     hid_free_enumeration(devices);
 
-    // Every new device is asked, so two devices plugged in together both get their model name, and one that
-    // could not be asked before is asked again.
+    // Every new device is asked, so two devices plugged in together both get their model name. One that gave no
+    // usable answer before is asked again only by a scan its wait allows (or once the system enumerated it anew):
+    // other devices coming and going do not make it asked more often.
     int unanswered = 0;
     bool kept = false; // a new device answered and is listed
+    const bool askSilent = kind == kScanFull || m_askSilentDevices;
     for (const QString &path : qAsConst(newPaths)) {
+        const QString instance = hidNodeInstanceOf(path);
+        const auto silent = m_silentDevices.constFind(path);
+        if (!askSilent && silent != m_silentDevices.cend() && !instance.isEmpty() && *silent == instance) {
+            m_foundDevices.remove(path);
+            ++unanswered;
+            continue;
+        }
         const bool answered = queryAndKeep(path);
+        if (answered)
+            m_silentDevices.remove(path);
+        else
+            m_silentDevices.insert(path, instance);
         unanswered += answered ? 0 : 1;
         kept = kept || m_foundDevices.contains(path);
     }
@@ -203,6 +217,7 @@ void MainHidInterFace::dropUnlisted(const QStringList &listed)
     drop(m_firmwareInfos);
     for (auto it = m_unusableAnswerLogged.begin(); it != m_unusableAnswerLogged.end();)
         it = listed.contains(*it) ? std::next(it) : m_unusableAnswerLogged.erase(it);
+    drop(m_silentDevices);
 }
 
 void MainHidInterFace::publishScanResults(bool unansweredListed)

@@ -184,6 +184,40 @@ private Q_SLOTS:
         QVERIFY(!m_window->checkUpgradeableDevices(1)); // nothing newer any more
     }
 
+    // Nothing is heard at all: not the keyboard leaving, not its boot loader, not its return. The boot loader found
+    // when the wait ends is asked about, Yes writes the image, and the keyboard is found back in application mode
+    // with its new version, as a returning device is, although the looking for it after it left ran out long ago.
+    void upgradeWithNotificationsLostEndsWithTheKeyboardBack()
+    {
+        vuq::FakeTickClock clock;
+        vuq::HotPlugScheduler *scheduler = m_window->hotPlugScheduler();
+        QSignalSpy vanished(m_window->devicePage(), &DDevicePage::linkedDeviceVanished);
+        updateButton()->click();
+        QVERIFY(
+            hidsim::waitForCommand(kKeyboardPath, vuq::cmd::EnterBootLoader, 1, std::chrono::milliseconds(kWaitMs)));
+        QVERIFY(vanished.wait(kWaitMs));
+        const auto idle = [scheduler] { return !scheduler->isScanning() && !scheduler->hasPendingChanges(); };
+        // The scan its vanished link asked for saw it gone; the looking for it runs out 30 s on.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            idle() && !m_window->devicePage()->getKnownHidPaths().contains(QString::fromStdString(kKeyboardPath)),
+            kWaitMs);
+        clock.advance(30000);
+        m_window->setBootLoaderArrivalTimeout(0); // the wait ends now
+        QTRY_VERIFY2_WITH_TIMEOUT(m_dialog->statusText().contains(QStringLiteral("did not see when it came there")),
+            qPrintable(m_dialog->statusText()), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(idle() && !scheduler->isLookAgainPending(), kWaitMs);
+
+        m_answer = QMessageBox::Yes;
+        hidsim::clearWrites();
+        updateButton()->click();
+        STOP_ON_FAILURE(expectWholeImageAndSuccess());
+        QCOMPARE(m_questions.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->devicePage()->getKnownHidPaths(),
+            QStringList({ QString::fromStdString(kKeyboardPath) }), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(hidsim::device("kb1").serial(), kSerial, kWaitMs);
+        QVERIFY(!m_window->checkUpgradeableDevices(1)); // the scan that found it read its new version
+    }
+
     // Every block is rejected: block 0 goes out five times, then the dialog fails and can be closed.
     void rejectedUpgradeFails()
     {
@@ -933,9 +967,10 @@ private Q_SLOTS:
         QVERIFY(!m_window->upgradeDialog());
     }
 
-    // A window the user closed while the keyboard was awaited stays closed when the keyboard's boot loader comes in
-    // time (what the closed window waited for); a boot loader that was not there opens it again.
-    void windowClosedDuringTheWaitStaysClosed()
+    // The window is closed while the keyboard is awaited (the restart report went out): its own boot loader, come
+    // 3 s after it left, brings the window back once, its row offering the image and nothing written unasked. Closed
+    // again, it stays closed through the looks and scans that follow; a boot loader that was not there opens it again.
+    void windowClosedDuringTheWaitComesBackOnce()
     {
         vuq::FakeTickClock clock;
         m_window->setBootLoaderStartDelay(0);
@@ -946,12 +981,26 @@ private Q_SLOTS:
         const int shown = m_windowsShown;
         QTRY_VERIFY_WITH_TIMEOUT(hidsim::device("bl1").isPlugged(), kWaitMs);
         notifier()->remove(kKeyboardVid, kKeyboardPid, QString::fromStdString(kKeyboardPath));
-        clock.advance(1000);
+        clock.advance(3000);
         notifier()->arrive(kKeyboardVid, kLoaderPid, QString::fromStdString(kLoaderPath));
         // The look at the boot loader is due at once; a marker queued behind it comes after it, and after the scans.
         STOP_ON_FAILURE(lookedAtAndScanned());
+        m_dialog = m_window->upgradeDialog();
+        QVERIFY(m_dialog);
+        QCOMPARE(m_windowsShown, shown + 1);
+        QCOMPARE(m_dialog->rows().size(), 1);
+        QVERIFY2(
+            m_dialog->statusText().contains(QStringLiteral("waits in update mode")), qPrintable(m_dialog->statusText()));
+        QVERIFY(updateButton()->isEnabled());
+        QVERIFY(hidsim::writesTo(kLoaderPath).empty());
+
+        STOP_ON_FAILURE(closeDialog());
+        m_window->setOpenAfterScanDelay(0); // the check's opening comes before the marker
+        m_window->ontheHidIntoFirmwareUpgrade();
+        m_window->checkUpgradeableDevices(0);
+        STOP_ON_FAILURE(lookedAtAndScanned());
         QVERIFY(!m_window->upgradeDialog());
-        QCOMPARE(m_windowsShown, shown);
+        QCOMPARE(m_windowsShown, shown + 1);
         QVERIFY(hidsim::writesTo(kLoaderPath).empty());
 
         // Pulled, and put back 10 s later: another arrival, offered with the question.
@@ -961,7 +1010,7 @@ private Q_SLOTS:
         hidsim::device("bl1").plug();
         notifier()->arrive(kKeyboardVid, kLoaderPid, QString::fromStdString(kLoaderPath));
         QTRY_VERIFY_WITH_TIMEOUT(m_window->upgradeDialog(), kWaitMs);
-        QCOMPARE(m_windowsShown, shown + 1);
+        QCOMPARE(m_windowsShown, shown + 2);
         QVERIFY(hidsim::writesTo(kLoaderPath).empty());
     }
 

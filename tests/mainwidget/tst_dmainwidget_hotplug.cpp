@@ -89,6 +89,14 @@ void clearDebugLines()
 
 } // namespace
 
+// A helper's failed check ends only the helper: its caller stops with it.
+#define STOP_ON_FAILURE(call)                                                                                          \
+    do {                                                                                                               \
+        call;                                                                                                          \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
+    } while (false)
+
 class TestDMainWidgetHotPlug : public QObject
 {
     Q_OBJECT
@@ -253,6 +261,54 @@ private Q_SLOTS:
         QVERIFY(!scheduler->isAskAgainPending());
         QVERIFY(!scheduler->hasPendingChanges());
         QCOMPARE(informationRequests("/dev/hidraw3"), 4);
+    }
+
+    // A keyboard naming no model of the display list is asked at its arrival and then once each time its wait is
+    // over on the tick clock (1 s, then 2 s), however many scans another keyboard coming and going calls for
+    // meanwhile.
+    void unknownModelIsAskedAtTheBackoffThroughABurst()
+    {
+        vuq::FakeTickClock clock; // the waits end only when the test moves it
+        startWindow();
+        vuq::HotPlugScheduler *scheduler = m_window->hotPlugScheduler();
+        scheduler->setSettleDelay(0);
+        hidsim::DeviceConfig unknownConfig = keyboard("kb9", "/dev/hidraw9");
+        unknownConfig.info = "M252,A1,B2,C3,NoSuchModel,V1.00.01";
+        unknownConfig.plugged = false;
+        hidsim::Device unknown = hidsim::addDevice(unknownConfig);
+        hidsim::DeviceConfig otherConfig = keyboard("kb1", "/dev/hidraw3");
+        otherConfig.plugged = false;
+        hidsim::Device other = hidsim::addDevice(otherConfig);
+        const auto idle = [scheduler] { return !scheduler->isScanning() && !scheduler->hasPendingChanges(); };
+        // The other keyboard comes and goes, each change heard and scanned for.
+        const auto burst = [&](int rounds) {
+            for (int round = 0; round < rounds; ++round) {
+                other.plug();
+                notifier()->arrive(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw3"));
+                QTRY_COMPARE_WITH_TIMEOUT(devicePaths(), QStringList({ "/dev/hidraw3" }), kWaitMs);
+                other.unplug();
+                notifier()->remove(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw3"));
+                QTRY_COMPARE_WITH_TIMEOUT(devicePaths(), QStringList(), kWaitMs);
+                QTRY_VERIFY_WITH_TIMEOUT(idle(), kWaitMs);
+            }
+        };
+
+        unknown.plug();
+        notifier()->arrive(kKeyboardVid, kKeyboardPid, QStringLiteral("/dev/hidraw9"));
+        QTRY_VERIFY_WITH_TIMEOUT(informationRequests("/dev/hidraw9") == 1 && idle(), kWaitMs);
+        STOP_ON_FAILURE(burst(3));
+        QCOMPARE(informationRequests("/dev/hidraw9"), 1);
+
+        clock.advance(1000); // its first wait is over: the next scan asks it, and no other
+        STOP_ON_FAILURE(burst(2));
+        QTRY_COMPARE_WITH_TIMEOUT(informationRequests("/dev/hidraw9"), 2, kWaitMs);
+        clock.advance(1000); // half of the second wait
+        STOP_ON_FAILURE(burst(2));
+        QCOMPARE(informationRequests("/dev/hidraw9"), 2);
+        clock.advance(1000);
+        STOP_ON_FAILURE(burst(2));
+        QTRY_COMPARE_WITH_TIMEOUT(informationRequests("/dev/hidraw9"), 3, kWaitMs);
+        QVERIFY(devicePaths().isEmpty()); // never listed
     }
 
     // The keyboard is pulled and plugged back at once: its link ends on the first call that finds no device, and

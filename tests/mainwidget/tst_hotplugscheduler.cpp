@@ -198,6 +198,40 @@ private Q_SLOTS:
         QVERIFY(!scheduler.isAskAgainPending());
     }
 
+    // Scans for other changes before a silent device's wait is over on the tick clock do not ask it, however many
+    // come (and the timer ending early asks for none); the first scan after the wait does, and the next wait is twice
+    // as long.
+    void otherScansAskASilentDeviceOnlyAfterItsWait()
+    {
+        FakeTickClock clock;
+        HotPlugScheduler scheduler;
+        scheduler.setSettleDelay(0);
+        scheduler.setAskAgainIntervals(50, 400);
+        QSignalSpy requested(&scheduler, &HotPlugScheduler::scanRequested);
+        // 1 when the scan for that change asks the silent device, 0 when not, -1 when no scan was requested.
+        const auto scanned = [&](int kind) {
+            scheduler.deviceChanged(kind);
+            if (!requested.wait())
+                return -1;
+            const bool asks = scheduler.scanAsksSilentDevices();
+            scheduler.unansweredDevicesListed(true);
+            scheduler.scanHandled();
+            return asks ? 1 : 0;
+        };
+        scheduler.unansweredDevicesListed(true);
+        for (int round = 0; round < 6; ++round)
+            QCOMPARE(scanned(round % 2 ? kRemoval : kArrival), 0);
+        QVERIFY(!requested.wait(200)); // the timer ran out on the machine's clock, not on the tick clock
+        clock.advance(50);
+        QCOMPARE(scanned(kRemoval), 1);
+        QCOMPARE(scheduler.askAgainWait(), 100);
+        clock.advance(99);
+        QCOMPARE(scanned(kArrival), 0);
+        clock.advance(1);
+        QVERIFY(requested.wait()); // the timer's own scan, once the wait is over
+        QVERIFY(scheduler.scanAsksSilentDevices());
+    }
+
     // A device that a scan no longer lists is looked for by arrival scans after waits that double, for about 30 s
     // from its leaving, or until a scan lists it again; a device that leaves later starts the looking afresh.
     void aDeviceThatLeftIsLookedForAWhile()

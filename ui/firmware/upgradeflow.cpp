@@ -270,12 +270,9 @@ bool UpgradeFlow::callsForTheWindowAgain()
         const QString key = vuq::noteKey(note);
         const vuq::NoteOffer offer = offerFor(note, present);
         const int offered = m_closedOffer.bootLoaders.value(key, -1);
-        // The boot loader the closed window waited for, come in time: what the user closed the window on.
-        if (offered == 0 && m_closedOffer.awaited.contains(key) && offer.kind == vuq::NoteOffer::OwnPort) {
-            m_closedOffer.bootLoaders.insert(key, offer.number);
-            continue;
-        }
-        if (offer.number != offered)
+        // The keyboard the closed window was waiting for is in update mode now, put there by this program: the
+        // window comes back once to offer its image, whatever boot loader the closed window saw.
+        if (offer.number != offered || m_closedOffer.awaited.contains(key))
             fresh = true;
     }
     return fresh;
@@ -1150,6 +1147,8 @@ void UpgradeFlow::onFirmwareSucceeded()
 {
     m_upgradeRequested = false;
     endNote();
+    if (m_host.keyboardReturning)
+        m_host.keyboardReturning(m_upgradeRequest.hidPath);
     if (!m_upgradeDialog)
         return;
     m_upgradeDialog->setStatusText(QString());

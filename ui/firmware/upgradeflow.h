@@ -49,6 +49,9 @@ public:
         HeldNotices *notices = nullptr;
         // Connects an upgrade window's close and start signals to the main window's slots.
         std::function<void(DUpdateFirmwareDia *)> wireDialog;
+        // The keyboard on that path left its boot loader with its new firmware: it is looked for as a device that
+        // comes back, also when no device notification tells of it.
+        std::function<void(const QString &)> keyboardReturning;
     };
 
     UpgradeFlow(Host host, QObject *parent);
@@ -110,8 +113,8 @@ private:
     // What the window the user closes offered: a window opens by itself again only for something new.
     void rememberClosedOffer();
     // Whether the upgrade list calls for a window that opens by itself, after the user closed the last one: a keyboard
-    // its rows did not offer, or a boot loader for a noted keyboard other than the one it offered (or the one it
-    // awaited, which is taken as offered when it comes in time).
+    // its rows did not offer, a boot loader for a noted keyboard other than the one it offered, or any boot loader
+    // offered to the keyboard it was waiting for when it was closed (once: the window that opens forgets the wait).
     bool callsForTheWindowAgain();
     // The keys a keyboard of the upgrade list is known by: its model and path, and its model and serial number once
     // its link read it.

@@ -5,6 +5,7 @@
 #include "base/logging.h"
 #include "ui/firmware/dupdatefirmwaredia.h"
 #include "ui/firmware/upgradeflow.h"
+#include "ui/mainwidget/hotplugscheduler.h"
 #include "ui/settings/dsettingsdia.h"
 
 void DMainWidget::createUpgradeFlow()
@@ -19,6 +20,10 @@ void DMainWidget::createUpgradeFlow()
         connect(
             dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this, &DMainWidget::onUpdateFirmwareWindowClose);
         connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
+    };
+    host.keyboardReturning = [this](const QString &hidPath) {
+        if (m_hotPlug)
+            m_hotPlug->lookFor(hidPath);
     };
     m_upgradeFlow = new UpgradeFlow(std::move(host), this);
 }

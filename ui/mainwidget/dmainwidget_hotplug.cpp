@@ -93,6 +93,7 @@ void DMainWidget::onLinkedDeviceVanished()
 void DMainWidget::startHotPlugScan(int scanKind)
 {
     m_scanKind = scanKind;
+    m_scanInterface->setAskSilentDevices(m_hotPlug->scanAsksSilentDevices());
     m_hotPlugWorker = QThread::create([this] { runHotPlugScan(); });
     connect(m_hotPlugWorker, &QThread::finished, m_hotPlugWorker, &QObject::deleteLater);
     m_hotPlugWorker->start();

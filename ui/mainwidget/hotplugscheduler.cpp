@@ -18,7 +18,7 @@ HotPlugScheduler::HotPlugScheduler(QObject *parent)
     connect(&m_timer, &QTimer::timeout, this, &HotPlugScheduler::settled);
     m_askAgainTimer.setSingleShot(true);
     // An arrival scan asks every listed device that has not answered yet.
-    connect(&m_askAgainTimer, &QTimer::timeout, this, &HotPlugScheduler::scanAgain);
+    connect(&m_askAgainTimer, &QTimer::timeout, this, &HotPlugScheduler::askAgainWaitEnded);
     m_lookAgainTimer.setSingleShot(true);
     // An arrival scan finds a device that came back whatever told of it or not.
     connect(&m_lookAgainTimer, &QTimer::timeout, this, &HotPlugScheduler::scanAgain);
@@ -28,6 +28,17 @@ void HotPlugScheduler::scanAgain()
 {
     deviceChanged(kScanArrival);
     m_askAgainDue = true;
+}
+
+void HotPlugScheduler::askAgainWaitEnded()
+{
+    // A coarse timer may end early, and the tick clock decides: the rest of the wait runs first.
+    const quint32 elapsed = tickClock().tickCount() - m_askWaitStartedAt;
+    if (m_askWaitRunning && elapsed < quint32(m_askWaitMs)) {
+        m_askAgainTimer.start(m_askWaitMs - int(elapsed));
+        return;
+    }
+    scanAgain();
 }
 
 void HotPlugScheduler::setAskAgainIntervals(int firstMs, int longestMs)
@@ -41,13 +52,17 @@ void HotPlugScheduler::unansweredDevicesListed(bool listed)
 {
     if (!listed) {
         m_askAgainTimer.stop();
+        m_askWaitRunning = false;
         m_nextAskAgainMs = m_firstAskAgainMs;
         return;
     }
-    // A scan for another change meanwhile asked the device too; the wait that runs is kept.
-    if (m_askAgainTimer.isActive())
+    // A scan for another change meanwhile left the device alone; the wait that runs is kept.
+    if (m_askWaitRunning)
         return;
-    m_askAgainTimer.start(m_nextAskAgainMs);
+    m_askWaitRunning = true;
+    m_askWaitStartedAt = tickClock().tickCount();
+    m_askWaitMs = m_nextAskAgainMs;
+    m_askAgainTimer.start(m_askWaitMs);
     m_nextAskAgainMs = qMin(m_nextAskAgainMs * 2, m_longestAskAgainMs);
 }
 
@@ -78,6 +93,20 @@ void HotPlugScheduler::devicesListed(const QStringList &paths)
         m_missing.clear();
         return;
     }
+    startLookingAgain();
+}
+
+void HotPlugScheduler::lookFor(const QString &path)
+{
+    if (!m_missing.contains(path))
+        m_missing.append(path);
+    m_lookingSince = tickClock().tickCount();
+    m_nextLookAgainMs = m_firstLookAgainMs;
+    startLookingAgain();
+}
+
+void HotPlugScheduler::startLookingAgain()
+{
     m_lookAgainTimer.start(m_nextLookAgainMs);
     m_nextLookAgainMs = qMin(m_nextLookAgainMs * 2, kLookAgainForMs);
 }
@@ -107,6 +136,13 @@ void HotPlugScheduler::settled()
     m_scanKind = m_pending.takeFirst();
     m_scanAsksAgain = m_askAgainDue && m_pending.isEmpty();
     m_askAgainDue = false;
+    // The devices that did not answer are asked by the first scan after their wait, whatever it was requested for.
+    m_scanAsksSilent
+        = m_askWaitRunning && tickClock().tickCount() - m_askWaitStartedAt >= quint32(m_askWaitMs);
+    if (m_scanAsksSilent) {
+        m_askWaitRunning = false;
+        m_askAgainTimer.stop();
+    }
     m_scanning = true;
     emit scanRequested(m_scanKind);
 }
