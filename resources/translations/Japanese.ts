@@ -1809,7 +1809,7 @@ If it is another keyboard, it would take the wrong firmware and may stop working
     <message>
         <source>%1 Press Upgrade only if it is this one.</source>
         <extracomment>Why the keyboard in update mode is asked about, then what to do.</extracomment>
-        <translation>%1 このキーボードである場合のみ「更新」を押してください。</translation>
+        <translation>%1このキーボードである場合のみ「更新」を押してください。</translation>
     </message>
     <message>
         <source>%1: %2

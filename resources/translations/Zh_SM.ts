@@ -1809,7 +1809,7 @@ If it is another keyboard, it would take the wrong firmware and may stop working
     <message>
         <source>%1 Press Upgrade only if it is this one.</source>
         <extracomment>Why the keyboard in update mode is asked about, then what to do.</extracomment>
-        <translation>%1 仅当它就是此键盘时才按“升级”。</translation>
+        <translation>%1仅当它就是此键盘时才按“升级”。</translation>
     </message>
     <message>
         <source>%1: %2

@@ -5,6 +5,7 @@
 #include "platform/devicenotifier_fake.h"
 #include "ui/firmware/dupdatefirmwaredia.h"
 #include "ui/firmware/updatefirmwareinfoitem.h"
+#include "ui/firmware/upgradelines.h"
 #include "ui/firmware/upgradenotes.h"
 #include "ui/mainwidget/dmainwidget.h"
 
@@ -18,6 +19,8 @@
 #include <QHash>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextLayout>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -28,6 +31,11 @@ class TestFirmwareQuestion : public QObject
 private Q_SLOTS:
     void questionTakesTheWindowsTheme_data();
     void questionTakesTheWindowsTheme();
+    void languages_data();
+    void serialEndStaysOnOneLine_data() { languages_data(); }
+    void serialEndStaysOnOneLine();
+    void noBlankAfterAFullStop_data() { languages_data(); }
+    void noBlankAfterAFullStop();
 
 private:
     static QString userIniPath()
@@ -119,6 +127,78 @@ void TestFirmwareQuestion::questionTakesTheWindowsTheme()
         qInfo().noquote() << "does not read:" << line;
     QVERIFY(weak.isEmpty());
     QVERIFY(defaultMarked);
+}
+
+void TestFirmwareQuestion::languages_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : { "English", "Japanese", "Zh_SM", "Zh_TR" })
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The question about a keyboard in update mode on another port names the keyboard with its serial number's end: at
+// any width of the question, in languages that break lines between any two characters too, the end stays on one line.
+void TestFirmwareQuestion::serialEndStaysOnOneLine()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(VUQ_BIN_DIR "/translation/%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    const QString serial = QStringLiteral("00112233445566778899AABBCC001111");
+    vuq::NoteOffer offer;
+    offer.kind = vuq::NoteOffer::OtherPort;
+    offer.port = QStringLiteral("1-2");
+    offer.reason = vuq::AskReason::OtherPort;
+    vuq::UpgradeNote note;
+    note.model = QStringLiteral("Kbx054Q");
+    note.serial = serial;
+    note.port = QStringLiteral("1-1");
+    const QString text = vuq::upgradelines::askedPortQuestion(
+        offer, note, UpdateFirmwareInfoItem::keyboardName(note.model, note.serial));
+    QCoreApplication::removeTranslator(&translator);
+    // The end: the ellipsis and the last six characters.
+    const int last = text.indexOf(serial.right(6));
+    QVERIFY2(last > 0, qPrintable(text));
+    const int first = text.lastIndexOf(QChar(0x2026), last);
+    QVERIFY2(first >= 0, qPrintable(text));
+    QFont font(QStringLiteral("Microsoft YaHei"));
+    font.setPointSize(11);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    for (int width = 120; width <= 600; width += 2) {
+        QTextLayout layout(text, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            QVERIFY2(line.textStart() <= first || line.textStart() > last,
+                qPrintable(QStringLiteral("at %1 px a line begins with %2")
+                               .arg(width)
+                               .arg(text.mid(line.textStart(), line.textLength()))));
+        }
+        layout.endLayout();
+    }
+}
+
+// The line about a keyboard asked about puts its two sentences together as the language writes them: after a
+// full stop that takes its own room ("。") no blank follows.
+void TestFirmwareQuestion::noBlankAfterAFullStop()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(VUQ_BIN_DIR "/translation/%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    vuq::NoteOffer offer;
+    offer.kind = vuq::NoteOffer::OtherPort;
+    offer.port = QStringLiteral("1-1");
+    offer.reason = vuq::AskReason::Late;
+    vuq::UpgradeNote note;
+    note.model = QStringLiteral("Kbx054Q");
+    note.port = QStringLiteral("1-1");
+    const QString line = vuq::upgradelines::askedPortText(offer, note);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(!line.isEmpty(), qPrintable(language));
+    QVERIFY2(!line.contains(QStringLiteral("\u3002 ")), qPrintable(line));
 }
 
 QTEST_MAIN(TestFirmwareQuestion)

@@ -891,7 +891,7 @@ private Q_SLOTS:
         QCOMPARE(m_dialog->rows().size(), 2);
         QStringList names;
         for (UpdateFirmwareInfoItem *row : m_dialog->rows())
-            names.append(row->displayedName());
+            names.append(row->displayedName().remove(QChar(0x2060))); // the end as it reads
         names.sort();
         QVERIFY2(names.at(0).endsWith(QStringLiteral("…ABCDEF")) && names.at(1).endsWith(QStringLiteral("…ZZ9911")),
             qPrintable(names.join(QStringLiteral(" | "))));

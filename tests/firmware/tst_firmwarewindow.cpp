@@ -40,6 +40,7 @@ const std::string kSecondLoaderPath = "/dev/hidraw13";
 constexpr int kLoaderPid = 0x3F00;
 constexpr QChar kIsolate(0x2066);
 constexpr QChar kPopIsolate(0x2069);
+constexpr QChar kWordJoiner(0x2060);
 
 QString userIniPath()
 {
@@ -215,8 +216,9 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(shownOrWaiting(m_window->notices()).contains(copies.first()), kWaitMs);
     }
 
-    // Two rows of one model, at the window's size, in every language: each shows its serial number's end, whole
-    // (the model name gives way), and the name fits its label.
+    // Two rows of one model and a row of another, at the window's size, in every language: each of the two shows its
+    // serial number's end, whole, and keeps its model name whole wherever the name and the end alone fit (the words
+    // around the end give way first); every name fits its label, and the rows' columns line up.
     void rowsOfOneModelKeepTheirSerialEnds_data()
     {
         QTest::addColumn<QString>("language");
@@ -229,25 +231,52 @@ private Q_SLOTS:
         QFETCH(QString, language);
         useLanguage(language);
         DUpdateFirmwareDia dialog;
-        dialog.setUpgradeDeviceList(
-            { entry(kModel, QStringLiteral("/dev/hidraw3")), entry(kModel, QStringLiteral("/dev/hidraw7")) }, {});
+        dialog.setUpgradeDeviceList({ entry(kModel, QStringLiteral("/dev/hidraw3")),
+                                        entry(kModel, QStringLiteral("/dev/hidraw7")),
+                                        entry(kOtherModel, QStringLiteral("/dev/hidraw9")) },
+            {});
         dialog.rows().at(0)->setNotedSerial(kSerial);
         dialog.rows().at(1)->setNotedSerial(QStringLiteral("00000000000000000000000000ZZ9911"));
+        dialog.rows().at(2)->setNotedSerial(kOtherSerial);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const QStringList ends = { QStringLiteral("…ABCDEF"), QStringLiteral("…ZZ9911") };
+        const QString model = QStringLiteral("Vuq Strike 104 Pro");
+        for (int i = 0; i < 3; ++i) {
+            auto *label = dialog.rows().at(i)->findChild<QLabel *>(QStringLiteral("label_HidLikeName"));
+            QTRY_VERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                qPrintable(QStringLiteral("%1 in %2 pixels").arg(label->text()).arg(label->contentsRect().width())));
+        }
         for (int i = 0; i < 2; ++i) {
             UpdateFirmwareInfoItem *row = dialog.rows().at(i);
             auto *label = row->findChild<QLabel *>(QStringLiteral("label_HidLikeName"));
-            QTRY_VERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
-                qPrintable(QStringLiteral("%1 in %2 pixels").arg(label->text()).arg(label->contentsRect().width())));
-            const QString shown = withoutIsolates(row->displayedName());
+            const QString shown = withoutIsolates(row->displayedName()).remove(kWordJoiner);
             QVERIFY2(shown.contains(ends.at(i)), qPrintable(shown));
             QVERIFY2(shown.contains(QStringLiteral("Vuq")), qPrintable(shown));
-            // The name takes the room the progress column can spare: in English the model's name stays whole.
-            if (language == QLatin1String("English"))
-                QVERIFY2(shown.contains(QStringLiteral("Vuq Strike 104 Pro")), qPrintable(shown));
+            // The short form, the model name and the end, fits the column (English, German and Polish always): the
+            // model name stays whole.
+            const bool shortFormFits = label->fontMetrics().horizontalAdvance(model + QStringLiteral(" ") + ends.at(i)
+                                           + QStringLiteral(" "))
+                <= label->contentsRect().width();
+            if (shortFormFits || QStringList({ "English", "German", "Polish" }).contains(language))
+                QVERIFY2(shown.contains(model), qPrintable(shown));
         }
+        // The columns start at the same places in every row, and the progress bars are as long.
+        const auto place = [&dialog](int row, const char *name) {
+            auto *widget = dialog.rows().at(row)->findChild<QWidget *>(QString::fromLatin1(name));
+            return QRect(widget->mapTo(&dialog, QPoint()), widget->size());
+        };
+        for (const char *name : { "label_HidLikeName", "label_3", "progressBar", "label_NewVer" }) {
+            for (int row = 1; row < 3; ++row) {
+                QVERIFY2(place(row, name).left() == place(0, name).left(),
+                    qPrintable(QStringLiteral("%1 of row %2 at %3, of the first at %4")
+                                   .arg(QLatin1String(name))
+                                   .arg(row)
+                                   .arg(place(row, name).left())
+                                   .arg(place(0, name).left())));
+            }
+        }
+        QCOMPARE(place(2, "progressBar").width(), place(0, "progressBar").width());
     }
 
     // A port or serial number that looks like markup is shown as it is: in the row, the line and the question.

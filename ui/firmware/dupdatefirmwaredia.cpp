@@ -19,11 +19,14 @@
 #include <QHash>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 constexpr int kWidth = 730;
 constexpr int kHeight = 460;
+// The name column's width when the rows have no room to spare.
+constexpr int kLeastNameColumnWidth = 165;
 
 } // namespace
 
@@ -131,6 +134,7 @@ UpdateFirmwareInfoItem *DUpdateFirmwareDia::addRow(const HidFirmwareInfo &info, 
     auto *row = new UpdateFirmwareInfoItem(ui->scrollAreaWidgetContents_2);
     row->setFirmwareInfo(info, link ? link->getHidInterface() : nullptr, link ? link->getDeviceSnInfo() : QString());
     connect(row, &UpdateFirmwareInfoItem::sigStartUpgradeing, this, &DUpdateFirmwareDia::onStartUpgradeing);
+    connect(row, &UpdateFirmwareInfoItem::sigNameWidthChanged, this, &DUpdateFirmwareDia::alignRowColumns);
     // The outcome's toast leaves every row readable.
     row->setProperty(vuq::kToastKeepsClearProperty, true);
     ui->verticalLayout_17->insertWidget(ui->verticalLayout_17->count() - 1, row);
@@ -175,6 +179,27 @@ void DUpdateFirmwareDia::nameRowsApart()
     for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
         row->showSerialEnd(rowsOfModel.value(row->getHidName()) > 1);
     showStatus(); // the line names its rows as they are named now
+}
+
+void DUpdateFirmwareDia::alignRowColumns()
+{
+    QList<UpdateFirmwareInfoItem *> shown;
+    std::copy_if(m_rows.cbegin(), m_rows.cend(), std::back_inserter(shown),
+        [](const UpdateFirmwareInfoItem *row) { return row->isVisible(); });
+    if (shown.isEmpty())
+        return;
+    int center = 0;
+    int wanted = 0;
+    for (const UpdateFirmwareInfoItem *row : qAsConst(shown)) {
+        center = std::max(center, row->centerColumnWidth());
+        wanted = std::max(wanted, row->wantedNameWidth());
+    }
+    int room = QWIDGETSIZE_MAX;
+    for (const UpdateFirmwareInfoItem *row : qAsConst(shown))
+        room = std::min(room, row->nameRoom(center));
+    const int name = qBound(kLeastNameColumnWidth, wanted, std::max(kLeastNameColumnWidth, room));
+    for (UpdateFirmwareInfoItem *row : qAsConst(shown))
+        row->setColumnWidths(name, center);
 }
 
 void DUpdateFirmwareDia::setStatusText(const QString &text)

@@ -42,6 +42,9 @@ public:
         bool answering = true, const QString &port = QString()) const;
     // Rows of one model show the end of their keyboards' serial numbers, so that they can be told apart.
     void nameRowsApart();
+    // The rows share their column widths: the name column is as wide as the widest whole name needs, within what
+    // every row's other columns leave it, and the progress column as wide as the widest row's needs.
+    void alignRowColumns();
     // At most this many rows have a line of their own under the rows at a time; "…" stands for the others.
     static constexpr int kMostRowLines = 3;
 

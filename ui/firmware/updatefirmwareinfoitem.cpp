@@ -20,11 +20,6 @@
 namespace {
 
 constexpr int kOpaque = 255;
-// A model name shortened to fewer characters than this no longer says which model it is.
-constexpr int kLeastNameChars = 4;
-// The name column's width when the row has no room to spare.
-constexpr int kLeastNameColumnWidth = 165;
-
 // The model as the window names it: its product name and "like name".
 QString modelName(const QString &model)
 {
@@ -163,20 +158,36 @@ void UpdateFirmwareInfoItem::fitNameLater()
     });
 }
 
-void UpdateFirmwareInfoItem::claimNameRoom()
+int UpdateFirmwareInfoItem::wantedNameWidth() const
 {
-    // The name column asks for what its whole text needs, up to the room the row's other columns leave at their
-    // least widths (the progress column's texts whole); past that the name gives way.
     QLabel *label = ui->label_HidLikeName;
+    label->ensurePolished();
     const QFontMetrics metrics = label->fontMetrics();
     const int frame = label->width() - label->contentsRect().width() + 2 * label->margin() + qMax(0, label->indent());
-    const int wanted = metrics.horizontalAdvance(wholeName() + QLatin1Char(' ')) + frame;
-    const int others = ui->frame->minimumSizeHint().width() + ui->frame_Left->layout()->spacing()
-        + ui->frame_Center->minimumSizeHint().width() + ui->frame_Right->minimumSizeHint().width();
-    const int room = ui->frame_Bg->layout()->contentsRect().width() - others;
-    const int claim = qBound(kLeastNameColumnWidth, wanted, qMax(kLeastNameColumnWidth, room));
-    if (label->minimumWidth() != claim)
-        label->setMinimumWidth(claim);
+    return metrics.horizontalAdvance(wholeName() + QLatin1Char(' ')) + frame;
+}
+
+int UpdateFirmwareInfoItem::centerColumnWidth() const
+{
+    ui->frame_Center->ensurePolished();
+    return ui->frame_Center->sizeHint().width();
+}
+
+int UpdateFirmwareInfoItem::nameRoom(int centerWidth) const
+{
+    // What the row's other columns leave at their least widths, the progress column at the given width.
+    const int others = ui->frame->minimumSizeHint().width() + ui->frame_Left->layout()->spacing() + centerWidth
+        + ui->frame_Right->minimumSizeHint().width();
+    return ui->frame_Bg->layout()->contentsRect().width() - others;
+}
+
+void UpdateFirmwareInfoItem::setColumnWidths(int nameWidth, int centerWidth)
+{
+    // Fixed, so that every row's columns start where the others' do.
+    if (ui->label_HidLikeName->minimumWidth() != nameWidth || ui->label_HidLikeName->maximumWidth() != nameWidth)
+        ui->label_HidLikeName->setFixedWidth(nameWidth);
+    if (ui->frame_Center->minimumWidth() != centerWidth || ui->frame_Center->maximumWidth() != centerWidth)
+        ui->frame_Center->setFixedWidth(centerWidth);
 }
 
 void UpdateFirmwareInfoItem::fitName()
@@ -184,7 +195,7 @@ void UpdateFirmwareInfoItem::fitName()
     QLabel *label = ui->label_HidLikeName;
     label->ensurePolished();
     if (label->isVisible())
-        claimNameRoom();
+        emit sigNameWidthChanged();
     const QFontMetrics metrics = label->fontMetrics();
     // A shortened name keeps a blank's width from the column beside it, which the form sets only 2 px away.
     const int room = label->contentsRect().width() - 2 * label->margin() - qMax(0, label->indent())
@@ -196,18 +207,11 @@ void UpdateFirmwareInfoItem::fitName()
         if (end.isEmpty()) {
             shown = metrics.elidedText(whole, Qt::ElideRight, qMax(0, room));
         } else {
-            // The model name gives way first; where the words around the serial's end leave it too little room
-            // (a row is narrow in most languages), the end follows the shortened name alone.
+            // The words around the serial's end give way first, so that the model name stays whole where the name
+            // and the end alone fit; then the model name is shortened, never the end.
             const QString name = modelName(m_hidName);
-            const int least = metrics.horizontalAdvance(name.left(kLeastNameChars) + QStringLiteral("…"));
-            const int nameRoom = room - metrics.horizontalAdvance(vuq::nameWithSerialEnd(QString(), end));
-            if (nameRoom >= least) {
-                shown = vuq::nameWithSerialEnd(metrics.elidedText(name, Qt::ElideRight, nameRoom), end);
-            } else {
-                const QString tail = QLatin1Char(' ') + vuq::leftToRightRun(end, name);
-                shown
-                    = metrics.elidedText(name, Qt::ElideRight, qMax(0, room - metrics.horizontalAdvance(tail))) + tail;
-            }
+            const QString tail = QLatin1Char(' ') + vuq::leftToRightRun(end, name);
+            shown = metrics.elidedText(name, Qt::ElideRight, qMax(0, room - metrics.horizontalAdvance(tail))) + tail;
         }
     }
     if (label->text() != shown)

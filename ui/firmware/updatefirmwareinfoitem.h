@@ -77,8 +77,17 @@ public:
     // true, with nothing sent, when the row has no device link (its keyboard left).
     bool enterBootLoader();
 
+    // The rows of the window share their columns: the name column asks for what its whole name needs (at the
+    // width the label has now), up to what the other columns leave it, the progress column at the given width.
+    int wantedNameWidth() const;
+    int centerColumnWidth() const;
+    int nameRoom(int centerWidth) const;
+    void setColumnWidths(int nameWidth, int centerWidth);
+
 Q_SIGNALS:
     void sigStartUpgradeing();
+    // The name was fitted anew in its shown label: the window may share out the columns again.
+    void sigNameWidthChanged();
 
 public Q_SLOTS:
     void on_pushButton_Update_clicked();
@@ -92,8 +101,6 @@ private:
     // Fits the name into the room its label has; once the layout has settled.
     void fitNameLater();
     void fitName();
-    // Widens the name column into the room the progress column does not need.
-    void claimNameRoom();
     // The link is gone, or found its keyboard unplugged.
     bool keyboardGone() const;
 

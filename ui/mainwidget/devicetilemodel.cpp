@@ -44,7 +44,10 @@ DeviceTileText deviceTileText(
 
 QString serialNumberEnd(const QString &serial)
 {
-    return serial.size() > kShownSerialChars ? QStringLiteral("\u2026") + serial.right(kShownSerialChars) : serial;
+    // A word joiner keeps the ellipsis on the line of the characters it stands before (a line may break after
+    // "…" in a Japanese sentence).
+    return serial.size() > kShownSerialChars ? QStringLiteral("\u2026\u2060") + serial.right(kShownSerialChars)
+                                             : serial;
 }
 
 QString nameWithSerialEnd(const QString &name, const QString &serialEnd)

@@ -39,7 +39,7 @@ DeviceTileText deviceTileText(
 constexpr int kShownSerialChars = 6;
 
 // The end of a serial number that tells two devices of one model apart: its last kShownSerialChars characters
-// after an ellipsis, or the whole number when it is no longer.
+// after an ellipsis joined to them (a line never breaks between the two), or the whole number when it is no longer.
 QString serialNumberEnd(const QString &serial);
 
 // The device's name with the translated "%1, serial number %2" and the serial number's end, which keeps its own

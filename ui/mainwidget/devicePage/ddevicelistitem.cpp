@@ -102,11 +102,12 @@ QString DDeviceListItem::titleName() const
     return serialEnd.isEmpty() ? deviceName : shortTitle(deviceName);
 }
 
-void DDeviceListItem::setRoom(int width)
+void DDeviceListItem::setRoom(int width, NameForm nameForm)
 {
-    if (width == room)
+    if (width == room && nameForm == form)
         return;
     room = width;
+    form = nameForm;
     showName();
 }
 
@@ -122,19 +123,30 @@ int DDeviceListItem::besideName() const
         + metrics.horizontalAdvance(QStringLiteral("\u26A0 ")) + 2 * metrics.averageCharWidth();
 }
 
-int DDeviceListItem::wholeWidth() const
-{
-    if (serialEnd.isEmpty())
-        return kEntryWidth;
-    return qMax(kEntryWidth, besideName() + QFontMetrics(ui->label_DeviceName->font()).horizontalAdvance(titleName()));
-}
-
-int DDeviceListItem::leastWidth() const
+int DDeviceListItem::wholeWidth(NameForm nameForm) const
 {
     if (serialEnd.isEmpty())
         return kEntryWidth;
     return qMax(kEntryWidth,
-        besideName() + QFontMetrics(ui->label_DeviceName->font()).horizontalAdvance(shortTitle(leastModelName())));
+        besideName() + QFontMetrics(ui->label_DeviceName->font()).horizontalAdvance(formTitle(deviceName, nameForm)));
+}
+
+int DDeviceListItem::leastWidth(NameForm nameForm) const
+{
+    if (serialEnd.isEmpty())
+        return kEntryWidth;
+    // Below its usual width only where every name gives way (floorWidth).
+    return qMax(qMin(kEntryWidth, wholeWidth(nameForm)),
+        besideName()
+            + QFontMetrics(ui->label_DeviceName->font()).horizontalAdvance(formTitle(leastModelName(), nameForm)));
+}
+
+int DDeviceListItem::floorWidth() const
+{
+    const QFontMetrics metrics(ui->label_DeviceName->font());
+    if (serialEnd.isEmpty())
+        return qMin(kEntryWidth, kEntryWidth - kNameWidth + metrics.horizontalAdvance(leastModelName()));
+    return besideName() + metrics.horizontalAdvance(serialEnd);
 }
 
 QString DDeviceListItem::leastModelName() const
@@ -148,28 +160,50 @@ QString DDeviceListItem::shortTitle(const QString &model) const
     return vuq::nameWithSerialEnd(model, serialEnd);
 }
 
+QString DDeviceListItem::formTitle(const QString &model, NameForm nameForm) const
+{
+    if (nameForm == NameForm::Sentence)
+        return shortTitle(model);
+    return model.isEmpty() ? serialEnd : model + QLatin1Char(' ') + vuq::leftToRightRun(serialEnd, model);
+}
+
+int DDeviceListItem::plainNameRoom() const
+{
+    // An entry narrower than its usual width takes the difference from its name.
+    return kNameWidth - (kEntryWidth - qMax(floorWidth(), qMin(kEntryWidth, room)));
+}
+
 void DDeviceListItem::showName()
 {
     const QFontMetrics metrics(ui->label_DeviceName->font());
     const QString title = titleName();
     int width = kEntryWidth;
     if (serialEnd.isEmpty()) {
-        nameElided = metrics.horizontalAdvance(title) >= kNameWidth;
-        shownName = nameElided ? metrics.elidedText(title, Qt::ElideRight, kNameWidth) : title;
+        // Until the page fits the strip an entry has any room; it never grows past its usual width.
+        width = qMax(floorWidth(), qMin(kEntryWidth, room));
+        const int nameRoom = kNameWidth - (kEntryWidth - width);
+        nameElided = metrics.horizontalAdvance(title) >= nameRoom;
+        shownName = nameElided ? metrics.elidedText(title, Qt::ElideRight, nameRoom) : title;
     } else {
         // A name with its serial number's end is shown whole, beside the logo and the product name, the warning
-        // sign's room included, where the list has room for it; else its model name gives way, never the end.
-        width = qMax(leastWidth(), qMin(wholeWidth(), room));
-        nameElided = width < wholeWidth();
-        shownName = title;
-        if (nameElided) {
-            const int modelRoom
-                = width - besideName() - metrics.horizontalAdvance(shortTitle(QString()));
-            QString model = metrics.elidedText(deviceName, Qt::ElideRight, modelRoom);
-            if (metrics.horizontalAdvance(model) < metrics.horizontalAdvance(leastModelName()))
-                model = leastModelName();
-            shownName = shortTitle(model);
+        // sign's room included, where the list has room for it; else its model name gives way, never the end: in
+        // the sentence down to its first letters, in the short form down to nothing.
+        width = qMax(form == NameForm::Sentence ? leastWidth(form) : floorWidth(), qMin(wholeWidth(form), room));
+        shownName = formTitle(deviceName, form);
+        if (width < wholeWidth(form)) {
+            const int modelRoom = width - besideName() - metrics.horizontalAdvance(formTitle(QString(), form))
+                - (form == NameForm::Short ? metrics.horizontalAdvance(QLatin1Char(' ')) : 0);
+            QString model = metrics.elidedText(deviceName, Qt::ElideRight, qMax(0, modelRoom));
+            if (form == NameForm::Sentence) {
+                if (metrics.horizontalAdvance(model) < metrics.horizontalAdvance(leastModelName()))
+                    model = leastModelName();
+            } else if (model.size() < 2) {
+                // An ellipsis alone says nothing: the end stands alone.
+                model.clear();
+            }
+            shownName = formTitle(model, form);
         }
+        nameElided = shownName != title;
     }
     setFixedSize(width, kEntryHeight);
     setAnswering(answering);
@@ -186,7 +220,7 @@ void DDeviceListItem::setAnswering(bool isAnswering)
         // The sign takes room from the name, which is elided further when needed.
         const QString sign = QStringLiteral("\u26A0 ");
         const QFontMetrics metrics(ui->label_DeviceName->font());
-        const int nameRoom = kNameWidth - metrics.horizontalAdvance(sign);
+        const int nameRoom = plainNameRoom() - metrics.horizontalAdvance(sign);
         ui->label_DeviceName->setText(sign
             + (serialEnd.isEmpty() && metrics.horizontalAdvance(title) >= nameRoom
                     ? metrics.elidedText(title, Qt::ElideRight, nameRoom)

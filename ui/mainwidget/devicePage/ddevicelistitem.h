@@ -40,15 +40,23 @@ public:
     void setSerialNumber(const QString &serial);
     // The device's name as the page's title shows it: with the end of its serial number where the entry shows it.
     QString titleName() const;
+    // How a name with its serial number's end reads: as the translated sentence ("%1, serial number %2"), or, where
+    // the strip is short of room, the model name and the end alone.
+    enum class NameForm { Sentence, Short };
     // The name in the entry: elided at kNameWidth, or with the serial number's end, the entry grown to it within
     // its room; again after a change of language.
     void showName();
-    // The most the entry may take, where the list is short of room: a name with its serial number's end then
-    // shortens its model name (never the end, never below leastWidth). An entry without the end keeps its width.
-    void setRoom(int width);
-    // The entry's width with its name whole, and with its model name shortened as far as it goes.
-    int wholeWidth() const;
-    int leastWidth() const;
+    // The entry's width and the form of its name, as the page fits the strip: a name with its serial number's end
+    // shortens its model name to the width, never the end; a name without it is elided further in an entry
+    // narrower than its usual width. Until the page fits it, the entry shows its whole name as a sentence.
+    void setRoom(int width, NameForm nameForm);
+    // The entry's width with its name whole, and with its model name shortened as far as it goes while it still
+    // says which model it is, in either form; the least width where every name gives way (the serial number's end
+    // alone, or the first letters of a name without it).
+    int wholeWidth(NameForm nameForm = NameForm::Sentence) const;
+    int leastWidth(NameForm nameForm = NameForm::Sentence) const;
+    int floorWidth() const;
+    NameForm nameForm() const { return form; }
     // The texts shown, for checks.
     QString shownDeviceName() const;
     bool productNameShown() const;
@@ -69,6 +77,10 @@ private:
     QString leastModelName() const;
     // The name with the serial number's end, the model name given.
     QString shortTitle(const QString &model) const;
+    // The name with the serial number's end in the given form; the end alone when the model name is empty.
+    QString formTitle(const QString &model, NameForm nameForm) const;
+    // The room the name has beside the logo in an entry without the serial number's end.
+    int plainNameRoom() const;
 
     Ui::DDeviceListItem *ui;
     int vid = 0;
@@ -86,4 +98,5 @@ private:
     QString shownName;
     QString serialEnd;
     int room;
+    NameForm form = NameForm::Sentence;
 };

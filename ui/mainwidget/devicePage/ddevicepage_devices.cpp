@@ -30,6 +30,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
 
 namespace {
 
@@ -390,18 +392,42 @@ void DDevicePage::nameDevicesOfOneModel()
 
 void DDevicePage::fitDeviceEntries()
 {
-    const int spacing = ui->horizontalLayout_24->spacing();
-    QList<int> wholes;
-    QList<int> leasts;
-    for (const DDeviceListItem *item : qAsConst(m_devices.items)) {
-        wholes << item->wholeWidth();
-        leasts << item->leastWidth();
-    }
+    using NameForm = DDeviceListItem::NameForm;
+    const QList<DDeviceListItem *> &items = m_devices.items;
     // A strip not shown has no room of its own yet: its entries keep their whole names until it is shown.
-    const int room = ui->scrollArea->viewport()->width() - spacing * std::max(0, int(wholes.size()) - 1);
-    const int cap = ui->scrollArea->isVisible() ? sharedWidthCap(room, wholes, leasts) : QWIDGETSIZE_MAX;
-    for (DDeviceListItem *item : qAsConst(m_devices.items))
-        item->setRoom(cap);
+    if (!ui->scrollArea->isVisible()) {
+        for (DDeviceListItem *item : items)
+            item->setRoom(QWIDGETSIZE_MAX, NameForm::Sentence);
+        return;
+    }
+    const int spacing = ui->horizontalLayout_24->spacing();
+    const int room = ui->scrollArea->viewport()->width() - spacing * std::max(0, int(items.size()) - 1);
+    const auto widths = [&items](const std::function<int(const DDeviceListItem *)> &width) {
+        QList<int> list;
+        for (const DDeviceListItem *item : items)
+            list << width(item);
+        return list;
+    };
+    const auto sum = [](const QList<int> &list) { return std::accumulate(list.cbegin(), list.cend(), 0); };
+    // Where the strip is short of room, the model names beside serial numbers' ends give way first, as far as they
+    // still say which model they are; then the words around the ends (every such name at once), the model names
+    // taking back what that frees; then every name evenly, down to the ends alone. An end never gives way.
+    for (const NameForm form : { NameForm::Sentence, NameForm::Short }) {
+        const QList<int> wholes = widths([form](const DDeviceListItem *item) { return item->wholeWidth(form); });
+        const QList<int> leasts = widths([form](const DDeviceListItem *item) { return item->leastWidth(form); });
+        if (sum(leasts) <= room) {
+            const int cap = sharedWidthCap(room, wholes, leasts);
+            for (int i = 0; i < items.size(); ++i)
+                items.at(i)->setRoom(std::max(leasts.at(i), std::min(wholes.at(i), cap)), form);
+            return;
+        }
+    }
+    const QList<int> wholes
+        = widths([](const DDeviceListItem *item) { return item->leastWidth(NameForm::Short); });
+    const QList<int> floors = widths([](const DDeviceListItem *item) { return item->floorWidth(); });
+    const int cap = sharedWidthCap(room, wholes, floors);
+    for (int i = 0; i < items.size(); ++i)
+        items.at(i)->setRoom(std::max(floors.at(i), std::min(wholes.at(i), cap)), NameForm::Short);
 }
 
 void DDevicePage::clearDeviceList()
