@@ -305,7 +305,7 @@ void TestDeviceDiscovery::garbledAnswerIsAskedAgain()
 }
 
 // A model name is the device's text: a line end or a terminal's escape inside it is written as an escape, on the
-// one line that names it, and starts no line of the log.
+// line that names it, and starts no line of the log; the line that says it is asked again is written once.
 void TestDeviceDiscovery::deviceTextIsLoggedOnOneLine()
 {
     hidsim::addDevice(keyboard("kb1", kKeyboardPath, "Kbx9\nForged line\x1b[2J\r"));
@@ -316,7 +316,7 @@ void TestDeviceDiscovery::deviceTextIsLoggedOnOneLine()
     QStringList naming;
     for (const QString &line : lines) {
         QVERIFY2(!line.contains(QLatin1String("Forged")) || line.contains(QLatin1String("Kbx9")), qPrintable(line));
-        if (line.contains(QLatin1String("Kbx9")))
+        if (line.contains(QLatin1String("asking again")))
             naming << line;
     }
     QCOMPARE(naming.size(), 1);

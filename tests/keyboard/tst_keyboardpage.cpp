@@ -428,7 +428,8 @@ void TestKeyboardPage::fnTipGivesTheWholeReason()
     QLabel *detail = tool->findChildren<QLabel *>().at(2);
     // Every line of the reason lies inside the label, and the label inside the bubble's content.
     const QRect needed = QFontMetrics(detail->font())
-                             .boundingRect(QRect(0, 0, detail->width(), 1000), Qt::AlignCenter | Qt::TextWordWrap, reason);
+                             .boundingRect(QRect(0, 0, detail->width(), 1000), Qt::AlignCenter | Qt::TextWordWrap,
+                                 reason);
     QVERIFY2(needed.width() <= detail->width() && needed.height() <= detail->height(),
         qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
                        .arg(needed.width())
@@ -440,7 +441,8 @@ void TestKeyboardPage::fnTipGivesTheWholeReason()
     QVERIFY2(shown.bottom() < bubble->height() - 15,
         qPrintable(QStringLiteral("bottom %1 of %2").arg(shown.bottom()).arg(bubble->height())));
     QCOMPARE(bubble->width(), 230);
-    QCOMPARE(bubble->pos(), fn->mapToGlobal(QPoint(fn->width() / 2, fn->height())) - QPoint(115, fn->height() + bubble->height()));
+    QCOMPARE(bubble->pos(),
+        fn->mapToGlobal(QPoint(fn->width() / 2, fn->height())) - QPoint(115, fn->height() + bubble->height()));
 }
 
 void TestKeyboardPage::tipsAreDeletedWhenHiddenOrReplaced()

@@ -224,7 +224,8 @@ void TestDOnboardPage::fnIsNeverSelectable()
     QCOMPARE(tipText(p.page), reason);
     const QLabel *label = p.page.hoverBubble()->findChild<QLabel *>();
     const QRect needed = QFontMetrics(label->font())
-                             .boundingRect(QRect(0, 0, label->width(), 1000), Qt::AlignCenter | Qt::TextWordWrap, reason);
+                             .boundingRect(
+                                 QRect(0, 0, label->width(), 1000), Qt::AlignCenter | Qt::TextWordWrap, reason);
     QVERIFY(label->wordWrap());
     QVERIFY(needed.width() <= label->width() && needed.height() <= label->height());
     leave(fn);
