@@ -21,7 +21,6 @@
 #include "ui/mainwidget/devicechangefilter.h"
 #include "ui/mainwidget/modalgate.h"
 #include "ui/widgets/heldnotices.h"
-#include "ui/widgets/lefttorightrun.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -1054,18 +1053,18 @@ bool UpgradeFlow::storeNotes(const QList<vuq::UpgradeNote> &notes)
 bool UpgradeFlow::confirmUpgradeWithoutRecord(bool listFull)
 {
     const QString file = QDir::toNativeSeparators(m_host.userIniPath);
-    const QString sentence = listFull
-        ? QCoreApplication::translate("DMainWidget",
+    if (listFull)
+        return askYesOrNo(QCoreApplication::translate("DMainWidget",
             "The upgrade could not be noted in %1: it already holds %2 notes of upgrades that were "
             "cut off, the most it keeps. If the upgrade is cut off, the keyboard stays in update mode, "
             "and after a restart the program will not offer it the firmware again. Upgrade anyway?")
-        : QCoreApplication::translate("DMainWidget",
-            "The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If "
-            "the upgrade is cut off, the keyboard stays in update mode, and after a restart the program "
-            "will not offer it the firmware again. Upgrade anyway?");
-    // The file's path keeps its left-to-right order in a right-to-left sentence.
-    const QString path = vuq::leftToRightRun(file, sentence);
-    return askYesOrNo(listFull ? sentence.arg(path, QString::number(vuq::kMaxUpgradeNotes)) : sentence.arg(path));
+                              .arg(file)
+                              .arg(vuq::kMaxUpgradeNotes));
+    return askYesOrNo(QCoreApplication::translate("DMainWidget",
+        "The upgrade could not be noted in %1 (the disk may be full or the file write-protected). If "
+        "the upgrade is cut off, the keyboard stays in update mode, and after a restart the program "
+        "will not offer it the firmware again. Upgrade anyway?")
+                          .arg(file));
 }
 
 bool UpgradeFlow::askYesOrNo(const QString &text)
