@@ -88,11 +88,12 @@ int informationRequests(const char *path)
 
 QtMessageHandler g_testHandler = nullptr;
 
-// As in the program, every message goes into the daily log as well (and on to the test's own handler).
+// As in the program, warnings go into the daily log as well (and on to the test's own handler); the debug lines,
+// which the program's log takes too, are left out so that the log shows what failed.
 void routeIntoDailyLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     static thread_local bool writing = false;
-    if (!writing) {
+    if (!writing && type != QtDebugMsg && type != QtInfoMsg) {
         writing = true;
         DDataManager::getInstance()->writeLog(vuq::dailyLogText(type, context.category, message));
         writing = false;
