@@ -493,8 +493,9 @@ QString DDataManager::getUserConfigPath() const
 
 void DDataManager::writeLog(const QString &text)
 {
-    // The log is UTF-8 whatever the user's locale, so every line of a file reads alike.
-    logCollect->writeLogLine(text.toUtf8().constData());
+    // The log is UTF-8 whatever the user's locale, so every line of a file reads alike; a text is one line of it,
+    // whatever a device put into it.
+    logCollect->writeLogLine(vuq::oneLogLine(text).toUtf8().constData());
 }
 
 QFont DDataManager::getFont(int kind) const

@@ -240,4 +240,26 @@ QString milestoneText(const QString &event, const QDateTime &when)
         + QLocale::system().toString(when, QStringLiteral("yyyy/MM/dd hh:mm:ss ddd"));
 }
 
+QString oneLogLine(const QString &text)
+{
+    QString line;
+    line.reserve(text.size());
+    for (const QChar c : text) {
+        const ushort code = c.unicode();
+        if (code == '\n')
+            line += QLatin1String("\\n");
+        else if (code == '\r')
+            line += QLatin1String("\\r");
+        else if (code == '\t')
+            line += QLatin1String("\\t");
+        else if (c.category() == QChar::Other_Control)
+            line += QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
+        else if (c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph)
+            line += QStringLiteral("\\u%1").arg(code, 4, 16, QLatin1Char('0'));
+        else
+            line += c;
+    }
+    return line;
+}
+
 } // namespace vuq

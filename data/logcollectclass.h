@@ -91,4 +91,8 @@ inline const char MilestoneStopLog[] = "*** Stop collect log:";
 // time as "yyyy/MM/dd hh:mm:ss ddd" (ddd the system locale's short day name), no separators.
 QString milestoneText(const QString &event, const QDateTime &when = QDateTime::currentDateTime());
 
+// A text on one line of the log whatever it holds (a model name a device sent, say): its control characters and
+// line separators written as escapes ("\n", "\r", "\t", "\x1b", "\u2028"); everything else as it is.
+QString oneLogLine(const QString &text);
+
 } // namespace vuq

@@ -4,6 +4,7 @@
 #include "base/deviceids.h"
 #include "base/logging.h"
 #include "data/ddatamanager.h"
+#include "data/logcollectclass.h"
 #include "hid/deviceinformation.h"
 #include "hid/fixedtext.h"
 #include "platform/usbport.h"
@@ -201,9 +202,9 @@ void MainHidInterFace::noteUnusableAnswer(const QString &path, const Information
     const QString line = answer.cut
         ? QStringLiteral("Get hid device info: [ReadFile 0x0d - answer cut short, asking again] %1").arg(path)
         : QStringLiteral("Get hid device info: [ReadFile 0x0d - no known model \"%1\", asking again] %2")
-              .arg(answer.model, path);
+              .arg(oneLogLine(answer.model), path);
+    // The warning reaches the daily log through the program's message routing: it is not written there again.
     qCWarning(lcHid).noquote() << line;
-    DDataManager::getInstance()->writeLog(line);
 }
 
 void MainHidInterFace::dropUnlisted(const QStringList &listed)

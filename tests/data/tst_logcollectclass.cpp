@@ -29,6 +29,8 @@ private Q_SLOTS:
     void aLineCutShortLeavesNoPartOfIt();
     void milestoneLines_data();
     void milestoneLines();
+    void textStaysOnOneLine_data();
+    void textStaysOnOneLine();
 };
 
 void TestLogCollectClass::fileNameAndLineFormat()
@@ -280,6 +282,28 @@ void TestLogCollectClass::milestoneLines()
     QFETCH(QString, event);
     QFETCH(QString, line);
     QCOMPARE(vuq::milestoneText(event, FixedTime), line);
+}
+
+// A text meant for one line of the log (a device's model name, say) holds no character that a reader of the file
+// takes for a line end or a terminal's command.
+void TestLogCollectClass::textStaysOnOneLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("plain") << QStringLiteral("Kbx027QQQQ caf\u00e9 \u5272") << QStringLiteral("Kbx027QQQQ caf\u00e9 \u5272");
+    QTest::newRow("line feed") << QStringLiteral("a\nb") << QStringLiteral("a\\nb");
+    QTest::newRow("carriage return") << QStringLiteral("a\rb") << QStringLiteral("a\\rb");
+    QTest::newRow("tab") << QStringLiteral("a\tb") << QStringLiteral("a\\tb");
+    QTest::newRow("escape") << QStringLiteral("a\x1b[2Jb") << QStringLiteral("a\\x1b[2Jb");
+    QTest::newRow("delete and next line") << QStringLiteral("a\x7f\u0085b") << QStringLiteral("a\\x7f\\x85b");
+    QTest::newRow("line separator") << QStringLiteral("a\u2028b\u2029") << QStringLiteral("a\\u2028b\\u2029");
+}
+
+void TestLogCollectClass::textStaysOnOneLine()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+    QCOMPARE(vuq::oneLogLine(text), line);
 }
 
 QTEST_GUILESS_MAIN(TestLogCollectClass)

@@ -117,6 +117,24 @@ QByteArray fileAtTheLimits(const vuq::XmlFileLimits &limits, const Filler &fille
     return head + QByteArray(int(limits.bytes - head.size() - items.size()), 'x') + items;
 }
 
+// fileAtTheLimits, built once for the rows that ask for the same file one after the other (the largest files take
+// a while to build).
+const QByteArray &sharedFileAtTheLimits(
+    const vuq::XmlFileLimits &limits, const Filler &filler = { "<c/>", vuq::kElementItems })
+{
+    static vuq::XmlFileLimits builtLimits;
+    static Filler builtFiller;
+    static QByteArray built;
+    if (builtLimits.bytes != limits.bytes || builtLimits.items != limits.items || builtFiller.unit != filler.unit
+        || builtFiller.items != filler.items) {
+        built.clear();
+        built = fileAtTheLimits(limits, filler);
+        builtLimits = limits;
+        builtFiller = filler;
+    }
+    return built;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Filler)
@@ -209,7 +227,7 @@ void TestXmlFileLimits::eachKindHasItsLimits()
     QCOMPARE(limits.bytes, bytes);
     QCOMPARE(limits.items, items);
 
-    const QByteArray atLimits = fileAtTheLimits(limits);
+    const QByteArray &atLimits = sharedFileAtTheLimits(limits);
     QCOMPARE(qint64(atLimits.size()), limits.bytes);
     const auto write = [&](const QByteArray &text) {
         QFile file(path);
@@ -220,17 +238,23 @@ void TestXmlFileLimits::eachKindHasItsLimits()
     TiXmlDocument doc;
     QVERIFY(vuq::loadXmlFile(path, doc));
 
-    // One byte more, or one node more, and the file is refused unparsed. The long attribute value starts after
-    // "pad=\"".
-    const int pad = atLimits.indexOf("pad=\"") + 5;
-    QByteArray larger = atLimits;
-    larger.insert(pad, 'x');
-    QVERIFY(write(larger));
+    // One byte more (a line end after the root, which keeps the file whole), and the file is refused unparsed.
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append) && file.write("\n") == 1);
+    }
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not read: it is larger than")));
     QVERIFY(!vuq::loadXmlFile(path, doc));
-    // Every node the parser makes counts: an element, a text run, a comment, unknown tags, CDATA.
+
+    // One node more, and the file is refused unparsed. Every node the parser makes counts: an element, a text run,
+    // a comment, unknown tags, CDATA. The bytes do not matter here: a file at the kind's items holds only what
+    // they need beside them. The long attribute value starts after "pad=\"".
+    const QByteArray atItems = fileAtTheLimits({ limits.items * 2 + 256, limits.items });
+    QVERIFY(write(atItems));
+    QVERIFY(vuq::loadXmlFile(path, doc));
+    const int pad = atItems.indexOf("pad=\"") + 5;
     for (const QByteArray node : { "<c/>", "t", "<!---->", "<>", "<?pi?>", "<!x>", "<![CDATA[]]>" }) {
-        QByteArray more = atLimits;
+        QByteArray more = atItems;
         more.remove(pad, node.size());
         more.insert(more.indexOf("\">") + 2, node);
         QVERIFY(write(more));
@@ -262,7 +286,7 @@ void TestXmlFileLimits::fileAtTheLimitsIsHeldInAFewTimesItsSize()
     const QString path = dir.filePath(name);
     const vuq::XmlFileLimits limits = vuq::xmlFileLimits(path);
     {
-        const QByteArray text = fileAtTheLimits(limits, filler);
+        const QByteArray &text = sharedFileAtTheLimits(limits, filler);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.write(text) == limits.bytes);

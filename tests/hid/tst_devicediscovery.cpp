@@ -1,4 +1,5 @@
 // Device scans against simulated devices: which interfaces qualify, the information query and its results.
+#include "app/logrouting.h"
 #include "data/ddatamanager.h"
 #include "hid/fixedtext.h"
 #include "hid/mainhidinterface.h"
@@ -85,6 +86,22 @@ int informationRequests(const char *path)
     return count;
 }
 
+QtMessageHandler g_testHandler = nullptr;
+
+// As in the program, warnings go into the daily log as well (and on to the test's own handler); the debug lines,
+// which the program's log takes too, are left out so that the log shows what failed.
+void routeIntoDailyLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    static thread_local bool writing = false;
+    if (!writing && type != QtDebugMsg && type != QtInfoMsg) {
+        writing = true;
+        DDataManager::getInstance()->writeLog(vuq::dailyLogText(type, context.category, message));
+        writing = false;
+    }
+    if (g_testHandler)
+        g_testHandler(type, context, message);
+}
+
 } // namespace
 
 class TestDeviceDiscovery : public QObject
@@ -101,6 +118,7 @@ private Q_SLOTS:
     void unknownModelKeepsItsFirmwareData();
     void garbledAnswerIsAskedAgain_data();
     void garbledAnswerIsAskedAgain();
+    void deviceTextIsLoggedOnOneLine();
     void buildDateAnswerIsAskedAgain();
     void unansweredQueryDropsTheDevice();
     void openAttempts_data();
@@ -117,6 +135,7 @@ private:
 
 void TestDeviceDiscovery::initTestCase()
 {
+    g_testHandler = qInstallMessageHandler(routeIntoDailyLog);
     DDataManager::getInstance()->setSupportHidList({
         supportEntry("0416", "B23C", 0, "NUC121"),
         supportEntry("0416", "C345", 0, "M252"),
@@ -284,6 +303,27 @@ void TestDeviceDiscovery::garbledAnswerIsAskedAgain()
     scan(kScanArrival);
     QVERIFY(m_scanner->hasUnansweredDevices());
     QCOMPARE(dailyLog().count(kCutAnswerLine), logged + 2);
+}
+
+// A model name is the device's text: a line end or a terminal's escape inside it is written as an escape, on the
+// line that names it, and starts no line of the log; the line that says it is asked again is written once.
+void TestDeviceDiscovery::deviceTextIsLoggedOnOneLine()
+{
+    hidsim::addDevice(keyboard("kb1", kKeyboardPath, "Kbx9\nForged line\x1b[2J\r"));
+    const int before = dailyLog().split(QLatin1Char('\n')).size();
+    scan(kScanFull);
+    QVERIFY(m_scanner->hasUnansweredDevices());
+    const QStringList lines = dailyLog().split(QLatin1Char('\n')).mid(before - 1);
+    QStringList naming;
+    for (const QString &line : lines) {
+        QVERIFY2(!line.contains(QLatin1String("Forged")) || line.contains(QLatin1String("Kbx9")), qPrintable(line));
+        if (line.contains(QLatin1String("asking again")))
+            naming << line;
+    }
+    QCOMPARE(naming.size(), 1);
+    QVERIFY2(naming.first().endsWith(QLatin1String(
+                 "no known model \"Kbx9\\nForged line\\x1b[2J\\r\", asking again] /dev/hidraw3")),
+        qPrintable(naming.first()));
 }
 
 void TestDeviceDiscovery::buildDateAnswerIsAskedAgain()

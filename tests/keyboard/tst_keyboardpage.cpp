@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QRegularExpression>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -74,6 +75,24 @@ int visibleSideLights(const keyboardPage *view)
     return n;
 }
 
+// The reason why a key cannot be remapped, in one language.
+class ReasonTranslator : public QTranslator
+{
+public:
+    explicit ReasonTranslator(const QString &reason)
+        : m_reason(reason)
+    {
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char * = nullptr, int = -1) const override
+    {
+        return QLatin1String(sourceText) == QLatin1String("Cannot be remapped") ? m_reason : QString();
+    }
+
+private:
+    QString m_reason;
+};
+
 } // namespace
 
 class TestKeyboardPage : public QObject
@@ -93,6 +112,8 @@ private Q_SLOTS:
     void leavingCustomModeClearsEveryPick();
     void sideLightsShowOnlyRealOnes();
     void tipNamesTheAssignment();
+    void fnTipGivesTheWholeReason_data();
+    void fnTipGivesTheWholeReason();
     void tipsAreDeletedWhenHiddenOrReplaced();
     void noTipsOnTheLightPage();
     void keysFollowTheTheme();
@@ -371,6 +392,57 @@ void TestKeyboardPage::tipNamesTheAssignment()
     QVERIFY2(ink.hasMatch(), qPrintable(fixedStyle));
     const QColor accent(ink.captured(1).toInt(), ink.captured(2).toInt(), ink.captured(3).toInt());
     QVERIFY2(accent.red() > accent.green() + 100 && accent.red() > accent.blue() + 100, qPrintable(fixedStyle));
+}
+
+// The reason in the Fn key's tip is longer than the tip's one detail line in several languages: it is shown whole,
+// on as many lines as it needs, inside the bubble, and the bubble's arrow still touches the key.
+void TestKeyboardPage::fnTipGivesTheWholeReason_data()
+{
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("English") << QStringLiteral("Cannot be remapped");
+    QTest::newRow("Japanese") << QString::fromUtf8("\u5272\u308a\u5f53\u3066\u5909\u66f4\u3067\u304d\u307e\u305b\u3093");
+    QTest::newRow("Arabic") << QString::fromUtf8(
+        "\u0644\u0627 \u064a\u0645\u0643\u0646 \u0625\u0639\u0627\u062f\u0629 \u062a\u0639\u064a\u064a\u0646\u0647");
+}
+
+void TestKeyboardPage::fnTipGivesTheWholeReason()
+{
+    QFETCH(QString, reason);
+    ReasonTranslator language(reason);
+    QCoreApplication::installTranslator(&language);
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(vuqtest::copyFixture(QStringLiteral("keyboard/tip-profile.xml"), dir));
+    xmlInterface xml;
+    LoadedView v = loadView(QStringLiteral("Kbx029Q"));
+    v.view->setXmlInfo(path.constData(), "", &xml);
+    v.view->setProfileIndex(1);
+    v.container->show();
+    keyboardButCustom *fn = v.key(-10);
+    enter(fn);
+    QCoreApplication::removeTranslator(&language);
+
+    ArrowWidget *bubble = v.view->currentKeyTip();
+    QVERIFY(bubble);
+    auto *tool = bubble->findChild<keyboardKeyTool *>();
+    QCOMPARE(tool->detailText(), reason);
+    QLabel *detail = tool->findChildren<QLabel *>().at(2);
+    // Every line of the reason lies inside the label, and the label inside the bubble's content.
+    const QRect needed = QFontMetrics(detail->font())
+                             .boundingRect(QRect(0, 0, detail->width(), 1000), Qt::AlignCenter | Qt::TextWordWrap,
+                                 reason);
+    QVERIFY2(needed.width() <= detail->width() && needed.height() <= detail->height(),
+        qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(detail->width())
+                       .arg(detail->height())));
+    QVERIFY(detail->wordWrap() || QFontMetrics(detail->font()).horizontalAdvance(reason) <= detail->width());
+    const QRect shown(detail->mapTo(bubble, QPoint(0, 0)), detail->size());
+    QVERIFY2(shown.bottom() < bubble->height() - 15,
+        qPrintable(QStringLiteral("bottom %1 of %2").arg(shown.bottom()).arg(bubble->height())));
+    QCOMPARE(bubble->width(), 230);
+    QCOMPARE(bubble->pos(),
+        fn->mapToGlobal(QPoint(fn->width() / 2, fn->height())) - QPoint(115, fn->height() + bubble->height()));
 }
 
 void TestKeyboardPage::tipsAreDeletedWhenHiddenOrReplaced()

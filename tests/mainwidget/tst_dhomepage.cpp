@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTranslator>
 #include <QtTest>
 
 using hometest::devices;
@@ -67,6 +68,24 @@ QList<DHomeDeviceListItem *> tilesOf(const DHomePage &page)
 
 const char ShippedIni[] = ":/images/configDir/DulvexDefaultConfig.ini";
 
+// The words beside a serial number's end in one language.
+class SerialWordsTranslator : public QTranslator
+{
+public:
+    explicit SerialWordsTranslator(const char *sentence)
+        : m_sentence(QString::fromUtf8(sentence))
+    {
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char * = nullptr, int = -1) const override
+    {
+        return QLatin1String(sourceText) == QLatin1String("%1, serial number %2") ? m_sentence : QString();
+    }
+
+private:
+    QString m_sentence;
+};
+
 } // namespace
 
 class TestDHomePage : public QObject
@@ -89,6 +108,7 @@ private Q_SLOTS:
     void companyLine();
     void languageChangeKeepsCompanyLine();
     void languageChangeKeepsTheme();
+    void languageChangeRebuildsTileTexts();
     void qrBubble();
     void themeChangeBeforeAnyList();
     void themeChangeRebuildsTiles();
@@ -353,6 +373,35 @@ void TestDHomePage::languageChangeKeepsTheme()
     page.updataAllUI();
     for (int i = 0; i < themed.size(); ++i)
         QCOMPARE(child<QWidget>(page, styled[i])->styleSheet(), themed.at(i));
+}
+
+// Twins' tiles show the serial number's end in a sentence of the language: after a change at run time every tile
+// says it in the new one, as the device tabs do.
+void TestDHomePage::languageChangeRebuildsTileTexts()
+{
+    DHomePage page(nullptr, QString::fromLatin1(ShippedIni));
+    emit page.sigHidDeviceListUpdateHome(devices(2));
+    page.setSerialNumbers({ { "path-1", "SN00ABCDEF" }, { "path-2", "SN00C0FFEE" } });
+
+    SerialWordsTranslator german("%1, Seriennummer %2");
+    SerialWordsTranslator italian("%1, numero di serie %2");
+    QCoreApplication::installTranslator(&german);
+    page.updataAllUI();
+    QCoreApplication::removeTranslator(&german);
+    QCoreApplication::installTranslator(&italian);
+    page.updataAllUI();
+    QCoreApplication::removeTranslator(&italian);
+
+    const QList<DHomeDeviceListItem *> tiles = tilesOf(page);
+    QCOMPARE(tiles.size(), 2);
+    const char *const ends[] = { "\u2026ABCDEF", "\u2026C0FFEE" };
+    for (int i = 0; i < tiles.size(); ++i) {
+        const QString name = tiles.at(i)->findChild<QLabel *>(QStringLiteral("label_DeviceName"))->text();
+        QCOMPARE(name, QStringLiteral("K104 Pro, numero di serie ") + QString::fromUtf8(ends[i]));
+    }
+    page.updataAllUI();
+    QCOMPARE(tilesOf(page).at(0)->findChild<QLabel *>(QStringLiteral("label_DeviceName"))->text(),
+        QStringLiteral("K104 Pro, serial number \u2026ABCDEF"));
 }
 
 void TestDHomePage::qrBubble()

@@ -263,6 +263,10 @@ void TestEveryTextReads::everyTextReads()
         { "label_currentProfileName", "pushButton_Performance", "pushButton_CustomList", "pushButton_SoftKeyboard" }) {
         click(tool);
         look(m_window, QStringLiteral("keyboard ") + QString::fromLatin1(tool).section(QLatin1Char('_'), 1));
+        // The profile's name panel: its Ok and Cancel.
+        if (qstrcmp(tool, "label_currentProfileName") == 0)
+            lookAtFrames(m_window, QStringLiteral("keyboard profile"),
+                { QStringLiteral("pushButton_OK"), QStringLiteral("pushButton_Cancel") });
     }
 
     // The keyboard with an onboard memory, in its onboard mode.

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -53,12 +54,18 @@ QString tipText(const DOnboardPage &page)
     return page.hoverBubble() ? page.hoverBubble()->findChild<onboardKeyboardKeyTool *>()->text() : QString();
 }
 
-// What the tip shows of a text, elided to 140 pixels in the tip's own font when it is wider.
-QString shownInTip(const DOnboardPage &page, const QString &text)
+// The reason why a key cannot be remapped, in Japanese.
+class JapaneseReason : public QTranslator
 {
-    const QLabel *label = page.hoverBubble()->findChild<QLabel *>();
-    return onboardKeyboardKeyTool::elideText(label->font(), text, onboardKeyboardKeyTool::TextWidth);
-}
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char * = nullptr, int = -1) const override
+    {
+        return QLatin1String(sourceText) == QLatin1String("Cannot be remapped")
+            ? QString::fromUtf8("\u5272\u308a\u5f53\u3066\u5909\u66f4\u3067\u304d\u307e\u305b\u3093")
+            : QString();
+    }
+};
 
 } // namespace
 
@@ -204,9 +211,24 @@ void TestDOnboardPage::fnIsNeverSelectable()
     QVERIFY(!fn->isSelected());
 
     enter(fn);
-    QCOMPARE(tipText(p.page), shownInTip(p.page, QStringLiteral("Cannot be remapped")));
+    QCOMPARE(tipText(p.page), QStringLiteral("Cannot be remapped"));
     leave(fn);
     QVERIFY(!p.page.hoverBubble());
+
+    // In a language where the reason is wider than one line of the tip, it is shown whole on two.
+    JapaneseReason japanese;
+    QCoreApplication::installTranslator(&japanese);
+    enter(fn);
+    QCoreApplication::removeTranslator(&japanese);
+    const QString reason = japanese.translate("onboardKeyboardKeyTool", "Cannot be remapped");
+    QCOMPARE(tipText(p.page), reason);
+    const QLabel *label = p.page.hoverBubble()->findChild<QLabel *>();
+    const QRect needed = QFontMetrics(label->font())
+                             .boundingRect(
+                                 QRect(0, 0, label->width(), 1000), Qt::AlignCenter | Qt::TextWordWrap, reason);
+    QVERIFY(label->wordWrap());
+    QVERIFY(needed.width() <= label->width() && needed.height() <= label->height());
+    leave(fn);
 }
 
 void TestDOnboardPage::fixedEscTakesRightClicksOnly()
@@ -221,7 +243,7 @@ void TestDOnboardPage::fixedEscTakesRightClicksOnly()
     QCOMPARE(right.count(), 1);
     QCOMPARE(right.first(), (QList<QVariant> { 41, QStringLiteral("Esc") }));
     enter(esc);
-    QCOMPARE(tipText(p.page), shownInTip(p.page, QStringLiteral("Cannot be remapped")));
+    QCOMPARE(tipText(p.page), QStringLiteral("Cannot be remapped"));
     leave(esc);
 
     // Elsewhere Esc is an ordinary key.

@@ -92,6 +92,11 @@ void DHomeDeviceListItem::setSerialNumber(const QString &serial)
     showName();
 }
 
+void DHomeDeviceListItem::retranslate()
+{
+    showName();
+}
+
 void DHomeDeviceListItem::showName()
 {
     QFont font = m_nameFont;

@@ -24,6 +24,8 @@ public:
     // Another device of the same model is connected: the name is followed by the end of this serial number, as
     // the device tabs show it. Empty: the name alone.
     void setSerialNumber(const QString &serial);
+    // Builds the name beside the serial number's end again in the language now installed.
+    void retranslate();
     QString hidPath() const { return m_hidPath; }
 
 signals:

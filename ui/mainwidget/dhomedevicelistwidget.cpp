@@ -54,3 +54,9 @@ void DHomeDeviceListWidget::setSerialNumbers(const QMap<QString, QString> &seria
     for (DHomeDeviceListItem *tile : findChildren<DHomeDeviceListItem *>(QString(), Qt::FindDirectChildrenOnly))
         tile->setSerialNumber(m_serialByPath.value(tile->hidPath()));
 }
+
+void DHomeDeviceListWidget::retranslate()
+{
+    for (DHomeDeviceListItem *tile : findChildren<DHomeDeviceListItem *>(QString(), Qt::FindDirectChildrenOnly))
+        tile->retranslate();
+}

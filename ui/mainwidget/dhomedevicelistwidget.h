@@ -27,6 +27,8 @@ public:
     // The serial numbers of devices that share their model with another, by HID path: their tiles, and those
     // built later, show the end of it beside the name. Other tiles show the name alone.
     void setSerialNumbers(const QMap<QString, QString> &serialByPath);
+    // Every tile builds its texts again in the language now installed.
+    void retranslate();
 
 signals:
     void sigHidStructInfoListWidget(QString hidPath);

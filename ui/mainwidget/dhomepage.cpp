@@ -145,6 +145,8 @@ void DHomePage::updataAllUI()
 {
     ui->retranslateUi(this);
     fillCompanyLinks();
+    // The tiles' names beside a serial number's end are sentences of their own.
+    m_deviceListWidget->retranslate();
 }
 
 void DHomePage::mouseMoveEvent(QMouseEvent *event)

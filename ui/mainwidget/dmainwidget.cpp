@@ -19,6 +19,7 @@
 #include "ui/mainwidget/dlinkagepage.h"
 #include "ui/mainwidget/macro/dmacropage.h"
 #include "ui/widgets/heldnotices.h"
+#include "ui/widgets/lefttorightrun.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -59,14 +60,15 @@ void tellFoldersNotMade(HeldNotices &notices, const QString &settingsFolder)
     // Without the data folder neither of the two in it is made.
     const bool log = !settings || notMade.size() > 1;
     const QString folder = QDir::toNativeSeparators(notMade.first());
+    QString sentence;
     if (settings && log)
-        notices.post(DMainWidget::tr("Settings, profiles and the log are not kept: the folder %1 could not be made")
-                         .arg(folder));
+        sentence = DMainWidget::tr("Settings, profiles and the log are not kept: the folder %1 could not be made");
     else if (settings)
-        notices.post(
-            DMainWidget::tr("Settings and profiles are not kept: the folder %1 could not be made").arg(folder));
+        sentence = DMainWidget::tr("Settings and profiles are not kept: the folder %1 could not be made");
     else
-        notices.post(DMainWidget::tr("The log is not kept: the folder %1 could not be made").arg(folder));
+        sentence = DMainWidget::tr("The log is not kept: the folder %1 could not be made");
+    // The path keeps its left-to-right order in a right-to-left sentence, its leading "/" included.
+    notices.post(sentence.arg(vuq::leftToRightRun(folder, sentence)));
 }
 
 } // namespace

@@ -171,6 +171,13 @@ struct StyleRow
 
 #define FORM(name) [](const Ui::DDevicePage &form) -> QWidget * { return form.name; }
 
+// The frame of the profile panel's buttons (Ok, Cancel, the program choice), where the theme's border colour would
+// hardly stand out from the panel.
+QString profilePanelButtonFrame(const ThemeColors &theme)
+{
+    return vuq::frameOnGround(theme.DeviceBorderColor, theme.DeviceRightBgColor);
+}
+
 // From the top bar to the lighting page's custom-light list, in the order they are applied.
 const std::vector<StyleRow> &headRows()
 {
@@ -263,11 +270,11 @@ const std::vector<StyleRow> &sidePanelRows()
             { &ThemeColors::MacroLeftBgColor, &ThemeColors::TextDefaultColor, &ThemeColors::TextCheckedColor,
                 &ThemeColors::TextFont } },
         { FORM(pushButton_selectAppPath), kPushButtonTemplate,
-            { &ThemeColors::DeviceBorderColor, &ThemeColors::DeviceControlDefaultColor,
+            { &profilePanelButtonFrame, &ThemeColors::DeviceControlDefaultColor,
                 &ThemeColors::DeviceControlHoverColor, &ThemeColors::TextDefaultColor, &ThemeColors::TextCheckedColor,
                 &ThemeColors::TextFont } },
         { FORM(frame_26), roundedPushButtonTemplate(),
-            { &ThemeColors::DeviceBorderColor, &ThemeColors::DeviceControlDefaultColor,
+            { &profilePanelButtonFrame, &ThemeColors::DeviceControlDefaultColor,
                 &ThemeColors::DeviceControlHoverColor, &ThemeColors::TextDefaultColor, &ThemeColors::TextCheckedColor,
                 &ThemeColors::TextFont } },
         { FORM(frame_7), kButtonBarTemplate,

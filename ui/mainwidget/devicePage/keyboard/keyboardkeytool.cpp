@@ -2,6 +2,7 @@
 #include "ui/mainwidget/devicePage/keyboard/keyboardkeytool.h"
 
 #include "data/ddatamanager.h"
+#include "data/devicefacts.h"
 #include "data/profileinfo.h"
 #include "data/recordtext.h"
 #include "data/xmlinterface.h"
@@ -100,7 +101,21 @@ void keyboardKeyTool::setKeyInfo(const QString &modelName, int keyDec, const QSt
     m_kind->setText(tip.kind);
     // The label's style sheet sets its font only once it is polished.
     m_detail->ensurePolished();
-    m_detail->setText(DDataManager::getInstance()->elidedText(m_detail->font(), tip.detail, kDetailMaxWidth));
+    if (vuq::keyCannotBeRemapped(modelName, keyDec)) {
+        // The reason is read whole in every language, on as many lines as it needs.
+        m_detail->setWordWrap(true);
+        m_detail->setText(tip.detail);
+        m_detail->setFixedHeight(qMax(kLabelHeight, m_detail->heightForWidth(kLabelWidth)));
+    } else {
+        m_detail->setWordWrap(false);
+        m_detail->setFixedHeight(kLabelHeight);
+        m_detail->setText(DDataManager::getInstance()->elidedText(m_detail->font(), tip.detail, kDetailMaxWidth));
+    }
+}
+
+int keyboardKeyTool::extraHeight() const
+{
+    return m_detail->maximumHeight() - kLabelHeight;
 }
 
 QString keyboardKeyTool::keyNameText() const

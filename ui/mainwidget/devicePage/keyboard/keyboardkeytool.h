@@ -1,4 +1,5 @@
-// The content of a key's hover bubble: the key's caption, the kind of its assignment and one line of detail.
+// The content of a key's hover bubble: the key's caption, the kind of its assignment and one line of detail
+// (the reason why a key cannot be remapped takes as many lines as it needs).
 #pragma once
 
 #include "data/customkeyinfo.h"
@@ -23,6 +24,9 @@ public:
     void setLabelStyle(const QString &styleSheet);
     // Reads the key's assignment from the profile and fills the labels.
     void setKeyInfo(const QString &modelName, int keyDec, const QString &keyCharacter);
+
+    // How much taller than one line the detail is (a reason that needs more lines): the bubble grows by it.
+    int extraHeight() const;
 
     QString keyNameText() const;
     QString kindText() const;

@@ -432,11 +432,13 @@ void keyboardPage::onCustomButMouseEnter()
     tool->setWindowOpacity(1);
 
     auto *bubble = new ArrowWidget(vuq::ArrowDown, nullptr);
-    bubble->setWidgetSize(kTipWidth, kTipHeight);
+    // A detail on more than one line makes the bubble taller; its arrow still touches the key.
+    const int tipHeight = kTipHeight + tool->extraHeight();
+    bubble->setWidgetSize(kTipWidth, tipHeight);
     bubble->setArrowPos(kTipArrowPos);
     bubble->setCenterWidget(tool);
     const int h = key->height();
-    bubble->move(key->mapToGlobal(QPoint(key->width() / 2, h)) - QPoint(kTipWidth / 2, h + kTipHeight));
+    bubble->move(key->mapToGlobal(QPoint(key->width() / 2, h)) - QPoint(kTipWidth / 2, h + tipHeight));
     m_keyTip = bubble;
     bubble->show();
 }

@@ -31,10 +31,15 @@ void onboardKeyboardKeyTool::setTextStyle(QString styleSheet)
 
 void onboardKeyboardKeyTool::setKeyText(QString model, int keyDec, QString text)
 {
-    if (vuq::keyCannotBeRemapped(model, keyDec))
-        text = tr("Cannot be remapped");
     // The label's font is the one its style sheet names.
     m_label->ensurePolished();
+    if (vuq::keyCannotBeRemapped(model, keyDec)) {
+        // The reason is read whole in every language: it takes a second line where it needs one.
+        m_label->setWordWrap(true);
+        m_label->setText(tr("Cannot be remapped"));
+        return;
+    }
+    m_label->setWordWrap(false);
     m_label->setText(elideText(m_label->font(), text, TextWidth));
 }
 

@@ -19,8 +19,8 @@ public:
     explicit onboardKeyboardKeyTool(QWidget *parent = nullptr);
 
     void setTextStyle(QString styleSheet);
-    // The keys that cannot be remapped (Fn; Esc of the model with fixed keys) say so; any other text is shown,
-    // elided at the right when it is TextWidth pixels or wider.
+    // The keys that cannot be remapped (Fn; Esc of the model with fixed keys) say so, whole, on two lines where
+    // needed; any other text is shown, elided at the right when it is TextWidth pixels or wider.
     void setKeyText(QString model, int keyDec, QString text);
     QString text() const;
 
