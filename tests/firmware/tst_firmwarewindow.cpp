@@ -240,6 +240,23 @@ private Q_SLOTS:
         dialog.rows().at(2)->setNotedSerial(kOtherSerial);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // The columns start at the same places in every row, and the progress bars are as long.
+        const auto place = [&dialog](int row, const char *name) {
+            auto *widget = dialog.rows().at(row)->findChild<QWidget *>(QString::fromLatin1(name));
+            return QRect(widget->mapTo(&dialog, QPoint()), widget->size());
+        };
+        // (Once the rows have laid themselves out.)
+        for (const char *name : { "label_HidLikeName", "label_3", "progressBar", "label_NewVer" }) {
+            for (int row = 1; row < 3; ++row) {
+                QTRY_VERIFY2(place(row, name).left() == place(0, name).left(),
+                    qPrintable(QStringLiteral("%1 of row %2 at %3, of the first at %4")
+                                   .arg(QLatin1String(name))
+                                   .arg(row)
+                                   .arg(place(row, name).left())
+                                   .arg(place(0, name).left())));
+            }
+        }
+        QCOMPARE(place(2, "progressBar").width(), place(0, "progressBar").width());
         const QStringList ends = { QStringLiteral("…ABCDEF"), QStringLiteral("…ZZ9911") };
         const QString model = QStringLiteral("Vuq Strike 104 Pro");
         for (int i = 0; i < 3; ++i) {
@@ -259,24 +276,9 @@ private Q_SLOTS:
                                            + QStringLiteral(" "))
                 <= label->contentsRect().width();
             if (shortFormFits || QStringList({ "English", "German", "Polish" }).contains(language))
-                QVERIFY2(shown.contains(model), qPrintable(shown));
+                QTRY_VERIFY2(withoutIsolates(row->displayedName()).remove(kWordJoiner).contains(model),
+                    qPrintable(withoutIsolates(row->displayedName())));
         }
-        // The columns start at the same places in every row, and the progress bars are as long.
-        const auto place = [&dialog](int row, const char *name) {
-            auto *widget = dialog.rows().at(row)->findChild<QWidget *>(QString::fromLatin1(name));
-            return QRect(widget->mapTo(&dialog, QPoint()), widget->size());
-        };
-        for (const char *name : { "label_HidLikeName", "label_3", "progressBar", "label_NewVer" }) {
-            for (int row = 1; row < 3; ++row) {
-                QVERIFY2(place(row, name).left() == place(0, name).left(),
-                    qPrintable(QStringLiteral("%1 of row %2 at %3, of the first at %4")
-                                   .arg(QLatin1String(name))
-                                   .arg(row)
-                                   .arg(place(row, name).left())
-                                   .arg(place(0, name).left())));
-            }
-        }
-        QCOMPARE(place(2, "progressBar").width(), place(0, "progressBar").width());
     }
 
     // A port or serial number that looks like markup is shown as it is: in the row, the line and the question.

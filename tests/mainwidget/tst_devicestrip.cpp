@@ -23,7 +23,7 @@ namespace {
 constexpr int kWaitMs = 10000;
 // The end of a serial number that tells two keyboards of one model apart.
 constexpr int kSerialEndChars = 6;
-const char kMousePath[] = "/dev/hidraw6";
+const char kMousePath[] = "/dev/hidraw46";
 
 struct Keyboard
 {
@@ -32,10 +32,10 @@ struct Keyboard
     const char *serial;
 };
 
-const Keyboard kStrikeOne { "/dev/hidraw3", "Kbx054Q", "0123456789ABCDEF0123456789ABCDEF" };
-const Keyboard kStrikeTwo { "/dev/hidraw8", "Kbx054Q", "FEDCBA9876543210FEDCBA9876543210" };
-const Keyboard kStrikeThree { "/dev/hidraw10", "Kbx054Q", "00112233445566778899AABBCC001111" };
-const Keyboard kForge { "/dev/hidraw11", "Kbx074QQQQ", "0000111122223333444455556666BEEF" };
+const Keyboard kStrikeOne { "/dev/hidraw30", "Kbx054Q", "0123456789ABCDEF0123456789ABCDEF" };
+const Keyboard kStrikeTwo { "/dev/hidraw34", "Kbx054Q", "FEDCBA9876543210FEDCBA9876543210" };
+const Keyboard kStrikeThree { "/dev/hidraw38", "Kbx054Q", "00112233445566778899AABBCC001111" };
+const Keyboard kForge { "/dev/hidraw42", "Kbx074QQQQ", "0000111122223333444455556666BEEF" };
 
 } // namespace
 

@@ -190,16 +190,22 @@ void DUpdateFirmwareDia::alignRowColumns()
         return;
     int center = 0;
     int wanted = 0;
+    int wantedShort = 0;
     for (const UpdateFirmwareInfoItem *row : qAsConst(shown)) {
         center = std::max(center, row->centerColumnWidth());
         wanted = std::max(wanted, row->wantedNameWidth());
+        wantedShort = std::max(wantedShort, row->wantedNameWidth(true));
     }
     int room = QWIDGETSIZE_MAX;
     for (const UpdateFirmwareInfoItem *row : qAsConst(shown))
         room = std::min(room, row->nameRoom(center));
-    const int name = qBound(kLeastNameColumnWidth, wanted, std::max(kLeastNameColumnWidth, room));
+    // Where the whole names do not fit, the column takes only what the names in their short form need.
+    const int name = qBound(kLeastNameColumnWidth, wanted <= room ? wanted : wantedShort,
+        std::max(kLeastNameColumnWidth, room));
+    // What the name column leaves lengthens the progress bars (the percentage's own width keeps them off the buttons).
+    const int spare = room - name;
     for (UpdateFirmwareInfoItem *row : qAsConst(shown))
-        row->setColumnWidths(name, center);
+        row->setColumnWidths(name, center + std::max(0, spare));
 }
 
 void DUpdateFirmwareDia::setStatusText(const QString &text)

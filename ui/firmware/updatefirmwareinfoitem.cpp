@@ -65,6 +65,8 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     for (QLabel *label : { ui->label_HidLikeName, ui->label_OldVer, ui->label_NewVer })
         label->setTextFormat(Qt::PlainText);
     ui->label_HidLikeName->installEventFilter(this);
+    // The row's room, which its columns share with the other rows', follows the row's width.
+    ui->frame_Bg->installEventFilter(this);
     ui->stackedWidget->setCurrentWidget(ui->page_1);
     ui->progressBar->setValue(0);
     ui->label_ProgressNum->setText(QStringLiteral("0%"));
@@ -158,19 +160,24 @@ void UpdateFirmwareInfoItem::fitNameLater()
     });
 }
 
-int UpdateFirmwareInfoItem::wantedNameWidth() const
+int UpdateFirmwareInfoItem::wantedNameWidth(bool shortForm) const
 {
     QLabel *label = ui->label_HidLikeName;
     label->ensurePolished();
     const QFontMetrics metrics = label->fontMetrics();
     const int frame = label->width() - label->contentsRect().width() + 2 * label->margin() + qMax(0, label->indent());
-    return metrics.horizontalAdvance(wholeName() + QLatin1Char(' ')) + frame;
+    const QString end = m_showSerialEnd ? vuq::serialNumberEnd(m_sn) : QString();
+    const QString name = modelName(m_hidName);
+    const QString shown = shortForm && !end.isEmpty()
+        ? name + QLatin1Char(' ') + vuq::leftToRightRun(end, name)
+        : wholeName();
+    return metrics.horizontalAdvance(shown + QLatin1Char(' ')) + frame;
 }
 
 int UpdateFirmwareInfoItem::centerColumnWidth() const
 {
     ui->frame_Center->ensurePolished();
-    return ui->frame_Center->sizeHint().width();
+    return ui->frame_Center->minimumSizeHint().width();
 }
 
 int UpdateFirmwareInfoItem::nameRoom(int centerWidth) const
@@ -178,7 +185,8 @@ int UpdateFirmwareInfoItem::nameRoom(int centerWidth) const
     // What the row's other columns leave at their least widths, the progress column at the given width.
     const int others = ui->frame->minimumSizeHint().width() + ui->frame_Left->layout()->spacing() + centerWidth
         + ui->frame_Right->minimumSizeHint().width();
-    return ui->frame_Bg->layout()->contentsRect().width() - others;
+    const QMargins margins = ui->frame_Bg->layout()->contentsMargins();
+    return ui->frame_Bg->contentsRect().width() - margins.left() - margins.right() - others;
 }
 
 void UpdateFirmwareInfoItem::setColumnWidths(int nameWidth, int centerWidth)
@@ -222,6 +230,8 @@ void UpdateFirmwareInfoItem::fitName()
 
 bool UpdateFirmwareInfoItem::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui->frame_Bg && event->type() == QEvent::Resize)
+        fitNameLater();
     if (watched == ui->label_HidLikeName) {
         switch (event->type()) {
         case QEvent::Resize:

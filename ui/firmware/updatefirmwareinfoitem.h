@@ -77,10 +77,11 @@ public:
     // true, with nothing sent, when the row has no device link (its keyboard left).
     bool enterBootLoader();
 
-    // The rows of the window share their columns: the name column asks for what its whole name needs (at the
-    // width the label has now), up to what the other columns leave it, the progress column at the given width.
-    int wantedNameWidth() const;
-    int centerColumnWidth() const;
+    // The rows of the window share their columns: the name column asks for what its whole name needs (or, in the
+    // short form, the model name and the serial number's end alone), up to what the other columns leave it, the
+    // progress column at the given width.
+    int wantedNameWidth(bool shortForm = false) const;
+    int centerColumnWidth() const; // the least the progress column takes
     int nameRoom(int centerWidth) const;
     void setColumnWidths(int nameWidth, int centerWidth);
 
