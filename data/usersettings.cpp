@@ -6,7 +6,9 @@
 #include "data/inifilereader.h"
 #include "platform/wholefilewriter.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 
 #include <algorithm>
@@ -236,6 +238,8 @@ bool UserSettings::sync()
     QString reason;
     bool stored = false;
     {
+        // A first store makes the folder of the file, as the settings writer always did.
+        QDir().mkpath(QFileInfo(path).absolutePath());
         // Another store of this program (another process on the same file) waits for this one.
         QLockFile lock(path + QStringLiteral(".lock"));
         if (!lock.tryLock(kLockWaitMs)) {

@@ -396,11 +396,13 @@ void TestDHomePage::languageChangeRebuildsTileTexts()
     QCOMPARE(tiles.size(), 2);
     const char *const ends[] = { "\u2026ABCDEF", "\u2026C0FFEE" };
     for (int i = 0; i < tiles.size(); ++i) {
-        const QString name = tiles.at(i)->findChild<QLabel *>(QStringLiteral("label_DeviceName"))->text();
+        // The end as it reads: the word joiner that keeps it on one line is not seen.
+        const QString name
+            = tiles.at(i)->findChild<QLabel *>(QStringLiteral("label_DeviceName"))->text().remove(QChar(0x2060));
         QCOMPARE(name, QStringLiteral("K104 Pro, numero di serie ") + QString::fromUtf8(ends[i]));
     }
     page.updataAllUI();
-    QCOMPARE(tilesOf(page).at(0)->findChild<QLabel *>(QStringLiteral("label_DeviceName"))->text(),
+    QCOMPARE(tilesOf(page).at(0)->findChild<QLabel *>(QStringLiteral("label_DeviceName"))->text().remove(QChar(0x2060)),
         QStringLiteral("K104 Pro, serial number \u2026ABCDEF"));
 }
 
