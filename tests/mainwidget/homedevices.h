@@ -3,16 +3,39 @@
 
 #include "data/ddatamanager.h"
 #include "hid/hidstructinfo.h"
+#include "ui/mainwidget/devicePage/ddevicelistitem.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QList>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QString>
+#include <QStringList>
 
 #include <cstring>
 
 namespace hometest {
+
+// What keeps an entry of the device strip from being shown whole: lying outside the strip, or a label of it cut.
+inline QStringList entryNotWhole(const QScrollArea *strip, const DDeviceListItem *entry)
+{
+    QStringList problems;
+    const QRect shown(entry->mapTo(strip->viewport(), QPoint()), entry->size());
+    if (!strip->viewport()->rect().contains(shown))
+        problems << entry->getHidPath()
+                + QStringLiteral(" lies outside the strip (%1 to %2 of %3: %4)")
+                      .arg(shown.left())
+                      .arg(shown.right())
+                      .arg(strip->viewport()->width())
+                      .arg(entry->shownDeviceName());
+    for (const QLabel *label : entry->findChildren<QLabel *>())
+        if (label->isVisibleTo(entry)
+            && label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
+            problems << entry->getHidPath() + QStringLiteral(" cuts ") + label->text();
+    return problems;
+}
 
 template <size_t N> void setField(char (&field)[N], const QByteArray &text)
 {

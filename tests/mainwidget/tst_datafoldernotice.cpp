@@ -3,14 +3,15 @@
 #include "data/ddatamanager.h"
 #include "hidsim.h"
 #include "testsupport.h"
+#include "textfit.h"
 #include "ui/mainwidget/dmainwidget.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/heldnotices.h"
 
 #include <QDir>
 #include <QStandardPaths>
-#include <QTextLayout>
 #include <QTranslator>
+
 #include <QtTest>
 
 #include <algorithm>
@@ -71,8 +72,8 @@ void TestDataFolderNotice::saidOnceWithTheFolder()
 {
     QString data;
     const QStringList notices = noticesOverUnusableFolder(&data);
-    const QString said = QString::fromLatin1(kSentence).arg(
-        QDir::toNativeSeparators(data + QStringLiteral("/UserConfig")));
+    const QString said
+        = QString::fromLatin1(kSentence).arg(QDir::toNativeSeparators(data + QStringLiteral("/UserConfig")));
     QVERIFY2(notices.count(said) == 1, qPrintable(notices.join(QLatin1Char('|'))));
 }
 
@@ -87,23 +88,13 @@ void TestDataFolderNotice::folderReadsLeftToRightInArabic()
     QCoreApplication::removeTranslator(&arabic);
     const QString folder = QDir::toNativeSeparators(data + QStringLiteral("/UserConfig"));
     QVERIFY(folder.startsWith(QLatin1Char('/')));
-    const auto said = std::find_if(notices.cbegin(), notices.cend(),
-        [&folder](const QString &notice) { return notice.contains(folder); });
+    const auto said = std::find_if(
+        notices.cbegin(), notices.cend(), [&folder](const QString &notice) { return notice.contains(folder); });
     QVERIFY2(said != notices.cend(), qPrintable(notices.join(QLatin1Char('|'))));
 
-    QTextLayout layout(*said);
-    QTextOption option;
-    option.setTextDirection(Qt::RightToLeft);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(100000);
-    layout.endLayout();
     // Each character of the path stands to the right of the one before it.
-    const int start = said->indexOf(folder);
-    for (int i = start; i < start + folder.size() - 1; ++i)
-        QVERIFY2(line.cursorToX(i) < line.cursorToX(i + 1),
-            qPrintable(QStringLiteral("at %1 of %2").arg(i - start).arg(folder)));
+    const QString broken = vuqtest::leftToRightBreak(*said, said->indexOf(folder), folder.size());
+    QVERIFY2(broken.isEmpty(), qPrintable(broken));
 }
 
 QTEST_MAIN(TestDataFolderNotice)

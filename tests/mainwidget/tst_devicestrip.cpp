@@ -129,26 +129,15 @@ void TestDeviceStrip::everyEntryInTheStrip()
         for (DDeviceListItem *entry : entries) {
             // A keyboard beside another of its model names the end of its serial number.
             for (const Keyboard &keyboard : qAsConst(keyboards)) {
-                const bool twin = std::count_if(keyboards.cbegin(), keyboards.cend(),
-                                      [&](const Keyboard &other) { return !qstrcmp(other.model, keyboard.model); })
-                    > 1;
+                const bool twin = std::count_if(keyboards.cbegin(), keyboards.cend(), [&](const Keyboard &other) {
+                    return !qstrcmp(other.model, keyboard.model);
+                }) > 1;
                 const QString end = QString::fromLatin1(keyboard.serial).right(kSerialEndChars);
                 if (twin && entry->getHidPath() == QLatin1String(keyboard.path)
                     && !entry->shownDeviceName().contains(end))
                     problems << entry->getHidPath() + QStringLiteral(" does not name ") + end;
             }
-            const QRect shown(entry->mapTo(strip->viewport(), QPoint()), entry->size());
-            if (!strip->viewport()->rect().contains(shown))
-                problems << entry->getHidPath()
-                        + QStringLiteral(" lies outside the strip (%1 to %2 of %3: %4)")
-                              .arg(shown.left())
-                              .arg(shown.right())
-                              .arg(strip->viewport()->width())
-                              .arg(entry->shownDeviceName());
-            for (QLabel *label : entry->findChildren<QLabel *>())
-                if (label->isVisibleTo(entry)
-                    && label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
-                    problems << entry->getHidPath() + QStringLiteral(" cuts ") + label->text();
+            problems += hometest::entryNotWhole(strip, entry);
         }
         return problems;
     };

@@ -363,8 +363,8 @@ void TestDHomePage::languageChangeKeepsTheme()
     m_store->loadThemeConfig(1);
     DHomePage page(nullptr, QString::fromLatin1(ShippedIni));
     page.changAppTheme();
-    const char *const styled[] = { "frame", "widget_4", "scrollArea", "scrollAreaWidgetContents", "frame_Link",
-        "label_Tip" };
+    const char *const styled[]
+        = { "frame", "widget_4", "scrollArea", "scrollAreaWidgetContents", "frame_Link", "label_Tip" };
     QStringList themed;
     for (const char *name : styled)
         themed.append(child<QWidget>(page, name)->styleSheet());

@@ -35,8 +35,8 @@
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTranslator>
 #include <QStackedWidget>
+#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -154,8 +154,8 @@ void TestEveryTextReads::lookAtFrames(QWidget *top, const QString &place, const 
     for (const QString &name : controls) {
         // The one on screen (the keyboard's and the mouse's lighting editors have controls of the same names).
         const QList<QWidget *> named = top->findChildren<QWidget *>(name);
-        const auto shown = std::find_if(
-            named.cbegin(), named.cend(), [top](QWidget *control) { return control->isVisibleTo(top); });
+        const auto shown
+            = std::find_if(named.cbegin(), named.cend(), [top](QWidget *control) { return control->isVisibleTo(top); });
         QVERIFY2(shown != named.cend(), qPrintable(place + QStringLiteral(": ") + name));
         framed << *shown;
     }
@@ -254,9 +254,10 @@ void TestEveryTextReads::everyTextReads()
     click("pushButton_CloseKeyCustom");
     // The tips over a key that can be assigned and over the Fn key, which cannot.
     keyboardPage *view = page->getKeyboardView();
-    lookAtTip(view->getKeyButtonMap().value(kUsageA), [view] { return view->currentKeyTip(); },
-        QStringLiteral("key tip"));
-    lookAtTip(view->getKeyButtonMap().value(kUsageFn), [view] { return view->currentKeyTip(); },
+    lookAtTip(
+        view->getKeyButtonMap().value(kUsageA), [view] { return view->currentKeyTip(); }, QStringLiteral("key tip"));
+    lookAtTip(
+        view->getKeyButtonMap().value(kUsageFn), [view] { return view->currentKeyTip(); },
         QStringLiteral("fixed key tip"));
     // The profile area opens from the profile's name.
     for (const char *tool :
@@ -277,10 +278,11 @@ void TestEveryTextReads::everyTextReads()
     look(m_window, QStringLiteral("onboard FN1 layer"));
     auto *onboardKeys = page->findChild<DOnboardPage *>();
     QVERIFY(onboardKeys);
-    for (const auto &[usage, place] : { std::make_pair(kUsageA, "onboard key tip"),
-             std::make_pair(kUsageFn, "onboard fixed key tip") })
-        lookAtTip(onboardKeys->getKeyButtonMap().value(usage),
-            [onboardKeys] { return onboardKeys->hoverBubble(); }, QString::fromLatin1(place));
+    for (const auto &[usage, place] :
+        { std::make_pair(kUsageA, "onboard key tip"), std::make_pair(kUsageFn, "onboard fixed key tip") })
+        lookAtTip(
+            onboardKeys->getKeyButtonMap().value(usage), [onboardKeys] { return onboardKeys->hoverBubble(); },
+            QString::fromLatin1(place));
     click("pushButton_Default");
     click("pushButton_AppMode");
 
@@ -407,18 +409,7 @@ void TestEveryTextReads::deviceEntriesWholeInSmallestWindow()
         if (strip->horizontalScrollBar()->isVisible())
             problems << QStringLiteral("a scroll bar runs under the entries");
         for (DDeviceListItem *entry : page->getDeviceItems()) {
-            const QRect shown(entry->mapTo(strip->viewport(), QPoint()), entry->size());
-            if (!strip->viewport()->rect().contains(shown))
-                problems << entry->getHidPath()
-                        + QStringLiteral(" lies outside the strip (%1 to %2 of %3: %4)")
-                              .arg(shown.left())
-                              .arg(shown.right())
-                              .arg(strip->viewport()->width())
-                              .arg(entry->shownDeviceName());
-            for (QLabel *label : entry->findChildren<QLabel *>())
-                if (label->isVisibleTo(entry)
-                    && label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
-                    problems << entry->getHidPath() + QStringLiteral(" cuts ") + label->text();
+            problems += hometest::entryNotWhole(strip, entry);
         }
         return problems;
     };

@@ -16,6 +16,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QXmlStreamReader>
 
@@ -369,6 +370,23 @@ QString describe(const QList<TextMisfit> &misfits)
                          .arg(misfit.needed)
                          .arg(misfit.room);
     return lines.join(QLatin1Char('\n'));
+}
+
+QString leftToRightBreak(const QString &sentence, int start, int length)
+{
+    QTextLayout layout(sentence);
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100000);
+    layout.endLayout();
+    for (int i = start; i < start + length - 1; ++i) {
+        if (line.cursorToX(i) >= line.cursorToX(i + 1))
+            return QStringLiteral("at %1 of %2").arg(i - start).arg(sentence.mid(start, length));
+    }
+    return QString();
 }
 
 } // namespace vuqtest

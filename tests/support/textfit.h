@@ -42,4 +42,8 @@ QSet<QString> textsKeptAsEnglish(const QString &tsPath);
 // One line per misfit, for a failure message.
 QString describe(const QList<TextMisfit> &misfits);
 
+// Where the run of text at start stops reading left to right when sentence is laid out right to left on one line
+// (a path in an Arabic sentence): empty when each character of the run stands right of the one before it.
+QString leftToRightBreak(const QString &sentence, int start, int length);
+
 } // namespace vuqtest

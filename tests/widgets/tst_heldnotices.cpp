@@ -4,6 +4,7 @@
 #include "data/logcollectclass.h"
 #include "filesizelimit.h"
 #include "testsupport.h"
+#include "textfit.h"
 #include "ui/widgets/cbnotice.h"
 #include "ui/widgets/heldnotices.h"
 
@@ -12,7 +13,6 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTextLayout>
 #include <QTranslator>
 #include <QtTest>
 
@@ -361,18 +361,9 @@ void TestHeldNotices::logPathReadsLeftToRightInARightToLeftSentence()
     const int start = counting.indexOf(path);
     QVERIFY2(start > 0, qPrintable(counting));
 
-    QTextLayout layout(counting);
-    QTextOption option;
-    option.setTextDirection(Qt::RightToLeft);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(100000);
-    layout.endLayout();
     // Each character of the path stands to the right of the one before it.
-    for (int i = start; i < start + path.size() - 1; ++i)
-        QVERIFY2(line.cursorToX(i) < line.cursorToX(i + 1),
-            qPrintable(QStringLiteral("at %1 of %2").arg(i - start).arg(path)));
+    const QString broken = vuqtest::leftToRightBreak(counting, start, path.size());
+    QVERIFY2(broken.isEmpty(), qPrintable(broken));
 }
 
 // One notice past the three that wait is shown itself, with its count: there is nothing to count it with.
